@@ -1,0 +1,95 @@
+// morvex_rc: compiles resource scripts into a C++ source of tables.
+//   morvex_rc [-I dir]... -o out.cpp [-d out.d] script.rc...
+#include "tools/rc/RcCompiler.h"
+#include "tools/rc/RcEmitter.h"
+#include "tools/rc/RcError.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int Usage()
+{
+    std::cerr << "usage: morvex_rc [-I dir]... -o out.cpp [-d out.d] script.rc...\n";
+    return 2;
+}
+
+// Make-style dependency line for the build tool.
+std::string DepfileEscape(const std::string& path)
+{
+    std::string out;
+    for (const char c : path) {
+        if (c == ' ' || c == '#')
+            out += '\\';
+        if (c == '$')
+            out += '$';
+        out += c;
+    }
+    return out;
+}
+
+bool WriteFile(const std::string& path, const std::string& text)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.close();
+    if (!out) {
+        std::cerr << path << ": cannot write\n";
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RcCompiler compiler;
+    std::string output;
+    std::string depfile;
+    std::vector<std::string> scripts;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::size_t prefix) -> std::string {
+            if (arg.size() > prefix)
+                return arg.substr(prefix);
+            return i + 1 < argc ? argv[++i] : std::string();
+        };
+        if (arg.starts_with("-I"))
+            compiler.AddIncludeDir(value(2));
+        else if (arg == "-o")
+            output = value(2);
+        else if (arg == "-d")
+            depfile = value(2);
+        else if (arg.starts_with("-"))
+            return Usage();
+        else
+            scripts.push_back(arg);
+    }
+    if (output.empty() || scripts.empty())
+        return Usage();
+
+    try {
+        for (const std::string& script : scripts)
+            compiler.CompileFile(script);
+    } catch (const RcError& error) {
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+
+    // Written only after the whole input compiled, so a failed run leaves no half table.
+    if (!WriteFile(output, RcEmitter::CppSource(compiler.Resources())))
+        return 1;
+    if (!depfile.empty()) {
+        std::string line = DepfileEscape(output) + ":";
+        for (const std::string& file : compiler.FilesRead())
+            line += " " + DepfileEscape(file);
+        if (!WriteFile(depfile, line + "\n"))
+            return 1;
+    }
+    return 0;
+}
