@@ -295,6 +295,18 @@ class CStringArray : public CArray<CString, const CString&> {
 
 // --- Typed pointer arrays ---------------------------------------------------
 
+namespace afx_detail {
+// The pointer as the untyped collection stores it (void* or CObject*).
+template <class Stored, class TYPE>
+Stored ToStoredPointer(TYPE p)
+{
+    if constexpr (std::is_same_v<Stored, void*>)
+        return const_cast<void*>(static_cast<const volatile void*>(p));
+    else
+        return p;
+}
+} // namespace afx_detail
+
 // A CPtrArray or CObArray whose accessors speak TYPE, a pointer type. The
 // reference accessors (ElementAt, non-const operator[]) view the stored
 // pointer as TYPE, so TYPE must point to a class whose CObject base (for
@@ -304,13 +316,7 @@ class CTypedPtrArray : public BASE_CLASS {
     static_assert(std::is_pointer_v<TYPE>, "CTypedPtrArray holds pointers");
     using Stored = typename BASE_CLASS::BASE_TYPE;
 
-    static Stored ToStored(TYPE p)
-    {
-        if constexpr (std::is_same_v<Stored, void*>)
-            return const_cast<void*>(static_cast<const volatile void*>(p));
-        else
-            return p;
-    }
+    static Stored ToStored(TYPE p) { return afx_detail::ToStoredPointer<Stored>(p); }
 
 public:
     TYPE GetAt(INT_PTR nIndex) const { return static_cast<TYPE>(BASE_CLASS::GetAt(nIndex)); }

@@ -291,13 +291,7 @@ class CTypedPtrList : public BASE_CLASS {
     static_assert(std::is_pointer_v<TYPE>, "CTypedPtrList holds pointers");
     using Stored = typename BASE_CLASS::BASE_TYPE;
 
-    static Stored ToStored(TYPE p)
-    {
-        if constexpr (std::is_same_v<Stored, void*>)
-            return const_cast<void*>(static_cast<const volatile void*>(p));
-        else
-            return p;
-    }
+    static Stored ToStored(TYPE p) { return afx_detail::ToStoredPointer<Stored>(p); }
 
     static TYPE& AsType(Stored& p) { return *static_cast<TYPE*>(static_cast<void*>(&p)); }
 

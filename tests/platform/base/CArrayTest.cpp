@@ -3,6 +3,8 @@
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
 
+#include "tests/support/FrameworkExceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,17 +15,6 @@ namespace {
 
 using Bytes = std::vector<BYTE>;
 
-// True when fn throws a heap CInvalidArgException (which is deleted).
-bool ThrowsInvalidArg(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 template <class T, class A>
 std::vector<T> Items(const CArray<T, A>& a)

@@ -3,6 +3,8 @@
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
 
+#include "tests/support/FrameworkExceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,16 +14,6 @@ namespace {
 
 using IntList = CList<int, int>;
 
-bool ThrowsInvalidArg(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 template <class T, class A>
 std::vector<T> Forward(const CList<T, A>& list)

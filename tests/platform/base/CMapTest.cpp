@@ -3,6 +3,8 @@
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
 
+#include "tests/support/FrameworkExceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -26,16 +28,6 @@ std::vector<std::pair<K, V>> Walk(const CMap<K, AK, V, AV>& map)
     return out;
 }
 
-bool ThrowsInvalidArg(const std::function<void()>& fn)
-{
-    try {
-        fn();
-    } catch (CInvalidArgException* e) {
-        e->Delete();
-        return true;
-    }
-    return false;
-}
 
 class CShape : public CObject {
 public:
