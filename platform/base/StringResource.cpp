@@ -1,5 +1,7 @@
 #include "platform/base/StringResource.h"
 
+#include "platform/base/LastError.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstring>
@@ -59,12 +61,16 @@ const AFX_STRING_RESOURCE* AfxFindStringResource(UINT nID)
 
 int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax)
 {
-    if (lpBuffer == nullptr || cchBufferMax <= 0)
+    if (lpBuffer == nullptr || cchBufferMax <= 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
+    }
     lpBuffer[0] = '\0';
     const AFX_STRING_RESOURCE* resource = AfxFindStringResource(hInstance, uID);
-    if (resource == nullptr)
+    if (resource == nullptr) {
+        SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return 0;
+    }
     std::size_t length = std::min(resource->nLength, static_cast<std::size_t>(cchBufferMax - 1));
     // Cut before a character rather than through it: back up over UTF-8 continuation bytes.
     if (length < resource->nLength) {

@@ -24,5 +24,5 @@ const AFX_STRING_RESOURCE* AfxFindStringResource(HINSTANCE hInstance, UINT nID);
 const AFX_STRING_RESOURCE* AfxFindStringResource(UINT nID);
 
 // Win32 form: copies at most cchBufferMax - 1 bytes plus a terminator and
-// returns the bytes copied; 0 for a missing id or a bad buffer.
+// returns the bytes copied; 0 for a missing id (last error 1814) or a bad buffer.
 int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax);
