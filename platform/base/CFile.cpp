@@ -1,6 +1,9 @@
 #include "platform/base/CFile.h"
 
 #include "platform/base/CException.h"
+#include "platform/base/PosixIo.h"
+#include "platform/base/FaultInjection.h"
+#include "platform/base/PathHelpers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +39,8 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
     if (m_hFile != hFileNull)
         Abort();
-    m_strFileName = lpszFileName != nullptr ? lpszFileName : "";
+    // The program names files the Windows way; keep the path the system knows.
+    m_strFileName = AfxNativePath(lpszFileName);
 
     int flags = O_CLOEXEC;
     switch (nOpenFlags & 3) {
@@ -135,17 +139,10 @@ void CFile::Write(const void* lpBuf, UINT nCount)
         AfxThrowInvalidArgException();
     if (m_hFile == hFileNull)
         AfxThrowFileException(CFileException::invalidFile, EBADF, m_strFileName);
-    const auto* p = static_cast<const char*>(lpBuf);
-    UINT done = 0;
-    while (done < nCount) {
-        const ssize_t n = ::write(m_hFile, p + done, nCount - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowOsError(errno);
-        }
-        done += static_cast<UINT>(n);
-    }
+    if (AfxFaultShouldFail(AfxFaultPoint::Write))
+        ThrowOsError(errno);
+    if (!AfxWriteAll(m_hFile, lpBuf, nCount))
+        ThrowOsError(errno);
 }
 
 ULONGLONG CFile::Seek(LONGLONG lOff, UINT nFrom)
@@ -207,6 +204,8 @@ void CFile::Flush()
 {
     if (m_hFile == hFileNull)
         return;
+    if (AfxFaultShouldFail(AfxFaultPoint::Sync))
+        ThrowOsError(errno);
     if (::fsync(m_hFile) != 0 && errno != EINVAL)
         ThrowOsError(errno);
 }
@@ -238,19 +237,25 @@ void CFile::Rename(LPCTSTR lpszOldName, LPCTSTR lpszNewName)
 {
     if (lpszOldName == nullptr || lpszNewName == nullptr)
         AfxThrowInvalidArgException();
+    const CString oldName = AfxNativePath(lpszOldName);
+    const CString newName = AfxNativeRenameTarget(lpszNewName, oldName);
+    if (AfxFaultShouldFail(AfxFaultPoint::Rename)) {
+        const int osError = errno;
+        AfxThrowFileException(CFileException::OsErrorToException(osError), osError, oldName);
+    }
     // Like the Windows call, never replaces an existing file.
-    int rc = ::renameat2(AT_FDCWD, lpszOldName, AT_FDCWD, lpszNewName, RENAME_NOREPLACE);
+    int rc = ::renameat2(AT_FDCWD, oldName, AT_FDCWD, newName, RENAME_NOREPLACE);
     if (rc != 0 && errno == EINVAL) {
         struct stat st {};
-        if (::lstat(lpszNewName, &st) == 0) {
+        if (::lstat(newName, &st) == 0) {
             errno = EEXIST;
         } else {
-            rc = ::rename(lpszOldName, lpszNewName);
+            rc = ::rename(oldName, newName);
         }
     }
     if (rc != 0) {
         const int osError = errno;
-        AfxThrowFileException(CFileException::OsErrorToException(osError), osError, lpszOldName);
+        AfxThrowFileException(CFileException::OsErrorToException(osError), osError, oldName);
     }
 }
 
@@ -258,8 +263,9 @@ void CFile::Remove(LPCTSTR lpszFileName)
 {
     if (lpszFileName == nullptr)
         AfxThrowInvalidArgException();
-    if (::unlink(lpszFileName) != 0) {
+    const CString fileName = AfxNativePath(lpszFileName);
+    if (::unlink(fileName) != 0) {
         const int osError = errno;
-        AfxThrowFileException(CFileException::OsErrorToException(osError), osError, lpszFileName);
+        AfxThrowFileException(CFileException::OsErrorToException(osError), osError, fileName);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
 // Unbuffered binary file over a POSIX descriptor, with the framework's
 // open flags, seeking and error reporting through CFileException.
+// File names are Windows paths resolved by AfxNativePath (GetFilePath
+// gives the resolved one). Write, Flush and Rename ask the fault-injection
+// seam first, and fail as the system would when it says so.
 
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"

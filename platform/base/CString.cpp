@@ -543,8 +543,11 @@ int CString::Compare(const char* psz) const noexcept
 
 int CString::CompareNoCase(const char* psz) const noexcept
 {
-    const std::string_view a = m_str;
-    const std::string_view b = psz ? psz : "";
+    return AfxCompareStringNoCase(m_str, psz ? psz : "");
+}
+
+int AfxCompareStringNoCase(std::string_view a, std::string_view b) noexcept
+{
     std::size_t i = 0, j = 0;
     while (i < a.size() && j < b.size()) {
         const char32_t ca = ToLowerChar(NextUnit(a, i));

@@ -173,6 +173,9 @@ private:
     std::string m_str;
 };
 
+// CompareNoCase on raw bytes (UTF-8, not necessarily terminated): -1, 0 or 1.
+int AfxCompareStringNoCase(std::string_view a, std::string_view b) noexcept;
+
 template <>
 struct std::hash<CString> {
     std::size_t operator()(const CString& s) const noexcept { return std::hash<std::string_view>{}(s.view()); }

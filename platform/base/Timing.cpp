@@ -1,0 +1,65 @@
+#include "platform/base/Timing.h"
+
+#include "platform/base/KernelObject.h"
+#include "platform/base/LastError.h"
+
+#include <chrono>
+#include <thread>
+
+#include <time.h>
+
+namespace {
+
+constexpr LONGLONG kCounterFrequency = 10'000'000;
+
+long long ClockNanoseconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+} // namespace
+
+void Sleep(DWORD dwMilliseconds)
+{
+    if (dwMilliseconds == 0) {
+        std::this_thread::yield();
+        return;
+    }
+    if (dwMilliseconds == INFINITE) {
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::hours(24));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(dwMilliseconds));
+}
+
+DWORD GetTickCount()
+{
+    return static_cast<DWORD>(GetTickCount64());
+}
+
+ULONGLONG GetTickCount64()
+{
+    return static_cast<ULONGLONG>(ClockNanoseconds(CLOCK_BOOTTIME) / 1'000'000);
+}
+
+BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount)
+{
+    if (lpPerformanceCount == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    lpPerformanceCount->QuadPart = ClockNanoseconds(CLOCK_MONOTONIC) / (1'000'000'000LL / kCounterFrequency);
+    return TRUE;
+}
+
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency)
+{
+    if (lpFrequency == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    lpFrequency->QuadPart = kCounterFrequency;
+    return TRUE;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Sleeping and the system's clocks.
+
+#include "platform/base/WinTypes.h"
+
+// Sleep(0) gives up the rest of the time slice; INFINITE never returns.
+void Sleep(DWORD dwMilliseconds);
+
+// Milliseconds since boot, time suspended included, as the system's
+// monotonic boot clock counts them. The 32-bit count wraps after 49.7 days.
+DWORD GetTickCount();
+ULONGLONG GetTickCount64();
+
+// A monotonic counter at 10 MHz, the frequency Windows reports on current
+// systems, so code that multiplies counts before dividing keeps its range.
+BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
+BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
