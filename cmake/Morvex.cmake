@@ -24,10 +24,31 @@ function(morvex_library name folder)
   morvex_warnings(morvex_${name})
 endfunction()
 
+# Our libraries are always linked whole: model classes register themselves
+# by name from static initialisers, which an archive would otherwise drop
+# when nothing else refers to their object file. Every link of a morvex
+# library goes through these functions, so the link feature is the same
+# everywhere.
 function(morvex_link_if_present target)
   foreach(lib ${ARGN})
     if(TARGET morvex_${lib})
-      target_link_libraries(${target} PRIVATE morvex_${lib})
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${lib}>")
+    endif()
+  endforeach()
+endfunction()
+
+# The folders from the bottom layer up; each library links every present
+# library below it.
+set(MORVEX_LAYERS base dao model db device session controls views race plot3d dialogs)
+
+function(morvex_link_layers)
+  set(below "")
+  foreach(lib ${MORVEX_LAYERS})
+    if(TARGET morvex_${lib})
+      foreach(dep ${below})
+        target_link_libraries(morvex_${lib} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${dep}>")
+      endforeach()
+      list(APPEND below ${lib})
     endif()
   endforeach()
 endfunction()

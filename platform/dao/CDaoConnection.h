@@ -1,0 +1,110 @@
+#pragma once
+// One open database file: the SQLite connection keyed with the file's
+// password, the exclusive lock that keeps other openers out, the NOCASE
+// collation the text columns use, and the commit fault point. Prepared
+// statements wrap sqlite3_stmt with typed binds and column reads.
+// Every failure throws CDaoException*.
+
+#include "platform/base/CString.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CDaoStatement {
+public:
+    CDaoStatement(sqlite3* db, const std::string& sql);
+    ~CDaoStatement();
+    CDaoStatement(const CDaoStatement&) = delete;
+    CDaoStatement& operator=(const CDaoStatement&) = delete;
+
+    // TRUE while a row is available; FALSE when done.
+    bool Step();
+    void Reset();
+
+    void BindNull(int index);
+    void BindInt(int index, long long value);
+    void BindDouble(int index, double value);
+    void BindText(int index, const std::string& value);
+    void BindBlob(int index, const void* data, std::size_t size);
+    int ParameterCount() const;
+
+    int ColumnCount() const;
+    CString ColumnName(int column) const;
+    // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT, SQLITE_BLOB or SQLITE_NULL.
+    int ColumnType(int column) const;
+    long long ColumnInt(int column) const;
+    double ColumnDouble(int column) const;
+    std::string ColumnText(int column) const;
+    std::vector<unsigned char> ColumnBlob(int column) const;
+
+    sqlite3_stmt* Handle() const { return m_stmt; }
+
+private:
+    [[noreturn]] void Fail(int rc) const;
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+    std::string m_sql;
+};
+
+class CDaoConnection {
+public:
+    // Opens an existing file; never creates one. The password may be empty
+    // for a plain file.
+    static std::unique_ptr<CDaoConnection> Open(const CString& path, const CString& password, bool exclusive,
+                                                bool readOnly);
+    // Creates a new file (it must not exist), keyed with the password.
+    static std::unique_ptr<CDaoConnection> Create(const CString& path, const CString& password);
+
+    ~CDaoConnection();
+    CDaoConnection(const CDaoConnection&) = delete;
+    CDaoConnection& operator=(const CDaoConnection&) = delete;
+
+    sqlite3* Handle() const { return m_db; }
+    const CString& Path() const { return m_path; }
+    bool ReadOnly() const { return m_readOnly; }
+
+    // Runs statements without results.
+    void Exec(const std::string& sql);
+
+    // Nested transactions: the outermost begins and commits; an inner
+    // level is a savepoint.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const { return m_depth; }
+
+    // Column names and declared types of a table; empty when it has none.
+    struct ColumnInfo {
+        CString name;
+        CString declaredType;
+        bool notNull = false;
+        bool primaryKey = false;
+        CString defaultValue;
+    };
+    std::vector<ColumnInfo> TableColumns(const CString& table) const;
+    // Table names, as created, in creation order.
+    std::vector<CString> TableNames() const;
+    bool TableExists(const CString& table) const;
+
+    // Throws the engine's last error as a CDaoException.
+    [[noreturn]] void ThrowLastError(int rc, const std::string& context = std::string()) const;
+
+private:
+    CDaoConnection() = default;
+    static std::unique_ptr<CDaoConnection> OpenConnection(const CString& path, const CString& password,
+                                                          bool exclusive, bool readOnly, bool create);
+
+    sqlite3* m_db = nullptr;
+    int m_lockFd = -1;
+    CString m_path;
+    bool m_readOnly = false;
+    int m_depth = 0;
+};
+
+// Maps a SQLite result code and message to the engine's error and throws it.
+[[noreturn]] void AfxDaoThrowSqliteError(int rc, const char* message, const std::string& context);

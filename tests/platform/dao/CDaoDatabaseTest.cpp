@@ -1,0 +1,202 @@
+#include "platform/base/FaultInjection.h"
+#include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoRecordset.h"
+#include "tests/platform/dao/DaoTestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class DatabaseTest : public DaoTempDir {
+protected:
+    // A keyed file with one table of three rows.
+    CString MakeFile(const char* name, const char* password = "plomkishu")
+    {
+        const CString path = PathOf(name);
+        CDaoDatabase db;
+        db.Create(path, CString(dbLangGeneral) + ";pwd=" + password);
+        CreateTable(db, "Parameters", {{"ID", dbLong, 4, dbAutoIncrField}, {"Name", dbText, 50}, {"Value", dbText, 255}});
+        for (const char* row : {"INSERT INTO [Parameters] (Name, [Value]) VALUES ('WorkingMode', '1')",
+                                "INSERT INTO [Parameters] (Name, [Value]) VALUES ('Setup_Tooltips', '1')",
+                                "INSERT INTO [Parameters] (Name, [Value]) VALUES ('NewInstallation', '0')"})
+            db.Execute(row);
+        db.Close();
+        return path;
+    }
+
+    long Rows(CDaoDatabase& db)
+    {
+        CDaoRecordset set(&db);
+        set.Open(dbOpenDynaset, "SELECT * FROM [Parameters]");
+        return set.GetRecordCount();
+    }
+
+    void TearDown() override
+    {
+        AfxFaultReset();
+        DaoTempDir::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, KeyedFilesAreEncryptedAndPlainFilesAreNot)
+{
+    const CString keyed = MakeFile("keyed.mvb");
+    const std::vector<char> bytes = ReadBytes(keyed);
+    ASSERT_GE(bytes.size(), 16u);
+    EXPECT_NE(std::memcmp(bytes.data(), "SQLite format 3", 15), 0);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()).find("WorkingMode"), std::string::npos);
+
+    const CString plain = PathOf("plain.adb");
+    {
+        CDaoDatabase db;
+        db.Create(plain);
+        CreateTable(db, "T", {{"A", dbLong}});
+    }
+    EXPECT_EQ(std::memcmp(ReadBytes(plain).data(), "SQLite format 3", 15), 0);
+}
+
+TEST_F(DatabaseTest, MissingFilesAreNeverCreated)
+{
+    const CString path = PathOf("missing.pdb");
+    CDaoDatabase db;
+    EXPECT_EQ(DaoErrorOf([&] { db.Open(path, TRUE, FALSE, ";PWD=volbet"); }), DAO_ERR_FILE_NOT_FOUND);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(path.GetString()));
+    // Nor is an existing file overwritten by Create.
+    const CString existing = MakeFile("existing.pdb");
+    const std::vector<char> before = ReadBytes(existing);
+    EXPECT_EQ(DaoErrorOf([&] { db.Create(existing, ";pwd=volbet"); }), DAO_ERR_DATABASE_EXISTS);
+    EXPECT_EQ(ReadBytes(existing), before);
+}
+
+TEST_F(DatabaseTest, AWrongPasswordFailsLikeADamagedFileAndChangesNothing)
+{
+    const CString path = MakeFile("p.mvb");
+    const std::vector<char> before = ReadBytes(path);
+    CDaoDatabase db;
+    EXPECT_EQ(DaoErrorOf([&] { db.Open(path, TRUE, FALSE, ";PWD=wrong"); }), DAO_ERR_UNRECOGNIZED_FORMAT);
+    EXPECT_EQ(DaoErrorOf([&] { db.Open(path, TRUE, FALSE, ""); }), DAO_ERR_UNRECOGNIZED_FORMAT);
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(ReadBytes(path), before);
+
+    // A damaged file reads the same way.
+    const CString damaged = PathOf("damaged.mvb");
+    {
+        std::ofstream out(damaged.GetString(), std::ios::binary);
+        out << std::string(4096, 'x');
+    }
+    EXPECT_EQ(DaoErrorOf([&] { db.Open(damaged, TRUE, FALSE, ";PWD=plomkishu"); }), DAO_ERR_UNRECOGNIZED_FORMAT);
+
+    db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    EXPECT_EQ(Rows(db), 3);
+}
+
+TEST_F(DatabaseTest, AnExclusiveOpenKeepsEveryoneElseOut)
+{
+    const CString path = MakeFile("x.mvb");
+    CDaoDatabase first;
+    first.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+
+    CDaoDatabase second;
+    EXPECT_EQ(DaoErrorOf([&] { second.Open(path, TRUE, FALSE, ";PWD=plomkishu"); }), DAO_ERR_FILE_IN_USE);
+    EXPECT_EQ(DaoErrorOf([&] { second.Open(path, FALSE, TRUE, ";PWD=plomkishu"); }), DAO_ERR_FILE_IN_USE);
+
+    // Another process is refused as well.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CDaoDatabase other;
+        const long code = DaoErrorOf([&] { other.Open(path, TRUE, FALSE, ";PWD=plomkishu"); });
+        _exit(code == DAO_ERR_FILE_IN_USE ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    first.Close();
+    second.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    EXPECT_TRUE(second.IsOpen());
+}
+
+TEST_F(DatabaseTest, TableDefinitionsAnswerWhetherATableExists)
+{
+    CDaoDatabase db;
+    db.Open(MakeFile("t.mvb"), TRUE, FALSE, ";PWD=plomkishu");
+    ASSERT_EQ(db.GetTableDefCount(), 1);
+    CDaoTableDefInfo info;
+    db.GetTableDefInfo(0, info);
+    EXPECT_EQ(info.m_strName, CString("Parameters"));
+    db.GetTableDefInfo("PARAMETERS", info, AFX_DAO_ALL_INFO);
+    EXPECT_EQ(info.m_lRecordCount, 3);
+    EXPECT_EQ(DaoErrorOf([&] { db.GetTableDefInfo("Nowhere", info); }), DAO_ERR_ITEM_NOT_FOUND);
+}
+
+TEST_F(DatabaseTest, ARolledBackTransactionLeavesTheFileAsItWas)
+{
+    const CString path = MakeFile("r.mvb");
+    const std::vector<char> before = ReadBytes(path);
+    {
+        CDaoDatabase db;
+        db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+        CDaoWorkspace* ws = db.m_pWorkspace;
+        ws->BeginTrans();
+        db.Execute("DELETE * FROM [Parameters]");
+        db.Execute("INSERT INTO [Parameters] (Name) VALUES ('x')");
+        EXPECT_EQ(Rows(db), 1);
+        ws->Rollback();
+        EXPECT_EQ(Rows(db), 3);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+
+    // Work left uncommitted when the file closes is undone as well.
+    {
+        CDaoDatabase db;
+        db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+        db.BeginTrans();
+        db.Execute("DELETE FROM [Parameters]");
+    }
+    CDaoDatabase db;
+    db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    EXPECT_EQ(Rows(db), 3);
+}
+
+TEST_F(DatabaseTest, ASaveThatFailsHalfWayLeavesTheFileAsBefore)
+{
+    const CString path = MakeFile("f.mvb");
+    const std::vector<char> before = ReadBytes(path);
+    struct Case {
+        AfxFaultPoint point;
+        int nth;
+    };
+    for (const Case& c : {Case{AfxFaultPoint::Commit, 1}, Case{AfxFaultPoint::Write, 1},
+                          Case{AfxFaultPoint::Write, 3}, Case{AfxFaultPoint::Sync, 1}, Case{AfxFaultPoint::Sync, 2}}) {
+        SCOPED_TRACE(static_cast<int>(c.point) * 10 + c.nth);
+        {
+            CDaoDatabase db;
+            db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+            db.BeginTrans();
+            db.Execute("DELETE FROM [Parameters] WHERE Name = 'WorkingMode'");
+            db.Execute("INSERT INTO [Parameters] (Name, [Value]) VALUES ('Added', '2')");
+            AfxFaultArm(c.point, c.nth, EIO);
+            EXPECT_NE(DaoErrorOf([&] { db.CommitTrans(); }), 0);
+            AfxFaultReset();
+        }
+        {
+            CDaoDatabase db;
+            db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+            EXPECT_EQ(Rows(db), 3);
+            CDaoRecordset set(&db);
+            set.Open(dbOpenDynaset, "SELECT * FROM [Parameters] WHERE Name = 'WorkingMode'");
+            EXPECT_EQ(set.GetRecordCount(), 1);
+        }
+        EXPECT_EQ(ReadBytes(path), before);
+        EXPECT_FALSE(std::filesystem::exists((path + "-journal").GetString()));
+    }
+}
