@@ -248,7 +248,7 @@ void CDaoRecordset::OpenQuery(int nOpenType, const CString& sql, const std::vect
     std::vector<RowRef> rows;
     std::vector<std::vector<COleVariant>> values;
     std::unique_ptr<CDaoStatement> fetch;
-    std::string fetchSql;
+    std::string scanSql;
 
     std::vector<CDaoConnection::ColumnInfo> tableColumns;
     if (!jet.table.empty())
@@ -273,12 +273,13 @@ void CDaoRecordset::OpenQuery(int nOpenType, const CString& sql, const std::vect
         const std::string prefix = "SELECT " + jet.selectList;
         if (jet.sql.compare(0, prefix.size(), prefix) != 0)
             AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The query could not be prepared: " + sql);
-        CDaoStatement ids(db, "SELECT _rowid_" + jet.sql.substr(prefix.size()));
+        const std::string rest = jet.sql.substr(prefix.size());
+        CDaoStatement ids(db, "SELECT _rowid_" + rest);
         AfxDaoBindParams(ids, params);
         while (ids.Step())
             rows.push_back({ids.ColumnInt(0), false});
-        fetchSql = prefix + " FROM " + jet.fromClause + " WHERE _rowid_ = ?1";
-        fetch = std::make_unique<CDaoStatement>(db, fetchSql);
+        scanSql = "SELECT _rowid_, " + jet.selectList + rest;
+        fetch = std::make_unique<CDaoStatement>(db, prefix + " FROM " + jet.fromClause + " WHERE _rowid_ = ?1");
         for (int i = 0; i < fetch->ColumnCount(); ++i)
             columns.push_back(describe(fetch->ColumnName(i)));
     } else {
@@ -300,7 +301,9 @@ void CDaoRecordset::OpenQuery(int nOpenType, const CString& sql, const std::vect
     m_nOpenType = nOpenType;
     m_bUpdatable = updatable;
     m_strTable = CString(jet.table);
-    m_fetchSql = fetchSql;
+    m_scanSql = scanSql;
+    m_scan.reset();
+    m_scanIndex = -1;
     m_columns = std::move(columns);
     m_rows = std::move(rows);
     m_values = std::move(values);
@@ -336,6 +339,8 @@ void CDaoRecordset::Close()
 {
     m_bOpen = false;
     m_fetch.reset();
+    m_scan.reset();
+    m_scanIndex = -1;
     m_columns.clear();
     m_rows.clear();
     m_values.clear();
@@ -413,20 +418,24 @@ long CDaoRecordset::GetAbsolutePosition() const
     return position;
 }
 
-void CDaoRecordset::SetPosition(long pos)
+bool CDaoRecordset::SetPosition(long pos)
 {
     m_pos = pos;
     m_bBOF = m_bEOF = false;
-    LoadCurrent();
+    if (!LoadCurrent())
+        return false;
     Fixup();
+    return true;
 }
 
-void CDaoRecordset::LoadCurrent()
+bool CDaoRecordset::LoadCurrent()
 {
     if (!m_bUpdatable) {
         m_current = m_values[static_cast<std::size_t>(m_pos)];
-        return;
+        return true;
     }
+    if (ScanTo(m_pos))
+        return true;
     m_fetch->Reset();
     m_fetch->BindInt(1, m_rows[static_cast<std::size_t>(m_pos)].rowid);
     if (!m_fetch->Step()) {
@@ -435,12 +444,45 @@ void CDaoRecordset::LoadCurrent()
         m_rows[static_cast<std::size_t>(m_pos)].deleted = true;
         --m_nLive;
         m_current.assign(m_columns.size(), COleVariant::Null());
-        return;
+        return false;
     }
     m_current.clear();
     for (std::size_t i = 0; i < m_columns.size(); ++i)
         m_current.push_back(ReadColumn(*m_fetch, static_cast<int>(i), m_columns[i]));
     m_fetch->Reset();
+    return true;
+}
+
+bool CDaoRecordset::ScanTo(long pos)
+{
+    sqlite3* db = m_pDatabase->Connection().Handle();
+    const long long changes = sqlite3_total_changes(db);
+    if (m_scan != nullptr && (changes != m_scanChanges || pos <= m_scanIndex))
+        m_scan.reset();
+    if (m_scan == nullptr) {
+        // Start a scan only where a walk begins; a jump is a look-up.
+        if (pos != 0 || m_scanSql.empty())
+            return false;
+        m_scan = std::make_unique<CDaoStatement>(db, m_scanSql);
+        AfxDaoBindParams(*m_scan, m_params);
+        m_scanIndex = -1;
+        m_scanChanges = changes;
+    }
+    while (m_scanIndex < pos) {
+        if (!m_scan->Step()) {
+            m_scan.reset();
+            return false;
+        }
+        ++m_scanIndex;
+        if (m_scan->ColumnInt(0) != m_rows[static_cast<std::size_t>(m_scanIndex)].rowid) {
+            m_scan.reset();
+            return false;
+        }
+    }
+    m_current.clear();
+    for (std::size_t i = 0; i < m_columns.size(); ++i)
+        m_current.push_back(ReadColumn(*m_scan, static_cast<int>(i) + 1, m_columns[i]));
+    return true;
 }
 
 void CDaoRecordset::MoveFirst()
@@ -449,11 +491,11 @@ void CDaoRecordset::MoveFirst()
     EndEdit();
     const long n = static_cast<long>(m_bUpdatable ? m_rows.size() : m_values.size());
     for (long i = 0; i < n; ++i) {
-        if (!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) {
-            SetPosition(i);
+        if ((!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) && SetPosition(i))
             return;
-        }
     }
+    m_bBOF = m_bEOF = true;
+    SetMembersNull();
     NoCurrentRecord();
 }
 
@@ -463,11 +505,11 @@ void CDaoRecordset::MoveLast()
     EndEdit();
     const long n = static_cast<long>(m_bUpdatable ? m_rows.size() : m_values.size());
     for (long i = n - 1; i >= 0; --i) {
-        if (!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) {
-            SetPosition(i);
+        if ((!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) && SetPosition(i))
             return;
-        }
     }
+    m_bBOF = m_bEOF = true;
+    SetMembersNull();
     NoCurrentRecord();
 }
 
@@ -479,10 +521,8 @@ void CDaoRecordset::MoveNext()
     EndEdit();
     const long n = static_cast<long>(m_bUpdatable ? m_rows.size() : m_values.size());
     for (long i = m_bBOF ? 0 : m_pos + 1; i < n; ++i) {
-        if (!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) {
-            SetPosition(i);
+        if ((!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) && SetPosition(i))
             return;
-        }
     }
     m_pos = n;
     m_bEOF = true;
@@ -497,10 +537,8 @@ void CDaoRecordset::MovePrev()
         NoCurrentRecord();
     EndEdit();
     for (long i = m_pos - 1; i >= 0; --i) {
-        if (!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) {
-            SetPosition(i);
+        if ((!m_bUpdatable || !m_rows[static_cast<std::size_t>(i)].deleted) && SetPosition(i))
             return;
-        }
     }
     m_pos = -1;
     m_bBOF = true;

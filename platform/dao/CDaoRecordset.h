@@ -167,8 +167,9 @@ private:
     void RequireOpen() const;
     void RequireCurrent() const;
     int ColumnIndex(LPCTSTR lpszName) const;
-    void LoadCurrent();
-    void SetPosition(long pos);
+    // FALSE when the row has gone (deleted by another statement).
+    bool LoadCurrent();
+    bool SetPosition(long pos);
     void Fixup();
     void SetMembersNull();
     COleVariant MemberValue(const CDaoFieldExchange::Binding& b) const;
@@ -186,7 +187,7 @@ private:
     CString m_strSQL;
     std::vector<COleVariant> m_params;
     CString m_strTable;          // the one table of an updatable result
-    std::string m_fetchSql;      // reads one row by its rowid
+    std::string m_scanSql;       // the result again, with row ids, read in order
 
     std::vector<Column> m_columns;
     std::vector<RowRef> m_rows;                      // updatable results
@@ -202,5 +203,12 @@ private:
     short m_nEditMode = dbEditNone;
     std::map<int, COleVariant> m_editValues;         // explicit SetFieldValue writes
     std::vector<COleVariant> m_memberCache;          // members when the edit began
-    std::unique_ptr<CDaoStatement> m_fetch;
+    std::unique_ptr<CDaoStatement> m_fetch;          // reads one row by its rowid
+    // Walking forward reads the rows from one running statement, which is
+    // far cheaper than a look-up per row; it is dropped as soon as this
+    // connection changes anything, since it might not see the change.
+    std::unique_ptr<CDaoStatement> m_scan;
+    long m_scanIndex = -1;
+    long long m_scanChanges = 0;
+    bool ScanTo(long pos);
 };

@@ -322,3 +322,21 @@ TEST_F(RecordsetTest, AddedRowsJoinTheResultAndKeepTheCurrentRow)
     EXPECT_EQ(set.m_Name, CString("second"));
     EXPECT_EQ(set.m_ID, 2);
 }
+
+TEST_F(RecordsetTest, AWalkSeesChangesMadeMeanwhile)
+{
+    for (int i = 0; i < 4; ++i)
+        AddSample("old", static_cast<short>(i));
+    CSampleSet walk(&m_db);
+    walk.Open(dbOpenDynaset, "SELECT * FROM [Samples] ORDER BY ID");
+    walk.MoveNext();
+    EXPECT_EQ(walk.m_Group, 1);
+    m_db.Execute("UPDATE [Samples] SET Name = 'new' WHERE GROUP = 2");
+    m_db.Execute("DELETE FROM [Samples] WHERE GROUP = 3");
+    walk.MoveNext();
+    EXPECT_EQ(walk.m_Name, CString("new"));
+    walk.MoveNext();
+    EXPECT_TRUE(walk.IsEOF());   // the row deleted behind the walk's back is skipped
+    walk.MovePrev();
+    EXPECT_EQ(walk.m_Group, 2);
+}
