@@ -2,6 +2,8 @@
 #include "platform/base/CException.h"
 #include "platform/base/CMemFile.h"
 
+#include "tests/support/ArchiveBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,34 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Bytes = std::vector<BYTE>;
-
-// Runs a storing callback through a memory file and returns the bytes written.
-template <typename Fn>
-Bytes Store(Fn&& fn, int bufSize = 4096)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store, bufSize);
-        fn(ar);
-        ar.Close();
-    }
-    Bytes out(static_cast<size_t>(file.GetLength()));
-    file.SeekToBegin();
-    file.Read(out.data(), static_cast<UINT>(out.size()));
-    return out;
-}
-
-// Loads from a copy of the bytes.
-template <typename Fn>
-void Load(const Bytes& bytes, Fn&& fn, int bufSize = 4096)
-{
-    Bytes copy = bytes;
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load, bufSize);
-    fn(ar);
-}
 
 Bytes Prefix(const Bytes& bytes, size_t n)
 {

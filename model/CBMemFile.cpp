@@ -1,0 +1,83 @@
+#include "model/CBMemFile.h"
+
+#include "model/CMorvexObj.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CException.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+IMPLEMENT_DYNAMIC(CBMemFile, CMemFile)
+
+namespace {
+constexpr UINT kGrowBytes = 1024;
+constexpr int kArchiveBuffer = 4096;
+} // namespace
+
+CBMemFile::CBMemFile(UINT nGrowBytes)
+    : CMemFile(nGrowBytes)
+{
+}
+
+CBMemFile::CBMemFile(BYTE* lpBuffer, UINT nBufferSize)
+    : CMemFile(lpBuffer, nBufferSize, kGrowBytes)
+{
+    // The base leaves an attached buffer to its caller; this file owns it.
+    m_bAutoDelete = TRUE;
+}
+
+CBMemFile::~CBMemFile() = default;
+
+BYTE* CBMemFile::GetData(SIZE_T* pnLength)
+{
+    if (pnLength != nullptr)
+        *pnLength = m_nFileSize;
+    return m_lpBuffer;
+}
+
+int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nContent)
+{
+    if (nMode != 0 && nMode != 1)
+        return nMode;
+    if (pObj == nullptr)
+        AfxThrowInvalidArgException();
+
+    if (nMode == 0) {
+        CBMemFile file(kGrowBytes);
+        {
+            CArchive ar(&file, CArchive::store, kArchiveBuffer);
+            try {
+                pObj->SerializeData(ar, nContent);
+            } catch (...) {
+                // Nothing half-written reaches the caller's array.
+                ar.Abort();
+                throw;
+            }
+            ar.Close();
+        }
+        SIZE_T length = 0;
+        const BYTE* data = file.GetData(&length);
+        if (length > static_cast<SIZE_T>(std::numeric_limits<INT_PTR>::max()))
+            AfxThrowMemoryException();
+        bytes.SetSize(static_cast<INT_PTR>(length));
+        if (length > 0)
+            std::memcpy(bytes.GetData(), data, length);
+        return nMode;
+    }
+
+    const INT_PTR size = bytes.GetSize();
+    if (size == 0)
+        return nMode;
+    if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    auto* copy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
+    if (copy == nullptr)
+        AfxThrowMemoryException();
+    std::memcpy(copy, bytes.GetData(), static_cast<size_t>(size));
+    CBMemFile file(copy, static_cast<UINT>(size));
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    pObj->SerializeData(ar, nContent);
+    ar.Close();
+    return nMode;
+}
