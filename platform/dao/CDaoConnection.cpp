@@ -268,11 +268,15 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
         AfxThrowDaoException(DAO_ERR_CANT_OPEN_FILE,
                              "Could not open the file " + Quoted(path) + " (" + CString(std::strerror(err)) + ").");
     }
-    auto removeCreated = [&] {
-        if (create)
-            ::unlink(c->m_path);
+    // A file this call made goes again when the open fails half-way.
+    const CString createdPath = create ? c->m_path : CString();
+    auto removeCreated = [createdPath] {
+        if (!createdPath.IsEmpty())
+            ::unlink(createdPath);
     };
     if (::flock(c->m_lockFd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+        c.reset();
+        removeCreated();
         AfxThrowDaoException(DAO_ERR_FILE_IN_USE,
                              "The file " + Quoted(path) + " is already in use and cannot be opened.");
     }

@@ -1,0 +1,9 @@
+#pragma once
+// The Persons table of the activity file. Its query helpers are members of this class.
+
+#include "db/generated/ActivityFileSets.h"
+
+class CAFL_PersonsSet : public CAFL_PersonsSetBase {
+public:
+    using CAFL_PersonsSetBase::CAFL_PersonsSetBase;
+};

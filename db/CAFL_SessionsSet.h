@@ -1,0 +1,9 @@
+#pragma once
+// The Sessions table of the activity file. Its query helpers are members of this class.
+
+#include "db/generated/ActivityFileSets.h"
+
+class CAFL_SessionsSet : public CAFL_SessionsSetBase {
+public:
+    using CAFL_SessionsSetBase::CAFL_SessionsSetBase;
+};

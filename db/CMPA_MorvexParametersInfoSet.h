@@ -1,0 +1,9 @@
+#pragma once
+// The _MorvexParametersInfo_ table of the parameters database. Its query helpers are members of this class.
+
+#include "db/generated/ParametersSets.h"
+
+class CMPA_MorvexParametersInfoSet : public CMPA_MorvexParametersInfoSetBase {
+public:
+    using CMPA_MorvexParametersInfoSetBase::CMPA_MorvexParametersInfoSetBase;
+};
