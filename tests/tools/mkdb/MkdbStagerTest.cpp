@@ -6,6 +6,7 @@
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
+#include "platform/dao/CDaoRecordset.h"
 #include "platform/dao/CDaoTableDef.h"
 #include "platform/dao/DaoTypes.h"
 #include "tests/platform/base/TempConfigHome.h"
@@ -16,6 +17,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -479,3 +481,63 @@ TEST_F(MkdbStagerTest, AFailedFirstRenameLeavesNothing)
 }
 
 } // namespace
+
+TEST_F(MkdbStagerTest, APersonalFileMadeFromTheTemplateKeepsWhatIsWrittenToIt)
+{
+    Stage();
+    const fs::path file = m_dir / "Rider.pdb";
+    fs::copy_file(m_out / "PersonalFiles/Template/PersonalFileTemplate.pdb", file);
+    const CString connect = MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile);
+
+    std::vector<BYTE> samples(64 * 1024);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<BYTE>(i * 31);
+    {
+        CDaoDatabase db;
+        db.Open(CString(file.string()), TRUE, FALSE, connect);
+        CDaoRecordset sessions(&db);
+        sessions.Open(dbOpenDynaset, "SELECT * FROM [Sessions]");
+        EXPECT_EQ(sessions.GetRecordCount(), 0);
+        sessions.AddNew();
+        sessions.SetFieldValue("ID", COleVariant(short(1)));
+        sessions.SetFieldValue("Name", COleVariant("Müller, 20 km"));
+        sessions.SetFieldValue("StartDate", COleVariant(COleDateTime(2026, 12, 21, 18, 30, 0)));
+        sessions.Update();
+
+        CDaoRecordset signals(&db);
+        signals.Open(dbOpenDynaset, "SELECT * FROM [Signals]");
+        signals.AddNew();
+        signals.SetFieldValue("ID", COleVariant(LONG(7)));
+        signals.SetFieldValue("SessionID", COleVariant(short(1)));
+        signals.SetFieldValue("ComponentType", COleVariant("CD_FORCE"));
+        CByteArray blob;
+        blob.SetSize(static_cast<INT_PTR>(samples.size()));
+        std::memcpy(blob.GetData(), samples.data(), samples.size());
+        signals.SetFieldValue("Values", COleVariant(blob));
+        signals.Update();
+    }
+
+    CDaoDatabase db;
+    db.Open(CString(file.string()), TRUE, FALSE, connect);
+    CDaoRecordset sessions(&db);
+    sessions.Open(dbOpenDynaset, "SELECT * FROM [Sessions] WHERE ID = 1");
+    ASSERT_EQ(sessions.GetRecordCount(), 1);
+    EXPECT_EQ(sessions.GetFieldValue("Name").AsString(), CString("Müller, 20 km"));
+    EXPECT_EQ(COleDateTime(sessions.GetFieldValue("StartDate").AsDouble()).Format("%Y-%m-%d %H:%M"),
+              CString("2026-12-21 18:30"));
+    CDaoRecordset signals(&db);
+    signals.Open(dbOpenDynaset, "SELECT * FROM [Signals] WHERE SessionID = 1");
+    ASSERT_EQ(signals.GetRecordCount(), 1);
+    EXPECT_EQ(signals.GetFieldValue("ComponentType").AsString(), CString("CD_FORCE"));
+    EXPECT_EQ(signals.GetFieldValue("Values").AsBytes(), samples);
+    // The rows the template ships came along.
+    CDaoRecordset info(&db);
+    info.Open(dbOpenSnapshot, "SELECT * FROM [_MorvexInfo_] WHERE Description = '_Version_'");
+    EXPECT_EQ(info.GetRecordCount(), 1);
+    // The template itself is untouched.
+    CDaoDatabase templ;
+    OpenStaged(templ, "PersonalFiles/Template/PersonalFileTemplate.pdb", MorvexDatabaseKind::PersonalFile);
+    CDaoRecordset empty(&templ);
+    empty.Open(dbOpenSnapshot, "SELECT * FROM [Sessions]");
+    EXPECT_EQ(empty.GetRecordCount(), 0);
+}
