@@ -8,6 +8,7 @@
 
 #include <climits>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -141,7 +142,7 @@ double CMPA_ParametersSet::GetParameterDouble(LPCTSTR lpszKey)
     return StoredTextToDouble(GetParameter(lpszKey));
 }
 
-BOOL CMPA_ParametersSet::SetParameter(LPCTSTR lpszKey, LPCTSTR lpszValue)
+BOOL CMPA_ParametersSet::WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill)
 {
     const int count = QueryKey(lpszKey);
     if (count < 0)
@@ -153,7 +154,7 @@ BOOL CMPA_ParametersSet::SetParameter(LPCTSTR lpszKey, LPCTSTR lpszValue)
         } else {
             Edit();
         }
-        SetFieldIfExists("VALUE", lpszValue, FALSE);
+        fill();
         Update();
     } catch (CDaoException* e) {
         e->ReportError(MB_OK);
@@ -162,6 +163,11 @@ BOOL CMPA_ParametersSet::SetParameter(LPCTSTR lpszKey, LPCTSTR lpszValue)
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CMPA_ParametersSet::SetParameter(LPCTSTR lpszKey, LPCTSTR lpszValue)
+{
+    return WriteKeyRow(lpszKey, [&] { SetFieldIfExists("VALUE", lpszValue, FALSE); });
 }
 
 BOOL CMPA_ParametersSet::SetParameterBool(LPCTSTR lpszKey, BOOL bValue)
@@ -230,25 +236,9 @@ BOOL CMPA_ParametersSet::SetParameterArray(LPCTSTR lpszKey, int nArrayKind, CObj
     SIZE_T length = 0;
     const BYTE* data = file.GetData(&length);
 
-    const int count = QueryKey(lpszKey);
-    if (count < 0)
-        return FALSE;
-    try {
-        if (count == 0) {
-            AddNew();
-            SetFieldIfExists("NAME", lpszKey, FALSE);
-        } else {
-            Edit();
-        }
+    return WriteKeyRow(lpszKey, [&] {
         m_Values.SetSize(static_cast<INT_PTR>(length));
         if (length != 0)
             std::memcpy(m_Values.GetData(), data, length);
-        Update();
-    } catch (CDaoException* e) {
-        e->ReportError(MB_OK);
-        e->Delete();
-        AbandonEdit();
-        return FALSE;
-    }
-    return TRUE;
+    });
 }

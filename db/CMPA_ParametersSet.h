@@ -15,6 +15,8 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
 
+#include <functional>
+
 // The array kinds of the Values column.
 enum : int {
     PARAMETER_ARRAY_INT = 1,    // CArray<int, int>
@@ -60,6 +62,9 @@ private:
     // The key's query; its count, or -1 after an error that was shown.
     int QueryKey(LPCTSTR lpszKey);
     void AbandonEdit();
+    // Finds the key's row (adding it when missing), lets fill set the
+    // value columns, and writes it; a database error is shown once.
+    BOOL WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill);
 };
 
 // The Values form of an array, by the archive's direction. Loading appends
