@@ -6,4 +6,8 @@
 class CAFL_SessionsSet : public CAFL_SessionsSetBase {
 public:
     using CAFL_SessionsSetBase::CAFL_SessionsSetBase;
+
+    // How many sessions have a StartDate exactly equal to the date (the
+    // whole table is walked; the set ends past its last row).
+    int CountSessionsStartingAt(DATE dtStart);
 };

@@ -1,9 +1,12 @@
 #pragma once
-// The DASHBOARDSTHEMES table of the parameters database. Its query helpers are members of this class.
+// The DashboardsThemes table of the parameters database. Its query helpers are members of this class; keys
+// from outside are bound as parameters, never pasted into the SQL.
 
 #include "db/generated/ParametersSets.h"
 
 class CMPA_DashboardsThemesSet : public CMPA_DashboardsThemesSetBase {
 public:
     using CMPA_DashboardsThemesSetBase::CMPA_DashboardsThemesSetBase;
+
+    BOOL IsMultiDashboard(int nId);
 };

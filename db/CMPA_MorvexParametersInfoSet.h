@@ -6,4 +6,7 @@
 class CMPA_MorvexParametersInfoSet : public CMPA_MorvexParametersInfoSetBase {
 public:
     using CMPA_MorvexParametersInfoSetBase::CMPA_MorvexParametersInfoSetBase;
+
+    // Value of the first row of the description; empty when none (errors shown).
+    CString GetInfoValue(LPCTSTR lpszDescription);
 };

@@ -1,9 +1,24 @@
 #pragma once
 // The FLs table of the personals database. Its query helpers are members of this class.
 
+#include "db/CMPE_PersonsSet.h"
 #include "db/generated/PersonalsSets.h"
 
 class CMPE_FLsSet : public CMPE_FLsSetBase {
 public:
     using CMPE_FLsSetBase::CMPE_FLsSetBase;
+
+    // Deletes the row of the id and answers its PersonID; the file stays on
+    // disk (bDeleteFromDisk is not acted on). With no such row the
+    // CDaoException of Delete reaches the caller.
+    LONG DeleteFileById(LONG nId, BOOL bDeleteFromDisk);
+
+    // Every file type at once in DeleteFilesOfPerson.
+    static constexpr UINT AllFileTypes = 0xFFFF;
+    // Deletes from disk the person's personal files (16) and race files
+    // (32) of the type, or of all types, with a progress bar, then their
+    // FLs rows (rows of other types too). Files that cannot be deleted are
+    // skipped silently; a FileName that is not a bare name is never
+    // deleted. The caller's PERSONS set is left on the person's row.
+    void DeleteFilesOfPerson(CMPE_PersonsSet& persons, LONG nPersonId, UINT nFileType);
 };

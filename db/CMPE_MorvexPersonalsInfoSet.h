@@ -6,4 +6,7 @@
 class CMPE_MorvexPersonalsInfoSet : public CMPE_MorvexPersonalsInfoSetBase {
 public:
     using CMPE_MorvexPersonalsInfoSetBase::CMPE_MorvexPersonalsInfoSetBase;
+
+    // Value of the first row of the description; empty when none (errors shown).
+    CString GetInfoValue(LPCTSTR lpszDescription);
 };

@@ -6,4 +6,15 @@
 class CMPE_PersonsSet : public CMPE_PersonsSetBase {
 public:
     using CMPE_PersonsSetBase::CMPE_PersonsSetBase;
+
+    // TRUE when exactly one row has the id.
+    BOOL PersonExists(LONG nId);
+    // "<Lastname> <Firstname>" of the first row with the id; empty when none.
+    CString GetPersonDisplayName(LONG nId);
+    // Deletes the row of the id; with no such row the CDaoException of
+    // Delete reaches the caller.
+    void DeletePersonById(LONG nId);
+
+private:
+    int OpenById(LONG nId);
 };

@@ -6,4 +6,17 @@
 class CPFL_GeneralSet : public CPFL_GeneralSetBase {
 public:
     using CPFL_GeneralSetBase::CPFL_GeneralSetBase;
+
+    // "<prefix>_<Last>_<First>_ddmmYYYY_HHMMSS.pdb" from the first General
+    // row; the prefix is the file prefix of the row's sub-device, looked up
+    // by the caller. The name parts are made safe for a file name. The
+    // empty text when there is no row, or the prefix or both names are
+    // empty once cleaned: no file is named after nobody.
+    CString BuildFileName(LPCTSTR lpszFilePrefix);
+
+    // The description of the current row (no query): kind 1 names the
+    // person, the sub-device (name and crew number looked up by the caller;
+    // a crew of more than one adds the position) and the date, kind 3 the
+    // person and the date; any other kind gives the empty text.
+    CString GetFileDescription(int nKind, LPCTSTR lpszSubDeviceName, int nCrewNumber) const;
 };

@@ -1,0 +1,10 @@
+#include "db/CMPA_SubGroupsNameSet.h"
+
+BOOL CMPA_SubGroupsNameSet::GetSubGroupById(int nId, int& nGroup, int& nSubGroup, int& nFilter)
+{
+    OpenSql("SELECT * FROM [SUBGROUPSNAME] WHERE ID = ?1", {COleVariant(static_cast<LONG>(nId))});
+    nGroup = m_Group;
+    nSubGroup = m_SubGroup;
+    nFilter = m_Filter;
+    return TRUE;
+}

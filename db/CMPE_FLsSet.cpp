@@ -1,0 +1,81 @@
+#include "db/CMPE_FLsSet.h"
+
+#include "model/MorvexGlobals.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/UiServices.h"
+
+namespace {
+
+constexpr UINT kPersonalFile = 16;
+constexpr UINT kRaceFile = 32;
+
+// The FLs file-type keys of the two kinds whose files live in our folders.
+CString FileTypeKey(UINT nFileType)
+{
+    if (nFileType == kPersonalFile)
+        return "FILETYPE_PFL";
+    if (nFileType == kRaceFile)
+        return "FILETYPE_RFL";
+    return CString();
+}
+
+UINT FileTypeNumber(const CString& key)
+{
+    if (key == "FILETYPE_PFL")
+        return kPersonalFile;
+    if (key == "FILETYPE_RFL")
+        return kRaceFile;
+    return 0;
+}
+
+// A row names a file inside its folder; anything that could point
+// elsewhere is left alone.
+bool IsBareFileName(const CString& name)
+{
+    return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0;
+}
+
+} // namespace
+
+LONG CMPE_FLsSet::DeleteFileById(LONG nId, BOOL bDeleteFromDisk)
+{
+    (void)bDeleteFromDisk;
+    OpenSql("SELECT * FROM [FLs] WHERE ID = ?1", {COleVariant(nId)});
+    const LONG personId = m_PersonID;
+    Delete();
+    return personId;
+}
+
+void CMPE_FLsSet::DeleteFilesOfPerson(CMPE_PersonsSet& persons, LONG nPersonId, UINT nFileType)
+{
+    CWaitCursor wait;
+    persons.OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nPersonId)});
+
+    const bool allTypes = nFileType == AllFileTypes;
+    const CString where = allTypes ? "WHERE PERSONID = ?1" : "WHERE PERSONID = ?1 AND FILETYPE = ?2";
+    std::vector<COleVariant> params{COleVariant(nPersonId)};
+    if (!allTypes)
+        params.emplace_back(FileTypeKey(nFileType));
+
+    const int count = OpenSql("SELECT * FROM [FLs] " + where, params);
+    if (count > 0) {
+        CUiServices& ui = AfxGetUiServices();
+        ui.ProgressBegin("Progress", count);
+        CString format;
+        if (!format.LoadString(10193))
+            format = "Deleting %s";
+        for (; !IsEOF(); MoveNext()) {
+            const UINT type = FileTypeNumber(m_FileType);
+            if ((type != kPersonalFile && type != kRaceFile) || !IsBareFileName(m_FileName))
+                continue;
+            const CString path = (type == kPersonalFile ? PersonalFilesDirectory : RaceFilesDirectory) + m_FileName;
+            CString text;
+            text.Format(format.GetString(), path.GetString());
+            ui.ProgressSetText(text);
+            ui.ProgressStep();
+            ::DeleteFile(path);
+        }
+        ui.ProgressEnd();
+    }
+    DeleteWhere(where, params);
+}

@@ -1,0 +1,26 @@
+#include "db/CMPE_PersonsSet.h"
+
+int CMPE_PersonsSet::OpenById(LONG nId)
+{
+    return OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nId)});
+}
+
+BOOL CMPE_PersonsSet::PersonExists(LONG nId)
+{
+    return OpenById(nId) == 1;
+}
+
+CString CMPE_PersonsSet::GetPersonDisplayName(LONG nId)
+{
+    if (OpenById(nId) <= 0)
+        return CString();
+    CString name;
+    name.Format("%s %s", m_Lastname.GetString(), m_Firstname.GetString());
+    return name;
+}
+
+void CMPE_PersonsSet::DeletePersonById(LONG nId)
+{
+    OpenById(nId);
+    Delete();
+}

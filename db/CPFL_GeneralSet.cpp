@@ -1,0 +1,37 @@
+#include "db/CPFL_GeneralSet.h"
+
+#include "db/FileNamePart.h"
+#include "model/MorvexGlobals.h"
+
+CString CPFL_GeneralSet::BuildFileName(LPCTSTR lpszFilePrefix)
+{
+    if (OpenSql("SELECT * FROM [GENERAL]") <= 0)
+        return CString();
+    const CString prefix = MakeFileNamePart(CString(lpszFilePrefix ? lpszFilePrefix : ""));
+    const CString last = MakeFileNamePart(m_LastName);
+    const CString first = MakeFileNamePart(m_FirstName);
+    if (prefix.IsEmpty() || (last.IsEmpty() && first.IsEmpty()))
+        return CString();
+    CString name;
+    name.Format("%s_%s_%s_%s_%s%s", prefix.GetString(), last.GetString(), first.GetString(),
+                m_Date.Format("%d%m%Y").GetString(), m_Date.Format("%H%M%S").GetString(), PersonalFileExtension);
+    return name;
+}
+
+CString CPFL_GeneralSet::GetFileDescription(int nKind, LPCTSTR lpszSubDeviceName, int nCrewNumber) const
+{
+    const CString date = m_Date.Format(LOCALE_NOUSEROVERRIDE, LANG_USER_DEFAULT);
+    CString text;
+    if (nKind == 1) {
+        text.Format("Name: %s %s; Device: %s; Date: %s;", m_LastName.GetString(), m_FirstName.GetString(),
+                    lpszSubDeviceName ? lpszSubDeviceName : "", date.GetString());
+        if (nCrewNumber > 1) {
+            CString position;
+            position.Format("; Position: %d", static_cast<int>(m_Group));
+            text += position;
+        }
+    } else if (nKind == 3) {
+        text.Format("Name: %s %s; Date: %s", m_LastName.GetString(), m_FirstName.GetString(), date.GetString());
+    }
+    return text;
+}
