@@ -6,4 +6,8 @@
 class CMPA_ComputerRacesSet : public CMPA_ComputerRacesSetBase {
 public:
     using CMPA_ComputerRacesSetBase::CMPA_ComputerRacesSetBase;
+
+    // Every row in ID order, the set on the last; answers its ID (the highest in use), 0 when
+    // the table is empty or the query fails.
+    int OpenAll();
 };
