@@ -10,12 +10,16 @@ function(morvex_warnings target)
   target_compile_options(${target} PRIVATE ${MORVEX_WARNINGS})
 endfunction()
 
-# morvex_library(<name> <folder>): a static library of the folder's sources.
-# A folder without sources yet makes no library; dependants use
+# morvex_library(<name> <folder>...): a static library of the folders'
+# sources. Folders without sources yet make no library; dependants use
 # morvex_link_if_present().
-function(morvex_library name folder)
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+function(morvex_library name)
+  set(srcs "")
+  foreach(folder ${ARGN})
+    file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
+    list(APPEND srcs ${folder_srcs})
+  endforeach()
   if(NOT srcs)
     return()
   endif()
@@ -39,7 +43,7 @@ endfunction()
 
 # The folders from the bottom layer up; each library links every present
 # library below it.
-set(MORVEX_LAYERS base dao model db device session controls views race plot3d dialogs)
+set(MORVEX_LAYERS base dao model device session controls views race plot3d dialogs)
 
 function(morvex_link_layers)
   set(below "")

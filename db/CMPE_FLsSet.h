@@ -17,8 +17,14 @@ public:
     static constexpr UINT AllFileTypes = 0xFFFF;
     // Deletes from disk the person's personal files (16) and race files
     // (32) of the type, or of all types, with a progress bar, then their
-    // FLs rows (rows of other types too). Files that cannot be deleted are
-    // skipped silently; a FileName that is not a bare name is never
-    // deleted. The caller's PERSONS set is left on the person's row.
+    // FLs rows (rows of other types too). A missing file counts as deleted.
+    // A file that stays (it cannot be deleted, or its FileName is not a
+    // bare name inside its folder, which is never deleted) keeps its row and
+    // is reported. The PERSONS set (the program-wide one by default) is
+    // left on the person's row.
     void DeleteFilesOfPerson(CMPE_PersonsSet& persons, LONG nPersonId, UINT nFileType);
+    void DeleteFilesOfPerson(LONG nPersonId, UINT nFileType);
+
+private:
+    void DeleteFilesOfPerson(CMPE_PersonsSet* pPersons, LONG nPersonId, UINT nFileType);
 };

@@ -1,5 +1,7 @@
 #include "db/CPFL_GeneralSet.h"
 
+#include "db/CMOTable.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "db/FileNamePart.h"
 #include "model/MorvexGlobals.h"
 
@@ -7,7 +9,19 @@ CString CPFL_GeneralSet::BuildFileName(LPCTSTR lpszFilePrefix)
 {
     if (OpenSql("SELECT * FROM [GENERAL]") <= 0)
         return CString();
-    const CString prefix = MakeFileNamePart(CString(lpszFilePrefix ? lpszFilePrefix : ""));
+    return FileNameOfCurrentRow(lpszFilePrefix ? lpszFilePrefix : "");
+}
+
+CString CPFL_GeneralSet::BuildFileName()
+{
+    if (g_pMPA_SubDevicesSet == nullptr || OpenSql("SELECT * FROM [GENERAL]") <= 0)
+        return CString();
+    return FileNameOfCurrentRow(g_pMPA_SubDevicesSet->GetFilePrefix(m_SubDeviceType));
+}
+
+CString CPFL_GeneralSet::FileNameOfCurrentRow(const CString& filePrefix) const
+{
+    const CString prefix = MakeFileNamePart(filePrefix);
     const CString last = MakeFileNamePart(m_LastName);
     const CString first = MakeFileNamePart(m_FirstName);
     if (prefix.IsEmpty() || (last.IsEmpty() && first.IsEmpty()))
@@ -34,4 +48,15 @@ CString CPFL_GeneralSet::GetFileDescription(int nKind, LPCTSTR lpszSubDeviceName
         text.Format("Name: %s %s; Date: %s", m_LastName.GetString(), m_FirstName.GetString(), date.GetString());
     }
     return text;
+}
+
+CString CPFL_GeneralSet::GetFileDescription(int nKind) const
+{
+    CString name;
+    int crew = -1;
+    if (nKind == 1 && g_pMPA_SubDevicesSet != nullptr) {
+        name = g_pMPA_SubDevicesSet->GetSubDeviceName(m_SubDeviceType);
+        crew = g_pMPA_SubDevicesSet->GetCrewNumber(m_SubDeviceType);
+    }
+    return GetFileDescription(nKind, name, crew);
 }

@@ -16,6 +16,7 @@
 
 class CArchive;
 class CMFCPropertyGridCtrl;
+class CMFCPropertyGridProperty;
 class CMOID;
 class CMOInitInfo;
 class CMOMVX_Property;
@@ -73,8 +74,20 @@ public:
                       const PropertyDescriptor& descriptor) = 0;
 };
 
-// The few grid calls the base itself makes; the property grid installs it.
-// Without it the base adds no rows (there is no grid to add them to).
+// One row for the grid's value-row builder: the value pointer's type
+// depends on the kind (1 Boolean int, 2 ARGB colour, 8 group, 11 text as
+// const CString*, null for an empty text, 12 check state int).
+struct CMOValueRow {
+    int nKind = 0;
+    CString strName;
+    const void* pValue = nullptr;
+    DWORD_PTR dwData = 0;
+    CMFCPropertyGridProperty* pParent = nullptr; // a group, or null for top level
+    BOOL bReadOnly = FALSE;
+};
+
+// The grid calls that code below the window layer makes; the property grid
+// installs it. Without it nothing adds rows (there is no grid to add them to).
 class CMOPropertyGridAccess {
 public:
     virtual ~CMOPropertyGridAccess() = default;
@@ -82,6 +95,10 @@ public:
     virtual void SetRedraw(CMFCPropertyGridCtrl* pGrid, BOOL bRedraw) = 0;
     virtual void RemoveAll(CMFCPropertyGridCtrl* pGrid) = 0;
     virtual void ExpandAll(CMFCPropertyGridCtrl* pGrid) = 0;
+    // The grid's value-row builder; answers the item it added, or null.
+    virtual CMFCPropertyGridProperty* AddValueProperty(CMFCPropertyGridCtrl* pGrid, const CMOValueRow& row) = 0;
+    // The grid's first top-level row (the group row of the object), or null.
+    virtual CMFCPropertyGridProperty* GetFirstProperty(CMFCPropertyGridCtrl* pGrid) = 0;
 };
 
 // The tree-view control a tree fill writes to; the GUI's tree control

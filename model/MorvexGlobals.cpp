@@ -73,6 +73,7 @@ UINT SelectionChangedMessage = 0;
 UINT SetFocusMessage = 0;
 
 CString CurrentLanguageKey;
+int CurrentWorkingMode = 0;
 CString CurrentSubdeviceTypeKey;
 CString RaceTexts[3];
 

@@ -60,6 +60,9 @@ BOOL RegisterPropertyGridMessages(MessageRegistrar pfnRegister);
 extern CString CurrentLanguageKey;
 // Type key of the current sub-device; SetCurrentSubdevice keeps it.
 extern CString CurrentSubdeviceTypeKey;
+// The active working mode (1 standard, 2 scientific, 4 race); 0 until the
+// working modes apply the stored one.
+extern int CurrentWorkingMode;
 // Texts of the race controls and the race model; empty in this system.
 extern CString RaceTexts[3];
 

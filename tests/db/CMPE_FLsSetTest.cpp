@@ -112,7 +112,30 @@ TEST_F(DeleteFilesOfPersonTest, FileNameOfARowNeverLeavesTheFolder)
     CMPE_PersonsSet persons(&m_db);
     files.DeleteFilesOfPerson(persons, 1, 16);
     EXPECT_TRUE(Exists("victim.pdb"));
-    EXPECT_EQ(RowsOf(1), 0);
+    // The row stays and is reported: the index never drops a file it still names.
+    EXPECT_EQ(RowsOf(1), 1);
+    const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Could not delete file: ../victim.pdb");
+}
+
+TEST_F(DeleteFilesOfPersonTest, AFileThatStaysKeepsItsRowAndTheOthersGo)
+{
+    AddFiles();
+    // A folder of the file's name cannot be deleted as a file, whoever runs the test.
+    std::filesystem::remove(m_dir / "pf" / "a.pdb");
+    std::filesystem::create_directories(m_dir / "pf" / "a.pdb" / "inside");
+    CMPE_FLsSet files(&m_db);
+    files.DeleteFilesOfPerson(1, CMPE_FLsSet::AllFileTypes);
+    EXPECT_TRUE(Exists("pf/a.pdb"));
+    EXPECT_FALSE(Exists("rf/b.rdb"));
+    EXPECT_EQ(Scalar(m_db, "SELECT COUNT(*) FROM FLs WHERE PersonID = 1 AND ID = 1"), 1);
+    EXPECT_EQ(RowsOf(1), 1);
+    EXPECT_EQ(RowsOf(2), 1);
+    const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Could not delete file: " + PersonalFilesDirectory + "a.pdb");
+    EXPECT_TRUE(boxes[0].modified);
 }
 
 } // namespace

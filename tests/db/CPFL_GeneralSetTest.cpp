@@ -1,8 +1,13 @@
 #include "db/CPFL_GeneralSet.h"
 #include "db/CRFL_GeneralSet.h"
 
+#include "db/CMOTables.h"
+#include "model/MorvexGlobals.h"
 #include "platform/base/UiServices.h"
+#include "tests/db/SystemDatabasesFixture.h"
 #include "tests/platform/dao/DaoTestFiles.h"
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +107,34 @@ TEST_F(GeneralSetFileNameTest, DescriptionByKind)
               "Name: Smith Anna; Device: Tandem; Date: " + date + ";; Position: 2");
     EXPECT_EQ(set.GetFileDescription(3, "Ergo", 2), "Name: Smith Anna; Date: " + date);
     EXPECT_EQ(set.GetFileDescription(2, "Ergo", 1), "");
+}
+
+// With the system tables open, the sub-device's prefix, name and crew come
+// from the program-wide SUBDEVICES set.
+class GeneralSetSubDeviceTest : public SystemDatabasesTest {};
+
+TEST_F(GeneralSetSubDeviceTest, NameAndDescriptionUseTheRowsSubDevice)
+{
+    auto tables = std::make_unique<CMOTables>();
+    tables->Init();
+    const CString path = PersonalFilesDirectory + "anna.pdb";
+    std::filesystem::copy_file(PathOf("PersonalFiles/Template/PersonalFileTemplate.pdb"), path.GetString());
+    CDaoDatabase file;
+    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    file.Execute("DELETE FROM [General]");
+    file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, 3)",
+                 {COleVariant("Smith"), COleVariant("Anna"), COleVariant(COleDateTime(2024, 3, 7, 9, 5, 4)),
+                  COleVariant("SDE_ZENTROVA")});
+    CPFL_GeneralSet set(&file);
+    EXPECT_EQ(set.BuildFileName(), "ZENTROVA_Smith_Anna_07032024_090504.pdb");
+    EXPECT_TRUE(set.GetFileDescription(1).Find("; Device: Zentrova model A; ") > 0);
+    EXPECT_LT(set.GetFileDescription(1).Find("Position"), 0);
+
+    // A sub-device the parameters database does not know gives no prefix.
+    file.Execute("UPDATE [General] SET SubDeviceType = 'SDE_NONE'");
+    EXPECT_EQ(set.BuildFileName(), "");
+    tables.reset();
+    EXPECT_EQ(set.BuildFileName(), "");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "model/CMORuntimeClasses.h"
 
 #include "res/resource.h"
+#include "tests/support/RecordingGridAccess.h"
 #include "tests/support/FrameworkExceptions.h"
 
 #include <gtest/gtest.h>
@@ -972,21 +973,6 @@ TEST_F(TreeCopyTest, CreatePropertiesMakesOneBoundObjectPerDescriptor)
 // --- Property grid and tree views -------------------------------------------------
 
 namespace {
-
-class CRecordingGridAccess : public CMOPropertyGridAccess {
-public:
-    void AddGroup(CMFCPropertyGridCtrl* pGrid, const CString& caption) override
-    {
-        calls.push_back("group " + caption.str());
-    }
-    void SetRedraw(CMFCPropertyGridCtrl* pGrid, BOOL bRedraw) override
-    {
-        calls.push_back(bRedraw ? "unlock" : "lock");
-    }
-    void RemoveAll(CMFCPropertyGridCtrl* pGrid) override { calls.push_back("clear"); }
-    void ExpandAll(CMFCPropertyGridCtrl* pGrid) override { calls.push_back("expand"); }
-    std::vector<std::string> calls;
-};
 
 class CGridItemProperty : public CTreeTestNode {
 public:

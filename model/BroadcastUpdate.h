@@ -1,0 +1,122 @@
+#pragma once
+// The program-wide broadcast: one synchronous call hands an update code
+// and five values to the object tree, the main frame's trees, side-bar
+// views and page views, the main frame itself, the child frames' bars and
+// every open program dialog, in that order. Every receiver gets every code
+// and ignores what it does not handle. The windows register themselves
+// here when they are created and unregister when they are destroyed; a
+// receiver may unregister (itself or another) from inside its handler.
+
+#include "platform/base/WinTypes.h"
+
+#include <vector>
+
+class CBroadcastReceiver {
+public:
+    virtual ~CBroadcastReceiver() = default;
+    virtual void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                             INT_PTR nValue5) = 0;
+};
+
+// A child frame of the main frame, as the broadcast reaches it.
+class CBroadcastFrame {
+public:
+    struct Bar {
+        CBroadcastReceiver* pReceiver = nullptr;
+        int nMaskA = 0; // group masks the bar's class gives it
+        int nMaskB = 0;
+    };
+
+    virtual ~CBroadcastFrame() = default;
+    // TRUE for the person-file and race-file frames, whose page views the
+    // broadcast reaches.
+    virtual BOOL HasPageViews() const = 0;
+    // The views of the frame's view splitter, in the splitter's order.
+    virtual void CollectPageViews(std::vector<CBroadcastReceiver*>& views) = 0;
+    // The frame's bars, in list order.
+    virtual void CollectBars(std::vector<Bar>& bars) = 0;
+    virtual void RecalcLayout(BOOL bNotify) = 0;
+};
+
+// Update codes with a name; the others are plain numbers of their senders.
+enum : int {
+    UPD_SETUP_CHANGED = 10,
+    UPD_DATABASE_CHANGED = 11,
+    UPD_DEVICE_DELETING = 13,
+    UPD_DEVICE_REMOVED = 15,
+    UPD_APPLY_BAR_SETUP = 17,
+    UPD_ZONES_EDITED = 20,
+    UPD_SIGNAL_VIEW_READY = 50,
+    UPD_FILE_OPENED = 51,
+    UPD_FRAME_CLOSED = 52,
+    UPD_ANALYSIS_MODE_CHANGED = 100,
+    UPD_CURSOR_MOVED = 200,
+    UPD_SIGNALS_SCROLLED = 201,
+    UPD_SIGNALS_ZOOMED = 203,
+    UPD_SIGNALS_AMPLITUDE = 204,
+    UPD_SIGNALS_FILTER = 205,
+    UPD_SIGNAL_SELECTED = 206,
+    UPD_AMSTAT_CHANGED = 250,
+    UPD_AMGRAPH_SELECTED = 261,
+    UPD_AMXYPLOT_SELECTED = 271,
+    UPD_POLAR_SELECTED = 281,
+    UPD_XYPLOT_SELECTED = 290,
+    UPD_SESSIONS_CHANGED = 300,
+    UPD_SESSION_SELECTED = 303,
+    UPD_INTERVAL_SELECTED = 404,
+    UPD_INTERVALS_EDITED = 405,
+    UPD_VIEW_ACTIVATED = 600,
+    UPD_VIEW_DEACTIVATED = 601,
+    UPD_PAGE_SWITCHED = 602,
+    UPD_VIEW_RESIZED = 603,
+    UPD_MONITOR_STOPPED = 803,
+    UPD_STROKE_ENDED = 805,
+    UPD_DETECTOR_TIMEOUT = 806,
+    UPD_ANALYSIS_TABLE_FILLED = 810,
+    UPD_VIDEOS_EDITED = 1000,
+};
+
+// The whole broadcast. The common call passes FALSE, -1, -1: the active
+// frame only, every bar.
+void BroadcastUpdate(BOOL bAllFrames, int nBarMaskA, int nBarMaskB, int nCode, INT_PTR nValue1 = 0,
+                     INT_PTR nValue2 = 0, INT_PTR nValue3 = 0, INT_PTR nValue4 = 0, INT_PTR nValue5 = 0);
+// The main frame side alone: trees, side-bar views, page views, the frame.
+void BroadcastToFrames(BOOL bAllFrames, int nCode, INT_PTR nValue1 = 0, INT_PTR nValue2 = 0, INT_PTR nValue3 = 0,
+                       INT_PTR nValue4 = 0, INT_PTR nValue5 = 0);
+// The child frames' bars alone. Both masks 0 reach no bar; both -1 every
+// bar; otherwise a bar whose masks meet the arguments.
+void BroadcastToFrameBars(BOOL bAllFrames, int nBarMaskA, int nBarMaskB, int nCode, INT_PTR nValue1 = 0,
+                          INT_PTR nValue2 = 0, INT_PTR nValue3 = 0, INT_PTR nValue4 = 0, INT_PTR nValue5 = 0);
+// The open dialogs alone, from the most recently opened to the first.
+void BroadcastToDialogs(int nCode, INT_PTR nValue1 = 0, INT_PTR nValue2 = 0, INT_PTR nValue3 = 0,
+                        INT_PTR nValue4 = 0, INT_PTR nValue5 = 0);
+
+// Forwards to the main frame, which shows its docking bars for the state.
+void ShowMainFrameBarsForState(int nDocumentKind, int nReserved1, int nViewType, int nReserved2);
+
+// The main menu and toolbar resources of the current working mode. An
+// unknown mode is first set to 2 by the menu look-up (not by the toolbar's).
+UINT GetWorkingModeResourceId();
+UINT GetWorkingModeToolbarId();
+
+// --- Receivers ----------------------------------------------------------
+
+// The five trees of the main tree bar, in broadcast order.
+enum class BroadcastTree { Morvex, PersonalDirectories, RaceDirectories, ActivityDirectories, Tables, Count };
+
+// Each setter takes null to clear.
+void SetBroadcastTree(BroadcastTree tree, CBroadcastReceiver* pReceiver);
+void SetBroadcastPropertiesBarView(CBroadcastReceiver* pReceiver);
+void SetBroadcastAnalysesBarView(CBroadcastReceiver* pReceiver);
+// The main frame's own reaction, last on the main frame side.
+void SetBroadcastMainFrame(CBroadcastReceiver* pReceiver);
+
+// The main frame's child frames, in the order they were added, and the
+// active one (null when none, or when it is not one of them).
+void AddBroadcastFrame(CBroadcastFrame* pFrame);
+void RemoveBroadcastFrame(CBroadcastFrame* pFrame);
+void SetActiveBroadcastFrame(CBroadcastFrame* pFrame);
+
+// Open program dialogs: added when initialised, removed when destroyed.
+void AddBroadcastDialog(CBroadcastReceiver* pDialog);
+void RemoveBroadcastDialog(CBroadcastReceiver* pDialog);

@@ -1,0 +1,37 @@
+#pragma once
+// What code below the window layer asks of the main frame. The main frame
+// installs itself at creation and removes itself when it is destroyed;
+// until then (and in tests without one) there is no frame to ask, and the
+// callers skip the step.
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+class CWnd;
+
+class CMainFrameAccess {
+public:
+    virtual ~CMainFrameAccess() = default;
+
+    // Empties the configuration tree view and fills it from the configuration root.
+    virtual void RefillMorvexTree() = 0;
+    // Deletes one item of the configuration tree view.
+    virtual void DeleteMorvexTreeItem(HTREEITEM hItem) = 0;
+    // Rebuilds the caption from the current sub-device.
+    virtual void UpdateTitle() = 0;
+    virtual int GetChildFrameCount() const = 0;
+    // Replaces the frame menu unless the id is current and bForce is off.
+    virtual void LoadFrameMenu(UINT nMenuId, BOOL bForce) = 0;
+    virtual void ReloadContextMenus() = 0;
+    virtual void ShowControlBarsForState(int nDocumentKind, int nReserved1, int nViewType, int nReserved2) = 0;
+    // The toolbars shown for a working-mode mask, document kind and view type.
+    virtual void ShowToolbarsForState(DWORD dwModeMask, int nDocumentKind, DWORD dwViewType, DWORD dwFlags,
+                                      CWnd* pChildFrame, BOOL bShow, int nFurther) = 0;
+    virtual BOOL IsFullScreen() const = 0;
+    virtual void ToggleFullScreen() = 0;
+
+    // The installed main frame, or null.
+    static CMainFrameAccess* Get();
+    // Installs (or with null removes) the main frame; returns the previous one.
+    static CMainFrameAccess* Set(CMainFrameAccess* pAccess);
+};
