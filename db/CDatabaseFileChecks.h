@@ -1,0 +1,39 @@
+#pragma once
+// The checks of the database files and the index upkeep of temporary files
+// that the database classes provide (CDB_MorvexParameters, CDB_MorvexPersonals,
+// CDB_PFL, CDB_RFL). The helpers of DatabaseFileHelpers.h reach them only
+// through this interface, so they work before those classes exist. Until an
+// implementation is installed there is none, and everything that needs a
+// check fails: no file passes unchecked.
+
+#include "platform/base/CString.h"
+
+class CDatabaseFileChecks {
+public:
+    virtual ~CDatabaseFileChecks() = default;
+
+    // CDB_MorvexParameters::Check and ::CheckVersion on the file: 1 when
+    // every check passes; CheckVersion non-zero when the stored version is
+    // accepted. nShowErrors 1 sends the findings to the errors dialog.
+    virtual int CheckParametersDatabase(const CString& path, int nShowErrors) = 0;
+    virtual int CheckParametersDatabaseVersion(const CString& path, int nShowErrors) = 0;
+    // The same for the personals database (CDB_MorvexPersonals).
+    virtual int CheckPersonalsDatabase(const CString& path, int nShowErrors) = 0;
+    virtual int CheckPersonalsDatabaseVersion(const CString& path, int nShowErrors) = 0;
+
+    // CDB_PFL::CheckFile and CDB_RFL::CheckFile: the full check of one
+    // personal or race file; non-zero when it passes.
+    virtual int CheckPersonalFile(const CString& path, int nShowErrors, int nSecondFlag) = 0;
+    virtual int CheckRaceFile(const CString& path, int nShowErrors, int nSecondFlag) = 0;
+
+    // Removes the personals-database index entry of a temporary personal
+    // file (its FLs row) or race file (its RFLs row); called before the
+    // file itself goes.
+    virtual void RemoveTemporaryFileEntry(const CString& path) = 0;
+    virtual void RemoveTemporaryRaceFileEntry(const CString& path) = 0;
+};
+
+// The installed checks, or nullptr when none are.
+CDatabaseFileChecks* GetDatabaseFileChecks();
+// Installs the checks (not owned; nullptr removes them) and returns the previous ones.
+CDatabaseFileChecks* SetDatabaseFileChecks(CDatabaseFileChecks* pChecks);
