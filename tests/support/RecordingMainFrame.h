@@ -1,0 +1,67 @@
+#pragma once
+// A main frame for tests: installs itself for its lifetime, records the
+// calls that change something, and hears every broadcast as the main frame's
+// own receiver.
+
+#include "model/BroadcastUpdate.h"
+#include "model/CMainFrameAccess.h"
+
+#include <vector>
+
+class CRecordingMainFrame : public CMainFrameAccess, public CBroadcastReceiver {
+public:
+    struct Broadcast {
+        int nCode;
+        INT_PTR nValues[5];
+    };
+
+    CRecordingMainFrame()
+    {
+        m_pPrevious = CMainFrameAccess::Set(this);
+        SetBroadcastMainFrame(this);
+    }
+    ~CRecordingMainFrame() override
+    {
+        SetBroadcastMainFrame(nullptr);
+        CMainFrameAccess::Set(m_pPrevious);
+    }
+    CRecordingMainFrame(const CRecordingMainFrame&) = delete;
+    CRecordingMainFrame& operator=(const CRecordingMainFrame&) = delete;
+
+    void RefillMorvexTree() override { ++refills; }
+    void DeleteMorvexTreeItem(HTREEITEM hItem) override { deletedItems.push_back(hItem); }
+    void UpdateTitle() override { ++titleUpdates; }
+    int GetChildFrameCount() const override { return childFrames; }
+    void LoadFrameMenu(UINT nMenuId, BOOL) override { menus.push_back(nMenuId); }
+    void ReloadContextMenus() override { ++contextMenuReloads; }
+    void ShowControlBarsForState(int, int, int, int) override {}
+    void ShowToolbarsForState(DWORD, int, DWORD, DWORD, CWnd*, BOOL, int) override {}
+    BOOL IsFullScreen() const override { return fullScreen; }
+    void ToggleFullScreen() override { fullScreen = !fullScreen; }
+
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                     INT_PTR nValue5) override
+    {
+        broadcasts.push_back({nCode, {nValue1, nValue2, nValue3, nValue4, nValue5}});
+    }
+
+    std::vector<int> BroadcastCodes() const
+    {
+        std::vector<int> codes;
+        for (const Broadcast& b : broadcasts)
+            codes.push_back(b.nCode);
+        return codes;
+    }
+
+    int refills = 0;
+    int titleUpdates = 0;
+    int contextMenuReloads = 0;
+    int childFrames = 0;
+    BOOL fullScreen = FALSE;
+    std::vector<HTREEITEM> deletedItems;
+    std::vector<UINT> menus;
+    std::vector<Broadcast> broadcasts;
+
+private:
+    CMainFrameAccess* m_pPrevious = nullptr;
+};
