@@ -4,11 +4,9 @@
 // trainings (model/CMOMVX_Trainings.h), one level shallower; read from the
 // parameters database, never written here.
 
-#include "model/CMorvexObj.h"
+#include "model/CMOMVX_PreparedItems.h"
 
-#include "platform/base/CArray.h"
-
-class CMOMVX_ComputerRaces : public CMorvexObj {
+class CMOMVX_ComputerRaces : public CMOMVX_PreparedItems {
     DECLARE_DYNCREATE(CMOMVX_ComputerRaces)
 
 public:
@@ -17,21 +15,14 @@ public:
     CMOMVX_ComputerRaces();
     ~CMOMVX_ComputerRaces() override;
 
-    // Frozen (the collection is never marked modified), then initialised.
-    void Init(CMOInitInfo* pInfo = nullptr) override;
-    // Only clears the modified marks; LoadForSubDevice fills the collection.
-    void Load(int nFlags) override;
-
-    // Replaces the contents with one device object, named after the
-    // sub-device, holding that sub-device's races; refills the
-    // configuration tree.
-    void LoadForSubDevice(LPCTSTR lpszSubDeviceType);
+protected:
+    void InitDevice(CMorvexObj& device, LPCTSTR lpszSubDeviceType) override;
 };
 
 // Set by every construction, cleared when that instance goes.
 extern CMOMVX_ComputerRaces* g_pMOMVX_ComputerRaces;
 
-class CMOMVX_ComputerRaceDevice : public CMorvexObj {
+class CMOMVX_ComputerRaceDevice : public CMOMVX_PreparedItemsDevice {
     DECLARE_DYNCREATE(CMOMVX_ComputerRaceDevice)
 
 public:
@@ -45,13 +36,9 @@ public:
     void Load(int nFlags) override;
     // CMOID_MVX_ComputerRaceDevice: its name equals the sub-device type, any case.
     BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-
-    CString m_strSubDeviceType;
 };
 
-class CMOMVX_ComputerRace : public CMorvexObj {
+class CMOMVX_ComputerRace : public CMOMVX_ComponentItem {
     DECLARE_DYNCREATE(CMOMVX_ComputerRace)
 
 public:
@@ -75,22 +62,8 @@ public:
     void LoadComponents();
 
     int m_nId = -1;
-    CString m_strSubDeviceType;
-    // The row's Name column; the object name is only the tree caption.
-    CString m_strRecordName;
     CString m_strRaceType;
     CString m_strRaceTypeName;
-    CString m_strAnalyseModulesList;
-    CString m_strGroupsList;
-    CString m_strSubGroupsList;
-    CString m_strUnit;
-    double m_dValue = 0.0;
     CString m_strTime;
     BOOL m_bActive = FALSE;
-    // The three lists split at their commas (SplitCommaList).
-    CStringArray m_analyseModules;
-    CStringArray m_groups;
-    CStringArray m_subGroups;
-    // Filled and owned by the users of the race; only copied here.
-    CPtrArray m_modules;
 };

@@ -4,7 +4,7 @@
 
 #include "model/CMOMVX_Units.h"
 
-class CMOMVX_Level : public CMorvexObj {
+class CMOMVX_Level : public CMOMVX_TableRow {
     DECLARE_DYNCREATE(CMOMVX_Level)
 public:
     static constexpr int kTypeId = 2511;
@@ -14,15 +14,6 @@ public:
     // Number and key of the row; null leaves the object as it is.
     virtual void LoadFromRecord(const KeyNumberNameRow* pRow);
     BOOL Matches(const CMOID* pId) const override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-
-    int GetNumber() const { return m_nNumber; }
-    CString GetKey() const { return m_strKey; }
-
-private:
-    int m_nNumber = -1;
-    CString m_strKey;
 };
 
 class CMOMVX_Levels : public CMorvexObj {

@@ -1,125 +1,37 @@
 #pragma once
 // Split families, the twin of the zone families: named sets of split lists,
 // one per analysis value, stored in SPLITSFAMILIES with the lists as one
-// blob of the zone families' form. Only the families of the current
+// blob of the zone families' form (CMOMVX_BandFamilies.h). Only the families of the current
 // sub-device and working mode are loaded, and only families of the splits
 // type SPLITSTYPE_NFW have lists. The tree under the collection is
 // working mode > family > split list > split.
 
-#include "model/CMorvexObj.h"
-#include "platform/base/CArray.h"
+#include "model/CMOMVX_BandFamilies.h"
 
-class CArchive;
-class CMOMVX_WorkingMode;
 class CMPA_SplitsFamiliesSet;
 
-class CMOMVX_Split : public CMorvexObj {
+class CMOMVX_Split : public CMOMVX_Band {
     DECLARE_DYNCREATE(CMOMVX_Split)
 public:
     static constexpr int kTypeId = 2594;
 
     CMOMVX_Split();
-
-    // Marks itself loaded (0x02) and clears the modified marks below it.
-    void Load(int nFlags) override;
-    int VisitChildren() override { return 1; }
-    // Name, From, Till, colour.
-    void SerializeData(CArchive& ar, int nContent) override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-
-    UINT AddHits(UINT nHits)
-    {
-        m_nHits += nHits;
-        return nHits;
-    }
-    UINT GetHits() const { return m_nHits; }
-
-    double GetFrom() const { return m_dFrom; }
-    double GetTill() const { return m_dTill; }
-    void SetBounds(double dFrom, double dTill)
-    {
-        m_dFrom = dFrom;
-        m_dTill = dTill;
-    }
-    DWORD GetColor() const { return m_dwColor; }
-    void SetColor(DWORD dwColor) { m_dwColor = dwColor; }
-
-private:
-    double m_dFrom = 0.0;
-    double m_dTill = 0.0;
-    DWORD m_dwColor = 0;
-    UINT m_nHits = 0;  // working state, never stored
 };
 
-class CMOMVX_Splits : public CMorvexObj {
+class CMOMVX_Splits : public CMOMVX_BandList {
     DECLARE_DYNCREATE(CMOMVX_Splits)
 public:
     static constexpr int kTypeId = 2593;
 
     CMOMVX_Splits();
 
-    virtual void LoadFromRecord(LPCTSTR lpszKey, LPCTSTR lpszValueName, LPCTSTR lpszUnit);
-    int VisitChildren() override { return 1; }
-    // As the zone list's record: storing writes the key first, loading
-    // starts after it and appends the splits; a record that ends early
-    // throws CArchiveException and changes nothing.
-    void SerializeData(CArchive& ar, int nContent) override;
     BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
-    CString GetKey() const { return m_strKey; }
-    void SetKey(LPCTSTR lpszKey) { m_strKey = lpszKey; }
-    CString GetValueName() const { return m_strValueName; }
-    CString GetUnit() const { return m_strUnit; }
-    int GetActive() const { return m_nActive; }
-    void SetActive(int nActive) { m_nActive = nActive; }
-    int GetSplitNumber() const { return m_nSplitNumber; }
-    void SetSplitNumber(int nNumber) { m_nSplitNumber = nNumber; }
-    int GetNonFiniteCount() const { return m_nNonFinite; }
-    DWORD GetMinColor() const { return m_dwMinColor; }
-    DWORD GetMaxColor() const { return m_dwMaxColor; }
-    void SetColors(DWORD dwMinColor, DWORD dwMaxColor)
-    {
-        m_dwMinColor = dwMinColor;
-        m_dwMaxColor = dwMaxColor;
-    }
-    double GetMinX() const { return m_dMinX; }
-    double GetMaxX() const { return m_dMaxX; }
-    void SetRangeX(double dMinX, double dMaxX)
-    {
-        m_dMinX = dMinX;
-        m_dMaxX = dMaxX;
-    }
-    double GetMinY() const { return m_dMinY; }
-    double GetMaxY() const { return m_dMaxY; }
-    void SetRangeY(double dMinY, double dMaxY)
-    {
-        m_dMinY = dMinY;
-        m_dMaxY = dMaxY;
-    }
-
-    // Takes what a list read from a blob holds: its key, its stored fields,
-    // and its splits appended to this list's (the read list is left empty).
-    void TakeStoredRecord(CMOMVX_Splits& read);
-
-private:
-    CString m_strKey;
-    CString m_strValueName;
-    CString m_strUnit;
-    int m_nActive = 1;
-    int m_nSplitNumber = 0;
-    int m_nNonFinite = 0;  // working state, never stored
-    DWORD m_dwMinColor = 0;
-    DWORD m_dwMaxColor = 0;
-    double m_dMaxX = 0.0;
-    double m_dMinX = 0.0;
-    double m_dMaxY = 0.0;
-    double m_dMinY = 0.0;
+    int GetSplitNumber() const { return GetBandNumber(); }
+    void SetSplitNumber(int nNumber) { SetBandNumber(nNumber); }
 };
 
-class CMOMVX_SplitsFamily : public CMorvexObj {
+class CMOMVX_SplitsFamily : public CMOMVX_BandFamily {
     DECLARE_DYNCREATE(CMOMVX_SplitsFamily)
 public:
     static constexpr int kTypeId = 2592;
@@ -129,7 +41,6 @@ public:
     // The current row of the set. With bDefaultFound the family is not the
     // default, else it is when its row says so.
     virtual void LoadFromRecord(const CMPA_SplitsFamiliesSet& row, BOOL bDefaultFound);
-    int VisitChildren() override { return 1; }
     // Writes a new SPLITSFAMILIES row when the family belongs to the splits
     // type being saved (the collection's Save, which deleted the old rows
     // first). DAO errors reach the caller.
@@ -138,59 +49,34 @@ public:
     // every list as it was).
     void SerializeData(CArchive& ar, int nContent) override;
     BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
     // Reads the row's blob into the lists. A damaged blob is reported, the
     // lists stay as they were and the stored bytes are kept for the save;
     // FALSE then.
-    BOOL ReadStoredSplits(const CByteArray& bytes);
+    BOOL ReadStoredSplits(const CByteArray& bytes) { return ReadStoredLists(bytes); }
     // A family whose splits are not read (any splits type but 4) keeps the
     // stored bytes, so that a save writes them back unchanged.
-    void KeepUnreadSplits(const CByteArray& bytes);
-    BOOL HasUnreadSplits() const { return m_bUnreadSplits; }
+    void KeepUnreadSplits(const CByteArray& bytes) { KeepUnreadLists(bytes); }
+    BOOL HasUnreadSplits() const { return HasUnreadLists(); }
     // For an editor that changes the lists of such a family.
-    void DropUnreadSplits();
+    void DropUnreadSplits() { DropUnreadLists(); }
 
-    int GetSplitsId() const { return m_nSplitsId; }
-    CString GetSubDeviceType() const { return m_strSubDeviceType; }
-    CString GetSplitsTypeKey() const { return m_strSplitsTypeKey; }
-    int GetSplitsTypeNumber() const { return m_nSplitsTypeNumber; }
-    CString GetComment() const { return m_strComment; }
-    int GetDefault() const { return m_nDefault; }
-    void SetDefault(int nDefault) { m_nDefault = nDefault; }
-
-private:
-    int m_nSplitsId = 0;
-    CString m_strSubDeviceType;
-    CString m_strSplitsTypeKey;
-    int m_nSplitsTypeNumber = -1;
-    CString m_strComment;
-    int m_nDefault = 0;
-    BOOL m_bUnreadSplits = FALSE;
-    CByteArray m_unreadSplits;
+    int GetSplitsId() const { return GetFamilyId(); }
+    CString GetSplitsTypeKey() const { return GetTypeKey(); }
+    int GetSplitsTypeNumber() const { return GetTypeNumber(); }
 };
 
-class CMOMVX_SplitsWorkingMode : public CMorvexObj {
+class CMOMVX_SplitsWorkingMode : public CMOMVX_BandWorkingMode {
     DECLARE_DYNCREATE(CMOMVX_SplitsWorkingMode)
 public:
     static constexpr int kTypeId = 2590;
 
     CMOMVX_SplitsWorkingMode();
 
-    virtual void LoadFromRecord(const CMOMVX_WorkingMode* pMode);
-    int VisitChildren() override { return 1; }
     BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-
-    int GetModeNumber() const { return m_nModeNumber; }
-
-private:
-    int m_nModeNumber = 0;
 };
 
-class CMOMVX_SplitsFamilies : public CMorvexObj {
+class CMOMVX_SplitsFamilies : public CMOMVX_BandFamilies {
     DECLARE_DYNCREATE(CMOMVX_SplitsFamilies)
 public:
     static constexpr int kTypeId = 2591;
@@ -199,9 +85,6 @@ public:
     CMOMVX_SplitsFamilies();
     ~CMOMVX_SplitsFamilies() override;
 
-    // Only clears the modified marks.
-    void Load(int nFlags) override;
-    int VisitChildren() override { return 1; }
     // Replaces the families of the sub-device and splits type the tree was
     // loaded for, in one transaction: everything is written or, after an
     // error (shown), nothing. A collection never loaded writes nothing.
@@ -218,13 +101,11 @@ public:
     static int GetSplitsTypeNumber(LPCTSTR lpszKey);  // -1 when unknown
     static CString GetSplitsTypeKey(int nNumber);     // empty when unknown
 
-    // What the last reload was for: the working mode (0 before the first)
-    // and the sub-device type.
-    int GetLoadedMode() const { return m_nLoadedMode; }
+    // What the last reload was for: the working mode (GetLoadedMode, 0
+    // before the first) and the sub-device type.
     CString GetLoadedSubDeviceType() const { return m_strLoadedSubDeviceType; }
 
 private:
-    int m_nLoadedMode = 0;
     CString m_strLoadedSubDeviceType;
 };
 

@@ -4,11 +4,9 @@
 // of it is read from the parameters database and nothing is written back
 // here (the training editor saves).
 
-#include "model/CMorvexObj.h"
+#include "model/CMOMVX_PreparedItems.h"
 
-#include "platform/base/CArray.h"
-
-class CMOMVX_Trainings : public CMorvexObj {
+class CMOMVX_Trainings : public CMOMVX_PreparedItems {
     DECLARE_DYNCREATE(CMOMVX_Trainings)
 
 public:
@@ -17,21 +15,14 @@ public:
     CMOMVX_Trainings();
     ~CMOMVX_Trainings() override;
 
-    // Frozen (the collection is never marked modified), then initialised.
-    void Init(CMOInitInfo* pInfo = nullptr) override;
-    // Only clears the modified marks; LoadForSubDevice fills the collection.
-    void Load(int nFlags) override;
-
-    // Replaces the contents with one device object, named after the
-    // sub-device, holding that sub-device's trainings; refills the
-    // configuration tree.
-    void LoadForSubDevice(LPCTSTR lpszSubDeviceType);
+protected:
+    void InitDevice(CMorvexObj& device, LPCTSTR lpszSubDeviceType) override;
 };
 
 // Set by every construction, cleared when that instance goes.
 extern CMOMVX_Trainings* g_pMOMVX_Trainings;
 
-class CMOMVX_TrainingDevice : public CMorvexObj {
+class CMOMVX_TrainingDevice : public CMOMVX_PreparedItemsDevice {
     DECLARE_DYNCREATE(CMOMVX_TrainingDevice)
 
 public:
@@ -45,10 +36,6 @@ public:
     void Load(int nFlags) override;
     // CMOID_MVX_TrainingDevice: its name equals the sub-device type, any case.
     BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-
-    CString m_strSubDeviceType;
 };
 
 class CMOMVX_Training : public CMorvexObj {
@@ -78,7 +65,7 @@ public:
     CString m_strComment;
 };
 
-class CMOMVX_TrainingSession : public CMorvexObj {
+class CMOMVX_TrainingSession : public CMOMVX_ComponentItem {
     DECLARE_DYNCREATE(CMOMVX_TrainingSession)
 
 public:
@@ -98,32 +85,12 @@ public:
 
     // Takes type name, the three lists and the unit from the
     // TRAININGCOMPONENTSTODEVICE row of its sub-device type and training
-    // type; with no such row they all become empty, so a session never
-    // keeps the components of a type it no longer has.
+    // type; with no such row they all become empty.
     void LoadComponents();
 
     int m_nTrainingId = -1;
     int m_nSessionId = -1;
-    CString m_strRecordName;
     CString m_strComment;
-    CString m_strSubDeviceType;
     CString m_strTrainingType;
     CString m_strTrainingTypeName;
-    CString m_strAnalyseModulesList;
-    CString m_strGroupsList;
-    CString m_strSubGroupsList;
-    CString m_strUnit;
-    double m_dValue = 0.0;
-    // The three lists split at their commas (SplitCommaList).
-    CStringArray m_analyseModules;
-    CStringArray m_groups;
-    CStringArray m_subGroups;
-    // Filled and owned by the users of the session; only copied here.
-    CPtrArray m_modules;
 };
-
-// Splits a comma list in order: items are kept as they are (no trimming),
-// an empty item between two commas or before a leading comma is kept, a
-// trailing comma adds none, and an empty text gives no item. The array is
-// emptied first.
-void SplitCommaList(const CString& text, CStringArray& items);

@@ -1,12 +1,9 @@
 #include "model/CMOMVX_Units.h"
 
-#include "model/CMOID.h"
-#include "model/CMORuntimeClasses.h"
 #include "model/CMainFrameAccess.h"
-#include "model/ConfigurationGridRows.h"
 #include "res/resource.h"
 
-IMPLEMENT_DYNCREATE(CMOMVX_Unit, CMorvexObj)
+IMPLEMENT_DYNCREATE(CMOMVX_Unit, CMOMVX_TableRow)
 IMPLEMENT_DYNCREATE(CMOMVX_Units, CMorvexObj)
 
 CMOMVX_Units* g_pMOMVX_Units = nullptr;
@@ -19,48 +16,20 @@ const KeyNumberNameRow UnitSystemTable[UnitSystemRowCount] = {
 // --- CMOMVX_Unit -------------------------------------------------------------
 
 CMOMVX_Unit::CMOMVX_Unit()
-    : CMorvexObj(kTypeId, nullptr, MOSTYLE_COUNTED)
+    : CMOMVX_TableRow(kTypeId, "Type ID", "Type")
 {
     SetImages(236, 237);
 }
 
 void CMOMVX_Unit::LoadFromRecord(const KeyNumberNameRow* pRow)
 {
-    if (pRow == nullptr)
-        return;
-    m_nNumber = pRow->Number;
-    m_strKey = pRow->Key;
+    if (pRow != nullptr)
+        SetRow(pRow->Number, pRow->Key);
 }
 
 BOOL CMOMVX_Unit::Matches(const CMOID* pId) const
 {
-    if (const auto* pUnitId = CMOID::As<CMOID_MVX_Unit>(pId)) {
-        if (m_nNumber != -1 && m_nNumber == pUnitId->m_nId)
-            return TRUE;
-        if (!m_strKey.IsEmpty() && m_strKey.CompareNoCase(pUnitId->m_strName) == 0)
-            return TRUE;
-    }
-    return CMorvexObj::Matches(pId);
-}
-
-int CMOMVX_Unit::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    const int nResult = CMorvexObj::CopyValues(pSource, nIgnored);
-    if (const auto* pUnit = dynamic_cast<const CMOMVX_Unit*>(pSource)) {
-        m_nNumber = pUnit->m_nNumber;
-        m_strKey = pUnit->m_strKey;
-    }
-    return nResult;
-}
-
-BOOL CMOMVX_Unit::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationTextRow(pGrid, "Name", m_strName);
-    AddConfigurationNumberRow(pGrid, "Type ID", m_nNumber);
-    AddConfigurationTextRow(pGrid, "Type", m_strKey);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
+    return MatchesRow<CMOID_MVX_Unit>(pId);
 }
 
 // --- CMOMVX_Units ------------------------------------------------------------
@@ -90,15 +59,7 @@ void CMOMVX_Units::ReloadUnits(BOOL bRefillTree)
     for (const KeyNumberNameRow& row : UnitSystemTable) {
         CString strName;
         strName.LoadString(static_cast<UINT>(row.NameStringId));
-        CMorvexObj* pObject = CreateObjectByTypeId(CMOMVX_Unit::kTypeId, strName);
-        auto* pUnit = dynamic_cast<CMOMVX_Unit*>(pObject);
-        if (pUnit == nullptr) {
-            delete pObject;
-            continue;
-        }
-        pUnit->Init();
-        pUnit->LoadFromRecord(&row);
-        InsertChild(pUnit, -1, TRUE);
+        CMOMVX_TableRow::AppendNew<CMOMVX_Unit>(*this, strName, &row);
     }
     if (bRefillTree) {
         if (CMainFrameAccess* pFrame = CMainFrameAccess::Get())

@@ -3,7 +3,7 @@
 // mirrored as a collection for the configuration tree and rebuilt by the
 // configuration root's reload.
 
-#include "model/CMorvexObj.h"
+#include "model/CMOMVX_TableRow.h"
 
 // A row of the program's small key tables: unit systems, workout interval
 // types (and the shape levels take).
@@ -16,7 +16,7 @@ struct KeyNumberNameRow {
 inline constexpr int UnitSystemRowCount = 2;
 extern const KeyNumberNameRow UnitSystemTable[UnitSystemRowCount];
 
-class CMOMVX_Unit : public CMorvexObj {
+class CMOMVX_Unit : public CMOMVX_TableRow {
     DECLARE_DYNCREATE(CMOMVX_Unit)
 public:
     static constexpr int kTypeId = 2516;
@@ -26,15 +26,6 @@ public:
     // Number and key of the row; null leaves the object as it is.
     virtual void LoadFromRecord(const KeyNumberNameRow* pRow);
     BOOL Matches(const CMOID* pId) const override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-
-    int GetNumber() const { return m_nNumber; }
-    CString GetKey() const { return m_strKey; }
-
-private:
-    int m_nNumber = -1;
-    CString m_strKey;
 };
 
 class CMOMVX_Units : public CMorvexObj {

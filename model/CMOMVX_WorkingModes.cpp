@@ -4,15 +4,13 @@
 #include "db/CMPA_ParametersSet.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
-#include "model/CMORuntimeClasses.h"
 #include "model/CMainFrameAccess.h"
-#include "model/ConfigurationGridRows.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/UiServices.h"
 #include "res/resource.h"
 
-IMPLEMENT_DYNCREATE(CMOMVX_WorkingMode, CMorvexObj)
-IMPLEMENT_DYNCREATE(CMOMVX_SoftwarePackage, CMorvexObj)
+IMPLEMENT_DYNCREATE(CMOMVX_WorkingMode, CMOMVX_TableRow)
+IMPLEMENT_DYNCREATE(CMOMVX_SoftwarePackage, CMOMVX_TableRow)
 IMPLEMENT_DYNCREATE(CMOMVX_WorkingModes, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOMVX_SoftwarePackages, CMorvexObj)
 
@@ -68,16 +66,6 @@ CString ReadSetting(LPCTSTR lpszKey)
     return g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameter(lpszKey) : CString();
 }
 
-// Null when the registry cannot make the class (no registry, or no row).
-CMOMVX_WorkingMode* NewWorkingMode(const CString& strName)
-{
-    CMorvexObj* pObject = CreateObjectByTypeId(CMOMVX_WorkingMode::kTypeId, strName);
-    auto* pMode = dynamic_cast<CMOMVX_WorkingMode*>(pObject);
-    if (pMode == nullptr)
-        delete pObject;
-    return pMode;
-}
-
 } // namespace
 
 CWorkingModeReloader* CWorkingModeReloader::Get()
@@ -95,95 +83,39 @@ CWorkingModeReloader* CWorkingModeReloader::Set(CWorkingModeReloader* pReloader)
 // --- CMOMVX_WorkingMode ------------------------------------------------------
 
 CMOMVX_WorkingMode::CMOMVX_WorkingMode()
-    : CMorvexObj(kTypeId, nullptr, MOSTYLE_COUNTED)
+    : CMOMVX_TableRow(kTypeId, "WorkingMode ID", "WorkingMode")
 {
     SetImages(36, 37);
 }
 
 void CMOMVX_WorkingMode::LoadFromRecord(const WorkingModeRow* pRow)
 {
-    if (pRow == nullptr)
-        return;
-    m_nNumber = pRow->ModeNumber;
-    m_strKey = pRow->Key;
+    if (pRow != nullptr)
+        SetRow(pRow->ModeNumber, pRow->Key);
 }
 
 BOOL CMOMVX_WorkingMode::Matches(const CMOID* pId) const
 {
-    if (const auto* pModeId = CMOID::As<CMOID_MVX_WorkingMode>(pId)) {
-        if (m_nNumber != -1 && m_nNumber == pModeId->m_nId)
-            return TRUE;
-        if (!m_strKey.IsEmpty() && m_strKey.CompareNoCase(pModeId->m_strName) == 0)
-            return TRUE;
-    }
-    return CMorvexObj::Matches(pId);
-}
-
-int CMOMVX_WorkingMode::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    const int nResult = CMorvexObj::CopyValues(pSource, nIgnored);
-    if (const auto* pMode = dynamic_cast<const CMOMVX_WorkingMode*>(pSource)) {
-        m_nNumber = pMode->m_nNumber;
-        m_strKey = pMode->m_strKey;
-    }
-    return nResult;
-}
-
-BOOL CMOMVX_WorkingMode::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationTextRow(pGrid, "Name", m_strName);
-    AddConfigurationNumberRow(pGrid, "WorkingMode ID", m_nNumber);
-    AddConfigurationTextRow(pGrid, "WorkingMode", m_strKey);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
+    return MatchesRow<CMOID_MVX_WorkingMode>(pId);
 }
 
 // --- CMOMVX_SoftwarePackage --------------------------------------------------
 
 CMOMVX_SoftwarePackage::CMOMVX_SoftwarePackage()
-    : CMorvexObj(kTypeId, nullptr, MOSTYLE_COUNTED)
+    : CMOMVX_TableRow(kTypeId, "SoftwarePackage ID", "SoftwarePackage")
 {
     SetImages(32, 33);
 }
 
 void CMOMVX_SoftwarePackage::LoadFromRecord(const SoftwarePackageRow* pRow)
 {
-    if (pRow == nullptr)
-        return;
-    m_nNumber = pRow->PackageNumber;
-    m_strKey = pRow->Key;
+    if (pRow != nullptr)
+        SetRow(pRow->PackageNumber, pRow->Key);
 }
 
 BOOL CMOMVX_SoftwarePackage::Matches(const CMOID* pId) const
 {
-    if (const auto* pPackageId = CMOID::As<CMOID_MVX_SoftwarePackage>(pId)) {
-        if (m_nNumber != -1 && m_nNumber == pPackageId->m_nId)
-            return TRUE;
-        if (!m_strKey.IsEmpty() && m_strKey.CompareNoCase(pPackageId->m_strName) == 0)
-            return TRUE;
-    }
-    return CMorvexObj::Matches(pId);
-}
-
-int CMOMVX_SoftwarePackage::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    const int nResult = CMorvexObj::CopyValues(pSource, nIgnored);
-    if (const auto* pPackage = dynamic_cast<const CMOMVX_SoftwarePackage*>(pSource)) {
-        m_nNumber = pPackage->m_nNumber;
-        m_strKey = pPackage->m_strKey;
-    }
-    return nResult;
-}
-
-BOOL CMOMVX_SoftwarePackage::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationTextRow(pGrid, "Name", m_strName);
-    AddConfigurationNumberRow(pGrid, "SoftwarePackage ID", m_nNumber);
-    AddConfigurationTextRow(pGrid, "SoftwarePackage", m_strKey);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
+    return MatchesRow<CMOID_MVX_SoftwarePackage>(pId);
 }
 
 // --- CMOMVX_WorkingModes -----------------------------------------------------
@@ -207,28 +139,17 @@ void CMOMVX_WorkingModes::LoadFromRecord(const CMOMVX_SoftwarePackage* pPackage)
     if (pPackage == nullptr)
         return;
     for (const PackageModeRow& row : PackageModeTable) {
-        if ((row.PackageMask & pPackage->GetNumber()) == 0)
-            continue;
-        CMOMVX_WorkingMode* pMode = NewWorkingMode(GetModeName(row.ModeNumber));
-        if (pMode == nullptr)
-            continue;
-        pMode->Init();
-        pMode->LoadFromRecord(FindModeRow(row.ModeNumber));
-        InsertChild(pMode, -1, TRUE);
+        if ((row.PackageMask & pPackage->GetNumber()) != 0)
+            CMOMVX_TableRow::AppendNew<CMOMVX_WorkingMode>(*this, GetModeName(row.ModeNumber),
+                                                           FindModeRow(row.ModeNumber));
     }
 }
 
 void CMOMVX_WorkingModes::ReloadModes(BOOL bRefillTree)
 {
     RemoveAllChildren(TRUE);
-    for (const WorkingModeRow& row : WorkingModeTable) {
-        CMOMVX_WorkingMode* pMode = NewWorkingMode(LoadName(row.NameStringId));
-        if (pMode == nullptr)
-            continue;
-        pMode->Init();
-        pMode->LoadFromRecord(&row);
-        InsertChild(pMode, -1, TRUE);
-    }
+    for (const WorkingModeRow& row : WorkingModeTable)
+        CMOMVX_TableRow::AppendNew<CMOMVX_WorkingMode>(*this, LoadName(row.NameStringId), &row);
     if (bRefillTree)
         RefillConfigurationTree();
 }
@@ -357,16 +278,8 @@ void CMOMVX_SoftwarePackages::ReloadPackages(BOOL bRefillTree)
 {
     RemoveAllChildren(TRUE);
     for (const SoftwarePackageRow& row : SoftwarePackageTable) {
-        CMorvexObj* pObject = CreateObjectByTypeId(CMOMVX_SoftwarePackage::kTypeId, LoadName(row.NameStringId));
-        auto* pPackage = dynamic_cast<CMOMVX_SoftwarePackage*>(pObject);
-        if (pPackage == nullptr) {
-            delete pObject;
-            continue;
-        }
-        pPackage->Init();
-        pPackage->LoadFromRecord(&row);
-        InsertChild(pPackage, -1, TRUE);
-        if (g_pMOMVX_WorkingModes != nullptr)
+        auto* pPackage = CMOMVX_TableRow::AppendNew<CMOMVX_SoftwarePackage>(*this, LoadName(row.NameStringId), &row);
+        if (pPackage != nullptr && g_pMOMVX_WorkingModes != nullptr)
             g_pMOMVX_WorkingModes->LoadFromRecord(pPackage);
     }
     if (bRefillTree)

@@ -7,7 +7,7 @@
 // The tables are fixed program data; the collections mirror them for the
 // configuration tree and are rebuilt by the configuration root's reload.
 
-#include "model/CMorvexObj.h"
+#include "model/CMOMVX_TableRow.h"
 
 // Mode numbers are single bits: the frame's menu and toolbar tables carry
 // masks of them.
@@ -63,7 +63,7 @@ public:
     static CWorkingModeReloader* Set(CWorkingModeReloader* pReloader);
 };
 
-class CMOMVX_WorkingMode : public CMorvexObj {
+class CMOMVX_WorkingMode : public CMOMVX_TableRow {
     DECLARE_DYNCREATE(CMOMVX_WorkingMode)
 public:
     static constexpr int kTypeId = 2521;
@@ -73,18 +73,9 @@ public:
     // Number and key from a row; null leaves the object unloaded.
     virtual void LoadFromRecord(const WorkingModeRow* pRow);
     BOOL Matches(const CMOID* pId) const override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-
-    int GetNumber() const { return m_nNumber; }
-    CString GetKey() const { return m_strKey; }
-
-private:
-    int m_nNumber = -1;
-    CString m_strKey;
 };
 
-class CMOMVX_SoftwarePackage : public CMorvexObj {
+class CMOMVX_SoftwarePackage : public CMOMVX_TableRow {
     DECLARE_DYNCREATE(CMOMVX_SoftwarePackage)
 public:
     static constexpr int kTypeId = 2519;
@@ -93,15 +84,6 @@ public:
 
     virtual void LoadFromRecord(const SoftwarePackageRow* pRow);
     BOOL Matches(const CMOID* pId) const override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-
-    int GetNumber() const { return m_nNumber; }
-    CString GetKey() const { return m_strKey; }
-
-private:
-    int m_nNumber = -1;
-    CString m_strKey;
 };
 
 class CMOMVX_WorkingModes : public CMorvexObj {
