@@ -42,8 +42,10 @@ function(morvex_link_if_present target)
 endfunction()
 
 # The folders from the bottom layer up; each library links every present
-# library below it.
-set(MORVEX_LAYERS base dao model device session controls views race plot3d dialogs)
+# library below it. The device layer writes into the persons and records of
+# session/, which reach their communication only through small interfaces,
+# so session/ lies below device/.
+set(MORVEX_LAYERS base dao model session device controls views race plot3d dialogs)
 
 function(morvex_link_layers)
   set(below "")

@@ -333,8 +333,18 @@ void CDaoConnection::Exec(const std::string& sql)
     }
 }
 
+// After an I/O error SQLite may end the whole transaction by itself while
+// callers still hold their levels: the work is gone, nothing is left to undo.
+bool CDaoConnection::TransactionLost() const
+{
+    return m_depth > 0 && sqlite3_get_autocommit(m_db) != 0;
+}
+
 void CDaoConnection::BeginTrans()
 {
+    // A new level on a lost transaction would quietly start another one.
+    if (TransactionLost())
+        AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The transaction was rolled back after an error.");
     Exec(m_depth == 0 ? "BEGIN" : "SAVEPOINT level" + std::to_string(m_depth));
     ++m_depth;
 }
@@ -343,6 +353,9 @@ void CDaoConnection::CommitTrans()
 {
     if (m_depth == 0)
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "There is no transaction to commit.");
+    // The level stays, so the caller's rollback unwinds it.
+    if (TransactionLost())
+        AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The transaction was rolled back after an error.");
     if (m_depth == 1) {
         try {
             Exec("COMMIT");
@@ -363,9 +376,12 @@ void CDaoConnection::Rollback()
 {
     if (m_depth == 0)
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "There is no transaction to roll back.");
+    if (TransactionLost()) {
+        --m_depth;
+        return;
+    }
     if (m_depth == 1) {
-        if (!sqlite3_get_autocommit(m_db))
-            Exec("ROLLBACK");
+        Exec("ROLLBACK");
     } else {
         const std::string name = "level" + std::to_string(m_depth - 1);
         Exec("ROLLBACK TO " + name + "; RELEASE " + name);

@@ -77,6 +77,9 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return m_depth; }
+    // TRUE when SQLite ended the transaction by itself (after an I/O error)
+    // while levels are still held.
+    bool TransactionLost() const;
 
     // Column names and declared types of a table; empty when it has none.
     struct ColumnInfo {

@@ -49,6 +49,18 @@ TEST_F(OpenedFilesSetTest, AddsOnceAndRemovesByNameAndType)
     EXPECT_EQ(Boxes(), 0u);
 }
 
+TEST_F(OpenedFilesSetTest, AFileWithoutTypeKeyIsAddedOnceAndRemoved)
+{
+    CMPA_OpenedFilesSet set(&m_db);
+    set.AddOpenedFile("/data/a.adb", "");
+    set.AddOpenedFile("/data/a.adb", "");
+    EXPECT_EQ(Rows(), 1);
+    set.AddOpenedFile("/data/a.adb", "PersonalFile");
+    set.RemoveOpenedFile("/data/a.adb", "");
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(Scalar(m_db, "SELECT COUNT(*) FROM OPENEDFILES WHERE FileType = 'PersonalFile'"), 1);
+}
+
 TEST_F(OpenedFilesSetTest, FailedQueryIsShownNotThrown)
 {
     CMPA_OpenedFilesSet set(&m_db);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -200,3 +201,46 @@ TEST_F(DatabaseTest, ASaveThatFailsHalfWayLeavesTheFileAsBefore)
         EXPECT_FALSE(std::filesystem::exists((path + "-journal").GetString()));
     }
 }
+
+namespace {
+
+// An I/O error inside a nested level can make SQLite end the whole
+// transaction by itself; the levels the callers still hold must unwind
+// without errors and without leaving the count behind.
+TEST_F(DatabaseTest, ATransactionThatSqliteEndedUnwindsCleanly)
+{
+    const CString path = MakeFile("n.mvb");
+    const std::vector<char> before = ReadBytes(path);
+    CDaoDatabase db;
+    db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    db.BeginTrans();
+    db.Execute("INSERT INTO [Parameters] (Name, [Value]) VALUES ('Outer', '1')");
+    db.BeginTrans();
+    AfxFaultArm(AfxFaultPoint::Write, 1, EIO);
+    const long error = DaoErrorOf([&] {
+        for (int i = 0; i < 2000; ++i)
+            db.Execute("INSERT INTO [Parameters] (Name, [Value]) VALUES ('Inner', ?1)", {COleVariant(std::string(200, 'x').c_str())});
+    });
+    AfxFaultReset();
+    ASSERT_NE(error, 0);
+    ASSERT_EQ(db.Connection().TransactionDepth(), 2);
+    ASSERT_TRUE(sqlite3_get_autocommit(db.Connection().Handle())) << "SQLite kept the transaction";
+    // Committing work that is gone is an error, and it keeps the level.
+    EXPECT_NE(DaoErrorOf([&] { db.CommitTrans(); }), 0);
+    EXPECT_EQ(db.Connection().TransactionDepth(), 2);
+    EXPECT_NE(DaoErrorOf([&] { db.BeginTrans(); }), 0);
+    EXPECT_EQ(DaoErrorOf([&] { db.Rollback(); }), 0);
+    EXPECT_EQ(DaoErrorOf([&] { db.Rollback(); }), 0);
+    EXPECT_EQ(db.Connection().TransactionDepth(), 0);
+    db.Close();
+    EXPECT_EQ(ReadBytes(path), before);
+
+    // The file works on as before.
+    db.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    db.BeginTrans();
+    db.Execute("INSERT INTO [Parameters] (Name, [Value]) VALUES ('After', '1')");
+    db.CommitTrans();
+    EXPECT_EQ(Rows(db), 4);
+}
+
+} // namespace

@@ -1,0 +1,4 @@
+#include "session/CDevicesToConnect.h"
+
+CDevicesToConnect::CDevicesToConnect() = default;
+CDevicesToConnect::~CDevicesToConnect() = default;

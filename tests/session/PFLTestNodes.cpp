@@ -1,0 +1,27 @@
+#include "tests/session/PFLTestNodes.h"
+
+#include "model/MorvexGlobals.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/COleVariant.h"
+
+#include <filesystem>
+
+IMPLEMENT_DYNCREATE(CPFLTestLiveSession, CMOSession)
+IMPLEMENT_DYNCREATE(CPFLTestIntervals, CMorvexObj)
+IMPLEMENT_DYNCREATE(CPFLTestInterval, CMorvexObj)
+IMPLEMENT_DYNCREATE(CPFLTestListNode, CMorvexObj)
+
+CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName,
+                                          const char* firstName)
+{
+    const CString path = PersonalFilesDirectory + name;
+    std::filesystem::copy_file(PathOf("PersonalFiles/Template/PersonalFileTemplate.pdb"), path.GetString());
+    CDaoDatabase file;
+    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    file.Execute("DELETE FROM [General]");
+    file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, 3)",
+                 {COleVariant(lastName), COleVariant(firstName), COleVariant(COleDateTime(2024, 3, 7, 9, 5, 4)),
+                  COleVariant(subDeviceType)});
+    file.Close();
+    return path;
+}

@@ -1,0 +1,183 @@
+#pragma once
+// Stand-ins for the personal-file nodes whose classes come with later
+// issues (signals, sessions, intervals, containers, analysis modules): just
+// enough state behind the access interfaces the file object reads, so its
+// own algorithms run on a real tree. The session classes are creatable, so
+// tests can bind the registry rows of the live session, the intervals list
+// and the interval to them.
+
+#include "db/CMOTables.h"
+#include "model/CMOID.h"
+#include "model/CMOInitInfo.h"
+#include "model/CMOMVX_Errors.h"
+#include "model/CMORuntimeClasses.h"
+#include "session/CMOPFL_Person.h"
+#include "session/CMOPerson.h"
+#include "session/PFLNodeAccess.h"
+#include "tests/db/SystemDatabasesFixture.h"
+
+#include <memory>
+
+struct TestSignalSpec {
+    const char* key;
+    int periodeKind = 0;
+    int group = 0;
+    int subGroup = 0;
+    const char* searchType = "";
+    int componentId = -1;
+    BOOL visible = TRUE;
+    BOOL symetrical = FALSE;
+    int visualization = 1;
+};
+
+class CPFLTestSignal : public CMorvexObj, public CPFLSignalAccess {
+public:
+    explicit CPFLTestSignal(const TestSignalSpec& spec) : CMorvexObj(5030, spec.key), m_spec(spec) {}
+
+    CString GetCDType() const override { return m_spec.key; }
+    int GetPeriodeSignal() const override { return m_spec.periodeKind; }
+    int GetGroup() const override { return m_spec.group; }
+    int GetSubGroup() const override { return m_spec.subGroup; }
+    CString GetPeriodeSearchType() const override { return m_spec.searchType; }
+    int GetComponentId() const override { return m_spec.componentId; }
+    BOOL IsVisibleInWindow(ULONGLONG nWindowType, int nSubType) const override
+    {
+        return (nWindowType == 16 || nWindowType == 32) && nSubType == 0 ? m_spec.visible : FALSE;
+    }
+    BOOL IsSymetrical() const override { return m_spec.symetrical; }
+    int GetVisualization() const override { return m_spec.visualization; }
+
+    TestSignalSpec m_spec;
+};
+
+// Matches its key exactly, as the real container does.
+class CPFLTestContainer : public CMorvexObj {
+public:
+    explicit CPFLTestContainer(const char* key) : CMorvexObj(5040, key), m_strKey(key) {}
+    BOOL Matches(const CMOID* pId) const override
+    {
+        if (const auto* pKey = CMOID::As<CMOID_PFL_SignalContainer>(pId))
+            return pKey->m_strName == m_strKey;
+        return CMorvexObj::Matches(pId);
+    }
+    CString m_strKey;
+};
+
+class CPFLTestLiveSession : public CMOSession, public CPFLSessionAccess {
+    DECLARE_DYNCREATE(CPFLTestLiveSession)
+
+public:
+    CPFLTestLiveSession() : CMOSession(3660) {}
+    void Init(CMOInitInfo* pInfo = nullptr) override
+    {
+        if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Session*>(pInfo)) {
+            m_nGroup = pRecord->m_nGroup;
+            m_nID = pRecord->m_nSessionId;
+        }
+        CMOSession::Init(pInfo);
+    }
+    void SetSampleRate(int nSampleRate) override { m_nSampleRate = nSampleRate; }
+
+    int m_nGroup = -1;
+    int m_nSampleRate = 200;
+};
+
+class CPFLTestIntervals : public CMorvexObj {
+    DECLARE_DYNCREATE(CPFLTestIntervals)
+
+public:
+    CPFLTestIntervals() : CMorvexObj(5050) {}
+    void Init(CMOInitInfo* pInfo = nullptr) override
+    {
+        if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Intervals*>(pInfo))
+            m_nGroup = pRecord->m_nGroup;
+        CMorvexObj::Init(pInfo);
+    }
+    int m_nGroup = -2;
+};
+
+class CPFLTestInterval : public CMorvexObj, public CPFLIntervalAccess {
+    DECLARE_DYNCREATE(CPFLTestInterval)
+
+public:
+    CPFLTestInterval() : CMorvexObj(5060) {}
+    void Init(CMOInitInfo* pInfo = nullptr) override
+    {
+        if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Interval*>(pInfo)) {
+            m_nId = pRecord->m_nIntervalId;
+            m_nSort = pRecord->m_nSort;
+        }
+        CMorvexObj::Init(pInfo);
+    }
+    void SetSessionId(int nSessionId) override { m_nSessionId = nSessionId; }
+    void SetStartSample(int nStartSample) override { m_nStartSample = nStartSample; }
+
+    int m_nId = -1;
+    int m_nSort = -1;
+    int m_nSessionId = -1;
+    int m_nStartSample = -1;
+    int m_nEndSample = -1;
+};
+
+class CPFLTestModule : public CMorvexObj, public CPFLAnalyseModuleAccess {
+public:
+    CPFLTestModule(BOOL bAnalysed, int nValues) : CMorvexObj(3420), m_bAnalysed(bAnalysed), m_nValues(nValues) {}
+    BOOL IsAnalysed() const override { return m_bAnalysed; }
+    int GetValuesCount() const override { return m_nValues; }
+    BOOL m_bAnalysed;
+    int m_nValues;
+};
+
+// Stands in for the lists a file object creates below a person (signals,
+// sessions, analysis modules, group periods): records the number its init
+// record carried and how often it was loaded.
+class CPFLTestListNode : public CMorvexObj {
+    DECLARE_DYNCREATE(CPFLTestListNode)
+
+public:
+    CPFLTestListNode() = default;
+    void Init(CMOInitInfo* pInfo = nullptr) override
+    {
+        if (const auto* p = dynamic_cast<const CMOII_PFL_Signals*>(pInfo))
+            m_nInitNumber = p->m_nGroup;
+        else if (const auto* p2 = dynamic_cast<const CMOII_PFL_Sessions*>(pInfo))
+            m_nInitNumber = p2->m_nGroup;
+        else if (const auto* p3 = dynamic_cast<const CMOII_PFL_GroupPeriodes*>(pInfo))
+            m_nInitNumber = p3->m_nGroup;
+        else if (const auto* p4 = dynamic_cast<const CMOII_AnalyseModules*>(pInfo))
+            m_nInitNumber = p4->m_nNumber;
+        CMorvexObj::Init(pInfo);
+    }
+    // Counts only: its children are loaded by whoever made them.
+    void Load(int) override { ++m_nLoads; }
+    int m_nInitNumber = -100;
+    int m_nLoads = 0;
+};
+
+// The system databases open with their program-wide recordsets, and a
+// program-wide error list.
+class PFLDatabaseTest : public SystemDatabasesTest {
+protected:
+    void SetUp() override
+    {
+        SystemDatabasesTest::SetUp();
+        m_errors = std::make_unique<CMOMVX_Errors>();
+        m_tables = std::make_unique<CMOTables>();
+        m_tables->Init();
+        // Only what the test itself causes.
+        m_ui.Clear();
+    }
+    void TearDown() override
+    {
+        m_tables.reset();
+        m_errors.reset();
+        SystemDatabasesTest::TearDown();
+    }
+
+    // A copy of the personal-file template whose [GENERAL] row names the rider and sub-device.
+    CString MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName = "Smith",
+                             const char* firstName = "Anna");
+
+    std::unique_ptr<CMOMVX_Errors> m_errors;
+    std::unique_ptr<CMOTables> m_tables;
+};
