@@ -575,6 +575,18 @@ public:
         return true;
     }
 
+    // The open key of a handle with the access asked and the node it names;
+    // ERROR_SUCCESS, or the error a registry call answers for it.
+    LONG FindOpen(HKEY hKey, DWORD access, OpenKey& key, Found& found)
+    {
+        if (!Resolve(hKey, key))
+            return ERROR_INVALID_HANDLE;
+        if (!(key.access & access))
+            return ERROR_ACCESS_DENIED;
+        found = Find(key.root, key.path);
+        return found.node == nullptr ? ERROR_KEY_DELETED : ERROR_SUCCESS;
+    }
+
     HKEY AddHandle(OpenKey key)
     {
         const std::uintptr_t id = m_nextHandle;
@@ -907,13 +919,9 @@ LONG RegQueryValueEx(HKEY hKey, LPCTSTR lpValueName, LPDWORD, LPDWORD lpType, LP
     RegistryStore& store = Store();
     std::lock_guard<std::mutex> guard(store.m_lock);
     OpenKey key;
-    if (!store.Resolve(hKey, key))
-        return ERROR_INVALID_HANDLE;
-    if (!(key.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Found found = store.Find(key.root, key.path);
-    if (found.node == nullptr)
-        return ERROR_KEY_DELETED;
+    Found found;
+    if (const LONG error = store.FindOpen(hKey, KEY_QUERY_VALUE, key, found))
+        return error;
     const RegValue* v = found.node->FindValue(Fold(lpValueName != nullptr ? lpValueName : ""));
     if (v == nullptr)
         return ERROR_FILE_NOT_FOUND;
@@ -931,13 +939,9 @@ LONG RegSetValueEx(HKEY hKey, LPCTSTR lpValueName, DWORD, DWORD dwType, const BY
     RegistryStore& store = Store();
     std::lock_guard<std::mutex> guard(store.m_lock);
     OpenKey key;
-    if (!store.Resolve(hKey, key))
-        return ERROR_INVALID_HANDLE;
-    if (!(key.access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Found found = store.Find(key.root, key.path);
-    if (found.node == nullptr)
-        return ERROR_KEY_DELETED;
+    Found found;
+    if (const LONG error = store.FindOpen(hKey, KEY_SET_VALUE, key, found))
+        return error;
     if (found.provided)
         return ERROR_ACCESS_DENIED;
     const std::string_view name = lpValueName != nullptr ? lpValueName : "";
@@ -954,13 +958,9 @@ LONG RegDeleteValue(HKEY hKey, LPCTSTR lpValueName)
     RegistryStore& store = Store();
     std::lock_guard<std::mutex> guard(store.m_lock);
     OpenKey key;
-    if (!store.Resolve(hKey, key))
-        return ERROR_INVALID_HANDLE;
-    if (!(key.access & KEY_SET_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Found found = store.Find(key.root, key.path);
-    if (found.node == nullptr)
-        return ERROR_KEY_DELETED;
+    Found found;
+    if (const LONG error = store.FindOpen(hKey, KEY_SET_VALUE, key, found))
+        return error;
     const std::string folded = Fold(lpValueName != nullptr ? lpValueName : "");
     if (found.node->FindValue(folded) == nullptr)
         return ERROR_FILE_NOT_FOUND;
@@ -1020,13 +1020,9 @@ LONG RegEnumKeyEx(HKEY hKey, DWORD dwIndex, LPTSTR lpName, LPDWORD lpcchName, LP
     RegistryStore& store = Store();
     std::lock_guard<std::mutex> guard(store.m_lock);
     OpenKey key;
-    if (!store.Resolve(hKey, key))
-        return ERROR_INVALID_HANDLE;
-    if (!(key.access & KEY_ENUMERATE_SUB_KEYS))
-        return ERROR_ACCESS_DENIED;
-    const Found found = store.Find(key.root, key.path);
-    if (found.node == nullptr)
-        return ERROR_KEY_DELETED;
+    Found found;
+    if (const LONG error = store.FindOpen(hKey, KEY_ENUMERATE_SUB_KEYS, key, found))
+        return error;
     if (dwIndex >= found.node->children.size())
         return ERROR_NO_MORE_ITEMS;
     if (const LONG error = CopyName(found.node->children[dwIndex].name, lpName, lpcchName))
@@ -1046,13 +1042,9 @@ LONG RegEnumValue(HKEY hKey, DWORD dwIndex, LPTSTR lpValueName, LPDWORD lpcchVal
     RegistryStore& store = Store();
     std::lock_guard<std::mutex> guard(store.m_lock);
     OpenKey key;
-    if (!store.Resolve(hKey, key))
-        return ERROR_INVALID_HANDLE;
-    if (!(key.access & KEY_QUERY_VALUE))
-        return ERROR_ACCESS_DENIED;
-    const Found found = store.Find(key.root, key.path);
-    if (found.node == nullptr)
-        return ERROR_KEY_DELETED;
+    Found found;
+    if (const LONG error = store.FindOpen(hKey, KEY_QUERY_VALUE, key, found))
+        return error;
     if (dwIndex >= found.node->values.size())
         return ERROR_NO_MORE_ITEMS;
     const RegValue& v = found.node->values[dwIndex];
