@@ -41,3 +41,16 @@ BOOL CMPA_CompsToDeviceSet::ComponentDefinedForSubDevice(LPCTSTR lpszSubDeviceTy
                    "(SUBDEVICETYPE = ?2 OR SUBDEVICETYPE = 'SDE_ALL') AND TYPE = ?3)",
                    {COleVariant(strDeviceType), COleVariant(lpszSubDeviceType), COleVariant(lpszType)}) >= 1;
 }
+
+BOOL CMPA_CompsToDeviceSet::GetCalibrationCoefs(LPCTSTR lpszDeviceType, LPCTSTR lpszType,
+                                                CCalibrationValues& coefficients)
+{
+    if (lpszDeviceType != nullptr && lpszType != nullptr) {
+        // Without a matching row the members still hold some other row's blob.
+        if (OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE (DEVICETYPE = ?1 AND TYPE = ?2) ORDER BY ID",
+                    {COleVariant(lpszDeviceType), COleVariant(lpszType)}) < 1)
+            return FALSE;
+    }
+    CCalibrationCoefs coefs;
+    return coefs.LoadFromBlob(m_CalibrationCoefs, &coefficients);
+}

@@ -1,9 +1,18 @@
 #pragma once
 // The Signals table of the personal file. Its query helpers are members of this class.
 
+#include "db/CCalibrationCoefs.h"
 #include "db/generated/PersonalFileSets.h"
 
 class CPFL_SignalsSet : public CPFL_SignalsSetBase {
 public:
     using CPFL_SignalsSetBase::CPFL_SignalsSetBase;
+
+    // Appends the current row's calibration coefficients to the array (a
+    // value that is not finite as 1.0). A damaged blob throws
+    // CArchiveException*.
+    BOOL GetCalibrationCoefs(CCalibrationValues& coefficients);
+    // Writes the values into the CalibrationCoefs column of the edit row;
+    // the caller has called Edit or AddNew and calls Update.
+    BOOL SetCalibrationCoefs(const CCalibrationValues& coefficients);
 };

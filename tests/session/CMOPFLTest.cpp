@@ -7,9 +7,12 @@
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_Sessions.h"
+#include "session/CMOPFL_SignalContainer.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/RecordingGridAccess.h"
@@ -66,13 +69,18 @@ protected:
         pPerson->InsertChild(pSessions, -1, FALSE);
         return pSessions;
     }
-    static CPFLTestLiveSession* AddSession(CMorvexObj* pSessions, int nId, std::initializer_list<const char*> keys = {})
+    static CMOPFL_MoSession* AddSession(CMorvexObj* pSessions, int nId, std::initializer_list<const char*> keys = {})
     {
-        auto* pSession = new CPFLTestLiveSession;
+        auto* pSession = new CMOPFL_MoSession;
         pSession->m_nID = nId;
         pSessions->InsertChild(pSession, -1, FALSE);
-        for (const char* key : keys)
-            pSession->InsertChild(new CPFLTestContainer(key), -1, FALSE);
+        for (const char* key : keys) {
+            auto* pContainer = new CMOPFL_SignalContainer;
+            pContainer->SetName(key);
+            pSession->InsertChild(pContainer, -1, FALSE);
+            CMOII_PFL_SignalContainer info(pSession->GetChildCount() - 1, "CO_FORCE", key);
+            pContainer->Init(&info);
+        }
         return pSession;
     }
     static CMorvexObj* Container(CMorvexObj* pSession, const char* key)
@@ -246,21 +254,16 @@ protected:
     void SetUp() override
     {
         PFLFileTest::SetUp();
-        ASSERT_TRUE(g_pMORuntimeClasses->OverrideClass(3661, RUNTIME_CLASS(CPFLTestLiveSession)));
-        ASSERT_TRUE(g_pMORuntimeClasses->OverrideClass(5050, RUNTIME_CLASS(CPFLTestIntervals)));
-        ASSERT_TRUE(g_pMORuntimeClasses->OverrideClass(5060, RUNTIME_CLASS(CPFLTestInterval)));
         AddBroadcastDialog(&m_broadcasts);
     }
     void TearDown() override
     {
         RemoveBroadcastDialog(&m_broadcasts);
-        for (LONG id : {3661, 5050, 5060})
-            g_pMORuntimeClasses->OverrideClass(id, nullptr);
         PFLFileTest::TearDown();
     }
-    static CPFLTestLiveSession* LastSessionOf(CMorvexObj* pSessions)
+    static CMOPFL_MoSession* LastSessionOf(CMorvexObj* pSessions)
     {
-        return dynamic_cast<CPFLTestLiveSession*>(pSessions->ChildAt(pSessions->GetChildCount() - 1));
+        return dynamic_cast<CMOPFL_MoSession*>(pSessions->ChildAt(pSessions->GetChildCount() - 1));
     }
 
     BroadcastLog m_broadcasts;
@@ -281,7 +284,7 @@ TEST_F(PFLMonitorSessionTest, EveryPersonGetsASessionNamedFromTheFirstPersonsNex
     const int expectedIds[] = {4, 8};
     CMorvexObj* lists[] = {pFirst, pSecond};
     for (int p = 0; p < 2; ++p) {
-        CPFLTestLiveSession* pSession = LastSessionOf(lists[p]);
+        CMOPFL_MoSession* pSession = LastSessionOf(lists[p]);
         ASSERT_NE(pSession, nullptr);
         EXPECT_STREQ(pSession->GetName(), "Session 5");
         EXPECT_EQ(pSession->m_nID, expectedIds[p]);
@@ -290,16 +293,17 @@ TEST_F(PFLMonitorSessionTest, EveryPersonGetsASessionNamedFromTheFirstPersonsNex
         EXPECT_EQ(pSession->m_StartDate, start);
         EXPECT_EQ(pSession->m_StartDate.GetStatus(), COleDateTime::valid);
 
-        auto* pIntervals = dynamic_cast<CPFLTestIntervals*>(pSession->ChildAt(0));
+        // After the session's containers.
+        auto* pIntervals = dynamic_cast<CMOPFL_Intervals*>(pSession->GetIntervals());
         ASSERT_NE(pIntervals, nullptr);
         EXPECT_STREQ(pIntervals->GetName(), "Intervals");
         EXPECT_EQ(pIntervals->m_nGroup, p + 1);
-        auto* pInterval = dynamic_cast<CPFLTestInterval*>(pIntervals->ChildAt(0));
+        auto* pInterval = dynamic_cast<CMOPFL_Interval*>(pIntervals->ChildAt(0));
         ASSERT_NE(pInterval, nullptr);
         EXPECT_STREQ(pInterval->GetName(), "Signal");
-        EXPECT_EQ(pInterval->m_nId, 0);
+        EXPECT_EQ(pInterval->m_nID, 0);
         EXPECT_EQ(pInterval->m_nSort, 0);
-        EXPECT_EQ(pInterval->m_nSessionId, expectedIds[p]);
+        EXPECT_EQ(pInterval->m_nSessionID, expectedIds[p]);
         EXPECT_EQ(pInterval->m_nStartSample, 0);
         EXPECT_EQ(pInterval->m_nEndSample, -1);
     }
@@ -315,7 +319,7 @@ TEST_F(PFLMonitorSessionTest, FirstRecordingIsSessionZeroAndStartsNowUnlessDated
     pFile->AddMonitorSession(100, 0.0, "");
     const COleDateTime after = COleDateTime::GetCurrentTime();
 
-    CPFLTestLiveSession* pSession = LastSessionOf(pSessions);
+    CMOPFL_MoSession* pSession = LastSessionOf(pSessions);
     ASSERT_NE(pSession, nullptr);
     EXPECT_EQ(pSession->m_nID, 0);
     EXPECT_STREQ(pSession->GetName(), "Session 1");

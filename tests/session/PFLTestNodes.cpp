@@ -7,8 +7,6 @@
 #include <filesystem>
 
 IMPLEMENT_DYNCREATE(CPFLTestLiveSession, CMOSession)
-IMPLEMENT_DYNCREATE(CPFLTestIntervals, CMorvexObj)
-IMPLEMENT_DYNCREATE(CPFLTestInterval, CMorvexObj)
 IMPLEMENT_DYNCREATE(CPFLTestListNode, CMorvexObj)
 
 CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName,

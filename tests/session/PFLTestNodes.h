@@ -1,10 +1,9 @@
 #pragma once
 // Stand-ins for the personal-file nodes whose classes come with later
-// issues (signals, sessions, intervals, containers, analysis modules): just
+// issues (signals, sessions, analysis modules): just
 // enough state behind the access interfaces the file object reads, so its
 // own algorithms run on a real tree. The session classes are creatable, so
-// tests can bind the registry rows of the live session, the intervals list
-// and the interval to them.
+// tests can bind the registry row of the live session to them.
 
 #include "db/CMOTables.h"
 #include "model/CMOID.h"
@@ -50,19 +49,6 @@ public:
     TestSignalSpec m_spec;
 };
 
-// Matches its key exactly, as the real container does.
-class CPFLTestContainer : public CMorvexObj {
-public:
-    explicit CPFLTestContainer(const char* key) : CMorvexObj(5040, key), m_strKey(key) {}
-    BOOL Matches(const CMOID* pId) const override
-    {
-        if (const auto* pKey = CMOID::As<CMOID_PFL_SignalContainer>(pId))
-            return pKey->m_strName == m_strKey;
-        return CMorvexObj::Matches(pId);
-    }
-    CString m_strKey;
-};
-
 class CPFLTestLiveSession : public CMOSession, public CPFLSessionAccess {
     DECLARE_DYNCREATE(CPFLTestLiveSession)
 
@@ -80,43 +66,6 @@ public:
 
     int m_nGroup = -1;
     int m_nSampleRate = 200;
-};
-
-class CPFLTestIntervals : public CMorvexObj {
-    DECLARE_DYNCREATE(CPFLTestIntervals)
-
-public:
-    CPFLTestIntervals() : CMorvexObj(5050) {}
-    void Init(CMOInitInfo* pInfo = nullptr) override
-    {
-        if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Intervals*>(pInfo))
-            m_nGroup = pRecord->m_nGroup;
-        CMorvexObj::Init(pInfo);
-    }
-    int m_nGroup = -2;
-};
-
-class CPFLTestInterval : public CMorvexObj, public CPFLIntervalAccess {
-    DECLARE_DYNCREATE(CPFLTestInterval)
-
-public:
-    CPFLTestInterval() : CMorvexObj(5060) {}
-    void Init(CMOInitInfo* pInfo = nullptr) override
-    {
-        if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Interval*>(pInfo)) {
-            m_nId = pRecord->m_nIntervalId;
-            m_nSort = pRecord->m_nSort;
-        }
-        CMorvexObj::Init(pInfo);
-    }
-    void SetSessionId(int nSessionId) override { m_nSessionId = nSessionId; }
-    void SetStartSample(int nStartSample) override { m_nStartSample = nStartSample; }
-
-    int m_nId = -1;
-    int m_nSort = -1;
-    int m_nSessionId = -1;
-    int m_nStartSample = -1;
-    int m_nEndSample = -1;
 };
 
 class CPFLTestModule : public CMorvexObj, public CPFLAnalyseModuleAccess {
