@@ -1,22 +1,15 @@
 #include "db/CCalibrationCoefs.h"
 
-#include "model/CBMemFile.h"
+#include "model/SerializedBlob.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <cstring>
 #include <limits>
 
 IMPLEMENT_DYNAMIC(CCalibrationValueList, CObject)
 IMPLEMENT_DYNCREATE(CCalibrationCoefs, CCalibrationValueList)
 IMPLEMENT_DYNCREATE(CCalibrationDefs, CCalibrationValueList)
-
-namespace {
-constexpr UINT kGrowBytes = 1024;
-constexpr int kArchiveBuffer = 4096;
-} // namespace
 
 void CCalibrationValueList::Serialize(CArchive& ar)
 {
@@ -45,35 +38,14 @@ BOOL CCalibrationValueList::SaveToBlob(CByteArray& blob, const CCalibrationValue
 {
     if (pSource != nullptr && pSource != &m_Values)
         m_Values.Copy(*pSource);
-    CBMemFile file(kGrowBytes);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-    }
-    SIZE_T length = 0;
-    const BYTE* pData = file.GetData(&length);
-    blob.SetSize(static_cast<INT_PTR>(length));
-    if (length > 0)
-        std::memcpy(blob.GetData(), pData, length);
+    StoreSerializedBlob(*this, blob);
     return TRUE;
 }
 
 void CCalibrationValueList::ReadBlob(const CByteArray& blob)
 {
     m_Values.RemoveAll();
-    const INT_PTR size = blob.GetSize();
-    if (size == 0)
-        return;
-    if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    auto* pCopy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
-    if (pCopy == nullptr)
-        AfxThrowMemoryException();
-    std::memcpy(pCopy, blob.GetData(), static_cast<size_t>(size));
-    CBMemFile file(pCopy, static_cast<UINT>(size));
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    Serialize(ar);
+    LoadSerializedBlob(*this, blob);
 }
 
 BOOL CCalibrationCoefs::LoadFromBlob(const CByteArray& blob, CCalibrationValues* pOutput)

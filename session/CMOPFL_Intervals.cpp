@@ -6,11 +6,11 @@
 #include "model/CMORuntimeClasses.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
-#include "platform/base/CProgressBar.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPerson.h"
+#include "session/PFLNodeHelpers.h"
 
 IMPLEMENT_DYNCREATE(CMOPFL_Interval, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOPFL_MoInterval, CMOPFL_Interval)
@@ -21,49 +21,14 @@ IMPLEMENT_DYNCREATE(CMOPFL_ReIntervals, CMOPFL_Intervals)
 
 namespace {
 
-constexpr int SessionTypeId = 3660;
 constexpr int SamplesPerSecond = 200;
 constexpr int SecondsPerDay = 24 * 60 * 60;
-
-const CMOSession* SessionOf(const CMorvexObj* pNode)
-{
-    const CMOID sessionId(SessionTypeId, 0);
-    return dynamic_cast<const CMOSession*>(pNode->FindAncestor(&sessionId));
-}
-
-CMOPFL* FileOf(const CMorvexObj* pNode)
-{
-    for (CMorvexObj* p = pNode->GetParent(); p != nullptr; p = p->GetParent()) {
-        if (auto* pFile = dynamic_cast<CMOPFL*>(p))
-            return pFile;
-    }
-    return nullptr;
-}
 
 // The person's intervals set, or null when the node has no person with a file.
 CPFL_IntervalsSet* IntervalsSetOf(const CMorvexObj* pNode)
 {
     const CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(pNode);
     return pPerson != nullptr ? pPerson->GetIntervalsSet() : nullptr;
-}
-
-BOOL TakeTextValue(CString& target, const void* pValue)
-{
-    const CString& value = *static_cast<const CString*>(pValue);
-    // Exact, so that correcting only the letter case is a change.
-    if (target == value)
-        return FALSE;
-    target = value;
-    return TRUE;
-}
-
-BOOL TakeIntValue(int& target, const void* pValue)
-{
-    const int value = *static_cast<const int*>(pValue);
-    if (target == value)
-        return FALSE;
-    target = value;
-    return TRUE;
 }
 
 // "HH:MM:SS.hh" of a number of whole seconds, read as a time of day.
@@ -119,14 +84,9 @@ int CMOPFL_Interval::Save()
     CPFL_IntervalsSet* pSet = IntervalsSetOf(this);
     if (pSet == nullptr)
         return nResult;
-    if (CMOPFL* pFile = FileOf(this)) {
-        if (CProgressBar* pProgress = pFile->GetSaveProgressBar()) {
-            CString text;
-            text.Format("Save Interval: %s", m_strName.GetString());
-            pProgress->SetText(text);
-            pProgress->StepIt();
-        }
-    }
+    CString progress;
+    progress.Format("Save Interval: %s", m_strName.GetString());
+    StepPFLSaveProgress(this, progress);
     CPFL_SaveTransaction transaction(this);
     pSet->AddNew();
     pSet->SetFieldIfExists("StartSample", IntToStr(m_nStartSample, 10), FALSE);
@@ -154,19 +114,19 @@ BOOL CMOPFL_Interval::SetValueByKey(int nKey, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     switch (nKey) {
     case PFLINTERVAL_NAME:
-        bChanged = TakeTextValue(m_strName, pValue);
+        bChanged = TakePFLText(m_strName, pValue);
         break;
     case PFLINTERVAL_STARTSAMPLE:
-        bChanged = TakeIntValue(m_nStartSample, pValue);
+        bChanged = TakePFLInt(m_nStartSample, pValue);
         break;
     case PFLINTERVAL_ENDSAMPLE:
-        bChanged = TakeIntValue(m_nEndSample, pValue);
+        bChanged = TakePFLInt(m_nEndSample, pValue);
         break;
     case PFLINTERVAL_COMMENT:
-        bChanged = TakeTextValue(m_strComment, pValue);
+        bChanged = TakePFLText(m_strComment, pValue);
         break;
     case PFLINTERVAL_SORT:
-        bChanged = TakeIntValue(m_nSort, pValue);
+        bChanged = TakePFLInt(m_nSort, pValue);
         break;
     default:
         return FALSE;
@@ -223,7 +183,7 @@ void CMOPFL_Interval::ResetValues()
 
 COleDateTime CMOPFL_Interval::SampleClockTime(int nSample, int* pHundredths) const
 {
-    const CMOSession* pSession = SessionOf(this);
+    const CMOSession* pSession = PFLSessionOf(this);
     if (pSession == nullptr)
         return COleDateTime(0.0);
     if (pHundredths != nullptr)
@@ -244,7 +204,7 @@ CString CMOPFL_Interval::FormatLength() const
 {
     // Both clock times are the session start plus whole seconds, so their
     // difference is exact in seconds; without a session both are 0.
-    if (SessionOf(this) == nullptr)
+    if (PFLSessionOf(this) == nullptr)
         return ClockText(0, 0);
     long long nSeconds = m_nEndSample / SamplesPerSecond - m_nStartSample / SamplesPerSecond;
     int nHundredths = m_nEndSample % SamplesPerSecond * 100 / SamplesPerSecond -
@@ -278,21 +238,15 @@ CMOPFL_ReInterval::CMOPFL_ReInterval() : CMOPFL_Interval(TypeId, nullptr, 0) {}
 
 CMOPFL_Intervals::CMOPFL_Intervals() : CMOPFL_Intervals(TypeId, nullptr, 0) {}
 
-CMOPFL_Intervals::CMOPFL_Intervals(int nTypeId, LPCTSTR lpszName, WORD wStyle) : CMorvexObj(nTypeId, lpszName, wStyle)
+CMOPFL_Intervals::CMOPFL_Intervals(int nTypeId, LPCTSTR lpszName, WORD wStyle)
+    : CMOPFL_GroupList(nTypeId, lpszName, wStyle)
 {
-}
-
-void CMOPFL_Intervals::Init(CMOInitInfo* pInfo)
-{
-    if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Intervals*>(pInfo))
-        m_nGroup = pRecord->m_nGroup;
-    CMorvexObj::Init(pInfo);
 }
 
 void CMOPFL_Intervals::Load(int nFlags)
 {
     CPFL_IntervalsSet* pSet = IntervalsSetOf(this);
-    const CMOSession* pSession = SessionOf(this);
+    const CMOSession* pSession = PFLSessionOf(this);
     if (pSet == nullptr || pSession == nullptr)
         return;
     CString sql;
@@ -300,37 +254,13 @@ void CMOPFL_Intervals::Load(int nFlags)
     if (pSet->OpenSql(sql) <= 0)
         return;
     for (int i = 0; !pSet->IsEOF(); ++i) {
-        CMorvexObj* pInterval = CreateObjectByTypeId(CMOPFL_Interval::TypeId, pSet->m_Name);
+        CMOII_PFL_Interval info(i, -1);
+        CMorvexObj* pInterval = AppendPFLChild(*this, CMOPFL_Interval::TypeId, pSet->m_Name, &info);
         if (pInterval == nullptr)
             break;
-        InsertChild(pInterval, -1, TRUE);
-        CMOII_PFL_Interval info(i, -1);
-        pInterval->Init(&info);
         pInterval->Load(nFlags);
         pSet->MoveNext();
     }
-}
-
-BOOL CMOPFL_Intervals::Matches(const CMOID* pId) const
-{
-    if (const auto* pKey = CMOID::As<CMOID_PFL_Intervals>(pId))
-        return pKey->m_nNumber == m_nGroup;
-    return CMorvexObj::Matches(pId);
-}
-
-BOOL CMOPFL_Intervals::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationNumberRow(pGrid, "Group", m_nGroup);
-    ExpandConfigurationRows(pGrid);
-    return 1;
-}
-
-int CMOPFL_Intervals::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    if (const auto* pIntervals = dynamic_cast<const CMOPFL_Intervals*>(pSource))
-        m_nGroup = pIntervals->m_nGroup;
-    return CMorvexObj::CopyValues(pSource, nIgnored);
 }
 
 CMOPFL_MoIntervals::CMOPFL_MoIntervals() : CMOPFL_Intervals(TypeId, nullptr, 0) {}
@@ -342,16 +272,10 @@ int CMOPFL_ReIntervals::Save()
     if (m_wStyle & MOSTYLE_NOSAVE)
         return 0;
     CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(this);
-    const CMOSession* pSession = SessionOf(this);
+    const CMOSession* pSession = PFLSessionOf(this);
     if (pPerson == nullptr || pPerson->GetIntervalsSet() == nullptr || pSession == nullptr)
         return CMOPFL_Intervals::Save();
-    // The delete and the rows that replace it stand or fall together; a
-    // failed delete throws and so stops the save.
-    CPFL_SaveTransaction transaction(this);
     CString sql;
     sql.Format("DELETE FROM [INTERVALS] WHERE SESSIONID = %d", pSession->m_nID);
-    pPerson->GetDatabase()->Execute(sql);
-    const int nResult = CMOPFL_Intervals::Save();
-    transaction.Commit();
-    return nResult;
+    return SaveReplacingRows(*pPerson->GetDatabase(), {}, {sql});
 }

@@ -11,6 +11,7 @@
 #include "model/CMorvexObj.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
+#include "session/CMOPFL_GroupList.h"
 #include "session/PFLNodeAccess.h"
 
 // Value ids of CMOPFL_Interval::SetValueById.
@@ -99,7 +100,9 @@ public:
     CMOPFL_ReInterval();
 };
 
-class CMOPFL_Intervals : public CMorvexObj {
+// Its group is the session list's group in a monitor file, -1 for stored
+// sessions.
+class CMOPFL_Intervals : public CMOPFL_GroupList<CMOII_PFL_Intervals, CMOID_PFL_Intervals> {
     DECLARE_DYNCREATE(CMOPFL_Intervals)
 
 public:
@@ -107,18 +110,9 @@ public:
 
     CMOPFL_Intervals();
 
-    // CMOII_PFL_Intervals {group}.
-    void Init(CMOInitInfo* pInfo = nullptr) override;
     // The session's [INTERVALS] rows by Sort, one interval each; IDs are
     // their positions from 0.
     void Load(int nFlags) override;
-    // A CMOID_PFL_Intervals whose key is the group.
-    BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
-
-    // The session list's group in a monitor file, -1 for stored sessions.
-    int m_nGroup = -1;
 
 protected:
     CMOPFL_Intervals(int nTypeId, LPCTSTR lpszName, WORD wStyle);

@@ -9,13 +9,13 @@
 #include "model/CMORuntimeClasses.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
-#include "platform/base/CProgressBar.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
+#include "session/PFLNodeHelpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -49,45 +49,11 @@ BOOL IsSessionType(int nTypeId)
     return nTypeId >= FirstSessionTypeId && nTypeId <= FirstSessionTypeId + SessionTypeRange;
 }
 
-// The set has a current row to read.
-BOOL OnRow(const CDaoRecordset* pSet)
-{
-    return pSet != nullptr && pSet->IsOpen() && !pSet->IsEOF() && !pSet->IsBOF();
-}
-
 // The person of the node when it has an open file, else null.
 CMOPFL_Person* PersonWithFile(const CMorvexObj* pNode)
 {
     CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(pNode);
     return pPerson != nullptr && pPerson->GetDatabase() != nullptr ? pPerson : nullptr;
-}
-
-CProgressBar* SaveProgressOf(const CMorvexObj* pNode)
-{
-    for (const CMorvexObj* p = pNode->GetParent(); p != nullptr; p = p->GetParent()) {
-        if (const auto* pFile = dynamic_cast<const CMOPFL*>(p))
-            return pFile->GetSaveProgressBar();
-    }
-    return nullptr;
-}
-
-BOOL TakeTextValue(CString& target, const void* pValue)
-{
-    const CString& value = *static_cast<const CString*>(pValue);
-    // Exact, so that correcting only the letter case is a change.
-    if (target == value)
-        return FALSE;
-    target = value;
-    return TRUE;
-}
-
-BOOL TakeDate(COleDateTime& target, const void* pValue)
-{
-    const COleDateTime& value = *static_cast<const COleDateTime*>(pValue);
-    if (target.m_dt == value.m_dt && target.GetStatus() == value.GetStatus())
-        return FALSE;
-    target = value;
-    return TRUE;
 }
 
 // A set of the program's component definitions of its own, so that a walk
@@ -121,28 +87,6 @@ int IntervalIdOf(const CMorvexObj* pInterval)
 
 // --- Information grid rows of a session --------------------------------------
 
-void AddInfoText(CMOPropertyGridAccess* pAccess, CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszCaption,
-                 const CString& value, CMFCPropertyGridProperty* pParent)
-{
-    CMOValueRow row;
-    row.nKind = 11;
-    row.strName = lpszCaption;
-    row.pValue = &value;
-    row.pParent = pParent;
-    row.bReadOnly = TRUE;
-    pAccess->AddValueProperty(pGrid, row);
-}
-
-CMFCPropertyGridProperty* AddInfoGroup(CMOPropertyGridAccess* pAccess, CMFCPropertyGridCtrl* pGrid,
-                                       const CString& caption, CMFCPropertyGridProperty* pParent)
-{
-    CMOValueRow row;
-    row.nKind = 8;
-    row.strName = caption;
-    row.pParent = pParent;
-    return pAccess->AddValueProperty(pGrid, row);
-}
-
 class CSessionInfoRows : public CPFL_SessionInfoRows {
 public:
     void AddSessionRows(CMFCPropertyGridCtrl* pGrid, CMorvexObj* pNode, CMFCPropertyGridProperty* pGroup) override
@@ -152,12 +96,12 @@ public:
         if (pAccess == nullptr || pSession == nullptr)
             return;
         const COleDateTimeSpan length = pSession->m_EndDate - pSession->m_StartDate;
-        AddInfoText(pAccess, pGrid, "Length:", length.Format("%H:%M:%S"), pGroup);
-        AddInfoText(pAccess, pGrid, "Date:", FormatDateTimeValue(pSession->m_StartDate.m_dt, 2), pGroup);
-        AddInfoText(pAccess, pGrid, "Start:", pSession->m_StartDate.Format("%H:%M:%S"), pGroup);
-        AddInfoText(pAccess, pGrid, "End:", pSession->m_EndDate.Format("%H:%M:%S"), pGroup);
+        AddPFLReadOnlyRow(*pAccess, pGrid, "Length:", length.Format("%H:%M:%S"), pGroup);
+        AddPFLReadOnlyRow(*pAccess, pGrid, "Date:", FormatDateTimeValue(pSession->m_StartDate.m_dt, 2), pGroup);
+        AddPFLReadOnlyRow(*pAccess, pGrid, "Start:", pSession->m_StartDate.Format("%H:%M:%S"), pGroup);
+        AddPFLReadOnlyRow(*pAccess, pGrid, "End:", pSession->m_EndDate.Format("%H:%M:%S"), pGroup);
 
-        CMFCPropertyGridProperty* pSignals = AddInfoGroup(pAccess, pGrid, "Signals", pGroup);
+        CMFCPropertyGridProperty* pSignals = AddPFLGroupRow(*pAccess, pGrid, "Signals", pGroup);
         const CMOID signalsId(CMOPFL_Signals::TypeId, 9);
         const CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(pSession);
         const auto* pSignalList =
@@ -171,7 +115,7 @@ public:
                 if (const CMOPFL_Signal* pSignal = pSignalList->FindSignal(pContainer->m_strCDType))
                     pSignal->FormatCaption(caption, TRUE, FALSE, TRUE);
             }
-            AddInfoText(pAccess, pGrid, caption, CString(), pSignals);
+            AddPFLReadOnlyRow(*pAccess, pGrid, caption, CString(), pSignals);
         }
 
         const std::vector<CMorvexObj*> intervals = IntervalsOf(pSession->GetIntervals());
@@ -181,11 +125,12 @@ public:
                 continue;
             CString caption;
             caption.Format("Interval %d", static_cast<int>(i) + 1);
-            CMFCPropertyGridProperty* pIntervalGroup = AddInfoGroup(pAccess, pGrid, caption, pGroup);
-            AddInfoText(pAccess, pGrid, "Length:", pInterval->FormatLength(), pIntervalGroup);
-            AddInfoText(pAccess, pGrid, "Start:", pInterval->FormatSampleTime(pInterval->m_nStartSample),
-                        pIntervalGroup);
-            AddInfoText(pAccess, pGrid, "End:", pInterval->FormatSampleTime(pInterval->m_nEndSample), pIntervalGroup);
+            CMFCPropertyGridProperty* pIntervalGroup = AddPFLGroupRow(*pAccess, pGrid, caption, pGroup);
+            AddPFLReadOnlyRow(*pAccess, pGrid, "Length:", pInterval->FormatLength(), pIntervalGroup);
+            AddPFLReadOnlyRow(*pAccess, pGrid, "Start:", pInterval->FormatSampleTime(pInterval->m_nStartSample),
+                              pIntervalGroup);
+            AddPFLReadOnlyRow(*pAccess, pGrid, "End:", pInterval->FormatSampleTime(pInterval->m_nEndSample),
+                              pIntervalGroup);
         }
     }
 };
@@ -237,22 +182,19 @@ int CMOPFL_Session::SetProperty(int nId, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     switch (nId) {
     case PFLSESSION_NAME:
-        bChanged = TakeTextValue(m_strName, pValue);
+        bChanged = TakePFLText(m_strName, pValue);
         break;
-    case PFLSESSION_GROUP: {
-        const int nGroup = *static_cast<const int*>(pValue);
-        bChanged = nGroup != m_nGroup;
-        m_nGroup = nGroup;
+    case PFLSESSION_GROUP:
+        bChanged = TakePFLInt(m_nGroup, pValue);
         break;
-    }
     case PFLSESSION_STARTDATE:
-        bChanged = TakeDate(m_StartDate, pValue);
+        bChanged = TakePFLDate(m_StartDate, pValue);
         break;
     case PFLSESSION_ENDDATE:
-        bChanged = TakeDate(m_EndDate, pValue);
+        bChanged = TakePFLDate(m_EndDate, pValue);
         break;
     case PFLSESSION_COMMENT:
-        bChanged = TakeTextValue(m_strComment, pValue);
+        bChanged = TakePFLText(m_strComment, pValue);
         break;
     default:
         return 0;
@@ -439,12 +381,9 @@ void CMOPFL_Session::FormatSampleTime(CString& strText, int nSample) const
 
 void CMOPFL_Session::AppendSessionRow()
 {
-    if (CProgressBar* pProgress = SaveProgressOf(this)) {
-        CString text;
-        text.Format("Save Session: %s", m_strName.GetString());
-        pProgress->SetText(text);
-        pProgress->StepIt();
-    }
+    CString progress;
+    progress.Format("Save Session: %s", m_strName.GetString());
+    StepPFLSaveProgress(this, progress);
     CMOPFL_Person* pPerson = PersonWithFile(this);
     CPFL_SessionsSet* pSet = pPerson != nullptr ? pPerson->GetSessionsSet() : nullptr;
     if (pSet == nullptr)
@@ -465,7 +404,7 @@ void CMOPFL_Session::ReadSessionRow()
 {
     const CMOPFL_Person* pPerson = PersonWithFile(this);
     const CPFL_SessionsSet* pSet = pPerson != nullptr ? pPerson->GetSessionsSet() : nullptr;
-    if (!OnRow(pSet))
+    if (!PFLSetOnRow(pSet))
         return;
     // The short columns arrive sign-extended.
     m_nID = pSet->m_ID;
@@ -479,29 +418,17 @@ void CMOPFL_Session::ReadSessionRow()
 CMorvexObj* CMOPFL_Session::AppendContainer(LPCTSTR lpszName, int nId, LPCTSTR lpszComponentType,
                                             LPCTSTR lpszCDType)
 {
-    CMorvexObj* pContainer = CreateObjectByTypeId(m_nContainerTypeId, lpszName);
-    if (pContainer == nullptr)
-        return nullptr;
-    InsertChild(pContainer, -1, TRUE);
     CMOII_PFL_SignalContainer info(nId, lpszComponentType, lpszCDType);
-    pContainer->Init(&info);
-    return pContainer;
+    return AppendPFLChild(*this, m_nContainerTypeId, lpszName, &info);
 }
 
 void CMOPFL_Session::AppendList(int nTypeId, LPCTSTR lpszName, BOOL bVideos)
 {
-    CMorvexObj* pList = CreateObjectByTypeId(nTypeId, lpszName);
-    if (pList == nullptr)
-        return;
-    InsertChild(pList, -1, TRUE);
-    if (bVideos) {
-        CMOII_PFL_Videos info(-1);
-        pList->Init(&info);
-    } else {
-        CMOII_PFL_Intervals info(-1);
-        pList->Init(&info);
-    }
-    pList->Load(-1);
+    CMOII_PFL_Videos videosInfo(-1);
+    CMOII_PFL_Intervals intervalsInfo(-1);
+    CMOInitInfo* pInfo = bVideos ? static_cast<CMOInitInfo*>(&videosInfo) : &intervalsInfo;
+    if (CMorvexObj* pList = AppendPFLChild(*this, nTypeId, lpszName, pInfo))
+        pList->Load(-1);
 }
 
 // --- CMOPFL_MoSession --------------------------------------------------------------
@@ -661,14 +588,7 @@ int CMOPFL_ReSession::Save()
 
 CMOPFL_Sessions::CMOPFL_Sessions() : CMOPFL_Sessions(TypeId, 0) {}
 
-CMOPFL_Sessions::CMOPFL_Sessions(int nTypeId, WORD wStyle) : CMorvexObj(nTypeId, nullptr, wStyle) {}
-
-void CMOPFL_Sessions::Init(CMOInitInfo* pInfo)
-{
-    if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Sessions*>(pInfo))
-        m_nGroup = pRecord->m_nGroup;
-    CMorvexObj::Init(pInfo);
-}
+CMOPFL_Sessions::CMOPFL_Sessions(int nTypeId, WORD wStyle) : CMOPFL_GroupList(nTypeId, nullptr, wStyle) {}
 
 void CMOPFL_Sessions::Load(int nFlags)
 {
@@ -681,12 +601,10 @@ void CMOPFL_Sessions::Load(int nFlags)
             CString caption;
             caption.Format("%s (%s - %s)", pSet->m_Name.GetString(), pSet->m_StartDate.Format("%H:%M:%S").GetString(),
                            pSet->m_EndDate.Format("%H:%M:%S").GetString());
-            CMorvexObj* pSession = CreateObjectByTypeId(ReSessionClassId, caption);
+            CMOII_PFL_Session info(-1, pSet->m_ID);
+            CMorvexObj* pSession = AppendPFLChild(*this, ReSessionClassId, caption, &info);
             if (pSession == nullptr)
                 break;
-            InsertChild(pSession, -1, TRUE);
-            CMOII_PFL_Session info(-1, pSet->m_ID);
-            pSession->Init(&info);
             pSession->Load(nFlags);
         }
     }
@@ -697,46 +615,13 @@ int CMOPFL_Sessions::Save()
 {
     if (m_wStyle & MOSTYLE_NOSAVE)
         return 0;
-    CPFL_SaveTransaction transaction(this);
+    // Without an open file there is no save transaction to delete in.
     CMOPFL_Person* pPerson = PersonWithFile(this);
-    if (transaction.IsActive() && pPerson != nullptr) {
-        // The rows go in again through the sets, which then start on their
-        // whole tables. A failed delete throws and so stops the save.
-        CDaoRecordset* sets[] = {pPerson->GetSessionsSet(), pPerson->GetSignalsSet(), pPerson->GetIntervalsSet()};
-        for (CDaoRecordset* pSet : sets) {
-            if (pSet != nullptr && pSet->IsOpen())
-                pSet->Close();
-        }
-        CDaoDatabase* pDatabase = pPerson->GetDatabase();
-        pDatabase->Execute("DELETE FROM [SESSIONS]");
-        pDatabase->Execute("DELETE FROM [SIGNALS]");
-        pDatabase->Execute("DELETE FROM [INTERVALS]");
-    }
-    const int nResult = CMorvexObj::Save();
-    transaction.Commit();
-    return nResult;
-}
-
-BOOL CMOPFL_Sessions::Matches(const CMOID* pId) const
-{
-    if (const auto* pKey = CMOID::As<CMOID_PFL_Sessions>(pId))
-        return pKey->m_nNumber == m_nGroup;
-    return CMorvexObj::Matches(pId);
-}
-
-BOOL CMOPFL_Sessions::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationNumberRow(pGrid, "Group", m_nGroup);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
-}
-
-int CMOPFL_Sessions::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    if (const auto* pSessions = dynamic_cast<const CMOPFL_Sessions*>(pSource))
-        m_nGroup = pSessions->m_nGroup;
-    return CMorvexObj::CopyValues(pSource, nIgnored);
+    if (pPerson == nullptr || !pPerson->GetDatabase()->IsOpen())
+        return CMorvexObj::Save();
+    return SaveReplacingRows(*pPerson->GetDatabase(),
+                             {pPerson->GetSessionsSet(), pPerson->GetSignalsSet(), pPerson->GetIntervalsSet()},
+                             {"DELETE FROM [SESSIONS]", "DELETE FROM [SIGNALS]", "DELETE FROM [INTERVALS]"});
 }
 
 int CMOPFL_Sessions::CountSessions() const

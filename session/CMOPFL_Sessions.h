@@ -15,6 +15,7 @@
 #include "model/CMorvexObj.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
+#include "session/CMOPFL_GroupList.h"
 #include "session/CMOPerson.h"
 #include "session/PFLNodeAccess.h"
 
@@ -161,7 +162,9 @@ public:
 
 // --- Collections -------------------------------------------------------------------
 
-class CMOPFL_Sessions : public CMorvexObj {
+// Its group is the person's position in a monitor file (from 1), -1 in a
+// recall file.
+class CMOPFL_Sessions : public CMOPFL_GroupList<CMOII_PFL_Sessions, CMOID_PFL_Sessions> {
     DECLARE_DYNCREATE(CMOPFL_Sessions)
 
 public:
@@ -169,8 +172,6 @@ public:
 
     CMOPFL_Sessions();
 
-    // CMOII_PFL_Sessions {group}.
-    void Init(CMOInitInfo* pInfo = nullptr) override;
     // One stored session per [SESSIONS] row, in ID order; nothing without
     // a database.
     void Load(int nFlags) override;
@@ -178,17 +179,10 @@ public:
     // saves the children, in the person's save transaction. A failed delete
     // throws and the save is rolled back.
     int Save() override;
-    BOOL Matches(const CMOID* pId) const override;
-    // The base rows and "Group"; the intervals and videos lists use it too.
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
     int CountSessions() const;
     // -1 when there is none.
     int GetMaxSessionId() const;
-
-    // The person's position in a monitor file (from 1), -1 in a recall file.
-    int m_nGroup = -1;
 
 protected:
     CMOPFL_Sessions(int nTypeId, WORD wStyle);

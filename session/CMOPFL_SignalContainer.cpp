@@ -4,7 +4,6 @@
 #include "db/CMPA_CompsToDeviceSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CPFL_SignalsSet.h"
-#include "model/CBMemFile.h"
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMOMVX_Errors.h"
@@ -12,15 +11,16 @@
 #include "model/CMorvexUnits.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
+#include "model/SerializedBlob.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
-#include "platform/base/CProgressBar.h"
 #include "platform/base/UiServices.h"
 #include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPerson.h"
 #include "session/PFLNodeAccess.h"
+#include "session/PFLNodeHelpers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -34,8 +34,6 @@ IMPLEMENT_DYNCREATE(CMOPFL_ReSignalContainer, CMOPFL_SignalContainer)
 
 namespace {
 
-constexpr UINT kGrowBytes = 1024;
-constexpr int kArchiveBuffer = 4096;
 constexpr int kSessionTypeId = 3660;
 constexpr int kSessionTypeRange = 9;
 constexpr int kSignalTypeId = 5030;
@@ -108,15 +106,6 @@ int SessionIdOf(const CMorvexObj* pNode)
 {
     const auto* pSession = dynamic_cast<const CMOSession*>(SessionOf(pNode));
     return pSession != nullptr ? pSession->m_nID : -1;
-}
-
-CMOPFL* FileOf(const CMorvexObj* pNode)
-{
-    for (CMorvexObj* p = pNode->GetParent(); p != nullptr; p = p->GetParent()) {
-        if (auto* pFile = dynamic_cast<CMOPFL*>(p))
-            return pFile;
-    }
-    return nullptr;
 }
 
 // The periode kind of the person's signal of the key; 0 without one.
@@ -434,33 +423,12 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
 
 void CMOPFL_SignalContainer::StoreValues(CByteArray& blob)
 {
-    CBMemFile file(kGrowBytes);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-    }
-    SIZE_T length = 0;
-    const BYTE* pData = file.GetData(&length);
-    blob.SetSize(static_cast<INT_PTR>(length));
-    if (length > 0)
-        std::memcpy(blob.GetData(), pData, length);
+    StoreSerializedBlob(*this, blob);
 }
 
 void CMOPFL_SignalContainer::LoadValues(const CByteArray& blob)
 {
-    const INT_PTR size = blob.GetSize();
-    if (size == 0)
-        return;
-    if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
-        ThrowDamaged();
-    auto* pCopy = static_cast<BYTE*>(std::malloc(static_cast<std::size_t>(size)));
-    if (pCopy == nullptr)
-        AfxThrowMemoryException();
-    std::memcpy(pCopy, blob.GetData(), static_cast<std::size_t>(size));
-    CBMemFile file(pCopy, static_cast<UINT>(size));
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    Serialize(ar);
+    LoadSerializedBlob(*this, blob);
 }
 
 void CMOPFL_SignalContainer::AppendSignalRow(CPFL_SignalsSet& set, int nRowId, int nSessionId)
@@ -519,21 +487,11 @@ BOOL CMOPFL_SignalContainer::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
     text("UnitType", m_strUnitType);
     number("UnitType (int)", m_nUnitCode);
 
-    CMOValueRow group;
-    group.nKind = 8;
-    group.strName = "Coefficients";
-    CMFCPropertyGridProperty* pGroup = pAccess->AddValueProperty(pGrid, group);
+    CMFCPropertyGridProperty* pGroup = AddPFLGroupRow(*pAccess, pGrid, "Coefficients", nullptr);
     for (INT_PTR i = 0; i < m_Coefficients.GetSize(); ++i) {
         CString strName;
         strName.Format("Coefficient (%c)", static_cast<char>('A' + i % 26));
-        const CString strValue = DoubleToStr(m_Coefficients[i], 0, 5);
-        CMOValueRow row;
-        row.nKind = 11;
-        row.strName = strName;
-        row.pValue = &strValue;
-        row.pParent = pGroup;
-        row.bReadOnly = TRUE;
-        pAccess->AddValueProperty(pGrid, row);
+        AddPFLReadOnlyRow(*pAccess, pGrid, strName, DoubleToStr(m_Coefficients[i], 0, 5), pGroup);
     }
     pAccess->ExpandAll(pGrid);
     return TRUE;
@@ -631,14 +589,9 @@ int CMOPFL_ReSignalContainer::Save()
     CPFL_SignalsSet* pSet = pPerson != nullptr ? pPerson->GetSignalsSet() : nullptr;
     if (pSet == nullptr)
         return CMorvexObj::Save();
-    if (CMOPFL* pFile = FileOf(this)) {
-        if (CProgressBar* pProgress = pFile->GetSaveProgressBar()) {
-            CString text;
-            text.Format("Save Signal %s", GetName().GetString());
-            pProgress->SetText(text);
-            pProgress->StepIt();
-        }
-    }
+    CString progress;
+    progress.Format("Save Signal %s", GetName().GetString());
+    StepPFLSaveProgress(this, progress);
     CPFL_SaveTransaction transaction(this);
     AppendSignalRow(*pSet, m_nID, SessionIdOf(this));
     const int nResult = CMorvexObj::Save();

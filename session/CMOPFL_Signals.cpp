@@ -13,10 +13,10 @@
 #include "model/ConfigurationGridRows.h"
 #include "model/CurrentSubdevice.h"
 #include "model/OutputFormats.h"
-#include "platform/base/CProgressBar.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
+#include "session/PFLNodeHelpers.h"
 
 #include <vector>
 
@@ -48,29 +48,11 @@ CString ColorText(COLORREF crColor)
     return IntToStr(static_cast<int>(crColor), 10);
 }
 
-// The set has a current row to read.
-BOOL OnRow(const CDaoRecordset* pSet)
-{
-    return pSet != nullptr && pSet->IsOpen() && !pSet->IsEOF() && !pSet->IsBOF();
-}
-
-CProgressBar* SaveProgressOf(const CMorvexObj* pNode)
-{
-    for (const CMorvexObj* p = pNode->GetParent(); p != nullptr; p = p->GetParent()) {
-        if (const auto* pFile = dynamic_cast<const CMOPFL*>(p))
-            return pFile->GetSaveProgressBar();
-    }
-    return nullptr;
-}
-
 void StepSaveProgress(const CMorvexObj* pNode, const CString& strName)
 {
-    if (CProgressBar* pProgress = SaveProgressOf(pNode)) {
-        CString text;
-        text.Format("Save Signal %s", strName.GetString());
-        pProgress->SetText(text);
-        pProgress->StepIt();
-    }
+    CString text;
+    text.Format("Save Signal %s", strName.GetString());
+    StepPFLSaveProgress(pNode, text);
 }
 
 struct DefinitionRow {
@@ -330,7 +312,7 @@ void CMOPFL_Signal::ReadDefinition(const CMPA_CompsToDeviceSet& set)
 void CMOPFL_Signal::LoadFromRecord(int nArg, BOOL bModified, BOOL bNotify)
 {
     // Without a definition the signal keeps what it has.
-    if (OnRow(g_pMPA_CompsToDeviceSet))
+    if (PFLSetOnRow(g_pMPA_CompsToDeviceSet))
         ReadDefinition(*g_pMPA_CompsToDeviceSet);
     ReadLineWidths();
     RecreatePens();
@@ -527,17 +509,15 @@ int CMOPFL_ReSignal::Save()
 
 CMOPFL_Signals::CMOPFL_Signals() : CMOPFL_Signals(TypeId, 0) {}
 
-CMOPFL_Signals::CMOPFL_Signals(int nTypeId, WORD wStyle) : CMorvexObj(nTypeId, nullptr, wStyle)
+CMOPFL_Signals::CMOPFL_Signals(int nTypeId, WORD wStyle) : CMOPFL_GroupList(nTypeId, nullptr, wStyle)
 {
     SetImages(19, 20);
 }
 
 void CMOPFL_Signals::Init(CMOInitInfo* pInfo)
 {
-    if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Signals*>(pInfo))
-        m_nGroup = pRecord->m_nGroup;
     m_strSubDeviceType = PFLSubDeviceTypeOf(this);
-    CMorvexObj::Init(pInfo);
+    CMOPFL_GroupList::Init(pInfo);
 }
 
 void CMOPFL_Signals::Load(int nFlags)
@@ -573,42 +553,23 @@ int CMOPFL_Signals::Save()
 
 int CMOPFL_Signals::SaveRows()
 {
-    CPFL_SaveTransaction transaction(this);
+    // Without an open file there is no save transaction to delete in.
     const CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(this);
-    if (transaction.IsActive() && pPerson->GetComponentsSet() != nullptr) {
-        // The rows go in again through the set, so it starts on the whole table.
-        CPFL_ComponentsSet* pSet = pPerson->GetComponentsSet();
-        if (pSet->IsOpen())
-            pSet->Close();
-        pPerson->GetDatabase()->Execute("DELETE FROM [COMPONENTS]");
-    }
-    const int nResult = CMorvexObj::Save();
-    transaction.Commit();
-    return nResult;
-}
-
-BOOL CMOPFL_Signals::Matches(const CMOID* pId) const
-{
-    if (const auto* pKey = CMOID::As<CMOID_PFL_Signals>(pId))
-        return pKey->m_nNumber == m_nGroup;
-    return CMorvexObj::Matches(pId);
-}
-
-BOOL CMOPFL_Signals::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationNumberRow(pGrid, "Group", m_nGroup);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
+    CDaoDatabase* pDatabase = pPerson != nullptr ? pPerson->GetDatabase() : nullptr;
+    if (pDatabase == nullptr || !pDatabase->IsOpen())
+        return CMorvexObj::Save();
+    CPFL_ComponentsSet* pSet = pPerson->GetComponentsSet();
+    // Without the set nothing is deleted, yet the children save in one transaction.
+    if (pSet == nullptr)
+        return SaveReplacingRows(*pDatabase, {}, {});
+    return SaveReplacingRows(*pDatabase, {pSet}, {"DELETE FROM [COMPONENTS]"});
 }
 
 int CMOPFL_Signals::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
 {
-    if (const auto* p = dynamic_cast<const CMOPFL_Signals*>(pSource)) {
-        m_nGroup = p->m_nGroup;
+    if (const auto* p = dynamic_cast<const CMOPFL_Signals*>(pSource))
         m_strSubDeviceType = p->m_strSubDeviceType;
-    }
-    return CMorvexObj::CopyValues(pSource, nIgnored);
+    return CMOPFL_GroupList::CopyValues(pSource, nIgnored);
 }
 
 CMOPFL_Signal* CMOPFL_Signals::FindSignal(LPCTSTR lpszCDType) const

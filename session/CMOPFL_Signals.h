@@ -14,6 +14,7 @@
 #include "model/CMorvexObj.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "session/CMOPFL_GroupList.h"
 #include "session/PFLNodeAccess.h"
 
 class CMPA_CompsToDeviceSet;
@@ -166,7 +167,7 @@ public:
 
 // --- Collections -------------------------------------------------------------------
 
-class CMOPFL_Signals : public CMorvexObj {
+class CMOPFL_Signals : public CMOPFL_GroupList<CMOII_PFL_Signals, CMOID_PFL_Signals> {
     DECLARE_DYNCREATE(CMOPFL_Signals)
 
 public:
@@ -184,8 +185,6 @@ public:
     // Deletes the person's [COMPONENTS] rows (failing the save when the
     // delete fails), then saves the children, in the person's transaction.
     int Save() override;
-    BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
     virtual void LoadFromRecord(int nArg, BOOL bModified, BOOL bNotify);
@@ -193,8 +192,6 @@ public:
     // The signal of the key (any case) among the children, or null.
     CMOPFL_Signal* FindSignal(LPCTSTR lpszCDType) const;
     const CString& GetSubDeviceType() const { return m_strSubDeviceType; }
-
-    int m_nGroup = -1;
 
 protected:
     CMOPFL_Signals(int nTypeId, WORD wStyle);

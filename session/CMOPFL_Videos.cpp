@@ -6,10 +6,10 @@
 #include "model/CMORuntimeClasses.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
-#include "platform/base/CProgressBar.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPerson.h"
+#include "session/PFLNodeHelpers.h"
 
 IMPLEMENT_DYNCREATE(CMOPFL_Video, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOPFL_MoVideo, CMOPFL_Video)
@@ -20,48 +20,13 @@ IMPLEMENT_DYNCREATE(CMOPFL_ReVideos, CMOPFL_Videos)
 
 namespace {
 
-constexpr int SessionTypeId = 3660;
 constexpr int ReVideoClassId = 5082;
-
-const CMOSession* SessionOf(const CMorvexObj* pNode)
-{
-    const CMOID sessionId(SessionTypeId, 0);
-    return dynamic_cast<const CMOSession*>(pNode->FindAncestor(&sessionId));
-}
 
 // The person's videos set; null without a person, a file or the table.
 CPFL_VideoSet* VideoSetOf(const CMorvexObj* pNode)
 {
     const CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(pNode);
     return pPerson != nullptr && pPerson->GetDatabase() != nullptr ? pPerson->GetVideoSet() : nullptr;
-}
-
-CProgressBar* SaveProgressOf(const CMorvexObj* pNode)
-{
-    for (const CMorvexObj* p = pNode->GetParent(); p != nullptr; p = p->GetParent()) {
-        if (const auto* pFile = dynamic_cast<const CMOPFL*>(p))
-            return pFile->GetSaveProgressBar();
-    }
-    return nullptr;
-}
-
-BOOL TakeTextValue(CString& target, const void* pValue)
-{
-    const CString& value = *static_cast<const CString*>(pValue);
-    // Exact, so that correcting only the letter case is a change.
-    if (target == value)
-        return FALSE;
-    target = value;
-    return TRUE;
-}
-
-BOOL TakeShort(short& target, const void* pValue)
-{
-    const auto value = static_cast<short>(*static_cast<const int*>(pValue));
-    if (target == value)
-        return FALSE;
-    target = value;
-    return TRUE;
 }
 
 } // namespace
@@ -99,28 +64,25 @@ int CMOPFL_Video::SetProperty(int nId, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     switch (nId) {
     case PFLVIDEO_ID:
-        bChanged = TakeShort(m_nID, pValue);
+        bChanged = TakePFLShort(m_nID, pValue);
         break;
     case PFLVIDEO_NAME:
-        bChanged = TakeTextValue(m_strVideoName, pValue);
+        bChanged = TakePFLText(m_strVideoName, pValue);
         break;
     case PFLVIDEO_VIDEOFILENAME:
-        bChanged = TakeTextValue(m_strVideoFileName, pValue);
+        bChanged = TakePFLText(m_strVideoFileName, pValue);
         break;
     case PFLVIDEO_SESSIONID:
-        bChanged = TakeShort(m_nSessionID, pValue);
+        bChanged = TakePFLShort(m_nSessionID, pValue);
         break;
-    case PFLVIDEO_STARTDATETIME: {
-        const COleDateTime& value = *static_cast<const COleDateTime*>(pValue);
-        bChanged = m_StartDateTime.m_dt != value.m_dt || m_StartDateTime.GetStatus() != value.GetStatus();
-        m_StartDateTime = value;
+    case PFLVIDEO_STARTDATETIME:
+        bChanged = TakePFLDate(m_StartDateTime, pValue);
         break;
-    }
     case PFLVIDEO_STARTTIMEMILISECONDS:
-        bChanged = TakeShort(m_nStartTimeMiliseconds, pValue);
+        bChanged = TakePFLShort(m_nStartTimeMiliseconds, pValue);
         break;
     case PFLVIDEO_COMMENT:
-        bChanged = TakeTextValue(m_strComment, pValue);
+        bChanged = TakePFLText(m_strComment, pValue);
         break;
     default:
         return 0;
@@ -189,12 +151,9 @@ int CMOPFL_ReVideo::Save()
 {
     if (m_wStyle & MOSTYLE_NOSAVE)
         return 0;
-    if (CProgressBar* pProgress = SaveProgressOf(this)) {
-        CString text;
-        text.Format("Save Video: %s", m_strVideoName.GetString());
-        pProgress->SetText(text);
-        pProgress->StepIt();
-    }
+    CString progress;
+    progress.Format("Save Video: %s", m_strVideoName.GetString());
+    StepPFLSaveProgress(this, progress);
     CPFL_VideoSet* pSet = VideoSetOf(this);
     if (pSet == nullptr)
         return CMOPFL_Video::Save();
@@ -219,40 +178,11 @@ int CMOPFL_ReVideo::Save()
 
 CMOPFL_Videos::CMOPFL_Videos() : CMOPFL_Videos(TypeId, 0) {}
 
-CMOPFL_Videos::CMOPFL_Videos(int nTypeId, WORD wStyle) : CMorvexObj(nTypeId, nullptr, wStyle) {}
-
-void CMOPFL_Videos::Init(CMOInitInfo* pInfo)
-{
-    if (const auto* pRecord = dynamic_cast<const CMOII_PFL_Videos*>(pInfo))
-        m_nGroup = pRecord->m_nGroup;
-    CMorvexObj::Init(pInfo);
-}
+CMOPFL_Videos::CMOPFL_Videos(int nTypeId, WORD wStyle) : CMOPFL_GroupList(nTypeId, nullptr, wStyle) {}
 
 void CMOPFL_Videos::Load(int)
 {
     SetModified(FALSE, TRUE, TRUE);
-}
-
-BOOL CMOPFL_Videos::Matches(const CMOID* pId) const
-{
-    if (const auto* pKey = CMOID::As<CMOID_PFL_Videos>(pId))
-        return pKey->m_nNumber == m_nGroup;
-    return CMorvexObj::Matches(pId);
-}
-
-BOOL CMOPFL_Videos::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
-{
-    CMorvexObj::FillPropertyGrid(pGrid);
-    AddConfigurationNumberRow(pGrid, "Group", m_nGroup);
-    ExpandConfigurationRows(pGrid);
-    return TRUE;
-}
-
-int CMOPFL_Videos::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
-{
-    if (const auto* pVideos = dynamic_cast<const CMOPFL_Videos*>(pSource))
-        m_nGroup = pVideos->m_nGroup;
-    return CMorvexObj::CopyValues(pSource, nIgnored);
 }
 
 CMOPFL_Video* CMOPFL_Videos::FindVideo(int nId) const
@@ -273,7 +203,7 @@ CMOPFL_ReVideos::CMOPFL_ReVideos() : CMOPFL_Videos(TypeId, 0) {}
 void CMOPFL_ReVideos::Load(int nFlags)
 {
     CPFL_VideoSet* pSet = VideoSetOf(this);
-    const CMOSession* pSession = SessionOf(this);
+    const CMOSession* pSession = PFLSessionOf(this);
     if (pSet == nullptr || pSession == nullptr)
         return;
     CString sql;
@@ -281,11 +211,9 @@ void CMOPFL_ReVideos::Load(int nFlags)
     if (pSet->OpenSql(sql) > 0) {
         for (; !pSet->IsEOF(); pSet->MoveNext()) {
             const CString caption = CMOPFL_Video::MakeCaption(pSet->m_Name, pSet->m_VideoFileName);
-            CMorvexObj* pVideo = CreateObjectByTypeId(ReVideoClassId, caption);
+            CMorvexObj* pVideo = AppendPFLChild(*this, ReVideoClassId, caption, nullptr);
             if (pVideo == nullptr)
                 break;
-            InsertChild(pVideo, -1, TRUE);
-            pVideo->Init(nullptr);
             pVideo->Load(nFlags);
         }
     }
@@ -298,18 +226,10 @@ int CMOPFL_ReVideos::Save()
         return 0;
     CMOPFL_Person* pPerson = CMOPFL_Person::FromNode(this);
     CPFL_VideoSet* pSet = VideoSetOf(this);
-    const CMOSession* pSession = SessionOf(this);
+    const CMOSession* pSession = PFLSessionOf(this);
     if (pSet == nullptr || pSession == nullptr)
         return CMOPFL_Videos::Save();
-    // The delete and the rows that replace it stand or fall together; a
-    // failed delete throws and so stops the save.
-    CPFL_SaveTransaction transaction(this);
-    if (pSet->IsOpen())
-        pSet->Close();
     CString sql;
     sql.Format("DELETE FROM [VIDEOS] WHERE SESSIONID = %d", pSession->m_nID);
-    pPerson->GetDatabase()->Execute(sql);
-    const int nResult = CMOPFL_Videos::Save();
-    transaction.Commit();
-    return nResult;
+    return SaveReplacingRows(*pPerson->GetDatabase(), {pSet}, {sql});
 }

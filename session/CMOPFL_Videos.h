@@ -8,6 +8,7 @@
 #include "model/CMorvexObj.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
+#include "session/CMOPFL_GroupList.h"
 #include "session/CMOPFL_Person.h"
 
 // Property ids of CMOPFL_Video::SetProperty.
@@ -85,7 +86,7 @@ public:
 
 // --- Collections -------------------------------------------------------------------
 
-class CMOPFL_Videos : public CMorvexObj {
+class CMOPFL_Videos : public CMOPFL_GroupList<CMOII_PFL_Videos, CMOID_PFL_Videos> {
     DECLARE_DYNCREATE(CMOPFL_Videos)
 
 public:
@@ -93,18 +94,11 @@ public:
 
     CMOPFL_Videos();
 
-    // CMOII_PFL_Videos {group}.
-    void Init(CMOInitInfo* pInfo = nullptr) override;
     // Loads nothing; only clears the modified state.
     void Load(int nFlags) override;
-    BOOL Matches(const CMOID* pId) const override;
-    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
-    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
     // The video with that ID among the children, or null.
     CMOPFL_Video* FindVideo(int nId) const;
-
-    int m_nGroup = -1;
 
 protected:
     CMOPFL_Videos(int nTypeId, WORD wStyle);

@@ -19,6 +19,7 @@
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Videos.h"
+#include "tests/session/PFLRiderFileTest.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/RecordingGridAccess.h"
@@ -34,26 +35,11 @@ namespace {
 
 // [COMPONENTSTODEVICE] of model A (DE_ZENTROVA), all 'SDE_ALL' and group 0,
 // in ID order: CD_TIME, CD_FORCE, CD_DIST_LEFT_LEG, CD_DIST_RIGHT_LEG, CD_HR.
-constexpr int ModelBSubdeviceId = 6;
 const std::vector<std::string> ModelAKeys = {"CD_TIME", "CD_FORCE", "CD_DIST_LEFT_LEG", "CD_DIST_RIGHT_LEG", "CD_HR"};
 
 // Parts of a second that a text column would round away.
 const DATE Start = COleDateTime(2024, 5, 2, 10, 0, 0).m_dt + 0.25 / 86400.0;
 const DATE End = COleDateTime(2024, 5, 2, 10, 30, 0).m_dt + 0.375 / 86400.0;
-
-// Every row of the query, its columns joined by '|'.
-std::vector<std::string> Rows(CDaoDatabase& db, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    CDaoStatement statement(db.Connection().Handle(), sql);
-    while (statement.Step()) {
-        std::string row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row += (c > 0 ? "|" : "") + statement.ColumnText(c);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 std::vector<std::string> Keys(const CMorvexObj* pSession)
 {
@@ -84,27 +70,8 @@ public:
 
 } // namespace
 
-class PFLSessionsTest : public PFLDatabaseTest {
+class PFLSessionsTest : public PFLRiderFileTest {
 protected:
-    void SetUp() override
-    {
-        PFLDatabaseTest::SetUp();
-        // The program works with model B; the files below are model A files.
-        m_nPreviousSubdevice = CurrentSubdeviceId;
-        CurrentSubdeviceId = ModelBSubdeviceId;
-        m_path = MakePersonalFile("rider.pdb", "SDE_ZENTROVA");
-    }
-    void TearDown() override
-    {
-        m_list.reset();
-        CurrentSubdeviceId = m_nPreviousSubdevice;
-        PFLDatabaseTest::TearDown();
-    }
-
-    CDaoDatabase* ParametersDatabase() const
-    {
-        return static_cast<CMOTablesDatabase*>(m_tables->ChildAt(0))->GetDatabase();
-    }
     void AddDefinition(int nId, const char* device, const char* subDevice, const char* type, int nGroup)
     {
         ParametersDatabase()->Execute(
@@ -112,13 +79,6 @@ protected:
             "VALUES (?1, ?2, ?3, 'CO_POWER', ?4, ?4, ?5)",
             {COleVariant(static_cast<LONG>(nId)), COleVariant(device), COleVariant(subDevice), COleVariant(type),
              COleVariant(static_cast<LONG>(nGroup))});
-    }
-    // Raw statements on the rider's file while no person holds it.
-    void ExecOnFile(const std::string& sql)
-    {
-        CDaoDatabase db;
-        db.Open(m_path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        db.Connection().Exec(sql);
     }
     void AddSessionRow(int nId, const char* name, int nSampleRate, const char* comment)
     {
@@ -168,10 +128,6 @@ protected:
         pSession->Init(&info);
         return pSession;
     }
-
-    CString m_path;
-    std::unique_ptr<CMOPFL_MonitorFiles> m_list;
-    int m_nPreviousSubdevice = -1;
 };
 
 TEST_F(PFLSessionsTest, StoredSessionsLoadInIdOrderWithTheirContainersIntervalsAndVideos)
@@ -271,10 +227,10 @@ TEST_F(PFLSessionsTest, LiveSessionUsesTheFilesSubDeviceForGroupZeroAndItsGroup)
     pPerson->Save();
 
     CDaoDatabase& db = *pPerson->GetDatabase();
-    EXPECT_EQ(Rows(db, "SELECT ID, SessionID, ComponentType FROM Signals ORDER BY ID"),
+    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, SessionID, ComponentType FROM Signals ORDER BY ID"),
               (std::vector<std::string>{"0|0|CD_TIME", "2|0|CD_DIST_LEFT_LEG", "3|0|CD_DIST_RIGHT_LEG", "4|0|CD_HR",
                                         "5|0|CD_POWER_2"}));
-    EXPECT_EQ(Rows(db, "SELECT ID, Name, SampleRate FROM Sessions"), std::vector<std::string>{"0|Live|100"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, SampleRate FROM Sessions"), std::vector<std::string>{"0|Live|100"});
 }
 
 TEST_F(PFLSessionsTest, SavingRewritesEverySessionSignalAndIntervalRow)
@@ -297,12 +253,13 @@ TEST_F(PFLSessionsTest, SavingRewritesEverySessionSignalAndIntervalRow)
     dynamic_cast<CMOPFL*>(pPerson->GetParent())->Save();
 
     CDaoDatabase& db = *pPerson->GetDatabase();
-    EXPECT_EQ(Rows(db, "SELECT ID, Name, Comment FROM Sessions ORDER BY ID"),
+    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, Comment FROM Sessions ORDER BY ID"),
               (std::vector<std::string>{"5|Stored|kept", "6|Live|", "7|Live|"}));
-    EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 5"), std::vector<std::string>{"1"});
-    EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"5"});
-    EXPECT_EQ(Rows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID NOT IN (5, 6)"), std::vector<std::string>{"0"});
-    EXPECT_EQ(Rows(db, "SELECT Name, SessionID FROM Intervals"), std::vector<std::string>{"Whole|5"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 5"), std::vector<std::string>{"1"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"5"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID NOT IN (5, 6)"),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT Name, SessionID FROM Intervals"), std::vector<std::string>{"Whole|5"});
     std::vector<std::string> texts;
     for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::ProgressSetText)) {
         if (call.text.Find("Session") != -1)
@@ -336,9 +293,10 @@ TEST_F(PFLSessionsTest, AFailedDeleteOrAppendLosesNoRow)
         EXPECT_TRUE(ThrowsFrameworkException<CDaoException>([&] { pPerson->Save(); }));
 
         CDaoDatabase& db = *pPerson->GetDatabase();
-        EXPECT_EQ(Rows(db, "SELECT ID FROM Sessions"), std::vector<std::string>{"5"});
-        EXPECT_EQ(Rows(db, "SELECT SessionID, ComponentType FROM Signals"), std::vector<std::string>{"5|CD_HR"});
-        EXPECT_EQ(Rows(db, "SELECT Name FROM Intervals"), std::vector<std::string>{"Whole"});
+        EXPECT_EQ(PFLQueryRows(db, "SELECT ID FROM Sessions"), std::vector<std::string>{"5"});
+        EXPECT_EQ(PFLQueryRows(db, "SELECT SessionID, ComponentType FROM Signals"),
+                  std::vector<std::string>{"5|CD_HR"});
+        EXPECT_EQ(PFLQueryRows(db, "SELECT Name FROM Intervals"), std::vector<std::string>{"Whole"});
     }
 }
 

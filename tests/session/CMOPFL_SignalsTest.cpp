@@ -17,6 +17,7 @@
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
+#include "tests/session/PFLRiderFileTest.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/RecordingGridAccess.h"
@@ -35,7 +36,6 @@ namespace {
 // 1 CD_TIME, 2 CD_FORCE (N, 0..1500, colour 255, [Components] 2 "Force"),
 // 3 CD_DIST_LEFT_LEG, 4 CD_DIST_RIGHT_LEG, 6 CD_HR (colour 12583104).
 // Model B (DE_ZENTROVA_B) has the same keys as 11-16.
-constexpr int ModelBSubdeviceId = 6;
 
 struct ComponentRow {
     int nId;
@@ -45,27 +45,8 @@ struct ComponentRow {
     bool operator==(const ComponentRow&) const = default;
 };
 
-class PFLSignalsTest : public PFLDatabaseTest {
+class PFLSignalsTest : public PFLRiderFileTest {
 protected:
-    void SetUp() override
-    {
-        PFLDatabaseTest::SetUp();
-        // The program works with model B; the files below are model A files.
-        m_nPreviousSubdevice = CurrentSubdeviceId;
-        CurrentSubdeviceId = ModelBSubdeviceId;
-        m_path = MakePersonalFile("rider.pdb", "SDE_ZENTROVA");
-    }
-    void TearDown() override
-    {
-        m_list.reset();
-        CurrentSubdeviceId = m_nPreviousSubdevice;
-        PFLDatabaseTest::TearDown();
-    }
-
-    CDaoDatabase* ParametersDatabase() const
-    {
-        return static_cast<CMOTablesDatabase*>(m_tables->ChildAt(0))->GetDatabase();
-    }
     void AddDefinition(int nId, const char* device, const char* subDevice, const char* type, const char* name,
                        int nGroup)
     {
@@ -76,14 +57,6 @@ protected:
             {COleVariant(static_cast<LONG>(nId)), COleVariant(device), COleVariant(subDevice), COleVariant(type),
              COleVariant(name), COleVariant(static_cast<LONG>(nGroup))});
     }
-    // Runs raw statements on the rider's file while no person holds it.
-    void ExecOnFile(const std::string& sql)
-    {
-        CDaoDatabase db;
-        db.Open(m_path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        db.Connection().Exec(sql);
-    }
-
     // The rider's file below a file list of the window type: a monitor
     // person of the group, or a stored person that reads its [GENERAL] row.
     CMOPFL_Person* OpenPerson(ULONGLONG nWindowType, int nGroup = 1)
@@ -142,9 +115,6 @@ protected:
         return rows;
     }
 
-    int m_nPreviousSubdevice = -1;
-    CString m_path;
-    std::unique_ptr<CMOPFL_MonitorFiles> m_list;
 };
 
 using Rows = std::vector<std::tuple<int, std::string, std::string>>;

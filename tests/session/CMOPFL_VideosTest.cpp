@@ -11,6 +11,7 @@
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
+#include "tests/session/PFLRiderFileTest.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/RecordingGridAccess.h"
 
@@ -24,19 +25,6 @@ namespace {
 
 // A start with parts of a second, which a text column would round away.
 const DATE VideoStart = COleDateTime(2024, 5, 2, 10, 0, 3).m_dt + 0.25 / 86400.0;
-
-std::vector<std::string> Rows(CDaoDatabase& db, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    CDaoStatement statement(db.Connection().Handle(), sql);
-    while (statement.Step()) {
-        std::string row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row += (c > 0 ? "|" : "") + statement.ColumnText(c);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 CMOPFL_Videos* VideosOf(const CMorvexObj* pSession)
 {
@@ -137,7 +125,7 @@ TEST_F(PFLVideosTest, EachSessionLoadsItsVideosAndSavesOnlyItsOwnRows)
     VideoAt(pFour, 1)->SetProperty(PFLVIDEO_COMMENT, &comment, TRUE);
     pFour->Save();
 
-    EXPECT_EQ(Rows(db, "SELECT ID, Name, SessionID, StartTimeMiliseconds, Comment FROM Videos ORDER BY ID"),
+    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, SessionID, StartTimeMiliseconds, Comment FROM Videos ORDER BY ID"),
               (std::vector<std::string>{"1|Sprint|4|125|cam", "2|Cool|4|125|front", "3|Other|5|125|outside"}));
     EXPECT_EQ(m_pPerson->GetSaveTransactionDepth(), 0);
 }
@@ -158,7 +146,7 @@ TEST_F(PFLVideosTest, AVideoWritesTheSessionIdItCarries)
     pNew->SetProperty(PFLVIDEO_SESSIONID, &nSession, TRUE);
     pFive->Save();
 
-    EXPECT_EQ(Rows(*m_pPerson->GetDatabase(), "SELECT ID, SessionID FROM Videos ORDER BY ID"),
+    EXPECT_EQ(PFLQueryRows(*m_pPerson->GetDatabase(), "SELECT ID, SessionID FROM Videos ORDER BY ID"),
               (std::vector<std::string>{"1|4", "2|4", "3|5", "9|4"}));
 }
 
