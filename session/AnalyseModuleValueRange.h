@@ -1,0 +1,26 @@
+#pragma once
+// Two services of the analysis-module graph and XY-plot definitions: the
+// value range over which a plot shows a module, and the writing of a
+// definition into the blob of its database row.
+
+#include "platform/base/CArray.h"
+
+class CArchive;
+class CMOModule;
+
+// A graph or XY-plot definition as the blob writer sees it: the chart
+// engine's definitions implement it with their own serialiser.
+class CPlotDefinition {
+public:
+    virtual ~CPlotDefinition() = default;
+    virtual void SerializeDefinition(CArchive& ar) = 0;
+};
+
+// Kind 1: the range of the module's values, rounded outward to a tenth
+// inside (-1, 1) and to a whole beyond; 0 and 0 without a finite value.
+// Kind 2: the bounds of the module's zone list, 0 and 0 without zones.
+// Any other kind leaves both outputs as they are.
+void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMaximum, double& dMinimum);
+
+// Replaces the bytes by the definition as its serialiser writes it.
+void SavePlotDefinitionToBlob(CPlotDefinition& definition, CByteArray& bytes);
