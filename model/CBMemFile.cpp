@@ -36,6 +36,29 @@ BYTE* CBMemFile::GetData(SIZE_T* pnLength)
     return m_lpBuffer;
 }
 
+void StoreArchiveBytes(CByteArray& bytes, const std::function<void(CArchive&)>& fnWrite)
+{
+    CBMemFile file(kGrowBytes);
+    {
+        CArchive ar(&file, CArchive::store, kArchiveBuffer);
+        try {
+            fnWrite(ar);
+        } catch (...) {
+            // Nothing half-written reaches the caller's array.
+            ar.Abort();
+            throw;
+        }
+        ar.Close();
+    }
+    SIZE_T length = 0;
+    const BYTE* data = file.GetData(&length);
+    if (length > static_cast<SIZE_T>(std::numeric_limits<INT_PTR>::max()))
+        AfxThrowMemoryException();
+    bytes.SetSize(static_cast<INT_PTR>(length));
+    if (length > 0)
+        std::memcpy(bytes.GetData(), data, length);
+}
+
 int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nContent)
 {
     if (nMode != 0 && nMode != 1)
@@ -44,25 +67,7 @@ int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nCo
         AfxThrowInvalidArgException();
 
     if (nMode == 0) {
-        CBMemFile file(kGrowBytes);
-        {
-            CArchive ar(&file, CArchive::store, kArchiveBuffer);
-            try {
-                pObj->SerializeData(ar, nContent);
-            } catch (...) {
-                // Nothing half-written reaches the caller's array.
-                ar.Abort();
-                throw;
-            }
-            ar.Close();
-        }
-        SIZE_T length = 0;
-        const BYTE* data = file.GetData(&length);
-        if (length > static_cast<SIZE_T>(std::numeric_limits<INT_PTR>::max()))
-            AfxThrowMemoryException();
-        bytes.SetSize(static_cast<INT_PTR>(length));
-        if (length > 0)
-            std::memcpy(bytes.GetData(), data, length);
+        StoreArchiveBytes(bytes, [&](CArchive& ar) { pObj->SerializeData(ar, nContent); });
         return nMode;
     }
 

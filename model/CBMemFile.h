@@ -6,6 +6,9 @@
 #include "platform/base/CArray.h"
 #include "platform/base/CMemFile.h"
 
+#include <functional>
+
+class CArchive;
 class CMorvexObj;
 
 class CBMemFile : public CMemFile {
@@ -30,3 +33,8 @@ public:
 // errors reach the caller as CArchiveException); any other mode does
 // nothing. Returns the mode.
 int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nContent);
+
+// Replaces the bytes by what fnWrite stores through an archive on a
+// memory file; when fnWrite throws, the archive is abandoned and the bytes
+// stay as they were.
+void StoreArchiveBytes(CByteArray& bytes, const std::function<void(CArchive&)>& fnWrite);

@@ -3,17 +3,11 @@
 #include "model/CBMemFile.h"
 #include "model/CMOMVX_ZonesFamilies.h"
 #include "platform/base/CArchive.h"
-#include "platform/base/CException.h"
 #include "session/CMOModule.h"
 
 #include <cmath>
-#include <cstring>
-#include <limits>
 
 namespace {
-
-constexpr UINT kGrowBytes = 1024;
-constexpr int kArchiveBuffer = 4096;
 
 // Outward to a tenth inside (-1, 1), to a whole beyond.
 double RoundMaximumUp(double dMaximum)
@@ -80,23 +74,6 @@ void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMa
 
 void SavePlotDefinitionToBlob(CPlotDefinition& definition, CByteArray& bytes)
 {
-    CBMemFile file(kGrowBytes);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        try {
-            definition.SerializeDefinition(ar);
-        } catch (...) {
-            // The row keeps its old blob when the definition could not be written.
-            ar.Abort();
-            throw;
-        }
-        ar.Close();
-    }
-    SIZE_T length = 0;
-    const BYTE* data = file.GetData(&length);
-    if (length > static_cast<SIZE_T>(std::numeric_limits<INT_PTR>::max()))
-        AfxThrowMemoryException();
-    bytes.SetSize(static_cast<INT_PTR>(length));
-    if (length > 0)
-        std::memcpy(bytes.GetData(), data, length);
+    // The row keeps its old blob when the definition could not be written.
+    StoreArchiveBytes(bytes, [&](CArchive& ar) { definition.SerializeDefinition(ar); });
 }

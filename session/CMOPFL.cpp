@@ -18,6 +18,7 @@
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPerson.h"
 #include "session/PFLNodeAccess.h"
+#include "session/PFLNodeHelpers.h"
 
 #include <algorithm>
 #include <memory>
@@ -403,19 +404,7 @@ BOOL CMOPFL::HasVisibleLeftAxisSignal() const
 
 BOOL CMOPFL::HasAllSignals(LPCTSTR lpszList) const
 {
-    CString strRest = lpszList != nullptr ? lpszList : "";
-    while (!strRest.IsEmpty()) {
-        CString strToken;
-        const int nComma = strRest.Find(',');
-        if (nComma < 0) {
-            strToken = strRest;
-            strRest.Empty();
-        } else {
-            strToken = strRest.Left(nComma);
-            strRest = strRest.Mid(nComma + 1);
-        }
-        if (strToken.CompareNoCase("CD_NONE") == 0)
-            continue;
+    for (const CString& strToken : SplitPFLComponentList(lpszList != nullptr ? lpszList : "")) {
         if (FindSignal(this, strToken) == nullptr)
             return FALSE;
     }

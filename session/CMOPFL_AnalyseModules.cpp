@@ -133,19 +133,7 @@ BOOL CMOPFL_AnalyseModule::LoadFromDeviceRow(int nValue, CMorvexObj* pPerson, CD
             pSetup->LoadSettings(nValue, nWindowType);
     }
 
-    CString strRest = m_strComponentsList;
-    while (!strRest.IsEmpty()) {
-        CString strToken;
-        const int nComma = strRest.Find(',');
-        if (nComma < 0) {
-            strToken = strRest;
-            strRest.Empty();
-        } else {
-            strToken = strRest.Left(nComma);
-            strRest = strRest.Mid(nComma + 1);
-        }
-        if (strToken.CompareNoCase("CD_NONE") == 0)
-            continue;
+    for (const CString& strToken : SplitPFLComponentList(m_strComponentsList)) {
         const int nPosition = pFile != nullptr ? pFile->FindTransferSignalIndex(strToken) : -1;
         if (nPosition == -1) {
             CString strDevice;

@@ -3,13 +3,11 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_AAMsToDeviceSet.h"
 #include "db/CMPA_SMsToDeviceSet.h"
-#include "db/CMPE_PersonsSet.h"
 #include "db/KeyTables.h"
 #include "db/generated/PersonalsSets.h"
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
-#include "model/CMOMVX_Errors.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
@@ -19,6 +17,7 @@
 #include "platform/dao/CDaoException.h"
 #include "res/resource.h"
 #include "session/CMOPerson.h"
+#include "session/StatisticsHelpers.h"
 
 #include <vector>
 
@@ -34,14 +33,6 @@ IMPLEMENT_DYNCREATE(CMOSM_HR, CMOSM)
 IMPLEMENT_DYNCREATE(CMOSMs, CMOStatistics)
 
 namespace {
-
-constexpr int kFilesFirst = 3050, kFilesLast = 3079;
-constexpr int kFileFirst = 3100, kFileLast = 3299;
-constexpr int kPersonFirst = 3450, kPersonLast = 3489;
-constexpr int kSessionsFirst = 3600, kSessionsLast = 3649;
-constexpr int kSessionFirst = 3650, kSessionLast = 3699;
-// The error-list source of the [PERSONSSTATISTICDATA] table.
-constexpr int kStatisticDataSourceId = 8220;
 
 // What the loader starts a module's range with, so the first item sets both.
 constexpr double kLoadMaximumStart = -10000000.0;
@@ -59,49 +50,7 @@ CString FormatItemDate(const COleDateTime& date, DWORD dwFlags)
     return date.Format(dwFlags, LANG_USER_DEFAULT);
 }
 
-template <class T>
-T* AncestorOfRange(const CMorvexObj* pNode, int nFirst, int nLast)
-{
-    if (pNode == nullptr)
-        return nullptr;
-    const CMOID id(nFirst, nLast - nFirst);
-    return dynamic_cast<T*>(pNode->FindAncestor(&id));
-}
-
 } // namespace
-
-// --- Shared helpers --------------------------------------------------------------------
-
-CStatisticsOwners FindStatisticsOwners(const CMorvexObj* pNode)
-{
-    CStatisticsOwners owners;
-    owners.pFiles = AncestorOfRange<CMOFiles>(pNode, kFilesFirst, kFilesLast);
-    owners.pFile = AncestorOfRange<CMOFile>(pNode, kFileFirst, kFileLast);
-    owners.pPerson = AncestorOfRange<CMOPerson>(pNode, kPersonFirst, kPersonLast);
-    return owners;
-}
-
-LONG FindStatisticsPersonId(const CMOPerson& person)
-{
-    if (g_pMPE_PersonsSet == nullptr)
-        return -1;
-    if (g_pMPE_PersonsSet->OpenSql("SELECT * FROM [PERSONS] WHERE (LASTNAME = ?1 AND FIRSTNAME = ?2)",
-                                   {COleVariant(person.m_strLastName), COleVariant(person.m_strFirstName)}) < 1)
-        return -1;
-    return g_pMPE_PersonsSet->m_ID;
-}
-
-CMOSession* FindLastPersonSession(const CMorvexObj* pPerson)
-{
-    if (pPerson == nullptr)
-        return nullptr;
-    const CMOID sessionsId(kSessionsFirst, kSessionsLast - kSessionsFirst);
-    const CMorvexObj* pSessions = pPerson->FindDescendant(&sessionsId);
-    if (pSessions == nullptr)
-        return nullptr;
-    const CMOID sessionId(kSessionFirst, kSessionLast - kSessionFirst);
-    return dynamic_cast<CMOSession*>(pSessions->FindLastDescendant(&sessionId));
-}
 
 // --- CMOSMItem -------------------------------------------------------------------------
 
@@ -321,79 +270,42 @@ namespace {
 CMOSM* CreateStatisticsModule(const CMPA_SMsToDeviceSet& row, BOOL bKeyTableName, int nInitValue1,
                               int nInitValue2)
 {
-    const int nTypeId = GetAnalyseModuleTypeId(row.m_SMType);
-    if (nTypeId == -1)
+    const CString strName = bKeyTableName ? GetAnalyseModuleName(row.m_SMType) : CString();
+    auto* pModule = CreateModuleOfKey<CMOSM>(row.m_SMType, bKeyTableName ? strName.GetString() : nullptr);
+    if (pModule == nullptr)
         return nullptr;
-    const CString strName = GetAnalyseModuleName(row.m_SMType);
-    CMorvexObj* pNode = CreateObjectByTypeId(nTypeId, bKeyTableName ? strName.GetString() : nullptr);
-    auto* pModule = dynamic_cast<CMOSM*>(pNode);
-    if (pModule == nullptr) {
-        delete pNode;
-        return nullptr;
-    }
     CMOII_MAI_Module record(row.m_ID, "", nInitValue1, nInitValue2);
     pModule->Init(&record);
-    pModule->m_strSubDeviceType = row.m_SubDeviceType;
-    pModule->m_strModuleType = row.m_SMType;
-    pModule->m_nDecimalPlaces = row.m_DecimalPlaces;
-    pModule->m_nColor = row.m_Color;
-    pModule->m_strModuleName = strName;
-    pModule->m_strShortName = GetAnalyseModuleShortName(row.m_SMType);
-    pModule->m_strUnit = row.m_Unit;
-    pModule->m_strDescription = GetAnalyseModuleDescription(row.m_SMType);
-    pModule->m_nSort = row.m_Sort;
-    pModule->m_bActive = row.m_Active;
+    ConfigureModuleFromRow(*pModule, row.m_SMType, row);
     pModule->m_strSMType = pModule->m_strModuleType;
     if (g_pMPA_AAMsToDeviceSet != nullptr)
         pModule->m_strAMType = g_pMPA_AAMsToDeviceSet->GetAMType(row.m_SubDeviceType, row.m_SMType);
     return pModule;
 }
 
-// Runs fn on every [SMSTODEVICE] row of the sub-device, by Sort. A database
-// error while moving ends the walk; opening errors the set has shown.
+// Runs fn on every [SMSTODEVICE] row of the sub-device, by Sort.
 template <class Fn>
 void ForEachStatisticsRow(LPCTSTR lpszSubDeviceType, Fn fn)
 {
     CMPA_SMsToDeviceSet* pSet = g_pMPA_SMsToDeviceSet;
-    if (pSet == nullptr)
-        return;
-    if (pSet->OpenSql("SELECT * FROM [SMSTODEVICE] WHERE SUBDEVICETYPE = ?1 ORDER BY SORT",
-                      {COleVariant(lpszSubDeviceType)}) < 1)
-        return;
-    try {
-        while (!pSet->IsEOF()) {
-            fn(*pSet);
-            pSet->MoveNext();
-        }
-    } catch (CDaoException* e) {
-        e->ReportError();
-        e->Delete();
-    }
+    ForEachModuleRow(pSet, "SMSTODEVICE", lpszSubDeviceType, [&] { fn(*pSet); });
 }
 
 // The rider's [PERSONSSTATISTICDATA] row, added when there is none; FALSE
 // (the set not on a row) after a database error.
 BOOL OpenStatisticDataRow(LONG nPersonId, LPCTSTR lpszSubDeviceType)
 {
-    CMPE_PersonsStatisticDataSet* pSet = g_pMPE_PersonsStatisticDataSet;
-    if (pSet == nullptr)
-        return FALSE;
-    static const char* const kSql =
-        "SELECT * FROM [PERSONSSTATISTICDATA] WHERE (PERSONID = ?1 AND SUBDEVICETYPE = ?2)";
-    const std::vector<COleVariant> params = {COleVariant(nPersonId), COleVariant(lpszSubDeviceType)};
-    int nRows = pSet->OpenSql(kSql, params);
+    int nRows = OpenStatisticDataRows(nPersonId, lpszSubDeviceType);
     if (nRows == 0) {
         try {
-            pSet->AddNew();
-            pSet->SetFieldIfExists("PersonID", IntToStr(nPersonId, 10), FALSE);
-            pSet->SetFieldIfExists("SubDeviceType", lpszSubDeviceType, FALSE);
-            pSet->Update();
+            AddStatisticDataRow(nPersonId, lpszSubDeviceType);
+            g_pMPE_PersonsStatisticDataSet->Update();
         } catch (CDaoException* e) {
             e->ReportError();
             e->Delete();
             return FALSE;
         }
-        nRows = pSet->OpenSql(kSql, params);
+        nRows = OpenStatisticDataRows(nPersonId, lpszSubDeviceType);
     }
     return nRows > 0;
 }
@@ -403,16 +315,9 @@ BOOL OpenStatisticDataRow(LONG nPersonId, LPCTSTR lpszSubDeviceType)
 void CMOSMs::Load(int nFlags)
 {
     SetModified(FALSE, TRUE, FALSE);
-    const CStatisticsOwners owners = FindStatisticsOwners(this);
-    if (owners.pPerson == nullptr || owners.pFile == nullptr)
-        return;
-    const LONG nPersonId = FindStatisticsPersonId(*owners.pPerson);
-    if (nPersonId == -1)
-        return;
-    // The files list's window type, low half first.
-    const ULONGLONG nValues = owners.pFiles != nullptr ? owners.pFiles->GetWindowType() : 0;
-    LoadForPerson(nPersonId, owners.pFile->GetSubDeviceType(), static_cast<int>(nValues & 0xFFFFFFFFu),
-                  static_cast<int>(nValues >> 32), FALSE);
+    CStatisticsRider rider;
+    if (FindStatisticsRider(this, rider))
+        LoadForPerson(rider.nPersonId, rider.strSubDeviceType, rider.nInitValue1, rider.nInitValue2, FALSE);
 }
 
 void CMOSMs::LoadForPerson(LONG nPersonId, LPCTSTR lpszSubDeviceType, int nInitValue1, int nInitValue2,
@@ -448,13 +353,8 @@ void CMOSMs::LoadForPerson(LONG nPersonId, LPCTSTR lpszSubDeviceType, int nInitV
                     pModule->m_dMinimum = kLoadMinimumStart;
                 }
             }
-            CString strFormat;
-            strFormat.LoadString(IDS_SM_STATISTIC_DATA_DAMAGED);
-            CString strMessage;
-            strMessage.Format(strFormat.GetString(), lpszSubDeviceType);
-            CString strAction;
-            strAction.LoadString(IDS_SM_STATISTIC_DATA_DAMAGED_ACTION);
-            MorvexReportError(kStatisticDataSourceId, MVX_ERROR_WARNING, strMessage, strAction);
+            ReportStatisticDataDamaged(IDS_SM_STATISTIC_DATA_DAMAGED, IDS_SM_STATISTIC_DATA_DAMAGED_ACTION,
+                                       lpszSubDeviceType);
         }
     }
 
@@ -597,23 +497,11 @@ void CMOSMs::SerializeData(CArchive& ar, int nContent)
 
 int CMOSMs::Save()
 {
-    const CStatisticsOwners owners = FindStatisticsOwners(this);
-    if (owners.pPerson != nullptr && owners.pFile != nullptr) {
-        const LONG nPersonId = FindStatisticsPersonId(*owners.pPerson);
-        const CString strSubDeviceType = owners.pFile->GetSubDeviceType();
-        if (nPersonId != -1 && OpenStatisticDataRow(nPersonId, strSubDeviceType)) {
-            CMPE_PersonsStatisticDataSet* pSet = g_pMPE_PersonsStatisticDataSet;
-            try {
-                CByteArray blob;
-                SerializeObjectBytes(this, blob, 0, 0);
-                pSet->Edit();
-                pSet->m_StatisticData.Copy(blob);
-                pSet->Update();
-            } catch (CDaoException* e) {
-                e->ReportError();
-                e->Delete();
-            }
-        }
+    CStatisticsRider rider;
+    if (FindStatisticsRider(this, rider) && OpenStatisticDataRow(rider.nPersonId, rider.strSubDeviceType)) {
+        CByteArray blob;
+        SerializeObjectBytes(this, blob, 0, 0);
+        WriteStatisticDataBlob(&CMPE_PersonsStatisticDataSet::m_StatisticData, blob, FALSE, rider);
     }
     return CMorvexObj::Save();
 }
@@ -627,26 +515,9 @@ int CMOSMs::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
 
 void CMOSMs::SaveSettings()
 {
-    CMPA_SMsToDeviceSet* pSet = g_pMPA_SMsToDeviceSet;
-    if (pSet == nullptr)
-        return;
-    if (pSet->OpenSql("SELECT * FROM [SMSTODEVICE] WHERE SUBDEVICETYPE = ?1 ORDER BY SORT",
-                      {COleVariant(m_strSubDeviceType)}) < 1)
-        return;
-    try {
-        while (!pSet->IsEOF()) {
-            const CMOID_MAI_SM moduleId(pSet->m_ID, "");
-            if (const auto* pModule = dynamic_cast<const CMOSM*>(FindDescendant(&moduleId))) {
-                pSet->Edit();
-                pSet->SetFieldIfExists("DecimalPlaces", IntToStr(pModule->m_nDecimalPlaces, 10), FALSE);
-                pSet->SetFieldIfExists("Color", IntToStr(pModule->m_nColor, 10), FALSE);
-                pSet->SetFieldIfExists("Active", IntToStr(pModule->m_bActive ? 1 : 0, 10), FALSE);
-                pSet->Update();
-            }
-            pSet->MoveNext();
-        }
-    } catch (CDaoException* e) {
-        e->ReportError();
-        e->Delete();
-    }
+    ForEachStatisticsRow(m_strSubDeviceType, [&](CMPA_SMsToDeviceSet& row) {
+        const CMOID_MAI_SM moduleId(row.m_ID, "");
+        if (const auto* pModule = dynamic_cast<const CMOSM*>(FindDescendant(&moduleId)))
+            WriteModuleSettings(row, *pModule);
+    });
 }

@@ -10,11 +10,6 @@
 #include "platform/base/COleDateTime.h"
 #include "session/CMOModule.h"
 
-class CMOFile;
-class CMOFiles;
-class CMOPerson;
-class CMOSession;
-
 // Type ids shared by every object of the family, whatever its class.
 enum : int {
     MOTYPE_SMS = 3351,
@@ -143,22 +138,3 @@ public:
 
     BOOL m_bSavedModified = FALSE;
 };
-
-// --- Shared by the two statistics collections ----------------------------------------
-
-// The files list (3050-3079), file (3100-3299) and person (3450-3489) above
-// a node; each null when there is none.
-struct CStatisticsOwners {
-    CMOFiles* pFiles = nullptr;
-    CMOFile* pFile = nullptr;
-    CMOPerson* pPerson = nullptr;
-};
-CStatisticsOwners FindStatisticsOwners(const CMorvexObj* pNode);
-
-// The ID of the first [PERSONS] row with the rider's last and first name;
-// -1 when there is none or the personals database is not open.
-LONG FindStatisticsPersonId(const CMOPerson& person);
-
-// The person's last session (3650-3699 below its first sessions list
-// 3600-3649); null when there is none.
-CMOSession* FindLastPersonSession(const CMorvexObj* pPerson);

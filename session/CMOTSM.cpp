@@ -7,17 +7,16 @@
 #include "db/generated/PersonalsSets.h"
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
-#include "model/CMOMVX_Errors.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/CFile.h"
-#include "platform/dao/CDaoException.h"
 #include "res/resource.h"
 #include "session/CMOPerson.h"
 #include "session/CMOSM.h"
+#include "session/StatisticsHelpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,10 +38,6 @@ IMPLEMENT_DYNCREATE(CMOTSMs, CMOStatistics)
 
 namespace {
 
-constexpr int kStatisticDataSourceId = 8220;
-constexpr UINT kGrowBytes = 1024;
-constexpr UINT kArchiveBuffer = 4096;
-
 // Loads a module's entry of the rider's blob; a damaged blob leaves the
 // module at 0 and adds a warning, so the rider's file still opens.
 void LoadModuleFromBlob(CMOTSM& module, CByteArray& blob)
@@ -53,26 +48,9 @@ void LoadModuleFromBlob(CMOTSM& module, CByteArray& blob)
         e->Delete();
         module.m_dValue = 0.0;
         module.m_sums.fill(0.0);
-        CString strFormat;
-        strFormat.LoadString(IDS_TSM_TOTAL_DATA_DAMAGED);
-        CString strMessage;
-        strMessage.Format(strFormat.GetString(), module.m_strSubDeviceType.GetString(),
-                          module.m_strTSMType.GetString());
-        CString strAction;
-        strAction.LoadString(IDS_TSM_TOTAL_DATA_DAMAGED_ACTION);
-        MorvexReportError(kStatisticDataSourceId, MVX_ERROR_WARNING, strMessage, strAction);
+        ReportStatisticDataDamaged(IDS_TSM_TOTAL_DATA_DAMAGED, IDS_TSM_TOTAL_DATA_DAMAGED_ACTION,
+                                   module.m_strSubDeviceType, module.m_strTSMType);
     }
-}
-
-// Number of [PERSONSSTATISTICDATA] rows of the rider and sub-device, the
-// set on the first; -1 after a database error.
-int OpenStatisticDataRows(LONG nPersonId, LPCTSTR lpszSubDeviceType)
-{
-    if (g_pMPE_PersonsStatisticDataSet == nullptr)
-        return -1;
-    return g_pMPE_PersonsStatisticDataSet->OpenSql(
-        "SELECT * FROM [PERSONSSTATISTICDATA] WHERE (PERSONID = ?1 AND SUBDEVICETYPE = ?2)",
-        {COleVariant(nPersonId), COleVariant(lpszSubDeviceType)});
 }
 
 // Runs fn on every [TSMSTODEVICE] row of the sub-device, by Sort.
@@ -80,50 +58,22 @@ template <class Fn>
 void ForEachTrainingRow(LPCTSTR lpszSubDeviceType, Fn fn)
 {
     CMPA_TSMsToDeviceSet* pSet = g_pMPA_TSMsToDeviceSet;
-    if (pSet == nullptr)
-        return;
-    if (pSet->OpenSql("SELECT * FROM [TSMSTODEVICE] WHERE SUBDEVICETYPE = ?1 ORDER BY SORT",
-                      {COleVariant(lpszSubDeviceType)}) < 1)
-        return;
-    try {
-        while (!pSet->IsEOF()) {
-            fn(*pSet);
-            pSet->MoveNext();
-        }
-    } catch (CDaoException* e) {
-        e->ReportError();
-        e->Delete();
-    }
+    ForEachModuleRow(pSet, "TSMSTODEVICE", lpszSubDeviceType, [&] { fn(*pSet); });
 }
 
 // A module of the key's class configured from the row; null for a key the
 // table does not know.
 CMOTSM* CreateTrainingModule(LPCTSTR lpszKey, const CMPA_TSMsToDeviceSet& row)
 {
-    const int nTypeId = GetAnalyseModuleTypeId(lpszKey);
-    if (nTypeId == -1)
+    auto* pModule = CreateModuleOfKey<CMOTSM>(lpszKey, GetAnalyseModuleName(lpszKey));
+    if (pModule == nullptr)
         return nullptr;
-    CMorvexObj* pNode = CreateObjectByTypeId(nTypeId, GetAnalyseModuleName(lpszKey));
-    auto* pModule = dynamic_cast<CMOTSM*>(pNode);
-    if (pModule == nullptr) {
-        delete pNode;
-        return nullptr;
-    }
     pModule->Init(nullptr);
     pModule->m_nID = row.m_ID;
-    pModule->m_strSubDeviceType = row.m_SubDeviceType;
-    pModule->m_strModuleType = lpszKey;
-    pModule->m_nDecimalPlaces = row.m_DecimalPlaces;
-    pModule->m_nColor = row.m_Color;
+    ConfigureModuleFromRow(*pModule, lpszKey, row);
     pModule->m_strSMType = row.m_SMType;
     pModule->m_strAMType_AVR = row.m_AMType_AVR;
     pModule->m_strAMType_STR = row.m_AMType_STR;
-    pModule->m_strModuleName = GetAnalyseModuleName(lpszKey);
-    pModule->m_strShortName = GetAnalyseModuleShortName(lpszKey);
-    pModule->m_strUnit = row.m_Unit;
-    pModule->m_strDescription = GetAnalyseModuleDescription(lpszKey);
-    pModule->m_nSort = row.m_Sort;
-    pModule->m_bActive = row.m_Active;
     pModule->m_strTSMType = pModule->m_strModuleType;
     return pModule;
 }
@@ -309,7 +259,7 @@ void CMOTSM_Sum::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
     m_dValue = dSum;
 }
 
-void CMOTSM_Ratio::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
+void CMOTSM_Inputs::SumOverPositiveX(const CMODoubleArray& x, const CMODoubleArray& y, BOOL bWeighted)
 {
     m_dValue = 0.0;
     m_sums[0] = 0.0;
@@ -318,9 +268,14 @@ void CMOTSM_Ratio::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
     for (INT_PTR i = 0; i < nCount; ++i) {
         if (x[i] > 0.0) {
             m_sums[0] += x[i];
-            m_sums[1] += y[i];
+            m_sums[1] += bWeighted ? x[i] * y[i] : y[i];
         }
     }
+}
+
+void CMOTSM_Ratio::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
+{
+    SumOverPositiveX(x, y, FALSE);
     if (m_sums[0] > 0.0)
         m_dValue = m_sums[1] / m_sums[0] * 1000.0;
 }
@@ -334,16 +289,7 @@ void CMOTSM_Velocity::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
 
 void CMOTSM_WeightedMean::Compute(const CMODoubleArray& x, const CMODoubleArray& y)
 {
-    m_dValue = 0.0;
-    m_sums[0] = 0.0;
-    m_sums[1] = 0.0;
-    const INT_PTR nCount = std::min(x.GetSize(), y.GetSize());
-    for (INT_PTR i = 0; i < nCount; ++i) {
-        if (x[i] > 0.0) {
-            m_sums[0] += x[i];
-            m_sums[1] += x[i] * y[i];
-        }
-    }
+    SumOverPositiveX(x, y, TRUE);
     if (IsWeightUsable(m_sums[0]))
         m_dValue = m_sums[1] / m_sums[0];
 }
@@ -360,15 +306,9 @@ CMOTSMs::~CMOTSMs() = default;
 void CMOTSMs::Load(int nFlags)
 {
     SetModified(FALSE, TRUE, FALSE);
-    const CStatisticsOwners owners = FindStatisticsOwners(this);
-    if (owners.pPerson == nullptr || owners.pFile == nullptr)
-        return;
-    const LONG nPersonId = FindStatisticsPersonId(*owners.pPerson);
-    if (nPersonId == -1)
-        return;
-    const ULONGLONG nValues = owners.pFiles != nullptr ? owners.pFiles->GetWindowType() : 0;
-    LoadForPerson(nPersonId, owners.pFile->GetSubDeviceType(), static_cast<int>(nValues & 0xFFFFFFFFu),
-                  static_cast<int>(nValues >> 32), FALSE);
+    CStatisticsRider rider;
+    if (FindStatisticsRider(this, rider))
+        LoadForPerson(rider.nPersonId, rider.strSubDeviceType, rider.nInitValue1, rider.nInitValue2, FALSE);
 }
 
 void CMOTSMs::CreateModules(int nUnused, LPCTSTR lpszSubDeviceType)
@@ -447,49 +387,23 @@ void CMOTSMs::CalculateAll()
 
 int CMOTSMs::Save()
 {
-    const CStatisticsOwners owners = FindStatisticsOwners(this);
-    if (owners.pPerson != nullptr && owners.pFile != nullptr) {
-        const LONG nPersonId = FindStatisticsPersonId(*owners.pPerson);
-        const CString strSubDeviceType = owners.pFile->GetSubDeviceType();
-        const int nRows = nPersonId != -1 ? OpenStatisticDataRows(nPersonId, strSubDeviceType) : -1;
-        if (nRows >= 0) {
-            std::vector<CMOTSM*> modules;
-            for (int i = 0; i < GetChildCount(); ++i) {
-                auto* pModule = dynamic_cast<CMOTSM*>(ChildAt(i));
-                if (pModule != nullptr && pModule->GetTypeId() == MOTYPE_TSM)
-                    modules.push_back(pModule);
-            }
-            CByteArray blob;
-            {
-                CBMemFile file(kGrowBytes);
-                {
-                    CArchive ar(&file, CArchive::store, kArchiveBuffer);
-                    ar << static_cast<int>(modules.size());
-                    for (CMOTSM* pModule : modules)
-                        pModule->SerializeData(ar, 0);
-                    ar.Close();
-                }
-                SIZE_T nLength = 0;
-                const BYTE* pData = file.GetData(&nLength);
-                blob.SetSize(static_cast<INT_PTR>(nLength));
-                std::copy(pData, pData + nLength, blob.GetData());
-            }
-            CMPE_PersonsStatisticDataSet* pSet = g_pMPE_PersonsStatisticDataSet;
-            try {
-                if (nRows == 0) {
-                    pSet->AddNew();
-                    pSet->SetFieldIfExists("PersonID", IntToStr(nPersonId, 10), FALSE);
-                    pSet->SetFieldIfExists("SubDeviceType", strSubDeviceType, FALSE);
-                } else {
-                    pSet->Edit();
-                }
-                pSet->m_TotalStatisticData.Copy(blob);
-                pSet->Update();
-            } catch (CDaoException* e) {
-                e->ReportError();
-                e->Delete();
-            }
+    CStatisticsRider rider;
+    const int nRows =
+        FindStatisticsRider(this, rider) ? OpenStatisticDataRows(rider.nPersonId, rider.strSubDeviceType) : -1;
+    if (nRows >= 0) {
+        std::vector<CMOTSM*> modules;
+        for (int i = 0; i < GetChildCount(); ++i) {
+            auto* pModule = dynamic_cast<CMOTSM*>(ChildAt(i));
+            if (pModule != nullptr && pModule->GetTypeId() == MOTYPE_TSM)
+                modules.push_back(pModule);
         }
+        CByteArray blob;
+        StoreArchiveBytes(blob, [&](CArchive& ar) {
+            ar << static_cast<int>(modules.size());
+            for (CMOTSM* pModule : modules)
+                pModule->SerializeData(ar, 0);
+        });
+        WriteStatisticDataBlob(&CMPE_PersonsStatisticDataSet::m_TotalStatisticData, blob, nRows == 0, rider);
     }
     return CMorvexObj::Save();
 }
@@ -503,26 +417,9 @@ int CMOTSMs::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
 
 void CMOTSMs::SaveSettings()
 {
-    CMPA_TSMsToDeviceSet* pSet = g_pMPA_TSMsToDeviceSet;
-    if (pSet == nullptr)
-        return;
-    if (pSet->OpenSql("SELECT * FROM [TSMSTODEVICE] WHERE SUBDEVICETYPE = ?1 ORDER BY SORT",
-                      {COleVariant(m_strSubDeviceType)}) < 1)
-        return;
-    try {
-        while (!pSet->IsEOF()) {
-            const CMOID_MAI_TSM moduleId(pSet->m_ID, "", "");
-            if (const auto* pModule = dynamic_cast<const CMOTSM*>(FindDescendant(&moduleId))) {
-                pSet->Edit();
-                pSet->SetFieldIfExists("DecimalPlaces", IntToStr(pModule->m_nDecimalPlaces, 10), FALSE);
-                pSet->SetFieldIfExists("Color", IntToStr(pModule->m_nColor, 10), FALSE);
-                pSet->SetFieldIfExists("Active", IntToStr(pModule->m_bActive ? 1 : 0, 10), FALSE);
-                pSet->Update();
-            }
-            pSet->MoveNext();
-        }
-    } catch (CDaoException* e) {
-        e->ReportError();
-        e->Delete();
-    }
+    ForEachTrainingRow(m_strSubDeviceType, [&](CMPA_TSMsToDeviceSet& row) {
+        const CMOID_MAI_TSM moduleId(row.m_ID, "", "");
+        if (const auto* pModule = dynamic_cast<const CMOTSM*>(FindDescendant(&moduleId)))
+            WriteModuleSettings(row, *pModule);
+    });
 }

@@ -90,6 +90,9 @@ public:
 
 protected:
     virtual void Compute(const CMODoubleArray& x, const CMODoubleArray& y) = 0;
+    // Resets the value; m_sums[0] = sum of the positive x, m_sums[1] = sum
+    // over the same items of y, or of x·y when weighted.
+    void SumOverPositiveX(const CMODoubleArray& x, const CMODoubleArray& y, BOOL bWeighted);
 
 private:
     int m_nInputs;

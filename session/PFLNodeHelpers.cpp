@@ -50,6 +50,27 @@ BOOL TakePFLDate(COleDateTime& target, const void* pValue)
     return TRUE;
 }
 
+std::vector<CString> SplitPFLComponentList(const CString& strList)
+{
+    std::vector<CString> tokens;
+    CString strRest = strList;
+    while (!strRest.IsEmpty()) {
+        CString strToken;
+        const int nComma = strRest.Find(',');
+        if (nComma < 0) {
+            strToken = strRest;
+            strRest.Empty();
+        } else {
+            strToken = strRest.Left(nComma);
+            strRest = strRest.Mid(nComma + 1);
+        }
+        if (strToken.CompareNoCase("CD_NONE") == 0)
+            continue;
+        tokens.push_back(strToken);
+    }
+    return tokens;
+}
+
 BOOL PFLSetOnRow(const CDaoRecordset* pSet)
 {
     return pSet != nullptr && pSet->IsOpen() && !pSet->IsEOF() && !pSet->IsBOF();

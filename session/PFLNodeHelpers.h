@@ -8,6 +8,8 @@
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
 
+#include <vector>
+
 class CDaoRecordset;
 class CMOInitInfo;
 class CMOSession;
@@ -20,6 +22,10 @@ BOOL TakePFLInt(int& target, const void* pValue);
 BOOL TakePFLShort(short& target, const void* pValue);
 // Value and status.
 BOOL TakePFLDate(COleDateTime& target, const void* pValue);
+
+// The entries of a comma-separated component list in order, "CD_NONE"
+// (in any case) left out; empty entries stay, as no signal has that name.
+std::vector<CString> SplitPFLComponentList(const CString& strList);
 
 // The set is open and stands on a row.
 BOOL PFLSetOnRow(const CDaoRecordset* pSet);

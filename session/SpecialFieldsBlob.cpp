@@ -3,14 +3,12 @@
 #include "model/CBMemFile.h"
 #include "platform/base/CMemFile.h"
 
-#include <cstring>
 #include <limits>
 #include <vector>
 
 namespace specialfields {
 
 namespace {
-constexpr UINT kGrowBytes = 1024;
 constexpr int kArchiveBuffer = 4096;
 } // namespace
 
@@ -31,26 +29,9 @@ void ReadBlob(const CByteArray* pBlob, const std::function<void(CArchive&)>& fnR
 
 void WriteBlob(CByteArray* pBlob, const std::function<void(CArchive&)>& fnWrite)
 {
-    CBMemFile file(kGrowBytes);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        try {
-            fnWrite(ar);
-        } catch (...) {
-            ar.Abort();
-            throw;
-        }
-        ar.Close();
-    }
-    if (pBlob == nullptr)
-        return;
-    SIZE_T length = 0;
-    const BYTE* data = file.GetData(&length);
-    if (length > static_cast<SIZE_T>(std::numeric_limits<INT_PTR>::max()))
-        AfxThrowMemoryException();
-    pBlob->SetSize(static_cast<INT_PTR>(length));
-    if (length > 0)
-        std::memcpy(pBlob->GetData(), data, length);
+    // Without a target the fields are still written, so their errors show.
+    CByteArray discarded;
+    StoreArchiveBytes(pBlob != nullptr ? *pBlob : discarded, fnWrite);
 }
 
 BOOL IsShortBlob(const CArchiveException* e)
