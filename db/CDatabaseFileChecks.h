@@ -22,9 +22,11 @@ public:
     virtual int CheckPersonalsDatabaseVersion(const CString& path, int nShowErrors) = 0;
 
     // CDB_PFL::CheckFile and CDB_RFL::CheckFile: the full check of one
-    // personal or race file; non-zero when it passes.
-    virtual int CheckPersonalFile(const CString& path, int nShowErrors, int nSecondFlag) = 0;
-    virtual int CheckRaceFile(const CString& path, int nShowErrors, int nSecondFlag) = 0;
+    // personal or race file, version included; non-zero when it passes.
+    // nExactVersion (the templates) demands exactly the current version and
+    // skips the content checks.
+    virtual int CheckPersonalFile(const CString& path, int nShowErrors, int nExactVersion) = 0;
+    virtual int CheckRaceFile(const CString& path, int nShowErrors, int nExactVersion) = 0;
 
     // Removes the personals-database index entry of a temporary personal
     // file (its FLs row) or race file (its RFLs row); called before the

@@ -1,0 +1,279 @@
+#include "db/CDB_PFL.h"
+#include "model/COpenFileHelper.h"
+#include "tests/db/FileCheckFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr MorvexDatabaseKind kPfl = MorvexDatabaseKind::PersonalFile;
+
+class CDB_PFLTest : public FileCheckTest {
+protected:
+    // One rider, one session with two signals and one interval: no finding.
+    CString GoodFile(const char* subDevice = "SDE_ZENTROVA", const char* component = "CD_FORCE")
+    {
+        const CString path = PersonalFile();
+        Exec(path, kPfl, "INSERT INTO [GENERAL] (FirstName, LastName, [Date], SubDeviceType, [Group]) "
+                         "VALUES ('Anna', 'Berg', ?1, ?2, 1)",
+             {COleDateTime(2012, 3, 5, 14, 7, 9), COleVariant(subDevice)});
+        Exec(path, kPfl, "INSERT INTO [COMPONENTS] (ID, Type) VALUES (1, ?1)", {COleVariant(component)});
+        Exec(path, kPfl, "INSERT INTO [COMPONENTS] (ID, Type) VALUES (2, 'CD_TIME')");
+        AddSession(path, 1, "Morning");
+        AddSignal(path, 1, 1, component);
+        AddSignal(path, 2, 1, "CD_TIME");
+        AddInterval(path, 1, "All", 0, 1000, 0);
+        return path;
+    }
+    void AddSession(const CString& path, short id, const char* name, int nEndDay = 6)
+    {
+        Exec(path, kPfl, "INSERT INTO [SESSIONS] (ID, Name, StartDate, EndDate) VALUES (?1, ?2, ?3, ?4)",
+             {COleVariant(id), COleVariant(name), COleDateTime(2012, 3, 5, 10, 0, 0),
+              COleDateTime(2012, 3, nEndDay, 10, 0, 0)});
+    }
+    void AddSignal(const CString& path, LONG id, short session, const char* component)
+    {
+        Exec(path, kPfl, "INSERT INTO [SIGNALS] (ID, SessionID, ComponentType) VALUES (?1, ?2, ?3)",
+             {COleVariant(id), COleVariant(session), COleVariant(component)});
+    }
+    void AddInterval(const CString& path, short session, const char* name, LONG start, LONG end, short sort)
+    {
+        Exec(path, kPfl,
+             "INSERT INTO [INTERVALS] (SessionID, Name, StartSample, EndSample, Sort) VALUES (?1, ?2, ?3, ?4, ?5)",
+             {COleVariant(session), COleVariant(name), COleVariant(start), COleVariant(end), COleVariant(sort)});
+    }
+    void SetVersion(const CString& path, const char* version)
+    {
+        Exec(path, kPfl, "UPDATE [_MorvexInfo_] SET [Value] = ?1 WHERE Description = '_Version_'",
+             {COleVariant(version)});
+    }
+    BOOL Check(const CString& path, BOOL bShowErrors = FALSE)
+    {
+        CDB_PFL db(path, FALSE);
+        return db.CheckFile(TRUE, bShowErrors);
+    }
+};
+
+TEST_F(CDB_PFLTest, ConsistentFilePassesEveryCheck)
+{
+    const CString path = GoodFile();
+    CDB_PFL db(path, FALSE);
+    EXPECT_TRUE(db.CheckTables());
+    EXPECT_TRUE(db.CheckFile(TRUE, TRUE)) << ::testing::PrintToString(Messages());
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(m_dialogs.empty());
+    EXPECT_EQ(db.GetStandardFileName(), "ZENTROVA_Berg_Anna_05032012_140709.pdb");
+}
+
+TEST_F(CDB_PFLTest, OldKeysAreRewrittenEvenWhenTheFileFails)
+{
+    const CString path = GoodFile("sde_kelmar", "cd_StrLng");
+    // [COMPONENTSTODEVICE] does not list the new key, so the file fails.
+    EXPECT_FALSE(Check(path));
+    EXPECT_NE(Find("[COMPONENTS] table: Component [CD_STRLEN] is not defined for Zentrova model A device"), nullptr)
+        << ::testing::PrintToString(Messages());
+    EXPECT_EQ(Query(path, kPfl, "SELECT SubDeviceType FROM [GENERAL]"), "SDE_ZENTROVA");
+    EXPECT_EQ(Query(path, kPfl, "SELECT Type FROM [COMPONENTS] WHERE ID = 1"), "CD_STRLEN");
+    EXPECT_EQ(Query(path, kPfl, "SELECT ComponentType FROM [SIGNALS] WHERE ID = 1"), "CD_STRLEN");
+
+    // Once the device knows the component, the repaired file passes.
+    g_pMOTablesMorvexParameters->GetDatabase()->Execute(
+        "INSERT INTO [COMPONENTSTODEVICE] (ID, DeviceType, SubDeviceType, Type) "
+        "VALUES (99, 'DE_ZENTROVA', 'SDE_ALL', 'CD_STRLEN')");
+    EXPECT_TRUE(Check(path)) << ::testing::PrintToString(Messages());
+}
+
+TEST_F(CDB_PFLTest, DuplicateAndUnknownSignalsAreReportedPerSession)
+{
+    const CString path = GoodFile();
+    AddSignal(path, 3, 1, "CD_FORCE");
+    AddSession(path, 2, "Evening");
+    AddSignal(path, 4, 2, "CD_FORCE");
+    AddSignal(path, 5, 2, "CD_FORCE");
+    AddSignal(path, 6, 2, "CD_TIME");
+    AddSignal(path, 7, 2, "CD_TIME");
+    AddSignal(path, 8, 2, "CD_HR");
+    AddInterval(path, 2, "All", 0, 1000, 0);
+
+    EXPECT_FALSE(Check(path));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "[SIGNALS] table: Signal [CD_HR, SessionID: 2] - Not defined in Components table",
+                              "[SIGNALS] table: Signal [CD_FORCE, session: Morning] - Not unique",
+                              "[SIGNALS] table: Signal [CD_FORCE, session: Evening] - Not unique",
+                              "[SIGNALS] table: Signal [CD_TIME, session: Evening] - Not unique",
+                          }));
+}
+
+TEST_F(CDB_PFLTest, WarningsAloneLetTheFilePassAndAreShown)
+{
+    const CString path = PersonalFile();
+    Exec(path, kPfl, "INSERT INTO [GENERAL] (SubDeviceType, [Group]) VALUES ('SDE_ZENTROVA', 1)");
+    Exec(path, kPfl, "INSERT INTO [COMPONENTS] (ID, Type) VALUES (1, 'CD_FORCE')");
+    AddSession(path, 1, "Morning");
+    AddSignal(path, 1, 1, "CD_FORCE");
+    AddInterval(path, 1, "All", 100, 1000, 0);
+    AddInterval(path, 1, "Touching", 100, 1000, 1);
+    AddInterval(path, 1, "Early", 99, 500, 2);
+    AddSession(path, 2, "Empty");
+
+    EXPECT_TRUE(Check(path, FALSE));
+    const std::vector<std::string> expected{
+        "[GENERAL] table: Last name not defined",
+        "[GENERAL] table: First name not defined",
+        "[GENERAL] table: Date not defined",
+        "[SESSIONS] table: No signals in session Empty",
+        "[INTERVALS] table: Interval [Early], Session [Morning] - Out of range",
+        "[INTERVALS] table: Session [Empty] - No interval defined",
+    };
+    EXPECT_EQ(Messages(), expected);
+    EXPECT_EQ(CountOf(MVX_ERROR_WARNING), 6);
+    EXPECT_STREQ(Find("[SESSIONS] table: No signals in session Empty")->m_strAction, "Session will be deleted");
+    EXPECT_EQ(Find("[INTERVALS] table: Session [Empty] - No interval defined")->m_nSourceID, PflSourceSessions);
+
+    // Shown to the user, yet the file still opens.
+    EXPECT_TRUE(Check(path, TRUE));
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    EXPECT_EQ(m_dialogs[0], expected);
+}
+
+TEST_F(CDB_PFLTest, BlockingContentFindingsFailTheFile)
+{
+    struct Case {
+        const char* sql;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"DELETE FROM [GENERAL]", {"[GENERAL] table: Empty"}},
+        {"INSERT INTO [GENERAL] (FirstName, LastName, SubDeviceType) VALUES ('B', 'C', 'SDE_ZENTROVA')",
+         {"[GENERAL] table: Too manu records"}},
+        {"UPDATE [GENERAL] SET SubDeviceType = 'SDE_NONE'",
+         {"[GENERAL] table: Unknown subdevice type", "[GENERAL] table: Person position not valid"}},
+        {"UPDATE [GENERAL] SET [Group] = 2", {"[GENERAL] table: Person position not valid"}},
+        {"DELETE FROM [SESSIONS]", {"[SIGNALS] table: Signal [CD_FORCE, SessionID: 1] - Not defined in Components table",
+                                    "[SESSIONS] table: Empty"}},
+    };
+    for (const Case& c : cases) {
+        const CString path = GoodFile();
+        Exec(path, kPfl, c.sql);
+        if (std::string(c.sql) == "DELETE FROM [SESSIONS]")
+            Exec(path, kPfl, "DELETE FROM [COMPONENTS] WHERE ID = 1");
+        EXPECT_FALSE(Check(path)) << c.sql;
+        EXPECT_EQ(Messages(), c.expected) << c.sql;
+    }
+
+    // End before start and no signals: both records, and the file fails.
+    const CString path = GoodFile();
+    AddSession(path, 2, "Backwards", 4);
+    AddInterval(path, 2, "All", 0, 10, 0);
+    EXPECT_FALSE(Check(path));
+    EXPECT_EQ(Messages(), (std::vector<std::string>{"[SESSIONS] table: Session [Backwards] - end time older then start time",
+                                                    "[SESSIONS] table: No signals in session Backwards"}));
+}
+
+TEST_F(CDB_PFLTest, TableCheckNeedsEveryTableButTheVideos)
+{
+    const CString path = GoodFile();
+    DropTable(path, kPfl, "VIDEOS");
+    {
+        CDB_PFL db(path, FALSE);
+        EXPECT_TRUE(db.CheckTables());
+        EXPECT_TRUE(db.CheckFile(TRUE, FALSE));
+    }
+    DropTable(path, kPfl, "SESSIONS");
+    CDB_PFL db(path, FALSE);
+    EXPECT_FALSE(db.CheckTables());
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error by opening [SESSIONS] table"});
+    EXPECT_EQ(Find("Error by opening [SESSIONS] table")->m_nSourceID, PflSourceSessions);
+}
+
+TEST_F(CDB_PFLTest, VersionDecidesEvenWhenNotAskedFor)
+{
+    struct Case {
+        const char* version;
+        BOOL bPasses;
+        const char* suffix;
+    };
+    for (const Case& c : {Case{"1.0.0.10", TRUE, ""}, Case{"1.0.0.0", TRUE, ""},
+                          Case{"1.0.0.11", FALSE, ": Newer database version!"},
+                          Case{"0.9", FALSE, ": Earlier database version!"},
+                          Case{"1.0.x.1", FALSE, ": Database version info not valid!"}}) {
+        const CString path = GoodFile();
+        SetVersion(path, c.version);
+        for (BOOL bCheckVersion : {TRUE, FALSE}) {
+            CDB_PFL db(path, FALSE);
+            EXPECT_EQ(db.CheckFile(bCheckVersion, FALSE), c.bPasses) << c.version;
+            if (!c.bPasses) {
+                EXPECT_EQ(Messages(), std::vector<std::string>{std::string(path.GetString()) + c.suffix}) << c.version;
+            }
+        }
+    }
+
+    const CString path = GoodFile();
+    Exec(path, kPfl, "DELETE FROM [_MorvexInfo_]");
+    EXPECT_FALSE(Check(path));
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Database version info not valid!"});
+}
+
+TEST_F(CDB_PFLTest, ExactVersionTemplateSkipsTheContent)
+{
+    // The template has no rows at all, which the content checks would refuse.
+    const CString path = PersonalFile("Template.pdb");
+    EXPECT_TRUE(CDB_PFL(path, TRUE).CheckFile(TRUE, TRUE));
+    EXPECT_FALSE(CDB_PFL(path, FALSE).CheckFile(TRUE, FALSE));
+    SetVersion(path, "1.0.0.9");
+    EXPECT_FALSE(CDB_PFL(path, TRUE).CheckFile(TRUE, TRUE));
+    ASSERT_EQ(m_dialogs.size(), 1u);
+    EXPECT_EQ(m_dialogs[0], std::vector<std::string>{std::string(path.GetString()) + ": Earlier database version!"});
+}
+
+TEST_F(CDB_PFLTest, MissingAndExclusivelyHeldFilesFailAlike)
+{
+    const CString path = GoodFile();
+    CDB_PFL holder(path, FALSE);
+    ASSERT_TRUE(holder.IsOpen());
+    for (const CString& file : {path, CString(PathOf("PersonalFiles/Nobody.pdb").string().c_str())}) {
+        m_ui.Clear();
+        CDB_PFL db(file, FALSE);
+        EXPECT_EQ(InfoBoxes(), 1u);
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox)[0].text, "File " + file + " doesn't exist");
+        EXPECT_FALSE(db.CheckFile(TRUE, TRUE));
+        EXPECT_TRUE(Messages().empty());
+        EXPECT_TRUE(m_dialogs.empty());
+        EXPECT_EQ(db.GetStandardFileName(), "");
+        COpenFileHelper files;
+        EXPECT_FALSE(db.CollectFiles(files, FALSE, "", ""));
+    }
+}
+
+TEST_F(CDB_PFLTest, OtherExtensionIsRefusedWithItsMessage)
+{
+    const CString path = CopyTemplate("PersonalFiles/Template/PersonalFileTemplate.pdb", "Anna.pdb.bak");
+    m_ui.Clear();
+    EXPECT_FALSE(CDB_PFL(path, FALSE).CheckFile(TRUE, TRUE));
+    ASSERT_EQ(InfoBoxes(), 1u);
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox)[0].text, "File " + path + " is not valid Personal file!");
+    EXPECT_TRUE(m_dialogs.empty());
+}
+
+TEST_F(CDB_PFLTest, CollectFilesListsThePersonsOfTheFile)
+{
+    const CString path = GoodFile();
+    CDB_PFL db(path, FALSE);
+    COpenFileHelper files;
+    files.AddFile("old.pdb", "", "", "");
+    ASSERT_TRUE(db.CollectFiles(files, FALSE, "", ""));
+    ASSERT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(files.GetAt(0)->m_strFileName, path);
+    EXPECT_EQ(files.GetAt(0)->m_strLastName, "Berg");
+    EXPECT_EQ(files.GetAt(0)->m_strFirstName, "Anna");
+    EXPECT_EQ(files.GetAt(0)->m_strSubDeviceType, "SDE_ZENTROVA");
+    EXPECT_EQ(files.m_nByName, 0);
+
+    ASSERT_TRUE(db.CollectFiles(files, TRUE, "Berg", "Anna"));
+    EXPECT_EQ(files.GetCount(), 1);
+    EXPECT_EQ(files.m_nByName, 1);
+    ASSERT_TRUE(db.CollectFiles(files, TRUE, "Berg", "O'Neil"));
+    EXPECT_EQ(files.GetCount(), 0);
+}
+
+} // namespace
