@@ -7,6 +7,8 @@
 
 #include "db/CMorvexDB.h"
 
+class CProgressStepTarget;
+
 class CDB_MorvexPersonals : public CMorvexDB {
 public:
     // Opens the file exclusively with the system databases' password; a
@@ -36,4 +38,20 @@ public:
     void RemovePersonalFileFromDatabase(LPCTSTR lpszPath);
     // Deletes the [RFLs] rows of the file's name.
     void RemoveRaceFileFromDatabase(LPCTSTR lpszPath);
+
+    // The Tools-menu maintenance of the index (db/DatabaseMaintenance.cpp).
+    // Every clear first copies the personals database into the Rescue
+    // folder and changes nothing when that copy fails; its deletes run in
+    // one transaction, so a failed clear leaves the index as it was.
+    void ClearPersonalDatabase(BOOL bClearPersons, int nFileType, BOOL bAsk);
+    void ClearRaceDatabase(BOOL bAsk);
+    // Deletes only plain file names of the right extension inside the folder.
+    void ClearPersonalDatabaseAndFiles(BOOL bAsk);
+    void ClearRaceDatabaseAndFiles(BOOL bAsk);
+    // Rebuilds the index from the folder. The persons' statistics data
+    // cannot be rebuilt from the files, so a refresh keeps it.
+    void RefreshPersonalDatabase(BOOL bClearPersons, BOOL bAsk, CProgressStepTarget* pProgress, int nFileType);
+    void RefreshRaceDatabase(BOOL bAsk, CProgressStepTarget* pProgress);
+    void ImportPersonalFiles();
+    void ImportRaceFiles();
 };

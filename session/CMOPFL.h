@@ -94,6 +94,10 @@ public:
     // Caption of a monitor child frame.
     CString BuildTitle(ULONGLONG nWindowType) const;
 
+    // Whoever asked for the file object (a document, an export); not owned.
+    CObject* GetOwner() const { return m_pOwner; }
+    void SetOwner(CObject* pOwner) { m_pOwner = pOwner; }
+
     // Present only while Save runs; the nodes it saves set its text and step it.
     CProgressBar* GetSaveProgressBar() const { return m_pSaveProgressBar; }
 
@@ -113,6 +117,7 @@ protected:
     BOOL HasVisibleAxisSignal(BOOL bSymetrical) const;
 
     CProgressBar* m_pSaveProgressBar = nullptr;
+    CObject* m_pOwner = nullptr;
     int m_nLoadAllAMs = 0;
     int m_nMaxPeriodeFreq = 0;
     int m_nFilterPeriodeSignalForAnalyse = 0;
