@@ -63,13 +63,9 @@ void SerializeItems(CArchive& ar, ARRAY& array)
 template <class ARRAY>
 void AppendFromBytes(const CByteArray& bytes, int nArrayKind, ARRAY& target)
 {
-    CMemFile file;
-    file.Write(bytes.GetData(), static_cast<UINT>(bytes.GetSize()));
-    file.SeekToBegin();
     ARRAY loaded;
     try {
-        CArchive ar(&file, CArchive::load, 4096);
-        SerializeParameterArray(ar, nArrayKind, &loaded);
+        LoadArchiveBytes(bytes, [&](CArchive& ar) { SerializeParameterArray(ar, nArrayKind, &loaded); });
     } catch (CArchiveException* e) {
         e->Delete();
         return;
@@ -227,18 +223,7 @@ BOOL CMPA_ParametersSet::SetParameterArray(LPCTSTR lpszKey, int nArrayKind, CObj
     if (!FieldExists("Values"))
         return FALSE;
 
-    CBMemFile file(1024);
-    {
-        CArchive ar(&file, CArchive::store, 4096);
-        SerializeParameterArray(ar, nArrayKind, pArray);
-        ar.Close();
-    }
-    SIZE_T length = 0;
-    const BYTE* data = file.GetData(&length);
-
-    return WriteKeyRow(lpszKey, [&] {
-        m_Values.SetSize(static_cast<INT_PTR>(length));
-        if (length != 0)
-            std::memcpy(m_Values.GetData(), data, length);
-    });
+    CByteArray stored;
+    StoreArchiveBytes(stored, [&](CArchive& ar) { SerializeParameterArray(ar, nArrayKind, pArray); });
+    return WriteKeyRow(lpszKey, [&] { m_Values.Copy(stored); });
 }

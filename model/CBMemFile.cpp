@@ -59,6 +59,23 @@ void StoreArchiveBytes(CByteArray& bytes, const std::function<void(CArchive&)>& 
         std::memcpy(bytes.GetData(), data, length);
 }
 
+void LoadArchiveBytes(const CByteArray& bytes, const std::function<void(CArchive&)>& fnRead)
+{
+    const INT_PTR size = bytes.GetSize();
+    if (size == 0)
+        return;
+    if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    auto* copy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
+    if (copy == nullptr)
+        AfxThrowMemoryException();
+    std::memcpy(copy, bytes.GetData(), static_cast<size_t>(size));
+    CBMemFile file(copy, static_cast<UINT>(size));
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    fnRead(ar);
+    ar.Close();
+}
+
 int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nContent)
 {
     if (nMode != 0 && nMode != 1)
@@ -71,18 +88,6 @@ int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nCo
         return nMode;
     }
 
-    const INT_PTR size = bytes.GetSize();
-    if (size == 0)
-        return nMode;
-    if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
-        AfxThrowArchiveException(CArchiveException::badIndex);
-    auto* copy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
-    if (copy == nullptr)
-        AfxThrowMemoryException();
-    std::memcpy(copy, bytes.GetData(), static_cast<size_t>(size));
-    CBMemFile file(copy, static_cast<UINT>(size));
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    pObj->SerializeData(ar, nContent);
-    ar.Close();
+    LoadArchiveBytes(bytes, [&](CArchive& ar) { pObj->SerializeData(ar, nContent); });
     return nMode;
 }

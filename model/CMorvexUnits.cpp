@@ -16,7 +16,6 @@ IMPLEMENT_DYNCREATE(CUnitsHelper, CObject)
 
 namespace {
 
-constexpr int kArchiveBuffer = 4096;
 // A unit takes at least its one-byte name length and its factor.
 constexpr ULONGLONG kMinUnitBytes = 1 + sizeof(double);
 
@@ -67,17 +66,7 @@ BOOL CMorvexUnits::LoadFromBlob(const CByteArray& blob, CStringArray& names, CDo
     // Read into a fresh list: only a complete blob replaces this one's pairs.
     CMorvexUnits loaded;
     try {
-        const INT_PTR size = blob.GetSize();
-        if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
-            AfxThrowArchiveException(CArchiveException::badIndex);
-        auto* copy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
-        if (copy == nullptr)
-            AfxThrowMemoryException();
-        std::memcpy(copy, blob.GetData(), static_cast<size_t>(size));
-        CBMemFile file(copy, static_cast<UINT>(size));
-        CArchive ar(&file, CArchive::load, kArchiveBuffer);
-        loaded.Serialize(ar);
-        ar.Close();
+        LoadArchiveBytes(blob, [&](CArchive& ar) { loaded.Serialize(ar); });
     } catch (CArchiveException* e) {
         e->Delete();
         MorvexReportError(0, MVX_ERROR_WARNING, "The units of a component could not be read: the stored list is damaged.",
@@ -103,17 +92,7 @@ BOOL CMorvexUnits::StoreToBlob(CByteArray& blob, const CStringArray* pNames, con
     if (pFactors != nullptr && pFactors != &m_arrFactors)
         m_arrFactors.Copy(*pFactors);
 
-    CBMemFile file(1024);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        Serialize(ar);
-        ar.Close();
-    }
-    SIZE_T length = 0;
-    const BYTE* data = file.GetData(&length);
-    blob.SetSize(static_cast<INT_PTR>(length));
-    if (length > 0)
-        std::memcpy(blob.GetData(), data, length);
+    StoreArchiveBytes(blob, [&](CArchive& ar) { Serialize(ar); });
     return TRUE;
 }
 
