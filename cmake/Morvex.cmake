@@ -45,16 +45,19 @@ endfunction()
 # library below it. The device layer writes into the persons and records of
 # session/, which reach their communication only through small interfaces,
 # so session/ lies below device/.
-set(MORVEX_LAYERS base dao model session device controls views race plot3d dialogs)
+set(MORVEX_LAYERS base dao gdi model session device controls views race plot3d dialogs)
 
 function(morvex_link_layers)
   set(below "")
   foreach(lib ${MORVEX_LAYERS})
     if(TARGET morvex_${lib})
+      # Nearest layer first, so the link line is already in dependency
+      # order and no archive has to be repeated (a repeated whole archive
+      # defines everything twice).
       foreach(dep ${below})
         target_link_libraries(morvex_${lib} PUBLIC "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${dep}>")
       endforeach()
-      list(APPEND below ${lib})
+      list(PREPEND below ${lib})
     endif()
   endforeach()
 endfunction()

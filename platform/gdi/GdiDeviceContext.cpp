@@ -1,0 +1,262 @@
+#include "platform/gdi/GdiDeviceContext.h"
+
+#include "platform/gdi/CDC.h"
+
+#include <glib-object.h>
+
+#include <cmath>
+#include <mutex>
+#include <unordered_map>
+
+namespace gdi {
+
+namespace {
+
+std::mutex& RegistryMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
+std::unordered_map<DeviceContext*, std::unique_ptr<DeviceContext>>& Registry()
+{
+    static std::unordered_map<DeviceContext*, std::unique_ptr<DeviceContext>> map;
+    return map;
+}
+
+// GDI rounds mapped coordinates to the nearest pixel, halves upwards.
+LONG RoundCoord(double v)
+{
+    return static_cast<LONG>(std::floor(v + 0.5));
+}
+
+}  // namespace
+
+DeviceContext::DeviceContext(DCKind k) : kind(k)
+{
+    // A new context holds the stock objects Windows starts every DC with.
+    Select(static_cast<PenData*>(StockObject(BLACK_PEN)));
+    Select(static_cast<BrushData*>(StockObject(WHITE_BRUSH)));
+    Select(static_cast<FontData*>(StockObject(SYSTEM_FONT)));
+    if (kind == DCKind::Memory) {
+        bitmap = DefaultBitmap();
+        RetainSelected(bitmap);
+    }
+}
+
+DeviceContext::~DeviceContext()
+{
+    saved.clear();
+    if (pango != nullptr) {
+        g_object_unref(pango);
+        pango = nullptr;
+    }
+    if (cr != nullptr) {
+        cairo_destroy(cr);
+        cr = nullptr;
+    }
+    if (kind == DCKind::Surface && surface != nullptr)
+        cairo_surface_destroy(surface);
+    surface = nullptr;
+    if (clip != nullptr)
+        cairo_region_destroy(clip);
+    clip = nullptr;
+    if (bitmap != nullptr) {
+        if (bitmap->selectedInto == reinterpret_cast<HDC>(this))
+            bitmap->selectedInto = nullptr;
+        ReleaseSelected(bitmap);
+        bitmap = nullptr;
+    }
+    if (pen != nullptr)
+        ReleaseSelected(pen);
+    if (brush != nullptr)
+        ReleaseSelected(brush);
+    if (font != nullptr)
+        ReleaseSelected(font);
+    pen = nullptr;
+    brush = nullptr;
+    font = nullptr;
+}
+
+void DeviceContext::SetSurface(cairo_surface_t* s)
+{
+    if (pango != nullptr) {
+        g_object_unref(pango);
+        pango = nullptr;
+    }
+    if (cr != nullptr) {
+        cairo_destroy(cr);
+        cr = nullptr;
+    }
+    // Only surface contexts hold a reference; memory contexts borrow the
+    // bitmap's surface and printer surfaces belong to the printer state.
+    if (kind == DCKind::Surface) {
+        if (s != nullptr)
+            cairo_surface_reference(s);
+        if (surface != nullptr)
+            cairo_surface_destroy(surface);
+    }
+    surface = s;
+    if (surface != nullptr)
+        cr = cairo_create(surface);
+}
+
+void DeviceContext::LPtoDP(double& x, double& y) const
+{
+    x = (x - windowOrg.x) * viewportExt.cx / windowExt.cx + viewportOrg.x;
+    y = (y - windowOrg.y) * viewportExt.cy / windowExt.cy + viewportOrg.y;
+}
+
+void DeviceContext::DPtoLP(double& x, double& y) const
+{
+    x = (x - viewportOrg.x) * windowExt.cx / viewportExt.cx + windowOrg.x;
+    y = (y - viewportOrg.y) * windowExt.cy / viewportExt.cy + windowOrg.y;
+}
+
+POINT DeviceContext::ToDevice(int x, int y) const
+{
+    double dx = x;
+    double dy = y;
+    LPtoDP(dx, dy);
+    return POINT{RoundCoord(dx), RoundCoord(dy)};
+}
+
+POINT DeviceContext::ToLogical(int x, int y) const
+{
+    double lx = x;
+    double ly = y;
+    DPtoLP(lx, ly);
+    return POINT{RoundCoord(lx), RoundCoord(ly)};
+}
+
+double DeviceContext::ScaleX(double logical) const
+{
+    return std::fabs(logical * viewportExt.cx / windowExt.cx);
+}
+
+double DeviceContext::ScaleY(double logical) const
+{
+    return std::fabs(logical * viewportExt.cy / windowExt.cy);
+}
+
+cairo_t* DeviceContext::BeginDraw()
+{
+    if (cr == nullptr)
+        return nullptr;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_scale(cr, deviceScale, deviceScale);
+    cairo_reset_clip(cr);
+    cairo_new_path(cr);
+    if (clip != nullptr) {
+        const int n = cairo_region_num_rectangles(clip);
+        for (int i = 0; i < n; ++i) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(clip, i, &r);
+            cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+        }
+        // An empty clip region hides everything: clip to an empty path.
+        cairo_clip(cr);
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    return cr;
+}
+
+void DeviceContext::EndDraw()
+{
+    if (cr == nullptr)
+        return;
+    cairo_new_path(cr);
+    cairo_restore(cr);
+}
+
+void DeviceContext::Select(PenData* p)
+{
+    if (p == nullptr || p == pen)
+        return;
+    RetainSelected(p);
+    if (pen != nullptr)
+        ReleaseSelected(pen);
+    pen = p;
+}
+
+void DeviceContext::Select(BrushData* b)
+{
+    if (b == nullptr || b == brush)
+        return;
+    RetainSelected(b);
+    if (brush != nullptr)
+        ReleaseSelected(brush);
+    brush = b;
+}
+
+void DeviceContext::Select(FontData* f)
+{
+    if (f == nullptr || f == font)
+        return;
+    RetainSelected(f);
+    if (font != nullptr)
+        ReleaseSelected(font);
+    font = f;
+}
+
+HDC RegisterDC(std::unique_ptr<DeviceContext> dc)
+{
+    DeviceContext* raw = dc.get();
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    Registry().emplace(raw, std::move(dc));
+    return reinterpret_cast<HDC>(raw);
+}
+
+DeviceContext* LookupDC(HDC h)
+{
+    if (h == nullptr)
+        return nullptr;
+    auto* key = reinterpret_cast<DeviceContext*>(h);
+    std::lock_guard<std::mutex> lock(RegistryMutex());
+    auto it = Registry().find(key);
+    return it == Registry().end() ? nullptr : it->second.get();
+}
+
+BOOL DestroyDC(HDC h)
+{
+    if (h == nullptr)
+        return FALSE;
+    std::unique_ptr<DeviceContext> doomed;
+    {
+        std::lock_guard<std::mutex> lock(RegistryMutex());
+        auto it = Registry().find(reinterpret_cast<DeviceContext*>(h));
+        if (it == Registry().end())
+            return FALSE;
+        doomed = std::move(it->second);
+        Registry().erase(it);
+    }
+    // Freed outside the lock: releasing objects takes the object registry's.
+    doomed.reset();
+    return TRUE;
+}
+
+HDC CreateSurfaceDC(cairo_surface_t* surface, int dpiX, int dpiY)
+{
+    auto dc = std::make_unique<DeviceContext>(DCKind::Surface);
+    const ScreenDescription screen = GetScreenDescription();
+    dc->dpiX = dpiX;
+    dc->dpiY = dpiY;
+    dc->horzRes = screen.width;
+    dc->vertRes = screen.height;
+    dc->bitsPixel = 32;
+    dc->technology = DT_RASDISPLAY;
+    dc->SetSurface(surface);
+    return RegisterDC(std::move(dc));
+}
+
+void RetargetSurfaceDC(HDC h, cairo_surface_t* surface)
+{
+    DeviceContext* dc = LookupDC(h);
+    if (dc == nullptr || dc->kind != DCKind::Surface)
+        return;
+    dc->SetSurface(surface);
+}
+
+}  // namespace gdi

@@ -1,0 +1,148 @@
+#pragma once
+// Inside the drawing layer: the state behind an HDC. All drawing happens in
+// device pixels on the context's Cairo surface; the context maps logical
+// coordinates itself, so pixel rules stay exact whatever the mapping mode.
+
+#include "platform/gdi/GdiObjectData.h"
+
+#include <cairo.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _PangoContext PangoContext;
+
+namespace gdi {
+
+enum class DCKind {
+    Memory,    // draws on its selected bitmap
+    Surface,   // draws on a surface its owner keeps (a window, the screen)
+    Printer,   // pages of a PDF document
+};
+
+// One figure of a path recorded between BeginPath and EndPath, in device
+// coordinates (doubles, pixel-centre convention of the shapes code).
+struct PathFigure {
+    std::vector<double> xy;   // x0, y0, x1, y1, ...
+    bool closed = false;
+};
+
+// Printer document state; defined with the printer calls (CDC_Printer.cpp).
+struct PrinterState;
+struct PrinterStateDeleter {
+    void operator()(PrinterState* p) const;
+};
+
+// A SaveDC snapshot; defined with the context calls (CDC.cpp).
+struct SavedState;
+struct SavedStateDeleter {
+    void operator()(SavedState* p) const;
+};
+
+struct DeviceContext {
+    explicit DeviceContext(DCKind k);
+    ~DeviceContext();
+    DeviceContext(const DeviceContext&) = delete;
+    DeviceContext& operator=(const DeviceContext&) = delete;
+
+    DCKind kind;
+
+    // Where drawing lands. Memory: the selected bitmap's surface (not owned).
+    // Surface: the owner's (referenced). Printer: the PDF surface (owned by
+    // the printer state); null outside StartDoc/EndDoc.
+    cairo_surface_t* surface = nullptr;
+    cairo_t* cr = nullptr;            // made for the current surface
+    PangoContext* pango = nullptr;    // text, made on first use for cr
+    double deviceScale = 1.0;         // surface units per device pixel (printer: 72 / dpi)
+
+    // Device description (GetDeviceCaps).
+    int dpiX = 96;
+    int dpiY = 96;
+    int horzRes = 1;                  // pixels
+    int vertRes = 1;
+    int bitsPixel = 32;
+    int technology = DT_RASDISPLAY;
+
+    // Selected objects: never null. Retained while selected.
+    PenData* pen = nullptr;
+    BrushData* brush = nullptr;
+    FontData* font = nullptr;
+    BitmapData* bitmap = nullptr;     // memory contexts only
+
+    // Attributes.
+    COLORREF textColor = RGB(0, 0, 0);
+    COLORREF bkColor = RGB(255, 255, 255);
+    int bkMode = OPAQUE;
+    int rop2 = R2_COPYPEN;
+    UINT textAlign = TA_LEFT | TA_TOP | TA_NOUPDATECP;
+    int polyFillMode = ALTERNATE;
+    int stretchMode = BLACKONWHITE;
+    int arcDirection = AD_COUNTERCLOCKWISE;
+    int charExtra = 0;                // logical units between characters
+    int justifyExtra = 0;             // SetTextJustification: extra space ...
+    int justifyCount = 0;             // ... spread over this many break characters
+    POINT brushOrg{0, 0};
+
+    // Mapping.
+    int mapMode = MM_TEXT;
+    POINT windowOrg{0, 0};
+    POINT viewportOrg{0, 0};
+    SIZE windowExt{1, 1};
+    SIZE viewportExt{1, 1};
+
+    POINT currentPos{0, 0};           // logical
+
+    // Clipping in device pixels; null means the whole surface.
+    cairo_region_t* clip = nullptr;
+
+    // Path bracket.
+    bool inPath = false;
+    bool pathReady = false;           // EndPath done, path not used yet
+    std::vector<PathFigure> path;
+
+    std::unique_ptr<PrinterState, PrinterStateDeleter> printer;
+
+    // SaveDC stack, oldest first.
+    std::vector<std::unique_ptr<SavedState, SavedStateDeleter>> saved;
+
+    // Points the surface at another target (memory contexts when a bitmap is
+    // selected, surface contexts when the owner resizes): remakes cr.
+    void SetSurface(cairo_surface_t* s);
+
+    // Logical to device and back, as doubles (no rounding) and rounded to
+    // whole pixels the way GDI rounds.
+    void LPtoDP(double& x, double& y) const;
+    void DPtoLP(double& x, double& y) const;
+    POINT ToDevice(int x, int y) const;
+    POINT ToLogical(int x, int y) const;
+    // Logical lengths to device pixels (absolute value, at least 0).
+    double ScaleX(double logical) const;
+    double ScaleY(double logical) const;
+
+    // Prepares cr for one drawing call: saves its state, sets the device
+    // matrix (deviceScale), the clip and no antialiasing. Null when the
+    // context has nothing to draw on. Always pair with EndDraw.
+    cairo_t* BeginDraw();
+    void EndDraw();
+
+    // Replaces a selected object; releases the old one.
+    void Select(PenData* p);
+    void Select(BrushData* b);
+    void Select(FontData* f);
+};
+
+// Registers a new context and returns its handle.
+HDC RegisterDC(std::unique_ptr<DeviceContext> dc);
+// The live context of a handle, or nullptr.
+DeviceContext* LookupDC(HDC h);
+// DeleteDC: frees the context and releases what it had selected.
+BOOL DestroyDC(HDC h);
+
+// A context drawing on a surface its caller keeps (window surfaces of the
+// display, the screen). The surface is referenced for the context's life.
+HDC CreateSurfaceDC(cairo_surface_t* surface, int dpiX = 96, int dpiY = 96);
+// Points a surface context at a new surface (the window was resized).
+void RetargetSurfaceDC(HDC h, cairo_surface_t* surface);
+
+}  // namespace gdi

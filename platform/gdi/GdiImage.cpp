@@ -1,0 +1,168 @@
+#include "platform/gdi/GdiImage.h"
+
+#include "platform/base/CString.h"
+#include "platform/base/PathHelpers.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace gdi {
+
+namespace {
+
+struct ByteReader {
+    const unsigned char* data;
+    std::size_t size;
+    std::size_t pos;
+};
+
+cairo_status_t ReadBytes(void* closure, unsigned char* out, unsigned int length)
+{
+    auto* reader = static_cast<ByteReader*>(closure);
+    if (reader->size - reader->pos < length)
+        return CAIRO_STATUS_READ_ERROR;
+    std::memcpy(out, reader->data + reader->pos, length);
+    reader->pos += length;
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool Usable(cairo_surface_t* surface)
+{
+    return surface != nullptr && cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+}
+
+// Cairo gives RGB24 (or A8...) for some PNGs; callers always get ARGB32.
+cairo_surface_t* AsArgb32(cairo_surface_t* surface)
+{
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_ARGB32)
+        return surface;
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(out);
+    if (cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A8 ||
+        cairo_image_surface_get_format(surface) == CAIRO_FORMAT_A1) {
+        // A grey-only alpha picture: black through its mask.
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_mask_surface(cr, surface, 0, 0);
+    } else {
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return out;
+}
+
+cairo_surface_t* DecodePng(const unsigned char* data, std::size_t size)
+{
+    ByteReader reader{data, size, 0};
+    cairo_surface_t* surface = cairo_image_surface_create_from_png_stream(ReadBytes, &reader);
+    if (!Usable(surface)) {
+        if (surface != nullptr)
+            cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    return AsArgb32(surface);
+}
+
+// gdk-pixbuf rows are R, G, B[, A] bytes, not premultiplied; Cairo wants
+// native-endian 0xAARRGGBB words with the colour premultiplied.
+cairo_surface_t* FromPixbuf(GdkPixbuf* pixbuf)
+{
+    if (gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB ||
+        gdk_pixbuf_get_bits_per_sample(pixbuf) != 8)
+        return nullptr;
+    const int w = gdk_pixbuf_get_width(pixbuf);
+    const int h = gdk_pixbuf_get_height(pixbuf);
+    const int channels = gdk_pixbuf_get_n_channels(pixbuf);
+    const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf) && channels == 4;
+    if (w <= 0 || h <= 0 || channels < 3)
+        return nullptr;
+    const int srcStride = gdk_pixbuf_get_rowstride(pixbuf);
+    const guchar* src = gdk_pixbuf_read_pixels(pixbuf);
+
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (!Usable(surface)) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* dst = cairo_image_surface_get_data(surface);
+    const int dstStride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < h; ++y) {
+        const guchar* s = src + static_cast<std::ptrdiff_t>(y) * srcStride;
+        auto* d = reinterpret_cast<std::uint32_t*>(dst + static_cast<std::ptrdiff_t>(y) * dstStride);
+        for (int x = 0; x < w; ++x, s += channels) {
+            const unsigned a = alpha ? s[3] : 255u;
+            auto premul = [a](unsigned c) { return (c * a + 127u) / 255u; };
+            d[x] = (a << 24) | (premul(s[0]) << 16) | (premul(s[1]) << 8) | premul(s[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+cairo_surface_t* DecodeWithPixbuf(const unsigned char* data, std::size_t size)
+{
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GError* error = nullptr;
+    bool ok = gdk_pixbuf_loader_write(loader, data, size, &error) != FALSE;
+    if (error != nullptr) {
+        g_error_free(error);
+        error = nullptr;
+    }
+    // Closing is needed even after a failed write, to release the loader's state.
+    const bool closed = gdk_pixbuf_loader_close(loader, &error) != FALSE;
+    if (error != nullptr)
+        g_error_free(error);
+    cairo_surface_t* surface = nullptr;
+    if (ok && closed) {
+        GdkPixbuf* pixbuf = gdk_pixbuf_loader_get_pixbuf(loader);   // owned by the loader
+        if (pixbuf != nullptr)
+            surface = FromPixbuf(pixbuf);
+    }
+    g_object_unref(loader);
+    return surface;
+}
+
+}  // namespace
+
+cairo_surface_t* DecodeImage(const void* data, std::size_t size)
+{
+    if (data == nullptr || size < 4)
+        return nullptr;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (size >= sizeof kPng && std::memcmp(bytes, kPng, sizeof kPng) == 0)
+        return DecodePng(bytes, size);
+    const bool bmp = bytes[0] == 'B' && bytes[1] == 'M';
+    const bool ico = bytes[0] == 0 && bytes[1] == 0 && bytes[2] == 1 && bytes[3] == 0;
+    // Only the formats the program ships: gdk-pixbuf could read more, but
+    // any other bytes are refused rather than handed to a loader guessing them.
+    if (!bmp && !ico)
+        return nullptr;
+    return DecodeWithPixbuf(bytes, size);
+}
+
+cairo_surface_t* DecodeImageFile(LPCTSTR path)
+{
+    const CString native = AfxNativePath(path);
+    if (native.IsEmpty())
+        return nullptr;
+    std::ifstream in(static_cast<LPCTSTR>(native), std::ios::binary);
+    if (!in)
+        return nullptr;
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad())
+        return nullptr;
+    return DecodeImage(bytes.data(), bytes.size());
+}
+
+}  // namespace gdi

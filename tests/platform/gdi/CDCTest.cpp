@@ -1,0 +1,592 @@
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiDeviceContext.h"
+
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// A memory context on a fresh bitmap, painted one colour.
+struct Canvas {
+    explicit Canvas(int w, int h, COLORREF fill = kWhite) : width(w), height(h)
+    {
+        EXPECT_TRUE(dc.CreateCompatibleDC(nullptr));
+        EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&dc, w, h));
+        old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, w, h, fill);
+    }
+    ~Canvas() { dc.SelectObject(old); }
+
+    // Device pixel, whatever the mapping mode and clip.
+    COLORREF At(int x, int y)
+    {
+        const int mode = dc.SaveDC();
+        dc.SelectClipRgn(nullptr);
+        dc.SetMapMode(MM_TEXT);
+        dc.SetWindowOrg(0, 0);
+        dc.SetViewportOrg(0, 0);
+        const COLORREF c = dc.GetPixel(x, y);
+        dc.RestoreDC(mode);
+        return c;
+    }
+
+    // The pixels as rows of characters: '.' white, '#' black, 'r' red,
+    // 'g' green, 'b' blue, '?' anything else.
+    std::vector<std::string> Picture()
+    {
+        std::vector<std::string> rows;
+        for (int y = 0; y < height; ++y) {
+            std::string row;
+            for (int x = 0; x < width; ++x) {
+                const COLORREF c = At(x, y);
+                row += c == kWhite ? '.' : c == kBlack ? '#' : c == kRed ? 'r' : c == kGreen ? 'g' : c == kBlue ? 'b' : '?';
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    std::vector<COLORREF> Pixels()
+    {
+        std::vector<COLORREF> px;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                px.push_back(At(x, y));
+        return px;
+    }
+
+    int Count(COLORREF c)
+    {
+        int n = 0;
+        for (COLORREF p : Pixels())
+            n += p == c ? 1 : 0;
+        return n;
+    }
+
+    int width;
+    int height;
+    CDC dc;
+    CBitmap bitmap;
+    CBitmap* old = nullptr;
+};
+
+std::string Dump(const std::vector<std::string>& rows)
+{
+    std::string s = "\n";
+    for (const std::string& r : rows)
+        s += r + "\n";
+    return s;
+}
+
+TEST(CDCLines, CosmeticPenCoversStartUpToEnd)
+{
+    struct Case {
+        POINT from, to;
+        std::vector<POINT> expected;   // the pixels set
+    };
+    const Case cases[] = {
+        {{0, 5}, {10, 5}, {{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {7, 5}, {8, 5}, {9, 5}}},
+        {{4, 5}, {0, 5}, {{4, 5}, {3, 5}, {2, 5}, {1, 5}}},
+        {{3, 1}, {3, 4}, {{3, 1}, {3, 2}, {3, 3}}},
+        {{1, 1}, {4, 4}, {{1, 1}, {2, 2}, {3, 3}}},
+        {{2, 2}, {2, 2}, {}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(12, 8);
+        canvas.dc.MoveTo(c.from);
+        EXPECT_TRUE(canvas.dc.LineTo(c.to));
+        std::vector<std::string> want(8, std::string(12, '.'));
+        for (POINT p : c.expected)
+            want[p.y][p.x] = '#';
+        EXPECT_EQ(Dump(canvas.Picture()), Dump(want)) << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y;
+        EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(c.to));
+    }
+}
+
+TEST(CDCLines, PolylineCoversCornersButNotTheLastPoint)
+{
+    Canvas canvas(8, 8);
+    const POINT pts[] = {{1, 1}, {5, 1}, {5, 5}};
+    canvas.dc.Polyline(pts, 3);
+    const std::vector<std::string> want = {
+        "........",
+        ".#####..",
+        ".....#..",
+        ".....#..",
+        ".....#..",
+        "........",
+        "........",
+        "........",
+    };
+    EXPECT_EQ(Dump(canvas.Picture()), Dump(want));
+}
+
+TEST(CDCLines, DottedPenFillsGapsOnlyWhenOpaque)
+{
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        Canvas canvas(24, 3, kGreen);
+        CPen dotted(PS_DOT, 0, kBlack);
+        CPen* old = canvas.dc.SelectObject(&dotted);
+        canvas.dc.SetBkColor(kWhite);
+        canvas.dc.SetBkMode(mode);
+        canvas.dc.MoveTo(0, 1);
+        canvas.dc.LineTo(24, 1);
+        canvas.dc.SelectObject(old);
+        const std::string row = canvas.Picture()[1];
+        EXPECT_EQ(row.substr(0, 6), mode == OPAQUE ? "###..." : "###ggg") << row;
+        EXPECT_EQ(canvas.Picture()[0], std::string(24, 'g'));
+    }
+}
+
+TEST(CDCLines, WidePenIsCentredOnTheLine)
+{
+    Canvas canvas(14, 10);
+    CPen wide(PS_SOLID, 3, kBlack);
+    CPen* old = canvas.dc.SelectObject(&wide);
+    canvas.dc.MoveTo(3, 5);
+    canvas.dc.LineTo(10, 5);
+    canvas.dc.SelectObject(old);
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ(canvas.At(6, y), y >= 4 && y <= 6 ? kBlack : kWhite) << y;
+    // Round caps reach past both ends.
+    EXPECT_EQ(canvas.At(2, 5), kBlack);
+    EXPECT_EQ(canvas.At(11, 5), kBlack);
+    EXPECT_EQ(canvas.At(0, 5), kWhite);
+}
+
+TEST(CDCShapes, FillSolidRectFillsExactlyItsRectangle)
+{
+    Canvas canvas(10, 10);
+    canvas.dc.FillSolidRect(2, 3, 4, 5, kRed);
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 10; ++x)
+            EXPECT_EQ(canvas.At(x, y), x >= 2 && x < 6 && y >= 3 && y < 8 ? kRed : kWhite) << x << "," << y;
+}
+
+TEST(CDCShapes, RectangleOutlineInsideTheBoxAndNullObjects)
+{
+    CBrush red(kRed);
+    struct Case {
+        int penStock;     // -1: default black pen
+        bool nullBrush;
+        std::vector<std::string> want;
+    };
+    const Case cases[] = {
+        {-1, false, {"......", ".####.", ".#rr#.", ".#rr#.", ".####.", "......"}},
+        {-1, true, {"......", ".####.", ".#..#.", ".#..#.", ".####.", "......"}},
+        {NULL_PEN, false, {"......", ".rrrr.", ".rrrr.", ".rrrr.", ".rrrr.", "......"}},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(6, 6);
+        CBrush* oldBrush = canvas.dc.SelectObject(&red);
+        if (c.nullBrush)
+            canvas.dc.SelectStockObject(NULL_BRUSH);
+        if (c.penStock >= 0)
+            canvas.dc.SelectStockObject(c.penStock);
+        EXPECT_TRUE(canvas.dc.Rectangle(1, 1, 5, 5));
+        EXPECT_EQ(Dump(canvas.Picture()), Dump(c.want));
+        canvas.dc.SelectObject(oldBrush);
+        canvas.dc.SelectStockObject(BLACK_PEN);
+    }
+}
+
+TEST(CDCShapes, EllipseIsSymmetricAndInsideItsBox)
+{
+    for (const CRect box : {CRect(2, 2, 19, 13), CRect(1, 3, 21, 15)}) {
+        Canvas canvas(22, 16);
+        CBrush red(kRed);
+        CBrush* old = canvas.dc.SelectObject(&red);
+        canvas.dc.Ellipse(box);
+        canvas.dc.SelectObject(old);
+        const auto pic = canvas.Picture();
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 22; ++x) {
+                const bool inside = box.PtInRect(CPoint(x, y));
+                if (!inside) {
+                    EXPECT_EQ(pic[y][x], '.') << x << "," << y << Dump(pic);
+                    continue;
+                }
+                const int mx = box.left + box.right - 1 - x;
+                const int my = box.top + box.bottom - 1 - y;
+                EXPECT_EQ(pic[y][x], pic[y][mx]) << x << "," << y << Dump(pic);
+                EXPECT_EQ(pic[y][x], pic[my][x]) << x << "," << y << Dump(pic);
+            }
+        }
+        const CPoint c = box.CenterPoint();
+        EXPECT_EQ(pic[c.y][c.x], 'r');
+        // The outline touches all four sides of the box.
+        EXPECT_NE(pic[box.top].find('#'), std::string::npos) << Dump(pic);
+        EXPECT_EQ(pic[c.y][box.left], '#') << Dump(pic);
+        EXPECT_EQ(pic[c.y][box.right - 1], '#') << Dump(pic);
+    }
+}
+
+TEST(CDCShapes, PolygonFillFollowsThePolyFillMode)
+{
+    // A five-pointed star drawn in one stroke: its centre is inside twice.
+    const POINT star[] = {{20, 2}, {31, 36}, {2, 14}, {38, 14}, {9, 36}};
+    for (int mode : {ALTERNATE, WINDING}) {
+        Canvas canvas(40, 40);
+        CBrush red(kRed);
+        CBrush* old = canvas.dc.SelectObject(&red);
+        canvas.dc.SelectStockObject(NULL_PEN);
+        canvas.dc.SetPolyFillMode(mode);
+        EXPECT_TRUE(canvas.dc.Polygon(star, 5));
+        canvas.dc.SelectObject(old);
+        EXPECT_EQ(canvas.At(20, 8), kRed);     // a point of the star
+        EXPECT_EQ(canvas.At(20, 38), kWhite);  // between two lower points
+        EXPECT_EQ(canvas.At(20, 21), mode == WINDING ? kRed : kWhite);
+    }
+}
+
+TEST(CDCShapes, HatchBrushTilesEveryEightPixels)
+{
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        Canvas canvas(16, 16, kGreen);
+        CBrush cross(HS_CROSS, kRed);
+        canvas.dc.SetBkColor(kWhite);
+        canvas.dc.SetBkMode(mode);
+        const CRect all(0, 0, 16, 16);
+        canvas.dc.FillRect(&all, &cross);
+        const auto pic = canvas.Picture();
+        // Each 8 x 8 cell has one line across and one down: 15 hatch pixels.
+        EXPECT_EQ(canvas.Count(kRed), 4 * 15) << Dump(pic);
+        EXPECT_EQ(canvas.Count(mode == OPAQUE ? kWhite : kGreen), 4 * 49) << Dump(pic);
+        EXPECT_EQ(pic[0], pic[8]);
+        EXPECT_EQ(pic[3].substr(0, 8), pic[3].substr(8, 8));
+    }
+}
+
+TEST(CDCClip, IntersectAndExcludeLeaveTheOtherSideUntouched)
+{
+    for (bool exclude : {false, true}) {
+        Canvas canvas(12, 12);
+        const int kind = exclude ? canvas.dc.ExcludeClipRect(3, 4, 8, 9) : canvas.dc.IntersectClipRect(3, 4, 8, 9);
+        EXPECT_EQ(kind, exclude ? COMPLEXREGION : SIMPLEREGION);
+        canvas.dc.FillSolidRect(0, 0, 12, 12, kBlue);
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const bool inside = x >= 3 && x < 8 && y >= 4 && y < 9;
+                EXPECT_EQ(canvas.At(x, y) == kBlue, inside != exclude) << x << "," << y;
+            }
+        }
+        CRect box;
+        canvas.dc.GetClipBox(&box);
+        EXPECT_EQ(box, exclude ? CRect(0, 0, 12, 12) : CRect(3, 4, 8, 9));
+        canvas.dc.SelectClipRgn(nullptr);
+        canvas.dc.GetClipBox(&box);
+        EXPECT_EQ(box, CRect(0, 0, 12, 12));
+    }
+}
+
+TEST(CDCClip, RegionClipIsInDevicePixels)
+{
+    Canvas canvas(10, 10);
+    CRgn rgn;
+    ASSERT_TRUE(rgn.CreateRectRgn(2, 2, 5, 5));
+    canvas.dc.SetViewportOrg(3, 0);   // must not move the region
+    EXPECT_EQ(canvas.dc.SelectClipRgn(&rgn), SIMPLEREGION);
+    canvas.dc.FillSolidRect(-3, 0, 10, 10, kRed);
+    EXPECT_EQ(canvas.Count(kRed), 9);
+    EXPECT_EQ(canvas.At(2, 2), kRed);
+    EXPECT_EQ(canvas.At(5, 2), kWhite);
+    EXPECT_TRUE(canvas.dc.PtVisible(-1, 2));
+    EXPECT_FALSE(canvas.dc.PtVisible(2, 2));
+}
+
+TEST(CDCMapping, LoMetricIsTenthsOfAMillimetreWithYUp)
+{
+    for (int dpi : {96, 300}) {
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 200, 200);
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(gdi::CreateSurfaceDC(surface, dpi, dpi)));
+        cairo_surface_destroy(surface);
+        dc.SetMapMode(MM_LOMETRIC);
+        CPoint p[2] = {CPoint(100, -100), CPoint(254, 254)};
+        dc.LPtoDP(p, 2);
+        const int cm = static_cast<int>(dpi / 2.54 + 0.5);
+        EXPECT_EQ(p[0], CPoint(cm, cm)) << dpi;
+        EXPECT_EQ(p[1], CPoint(dpi, -dpi)) << dpi;
+        CPoint back(cm, cm);
+        dc.DPtoLP(&back);
+        EXPECT_NEAR(back.x, 100, 1);
+        EXPECT_NEAR(back.y, -100, 1);
+        EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSX), dpi);
+    }
+
+    // Drawn: one square centimetre from the origin downwards on screen.
+    Canvas canvas(48, 48);
+    canvas.dc.SetMapMode(MM_LOMETRIC);
+    canvas.dc.FillSolidRect(0, 0, 100, -100, kRed);
+    EXPECT_EQ(canvas.At(0, 0), kRed);
+    EXPECT_EQ(canvas.At(37, 37), kRed);
+    EXPECT_EQ(canvas.At(38, 37), kWhite);
+    EXPECT_EQ(canvas.At(37, 38), kWhite);
+}
+
+TEST(CDCMapping, ScalableModesTable)
+{
+    struct Case {
+        int mode;
+        SIZE windowExt, viewportExt;
+        POINT windowOrg, viewportOrg;
+        SIZE wantViewportExt;
+        POINT logical, device;
+    };
+    const Case cases[] = {
+        {MM_ANISOTROPIC, {100, 100}, {200, -50}, {0, 0}, {0, 0}, {200, -50}, {10, 10}, {20, -5}},
+        {MM_ANISOTROPIC, {100, 100}, {200, -50}, {50, 0}, {10, 100}, {200, -50}, {60, 20}, {30, 90}},
+        {MM_ANISOTROPIC, {1000, 1000}, {3, 3}, {0, 0}, {0, 0}, {3, 3}, {500, 166}, {2, 0}},   // rounding
+        // Isotropic: the larger viewport scale shrinks, the sign stays.
+        {MM_ISOTROPIC, {100, 100}, {200, -50}, {0, 0}, {0, 0}, {50, -50}, {10, 10}, {5, -5}},
+        {MM_ISOTROPIC, {100, 200}, {300, 300}, {0, 0}, {0, 0}, {150, 300}, {100, 100}, {150, 150}},
+    };
+    Canvas canvas(4, 4);
+    for (const Case& c : cases) {
+        canvas.dc.SetMapMode(c.mode);
+        canvas.dc.SetWindowExt(c.windowExt);
+        canvas.dc.SetViewportExt(c.viewportExt);
+        canvas.dc.SetWindowOrg(c.windowOrg);
+        canvas.dc.SetViewportOrg(c.viewportOrg);
+        EXPECT_EQ(canvas.dc.GetViewportExt(), CSize(c.wantViewportExt)) << c.mode;
+        CPoint p(c.logical);
+        canvas.dc.LPtoDP(&p);
+        EXPECT_EQ(p, CPoint(c.device)) << c.mode << " " << c.logical.x << "," << c.logical.y;
+        canvas.dc.SetMapMode(MM_TEXT);
+        canvas.dc.SetWindowOrg(0, 0);
+        canvas.dc.SetViewportOrg(0, 0);
+        EXPECT_EQ(canvas.dc.GetWindowExt(), CSize(1, 1));
+        EXPECT_EQ(canvas.dc.GetViewportExt(), CSize(1, 1));
+    }
+    // Extents only change in the scalable modes.
+    canvas.dc.SetWindowExt(10, 10);
+    EXPECT_EQ(canvas.dc.GetWindowExt(), CSize(1, 1));
+}
+
+TEST(CDCArcs, AngleArcRunsCounterClockwiseOnScreen)
+{
+    Canvas canvas(40, 40);
+    canvas.dc.MoveTo(30, 20);   // the arc's start: no lead-in line
+    EXPECT_TRUE(canvas.dc.AngleArc(20, 20, 10, 0.0f, 90.0f));
+    int upperRight = 0;
+    int elsewhere = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            if (canvas.At(x, y) != kBlack)
+                continue;
+            (x >= 20 && y <= 20 ? upperRight : elsewhere)++;
+        }
+    }
+    EXPECT_GT(upperRight, 10);
+    EXPECT_EQ(elsewhere, 0) << Dump(canvas.Picture());
+    EXPECT_EQ(canvas.At(27, 13), kBlack) << Dump(canvas.Picture());   // 45 degrees
+    EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(20, 10));
+}
+
+TEST(CDCArcs, ArcFollowsTheArcDirection)
+{
+    // From the rightmost point to the topmost: a quarter counter-clockwise,
+    // three quarters clockwise.
+    for (int dir : {AD_COUNTERCLOCKWISE, AD_CLOCKWISE}) {
+        Canvas canvas(24, 24);
+        canvas.dc.SetArcDirection(dir);
+        EXPECT_TRUE(canvas.dc.Arc(2, 2, 23, 23, 23, 12, 12, 2));
+        const auto pic = canvas.Picture();
+        const bool lowerLeft = pic[18].find('#') < 8;
+        EXPECT_EQ(pic[12][22], '#') << Dump(pic);   // the start, either way
+        EXPECT_EQ(pic[5][19] == '#', dir == AD_COUNTERCLOCKWISE) << Dump(pic);
+        EXPECT_EQ(lowerLeft, dir == AD_CLOCKWISE) << Dump(pic);
+    }
+}
+
+TEST(CDCRaster, XorTwiceRestoresThePixels)
+{
+    Canvas canvas(20, 20);
+    canvas.dc.FillSolidRect(0, 0, 10, 20, kBlue);
+    canvas.dc.FillSolidRect(10, 0, 10, 10, RGB(12, 200, 99));
+    const std::vector<COLORREF> before = canvas.Pixels();
+
+    CPen pen(PS_SOLID, 0, kRed);
+    CBrush brush(kGreen);
+    CPen* oldPen = canvas.dc.SelectObject(&pen);
+    CBrush* oldBrush = canvas.dc.SelectObject(&brush);
+    canvas.dc.SetROP2(R2_XORPEN);
+    auto draw = [&] {
+        canvas.dc.MoveTo(0, 15);
+        canvas.dc.LineTo(20, 15);
+        canvas.dc.Rectangle(4, 2, 16, 12);
+    };
+    draw();
+    EXPECT_EQ(canvas.At(2, 15), RGB(255, 0, 255));         // blue ^ red
+    EXPECT_EQ(canvas.At(12, 5), RGB(12, 200 ^ 255, 99));   // fill on the second colour
+    EXPECT_NE(canvas.Pixels(), before);
+    draw();
+    EXPECT_EQ(canvas.Pixels(), before);
+    canvas.dc.SelectObject(oldPen);
+    canvas.dc.SelectObject(oldBrush);
+}
+
+TEST(CDCRaster, NopAndNotModes)
+{
+    Canvas canvas(6, 6);
+    canvas.dc.SetROP2(R2_NOP);
+    canvas.dc.Rectangle(0, 0, 6, 6);
+    EXPECT_EQ(canvas.Count(kWhite), 36);
+    canvas.dc.SetROP2(R2_NOT);
+    canvas.dc.SelectStockObject(NULL_BRUSH);
+    canvas.dc.Rectangle(0, 0, 6, 6);
+    EXPECT_EQ(canvas.Count(kBlack), 20);
+}
+
+TEST(CDCBitmaps, BitmapSelectedOnceAndBlitsCopy)
+{
+    Canvas a(8, 8);
+    a.dc.FillSolidRect(2, 2, 2, 2, kRed);
+
+    CDC other;
+    ASSERT_TRUE(other.CreateCompatibleDC(&a.dc));
+    // The bitmap already lives in a's context.
+    EXPECT_EQ(other.SelectObject(&a.bitmap), nullptr);
+
+    Canvas b(8, 8, kGreen);
+    EXPECT_TRUE(b.dc.BitBlt(4, 4, 4, 4, &a.dc, 1, 1, SRCCOPY));
+    const std::vector<std::string> want = {
+        "gggggggg", "gggggggg", "gggggggg", "gggggggg",
+        "gggg....", "gggg.rr.", "gggg.rr.", "gggg....",
+    };
+    EXPECT_EQ(Dump(b.Picture()), Dump(want));
+
+    // Doubled by StretchBlt with nearest pixels.
+    Canvas c(8, 8);
+    c.dc.SetStretchBltMode(COLORONCOLOR);
+    EXPECT_TRUE(c.dc.StretchBlt(0, 0, 8, 8, &a.dc, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_EQ(c.Count(kRed), 16);
+    EXPECT_EQ(c.At(4, 4), kRed);
+    EXPECT_EQ(c.At(3, 3), kWhite);
+
+    // Once a lets go, another context may take the bitmap.
+    a.dc.SelectObject(a.old);
+    EXPECT_NE(other.SelectObject(&a.bitmap), nullptr);
+    EXPECT_EQ(other.GetPixel(2, 2), kRed);
+    other.SelectObject(a.old);
+    a.old = a.dc.SelectObject(&a.bitmap);
+}
+
+TEST(CDCBitmaps, RasterOperationsPerPixel)
+{
+    struct Case {
+        DWORD rop;
+        COLORREF want;   // destination RGB(0x0F,0xF0,0x55) with source RGB(0xFF,0x0F,0x0F)
+    };
+    const COLORREF dst = RGB(0x0F, 0xF0, 0x55);
+    const Case cases[] = {
+        {SRCCOPY, RGB(0xFF, 0x0F, 0x0F)},
+        {SRCINVERT, RGB(0xF0, 0xFF, 0x5A)},
+        {SRCPAINT, RGB(0xFF, 0xFF, 0x5F)},
+        {SRCAND, RGB(0x0F, 0x00, 0x05)},
+        {DSTINVERT, RGB(0xF0, 0x0F, 0xAA)},
+        {BLACKNESS, kBlack},
+        {WHITENESS, kWhite},
+    };
+    Canvas src(2, 2, RGB(0xFF, 0x0F, 0x0F));
+    for (const Case& c : cases) {
+        Canvas d(4, 4, dst);
+        EXPECT_TRUE(d.dc.BitBlt(1, 1, 2, 2, &src.dc, 0, 0, c.rop));
+        EXPECT_EQ(d.At(1, 1), c.want) << std::hex << c.rop;
+        EXPECT_EQ(d.At(2, 2), c.want) << std::hex << c.rop;
+        EXPECT_EQ(d.At(0, 0), dst) << std::hex << c.rop;
+        EXPECT_EQ(d.At(3, 3), dst) << std::hex << c.rop;
+    }
+}
+
+TEST(CDCState, SaveAndRestore)
+{
+    Canvas canvas(10, 10);
+    canvas.dc.SetTextColor(kRed);
+    canvas.dc.SetMapMode(MM_LOMETRIC);
+    auto* pen = new CPen(PS_SOLID, 0, kBlue);
+    canvas.dc.SelectObject(pen);
+    const int first = canvas.dc.SaveDC();
+    EXPECT_EQ(first, 1);
+
+    canvas.dc.SetTextColor(kGreen);
+    canvas.dc.SetMapMode(MM_TEXT);
+    canvas.dc.IntersectClipRect(0, 0, 2, 2);
+    canvas.dc.SelectStockObject(BLACK_PEN);
+    delete pen;   // the saved state still holds it
+    EXPECT_EQ(canvas.dc.SaveDC(), 2);
+    canvas.dc.SetBkMode(TRANSPARENT);
+
+    EXPECT_TRUE(canvas.dc.RestoreDC(-1));
+    EXPECT_EQ(canvas.dc.GetBkMode(), OPAQUE);
+    EXPECT_EQ(canvas.dc.GetTextColor(), kGreen);
+    EXPECT_TRUE(canvas.dc.RestoreDC(first));
+    EXPECT_EQ(canvas.dc.GetTextColor(), kRed);
+    EXPECT_EQ(canvas.dc.GetMapMode(), MM_LOMETRIC);
+    CRect box;
+    EXPECT_EQ(canvas.dc.GetClipBox(&box), SIMPLEREGION);
+    canvas.dc.LPtoDP(&box);
+    EXPECT_EQ(box, CRect(0, 0, 10, 10));
+    EXPECT_FALSE(canvas.dc.RestoreDC(1));   // nothing left on the stack
+
+    // The restored pen is the deleted one, still alive until let go.
+    canvas.dc.SetMapMode(MM_TEXT);
+    canvas.dc.MoveTo(0, 0);
+    canvas.dc.LineTo(5, 0);
+    EXPECT_EQ(canvas.At(0, 0), kBlue);
+    canvas.dc.SelectStockObject(BLACK_PEN);
+}
+
+TEST(CDCPaths, StrokeAndFillPath)
+{
+    Canvas canvas(12, 12);
+    CBrush red(kRed);
+    CBrush* old = canvas.dc.SelectObject(&red);
+    EXPECT_TRUE(canvas.dc.BeginPath());
+    canvas.dc.MoveTo(1, 1);
+    canvas.dc.LineTo(10, 1);
+    canvas.dc.LineTo(10, 10);
+    canvas.dc.LineTo(1, 10);
+    canvas.dc.CloseFigure();
+    EXPECT_TRUE(canvas.dc.EndPath());
+    EXPECT_EQ(canvas.Count(kWhite), 144);   // nothing drawn while recording
+    EXPECT_TRUE(canvas.dc.StrokeAndFillPath());
+    canvas.dc.SelectObject(old);
+    const auto pic = canvas.Picture();
+    EXPECT_EQ(pic[1], ".##########.") << Dump(pic);
+    EXPECT_EQ(pic[10], ".##########.") << Dump(pic);
+    EXPECT_EQ(pic[5], ".#rrrrrrrr#.") << Dump(pic);
+    EXPECT_EQ(pic[0], "............");
+    EXPECT_FALSE(canvas.dc.StrokePath());   // used up
+}
+
+TEST(CDCWrappers, FromHandleAndDeleteDC)
+{
+    HDC h = CreateCompatibleDC(nullptr);
+    ASSERT_NE(h, nullptr);
+    CDC* temp = CDC::FromHandle(h);
+    EXPECT_EQ(temp, CDC::FromHandle(h));
+    EXPECT_EQ(temp->GetDeviceCaps(TECHNOLOGY), DT_RASDISPLAY);
+    {
+        CDC owner;
+        ASSERT_TRUE(owner.Attach(h));
+        EXPECT_EQ(CDC::FromHandle(h), &owner);
+        EXPECT_EQ(owner.Detach(), h);
+    }
+    EXPECT_TRUE(DeleteDC(h));
+    EXPECT_FALSE(DeleteDC(h));   // stale
+    CDC::DeleteTempMap();
+    EXPECT_EQ(GetDeviceCaps(h, LOGPIXELSX), 0);
+}
+
+}  // namespace
