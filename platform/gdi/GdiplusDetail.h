@@ -1,0 +1,97 @@
+#pragma once
+// Inside the drawing layer: how the GDI+ classes reach each other's Cairo
+// side. Graphics sets up a cairo_t whose matrix maps world coordinates to
+// the target's pixels, then asks paths, pens, brushes, text and images to
+// draw on it.
+
+#include "platform/gdi/GdiplusTypes.h"
+
+#include <cairo.h>
+
+#include <string>
+
+namespace Gdiplus {
+class Brush;
+class Font;
+class GraphicsPath;
+class Image;
+class ImageAttributes;
+class Matrix;
+class Pen;
+class Region;
+class StringFormat;
+}  // namespace Gdiplus
+
+namespace Gdiplus::detail {
+
+// ---- Matrix and paths (GdiplusMatrix.cpp, GdiplusPath.cpp) ----
+cairo_matrix_t ToCairo(const Matrix& m);
+// Appends the path's figures (world coordinates) to cr's current path and
+// sets cr's fill rule from the path's fill mode.
+void AppendPath(cairo_t* cr, const GraphicsPath& path);
+
+// ---- Regions (GdiplusRegion.cpp) ----
+// Clips cr to the region when Cairo's own clip can say it (infinite,
+// rectangles and paths combined by intersection): true. False leaves cr
+// untouched; the caller then draws through RegionMask.
+bool ClipToRegion(cairo_t* cr, const Region& region);
+// The region rendered as an A8 mask of width x height device pixels, with
+// worldToDevice mapping the region's coordinates; antialiased or not.
+// The caller destroys it.
+cairo_surface_t* RegionMask(const Region& region, const cairo_matrix_t& worldToDevice, int width, int height,
+                            bool antialias);
+
+// ---- Pens and brushes (GdiplusPen.cpp, GdiplusBrush.cpp) ----
+// Fills cr's current path (world coordinates, cr's matrix already set) with
+// the brush, then clears the path. Path gradients paint themselves here.
+void FillCurrentPath(cairo_t* cr, const Brush& brush);
+// Sets cr's source to the brush (text, strokes with a brush pen). Path
+// gradients set their mesh, which paints inside their boundary only.
+void SetBrushSource(cairo_t* cr, const Brush& brush);
+// Strokes cr's current path with the pen (width in world units, dashes,
+// caps, joins, alignment, the pen's brush), then clears the path.
+void StrokeCurrentPath(cairo_t* cr, const Pen& pen);
+// Ok, or why the brush or pen was made in the failed state (bad arguments);
+// Graphics answers InvalidParameter for those and draws nothing.
+Status BrushStatus(const Brush& brush);
+Status PenStatus(const Pen& pen);
+
+// ---- Text (GdiplusText.cpp) ----
+// What Graphics knows that text needs: the target's resolution, and the
+// page unit scale (world units to device pixels along x and y, without the
+// world transform), so a font in UnitPoint or UnitPixel keeps its size
+// under SetPageUnit.
+struct TextTarget {
+    REAL dpiX = 96;
+    REAL dpiY = 96;
+    REAL pageScaleX = 1;   // device pixels per world unit from page unit and scale
+    REAL pageScaleY = 1;
+    bool antialias = true; // from the text rendering hint
+};
+// Text is UTF-8 here; the WCHAR overloads of Graphics convert first.
+Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
+                  const RectF& layout, const StringFormat* format, const Brush& brush);
+// A zero-width or zero-height layout means no limit in that direction.
+Status MeasureString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
+                     const RectF& layout, const StringFormat* format, RectF* bounds, INT* codepointsFitted,
+                     INT* linesFilled);
+// One region per measurable character range of the format (ranges count
+// UTF-16 units as GDI+ does).
+Status MeasureCharacterRanges(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
+                              const RectF& layout, const StringFormat* format, INT regionCount, Region* regions);
+// Font size in device pixels on a target (Font::GetHeight and the rest).
+REAL FontSizeInPixels(const Font& font, const TextTarget& target);
+
+// ---- Images (GdiplusImage.cpp) ----
+// The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.
+cairo_surface_t* ImageSurface(const Image& image);
+// Draws src (image pixels) of the image into dst (world units) on cr, with
+// the filter chosen from the interpolation mode and the attributes' colour
+// matrix applied to the pixels first.
+Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
+                 const ImageAttributes* attributes, InterpolationMode interpolation);
+
+// ---- UTF-16 <-> UTF-8 (GdiplusText.cpp) ----
+std::string ToUtf8(const WCHAR* text, INT length);   // length -1: up to the terminator
+
+}  // namespace Gdiplus::detail

@@ -1,0 +1,644 @@
+#include "platform/gdi/GdiplusRegion.h"
+
+#include "platform/gdi/GdiplusDetail.h"
+#include "platform/gdi/GdiplusMatrix.h"
+#include "platform/gdi/GdiplusPath.h"
+
+#include <cmath>
+
+namespace Gdiplus {
+
+namespace detail {
+
+struct RegionNode {
+    enum Kind { Infinite, Empty, Rectangle, Path, Combine };
+    Kind kind = Infinite;
+    RectF rect;                                  // Rectangle
+    std::shared_ptr<const GraphicsPath> path;    // Path
+    CombineMode op = CombineModeUnion;           // Combine: left op right
+    std::shared_ptr<const RegionNode> left;
+    std::shared_ptr<const RegionNode> right;
+};
+
+}  // namespace detail
+
+namespace {
+
+using detail::RegionNode;
+using NodePtr = std::shared_ptr<const RegionNode>;
+
+// What GDI+ reports as the bounds of an infinite region.
+const RectF kInfiniteBounds(-4194304.0f, -4194304.0f, 8388608.0f, 8388608.0f);
+
+NodePtr MakeNode(RegionNode::Kind kind)
+{
+    auto node = std::make_shared<RegionNode>();
+    node->kind = kind;
+    return node;
+}
+
+NodePtr InfiniteNode()
+{
+    static const NodePtr node = MakeNode(RegionNode::Infinite);
+    return node;
+}
+
+NodePtr EmptyNode()
+{
+    static const NodePtr node = MakeNode(RegionNode::Empty);
+    return node;
+}
+
+NodePtr RectNode(RectF r)
+{
+    if (r.Width < 0) {
+        r.X += r.Width;
+        r.Width = -r.Width;
+    }
+    if (r.Height < 0) {
+        r.Y += r.Height;
+        r.Height = -r.Height;
+    }
+    if (r.Width == 0 || r.Height == 0 || !std::isfinite(r.Width) || !std::isfinite(r.Height))
+        return EmptyNode();
+    auto node = std::make_shared<RegionNode>();
+    node->kind = RegionNode::Rectangle;
+    node->rect = r;
+    return node;
+}
+
+NodePtr PathNode(const GraphicsPath& path)
+{
+    if (path.GetPointCount() == 0)
+        return EmptyNode();
+    auto node = std::make_shared<RegionNode>();
+    node->kind = RegionNode::Path;
+    node->path = std::make_shared<const GraphicsPath>(path);
+    return node;
+}
+
+bool IsKind(const NodePtr& n, RegionNode::Kind kind)
+{
+    return n->kind == kind;
+}
+
+// Combines with the shortcuts that keep infinite and empty regions plain.
+NodePtr CombineNodes(CombineMode mode, const NodePtr& a, const NodePtr& b)
+{
+    const bool aInf = IsKind(a, RegionNode::Infinite), bInf = IsKind(b, RegionNode::Infinite);
+    const bool aEmpty = IsKind(a, RegionNode::Empty), bEmpty = IsKind(b, RegionNode::Empty);
+    switch (mode) {
+    case CombineModeReplace:
+        return b;
+    case CombineModeIntersect:
+        if (aEmpty || bEmpty)
+            return EmptyNode();
+        if (aInf)
+            return b;
+        if (bInf)
+            return a;
+        break;
+    case CombineModeUnion:
+        if (aInf || bInf)
+            return InfiniteNode();
+        if (aEmpty)
+            return b;
+        if (bEmpty)
+            return a;
+        break;
+    case CombineModeXor:
+        if (aEmpty)
+            return b;
+        if (bEmpty)
+            return a;
+        if (aInf && bInf)
+            return EmptyNode();
+        break;
+    case CombineModeExclude:
+        if (aEmpty || bInf)
+            return EmptyNode();
+        if (bEmpty)
+            return a;
+        break;
+    case CombineModeComplement:
+        if (bEmpty || aInf)
+            return EmptyNode();
+        if (aEmpty)
+            return b;
+        break;
+    }
+    auto node = std::make_shared<RegionNode>();
+    node->kind = RegionNode::Combine;
+    node->op = mode;
+    node->left = a;
+    node->right = b;
+    return node;
+}
+
+NodePtr TransformNode(const NodePtr& n, const Matrix& m)
+{
+    switch (n->kind) {
+    case RegionNode::Infinite:
+    case RegionNode::Empty:
+        return n;
+    case RegionNode::Rectangle: {
+        REAL e[6];
+        m.GetElements(e);
+        if (e[1] == 0 && e[2] == 0) {
+            PointF corners[2] = {PointF(n->rect.X, n->rect.Y), PointF(n->rect.GetRight(), n->rect.GetBottom())};
+            m.TransformPoints(corners, 2);
+            return RectNode(RectF(corners[0].X, corners[0].Y, corners[1].X - corners[0].X, corners[1].Y - corners[0].Y));
+        }
+        GraphicsPath path;
+        path.AddRectangle(n->rect);
+        path.Transform(&m);
+        return PathNode(path);
+    }
+    case RegionNode::Path: {
+        GraphicsPath path(*n->path);
+        path.Transform(&m);
+        return PathNode(path);
+    }
+    case RegionNode::Combine:
+        break;
+    }
+    auto node = std::make_shared<RegionNode>(*n);
+    node->left = TransformNode(n->left, m);
+    node->right = TransformNode(n->right, m);
+    return node;
+}
+
+bool Contains(const RegionNode& n, REAL x, REAL y)
+{
+    switch (n.kind) {
+    case RegionNode::Infinite:
+        return true;
+    case RegionNode::Empty:
+        return false;
+    case RegionNode::Rectangle:
+        return n.rect.Contains(x, y);
+    case RegionNode::Path:
+        return n.path->IsVisible(x, y);
+    case RegionNode::Combine:
+        break;
+    }
+    const bool a = Contains(*n.left, x, y);
+    const bool b = Contains(*n.right, x, y);
+    switch (n.op) {
+    case CombineModeIntersect:
+        return a && b;
+    case CombineModeUnion:
+        return a || b;
+    case CombineModeXor:
+        return a != b;
+    case CombineModeExclude:
+        return a && !b;
+    case CombineModeComplement:
+        return b && !a;
+    case CombineModeReplace:
+        break;
+    }
+    return b;
+}
+
+// A box that holds the region, or unbounded.
+struct Box {
+    bool infinite = false;
+    RectF rect;   // empty area: nothing
+};
+
+Box Estimate(const RegionNode& n)
+{
+    switch (n.kind) {
+    case RegionNode::Infinite:
+        return {true, {}};
+    case RegionNode::Empty:
+        return {false, {}};
+    case RegionNode::Rectangle:
+        return {false, n.rect};
+    case RegionNode::Path: {
+        RectF r;
+        n.path->GetBounds(&r);
+        return {false, r};
+    }
+    case RegionNode::Combine:
+        break;
+    }
+    const Box a = Estimate(*n.left);
+    const Box b = Estimate(*n.right);
+    auto unite = [](const Box& p, const Box& q) -> Box {
+        if (p.infinite || q.infinite)
+            return {true, {}};
+        if (p.rect.IsEmptyArea())
+            return q;
+        if (q.rect.IsEmptyArea())
+            return p;
+        RectF r;
+        RectF::Union(r, p.rect, q.rect);
+        return {false, r};
+    };
+    switch (n.op) {
+    case CombineModeIntersect: {
+        if (a.infinite)
+            return b;
+        if (b.infinite)
+            return a;
+        RectF r;
+        if (!RectF::Intersect(r, a.rect, b.rect))
+            r = RectF();
+        return {false, r};
+    }
+    case CombineModeUnion:
+    case CombineModeXor:
+        return unite(a, b);
+    case CombineModeExclude:
+        return a;
+    case CombineModeComplement:
+        return b;
+    case CombineModeReplace:
+        break;
+    }
+    return b;
+}
+
+void FillRect(cairo_t* cr, const RectF& r)
+{
+    cairo_new_path(cr);
+    cairo_rectangle(cr, r.X, r.Y, r.Width, r.Height);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_fill(cr);
+}
+
+// Paints the region's coverage into cr's (alpha) target.
+void Render(cairo_t* cr, const RegionNode& n)
+{
+    switch (n.kind) {
+    case RegionNode::Infinite:
+        cairo_paint(cr);
+        return;
+    case RegionNode::Empty:
+        return;
+    case RegionNode::Rectangle:
+        FillRect(cr, n.rect);
+        return;
+    case RegionNode::Path:
+        cairo_new_path(cr);
+        detail::AppendPath(cr, *n.path);
+        cairo_fill(cr);
+        return;
+    case RegionNode::Combine:
+        break;
+    }
+    // Complement is the reversed exclusion.
+    const bool swap = n.op == CombineModeComplement;
+    const RegionNode& first = swap ? *n.right : *n.left;
+    const RegionNode& second = swap ? *n.left : *n.right;
+    cairo_operator_t op = CAIRO_OPERATOR_OVER;
+    switch (n.op) {
+    case CombineModeIntersect:
+        op = CAIRO_OPERATOR_IN;
+        break;
+    case CombineModeXor:
+        op = CAIRO_OPERATOR_XOR;
+        break;
+    case CombineModeExclude:
+    case CombineModeComplement:
+        op = CAIRO_OPERATOR_DEST_OUT;
+        break;
+    default:
+        break;
+    }
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    Render(cr, first);
+    cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
+    Render(cr, second);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, op);
+    cairo_paint(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_paint(cr);
+}
+
+cairo_surface_t* Mask(const RegionNode& n, const cairo_matrix_t& m, int width, int height, bool antialias)
+{
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(width, 0), std::max(height, 0));
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_matrix(cr, &m);
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+    Render(cr, n);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    return mask;
+}
+
+// The region sampled at pixel centres over its estimated box: the inked
+// part of the box, in region coordinates (empty area when nothing is in).
+// Sampling at up to 8 pixels per unit keeps the answer within a pixel.
+RectF SampledBounds(const RegionNode& n, const RectF& box)
+{
+    const double extent = std::max(box.Width, box.Height);
+    const double scale = std::min(8.0, 2048.0 / std::max(extent, 1e-6));
+    const int margin = 1;
+    const int w = static_cast<int>(std::ceil(box.Width * scale)) + 2 * margin;
+    const int h = static_cast<int>(std::ceil(box.Height * scale)) + 2 * margin;
+    cairo_matrix_t m;
+    cairo_matrix_init_translate(&m, margin, margin);
+    cairo_matrix_scale(&m, scale, scale);
+    cairo_matrix_translate(&m, -box.X, -box.Y);
+    cairo_surface_t* mask = Mask(n, m, w, h, false);
+    const unsigned char* data = cairo_image_surface_get_data(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    int left = w, top = h, right = -1, bottom = -1;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
+        for (int x = 0; x < w; ++x) {
+            if (row[x] > 127) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    cairo_surface_destroy(mask);
+    if (right < 0)
+        return RectF();
+    auto toX = [&](int px) { return static_cast<REAL>((px - margin) / scale + box.X); };
+    auto toY = [&](int py) { return static_cast<REAL>((py - margin) / scale + box.Y); };
+    RectF sampled(toX(left), toY(top), toX(right + 1) - toX(left), toY(bottom + 1) - toY(top));
+    RectF clipped;
+    if (!RectF::Intersect(clipped, sampled, box))
+        return RectF();
+    return clipped;
+}
+
+}  // namespace
+
+Region::Region() : m_root(InfiniteNode()) {}
+
+Region::Region(const RectF& rect) : m_root(RectNode(rect)) {}
+
+Region::Region(const Rect& rect) : m_root(RectNode(RectF(rect))) {}
+
+Region::Region(const GraphicsPath* path) : m_root(path ? PathNode(*path) : EmptyNode())
+{
+    if (!path)
+        m_lastStatus = InvalidParameter;
+}
+
+Region::Region(const Region& other) = default;
+Region& Region::operator=(const Region& other) = default;
+Region::~Region() = default;
+
+Region* Region::Clone() const
+{
+    return new Region(*this);
+}
+
+Status Region::SetStatus(Status status) const
+{
+    if (status != Ok)
+        m_lastStatus = status;
+    return status;
+}
+
+Status Region::GetLastStatus() const
+{
+    const Status status = m_lastStatus;
+    m_lastStatus = Ok;
+    return status;
+}
+
+Status Region::MakeInfinite()
+{
+    m_root = InfiniteNode();
+    return Ok;
+}
+
+Status Region::MakeEmpty()
+{
+    m_root = EmptyNode();
+    return Ok;
+}
+
+Status Region::Combine(CombineMode mode, std::shared_ptr<const detail::RegionNode> other)
+{
+    m_root = CombineNodes(mode, m_root, other);
+    return Ok;
+}
+
+#define MORVEX_REGION_COMBINE(Name, Mode)                                          \
+    Status Region::Name(const RectF& rect) { return Combine(Mode, RectNode(rect)); } \
+    Status Region::Name(const Rect& rect) { return Combine(Mode, RectNode(RectF(rect))); } \
+    Status Region::Name(const GraphicsPath* path)                                   \
+    {                                                                               \
+        if (!path)                                                                  \
+            return SetStatus(InvalidParameter);                                     \
+        return Combine(Mode, PathNode(*path));                                      \
+    }                                                                               \
+    Status Region::Name(const Region* region)                                       \
+    {                                                                               \
+        if (!region)                                                                \
+            return SetStatus(InvalidParameter);                                     \
+        return Combine(Mode, region->m_root);                                       \
+    }
+
+MORVEX_REGION_COMBINE(Intersect, CombineModeIntersect)
+MORVEX_REGION_COMBINE(Union, CombineModeUnion)
+MORVEX_REGION_COMBINE(Xor, CombineModeXor)
+MORVEX_REGION_COMBINE(Exclude, CombineModeExclude)
+MORVEX_REGION_COMBINE(Complement, CombineModeComplement)
+
+#undef MORVEX_REGION_COMBINE
+
+Status Region::Translate(REAL dx, REAL dy)
+{
+    Matrix m;
+    m.Translate(dx, dy);
+    return Transform(&m);
+}
+
+Status Region::Translate(INT dx, INT dy)
+{
+    return Translate(static_cast<REAL>(dx), static_cast<REAL>(dy));
+}
+
+Status Region::Transform(const Matrix* matrix)
+{
+    if (!matrix)
+        return SetStatus(InvalidParameter);
+    m_root = TransformNode(m_root, *matrix);
+    return Ok;
+}
+
+Status Region::GetBounds(RectF* rect, const Graphics*) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    const Box box = Estimate(*m_root);
+    if (box.infinite) {
+        *rect = kInfiniteBounds;
+        return Ok;
+    }
+    if (box.rect.IsEmptyArea()) {
+        *rect = RectF();
+        return Ok;
+    }
+    // Single shapes know their bounds; combinations are measured.
+    *rect = m_root->kind == RegionNode::Combine ? SampledBounds(*m_root, box.rect) : box.rect;
+    return Ok;
+}
+
+Status Region::GetBounds(Rect* rect, const Graphics* g) const
+{
+    if (!rect)
+        return SetStatus(InvalidParameter);
+    RectF r;
+    GetBounds(&r, g);
+    if (r.IsEmptyArea()) {
+        *rect = Rect();
+        return Ok;
+    }
+    const INT left = static_cast<INT>(std::floor(r.X));
+    const INT top = static_cast<INT>(std::floor(r.Y));
+    *rect = Rect(left, top, static_cast<INT>(std::ceil(r.GetRight())) - left,
+                 static_cast<INT>(std::ceil(r.GetBottom())) - top);
+    return Ok;
+}
+
+BOOL Region::IsEmpty(const Graphics*) const
+{
+    const Box box = Estimate(*m_root);
+    if (box.infinite)
+        return FALSE;   // unbounded combinations are taken as not empty
+    if (box.rect.IsEmptyArea())
+        return TRUE;
+    if (m_root->kind == RegionNode::Rectangle)
+        return FALSE;
+    return SampledBounds(*m_root, box.rect).IsEmptyArea() ? TRUE : FALSE;
+}
+
+BOOL Region::IsInfinite(const Graphics*) const
+{
+    return m_root->kind == RegionNode::Infinite ? TRUE : FALSE;
+}
+
+BOOL Region::IsVisible(REAL x, REAL y, const Graphics*) const
+{
+    return Contains(*m_root, x, y) ? TRUE : FALSE;
+}
+
+BOOL Region::IsVisible(const PointF& point, const Graphics* g) const
+{
+    return IsVisible(point.X, point.Y, g);
+}
+
+BOOL Region::IsVisible(INT x, INT y, const Graphics* g) const
+{
+    return IsVisible(static_cast<REAL>(x), static_cast<REAL>(y), g);
+}
+
+BOOL Region::IsVisible(const Point& point, const Graphics* g) const
+{
+    return IsVisible(point.X, point.Y, g);
+}
+
+BOOL Region::IsVisible(REAL x, REAL y, REAL width, REAL height, const Graphics* g) const
+{
+    Region part(*this);
+    part.Intersect(RectF(x, y, width, height));
+    return part.IsEmpty(g) ? FALSE : TRUE;
+}
+
+BOOL Region::IsVisible(const RectF& rect, const Graphics* g) const
+{
+    return IsVisible(rect.X, rect.Y, rect.Width, rect.Height, g);
+}
+
+BOOL Region::IsVisible(INT x, INT y, INT width, INT height, const Graphics* g) const
+{
+    return IsVisible(static_cast<REAL>(x), static_cast<REAL>(y), static_cast<REAL>(width), static_cast<REAL>(height), g);
+}
+
+BOOL Region::IsVisible(const Rect& rect, const Graphics* g) const
+{
+    return IsVisible(rect.X, rect.Y, rect.Width, rect.Height, g);
+}
+
+BOOL Region::Equals(const Region* region, const Graphics* g) const
+{
+    if (!region) {
+        SetStatus(InvalidParameter);
+        return FALSE;
+    }
+    if (IsInfinite(g) || region->IsInfinite(g))
+        return IsInfinite(g) && region->IsInfinite(g) ? TRUE : FALSE;
+    Region difference(*this);
+    difference.Xor(region);
+    return difference.IsEmpty(g);
+}
+
+namespace detail {
+
+namespace {
+
+bool Clippable(const RegionNode& n)
+{
+    if (n.kind != RegionNode::Combine)
+        return true;
+    return n.op == CombineModeIntersect && Clippable(*n.left) && Clippable(*n.right);
+}
+
+void ApplyClip(cairo_t* cr, const RegionNode& n)
+{
+    switch (n.kind) {
+    case RegionNode::Infinite:
+        return;
+    case RegionNode::Empty:
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 0, 0, 0, 0);
+        cairo_clip(cr);
+        return;
+    case RegionNode::Rectangle:
+        cairo_new_path(cr);
+        cairo_rectangle(cr, n.rect.X, n.rect.Y, n.rect.Width, n.rect.Height);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+        return;
+    case RegionNode::Path:
+        cairo_new_path(cr);
+        AppendPath(cr, *n.path);
+        cairo_clip(cr);
+        return;
+    case RegionNode::Combine:
+        ApplyClip(cr, *n.left);
+        ApplyClip(cr, *n.right);
+        return;
+    }
+}
+
+}  // namespace
+
+bool ClipToRegion(cairo_t* cr, const Region& region)
+{
+    const RegionNode& root = *region.Root();
+    if (!Clippable(root))
+        return false;
+    // Clipping consumes the current path and sets the fill rule; keep the
+    // caller's fill rule.
+    const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);
+    ApplyClip(cr, root);
+    cairo_set_fill_rule(cr, rule);
+    return true;
+}
+
+cairo_surface_t* RegionMask(const Region& region, const cairo_matrix_t& worldToDevice, int width, int height,
+                            bool antialias)
+{
+    return Mask(*region.Root(), worldToDevice, width, height, antialias);
+}
+
+}  // namespace detail
+
+}  // namespace Gdiplus

@@ -1,0 +1,148 @@
+#include "platform/gdi/GdiplusStringFormat.h"
+
+namespace Gdiplus {
+
+StringFormat::StringFormat(INT formatFlags, LANGID language) : m_flags(formatFlags), m_language(language) {}
+
+StringFormat::StringFormat(const StringFormat* format)
+{
+    if (format != nullptr)
+        *this = *format;
+    m_lastStatus = Ok;
+}
+
+const StringFormat* StringFormat::GenericDefault()
+{
+    static const StringFormat format;
+    return &format;
+}
+
+const StringFormat* StringFormat::GenericTypographic()
+{
+    static const StringFormat format = [] {
+        StringFormat f(StringFormatFlagsNoFitBlackBox | StringFormatFlagsLineLimit | StringFormatFlagsNoClip);
+        f.m_trimming = StringTrimmingNone;
+        f.m_typographic = true;
+        return f;
+    }();
+    return &format;
+}
+
+StringFormat* StringFormat::Clone() const
+{
+    return new StringFormat(*this);
+}
+
+Status StringFormat::SetFormatFlags(INT flags)
+{
+    m_flags = flags;
+    return Ok;
+}
+
+INT StringFormat::GetFormatFlags() const
+{
+    return m_flags;
+}
+
+Status StringFormat::SetAlignment(StringAlignment align)
+{
+    if (align < StringAlignmentNear || align > StringAlignmentFar)
+        return m_lastStatus = InvalidParameter;
+    m_alignment = align;
+    return Ok;
+}
+
+StringAlignment StringFormat::GetAlignment() const
+{
+    return m_alignment;
+}
+
+Status StringFormat::SetLineAlignment(StringAlignment align)
+{
+    if (align < StringAlignmentNear || align > StringAlignmentFar)
+        return m_lastStatus = InvalidParameter;
+    m_lineAlignment = align;
+    return Ok;
+}
+
+StringAlignment StringFormat::GetLineAlignment() const
+{
+    return m_lineAlignment;
+}
+
+Status StringFormat::SetTrimming(StringTrimming trimming)
+{
+    if (trimming < StringTrimmingNone || trimming > StringTrimmingEllipsisPath)
+        return m_lastStatus = InvalidParameter;
+    m_trimming = trimming;
+    return Ok;
+}
+
+StringTrimming StringFormat::GetTrimming() const
+{
+    return m_trimming;
+}
+
+Status StringFormat::SetHotkeyPrefix(HotkeyPrefix hotkeyPrefix)
+{
+    if (hotkeyPrefix < HotkeyPrefixNone || hotkeyPrefix > HotkeyPrefixHide)
+        return m_lastStatus = InvalidParameter;
+    m_hotkeyPrefix = hotkeyPrefix;
+    return Ok;
+}
+
+INT StringFormat::GetHotkeyPrefix() const
+{
+    return m_hotkeyPrefix;
+}
+
+Status StringFormat::SetTabStops(REAL firstTabOffset, INT count, const REAL* tabStops)
+{
+    if (count < 0 || (count > 0 && tabStops == nullptr) || firstTabOffset < 0)
+        return m_lastStatus = InvalidParameter;
+    for (INT i = 0; i < count; ++i) {
+        if (tabStops[i] < 0)
+            return m_lastStatus = InvalidParameter;
+    }
+    m_firstTabOffset = firstTabOffset;
+    m_tabStops.assign(tabStops, tabStops + count);
+    return Ok;
+}
+
+INT StringFormat::GetTabStopCount() const
+{
+    return static_cast<INT>(m_tabStops.size());
+}
+
+Status StringFormat::GetTabStops(INT count, REAL* firstTabOffset, REAL* tabStops) const
+{
+    if (firstTabOffset == nullptr || count < 0 || (count > 0 && tabStops == nullptr))
+        return m_lastStatus = InvalidParameter;
+    *firstTabOffset = m_firstTabOffset;
+    for (INT i = 0; i < count && i < GetTabStopCount(); ++i)
+        tabStops[i] = m_tabStops[i];
+    return Ok;
+}
+
+Status StringFormat::SetMeasurableCharacterRanges(INT rangeCount, const CharacterRange* ranges)
+{
+    // GDI+ takes at most 32 ranges.
+    if (rangeCount < 0 || rangeCount > 32 || (rangeCount > 0 && ranges == nullptr))
+        return m_lastStatus = (rangeCount > 32 ? ValueOverflow : InvalidParameter);
+    m_ranges.assign(ranges, ranges + rangeCount);
+    return Ok;
+}
+
+INT StringFormat::GetMeasurableCharacterRangeCount() const
+{
+    return static_cast<INT>(m_ranges.size());
+}
+
+Status StringFormat::GetLastStatus() const
+{
+    Status s = m_lastStatus;
+    m_lastStatus = Ok;
+    return s;
+}
+
+}  // namespace Gdiplus

@@ -1,0 +1,442 @@
+// Text of the GDI+ layer. Pango shapes, wraps and ellipsizes; the lines are
+// then placed as GDI+ places them: each line is the font's line spacing
+// high with the baseline at the cell ascent, and alignment ignores trailing
+// spaces unless the format measures them.
+
+#include "platform/gdi/GdiplusDetail.h"
+#include "platform/gdi/GdiplusFont.h"
+#include "platform/gdi/GdiplusRegion.h"
+#include "platform/gdi/GdiplusStringFormat.h"
+
+#include "platform/gdi/GdiFonts.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Gdiplus::detail {
+
+std::string ToUtf8(const WCHAR* text, INT length)
+{
+    std::string out;
+    if (text == nullptr)
+        return out;
+    std::size_t n = 0;
+    if (length < 0) {
+        while (text[n] != 0)
+            ++n;
+    } else {
+        n = static_cast<std::size_t>(length);
+    }
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        char32_t cp = text[i];
+        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+            cp = 0xFFFD;   // a lone surrogate
+        }
+        if (cp < 0x80) {
+            out += static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            out += static_cast<char>(0xC0 | (cp >> 6));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            out += static_cast<char>(0xE0 | (cp >> 12));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (cp >> 18));
+            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// Text measures alike on every surface: one context per antialias choice
+// on our font map, never updated from a cairo_t (layout in world units with
+// unhinted metrics; the cairo_t's matrix only scales the result).
+PangoContext* TextContext(bool antialias)
+{
+    static PangoContext* contexts[2] = {nullptr, nullptr};
+    PangoContext*& ctx = contexts[antialias ? 1 : 0];
+    if (ctx == nullptr) {
+        ctx = pango_font_map_create_context(gdi::TextFontMap());
+        gdi::ApplyTextOptions(ctx);
+        cairo_font_options_t* options = cairo_font_options_copy(pango_cairo_context_get_font_options(ctx));
+        cairo_font_options_set_antialias(options, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+        pango_cairo_context_set_font_options(ctx, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_base_dir(ctx, PANGO_DIRECTION_LTR);
+    }
+    return ctx;
+}
+
+std::size_t Utf8Length(unsigned char c)
+{
+    return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+}
+
+struct LineBox {
+    PangoLayoutLine* line = nullptr;   // owned by the layout
+    double x = 0;                      // local, start of the line's text
+    double top = 0;                    // local
+    double width = 0;                  // what alignment and measuring see
+};
+
+struct TextLayout {
+    TextLayout() = default;
+    ~TextLayout()
+    {
+        if (layout != nullptr)
+            g_object_unref(layout);
+    }
+    TextLayout(const TextLayout&) = delete;
+    TextLayout& operator=(const TextLayout&) = delete;
+
+    PangoLayout* layout = nullptr;
+    std::string text;                 // after hotkey prefixes are handled
+    std::vector<int> byteOfUnit;      // original UTF-16 index -> byte in text (one past the end too)
+    std::vector<int> unitOfByte;      // byte in text -> original UTF-16 index (one past the end too)
+    std::vector<LineBox> lines;       // the visible ones
+    int totalLines = 0;
+    double lineHeight = 0;
+    double ascent = 0;
+    // The block of the visible lines with its padding, local coordinates.
+    double boxX = 0, boxY = 0, boxW = 0, boxH = 0;
+    bool vertical = false;
+    bool clip = false;
+};
+
+double FromPango(int v)
+{
+    return static_cast<double>(v) / PANGO_SCALE;
+}
+
+// Hotkey prefixes: '&' marks the next character (underlined when shown),
+// "&&" is one '&'. Keeps the maps between the caller's UTF-16 indices and
+// the bytes Pango sees.
+void PrepareText(TextLayout& tl, const std::string& in, HotkeyPrefix prefix, int* underlineByte)
+{
+    *underlineByte = -1;
+    tl.text.clear();
+    tl.byteOfUnit.clear();
+    tl.unitOfByte.clear();
+    int unit = 0;
+    bool marked = false;
+    for (std::size_t i = 0; i < in.size();) {
+        const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(in[i])), in.size() - i);
+        const int units = len == 4 ? 2 : 1;
+        for (int k = 0; k < units; ++k)
+            tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
+        if (prefix != HotkeyPrefixNone && in[i] == '&' && !marked) {
+            if (i + 1 < in.size() && in[i + 1] == '&') {
+                tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
+                tl.text += '&';
+                tl.unitOfByte.push_back(unit);
+                unit += 2;
+                i += 2;
+                continue;
+            }
+            marked = true;
+            unit += 1;
+            i += 1;
+            continue;
+        }
+        if (marked && prefix == HotkeyPrefixShow && *underlineByte < 0)
+            *underlineByte = static_cast<int>(tl.text.size());
+        marked = false;
+        for (std::size_t k = 0; k < len; ++k)
+            tl.unitOfByte.push_back(unit);
+        tl.text.append(in, i, len);
+        unit += units;
+        i += len;
+    }
+    tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
+    tl.unitOfByte.push_back(unit);
+}
+
+bool IsSpaceByte(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& input, const Font& font,
+                   const RectF& rect, const StringFormat* formatIn)
+{
+    if (!font.Valid())
+        return InvalidParameter;
+    const StringFormat& format = formatIn != nullptr ? *formatIn : *StringFormat::GenericDefault();
+    const INT flags = format.GetFormatFlags();
+    tl.vertical = (flags & StringFormatFlagsDirectionVertical) != 0;
+    const double scale = tl.vertical ? target.pageScaleX : target.pageScaleY;
+    const double emPx = FontSizeInPixels(font, target);
+    if (!(emPx > 0) || !(scale > 0))
+        return InvalidParameter;
+    const double em = emPx / scale;   // world units
+    double ascentPerEm = 0, spacingPerEm = 0;
+    FontLineMetrics(font, &ascentPerEm, &spacingPerEm);
+    tl.lineHeight = em * spacingPerEm;
+    tl.ascent = em * ascentPerEm;
+    const double pad = format.Typographic() ? 0.0 : em / 6.0;
+
+    // Local frame: x along the lines, y from line to line.
+    const double width = tl.vertical ? rect.Height : rect.Width;
+    const double height = tl.vertical ? rect.Width : rect.Height;
+    tl.clip = (flags & StringFormatFlagsNoClip) == 0 && rect.Width > 0 && rect.Height > 0;
+
+    int underlineByte = -1;
+    PrepareText(tl, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
+
+    tl.layout = pango_layout_new(TextContext(target.antialias));
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, font.Family().Name().c_str());
+    const INT style = font.GetStyle();
+    pango_font_description_set_weight(desc, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    pango_layout_set_font_description(tl.layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(tl.layout, tl.text.c_str(), static_cast<int>(tl.text.size()));
+    pango_layout_set_alignment(tl.layout, PANGO_ALIGN_LEFT);
+    pango_layout_set_auto_dir(tl.layout, FALSE);
+
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (style & FontStyleUnderline)
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (style & FontStyleStrikeout)
+        pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (underlineByte >= 0) {
+        PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+        a->start_index = static_cast<guint>(underlineByte);
+        a->end_index = static_cast<guint>(underlineByte + Utf8Length(static_cast<unsigned char>(tl.text[underlineByte])));
+        pango_attr_list_insert(attrs, a);
+    }
+    pango_layout_set_attributes(tl.layout, attrs);
+    pango_attr_list_unref(attrs);
+
+    if (!format.TabStops().empty()) {
+        constexpr int kStops = 64;
+        PangoTabArray* tabs = pango_tab_array_new(kStops, FALSE);
+        double pos = format.FirstTabOffset();
+        const auto& stops = format.TabStops();
+        for (int i = 0; i < kStops; ++i) {
+            double step = stops[std::min<std::size_t>(i, stops.size() - 1)];
+            if (step <= 0)
+                step = em * 4;   // a zero distance would stack every stop
+            pos += step;
+            pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, static_cast<int>(std::lround(pos * PANGO_SCALE)));
+        }
+        pango_layout_set_tabs(tl.layout, tabs);
+        pango_tab_array_free(tabs);
+    }
+
+    // Wrapping and trimming.
+    const StringTrimming trimming = format.GetTrimming();
+    const bool ellipsis = trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord ||
+                          trimming == StringTrimmingEllipsisPath;
+    const bool noWrap = (flags & StringFormatFlagsNoWrap) != 0;
+    const double avail = std::max(width - 2 * pad, 1.0 / PANGO_SCALE);
+    int maxLines = -1;   // -1: no limit
+    if (height > 0) {
+        const double fit = height / tl.lineHeight;
+        maxLines = (flags & StringFormatFlagsLineLimit) ? static_cast<int>(std::floor(fit + 1e-4))
+                                                        : static_cast<int>(std::ceil(fit - 1e-4));
+    }
+    if (width > 0 && (!noWrap || ellipsis)) {
+        pango_layout_set_width(tl.layout, static_cast<int>(std::floor(avail * PANGO_SCALE)));
+        pango_layout_set_wrap(tl.layout, PANGO_WRAP_WORD_CHAR);
+        // The last whole line carries the ellipsis; without a height limit
+        // only lines that may not wrap get one.
+        if (ellipsis && (noWrap || height > 0)) {
+            pango_layout_set_ellipsize(tl.layout, trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE
+                                                                                          : PANGO_ELLIPSIZE_END);
+            const int whole = std::max(1, static_cast<int>(std::floor(height / tl.lineHeight + 1e-4)));
+            pango_layout_set_height(tl.layout, noWrap ? -1 : -whole);
+        }
+    }
+
+    // The visible lines and their widths.
+    tl.totalLines = pango_layout_get_line_count(tl.layout);
+    int visible = tl.text.empty() ? 0 : tl.totalLines;
+    if (maxLines >= 0)
+        visible = std::min(visible, maxLines);
+    const bool measureTrailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
+    const bool ellipsized = pango_layout_is_ellipsized(tl.layout);
+    double widest = 0;
+    for (int i = 0; i < visible; ++i) {
+        LineBox box;
+        box.line = pango_layout_get_line_readonly(tl.layout, i);
+        PangoRectangle logical;
+        pango_layout_line_get_extents(box.line, nullptr, &logical);
+        box.width = FromPango(logical.width);
+        if (!measureTrailing && !ellipsized) {
+            int end = box.line->start_index + box.line->length;
+            while (end > box.line->start_index && IsSpaceByte(tl.text[end - 1]))
+                --end;
+            int x = 0;
+            if (end > box.line->start_index)
+                pango_layout_line_index_to_x(box.line, end, FALSE, &x);
+            box.width = std::min(box.width, FromPango(x));
+        }
+        widest = std::max(widest, box.width);
+        tl.lines.push_back(box);
+    }
+
+    // Alignment. Right to left swaps near and far.
+    auto factor = [](StringAlignment a) { return a == StringAlignmentCenter ? 0.5 : a == StringAlignmentFar ? 1.0 : 0.0; };
+    StringAlignment align = format.GetAlignment();
+    if ((flags & StringFormatFlagsDirectionRightToLeft) && align != StringAlignmentCenter)
+        align = align == StringAlignmentNear ? StringAlignmentFar : StringAlignmentNear;
+    const double ax = factor(align);
+    const double ay = factor(format.GetLineAlignment());
+    const int n = static_cast<int>(tl.lines.size());
+    tl.boxW = n > 0 ? widest + 2 * pad : 0;
+    tl.boxH = n * tl.lineHeight;
+    // With no extent the layout is a point the text aligns to.
+    tl.boxX = width > 0 ? (width - tl.boxW) * ax : -tl.boxW * ax;
+    const double blockTop = height > 0 ? (height - n * tl.lineHeight) * ay : -n * tl.lineHeight * ay;
+    tl.boxY = blockTop;
+    if (height > 0 && !(flags & StringFormatFlagsLineLimit)) {
+        // Lines cut by the layout's bottom count only as far as it reaches.
+        tl.boxY = std::max(blockTop, 0.0);
+        tl.boxH = std::max(0.0, std::min(blockTop + n * tl.lineHeight, height) - tl.boxY);
+    }
+    for (int i = 0; i < n; ++i) {
+        LineBox& box = tl.lines[i];
+        box.x = tl.boxX + pad + (widest - box.width) * ax;
+        box.top = blockTop + i * tl.lineHeight;
+    }
+    return Ok;
+}
+
+// Local layout coordinates to world: vertical text is turned a quarter
+// clockwise, its lines running down and following each other leftwards.
+void ApplyLocalFrame(cairo_t* cr, const TextLayout& tl, const RectF& rect)
+{
+    if (tl.vertical) {
+        cairo_translate(cr, rect.X + rect.Width, rect.Y);
+        cairo_rotate(cr, M_PI / 2);
+    } else {
+        cairo_translate(cr, rect.X, rect.Y);
+    }
+}
+
+RectF LocalToWorld(const TextLayout& tl, const RectF& rect, double x, double y, double w, double h)
+{
+    if (tl.vertical)
+        return RectF(static_cast<REAL>(rect.X + rect.Width - y - h), static_cast<REAL>(rect.Y + x), static_cast<REAL>(h),
+                     static_cast<REAL>(w));
+    return RectF(static_cast<REAL>(rect.X + x), static_cast<REAL>(rect.Y + y), static_cast<REAL>(w), static_cast<REAL>(h));
+}
+
+}  // namespace
+
+Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
+                  const RectF& layout, const StringFormat* format, const Brush& brush)
+{
+    if (cr == nullptr)
+        return InvalidParameter;
+    TextLayout tl;
+    Status status = BuildLayout(tl, target, text, font, layout, format);
+    if (status != Ok || tl.lines.empty())
+        return status;
+    cairo_save(cr);
+    if (tl.clip) {
+        cairo_new_path(cr);
+        cairo_rectangle(cr, layout.X, layout.Y, layout.Width, layout.Height);
+        cairo_clip(cr);
+    }
+    SetBrushSource(cr, brush);
+    ApplyLocalFrame(cr, tl, layout);
+    for (const LineBox& box : tl.lines) {
+        cairo_move_to(cr, box.x, box.top + tl.ascent);
+        pango_cairo_show_layout_line(cr, box.line);
+    }
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    return Ok;
+}
+
+Status MeasureString(cairo_t*, const TextTarget& target, const std::string& text, const Font& font,
+                     const RectF& layout, const StringFormat* format, RectF* bounds, INT* codepointsFitted,
+                     INT* linesFilled)
+{
+    if (bounds == nullptr)
+        return InvalidParameter;
+    TextLayout tl;
+    Status status = BuildLayout(tl, target, text, font, layout, format);
+    if (status != Ok)
+        return status;
+    if (tl.lines.empty()) {
+        *bounds = RectF(layout.X, layout.Y, 0, 0);
+    } else {
+        *bounds = LocalToWorld(tl, layout, tl.boxX, tl.boxY, tl.boxW, tl.boxH);
+    }
+    if (codepointsFitted != nullptr) {
+        int units = 0;
+        if (!tl.lines.empty()) {
+            if (static_cast<int>(tl.lines.size()) == tl.totalLines) {
+                units = tl.unitOfByte.back();
+            } else {
+                const PangoLayoutLine* next = pango_layout_get_line_readonly(tl.layout, static_cast<int>(tl.lines.size()));
+                units = tl.unitOfByte[std::min<std::size_t>(next->start_index, tl.unitOfByte.size() - 1)];
+            }
+        }
+        *codepointsFitted = units;
+    }
+    if (linesFilled != nullptr)
+        *linesFilled = static_cast<INT>(tl.lines.size());
+    return Ok;
+}
+
+Status MeasureCharacterRanges(cairo_t*, const TextTarget& target, const std::string& text, const Font& font,
+                              const RectF& layout, const StringFormat* format, INT regionCount, Region* regions)
+{
+    const INT count = format != nullptr ? format->GetMeasurableCharacterRangeCount() : 0;
+    if (regions == nullptr || regionCount < count)
+        return InvalidParameter;
+    TextLayout tl;
+    Status status = BuildLayout(tl, target, text, font, layout, format);
+    if (status != Ok)
+        return status;
+    const int units = static_cast<int>(tl.byteOfUnit.size()) - 1;
+    for (INT r = 0; r < count; ++r) {
+        CharacterRange range = format->Ranges()[r];
+        if (range.Length < 0) {
+            range.First += range.Length;
+            range.Length = -range.Length;
+        }
+        if (range.First < 0 || range.First + range.Length > units)
+            return InvalidParameter;
+        regions[r].MakeEmpty();
+        if (range.Length == 0)
+            continue;
+        const int begin = tl.byteOfUnit[range.First];
+        const int end = tl.byteOfUnit[range.First + range.Length];
+        for (const LineBox& box : tl.lines) {
+            const int ls = box.line->start_index;
+            const int le = ls + box.line->length;
+            const int s = std::max(begin, ls);
+            const int e = std::min(end, le);
+            if (s >= e)
+                continue;
+            int xs = 0, xe = 0;
+            pango_layout_line_index_to_x(box.line, s, FALSE, &xs);
+            pango_layout_line_index_to_x(box.line, e, FALSE, &xe);
+            const double left = box.x + FromPango(std::min(xs, xe));
+            const double w = FromPango(std::abs(xe - xs));
+            regions[r].Union(LocalToWorld(tl, layout, left, box.top, w, tl.lineHeight));
+        }
+    }
+    return Ok;
+}
+
+}  // namespace Gdiplus::detail

@@ -1,0 +1,570 @@
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/Gdiplus.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+using namespace Gdiplus;
+
+namespace {
+
+// A bitmap painted white with a Graphics on it.
+struct Surface {
+    explicit Surface(int w, int h, PixelFormat format = PixelFormat32bppARGB)
+        : bitmap(w, h, format), g(&bitmap), width(w), height(h)
+    {
+        EXPECT_EQ(Ok, g.GetLastStatus());
+        g.Clear(Color(255, 255, 255, 255));
+    }
+    Color At(int x, int y)
+    {
+        Color c;
+        EXPECT_EQ(Ok, bitmap.GetPixel(x, y, &c));
+        return c;
+    }
+    bool IsBlack(int x, int y) { return At(x, y).GetValue() == Color::Black; }
+    bool IsWhite(int x, int y) { return At(x, y).GetValue() == Color::White; }
+    // Columns of row y, '#' black, '.' white, '+' anything between.
+    std::string Row(int y)
+    {
+        std::string s;
+        for (int x = 0; x < width; ++x)
+            s += IsBlack(x, y) ? '#' : IsWhite(x, y) ? '.' : '+';
+        return s;
+    }
+    Bitmap bitmap;
+    Graphics g;
+    int width;
+    int height;
+};
+
+void ExpectNear(const Color& c, int r, int g, int b, int tolerance, const char* where)
+{
+    EXPECT_NEAR(c.GetR(), r, tolerance) << where;
+    EXPECT_NEAR(c.GetG(), g, tolerance) << where;
+    EXPECT_NEAR(c.GetB(), b, tolerance) << where;
+}
+
+int CountGrey(Surface& s)
+{
+    int grey = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            grey += !s.IsBlack(x, y) && !s.IsWhite(x, y);
+    return grey;
+}
+
+}  // namespace
+
+TEST(GdiplusGraphics, PixelOffsetDecidesWhichColumnAThinLineCovers)
+{
+    struct Case {
+        PixelOffsetMode offset;
+        SmoothingMode smoothing;
+        REAL x;
+        const char* row;
+    };
+    const Case cases[] = {
+        {PixelOffsetModeHalf, SmoothingModeNone, 3.5f, "...#......"},
+        {PixelOffsetModeHighQuality, SmoothingModeAntiAlias, 3.5f, "...#......"},
+        {PixelOffsetModeNone, SmoothingModeNone, 3.0f, "...#......"},
+        {PixelOffsetModeDefault, SmoothingModeAntiAlias, 3.0f, "...#......"},
+        // Between two columns, smoothing shares the line between them.
+        {PixelOffsetModeHalf, SmoothingModeAntiAlias, 3.0f, "..++......"},
+        {PixelOffsetModeNone, SmoothingModeAntiAlias, 3.5f, "...++....."},
+    };
+    for (const Case& c : cases) {
+        Surface s(10, 10);
+        s.g.SetPixelOffsetMode(c.offset);
+        s.g.SetSmoothingMode(c.smoothing);
+        Pen pen(Color(255, 0, 0, 0), 1.0f);
+        ASSERT_EQ(Ok, s.g.DrawLine(&pen, c.x, 0.0f, c.x, 10.0f));
+        EXPECT_EQ(c.row, s.Row(5)) << "offset " << c.offset << " smoothing " << c.smoothing << " x " << c.x;
+    }
+}
+
+TEST(GdiplusGraphics, SmoothingBlendsEdgePixelsOnlyWhenOn)
+{
+    SolidBrush black(Color(255, 0, 0, 0));
+    Surface hard(40, 40);
+    hard.g.FillEllipse(&black, 5.0f, 5.0f, 30.0f, 30.0f);
+    EXPECT_EQ(0, CountGrey(hard));
+    EXPECT_TRUE(hard.IsBlack(20, 20));
+
+    Surface smooth(40, 40);
+    smooth.g.SetSmoothingMode(SmoothingModeAntiAlias);
+    smooth.g.FillEllipse(&black, 5.0f, 5.0f, 30.0f, 30.0f);
+    EXPECT_GT(CountGrey(smooth), 20);
+    EXPECT_TRUE(smooth.IsBlack(20, 20));
+    EXPECT_TRUE(smooth.IsWhite(1, 1));
+}
+
+TEST(GdiplusGraphics, LinearGradientHasItsColoursAtTheEndsInEachDirection)
+{
+    struct Case {
+        LinearGradientMode mode;
+        int x1, y1;   // where colour 1 (red) lies
+        int x2, y2;   // where colour 2 (blue) lies
+    };
+    const Case cases[] = {
+        {LinearGradientModeHorizontal, 0, 50, 99, 50},
+        {LinearGradientModeVertical, 50, 0, 50, 99},
+        {LinearGradientModeForwardDiagonal, 0, 0, 99, 99},
+        {LinearGradientModeBackwardDiagonal, 99, 0, 0, 99},
+    };
+    for (const Case& c : cases) {
+        Surface s(100, 100);
+        LinearGradientBrush brush(RectF(0, 0, 100, 100), Color(255, 255, 0, 0), Color(255, 0, 0, 255), c.mode);
+        ASSERT_EQ(Ok, s.g.FillRectangle(&brush, 0, 0, 100, 100));
+        const std::string where = "mode " + std::to_string(c.mode);
+        ExpectNear(s.At(c.x1, c.y1), 255, 0, 0, 10, where.c_str());
+        ExpectNear(s.At(c.x2, c.y2), 0, 0, 255, 10, where.c_str());
+        ExpectNear(s.At(50, 50), 128, 0, 128, 10, where.c_str());
+    }
+}
+
+TEST(GdiplusGraphics, PathGradientOnAnEllipseRunsFromCentreToSurround)
+{
+    Surface s(100, 100);
+    s.g.SetSmoothingMode(SmoothingModeAntiAlias);
+    GraphicsPath ellipse;
+    ellipse.AddEllipse(0.0f, 0.0f, 100.0f, 100.0f);
+    PathGradientBrush brush(&ellipse);
+    brush.SetCenterColor(Color(255, 255, 0, 0));
+    Color surround(255, 0, 0, 255);
+    INT count = 1;
+    brush.SetSurroundColors(&surround, &count);
+    ASSERT_EQ(Ok, s.g.FillPath(&brush, &ellipse));
+    ExpectNear(s.At(50, 50), 255, 0, 0, 12, "centre");
+    ExpectNear(s.At(50, 2), 0, 0, 255, 30, "top edge");
+    ExpectNear(s.At(97, 50), 0, 0, 255, 30, "right edge");
+    EXPECT_TRUE(s.IsWhite(3, 3));   // outside the ellipse
+}
+
+TEST(GdiplusGraphics, EllipseMinusEllipseRegionFillsARing)
+{
+    Surface s(100, 100);
+    GraphicsPath outer;
+    outer.AddEllipse(10.0f, 10.0f, 80.0f, 80.0f);
+    GraphicsPath inner;
+    inner.AddEllipse(30.0f, 30.0f, 40.0f, 40.0f);
+    Region ring(&outer);
+    ring.Exclude(&inner);
+    SolidBrush black(Color(255, 0, 0, 0));
+    ASSERT_EQ(Ok, s.g.FillRegion(&black, &ring));
+    EXPECT_TRUE(s.IsWhite(50, 50));   // hole
+    EXPECT_TRUE(s.IsBlack(20, 50));   // ring
+    EXPECT_TRUE(s.IsBlack(50, 80));
+    EXPECT_TRUE(s.IsWhite(5, 50));    // outside
+    EXPECT_TRUE(s.IsWhite(12, 12));   // outside the outer ellipse's curve
+}
+
+TEST(GdiplusGraphics, ClipByPathLeavesTheOutsideUntouched)
+{
+    Surface s(60, 60);
+    GraphicsPath circle;
+    circle.AddEllipse(10.0f, 10.0f, 40.0f, 40.0f);
+    ASSERT_EQ(Ok, s.g.SetClip(&circle));
+    SolidBrush black(Color(255, 0, 0, 0));
+    s.g.FillRectangle(&black, 0, 0, 60, 60);
+    EXPECT_TRUE(s.IsBlack(30, 30));
+    EXPECT_TRUE(s.IsBlack(30, 12));
+    for (const auto& p : std::vector<std::pair<int, int>>{{0, 0}, {14, 14}, {45, 45}, {59, 30}, {30, 5}})
+        EXPECT_TRUE(s.IsWhite(p.first, p.second)) << p.first << "," << p.second;
+}
+
+TEST(GdiplusGraphics, ClipCombineModesDecideWhatIsDrawn)
+{
+    // Two overlapping squares: 0..20 and 10..30 on both axes.
+    struct Case {
+        CombineMode mode;
+        bool first;     // (5, 5): only in the first
+        bool both;      // (15, 15): in both
+        bool second;    // (25, 25): only in the second
+    };
+    const Case cases[] = {
+        {CombineModeReplace, false, true, true},
+        {CombineModeIntersect, false, true, false},
+        {CombineModeUnion, true, true, true},
+        {CombineModeXor, true, false, true},
+        {CombineModeExclude, true, false, false},
+        {CombineModeComplement, false, false, true},
+    };
+    for (const Case& c : cases) {
+        Surface s(40, 40);
+        s.g.SetClip(Rect(0, 0, 20, 20));
+        ASSERT_EQ(Ok, s.g.SetClip(Rect(10, 10, 20, 20), c.mode));
+        SolidBrush black(Color(255, 0, 0, 0));
+        s.g.FillRectangle(&black, 0, 0, 40, 40);
+        EXPECT_EQ(c.first, s.IsBlack(5, 5)) << "mode " << c.mode;
+        EXPECT_EQ(c.both, s.IsBlack(15, 15)) << "mode " << c.mode;
+        EXPECT_EQ(c.second, s.IsBlack(25, 25)) << "mode " << c.mode;
+        EXPECT_EQ(c.first, s.g.IsVisible(5, 5) != FALSE) << "mode " << c.mode;
+        EXPECT_EQ(c.both, s.g.IsVisible(15, 15) != FALSE) << "mode " << c.mode;
+        EXPECT_TRUE(s.IsWhite(35, 35)) << "mode " << c.mode;
+    }
+}
+
+TEST(GdiplusGraphics, ClipStaysInPlaceWhenTheTransformChangesAndReadsBackInWorldUnits)
+{
+    Surface s(40, 40);
+    s.g.SetClip(Rect(10, 10, 10, 10));
+    s.g.TranslateTransform(5.0f, 0.0f);
+    Rect bounds;
+    ASSERT_EQ(Ok, s.g.GetClipBounds(&bounds));
+    EXPECT_TRUE(bounds.Equals(Rect(5, 10, 10, 10))) << bounds.X << "," << bounds.Y << " " << bounds.Width;
+    SolidBrush black(Color(255, 0, 0, 0));
+    s.g.FillRectangle(&black, 0, 0, 40, 40);
+    EXPECT_TRUE(s.IsBlack(10, 10));
+    EXPECT_TRUE(s.IsBlack(19, 19));
+    EXPECT_TRUE(s.IsWhite(20, 15));
+    EXPECT_TRUE(s.IsWhite(9, 15));
+
+    s.g.ResetClip();
+    EXPECT_EQ(FALSE, s.g.IsClipEmpty());
+    RectF visible;
+    ASSERT_EQ(Ok, s.g.GetVisibleClipBounds(&visible));
+    EXPECT_NEAR(visible.X, -5.0f, 0.01f);
+    EXPECT_NEAR(visible.Width, 40.0f, 0.01f);
+}
+
+TEST(GdiplusGraphics, HalfTransparentBlackOverWhiteReadsBackMidGrey)
+{
+    for (PixelFormat format : {PixelFormat32bppARGB, PixelFormat32bppPARGB}) {
+        Surface s(10, 10, format);
+        SolidBrush half(Color(128, 0, 0, 0));
+        s.g.FillRectangle(&half, 0, 0, 10, 10);
+        const Color c = s.At(5, 5);
+        EXPECT_EQ(255, c.GetA());
+        ExpectNear(c, 127, 127, 127, 1, "over white");
+    }
+    // Over nothing the colour keeps its alpha and reads back unpremultiplied.
+    Bitmap empty(10, 10, PixelFormat32bppARGB);
+    Graphics g(&empty);
+    SolidBrush halfRed(Color(128, 255, 0, 0));
+    g.FillRectangle(&halfRed, 0, 0, 10, 10);
+    Color c;
+    empty.GetPixel(5, 5, &c);
+    EXPECT_EQ(128, c.GetA());
+    ExpectNear(c, 255, 0, 0, 1, "over transparent");
+}
+
+TEST(GdiplusGraphics, SourceCopyReplacesInsteadOfBlending)
+{
+    Surface s(10, 10);
+    s.g.SetCompositingMode(CompositingModeSourceCopy);
+    SolidBrush halfRed(Color(128, 255, 0, 0));
+    s.g.FillRectangle(&halfRed, 0, 0, 5, 10);
+    EXPECT_EQ(128, s.At(2, 2).GetA());
+    EXPECT_TRUE(s.IsWhite(7, 2));
+}
+
+TEST(GdiplusGraphics, RotatingAboutAPointMovesAFilledSquare)
+{
+    SolidBrush black(Color(255, 0, 0, 0));
+    auto check = [](Surface& s, const char* what) {
+        EXPECT_TRUE(s.IsBlack(50, 70)) << what;    // (70, 50) turned a quarter clockwise
+        EXPECT_TRUE(s.IsWhite(70, 50)) << what;
+        EXPECT_TRUE(s.IsWhite(30, 50)) << what;
+    };
+    Surface prepend(100, 100);
+    prepend.g.TranslateTransform(50.0f, 50.0f);
+    prepend.g.RotateTransform(90.0f);
+    prepend.g.TranslateTransform(-50.0f, -50.0f);
+    prepend.g.FillRectangle(&black, 60, 45, 20, 10);
+    check(prepend, "prepend");
+
+    Surface append(100, 100);
+    append.g.TranslateTransform(-50.0f, -50.0f);
+    append.g.RotateTransform(90.0f, MatrixOrderAppend);
+    append.g.TranslateTransform(50.0f, 50.0f, MatrixOrderAppend);
+    append.g.FillRectangle(&black, 60, 45, 20, 10);
+    check(append, "append");
+
+    Matrix m;
+    append.g.GetTransform(&m);
+    PointF p(70.0f, 50.0f);
+    m.TransformPoints(&p);
+    EXPECT_NEAR(p.X, 50.0f, 1e-3f);
+    EXPECT_NEAR(p.Y, 70.0f, 1e-3f);
+}
+
+TEST(GdiplusGraphics, PageUnitsScaleToDevicePixels)
+{
+    struct Case {
+        Unit unit;
+        REAL size;   // 40 pixels at 96 dpi... or close to it
+        int pixels;
+    };
+    const Case cases[] = {
+        {UnitPixel, 40.0f, 40},
+        {UnitDisplay, 40.0f, 40},
+        {UnitPoint, 30.0f, 40},
+        {UnitInch, 0.5f, 48},
+        {UnitDocument, 125.0f, 40},
+        {UnitMillimeter, 10.0f, 38},   // 37.8
+    };
+    for (const Case& c : cases) {
+        Surface s(60, 60);
+        ASSERT_EQ(Ok, s.g.SetPageUnit(c.unit));
+        SolidBrush black(Color(255, 0, 0, 0));
+        s.g.FillRectangle(&black, 0.0f, 0.0f, c.size, c.size);
+        EXPECT_TRUE(s.IsBlack(c.pixels - 1, c.pixels - 1)) << "unit " << c.unit;
+        EXPECT_TRUE(s.IsWhite(c.pixels + 1, c.pixels + 1)) << "unit " << c.unit;
+        PointF corner(c.size, c.size);
+        s.g.TransformPoints(CoordinateSpaceDevice, CoordinateSpaceWorld, &corner, 1);
+        EXPECT_NEAR(corner.X, c.pixels, 0.5f) << "unit " << c.unit;
+    }
+    Surface s(10, 10);
+    EXPECT_EQ(InvalidParameter, s.g.SetPageUnit(UnitWorld));
+    EXPECT_EQ(InvalidParameter, s.g.GetLastStatus());
+    EXPECT_EQ(Ok, s.g.GetLastStatus());
+}
+
+TEST(GdiplusGraphics, SaveAndRestoreBringBackTransformClipAndSettings)
+{
+    Surface s(40, 40);
+    s.g.TranslateTransform(10.0f, 0.0f);
+    const GraphicsState state = s.g.Save();
+    s.g.TranslateTransform(10.0f, 10.0f);
+    s.g.SetClip(Rect(0, 0, 5, 5));
+    s.g.SetSmoothingMode(SmoothingModeAntiAlias);
+    const GraphicsState inner = s.g.Save();
+    s.g.ScaleTransform(2.0f, 2.0f);
+    // Restoring the outer state drops the inner one as well.
+    ASSERT_EQ(Ok, s.g.Restore(state));
+    (void)inner;
+    Matrix m;
+    s.g.GetTransform(&m);
+    REAL e[6];
+    m.GetElements(e);
+    EXPECT_FLOAT_EQ(1.0f, e[0]);
+    EXPECT_FLOAT_EQ(10.0f, e[4]);
+    EXPECT_FLOAT_EQ(0.0f, e[5]);
+    EXPECT_EQ(SmoothingModeNone, s.g.GetSmoothingMode());
+    SolidBrush black(Color(255, 0, 0, 0));
+    s.g.FillRectangle(&black, 0, 0, 5, 5);
+    EXPECT_TRUE(s.IsBlack(10, 0));
+    EXPECT_TRUE(s.IsBlack(14, 4));
+    EXPECT_TRUE(s.IsWhite(20, 10));
+}
+
+TEST(GdiplusGraphics, ContainersComposeWithTheOuterTransformAndClip)
+{
+    Surface s(40, 40);
+    s.g.TranslateTransform(10.0f, 10.0f);
+    s.g.SetClip(Rect(0, 0, 10, 10));   // device 10..20
+    const GraphicsContainer c = s.g.BeginContainer();
+    Matrix m;
+    s.g.GetTransform(&m);
+    EXPECT_TRUE(m.IsIdentity());
+    s.g.TranslateTransform(5.0f, 5.0f);
+    SolidBrush black(Color(255, 0, 0, 0));
+    s.g.FillRectangle(&black, 0, 0, 20, 20);   // device 15..35, clipped to 10..20
+    EXPECT_TRUE(s.IsBlack(15, 15));
+    EXPECT_TRUE(s.IsBlack(19, 19));
+    EXPECT_TRUE(s.IsWhite(21, 21));
+    EXPECT_TRUE(s.IsWhite(12, 12));
+    ASSERT_EQ(Ok, s.g.EndContainer(c));
+    s.g.GetTransform(&m);
+    EXPECT_FLOAT_EQ(10.0f, m.OffsetX());
+}
+
+TEST(GdiplusGraphics, RightAlignedTextEndsAtTheRectangleEdge)
+{
+    Surface s(200, 40);
+    s.g.SetTextRenderingHint(TextRenderingHintAntiAlias);
+    FontFamily family("Arial");
+    Font font(&family, 20.0f, FontStyleRegular, UnitPixel);
+    ASSERT_EQ(Ok, font.GetLastStatus());
+    StringFormat format(StringFormat::GenericTypographic());
+    format.SetAlignment(StringAlignmentFar);
+    SolidBrush black(Color(255, 0, 0, 0));
+    const RectF layout(10.0f, 5.0f, 150.0f, 30.0f);
+    ASSERT_EQ(Ok, s.g.DrawString(u"HIH", -1, &font, layout, &format, &black));
+    int rightmost = -1;
+    int leftmost = s.width;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            if (!s.IsWhite(x, y)) {
+                rightmost = std::max(rightmost, x);
+                leftmost = std::min(leftmost, x);
+            }
+    // Ink stops at the edge, less the H's small side bearing.
+    EXPECT_LE(rightmost, 160);
+    EXPECT_GE(rightmost, 157);
+    EXPECT_GT(leftmost, 100);
+
+    // A longer text measures wider through the Graphics as well.
+    RectF shortBox;
+    RectF longBox;
+    s.g.MeasureString("HIH", -1, &font, PointF(0, 0), &format, &shortBox);
+    s.g.MeasureString(u"HIH HIH", -1, &font, PointF(0, 0), &format, &longBox);
+    EXPECT_GT(longBox.Width, shortBox.Width + 10.0f);
+}
+
+TEST(GdiplusGraphics, DrawsOnAGdiMemoryContextAtItsLogicalOrigin)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 40, 40));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 40, 40, RGB(255, 255, 255));
+    // A double buffer whose window origin is the painted rectangle's corner.
+    dc.SetWindowOrg(100, 100);
+    {
+        Graphics g(dc.GetSafeHdc());
+        ASSERT_EQ(Ok, g.GetLastStatus());
+        SolidBrush red(Color(255, 255, 0, 0));
+        ASSERT_EQ(Ok, g.FillRectangle(&red, 105, 105, 10, 10));
+    }
+    dc.SetWindowOrg(0, 0);
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(5, 5));
+    EXPECT_EQ(RGB(255, 0, 0), dc.GetPixel(14, 14));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(15, 15));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(4, 4));
+
+    // The context's own clip holds for the Graphics too.
+    CRgn rgn;
+    rgn.CreateRectRgn(0, 0, 20, 40);
+    dc.SelectClipRgn(&rgn);
+    {
+        Graphics g(dc.GetSafeHdc());
+        SolidBrush blue(Color(255, 0, 0, 255));
+        g.FillRectangle(&blue, 0, 30, 40, 10);
+    }
+    dc.SelectClipRgn(nullptr);
+    EXPECT_EQ(RGB(0, 0, 255), dc.GetPixel(10, 35));
+    EXPECT_EQ(RGB(255, 255, 255), dc.GetPixel(30, 35));
+    dc.SelectObject(old);
+}
+
+TEST(GdiplusGraphics, ImageGraphicsHandsOutAGdiContextUntilReleased)
+{
+    Surface s(20, 20);
+    HDC hdc = s.g.GetHDC();
+    ASSERT_NE(nullptr, hdc);
+    SolidBrush black(Color(255, 0, 0, 0));
+    EXPECT_EQ(ObjectBusy, s.g.FillRectangle(&black, 0, 0, 20, 20));
+    EXPECT_EQ(nullptr, s.g.GetHDC());
+    CDC* dc = CDC::FromHandle(hdc);
+    dc->FillSolidRect(0, 0, 5, 5, RGB(0, 0, 255));
+    s.g.ReleaseHDC(hdc);
+    EXPECT_EQ(Color(255, 0, 0, 255).GetValue(), s.At(2, 2).GetValue());
+    EXPECT_TRUE(s.IsWhite(10, 10));
+    EXPECT_EQ(Ok, s.g.FillRectangle(&black, 10, 10, 5, 5));
+    EXPECT_TRUE(s.IsBlack(12, 12));
+}
+
+TEST(GdiplusGraphics, DrawImageAtNaturalSizeAndWithAnOpacityMatrix)
+{
+    Bitmap red(4, 4, PixelFormat32bppARGB);
+    {
+        Graphics g(&red);
+        g.Clear(Color(255, 255, 0, 0));
+    }
+    Surface s(20, 20);
+    ASSERT_EQ(Ok, s.g.DrawImage(&red, 2, 2));
+    ExpectNear(s.At(2, 2), 255, 0, 0, 0, "first pixel");
+    ExpectNear(s.At(5, 5), 255, 0, 0, 0, "last pixel");
+    EXPECT_TRUE(s.IsWhite(6, 6));
+    EXPECT_TRUE(s.IsWhite(1, 1));
+
+    ColorMatrix half = {{{1, 0, 0, 0, 0}, {0, 1, 0, 0, 0}, {0, 0, 1, 0, 0}, {0, 0, 0, 0.5f, 0}, {0, 0, 0, 0, 1}}};
+    ImageAttributes attributes;
+    attributes.SetColorMatrix(&half);
+    ASSERT_EQ(Ok, s.g.DrawImage(&red, Rect(10, 10, 8, 8), 0, 0, 4, 4, UnitPixel, &attributes));
+    ExpectNear(s.At(14, 14), 255, 128, 128, 2, "half opacity");
+    EXPECT_TRUE(s.IsWhite(19, 19));
+}
+
+TEST(GdiplusGraphics, FailedGraphicsAndBadArgumentsAnswerWithoutDrawing)
+{
+    Graphics noDc(static_cast<HDC>(nullptr));
+    EXPECT_EQ(InvalidParameter, noDc.GetLastStatus());
+    Pen pen(Color(255, 0, 0, 0));
+    EXPECT_EQ(InvalidParameter, noDc.DrawLine(&pen, 0, 0, 5, 5));
+
+    Graphics noWindowLayer(reinterpret_cast<HWND>(0x1234));
+    EXPECT_EQ(WrongState, noWindowLayer.GetLastStatus());
+    EXPECT_EQ(WrongState, noWindowLayer.Clear(Color(255, 255, 255, 255)));
+
+    Surface s(10, 10);
+    EXPECT_EQ(InvalidParameter, s.g.DrawLine(nullptr, 0, 0, 5, 5));
+    EXPECT_EQ(InvalidParameter, s.g.FillRectangle(static_cast<const Brush*>(nullptr), 0, 0, 5, 5));
+    const PointF one[] = {PointF(1, 1)};
+    EXPECT_EQ(InvalidParameter, s.g.DrawLines(&pen, one, 1));
+    EXPECT_EQ(InvalidParameter, s.g.DrawBeziers(&pen, one, 1));
+    EXPECT_EQ(InvalidParameter, s.g.ScaleTransform(0.0f, 1.0f));
+    Matrix singular(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(InvalidParameter, s.g.SetTransform(&singular));
+    EXPECT_EQ(InvalidParameter, s.g.GetLastStatus());
+    EXPECT_EQ(Ok, s.g.GetLastStatus());
+    for (int y = 0; y < 10; ++y)
+        EXPECT_EQ("..........", s.Row(y));
+}
+
+namespace {
+// The window layer's part, recorded.
+struct RecordingWindowSource : WindowDCSource {
+    HDC GetWindowDC(HWND hwnd) override
+    {
+        asked = hwnd;
+        return hdc;
+    }
+    void ReleaseWindowDC(HWND hwnd, HDC released) override
+    {
+        releasedFor = hwnd;
+        releasedDc = released;
+    }
+    HDC hdc = nullptr;
+    HWND asked = nullptr;
+    HWND releasedFor = nullptr;
+    HDC releasedDc = nullptr;
+};
+}  // namespace
+
+TEST(GdiplusGraphics, WindowGraphicsDrawsOnTheContextTheWindowLayerGivesAndGivesItBack)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    CBitmap bitmap;
+    ASSERT_TRUE(bitmap.CreateCompatibleBitmap(&dc, 10, 10));
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, 10, 10, RGB(255, 255, 255));
+
+    RecordingWindowSource source;
+    source.hdc = dc.GetSafeHdc();
+    WindowDCSource* previous = SetWindowDCSource(&source);
+    const HWND hwnd = reinterpret_cast<HWND>(0x4321);
+    {
+        Graphics g(hwnd);
+        ASSERT_EQ(Ok, g.GetLastStatus());
+        EXPECT_EQ(hwnd, source.asked);
+        SolidBrush green(Color(255, 0, 255, 0));
+        g.FillRectangle(&green, 0, 0, 3, 3);
+        EXPECT_EQ(nullptr, source.releasedDc);
+    }
+    EXPECT_EQ(hwnd, source.releasedFor);
+    EXPECT_EQ(dc.GetSafeHdc(), source.releasedDc);
+    EXPECT_EQ(RGB(0, 255, 0), dc.GetPixel(1, 1));
+    SetWindowDCSource(previous);
+    dc.SelectObject(old);
+}
+
+TEST(GdiplusGraphics, StartupChecksTheVersion)
+{
+    ULONG_PTR token = 0;
+    GdiplusStartupInput input;
+    EXPECT_EQ(Ok, GdiplusStartup(&token, &input, nullptr));
+    EXPECT_NE(0u, token);
+    GdiplusShutdown(token);
+    input.GdiplusVersion = 7;
+    EXPECT_EQ(UnsupportedGdiplusVersion, GdiplusStartup(&token, &input, nullptr));
+    EXPECT_EQ(InvalidParameter, GdiplusStartup(nullptr, &input, nullptr));
+}

@@ -1,0 +1,272 @@
+#include "platform/gdi/GdiplusDetail.h"
+#include "platform/gdi/GdiplusMatrix.h"
+#include "platform/gdi/GdiplusPath.h"
+#include "platform/gdi/GdiplusRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace Gdiplus;
+
+namespace {
+
+void ExpectRect(const RectF& r, REAL x, REAL y, REAL w, REAL h, REAL tolerance)
+{
+    EXPECT_NEAR(r.X, x, tolerance);
+    EXPECT_NEAR(r.Y, y, tolerance);
+    EXPECT_NEAR(r.Width, w, tolerance);
+    EXPECT_NEAR(r.Height, h, tolerance);
+}
+
+RectF BoundsOf(const Region& region)
+{
+    RectF r;
+    EXPECT_EQ(region.GetBounds(&r), Ok);
+    return r;
+}
+
+// A8 mask pixels of a region drawn 1:1.
+class Mask {
+public:
+    Mask(const Region& region, int w, int h, bool antialias = false)
+    {
+        cairo_matrix_t identity;
+        cairo_matrix_init_identity(&identity);
+        m_surface = detail::RegionMask(region, identity, w, h, antialias);
+    }
+    ~Mask() { cairo_surface_destroy(m_surface); }
+    int At(int x, int y) const
+    {
+        cairo_surface_flush(m_surface);
+        return cairo_image_surface_get_data(m_surface)[y * cairo_image_surface_get_stride(m_surface) + x];
+    }
+
+private:
+    cairo_surface_t* m_surface;
+};
+
+GraphicsPath Ellipse(REAL x, REAL y, REAL w, REAL h)
+{
+    GraphicsPath path;
+    path.AddEllipse(x, y, w, h);
+    return path;
+}
+
+}  // namespace
+
+TEST(GdiplusRegion, CombinedRectanglesHitTestAndMeasure)
+{
+    // A = (0,0)-(20,20), B = (10,10)-(30,30); probes in A only, both, B only, neither.
+    const PointF probes[4] = {PointF(5, 5), PointF(15, 15), PointF(25, 25), PointF(35, 35)};
+    struct Case {
+        CombineMode mode;
+        bool visible[4];
+        RectF bounds;
+    } cases[] = {
+        {CombineModeUnion, {true, true, true, false}, RectF(0, 0, 30, 30)},
+        {CombineModeIntersect, {false, true, false, false}, RectF(10, 10, 10, 10)},
+        {CombineModeXor, {true, false, true, false}, RectF(0, 0, 30, 30)},
+        {CombineModeExclude, {true, false, false, false}, RectF(0, 0, 20, 20)},
+        {CombineModeComplement, {false, false, true, false}, RectF(10, 10, 20, 20)},
+    };
+    const RectF b(10, 10, 20, 20);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        // The same result whether B comes as a rectangle, a path or a region.
+        GraphicsPath bPath;
+        bPath.AddRectangle(b);
+        const Region bRegion(b);
+        for (int form = 0; form < 3; ++form) {
+            SCOPED_TRACE(form);
+            Region r(RectF(0, 0, 20, 20));
+            switch (c.mode) {
+            case CombineModeUnion:
+                form == 0 ? r.Union(b) : form == 1 ? r.Union(&bPath) : r.Union(&bRegion);
+                break;
+            case CombineModeIntersect:
+                form == 0 ? r.Intersect(b) : form == 1 ? r.Intersect(&bPath) : r.Intersect(&bRegion);
+                break;
+            case CombineModeXor:
+                form == 0 ? r.Xor(b) : form == 1 ? r.Xor(&bPath) : r.Xor(&bRegion);
+                break;
+            case CombineModeExclude:
+                form == 0 ? r.Exclude(b) : form == 1 ? r.Exclude(&bPath) : r.Exclude(&bRegion);
+                break;
+            default:
+                form == 0 ? r.Complement(b) : form == 1 ? r.Complement(&bPath) : r.Complement(&bRegion);
+                break;
+            }
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(r.IsVisible(probes[i]) != FALSE, c.visible[i]) << i;
+            ExpectRect(BoundsOf(r), c.bounds.X, c.bounds.Y, c.bounds.Width, c.bounds.Height, 0.2f);
+            EXPECT_FALSE(r.IsEmpty());
+        }
+    }
+}
+
+TEST(GdiplusRegion, BoundsFollowWhatIsLeft)
+{
+    // Cutting off the right half shrinks the bounds below the first rectangle's.
+    Region half(RectF(0, 0, 20, 20));
+    half.Exclude(RectF(10, -5, 20, 30));
+    ExpectRect(BoundsOf(half), 0, 0, 10, 20, 0.2f);
+    Rect ib;
+    half.GetBounds(&ib);
+    EXPECT_TRUE(ib.Equals(Rect(0, 0, 10, 20)));
+
+    Region circle(RectF(0, 0, 200, 200));
+    GraphicsPath e = Ellipse(50, 60, 40, 20);
+    circle.Intersect(&e);
+    ExpectRect(BoundsOf(circle), 50, 60, 40, 20, 0.2f);
+
+    Region none(RectF(0, 0, 20, 20));
+    none.Exclude(RectF(0, 0, 20, 20));
+    EXPECT_TRUE(none.IsEmpty());
+    ExpectRect(BoundsOf(none), 0, 0, 0, 0, 0);
+    EXPECT_FALSE(none.IsVisible(RectF(0, 0, 20, 20)));
+}
+
+TEST(GdiplusRegion, EllipseMinusEllipseIsARing)
+{
+    GraphicsPath outer = Ellipse(10, 10, 80, 80);
+    GraphicsPath inner = Ellipse(30, 30, 40, 40);
+    Region ring(&outer);
+    ring.Exclude(&inner);
+
+    const struct {
+        int x, y;
+        bool in;
+    } probes[] = {{50, 50, false}, {50, 15, true}, {50, 25, true}, {85, 50, true}, {5, 5, false}, {15, 15, false}};
+    Mask mask(ring, 100, 100);
+    for (const auto& p : probes) {
+        SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
+        EXPECT_EQ(mask.At(p.x, p.y), p.in ? 255 : 0);
+        EXPECT_EQ(ring.IsVisible(p.x + 0.5f, p.y + 0.5f) != FALSE, p.in);
+    }
+    ExpectRect(BoundsOf(ring), 10, 10, 80, 80, 0.2f);
+
+    // Antialiased edges are partly covered; the inside stays solid.
+    Mask soft(ring, 100, 100, true);
+    EXPECT_EQ(soft.At(50, 20), 255);
+    const int edge = soft.At(56, 10);   // the outer edge crosses this pixel's middle
+    EXPECT_GT(edge, 40);
+    EXPECT_LT(edge, 215);
+    EXPECT_EQ(soft.At(50, 75), 255);
+    EXPECT_EQ(soft.At(50, 65), 0);
+}
+
+TEST(GdiplusRegion, ClipWhenCairoCanOtherwiseMask)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 40, 40);
+    auto clippedFill = [&](const Region& region) {
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        const bool clipped = detail::ClipToRegion(cr, region);
+        EXPECT_EQ(cairo_get_fill_rule(cr), CAIRO_FILL_RULE_EVEN_ODD);
+        if (clipped)
+            cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        return clipped;
+    };
+    auto at = [&](int x, int y) {
+        return cairo_image_surface_get_data(surface)[y * cairo_image_surface_get_stride(surface) + x];
+    };
+
+    GraphicsPath e = Ellipse(0, 0, 40, 40);
+    Region clip(RectF(20, 0, 20, 40));
+    clip.Intersect(&e);
+    ASSERT_TRUE(clippedFill(clip));
+    EXPECT_EQ(at(30, 20), 255);
+    EXPECT_EQ(at(10, 20), 0);
+    EXPECT_EQ(at(38, 2), 0);
+
+    EXPECT_TRUE(clippedFill(Region()));
+    EXPECT_EQ(at(0, 0), 255);
+
+    Region empty;
+    empty.MakeEmpty();
+    EXPECT_TRUE(clippedFill(empty));
+    EXPECT_EQ(at(20, 20), 0);
+
+    Region cut(RectF(0, 0, 40, 40));
+    cut.Exclude(RectF(10, 10, 10, 10));
+    EXPECT_FALSE(clippedFill(cut));
+    EXPECT_EQ(at(0, 0), 0);   // nothing drawn, cr untouched
+    cairo_surface_destroy(surface);
+}
+
+TEST(GdiplusRegion, TransformMovesEveryPart)
+{
+    Region r(RectF(0, 0, 20, 10));
+    r.Exclude(RectF(0, 0, 10, 10));
+    r.Translate(5, 5);
+    EXPECT_TRUE(r.IsVisible(20.0f, 10.0f));
+    EXPECT_FALSE(r.IsVisible(10.0f, 10.0f));
+
+    Matrix turn;
+    turn.Rotate(90);   // (x, y) -> (-y, x)
+    r.Transform(&turn);
+    EXPECT_TRUE(r.IsVisible(-10.0f, 20.0f));
+    EXPECT_FALSE(r.IsVisible(-10.0f, 10.0f));
+    ExpectRect(BoundsOf(r), -15, 15, 10, 10, 0.2f);
+
+    Matrix scale;
+    scale.Scale(2, 0.5f);
+    GraphicsPath e = Ellipse(0, 0, 10, 10);
+    Region oval(&e);
+    oval.Transform(&scale);
+    ExpectRect(BoundsOf(oval), 0, 0, 20, 5, 0.05f);
+
+    Region infinite;
+    infinite.Transform(&scale);
+    EXPECT_TRUE(infinite.IsInfinite());
+}
+
+TEST(GdiplusRegion, InfiniteEmptyAndEquality)
+{
+    Region all;
+    EXPECT_TRUE(all.IsInfinite());
+    EXPECT_FALSE(all.IsEmpty());
+    EXPECT_TRUE(all.IsVisible(-1e6f, 1e6f));
+    ExpectRect(BoundsOf(all), -4194304.0f, -4194304.0f, 8388608.0f, 8388608.0f, 0);
+
+    all.Intersect(RectF(1, 2, 3, 4));
+    EXPECT_FALSE(all.IsInfinite());
+    ExpectRect(BoundsOf(all), 1, 2, 3, 4, 0);
+    const Region everything;
+    all.Union(&everything);
+    EXPECT_TRUE(all.IsInfinite());
+
+    Region none;
+    none.MakeEmpty();
+    EXPECT_TRUE(none.IsEmpty());
+    EXPECT_FALSE(none.IsVisible(0, 0));
+    none.Union(RectF(0, 0, 5, 5));
+    EXPECT_TRUE(none.IsVisible(1, 1));
+
+    // The same area built two ways is equal.
+    GraphicsPath square;
+    square.AddRectangle(RectF(0, 0, 10, 10));
+    Region fromPath(&square);
+    Region fromRects(RectF(0, 0, 5, 10));
+    fromRects.Union(RectF(5, 0, 5, 10));
+    EXPECT_TRUE(fromPath.Equals(&fromRects));
+    fromRects.Exclude(RectF(9, 9, 1, 1));
+    EXPECT_FALSE(fromPath.Equals(&fromRects));
+    EXPECT_FALSE(fromPath.Equals(&all));
+    EXPECT_TRUE(Region().Equals(&all));
+
+    std::unique_ptr<Region> copy(fromPath.Clone());
+    fromPath.MakeEmpty();
+    EXPECT_TRUE(copy->IsVisible(5, 5));
+
+    Region bad(static_cast<const GraphicsPath*>(nullptr));
+    EXPECT_EQ(bad.GetLastStatus(), InvalidParameter);
+    EXPECT_EQ(bad.Union(static_cast<const Region*>(nullptr)), InvalidParameter);
+}

@@ -1,0 +1,461 @@
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/GdiDeviceContext.h"
+#include "platform/gdi/GdiFonts.h"
+#include "platform/gdi/GdiplusBrush.h"
+#include "platform/gdi/GdiplusDetail.h"
+#include "platform/gdi/GdiplusFont.h"
+#include "platform/gdi/GdiplusRegion.h"
+#include "platform/gdi/GdiplusStringFormat.h"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+
+using namespace Gdiplus;
+
+namespace {
+
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;   // right, bottom exclusive
+    bool Empty() const { return right < 0; }
+    int Width() const { return right - left; }
+    int Height() const { return bottom - top; }
+};
+
+// A transparent ARGB canvas; text is drawn in black and found by its alpha.
+class Canvas {
+public:
+    Canvas(int w, int h)
+        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr_(cairo_create(surface_))
+    {
+    }
+    ~Canvas()
+    {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+    }
+    cairo_t* cr() { return cr_; }
+
+    Status Draw(const std::string& text, const Font& font, const RectF& rect, const StringFormat* format)
+    {
+        SolidBrush black(Color(255, 0, 0, 0));
+        return detail::DrawString(cr_, target, text, font, rect, format, black);
+    }
+
+    Ink FindInk()
+    {
+        cairo_surface_flush(surface_);
+        Ink ink;
+        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
+        const int stride = cairo_image_surface_get_stride(surface_);
+        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
+            for (int x = 0; x < w; ++x) {
+                if ((row[x] >> 24) > 64) {
+                    ink.left = std::min(ink.left, x);
+                    ink.right = std::max(ink.right, x + 1);
+                    ink.top = std::min(ink.top, y);
+                    ink.bottom = std::max(ink.bottom, y + 1);
+                }
+            }
+        }
+        return ink;
+    }
+
+    detail::TextTarget target;
+
+private:
+    cairo_surface_t* surface_;
+    cairo_t* cr_;
+};
+
+RectF Measure(const std::string& text, const Font& font, const RectF& layout, const StringFormat* format,
+              INT* fitted = nullptr, INT* lines = nullptr)
+{
+    detail::TextTarget target;
+    RectF bounds;
+    EXPECT_EQ(Ok, detail::MeasureString(nullptr, target, text, font, layout, format, &bounds, fitted, lines));
+    return bounds;
+}
+
+const RectF kNoLimit(0, 0, 0, 0);
+
+}  // namespace
+
+TEST(GdiplusFontFamily, KnownNamesAreAvailableWithTheFaceMetrics)
+{
+    for (const char* name : {"Arial", "Tahoma", "Times New Roman", "Liberation Sans"}) {
+        FontFamily family(name);
+        EXPECT_TRUE(family.IsAvailable()) << name;
+        EXPECT_EQ(Ok, family.GetLastStatus()) << name;
+    }
+    FontFamily arial(u"Arial");
+    EXPECT_EQ(2048, arial.GetEmHeight(FontStyleRegular));
+    const int cell = arial.GetCellAscent(FontStyleRegular) + arial.GetCellDescent(FontStyleRegular);
+    EXPECT_NEAR(2300, cell, 30);
+    EXPECT_GE(arial.GetLineSpacing(FontStyleRegular), cell);
+    EXPECT_LT(arial.GetLineSpacing(FontStyleRegular), 2500);
+    EXPECT_EQ(2048, arial.GetEmHeight(FontStyleBold));
+
+    WCHAR wide[LF_FACESIZE];
+    ASSERT_EQ(Ok, arial.GetFamilyName(wide));
+    EXPECT_EQ(std::u16string(u"Arial"), std::u16string(wide));
+
+    for (const FontFamily* generic : {FontFamily::GenericSansSerif(), FontFamily::GenericSerif(), FontFamily::GenericMonospace()})
+        EXPECT_TRUE(generic->IsAvailable());
+}
+
+TEST(GdiplusFontFamily, UnknownNameIsNotFound)
+{
+    FontFamily family("No Such Face");
+    EXPECT_FALSE(family.IsAvailable());
+    EXPECT_EQ(FontFamilyNotFound, family.GetLastStatus());
+    EXPECT_EQ(Ok, family.GetLastStatus());   // reading the status resets it
+    EXPECT_EQ(0, family.GetEmHeight(FontStyleRegular));
+
+    // A font from that family fails and draws nothing; a font from the
+    // name falls back on sans-serif as the GDI+ wrapper does.
+    Font fromFamily(&family, 12);
+    EXPECT_FALSE(fromFamily.IsAvailable());
+    EXPECT_EQ(FontFamilyNotFound, fromFamily.GetLastStatus());
+    Canvas canvas(50, 20);
+    EXPECT_EQ(InvalidParameter, canvas.Draw("x", fromFamily, RectF(0, 0, 50, 20), nullptr));
+
+    Font fromName("No Such Face", 12);
+    EXPECT_TRUE(fromName.IsAvailable());
+    EXPECT_EQ(FontFamily::GenericSansSerif()->Name(), fromName.Family().Name());
+}
+
+TEST(GdiplusFont, BadArgumentsLeaveAFailedFont)
+{
+    EXPECT_FALSE(Font("Arial", 0).IsAvailable());
+    EXPECT_FALSE(Font("Arial", -3).IsAvailable());
+    Font display("Arial", 12, FontStyleRegular, UnitDisplay);
+    EXPECT_FALSE(display.IsAvailable());
+    EXPECT_EQ(InvalidParameter, display.GetLastStatus());
+    EXPECT_FALSE(Font(static_cast<const FontFamily*>(nullptr), 12).IsAvailable());
+}
+
+TEST(GdiplusFont, SizeInPixelsFollowsTheUnit)
+{
+    struct Case {
+        Unit unit;
+        REAL size;
+        REAL dpi;
+        REAL pageScale;
+        REAL pixels;
+    };
+    const Case cases[] = {
+        {UnitPoint, 12, 96, 1, 16},      {UnitPoint, 12, 300, 3, 50},  {UnitPixel, 13, 96, 4, 13},
+        {UnitWorld, 10, 96, 2.5f, 25},   {UnitInch, 0.5f, 96, 1, 48},  {UnitDocument, 300, 120, 1, 120},
+        {UnitMillimeter, 25.4f, 96, 1, 96},
+    };
+    for (const Case& c : cases) {
+        Font font("Arial", c.size, FontStyleRegular, c.unit);
+        detail::TextTarget target;
+        target.dpiX = target.dpiY = c.dpi;
+        target.pageScaleX = target.pageScaleY = c.pageScale;
+        EXPECT_NEAR(c.pixels, detail::FontSizeInPixels(font, target), 1e-3) << c.unit;
+    }
+    Font arial("Arial", 20, FontStyleRegular, UnitPixel);
+    FontFamily family("Arial");
+    EXPECT_NEAR(20.0 * family.GetLineSpacing(0) / family.GetEmHeight(0), arial.GetHeight(96.0f), 1e-3);
+}
+
+TEST(GdiplusFont, FromLogFontOnADeviceContextHasTheGdiSize)
+{
+    CDC dc;
+    ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));
+    LOGFONTA lf{};
+    lf.lfHeight = -16;
+    lf.lfWeight = FW_BOLD;
+    lf.lfItalic = 1;
+    std::strcpy(lf.lfFaceName, "Arial");
+    Font em(dc.GetSafeHdc(), &lf);
+    ASSERT_TRUE(em.IsAvailable());
+    EXPECT_FLOAT_EQ(16, em.GetSize());
+    EXPECT_EQ(UnitWorld, em.GetUnit());
+    EXPECT_EQ(FontStyleBold | FontStyleItalic, em.GetStyle());
+    EXPECT_EQ("Arial", em.Family().Name());
+
+    // A positive height is the cell: the em is what GDI makes of it.
+    lf.lfHeight = 20;
+    lf.lfUnderline = 1;
+    std::strcpy(lf.lfFaceName, "No Such Face");
+    CFont gdiFont;
+    ASSERT_TRUE(gdiFont.CreateFontIndirect(&lf));
+    CFont* old = dc.SelectObject(&gdiFont);
+    std::unique_ptr<gdi::TextFont> selected = gdi::SelectedTextFont(*gdi::LookupDC(dc.GetSafeHdc()));
+    ASSERT_NE(nullptr, selected);
+    for (const Font& font : {Font(dc.GetSafeHdc(), &lf), Font(dc.GetSafeHdc(), static_cast<HFONT>(gdiFont.GetSafeHandle())),
+                             Font(dc.GetSafeHdc())}) {
+        ASSERT_TRUE(font.IsAvailable());
+        EXPECT_NEAR(selected->em, font.GetSize(), 1e-3);
+        EXPECT_LT(font.GetSize(), 20);
+        EXPECT_TRUE(font.GetStyle() & FontStyleUnderline);
+        EXPECT_TRUE(font.Family().IsAvailable());   // GDI's choice for the unknown face
+    }
+    dc.SelectObject(old);
+
+    EXPECT_FALSE(Font(reinterpret_cast<HDC>(0x1234), &lf).IsAvailable());
+}
+
+TEST(GdiplusMeasureString, WidthHeightAndPadding)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    const RectF shortText = Measure("Hello", font, kNoLimit, nullptr);
+    const RectF longText = Measure("Hello, world", font, kNoLimit, nullptr);
+    EXPECT_GT(longText.Width, shortText.Width + 20);
+    EXPECT_NEAR(font.GetHeight(96.0f), shortText.Height, 1e-3);
+
+    // The default format pads 1/6 em on each side, the typographic one not.
+    const RectF tight = Measure("Hello", font, kNoLimit, StringFormat::GenericTypographic());
+    EXPECT_NEAR(20.0 / 3, shortText.Width - tight.Width, 0.01);
+    StringFormat copy(StringFormat::GenericTypographic());
+    EXPECT_FLOAT_EQ(tight.Width, Measure("Hello", font, kNoLimit, &copy).Width);
+
+    const RectF empty = Measure("", font, RectF(5, 6, 100, 100), nullptr);
+    EXPECT_TRUE(empty.Equals(RectF(5, 6, 0, 0)));
+}
+
+TEST(GdiplusMeasureString, TrailingSpacesCountOnlyWhenAsked)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    StringFormat plain;
+    StringFormat trailing(StringFormatFlagsMeasureTrailingSpaces);
+    const REAL bare = Measure("ab", font, kNoLimit, &plain).Width;
+    EXPECT_FLOAT_EQ(bare, Measure("ab   ", font, kNoLimit, &plain).Width);
+    EXPECT_GT(Measure("ab   ", font, kNoLimit, &trailing).Width, bare + 10);
+    EXPECT_GT(Measure("   ", font, kNoLimit, &trailing).Width, 10);
+}
+
+TEST(GdiplusMeasureString, WrapsAndLimitsLines)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    const REAL line = font.GetHeight(96.0f);
+    const std::string text = "one two three four five six";
+    INT fitted = 0, lines = 0;
+    RectF wrapped = Measure(text, font, RectF(0, 0, 80, 0), nullptr, &fitted, &lines);
+    EXPECT_GE(lines, 3);
+    EXPECT_NEAR(lines * line, wrapped.Height, 1e-3);
+    EXPECT_LE(wrapped.Width, 80);
+    EXPECT_EQ(static_cast<INT>(text.size()), fitted);
+
+    StringFormat noWrap(StringFormatFlagsNoWrap);
+    Measure(text, font, RectF(0, 0, 80, 0), &noWrap, &fitted, &lines);
+    EXPECT_EQ(1, lines);
+
+    // Two whole lines fit: LineLimit keeps those, and fewer characters fit.
+    StringFormat limited(StringFormatFlagsLineLimit);
+    RectF two = Measure(text, font, RectF(0, 0, 80, line * 2.5f), &limited, &fitted, &lines);
+    EXPECT_EQ(2, lines);
+    EXPECT_NEAR(2 * line, two.Height, 1e-3);
+    EXPECT_LT(fitted, static_cast<INT>(text.size()));
+    EXPECT_GT(fitted, 3);
+}
+
+TEST(GdiplusMeasureString, AlignmentPlacesTheBox)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    const RectF layout(10, 20, 200, 100);
+    const RectF natural = Measure("Hi", font, kNoLimit, nullptr);
+    struct Case {
+        StringAlignment h, v;
+        REAL x, y;
+    };
+    const Case cases[] = {
+        {StringAlignmentNear, StringAlignmentNear, 10, 20},
+        {StringAlignmentCenter, StringAlignmentCenter, 10 + (200 - natural.Width) / 2, 20 + (100 - natural.Height) / 2},
+        {StringAlignmentFar, StringAlignmentFar, 210 - natural.Width, 120 - natural.Height},
+    };
+    for (const Case& c : cases) {
+        StringFormat format;
+        format.SetAlignment(c.h);
+        format.SetLineAlignment(c.v);
+        const RectF box = Measure("Hi", font, layout, &format);
+        EXPECT_NEAR(c.x, box.X, 1e-3) << c.h;
+        EXPECT_NEAR(c.y, box.Y, 1e-3) << c.v;
+        EXPECT_NEAR(natural.Width, box.Width, 1e-3);
+        // A point layout: the text aligns to the point.
+        const RectF atPoint = Measure("Hi", font, RectF(50, 50, 0, 0), &format);
+        EXPECT_NEAR(50 - natural.Width * (static_cast<int>(c.h) / 2.0), atPoint.X, 1e-3);
+    }
+}
+
+TEST(GdiplusMeasureString, HotkeyPrefixes)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    StringFormat show, hide, none;
+    show.SetHotkeyPrefix(HotkeyPrefixShow);
+    hide.SetHotkeyPrefix(HotkeyPrefixHide);
+    const REAL file = Measure("File", font, kNoLimit, &none).Width;
+    EXPECT_FLOAT_EQ(file, Measure("&File", font, kNoLimit, &show).Width);
+    EXPECT_FLOAT_EQ(file, Measure("&File", font, kNoLimit, &hide).Width);
+    EXPECT_GT(Measure("&File", font, kNoLimit, &none).Width, file);
+    EXPECT_FLOAT_EQ(Measure("a&b", font, kNoLimit, &none).Width, Measure("a&&b", font, kNoLimit, &hide).Width);
+    INT fitted = 0;
+    Measure("&File", font, kNoLimit, &show, &fitted);
+    EXPECT_EQ(5, fitted);   // the caller's characters
+}
+
+TEST(GdiplusDrawString, RightAlignedTextEndsAtTheRightEdge)
+{
+    Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    for (const bool typographic : {true, false}) {
+        StringFormat format(typographic ? StringFormat::GenericTypographic() : StringFormat::GenericDefault());
+        format.SetAlignment(StringAlignmentFar);
+        Canvas canvas(200, 40);
+        ASSERT_EQ(Ok, canvas.Draw("Hill", font, RectF(10, 5, 150, 30), &format));
+        const Ink ink = canvas.FindInk();
+        ASSERT_FALSE(ink.Empty());
+        const double edge = typographic ? 160 : 160 - 16.0 / 6;
+        EXPECT_NEAR(edge, ink.right, 1.5) << typographic;
+    }
+}
+
+TEST(GdiplusDrawString, VerticalTextRunsTopToBottom)
+{
+    Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    StringFormat vertical(StringFormatFlagsDirectionVertical);
+    Canvas canvas(60, 200);
+    ASSERT_EQ(Ok, canvas.Draw("Vertical", font, RectF(10, 10, 40, 180), &vertical));
+    const Ink ink = canvas.FindInk();
+    ASSERT_FALSE(ink.Empty());
+    EXPECT_GT(ink.Height(), 3 * ink.Width());
+    EXPECT_GE(ink.top, 10);
+
+    // The measured box turns with it; the first character sits on top.
+    RectF box = Measure("Vertical", font, RectF(10, 10, 40, 180), &vertical);
+    RectF flat = Measure("Vertical", font, kNoLimit, nullptr);
+    EXPECT_NEAR(flat.Width, box.Height, 1e-3);
+    EXPECT_NEAR(flat.Height, box.Width, 1e-3);
+    EXPECT_NEAR(50 - flat.Height, box.X, 1e-3);   // first line at the right
+
+    Canvas first(60, 200);
+    ASSERT_EQ(Ok, first.Draw("V", font, RectF(10, 10, 40, 180), &vertical));
+    EXPECT_LT(first.FindInk().bottom, ink.top + ink.Height() / 3);
+}
+
+TEST(GdiplusDrawString, EllipsisTrimmingShortensTooLongText)
+{
+    Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    const std::string text = "A text far too long for its box";
+    StringFormat clipped(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    clipped.SetTrimming(StringTrimmingNone);
+    StringFormat ellipsis(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    ellipsis.SetTrimming(StringTrimmingEllipsisCharacter);
+    const RectF layout(0, 0, 100, 30);
+    EXPECT_GT(Measure(text, font, layout, &clipped).Width, 150);
+    EXPECT_LE(Measure(text, font, layout, &ellipsis).Width, 100);
+
+    Canvas full(300, 30), trimmed(300, 30);
+    ASSERT_EQ(Ok, full.Draw(text, font, layout, &clipped));
+    ASSERT_EQ(Ok, trimmed.Draw(text, font, layout, &ellipsis));
+    EXPECT_GT(full.FindInk().right, 150);
+    EXPECT_LE(trimmed.FindInk().right, 100);
+    EXPECT_GT(trimmed.FindInk().right, 60);
+
+    // Wrapped text ellipsizes its last whole line.
+    StringFormat wrapped;
+    wrapped.SetTrimming(StringTrimmingEllipsisWord);
+    INT lines = 0;
+    const RectF box = Measure(text, font, RectF(0, 0, 100, font.GetHeight(96.0f) * 2), &wrapped, nullptr, &lines);
+    EXPECT_EQ(2, lines);
+    EXPECT_LE(box.Width, 100);
+}
+
+TEST(GdiplusDrawString, ClipsToTheLayoutUnlessNoClip)
+{
+    Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    StringFormat clip(StringFormatFlagsNoWrap), noClip(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    clip.SetTrimming(StringTrimmingNone);
+    noClip.SetTrimming(StringTrimmingNone);
+    Canvas a(300, 30), b(300, 30);
+    ASSERT_EQ(Ok, a.Draw("Wide wide wide text", font, RectF(0, 0, 50, 30), &clip));
+    ASSERT_EQ(Ok, b.Draw("Wide wide wide text", font, RectF(0, 0, 50, 30), &noClip));
+    EXPECT_LE(a.FindInk().right, 50);
+    EXPECT_GT(b.FindInk().right, 100);
+}
+
+TEST(GdiplusDrawString, TabStops)
+{
+    Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    StringFormat format(StringFormat::GenericTypographic());
+    const REAL stops[] = {100, 50};
+    ASSERT_EQ(Ok, format.SetTabStops(20, 2, stops));
+    EXPECT_EQ(2, format.GetTabStopCount());
+    Canvas canvas(400, 30);
+    ASSERT_EQ(Ok, canvas.Draw("\tI", font, RectF(0, 0, 400, 30), &format));
+    EXPECT_NEAR(121, canvas.FindInk().left, 2);
+    const RectF twoTabs = Measure("a\t\tb", font, kNoLimit, &format);
+    EXPECT_NEAR(170 + Measure("b", font, kNoLimit, &format).Width, twoTabs.Width, 0.5);
+}
+
+TEST(GdiplusMeasureCharacterRanges, BoxesFollowTheText)
+{
+    Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    detail::TextTarget target;
+    const CharacterRange ranges[] = {CharacterRange(0, 2), CharacterRange(3, 2)};
+    for (const bool vertical : {false, true}) {
+        StringFormat format(vertical ? StringFormatFlagsDirectionVertical : 0);
+        ASSERT_EQ(Ok, format.SetMeasurableCharacterRanges(2, ranges));
+        Region regions[2];
+        ASSERT_EQ(Ok, detail::MeasureCharacterRanges(nullptr, target, "ab cd", font, RectF(0, 0, 300, 300), &format, 2,
+                                                      regions));
+        RectF first, second;
+        regions[0].GetBounds(&first, nullptr);
+        regions[1].GetBounds(&second, nullptr);
+        if (!vertical) {
+            EXPECT_GT(first.Width, 5);
+            EXPECT_LE(first.GetRight(), second.X + 0.5f);
+            EXPECT_NEAR(first.Y, second.Y, 0.5);
+            EXPECT_NEAR(font.GetHeight(96.0f), first.Height, 1);
+        } else {
+            EXPECT_GT(first.Height, 5);
+            EXPECT_LE(first.GetBottom(), second.Y + 0.5f);
+            EXPECT_NEAR(first.X, second.X, 0.5);
+        }
+    }
+    StringFormat format;
+    const CharacterRange outside(3, 10);
+    format.SetMeasurableCharacterRanges(1, &outside);
+    Region region;
+    EXPECT_EQ(InvalidParameter,
+              detail::MeasureCharacterRanges(nullptr, target, "ab cd", font, RectF(0, 0, 300, 300), &format, 1, &region));
+    EXPECT_EQ(InvalidParameter,
+              detail::MeasureCharacterRanges(nullptr, target, "ab cd", font, RectF(0, 0, 300, 300), &format, 0, &region));
+}
+
+TEST(GdiplusStringFormat, GenericFormatsAndCopies)
+{
+    const StringFormat* typographic = StringFormat::GenericTypographic();
+    EXPECT_EQ(StringFormatFlagsNoFitBlackBox | StringFormatFlagsLineLimit | StringFormatFlagsNoClip,
+              typographic->GetFormatFlags());
+    EXPECT_EQ(StringTrimmingNone, typographic->GetTrimming());
+    EXPECT_EQ(StringTrimmingCharacter, StringFormat::GenericDefault()->GetTrimming());
+    std::unique_ptr<StringFormat> clone(typographic->Clone());
+    EXPECT_TRUE(clone->Typographic());
+    EXPECT_FALSE(StringFormat().Typographic());
+
+    StringFormat format;
+    EXPECT_EQ(InvalidParameter, format.SetAlignment(static_cast<StringAlignment>(7)));
+    EXPECT_EQ(InvalidParameter, format.GetLastStatus());
+    EXPECT_EQ(Ok, format.GetLastStatus());
+    EXPECT_EQ(StringAlignmentNear, format.GetAlignment());
+}
+
+TEST(GdiplusText, ToUtf8)
+{
+    EXPECT_EQ("A\xC3\xA9\xE2\x82\xAC", detail::ToUtf8(u"A\u00e9\u20ac", -1));
+    EXPECT_EQ("\xF0\x9F\x98\x80", detail::ToUtf8(u"\U0001F600", -1));
+    EXPECT_EQ("ab", detail::ToUtf8(u"abc", 2));
+    const WCHAR lone[] = {0xD800, u'x', 0};
+    EXPECT_EQ("\xEF\xBF\xBDx", detail::ToUtf8(lone, -1));
+    EXPECT_EQ("", detail::ToUtf8(nullptr, 3));
+}
