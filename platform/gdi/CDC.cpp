@@ -145,20 +145,25 @@ void WriteRgb(std::uint32_t& px, std::uint32_t rgb, cairo_format_t f)
     px = (a << 24) | (pre((rgb >> 16) & 0xFF) << 16) | (pre((rgb >> 8) & 0xFF) << 8) | pre(rgb & 0xFF);
 }
 
+// The surface in device pixels (a window context's device space starts at
+// its origin on the surface).
 cairo_rectangle_int_t DeviceBounds(const DeviceContext& dc)
 {
     if (IsImage(dc.surface)) {
-        return {0, 0, cairo_image_surface_get_width(dc.surface),
+        return {-dc.origin.x, -dc.origin.y, cairo_image_surface_get_width(dc.surface),
                 cairo_image_surface_get_height(dc.surface)};
     }
-    return {0, 0, dc.horzRes, dc.vertRes};
+    return {-dc.origin.x, -dc.origin.y, dc.horzRes, dc.vertRes};
 }
 
-// Clip and surface together, as a new region the caller destroys.
+// Surface, visible region and clip together, as a new region the caller
+// destroys.
 cairo_region_t* VisibleRegion(const DeviceContext& dc)
 {
     const cairo_rectangle_int_t bounds = DeviceBounds(dc);
     cairo_region_t* r = cairo_region_create_rectangle(&bounds);
+    if (dc.visible != nullptr)
+        cairo_region_intersect(r, dc.visible);
     if (dc.clip != nullptr)
         cairo_region_intersect(r, dc.clip);
     return r;
@@ -201,7 +206,8 @@ bool ForEachPixel(DeviceContext& dc, const cairo_rectangle_int_t& area, F fn)
         cairo_rectangle_int_t r;
         cairo_region_get_rectangle(vis, i, &r);
         for (int y = r.y; y < r.y + r.height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
+                        dc.origin.x;
             for (int x = r.x; x < r.x + r.width; ++x)
                 fn(row[x], x, y);
         }
@@ -847,8 +853,9 @@ BOOL Blit(DeviceContext* dst, int x, int y, int w, int h, DeviceContext* src, in
     cairo_pattern_t* pat = cairo_pattern_create_for_surface(source);
     cairo_pattern_set_filter(pat, dst->stretchMode == HALFTONE ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+    // Pattern space is the source surface: add the source's origin.
     cairo_matrix_t m;
-    cairo_matrix_init(&m, sx, 0, 0, sy, ox, oy);
+    cairo_matrix_init(&m, sx, 0, 0, sy, ox + src->origin.x, oy + src->origin.y);
 
     BOOL ok = TRUE;
     if (rop == SRCCOPY) {
@@ -2272,6 +2279,7 @@ BOOL CDC::SelectClipPath(int nMode)
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(1, bounds.width),
                                                        std::max(1, bounds.height));
     cairo_t* m = cairo_create(mask);
+    cairo_translate(m, -bounds.x, -bounds.y);
     cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
     cairo_set_fill_rule(m, dc->polyFillMode == WINDING ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     for (Figure& f : figs) {
@@ -2296,7 +2304,7 @@ BOOL CDC::SelectClipPath(int nMode)
             while (x < bounds.width && md[y * ms + x] != 0)
                 ++x;
             if (x > start) {
-                const cairo_rectangle_int_t run{start, y, x - start, 1};
+                const cairo_rectangle_int_t run{start + bounds.x, y + bounds.y, x - start, 1};
                 cairo_region_union_rectangle(rgn, &run);
             }
         }
@@ -2324,10 +2332,12 @@ COLORREF CDC::GetPixel(int x, int y) const
     const unsigned char* data = cairo_image_surface_get_data(dc->surface);
     const int stride = cairo_image_surface_get_stride(dc->surface);
     const cairo_format_t f = cairo_image_surface_get_format(dc->surface);
+    const int sx = p.x + dc->origin.x;
+    const int sy = p.y + dc->origin.y;
     if (f == CAIRO_FORMAT_RGB24 || f == CAIRO_FORMAT_ARGB32)
-        return ColorOfRgb(ReadRgb(reinterpret_cast<const std::uint32_t*>(data + p.y * stride)[p.x], f));
+        return ColorOfRgb(ReadRgb(reinterpret_cast<const std::uint32_t*>(data + sy * stride)[sx], f));
     if (f == CAIRO_FORMAT_A8)
-        return data[p.y * stride + p.x] != 0 ? RGB(255, 255, 255) : RGB(0, 0, 0);
+        return data[sy * stride + sx] != 0 ? RGB(255, 255, 255) : RGB(0, 0, 0);
     return CLR_INVALID;
 }
 

@@ -232,36 +232,37 @@ DeviceContext* PrinterOf(HDC h)
 using gdi::DeviceContext;
 using gdi::PrinterState;
 
-BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
-                   const void* lpInitData)
+namespace {
+
+// CreateDC and CreateIC: a context by device name, on a CDC that holds none.
+BOOL CreateNamed(CDC& dc, LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
+                 const void* lpInitData, bool infoOnly)
 {
-    if (m_hDC != nullptr)
+    if (dc.m_hDC != nullptr)
         return FALSE;
-    HDC h = gdi::CreateByName(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData, false);
+    HDC h = gdi::CreateByName(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData, infoOnly);
     if (h == nullptr)
         return FALSE;
-    if (!Attach(h)) {
+    if (!dc.Attach(h)) {
         gdi::DestroyDC(h);
         return FALSE;
     }
-    m_bPrinting = gdi::PrinterOf(h) != nullptr ? TRUE : FALSE;
+    dc.m_bPrinting = gdi::PrinterOf(h) != nullptr ? TRUE : FALSE;
     return TRUE;
+}
+
+}  // namespace
+
+BOOL CDC::CreateDC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
+                   const void* lpInitData)
+{
+    return CreateNamed(*this, lpszDriverName, lpszDeviceName, lpszOutput, lpInitData, false);
 }
 
 BOOL CDC::CreateIC(LPCTSTR lpszDriverName, LPCTSTR lpszDeviceName, LPCTSTR lpszOutput,
                    const void* lpInitData)
 {
-    if (m_hDC != nullptr)
-        return FALSE;
-    HDC h = gdi::CreateByName(lpszDriverName, lpszDeviceName, lpszOutput, lpInitData, true);
-    if (h == nullptr)
-        return FALSE;
-    if (!Attach(h)) {
-        gdi::DestroyDC(h);
-        return FALSE;
-    }
-    m_bPrinting = gdi::PrinterOf(h) != nullptr ? TRUE : FALSE;
-    return TRUE;
+    return CreateNamed(*this, lpszDriverName, lpszDeviceName, lpszOutput, lpInitData, true);
 }
 
 int CDC::StartDoc(LPCTSTR lpszDocName)

@@ -139,6 +139,18 @@ BOOL SubtractRect(LPRECT lprcDst, const RECT* lprcSrc1, const RECT* lprcSrc2)
     return TRUE;
 }
 
+namespace {
+
+// The binary operators that move a rectangle: a moved copy.
+CRect Moved(const CRect& rc, int dx, int dy)
+{
+    CRect r(rc);
+    r.OffsetRect(dx, dy);
+    return r;
+}
+
+}  // namespace
+
 // ---- CPoint ----
 
 CPoint::CPoint() noexcept : POINT{0, 0} {}
@@ -175,18 +187,8 @@ CPoint CPoint::operator-(SIZE size) const noexcept { return CPoint(x - size.cx, 
 CPoint CPoint::operator-() const noexcept { return CPoint(-x, -y); }
 CPoint CPoint::operator+(POINT point) const noexcept { return CPoint(x + point.x, y + point.y); }
 CSize CPoint::operator-(POINT point) const noexcept { return CSize(x - point.x, y - point.y); }
-CRect CPoint::operator+(const RECT* lpRect) const noexcept
-{
-    CRect r(lpRect);
-    r.OffsetRect(x, y);
-    return r;
-}
-CRect CPoint::operator-(const RECT* lpRect) const noexcept
-{
-    CRect r(lpRect);
-    r.OffsetRect(-x, -y);
-    return r;
-}
+CRect CPoint::operator+(const RECT* lpRect) const noexcept { return Moved(CRect(lpRect), x, y); }
+CRect CPoint::operator-(const RECT* lpRect) const noexcept { return Moved(CRect(lpRect), -x, -y); }
 
 // ---- CSize ----
 
@@ -218,18 +220,8 @@ CSize CSize::operator-(SIZE size) const noexcept { return CSize(cx - size.cx, cy
 CSize CSize::operator-() const noexcept { return CSize(-cx, -cy); }
 CPoint CSize::operator+(POINT point) const noexcept { return CPoint(cx + point.x, cy + point.y); }
 CPoint CSize::operator-(POINT point) const noexcept { return CPoint(cx - point.x, cy - point.y); }
-CRect CSize::operator+(const RECT* lpRect) const noexcept
-{
-    CRect r(lpRect);
-    r.OffsetRect(cx, cy);
-    return r;
-}
-CRect CSize::operator-(const RECT* lpRect) const noexcept
-{
-    CRect r(lpRect);
-    r.OffsetRect(-cx, -cy);
-    return r;
-}
+CRect CSize::operator+(const RECT* lpRect) const noexcept { return Moved(CRect(lpRect), cx, cy); }
+CRect CSize::operator-(const RECT* lpRect) const noexcept { return Moved(CRect(lpRect), -cx, -cy); }
 
 // ---- CRect ----
 
@@ -292,13 +284,7 @@ void CRect::DeflateRect(LPCRECT lpRect) noexcept
 {
     DeflateRect(lpRect->left, lpRect->top, lpRect->right, lpRect->bottom);
 }
-void CRect::DeflateRect(int l, int t, int r, int b) noexcept
-{
-    left += l;
-    top += t;
-    right -= r;
-    bottom -= b;
-}
+void CRect::DeflateRect(int l, int t, int r, int b) noexcept { InflateRect(-l, -t, -r, -b); }
 
 void CRect::OffsetRect(int x, int y) noexcept { ::OffsetRect(this, x, y); }
 void CRect::OffsetRect(SIZE size) noexcept { ::OffsetRect(this, size.cx, size.cy); }
@@ -360,30 +346,10 @@ void CRect::operator|=(const RECT& rect) noexcept
     ::UnionRect(this, &self, &rect);
 }
 
-CRect CRect::operator+(POINT point) const noexcept
-{
-    CRect r(*this);
-    r.OffsetRect(point);
-    return r;
-}
-CRect CRect::operator-(POINT point) const noexcept
-{
-    CRect r(*this);
-    r.OffsetRect(-point.x, -point.y);
-    return r;
-}
-CRect CRect::operator+(SIZE size) const noexcept
-{
-    CRect r(*this);
-    r.OffsetRect(size);
-    return r;
-}
-CRect CRect::operator-(SIZE size) const noexcept
-{
-    CRect r(*this);
-    r.OffsetRect(-size.cx, -size.cy);
-    return r;
-}
+CRect CRect::operator+(POINT point) const noexcept { return Moved(*this, point.x, point.y); }
+CRect CRect::operator-(POINT point) const noexcept { return Moved(*this, -point.x, -point.y); }
+CRect CRect::operator+(SIZE size) const noexcept { return Moved(*this, size.cx, size.cy); }
+CRect CRect::operator-(SIZE size) const noexcept { return Moved(*this, -size.cx, -size.cy); }
 CRect CRect::operator+(LPCRECT lpRect) const noexcept
 {
     CRect r(*this);

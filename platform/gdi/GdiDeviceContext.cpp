@@ -61,6 +61,9 @@ DeviceContext::~DeviceContext()
     if (clip != nullptr)
         cairo_region_destroy(clip);
     clip = nullptr;
+    if (visible != nullptr)
+        cairo_region_destroy(visible);
+    visible = nullptr;
     if (bitmap != nullptr) {
         if (bitmap->selectedInto == reinterpret_cast<HDC>(this))
             bitmap->selectedInto = nullptr;
@@ -145,16 +148,25 @@ cairo_t* DeviceContext::BeginDraw()
         return nullptr;
     cairo_save(cr);
     cairo_identity_matrix(cr);
+    cairo_translate(cr, origin.x, origin.y);
     cairo_scale(cr, deviceScale, deviceScale);
     cairo_reset_clip(cr);
     cairo_new_path(cr);
-    if (clip != nullptr) {
-        const int n = cairo_region_num_rectangles(clip);
+    if (clip != nullptr || visible != nullptr) {
+        cairo_region_t* area = nullptr;
+        if (clip != nullptr && visible != nullptr) {
+            area = cairo_region_copy(clip);
+            cairo_region_intersect(area, visible);
+        } else {
+            area = cairo_region_copy(clip != nullptr ? clip : visible);
+        }
+        const int n = cairo_region_num_rectangles(area);
         for (int i = 0; i < n; ++i) {
             cairo_rectangle_int_t r;
-            cairo_region_get_rectangle(clip, i, &r);
+            cairo_region_get_rectangle(area, i, &r);
             cairo_rectangle(cr, r.x, r.y, r.width, r.height);
         }
+        cairo_region_destroy(area);
         // An empty clip region hides everything: clip to an empty path.
         cairo_clip(cr);
     }
@@ -257,6 +269,17 @@ void RetargetSurfaceDC(HDC h, cairo_surface_t* surface)
     if (dc == nullptr || dc->kind != DCKind::Surface)
         return;
     dc->SetSurface(surface);
+}
+
+void SetSurfaceDCView(HDC h, POINT origin, const cairo_region_t* visible)
+{
+    DeviceContext* dc = LookupDC(h);
+    if (dc == nullptr || dc->kind != DCKind::Surface)
+        return;
+    dc->origin = origin;
+    if (dc->visible != nullptr)
+        cairo_region_destroy(dc->visible);
+    dc->visible = visible != nullptr ? cairo_region_copy(visible) : nullptr;
 }
 
 }  // namespace gdi

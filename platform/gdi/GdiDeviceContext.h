@@ -96,6 +96,12 @@ struct DeviceContext {
     // Clipping in device pixels; null means the whole surface.
     cairo_region_t* clip = nullptr;
 
+    // Window contexts: where device (0, 0) lies on the surface (surface
+    // pixels), and the part of the surface the window may touch (device
+    // pixels; null = no limit). The clip works inside it.
+    POINT origin{0, 0};
+    cairo_region_t* visible = nullptr;
+
     // Path bracket.
     bool inPath = false;
     bool pathReady = false;           // EndPath done, path not used yet
@@ -144,5 +150,8 @@ BOOL DestroyDC(HDC h);
 HDC CreateSurfaceDC(cairo_surface_t* surface, int dpiX = 96, int dpiY = 96);
 // Points a surface context at a new surface (the window was resized).
 void RetargetSurfaceDC(HDC h, cairo_surface_t* surface);
+// Places a surface context's device space on its surface and limits it to
+// a visible region (device pixels, copied; null = no limit).
+void SetSurfaceDCView(HDC h, POINT origin, const cairo_region_t* visible);
 
 }  // namespace gdi

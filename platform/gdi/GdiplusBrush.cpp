@@ -202,6 +202,26 @@ bool ValidWrap(WrapMode wrap)
     return wrap >= WrapModeTile && wrap <= WrapModeClamp;
 }
 
+// Points with float coordinates; none for a null list.
+std::vector<PointF> PointsF(const Point* points, INT count)
+{
+    std::vector<PointF> out;
+    for (INT i = 0; points && i < count; ++i)
+        out.emplace_back(static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y));
+    return out;
+}
+
+const PointF* DataOrNull(const std::vector<PointF>& points)
+{
+    return points.empty() ? nullptr : points.data();
+}
+
+Rect Rounded(const RectF& r)
+{
+    return Rect(static_cast<INT>(std::lround(r.X)), static_cast<INT>(std::lround(r.Y)),
+                static_cast<INT>(std::lround(r.Width)), static_cast<INT>(std::lround(r.Height)));
+}
+
 // ---- hatch tiles ----
 
 constexpr int kBayer[8][8] = {
@@ -358,9 +378,134 @@ Status HatchBrush::GetBackgroundColor(Color* color) const
     return Ok;
 }
 
+// ---------------- GradientBrush ----------------
+
+void GradientBrush::CopyGradientTo(GradientBrush& other) const
+{
+    other.m_presetColors = m_presetColors;
+    other.m_presetPositions = m_presetPositions;
+    other.m_blendFactors = m_blendFactors;
+    other.m_blendPositions = m_blendPositions;
+    other.m_wrap = m_wrap;
+    other.m_gamma = m_gamma;
+    other.m_transform = m_transform;
+    other.m_constructStatus = m_constructStatus;
+}
+
+Status GradientBrush::SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count)
+{
+    if (!presetColors || !ValidPositions(blendPositions, count))
+        return SetStatus(InvalidParameter);
+    m_presetColors.assign(presetColors, presetColors + count);
+    m_presetPositions.assign(blendPositions, blendPositions + count);
+    m_blendFactors.clear();
+    m_blendPositions.clear();
+    return Ok;
+}
+
+INT GradientBrush::GetInterpolationColorCount() const
+{
+    return static_cast<INT>(m_presetColors.size());
+}
+
+Status GradientBrush::GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const
+{
+    if (!presetColors || !blendPositions || count < GetInterpolationColorCount() || m_presetColors.empty())
+        return SetStatus(InvalidParameter);
+    std::copy(m_presetColors.begin(), m_presetColors.end(), presetColors);
+    std::copy(m_presetPositions.begin(), m_presetPositions.end(), blendPositions);
+    return Ok;
+}
+
+Status GradientBrush::SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count)
+{
+    if (!blendFactors || !ValidPositions(blendPositions, count))
+        return SetStatus(InvalidParameter);
+    m_blendFactors.assign(blendFactors, blendFactors + count);
+    m_blendPositions.assign(blendPositions, blendPositions + count);
+    m_presetColors.clear();
+    m_presetPositions.clear();
+    return Ok;
+}
+
+INT GradientBrush::GetBlendCount() const
+{
+    return m_blendFactors.empty() ? 1 : static_cast<INT>(m_blendFactors.size());
+}
+
+Status GradientBrush::SetBlendBellShape(REAL focus, REAL scale)
+{
+    if (!ValidShape(focus, scale))
+        return SetStatus(InvalidParameter);
+    BellShape(focus, scale, m_blendFactors, m_blendPositions);
+    m_presetColors.clear();
+    m_presetPositions.clear();
+    return Ok;
+}
+
+Status GradientBrush::SetBlendTriangularShape(REAL focus, REAL scale)
+{
+    if (!ValidShape(focus, scale))
+        return SetStatus(InvalidParameter);
+    TriangleShape(focus, scale, m_blendFactors, m_blendPositions);
+    m_presetColors.clear();
+    m_presetPositions.clear();
+    return Ok;
+}
+
+Status GradientBrush::SetWrapMode(WrapMode wrapMode)
+{
+    if (!ValidWrap(wrapMode))
+        return SetStatus(InvalidParameter);
+    m_wrap = wrapMode;
+    return Ok;
+}
+
+Status GradientBrush::SetGammaCorrection(BOOL useGammaCorrection)
+{
+    m_gamma = useGammaCorrection;
+    return Ok;
+}
+
+Status GradientBrush::SetTransform(const Matrix* matrix)
+{
+    return SetStatus(SetTransformImpl(m_transform.m, matrix));
+}
+
+Status GradientBrush::GetTransform(Matrix* matrix) const
+{
+    return SetStatus(GetTransformImpl(m_transform.m, matrix));
+}
+
+Status GradientBrush::ResetTransform()
+{
+    cairo_matrix_init_identity(&m_transform.m);
+    return Ok;
+}
+
+Status GradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
+{
+    return SetStatus(MultiplyImpl(m_transform.m, matrix, order));
+}
+
+Status GradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
+{
+    return SetStatus(TranslateImpl(m_transform.m, dx, dy, order));
+}
+
+Status GradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
+{
+    return SetStatus(ScaleImpl(m_transform.m, sx, sy, order));
+}
+
+Status GradientBrush::RotateTransform(REAL angle, MatrixOrder order)
+{
+    return SetStatus(RotateImpl(m_transform.m, angle, order));
+}
+
 // ---------------- LinearGradientBrush ----------------
 
-LinearGradientBrush::LinearGradientBrush() : Brush(BrushTypeLinearGradient)
+LinearGradientBrush::LinearGradientBrush() : GradientBrush(BrushTypeLinearGradient, WrapModeTile)
 {
     cairo_matrix_init_identity(&m_toBrush);
 }
@@ -482,14 +627,7 @@ Brush* LinearGradientBrush::Clone() const
     b->m_rect = m_rect;
     b->m_colors[0] = m_colors[0];
     b->m_colors[1] = m_colors[1];
-    b->m_presetColors = m_presetColors;
-    b->m_presetPositions = m_presetPositions;
-    b->m_blendFactors = m_blendFactors;
-    b->m_blendPositions = m_blendPositions;
-    b->m_wrap = m_wrap;
-    b->m_gamma = m_gamma;
-    b->m_transform = m_transform;
-    b->m_constructStatus = m_constructStatus;
+    CopyGradientTo(*b);
     return b;
 }
 
@@ -521,50 +659,8 @@ Status LinearGradientBrush::GetRectangle(Rect* rect) const
 {
     if (!rect)
         return SetStatus(InvalidParameter);
-    *rect = Rect(static_cast<INT>(std::lround(m_rect.X)), static_cast<INT>(std::lround(m_rect.Y)),
-                 static_cast<INT>(std::lround(m_rect.Width)), static_cast<INT>(std::lround(m_rect.Height)));
+    *rect = Rounded(m_rect);
     return Ok;
-}
-
-Status LinearGradientBrush::SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count)
-{
-    if (!presetColors || !ValidPositions(blendPositions, count))
-        return SetStatus(InvalidParameter);
-    m_presetColors.assign(presetColors, presetColors + count);
-    m_presetPositions.assign(blendPositions, blendPositions + count);
-    m_blendFactors.clear();
-    m_blendPositions.clear();
-    return Ok;
-}
-
-INT LinearGradientBrush::GetInterpolationColorCount() const
-{
-    return static_cast<INT>(m_presetColors.size());
-}
-
-Status LinearGradientBrush::GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const
-{
-    if (!presetColors || !blendPositions || count < GetInterpolationColorCount() || m_presetColors.empty())
-        return SetStatus(InvalidParameter);
-    std::copy(m_presetColors.begin(), m_presetColors.end(), presetColors);
-    std::copy(m_presetPositions.begin(), m_presetPositions.end(), blendPositions);
-    return Ok;
-}
-
-Status LinearGradientBrush::SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count)
-{
-    if (!blendFactors || !ValidPositions(blendPositions, count))
-        return SetStatus(InvalidParameter);
-    m_blendFactors.assign(blendFactors, blendFactors + count);
-    m_blendPositions.assign(blendPositions, blendPositions + count);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
-INT LinearGradientBrush::GetBlendCount() const
-{
-    return m_blendFactors.empty() ? 1 : static_cast<INT>(m_blendFactors.size());
 }
 
 Status LinearGradientBrush::GetBlend(REAL* blendFactors, REAL* blendPositions, INT count) const
@@ -581,79 +677,9 @@ Status LinearGradientBrush::GetBlend(REAL* blendFactors, REAL* blendPositions, I
     return Ok;
 }
 
-Status LinearGradientBrush::SetBlendBellShape(REAL focus, REAL scale)
-{
-    if (!ValidShape(focus, scale))
-        return SetStatus(InvalidParameter);
-    BellShape(focus, scale, m_blendFactors, m_blendPositions);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
-Status LinearGradientBrush::SetBlendTriangularShape(REAL focus, REAL scale)
-{
-    if (!ValidShape(focus, scale))
-        return SetStatus(InvalidParameter);
-    TriangleShape(focus, scale, m_blendFactors, m_blendPositions);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
-Status LinearGradientBrush::SetWrapMode(WrapMode wrapMode)
-{
-    if (!ValidWrap(wrapMode))
-        return SetStatus(InvalidParameter);
-    m_wrap = wrapMode;
-    return Ok;
-}
-
-Status LinearGradientBrush::SetGammaCorrection(BOOL useGammaCorrection)
-{
-    m_gamma = useGammaCorrection;
-    return Ok;
-}
-
-Status LinearGradientBrush::SetTransform(const Matrix* matrix)
-{
-    return SetStatus(SetTransformImpl(m_transform.m, matrix));
-}
-
-Status LinearGradientBrush::GetTransform(Matrix* matrix) const
-{
-    return SetStatus(GetTransformImpl(m_transform.m, matrix));
-}
-
-Status LinearGradientBrush::ResetTransform()
-{
-    cairo_matrix_init_identity(&m_transform.m);
-    return Ok;
-}
-
-Status LinearGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
-{
-    return SetStatus(MultiplyImpl(m_transform.m, matrix, order));
-}
-
-Status LinearGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
-{
-    return SetStatus(TranslateImpl(m_transform.m, dx, dy, order));
-}
-
-Status LinearGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
-{
-    return SetStatus(ScaleImpl(m_transform.m, sx, sy, order));
-}
-
-Status LinearGradientBrush::RotateTransform(REAL angle, MatrixOrder order)
-{
-    return SetStatus(RotateImpl(m_transform.m, angle, order));
-}
-
 // ---------------- PathGradientBrush ----------------
 
-PathGradientBrush::PathGradientBrush() : Brush(BrushTypePathGradient) {}
+PathGradientBrush::PathGradientBrush() : GradientBrush(BrushTypePathGradient, WrapModeClamp) {}
 
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : PathGradientBrush()
 {
@@ -685,20 +711,10 @@ PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode w
     InitFromPoints(pts, types, FillModeAlternate);
 }
 
-PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrapMode) : PathGradientBrush()
+// The converted points live until the delegated constructor returns.
+PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrapMode)
+    : PathGradientBrush(DataOrNull(PointsF(points, count)), count, wrapMode)
 {
-    m_wrap = wrapMode;
-    if (!points || count < 2 || !ValidWrap(wrapMode)) {
-        m_constructStatus = lastStatus = InvalidParameter;
-        return;
-    }
-    std::vector<PointF> pts;
-    for (INT i = 0; i < count; ++i)
-        pts.emplace_back(static_cast<REAL>(points[i].X), static_cast<REAL>(points[i].Y));
-    std::vector<BYTE> types(pts.size(), PathPointTypeLine);
-    types[0] = PathPointTypeStart;
-    types.back() |= PathPointTypeCloseSubpath;
-    InitFromPoints(pts, types, FillModeAlternate);
 }
 
 // Flattens the figures, remembering for each vertex which path points its
@@ -787,14 +803,7 @@ Brush* PathGradientBrush::Clone() const
     b->m_surroundCount = m_surroundCount;
     b->m_focusX = m_focusX;
     b->m_focusY = m_focusY;
-    b->m_presetColors = m_presetColors;
-    b->m_presetPositions = m_presetPositions;
-    b->m_blendFactors = m_blendFactors;
-    b->m_blendPositions = m_blendPositions;
-    b->m_wrap = m_wrap;
-    b->m_gamma = m_gamma;
-    b->m_transform = m_transform;
-    b->m_constructStatus = m_constructStatus;
+    CopyGradientTo(*b);
     return b;
 }
 
@@ -882,67 +891,6 @@ Status PathGradientBrush::GetFocusScales(REAL* xScale, REAL* yScale) const
     return Ok;
 }
 
-Status PathGradientBrush::SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count)
-{
-    if (!presetColors || !ValidPositions(blendPositions, count))
-        return SetStatus(InvalidParameter);
-    m_presetColors.assign(presetColors, presetColors + count);
-    m_presetPositions.assign(blendPositions, blendPositions + count);
-    m_blendFactors.clear();
-    m_blendPositions.clear();
-    return Ok;
-}
-
-INT PathGradientBrush::GetInterpolationColorCount() const
-{
-    return static_cast<INT>(m_presetColors.size());
-}
-
-Status PathGradientBrush::GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const
-{
-    if (!presetColors || !blendPositions || count < GetInterpolationColorCount() || m_presetColors.empty())
-        return SetStatus(InvalidParameter);
-    std::copy(m_presetColors.begin(), m_presetColors.end(), presetColors);
-    std::copy(m_presetPositions.begin(), m_presetPositions.end(), blendPositions);
-    return Ok;
-}
-
-Status PathGradientBrush::SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count)
-{
-    if (!blendFactors || !ValidPositions(blendPositions, count))
-        return SetStatus(InvalidParameter);
-    m_blendFactors.assign(blendFactors, blendFactors + count);
-    m_blendPositions.assign(blendPositions, blendPositions + count);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
-INT PathGradientBrush::GetBlendCount() const
-{
-    return m_blendFactors.empty() ? 1 : static_cast<INT>(m_blendFactors.size());
-}
-
-Status PathGradientBrush::SetBlendBellShape(REAL focus, REAL scale)
-{
-    if (!ValidShape(focus, scale))
-        return SetStatus(InvalidParameter);
-    BellShape(focus, scale, m_blendFactors, m_blendPositions);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
-Status PathGradientBrush::SetBlendTriangularShape(REAL focus, REAL scale)
-{
-    if (!ValidShape(focus, scale))
-        return SetStatus(InvalidParameter);
-    TriangleShape(focus, scale, m_blendFactors, m_blendPositions);
-    m_presetColors.clear();
-    m_presetPositions.clear();
-    return Ok;
-}
-
 Status PathGradientBrush::GetRectangle(RectF* rect) const
 {
     if (!rect)
@@ -969,59 +917,8 @@ Status PathGradientBrush::GetRectangle(Rect* rect) const
         return SetStatus(InvalidParameter);
     RectF r;
     GetRectangle(&r);
-    *rect = Rect(static_cast<INT>(std::lround(r.X)), static_cast<INT>(std::lround(r.Y)),
-                 static_cast<INT>(std::lround(r.Width)), static_cast<INT>(std::lround(r.Height)));
+    *rect = Rounded(r);
     return Ok;
-}
-
-Status PathGradientBrush::SetWrapMode(WrapMode wrapMode)
-{
-    if (!ValidWrap(wrapMode))
-        return SetStatus(InvalidParameter);
-    m_wrap = wrapMode;
-    return Ok;
-}
-
-Status PathGradientBrush::SetGammaCorrection(BOOL useGammaCorrection)
-{
-    m_gamma = useGammaCorrection;
-    return Ok;
-}
-
-Status PathGradientBrush::SetTransform(const Matrix* matrix)
-{
-    return SetStatus(SetTransformImpl(m_transform.m, matrix));
-}
-
-Status PathGradientBrush::GetTransform(Matrix* matrix) const
-{
-    return SetStatus(GetTransformImpl(m_transform.m, matrix));
-}
-
-Status PathGradientBrush::ResetTransform()
-{
-    cairo_matrix_init_identity(&m_transform.m);
-    return Ok;
-}
-
-Status PathGradientBrush::MultiplyTransform(const Matrix* matrix, MatrixOrder order)
-{
-    return SetStatus(MultiplyImpl(m_transform.m, matrix, order));
-}
-
-Status PathGradientBrush::TranslateTransform(REAL dx, REAL dy, MatrixOrder order)
-{
-    return SetStatus(TranslateImpl(m_transform.m, dx, dy, order));
-}
-
-Status PathGradientBrush::ScaleTransform(REAL sx, REAL sy, MatrixOrder order)
-{
-    return SetStatus(ScaleImpl(m_transform.m, sx, sy, order));
-}
-
-Status PathGradientBrush::RotateTransform(REAL angle, MatrixOrder order)
-{
-    return SetStatus(RotateImpl(m_transform.m, angle, order));
 }
 
 // ---------------- painting ----------------

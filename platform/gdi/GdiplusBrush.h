@@ -79,7 +79,52 @@ public:
     cairo_matrix_t m;
 };
 
-class LinearGradientBrush : public Brush {
+// What the two gradient brushes share: preset colours or a blend, the wrap
+// mode and the brush-space transform.
+class GradientBrush : public Brush {
+public:
+    // Preset colours replace the brush's own colours; positions run 0..1 and
+    // must start at 0 and end at 1. A blend clears them and vice versa.
+    Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count);
+    INT GetInterpolationColorCount() const;
+    Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const;
+    Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count);
+    INT GetBlendCount() const;
+    Status SetBlendBellShape(REAL focus, REAL scale = 1.0f);
+    Status SetBlendTriangularShape(REAL focus, REAL scale = 1.0f);
+
+    Status SetWrapMode(WrapMode wrapMode);
+    WrapMode GetWrapMode() const { return m_wrap; }
+    Status SetGammaCorrection(BOOL useGammaCorrection);   // accepted, not applied
+    BOOL GetGammaCorrection() const { return m_gamma; }
+
+    Status SetTransform(const Matrix* matrix);
+    Status GetTransform(Matrix* matrix) const;
+    Status ResetTransform();
+    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
+    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
+    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
+    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
+
+protected:
+    GradientBrush(BrushType type, WrapMode wrap) : Brush(type), m_wrap(wrap) {}
+    // For Clone: the shared settings and the construction status.
+    void CopyGradientTo(GradientBrush& other) const;
+
+    std::vector<Color> m_presetColors;
+    std::vector<REAL> m_presetPositions;
+    std::vector<REAL> m_blendFactors;
+    std::vector<REAL> m_blendPositions;
+    WrapMode m_wrap;
+    BOOL m_gamma = FALSE;
+    BrushTransform m_transform;
+    friend struct BrushAccess;
+};
+
+// Blend factors are the share of colour 2 at each position. Tile repeats,
+// the flips reflect, Clamp pads the end colours; the usual fill lies inside
+// the brush rectangle, where all of them look alike.
+class LinearGradientBrush : public GradientBrush {
 public:
     LinearGradientBrush(const PointF& point1, const PointF& point2, const Color& color1, const Color& color2);
     LinearGradientBrush(const Point& point1, const Point& point2, const Color& color1, const Color& color2);
@@ -95,33 +140,7 @@ public:
     Status GetLinearColors(Color* colors) const;   // two colours
     Status GetRectangle(RectF* rect) const;
     Status GetRectangle(Rect* rect) const;
-
-    // Preset colours replace the two linear colours; positions run 0..1 and
-    // must start at 0 and end at 1. A blend clears them and vice versa.
-    Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count);
-    INT GetInterpolationColorCount() const;
-    Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const;
-    // Blend factors: the share of colour 2 at each position.
-    Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count);
-    INT GetBlendCount() const;
     Status GetBlend(REAL* blendFactors, REAL* blendPositions, INT count) const;
-    Status SetBlendBellShape(REAL focus, REAL scale = 1.0f);
-    Status SetBlendTriangularShape(REAL focus, REAL scale = 1.0f);
-
-    // Tile repeats, the flips reflect, Clamp pads the end colours. The usual
-    // fill lies inside the brush rectangle, where all of them look alike.
-    Status SetWrapMode(WrapMode wrapMode);
-    WrapMode GetWrapMode() const { return m_wrap; }
-    Status SetGammaCorrection(BOOL useGammaCorrection);   // accepted, not applied
-    BOOL GetGammaCorrection() const { return m_gamma; }
-
-    Status SetTransform(const Matrix* matrix);
-    Status GetTransform(Matrix* matrix) const;
-    Status ResetTransform();
-    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
-    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
-    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
-    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
 
 private:
     LinearGradientBrush();
@@ -135,21 +154,16 @@ private:
     cairo_matrix_t m_toBrush;
     RectF m_rect;
     Color m_colors[2];
-    std::vector<Color> m_presetColors;
-    std::vector<REAL> m_presetPositions;
-    std::vector<REAL> m_blendFactors;
-    std::vector<REAL> m_blendPositions;
-    WrapMode m_wrap = WrapModeTile;
-    BOOL m_gamma = FALSE;
-    BrushTransform m_transform;
     friend struct BrushAccess;
 };
 
 // Painted as a fan of patches from the centre point to the boundary (a
 // Cairo mesh): colours run linearly along each ray, as in GDI+, for any
 // outline; each boundary point can have its own surround colour. The brush
-// paints only inside its boundary, whatever the wrap mode.
-class PathGradientBrush : public Brush {
+// paints only inside its boundary, whatever the wrap mode. Blend and preset
+// positions run from 0 at the boundary to 1 at the centre; blend factors
+// are the share of the centre colour.
+class PathGradientBrush : public GradientBrush {
 public:
     explicit PathGradientBrush(const GraphicsPath* path);
     PathGradientBrush(const PointF* points, INT count, WrapMode wrapMode = WrapModeClamp);
@@ -172,29 +186,8 @@ public:
     // about the centre point.
     Status SetFocusScales(REAL xScale, REAL yScale);
     Status GetFocusScales(REAL* xScale, REAL* yScale) const;
-    // Position 0 is the boundary, 1 the centre.
-    Status SetInterpolationColors(const Color* presetColors, const REAL* blendPositions, INT count);
-    INT GetInterpolationColorCount() const;
-    Status GetInterpolationColors(Color* presetColors, REAL* blendPositions, INT count) const;
-    // Blend factors: the share of the centre colour at each position.
-    Status SetBlend(const REAL* blendFactors, const REAL* blendPositions, INT count);
-    INT GetBlendCount() const;
-    Status SetBlendBellShape(REAL focus, REAL scale = 1.0f);
-    Status SetBlendTriangularShape(REAL focus, REAL scale = 1.0f);
     Status GetRectangle(RectF* rect) const;
     Status GetRectangle(Rect* rect) const;
-    Status SetWrapMode(WrapMode wrapMode);
-    WrapMode GetWrapMode() const { return m_wrap; }
-    Status SetGammaCorrection(BOOL useGammaCorrection);   // accepted, not applied
-    BOOL GetGammaCorrection() const { return m_gamma; }
-
-    Status SetTransform(const Matrix* matrix);
-    Status GetTransform(Matrix* matrix) const;
-    Status ResetTransform();
-    Status MultiplyTransform(const Matrix* matrix, MatrixOrder order = MatrixOrderPrepend);
-    Status TranslateTransform(REAL dx, REAL dy, MatrixOrder order = MatrixOrderPrepend);
-    Status ScaleTransform(REAL sx, REAL sy, MatrixOrder order = MatrixOrderPrepend);
-    Status RotateTransform(REAL angle, MatrixOrder order = MatrixOrderPrepend);
 
 private:
     // A vertex of the flattened boundary; its surround colour comes from the
@@ -219,13 +212,6 @@ private:
     INT m_surroundCount = 1;                    // as many as were set
     REAL m_focusX = 0;
     REAL m_focusY = 0;
-    std::vector<Color> m_presetColors;
-    std::vector<REAL> m_presetPositions;
-    std::vector<REAL> m_blendFactors;
-    std::vector<REAL> m_blendPositions;
-    WrapMode m_wrap = WrapModeClamp;
-    BOOL m_gamma = FALSE;
-    BrushTransform m_transform;
     friend struct BrushAccess;
 };
 

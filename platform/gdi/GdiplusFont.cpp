@@ -241,40 +241,31 @@ BOOL FontFamily::IsStyleAvailable(INT) const
     return m_available;
 }
 
+bool FontFamily::CheckAvailable() const
+{
+    if (!m_available)
+        m_lastStatus = FontFamilyNotFound;
+    return m_available;
+}
+
 UINT16 FontFamily::GetEmHeight(INT style) const
 {
-    if (!m_available) {
-        m_lastStatus = FontFamilyNotFound;
-        return 0;
-    }
-    return ReadDesignMetrics(m_name, style).em;
+    return CheckAvailable() ? ReadDesignMetrics(m_name, style).em : 0;
 }
 
 UINT16 FontFamily::GetCellAscent(INT style) const
 {
-    if (!m_available) {
-        m_lastStatus = FontFamilyNotFound;
-        return 0;
-    }
-    return ReadDesignMetrics(m_name, style).ascent;
+    return CheckAvailable() ? ReadDesignMetrics(m_name, style).ascent : 0;
 }
 
 UINT16 FontFamily::GetCellDescent(INT style) const
 {
-    if (!m_available) {
-        m_lastStatus = FontFamilyNotFound;
-        return 0;
-    }
-    return ReadDesignMetrics(m_name, style).descent;
+    return CheckAvailable() ? ReadDesignMetrics(m_name, style).descent : 0;
 }
 
 UINT16 FontFamily::GetLineSpacing(INT style) const
 {
-    if (!m_available) {
-        m_lastStatus = FontFamilyNotFound;
-        return 0;
-    }
-    return ReadDesignMetrics(m_name, style).lineSpacing;
+    return CheckAvailable() ? ReadDesignMetrics(m_name, style).lineSpacing : 0;
 }
 
 Status FontFamily::GetLastStatus() const

@@ -51,6 +51,9 @@ public:
     const std::string& Name() const { return m_name; }
 
 private:
+    // False, with FontFamilyNotFound as the last status, for a missing family.
+    bool CheckAvailable() const;
+
     std::string m_name;
     bool m_available = false;
     mutable Status m_lastStatus = Ok;

@@ -968,46 +968,41 @@ BOOL Graphics::IsVisible(const Rect& rect) const { return IsVisible(rect.X, rect
 
 // ---- Drawing -----------------------------------------------------------------
 
-template <class Build>
-Status Graphics::Stroke(const Pen* pen, Build&& build)
+// Pen or brush checked, the figure built, then stroked or filled: the one
+// body behind every draw and fill call.
+template <class Build, class Paint>
+Status Graphics::Render(Status toolStatus, cairo_fill_rule_t rule, Build&& build, Paint&& paint)
 {
     GP_CHECK_TARGET();
-    if (pen == nullptr || detail::PenStatus(*pen) != Ok)
+    if (toolStatus != Ok)
         return SetStatus(InvalidParameter);
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
-    cairo_set_fill_rule(frame.cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_fill_rule(frame.cr, rule);
     const Status s = build(frame.cr);
     if (s != Ok) {
         cairo_new_path(frame.cr);
         return SetStatus(s);
     }
-    detail::StrokeCurrentPath(frame.cr, *pen);
+    paint(frame.cr);
     return Ok;
+}
+
+template <class Build>
+Status Graphics::Stroke(const Pen* pen, Build&& build)
+{
+    return Render(pen == nullptr ? InvalidParameter : detail::PenStatus(*pen), CAIRO_FILL_RULE_WINDING, build,
+                  [pen](cairo_t* cr) { detail::StrokeCurrentPath(cr, *pen); });
 }
 
 template <class Build>
 Status Graphics::Fill(const Brush* brush, Build&& build)
 {
-    GP_CHECK_TARGET();
-    if (brush == nullptr || detail::BrushStatus(*brush) != Ok)
-        return SetStatus(InvalidParameter);
-    if (m_target->hdcOut)
-        return SetStatus(ObjectBusy);
-    Frame frame(*this);
-    if (frame.status != Ok)
-        return SetStatus(frame.status);
-    cairo_set_fill_rule(frame.cr, CAIRO_FILL_RULE_EVEN_ODD);
-    const Status s = build(frame.cr);
-    if (s != Ok) {
-        cairo_new_path(frame.cr);
-        return SetStatus(s);
-    }
-    detail::FillCurrentPath(frame.cr, *brush);
-    return Ok;
+    return Render(brush == nullptr ? InvalidParameter : detail::BrushStatus(*brush), CAIRO_FILL_RULE_EVEN_ODD, build,
+                  [brush](cairo_t* cr) { detail::FillCurrentPath(cr, *brush); });
 }
 
 namespace {
@@ -1023,6 +1018,59 @@ void AddRect(cairo_t* cr, const RectF& r) { cairo_rectangle(cr, r.X, r.Y, r.Widt
 
 // Ellipses, arcs and pies as the path code builds them (beziers as GDI+).
 void AddThroughPath(cairo_t* cr, const GraphicsPath& path) { detail::AppendPath(cr, path); }
+
+// The figures the draw and fill calls share, as builders for Stroke and Fill.
+auto RectFigure(const RectF& r)
+{
+    return [r](cairo_t* cr) {
+        AddRect(cr, r);
+        return Ok;
+    };
+}
+
+auto EllipseFigure(const RectF& r)
+{
+    return [r](cairo_t* cr) {
+        GraphicsPath path;
+        path.AddEllipse(r);
+        AddThroughPath(cr, path);
+        return Ok;
+    };
+}
+
+// An open arc, or with pie the closed wedge.
+auto ArcFigure(bool pie, const RectF& r, REAL startAngle, REAL sweepAngle)
+{
+    return [=](cairo_t* cr) {
+        GraphicsPath path;
+        const Status s = pie ? path.AddPie(r, startAngle, sweepAngle) : path.AddArc(r, startAngle, sweepAngle);
+        if (s != Ok)
+            return s;
+        AddThroughPath(cr, path);
+        return Ok;
+    };
+}
+
+auto PolygonFigure(const PointF* points, INT count, INT minCount)
+{
+    return [=](cairo_t* cr) {
+        if (points == nullptr || count < minCount)
+            return InvalidParameter;
+        AddLines(cr, points, count);
+        cairo_close_path(cr);
+        return Ok;
+    };
+}
+
+auto PathFigure(const GraphicsPath* path)
+{
+    return [path](cairo_t* cr) {
+        if (path == nullptr)
+            return InvalidParameter;
+        AddThroughPath(cr, *path);
+        return Ok;
+    };
+}
 
 }  // namespace
 
@@ -1076,10 +1124,7 @@ Status Graphics::DrawLines(const Pen* pen, const Point* points, INT count)
 
 Status Graphics::DrawRectangle(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        AddRect(cr, RectF(x, y, width, height));
-        return Ok;
-    });
+    return Stroke(pen, RectFigure(RectF(x, y, width, height)));
 }
 Status Graphics::DrawRectangle(const Pen* pen, const RectF& r) { return DrawRectangle(pen, r.X, r.Y, r.Width, r.Height); }
 Status Graphics::DrawRectangle(const Pen* pen, INT x, INT y, INT width, INT height)
@@ -1108,12 +1153,7 @@ Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
 
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        GraphicsPath path;
-        path.AddEllipse(x, y, width, height);
-        AddThroughPath(cr, path);
-        return Ok;
-    });
+    return Stroke(pen, EllipseFigure(RectF(x, y, width, height)));
 }
 Status Graphics::DrawEllipse(const Pen* pen, const RectF& r) { return DrawEllipse(pen, r.X, r.Y, r.Width, r.Height); }
 Status Graphics::DrawEllipse(const Pen* pen, INT x, INT y, INT width, INT height)
@@ -1124,14 +1164,7 @@ Status Graphics::DrawEllipse(const Pen* pen, const Rect& r) { return DrawEllipse
 
 Status Graphics::DrawArc(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        GraphicsPath path;
-        const Status s = path.AddArc(x, y, width, height, startAngle, sweepAngle);
-        if (s != Ok)
-            return s;
-        AddThroughPath(cr, path);
-        return Ok;
-    });
+    return Stroke(pen, ArcFigure(false, RectF(x, y, width, height), startAngle, sweepAngle));
 }
 Status Graphics::DrawArc(const Pen* pen, const RectF& r, REAL startAngle, REAL sweepAngle)
 {
@@ -1148,14 +1181,7 @@ Status Graphics::DrawArc(const Pen* pen, const Rect& r, REAL startAngle, REAL sw
 
 Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        GraphicsPath path;
-        const Status s = path.AddPie(x, y, width, height, startAngle, sweepAngle);
-        if (s != Ok)
-            return s;
-        AddThroughPath(cr, path);
-        return Ok;
-    });
+    return Stroke(pen, ArcFigure(true, RectF(x, y, width, height), startAngle, sweepAngle));
 }
 Status Graphics::DrawPie(const Pen* pen, const RectF& r, REAL startAngle, REAL sweepAngle)
 {
@@ -1172,13 +1198,7 @@ Status Graphics::DrawPie(const Pen* pen, const Rect& r, REAL startAngle, REAL sw
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        if (points == nullptr || count < 2)
-            return InvalidParameter;
-        AddLines(cr, points, count);
-        cairo_close_path(cr);
-        return Ok;
-    });
+    return Stroke(pen, PolygonFigure(points, count, 2));
 }
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count)
 {
@@ -1225,20 +1245,12 @@ Status Graphics::DrawBeziers(const Pen* pen, const Point* points, INT count)
 
 Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 {
-    return Stroke(pen, [&](cairo_t* cr) {
-        if (path == nullptr)
-            return InvalidParameter;
-        AddThroughPath(cr, *path);
-        return Ok;
-    });
+    return Stroke(pen, PathFigure(path));
 }
 
 Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
 {
-    return Fill(brush, [&](cairo_t* cr) {
-        AddRect(cr, RectF(x, y, width, height));
-        return Ok;
-    });
+    return Fill(brush, RectFigure(RectF(x, y, width, height)));
 }
 Status Graphics::FillRectangle(const Brush* brush, const RectF& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
 Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT height)
@@ -1274,12 +1286,7 @@ Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count
 
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
 {
-    return Fill(brush, [&](cairo_t* cr) {
-        GraphicsPath path;
-        path.AddEllipse(x, y, width, height);
-        AddThroughPath(cr, path);
-        return Ok;
-    });
+    return Fill(brush, EllipseFigure(RectF(x, y, width, height)));
 }
 Status Graphics::FillEllipse(const Brush* brush, const RectF& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
 Status Graphics::FillEllipse(const Brush* brush, INT x, INT y, INT width, INT height)
@@ -1290,14 +1297,7 @@ Status Graphics::FillEllipse(const Brush* brush, const Rect& r) { return FillEll
 
 Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)
 {
-    return Fill(brush, [&](cairo_t* cr) {
-        GraphicsPath path;
-        const Status s = path.AddPie(x, y, width, height, startAngle, sweepAngle);
-        if (s != Ok)
-            return s;
-        AddThroughPath(cr, path);
-        return Ok;
-    });
+    return Fill(brush, ArcFigure(true, RectF(x, y, width, height), startAngle, sweepAngle));
 }
 Status Graphics::FillPie(const Brush* brush, const RectF& r, REAL startAngle, REAL sweepAngle)
 {
@@ -1314,13 +1314,12 @@ Status Graphics::FillPie(const Brush* brush, const Rect& r, REAL startAngle, REA
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fillMode)
 {
+    const auto polygon = PolygonFigure(points, count, 3);
     return Fill(brush, [&](cairo_t* cr) {
-        if (points == nullptr || count < 3)
-            return InvalidParameter;
-        AddLines(cr, points, count);
-        cairo_close_path(cr);
-        cairo_set_fill_rule(cr, fillMode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-        return Ok;
+        const Status s = polygon(cr);
+        if (s == Ok)
+            cairo_set_fill_rule(cr, fillMode == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+        return s;
     });
 }
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fillMode)
@@ -1331,12 +1330,7 @@ Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count,
 
 Status Graphics::FillPath(const Brush* brush, const GraphicsPath* path)
 {
-    return Fill(brush, [&](cairo_t* cr) {
-        if (path == nullptr)
-            return InvalidParameter;
-        AddThroughPath(cr, *path);
-        return Ok;
-    });
+    return Fill(brush, PathFigure(path));
 }
 
 Status Graphics::FillRegion(const Brush* brush, const Region* region)
@@ -1618,6 +1612,22 @@ Status Graphics::MeasureRangesUtf8(const std::string& text, const Font* font, co
         detail::MeasureCharacterRanges(mc.cr, GetTextTarget(), text, *font, layout, format, regionCount, regions));
 }
 
+// The layout size as a rectangle at the origin; the size of the bounds.
+template <class Char>
+Status Graphics::MeasureStringSize(const Char* text, INT length, const Font* font, const SizeF& layoutSize,
+                                   const StringFormat* format, SizeF* size, INT* codepointsFitted,
+                                   INT* linesFilled) const
+{
+    if (size == nullptr)
+        return SetStatus(InvalidParameter);
+    RectF bounds;
+    const Status s = MeasureString(text, length, font, RectF(0, 0, layoutSize.Width, layoutSize.Height), format,
+                                   &bounds, codepointsFitted, linesFilled);
+    if (s == Ok)
+        *size = SizeF(bounds.Width, bounds.Height);
+    return s;
+}
+
 Status Graphics::DrawString(const WCHAR* text, INT length, const Font* font, const RectF& layout,
                             const StringFormat* format, const Brush* brush)
 {
@@ -1667,14 +1677,7 @@ Status Graphics::MeasureString(const WCHAR* text, INT length, const Font* font, 
 Status Graphics::MeasureString(const WCHAR* text, INT length, const Font* font, const SizeF& layoutSize,
                                const StringFormat* format, SizeF* size, INT* codepointsFitted, INT* linesFilled) const
 {
-    if (size == nullptr)
-        return SetStatus(InvalidParameter);
-    RectF bounds;
-    const Status s = MeasureString(text, length, font, RectF(0, 0, layoutSize.Width, layoutSize.Height), format,
-                                   &bounds, codepointsFitted, linesFilled);
-    if (s == Ok)
-        *size = SizeF(bounds.Width, bounds.Height);
-    return s;
+    return MeasureStringSize(text, length, font, layoutSize, format, size, codepointsFitted, linesFilled);
 }
 Status Graphics::MeasureString(const WCHAR* text, INT length, const Font* font, const PointF& origin,
                                const StringFormat* format, RectF* bounds) const
@@ -1703,14 +1706,7 @@ Status Graphics::MeasureString(const char* text, INT length, const Font* font, c
 Status Graphics::MeasureString(const char* text, INT length, const Font* font, const SizeF& layoutSize,
                                const StringFormat* format, SizeF* size, INT* codepointsFitted, INT* linesFilled) const
 {
-    if (size == nullptr)
-        return SetStatus(InvalidParameter);
-    RectF bounds;
-    const Status s = MeasureString(text, length, font, RectF(0, 0, layoutSize.Width, layoutSize.Height), format,
-                                   &bounds, codepointsFitted, linesFilled);
-    if (s == Ok)
-        *size = SizeF(bounds.Width, bounds.Height);
-    return s;
+    return MeasureStringSize(text, length, font, layoutSize, format, size, codepointsFitted, linesFilled);
 }
 Status Graphics::MeasureString(const char* text, INT length, const Font* font, const PointF& origin,
                                const StringFormat* format, RectF* bounds) const

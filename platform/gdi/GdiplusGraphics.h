@@ -283,6 +283,8 @@ private:
 
     // Shared bodies of the draw and fill calls: the caller appends the
     // figure on a cairo_t whose matrix is world -> surface.
+    template <class Build, class Paint>
+    Status Render(Status toolStatus, cairo_fill_rule_t rule, Build&& build, Paint&& paint);
     template <class Build>
     Status Stroke(const Pen* pen, Build&& build);
     template <class Build>
@@ -297,6 +299,11 @@ private:
                              INT* linesFilled) const;
     Status MeasureRangesUtf8(const std::string& text, const Font* font, const RectF& layout,
                              const StringFormat* format, INT regionCount, Region* regions) const;
+    // The SizeF forms of MeasureString, for either kind of text.
+    template <class Char>
+    Status MeasureStringSize(const Char* text, INT length, const Font* font, const SizeF& layoutSize,
+                             const StringFormat* format, SizeF* size, INT* codepointsFitted,
+                             INT* linesFilled) const;
 
     std::unique_ptr<Target> m_target;
     std::unique_ptr<State> m_state;

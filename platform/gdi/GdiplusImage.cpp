@@ -244,9 +244,8 @@ void Image::LoadStream(IStream* stream)
     LoadBytes(bytes.data(), bytes.size());
 }
 
-Image* Image::Clone() const
+void Image::CopyPixelsTo(Image* copy) const
 {
-    auto* copy = new Image();
     copy->m_dpiX = m_dpiX;
     copy->m_dpiY = m_dpiY;
     if (m_surface == nullptr)
@@ -254,6 +253,12 @@ Image* Image::Clone() const
     else
         copy->Adopt(CopyArea(m_surface, 0, 0, static_cast<int>(GetWidth()), static_cast<int>(GetHeight()), m_format),
                     m_format, Ok);
+}
+
+Image* Image::Clone() const
+{
+    auto* copy = new Image();
+    CopyPixelsTo(copy);
     return copy;
 }
 
@@ -387,13 +392,7 @@ Bitmap* Bitmap::FromHBITMAP(HBITMAP hbm, HPALETTE hpal) { return new Bitmap(hbm,
 Bitmap* Bitmap::Clone() const
 {
     auto* copy = new Bitmap();
-    copy->m_dpiX = m_dpiX;
-    copy->m_dpiY = m_dpiY;
-    if (m_surface == nullptr)
-        copy->Adopt(nullptr, PixelFormatUndefined, lastStatus == Ok ? InvalidParameter : lastStatus);
-    else
-        copy->Adopt(CopyArea(m_surface, 0, 0, static_cast<int>(GetWidth()), static_cast<int>(GetHeight()), m_format),
-                    m_format, Ok);
+    CopyPixelsTo(copy);
     return copy;
 }
 

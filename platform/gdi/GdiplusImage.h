@@ -68,6 +68,8 @@ protected:
     Image() = default;
     // Takes the surface (null: the image failed with status).
     void Adopt(cairo_surface_t* surface, PixelFormat format, Status status);
+    // Clone: the pixels and resolution into a new, empty image.
+    void CopyPixelsTo(Image* copy) const;
     Status SetStatus(Status status) const;
     void LoadBytes(const void* data, std::size_t size);
     void LoadFile(const char* utf8Path);

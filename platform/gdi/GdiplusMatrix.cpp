@@ -49,6 +49,27 @@ INT Round(double v)
     return static_cast<INT>(std::floor(v + 0.5));
 }
 
+void Store(REAL& out, double v) { out = static_cast<REAL>(v); }
+void Store(INT& out, double v) { out = Round(v); }
+
+// Points go through the whole matrix, vectors through its linear part only.
+template <class P>
+void Map(const double* m, P* pts, INT count, bool offset)
+{
+    for (INT i = 0; i < count; ++i) {
+        const double x = pts[i].X;
+        const double y = pts[i].Y;
+        double tx = m[0] * x + m[2] * y;
+        double ty = m[1] * x + m[3] * y;
+        if (offset) {
+            tx += m[4];
+            ty += m[5];
+        }
+        Store(pts[i].X, tx);
+        Store(pts[i].Y, ty);
+    }
+}
+
 }  // namespace
 
 Matrix::Matrix() : m_m{1, 0, 0, 1, 0, 0} {}
@@ -237,12 +258,7 @@ Status Matrix::TransformPoints(PointF* pts, INT count) const
 {
     if (!pts || count <= 0)
         return SetStatus(InvalidParameter);
-    for (INT i = 0; i < count; ++i) {
-        const double x = pts[i].X;
-        const double y = pts[i].Y;
-        pts[i].X = static_cast<REAL>(m_m[0] * x + m_m[2] * y + m_m[4]);
-        pts[i].Y = static_cast<REAL>(m_m[1] * x + m_m[3] * y + m_m[5]);
-    }
+    Map(m_m, pts, count, true);
     return Ok;
 }
 
@@ -250,12 +266,7 @@ Status Matrix::TransformPoints(Point* pts, INT count) const
 {
     if (!pts || count <= 0)
         return SetStatus(InvalidParameter);
-    for (INT i = 0; i < count; ++i) {
-        const double x = pts[i].X;
-        const double y = pts[i].Y;
-        pts[i].X = Round(m_m[0] * x + m_m[2] * y + m_m[4]);
-        pts[i].Y = Round(m_m[1] * x + m_m[3] * y + m_m[5]);
-    }
+    Map(m_m, pts, count, true);
     return Ok;
 }
 
@@ -263,12 +274,7 @@ Status Matrix::TransformVectors(PointF* pts, INT count) const
 {
     if (!pts || count <= 0)
         return SetStatus(InvalidParameter);
-    for (INT i = 0; i < count; ++i) {
-        const double x = pts[i].X;
-        const double y = pts[i].Y;
-        pts[i].X = static_cast<REAL>(m_m[0] * x + m_m[2] * y);
-        pts[i].Y = static_cast<REAL>(m_m[1] * x + m_m[3] * y);
-    }
+    Map(m_m, pts, count, false);
     return Ok;
 }
 
@@ -276,12 +282,7 @@ Status Matrix::TransformVectors(Point* pts, INT count) const
 {
     if (!pts || count <= 0)
         return SetStatus(InvalidParameter);
-    for (INT i = 0; i < count; ++i) {
-        const double x = pts[i].X;
-        const double y = pts[i].Y;
-        pts[i].X = Round(m_m[0] * x + m_m[2] * y);
-        pts[i].Y = Round(m_m[1] * x + m_m[3] * y);
-    }
+    Map(m_m, pts, count, false);
     return Ok;
 }
 

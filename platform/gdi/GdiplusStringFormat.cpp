@@ -2,6 +2,20 @@
 
 namespace Gdiplus {
 
+namespace {
+
+// The enum settings take their declared range only.
+template <class E>
+Status SetInRange(E& field, E value, E lo, E hi, Status& lastStatus)
+{
+    if (value < lo || value > hi)
+        return lastStatus = InvalidParameter;
+    field = value;
+    return Ok;
+}
+
+}  // namespace
+
 StringFormat::StringFormat(INT formatFlags, LANGID language) : m_flags(formatFlags), m_language(language) {}
 
 StringFormat::StringFormat(const StringFormat* format)
@@ -46,10 +60,7 @@ INT StringFormat::GetFormatFlags() const
 
 Status StringFormat::SetAlignment(StringAlignment align)
 {
-    if (align < StringAlignmentNear || align > StringAlignmentFar)
-        return m_lastStatus = InvalidParameter;
-    m_alignment = align;
-    return Ok;
+    return SetInRange(m_alignment, align, StringAlignmentNear, StringAlignmentFar, m_lastStatus);
 }
 
 StringAlignment StringFormat::GetAlignment() const
@@ -59,10 +70,7 @@ StringAlignment StringFormat::GetAlignment() const
 
 Status StringFormat::SetLineAlignment(StringAlignment align)
 {
-    if (align < StringAlignmentNear || align > StringAlignmentFar)
-        return m_lastStatus = InvalidParameter;
-    m_lineAlignment = align;
-    return Ok;
+    return SetInRange(m_lineAlignment, align, StringAlignmentNear, StringAlignmentFar, m_lastStatus);
 }
 
 StringAlignment StringFormat::GetLineAlignment() const
@@ -72,10 +80,7 @@ StringAlignment StringFormat::GetLineAlignment() const
 
 Status StringFormat::SetTrimming(StringTrimming trimming)
 {
-    if (trimming < StringTrimmingNone || trimming > StringTrimmingEllipsisPath)
-        return m_lastStatus = InvalidParameter;
-    m_trimming = trimming;
-    return Ok;
+    return SetInRange(m_trimming, trimming, StringTrimmingNone, StringTrimmingEllipsisPath, m_lastStatus);
 }
 
 StringTrimming StringFormat::GetTrimming() const
@@ -85,10 +90,7 @@ StringTrimming StringFormat::GetTrimming() const
 
 Status StringFormat::SetHotkeyPrefix(HotkeyPrefix hotkeyPrefix)
 {
-    if (hotkeyPrefix < HotkeyPrefixNone || hotkeyPrefix > HotkeyPrefixHide)
-        return m_lastStatus = InvalidParameter;
-    m_hotkeyPrefix = hotkeyPrefix;
-    return Ok;
+    return SetInRange(m_hotkeyPrefix, hotkeyPrefix, HotkeyPrefixNone, HotkeyPrefixHide, m_lastStatus);
 }
 
 INT StringFormat::GetHotkeyPrefix() const

@@ -2,6 +2,7 @@
 #include "platform/gdi/GdiplusDetail.h"
 #include "platform/gdi/GdiplusMatrix.h"
 #include "platform/gdi/GdiplusPath.h"
+#include "tests/platform/gdi/CairoCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -20,25 +21,13 @@ struct Rgba {
 
 // A cleared ARGB32 surface with one cairo_t on it; pixels read back
 // unpremultiplied.
-class Canvas {
+class Canvas : public CairoCanvas {
 public:
-    Canvas(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface))
-    {
-        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    }
-    ~Canvas()
-    {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
+    Canvas(int w, int h) : CairoCanvas(w, h) { cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE); }
 
     Rgba Pixel(int x, int y)
     {
-        cairo_surface_flush(surface);
-        const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-        const std::uint32_t v = reinterpret_cast<const std::uint32_t*>(row)[x];
+        const std::uint32_t v = Raw(x, y);
         const int a = static_cast<int>(v >> 24);
         auto un = [a](std::uint32_t c) { return a == 0 ? 0 : static_cast<int>((c * 255 + a / 2) / a); };
         return Rgba{un((v >> 16) & 0xFF), un((v >> 8) & 0xFF), un(v & 0xFF), a};
@@ -49,9 +38,6 @@ public:
         cairo_rectangle(cr, x, y, w, h);
         detail::FillCurrentPath(cr, brush);
     }
-
-    cairo_surface_t* surface;
-    cairo_t* cr;
 };
 
 ::testing::AssertionResult Near(const Rgba& got, const Rgba& want, int tolerance)

@@ -2,6 +2,7 @@
 #include "platform/base/GlobalMemory.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/GdiplusImage.h"
+#include "tests/platform/gdi/CairoCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -123,29 +124,14 @@ void ExpectNear(ARGB actual, ARGB expected, int tolerance = 1)
     }
 }
 
-struct Canvas {
-    cairo_surface_t* surface;
-    cairo_t* cr;
-    Canvas(int w, int h, double grey = 1.0)
-        : surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr(cairo_create(surface))
+// Painted an opaque grey first.
+struct Canvas : CairoCanvas {
+    Canvas(int w, int h, double grey = 1.0) : CairoCanvas(w, h)
     {
         cairo_set_source_rgb(cr, grey, grey, grey);
         cairo_paint(cr);
     }
-    ~Canvas()
-    {
-        cairo_destroy(cr);
-        cairo_surface_destroy(surface);
-    }
-    Canvas(const Canvas&) = delete;
-    Canvas& operator=(const Canvas&) = delete;
-    std::uint32_t At(int x, int y) const
-    {
-        cairo_surface_flush(surface);
-        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
-                                                                 y * cairo_image_surface_get_stride(surface));
-        return row[x];
-    }
+    std::uint32_t At(int x, int y) const { return Raw(x, y); }
 };
 
 ColorMatrix Identity()

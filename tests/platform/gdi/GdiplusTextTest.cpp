@@ -7,6 +7,7 @@
 #include "platform/gdi/GdiplusFont.h"
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/gdi/GdiplusStringFormat.h"
+#include "tests/platform/gdi/CairoCanvas.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -30,34 +31,23 @@ struct Ink {
 // A transparent ARGB canvas; text is drawn in black and found by its alpha.
 class Canvas {
 public:
-    Canvas(int w, int h)
-        : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)), cr_(cairo_create(surface_))
-    {
-    }
-    ~Canvas()
-    {
-        cairo_destroy(cr_);
-        cairo_surface_destroy(surface_);
-    }
-    cairo_t* cr() { return cr_; }
+    Canvas(int w, int h) : canvas_(w, h) {}
+    cairo_t* cr() { return canvas_.cr; }
 
     Status Draw(const std::string& text, const Font& font, const RectF& rect, const StringFormat* format)
     {
         SolidBrush black(Color(255, 0, 0, 0));
-        return detail::DrawString(cr_, target, text, font, rect, format, black);
+        return detail::DrawString(canvas_.cr, target, text, font, rect, format, black);
     }
 
     Ink FindInk()
     {
-        cairo_surface_flush(surface_);
         Ink ink;
-        const int w = cairo_image_surface_get_width(surface_), h = cairo_image_surface_get_height(surface_);
-        const int stride = cairo_image_surface_get_stride(surface_);
-        const unsigned char* data = cairo_image_surface_get_data(surface_);
+        const int w = cairo_image_surface_get_width(canvas_.surface);
+        const int h = cairo_image_surface_get_height(canvas_.surface);
         for (int y = 0; y < h; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
             for (int x = 0; x < w; ++x) {
-                if ((row[x] >> 24) > 64) {
+                if ((canvas_.Raw(x, y) >> 24) > 64) {
                     ink.left = std::min(ink.left, x);
                     ink.right = std::max(ink.right, x + 1);
                     ink.top = std::min(ink.top, y);
@@ -71,8 +61,7 @@ public:
     detail::TextTarget target;
 
 private:
-    cairo_surface_t* surface_;
-    cairo_t* cr_;
+    CairoCanvas canvas_;
 };
 
 RectF Measure(const std::string& text, const Font& font, const RectF& layout, const StringFormat* format,
