@@ -3,10 +3,18 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/LastError.h"
 #include "platform/base/PathHelpers.h"
+#include "platform/base/Resources.h"
 
 namespace {
 
-CResourceCatalogueLoader* g_pCatalogueLoader = nullptr;
+// The resources layer reads the catalogue format; tests may install another.
+class CFileCatalogueLoader : public CResourceCatalogueLoader {
+public:
+    HINSTANCE LoadCatalogue(const CString& strPath) override { return AfxLoadResourceCatalogue(strPath); }
+};
+
+CFileCatalogueLoader g_fileCatalogueLoader;
+CResourceCatalogueLoader* g_pCatalogueLoader = &g_fileCatalogueLoader;
 CString g_strCatalogueFolder;
 
 } // namespace

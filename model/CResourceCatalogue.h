@@ -6,9 +6,10 @@
 // file of that name elsewhere (the working directory, a library path) is
 // never picked up.
 //
-// Reading the catalogue format belongs to the resources layer, which
-// installs a loader here. Until it does, no catalogue loads and the
-// program stays in its own (English) resources.
+// Reading the catalogue format belongs to the resources layer
+// (AfxLoadResourceCatalogue), which is the loader unless another is set.
+// With none set, no catalogue loads and the program stays in its own
+// (English) resources.
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"

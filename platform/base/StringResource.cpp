@@ -1,6 +1,7 @@
 #include "platform/base/StringResource.h"
 
 #include "platform/base/LastError.h"
+#include "platform/base/Resources.h"
 
 #include <algorithm>
 #include <atomic>
@@ -44,9 +45,9 @@ void AfxSetResourceHandle(HINSTANCE hInstance)
 
 const AFX_STRING_RESOURCE* AfxFindStringResource(HINSTANCE hInstance, UINT nID)
 {
-    // Only the program's own table exists so far; any other module has no strings.
+    // Catalogues (and modules made from tables) keep their own strings.
     if (hInstance != nullptr && hInstance != ProgramModule())
-        return nullptr;
+        return AfxFindModuleString(hInstance, nID);
     const AFX_STRING_RESOURCE* begin = g_afxStringTable;
     const AFX_STRING_RESOURCE* end = g_afxStringTable + g_afxStringTableCount;
     const AFX_STRING_RESOURCE* found = std::lower_bound(
@@ -56,7 +57,13 @@ const AFX_STRING_RESOURCE* AfxFindStringResource(HINSTANCE hInstance, UINT nID)
 
 const AFX_STRING_RESOURCE* AfxFindStringResource(UINT nID)
 {
-    return AfxFindStringResource(AfxGetResourceHandle(), nID);
+    // A catalogue's strings replace the program's; what it lacks stays the
+    // program's own, as MFC falls back from a resource DLL to the program.
+    const HINSTANCE handle = AfxGetResourceHandle();
+    const AFX_STRING_RESOURCE* found = AfxFindStringResource(handle, nID);
+    if (found == nullptr && handle != ProgramModule() && AfxIsResourceModule(handle))
+        found = AfxFindStringResource(ProgramModule(), nID);
+    return found;
 }
 
 int LoadString(HINSTANCE hInstance, UINT uID, LPSTR lpBuffer, int cchBufferMax)

@@ -15,7 +15,9 @@ struct AFX_STRING_RESOURCE {
 
 // The program's own module handle (the resources linked into the program).
 HINSTANCE AfxGetInstanceHandle();
-// Module whose string table LoadString reads by default (language modules later).
+// Module whose string table LoadString reads by default: a language
+// catalogue (Resources.h) once one is set; what it lacks comes from the
+// program's own table.
 HINSTANCE AfxGetResourceHandle();
 void AfxSetResourceHandle(HINSTANCE hInstance);
 

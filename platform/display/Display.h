@@ -2,7 +2,7 @@
 // Where top-level windows appear. The window manager keeps the window tree
 // and paints into one surface per top-level window; a display shows those
 // surfaces and feeds input back. The headless display (tests, screenshots,
-// no screen) keeps them offscreen; the GTK display (later) shows them.
+// no screen) keeps them offscreen; the GTK display shows them.
 
 #include "platform/gdi/GdiTypes.h"
 
@@ -47,7 +47,18 @@ public:
     virtual void Wake() = 0;
 };
 
-// The running display; the headless one is made on first use when none was
-// installed. Install before the first window is created.
+// The running display, made on first use when none was installed. Install
+// before the first window is created. The first use picks: MORVEX_DISPLAY
+// "headless" or "gtk" (a registered display that cannot open its screen
+// falls back to headless with a line on stderr); unset, the "gtk" display
+// when a screen is named (DISPLAY or WAYLAND_DISPLAY) and one is registered,
+// else headless.
 CDisplay* GetDisplay();
 void SetDisplay(std::unique_ptr<CDisplay> display);
+
+// Displays linked into the program register themselves at static
+// initialisation; make returns null when the display cannot start.
+using DisplayFactory = std::unique_ptr<CDisplay> (*)();
+void RegisterDisplayFactory(const char* name, DisplayFactory make);
+// Null when no display of that name is registered.
+DisplayFactory FindDisplayFactory(const char* name);

@@ -174,6 +174,11 @@ public:
     BOOL StretchBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc,
                     int nSrcWidth, int nSrcHeight, DWORD dwRop);
     BOOL PatBlt(int x, int y, int nWidth, int nHeight, DWORD dwRop);
+    // Icons (GdiResources.h): drawn at their own size, or stretched to cx x cy
+    // (0 = the icon's own), with their alpha over what is there.
+    BOOL DrawIcon(int x, int y, HICON hIcon);
+    BOOL DrawIcon(POINT point, HICON hIcon);
+    BOOL DrawIconEx(int x, int y, HICON hIcon, int cx, int cy);
 
     // Text. Strings are UTF-8; lengths and character counts are bytes as
     // the callers index CString bytes; -1 means up to the terminator.

@@ -21,6 +21,9 @@ struct Entry {
 
 struct ClipboardState {
     std::mutex mutex;
+    // ---- Desktop clipboard hook ----
+    user::CExternalClipboard* external = nullptr;
+    bool changedSinceOpen = false;   // something was set: publish on close
     bool open = false;
     DWORD openThread = 0;
     HWND openWindow = nullptr;
@@ -105,6 +108,55 @@ HGLOBAL ConvertText(HGLOBAL source, UINT from)
     return result;
 }
 
+// Our text as UTF-8, from whichever text format we hold.
+bool TextOf(ClipboardState& s, std::string* utf8)
+{
+    Entry* e = Find(s, CF_TEXT);
+    HGLOBAL made = nullptr;
+    if (e == nullptr) {
+        Entry* wide = Find(s, CF_UNICODETEXT);
+        if (wide == nullptr)
+            return false;
+        made = ConvertText(wide->data, CF_UNICODETEXT);
+        if (made == nullptr)
+            return false;
+    }
+    HGLOBAL block = made != nullptr ? made : e->data;
+    const char* p = static_cast<const char*>(GlobalLock(block));
+    if (p != nullptr)
+        utf8->assign(p, strnlen(p, GlobalSize(block)));
+    GlobalUnlock(block);
+    if (made != nullptr)
+        GlobalFree(made);
+    return p != nullptr;
+}
+
+// With no text of ours, the desktop's text becomes our CF_TEXT (owned by
+// nobody here). Call without the lock held.
+void FetchExternalText()
+{
+    ClipboardState& s = State();
+    user::CExternalClipboard* external = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (s.external == nullptr || Find(s, CF_TEXT) != nullptr || Find(s, CF_UNICODETEXT) != nullptr)
+            return;
+        external = s.external;
+    }
+    std::string text;
+    if (!external->FetchText(&text))
+        return;
+    HGLOBAL block = CopyToBlock(text.c_str(), text.size() + 1);
+    if (block == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (Find(s, CF_TEXT) != nullptr || Find(s, CF_UNICODETEXT) != nullptr) {
+        GlobalFree(block);
+        return;
+    }
+    s.entries.push_back(Entry{CF_TEXT, block, false});
+}
+
 std::vector<UINT> Available(const ClipboardState& s)
 {
     std::vector<UINT> formats;
@@ -133,12 +185,22 @@ BOOL OpenClipboard(HWND owner)
 BOOL CloseClipboard()
 {
     ClipboardState& s = State();
-    std::lock_guard<std::mutex> lock(s.mutex);
-    if (!OpenedHere(s))
-        return FALSE;
-    s.open = false;
-    s.openThread = 0;
-    s.openWindow = nullptr;
+    user::CExternalClipboard* external = nullptr;
+    std::string text;
+    {
+        std::lock_guard<std::mutex> lock(s.mutex);
+        if (!OpenedHere(s))
+            return FALSE;
+        if (s.changedSinceOpen && s.external != nullptr && TextOf(s, &text))
+            external = s.external;
+        s.changedSinceOpen = false;
+        s.open = false;
+        s.openThread = 0;
+        s.openWindow = nullptr;
+    }
+    // Outside the lock: the desktop may run its own loop meanwhile.
+    if (external != nullptr)
+        external->PublishText(text);
     return TRUE;
 }
 
@@ -152,6 +214,7 @@ BOOL EmptyClipboard()
         GlobalFree(e.data);
     s.entries.clear();
     s.owner = s.openWindow;
+    s.changedSinceOpen = true;
     return TRUE;
 }
 
@@ -168,11 +231,14 @@ HANDLE SetClipboardData(UINT format, HANDLE data)
             Drop(s, OtherText(format));
     }
     s.entries.push_back(Entry{format, data, false});
+    s.changedSinceOpen = true;
     return data;
 }
 
 HANDLE GetClipboardData(UINT format)
 {
+    if (IsText(format))
+        FetchExternalText();
     ClipboardState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!OpenedHere(s))
@@ -192,6 +258,8 @@ HANDLE GetClipboardData(UINT format)
 
 BOOL IsClipboardFormatAvailable(UINT format)
 {
+    if (IsText(format))
+        FetchExternalText();
     ClipboardState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     const std::vector<UINT> formats = Available(s);
@@ -200,6 +268,7 @@ BOOL IsClipboardFormatAvailable(UINT format)
 
 int CountClipboardFormats()
 {
+    FetchExternalText();
     ClipboardState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     return static_cast<int>(Available(s).size());
@@ -207,6 +276,7 @@ int CountClipboardFormats()
 
 UINT EnumClipboardFormats(UINT format)
 {
+    FetchExternalText();
     ClipboardState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (!OpenedHere(s))
@@ -254,6 +324,26 @@ HWND GetOpenClipboardWindow()
 
 namespace user {
 
+void SetExternalClipboard(CExternalClipboard* external)
+{
+    ClipboardState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.external = external;
+}
+
+void ExternalClipboardChanged()
+{
+    ClipboardState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    // Left alone while open: the opener is in the middle of using it.
+    if (s.open)
+        return;
+    for (Entry& e : s.entries)
+        GlobalFree(e.data);
+    s.entries.clear();
+    s.owner = nullptr;
+}
+
 void ResetClipboard()
 {
     ClipboardState& s = State();
@@ -265,6 +355,7 @@ void ResetClipboard()
     s.openThread = 0;
     s.openWindow = nullptr;
     s.owner = nullptr;
+    s.changedSinceOpen = false;
 }
 
 }  // namespace user

@@ -6,6 +6,8 @@
 #include "platform/base/GlobalMemory.h"
 #include "platform/user/UserTypes.h"
 
+#include <string>
+
 // Fails while another thread has it open.
 BOOL OpenClipboard(HWND owner);
 BOOL CloseClipboard();
@@ -26,6 +28,23 @@ HWND GetClipboardOwner();
 HWND GetOpenClipboardWindow();
 
 namespace user {
+
+// ---- The desktop's clipboard (the GTK display installs one) ----
+// Our text is published when the clipboard is closed after a change; when
+// we hold no text, a text read asks the desktop for its text. Called
+// outside the clipboard's lock, on the thread using the clipboard.
+class CExternalClipboard {
+public:
+    virtual ~CExternalClipboard() = default;
+    virtual void PublishText(const std::string& utf8) = 0;
+    // False when the desktop has no text (or cannot be asked from here).
+    virtual bool FetchText(std::string* utf8) = 0;
+};
+// Null removes it; the caller keeps ownership.
+void SetExternalClipboard(CExternalClipboard* external);
+// The desktop clipboard got another owner: what we hold is stale.
+void ExternalClipboardChanged();
+
 // Tests: empties and closes the clipboard.
 void ResetClipboard();
 }  // namespace user

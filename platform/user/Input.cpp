@@ -623,10 +623,33 @@ SHORT GetKeyState(int vk)
     return static_cast<SHORT>(((s & 0x80) ? 0xFF80 : 0) | (s & 0x01));
 }
 
+// ---- Desktop key state source (set by the GTK display) ----
+namespace {
+std::atomic<user::AsyncKeyStateSource> g_asyncSource{nullptr};
+// What the source said at the previous query, for the pressed-since bit.
+std::atomic<bool> g_sourceDown[256];
+}  // namespace
+
+void user::SetAsyncKeyStateSource(AsyncKeyStateSource source)
+{
+    g_asyncSource.store(source);
+    for (auto& d : g_sourceDown)
+        d.store(false);
+}
+
 SHORT GetAsyncKeyState(int vk)
 {
     const BYTE s = g_async[vk & 0xFF].fetch_and(static_cast<BYTE>(~0x01));
-    return static_cast<SHORT>(((s & 0x80) ? 0x8000 : 0) | (s & 0x01));
+    SHORT result = static_cast<SHORT>(((s & 0x80) ? 0x8000 : 0) | (s & 0x01));
+    if (user::AsyncKeyStateSource source = g_asyncSource.load()) {
+        const SHORT desktop = source(vk);
+        if (desktop != -1) {
+            const bool down = (desktop & 0x8000) != 0;
+            const bool wasDown = g_sourceDown[vk & 0xFF].exchange(down);
+            result = static_cast<SHORT>((down ? 0x8000 : 0) | (s & 0x01) | (down && !wasDown ? 0x01 : 0));
+        }
+    }
+    return result;
 }
 
 BOOL GetKeyboardState(BYTE* keyState)
@@ -674,9 +697,18 @@ HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous)
 
 // ---- Cursors ----
 
+// Resource cursors come from the resources layer, which installs its loader.
+namespace {
+std::atomic<user::ResourceCursorLoader> g_resourceCursorLoader{nullptr};
+}  // namespace
+
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name)
 {
-    if (instance != nullptr || name == nullptr || !IS_INTRESOURCE(name))
+    if (instance != nullptr) {
+        const user::ResourceCursorLoader loader = g_resourceCursorLoader.load();
+        return loader != nullptr && name != nullptr ? loader(instance, name) : nullptr;
+    }
+    if (name == nullptr || !IS_INTRESOURCE(name))
         return nullptr;
     return StockCursorHandle(static_cast<int>(reinterpret_cast<ULONG_PTR>(name)));
 }
@@ -795,6 +827,11 @@ BOOL Beep(DWORD frequency, DWORD duration)
 }
 
 namespace user {
+
+void SetResourceCursorLoader(ResourceCursorLoader loader)
+{
+    g_resourceCursorLoader.store(loader);
+}
 
 int StockCursorId(HCURSOR cursor)
 {

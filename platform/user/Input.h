@@ -54,8 +54,8 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous);
 HWND GetNextDlgGroupItem(HWND dlg, HWND ctl, BOOL previous);
 
 // ---- Cursors ----
-// Null instance: the stock cursors (IDC_*); resource cursors come with the
-// resource loader.
+// Null instance: the stock cursors (IDC_*); other instances go to the
+// resource cursor loader (ResourceCursors.cpp installs it).
 HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name);
 BOOL DestroyCursor(HCURSOR cursor);
 HCURSOR SetCursor(HCURSOR cursor);   // returns the previous one
@@ -83,6 +83,10 @@ namespace user {
 // The stock cursor's IDC_* number, 0 for others.
 int StockCursorId(HCURSOR cursor);
 
+// Resource cursors: the loader LoadCursor asks for non-null instances.
+using ResourceCursorLoader = HCURSOR (*)(HINSTANCE instance, LPCSTR name);
+void SetResourceCursorLoader(ResourceCursorLoader loader);
+
 struct CaretState {
     HWND hwnd = nullptr;     // null: no caret
     POINT pos{};             // client coordinates
@@ -100,6 +104,13 @@ struct BeepRecord {
 };
 int BeepCount();
 std::vector<BeepRecord> BeepLog();
+
+// ---- Desktop key state (the GTK display installs it) ----
+// When set, GetAsyncKeyState asks the source for the down bit (0x8000) of
+// keys the desktop knows; our own state still gives the pressed-since bit
+// and answers keys the source does not know (it returns -1 for those).
+using AsyncKeyStateSource = SHORT (*)(int vk);
+void SetAsyncKeyStateSource(AsyncKeyStateSource source);
 
 // Tests: forgets capture, focus, tracking, the caret, key states, the
 // pointer position, the last click and the beeps.

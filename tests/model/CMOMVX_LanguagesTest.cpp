@@ -7,6 +7,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/LastError.h"
 #include "platform/base/PathHelpers.h"
+#include "platform/base/Resources.h"
 #include "platform/base/StringResource.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/model/FrameCallRecorder.h"
@@ -115,8 +116,14 @@ TEST_F(ResourceCatalogueTest, LoadsOnlyByAbsolutePathFromTheProgramFolder)
 TEST_F(ResourceCatalogueTest, WithoutFolderOrLoaderNothingLoads)
 {
     PutCatalogue("LangFRA.dll");
+    // The resources layer's own loader reads the file and refuses what is no catalogue.
+    EXPECT_EQ(LoadResourceCatalogue("LangFRA.dll"), nullptr);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_BAD_FORMAT));
+
+    CResourceCatalogueLoader* pDefault = CResourceCatalogueLoader::Set(nullptr);
     EXPECT_EQ(LoadResourceCatalogue("LangFRA.dll"), nullptr);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_NOT_SUPPORTED));
+    CResourceCatalogueLoader::Set(pDefault);
 
     RecordingCatalogueLoader loader;
     SetResourceCatalogueFolder("");

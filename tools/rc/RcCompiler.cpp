@@ -79,9 +79,16 @@ bool IsValidUtf8(const std::string& text)
 
 RcCompiler::RcCompiler()
 {
-    for (const char* type : {"DIALOG", "DIALOGEX", "MENU", "MENUEX", "ACCELERATORS", "TOOLBAR",
-                             "VERSIONINFO", "DLGINIT", "TEXTINCLUDE", "DESIGNINFO", "AFX_DIALOG_LAYOUT"})
+    for (const char* type : {"VERSIONINFO", "DLGINIT", "TEXTINCLUDE", "DESIGNINFO", "AFX_DIALOG_LAYOUT"})
         m_handlers[type] = &RcCompiler::SkipBlockResource;
+    m_handlers["DIALOG"] = &RcCompiler::CompileDialog;
+    m_handlers["DIALOGEX"] = &RcCompiler::CompileDialog;
+    m_handlers["MENU"] = &RcCompiler::CompileMenu;
+    m_handlers["MENUEX"] = &RcCompiler::CompileMenu;
+    m_handlers["ACCELERATORS"] = &RcCompiler::CompileAccelerators;
+    m_handlers["TOOLBAR"] = &RcCompiler::CompileToolbar;
+    for (const char* type : {"BITMAP", "ICON", "CURSOR"})
+        m_handlers[type] = &RcCompiler::CompileFileResource;
 }
 
 void RcCompiler::AddIncludeDir(const fs::path& dir)
@@ -228,7 +235,7 @@ void RcCompiler::CompileStatement(const RcToken& first)
         return;
     }
     if (first.IsKeyword("LANGUAGE")) {
-        SkipRestOfLine(first);
+        m_language = ReadLanguage();
         return;
     }
     if (first.kind != RcTokenKind::Identifier && first.kind != RcTokenKind::Number &&
@@ -237,8 +244,9 @@ void RcCompiler::CompileStatement(const RcToken& first)
     const RcToken type = Next();
     if ((type.kind != RcTokenKind::Identifier && type.kind != RcTokenKind::Number) || !type.OnSameLine(first))
         throw RcError(first.where, "expected a resource type after " + first.Describe());
-    const auto found = m_handlers.find(UpperCase(type.text));
-    const Handler handler = found != m_handlers.end() ? found->second : &RcCompiler::SkipOtherResource;
+    const auto found = type.kind == RcTokenKind::Identifier ? m_handlers.find(UpperCase(type.text))
+                                                            : m_handlers.end();
+    const Handler handler = found != m_handlers.end() ? found->second : &RcCompiler::CompileCustomResource;
     (this->*handler)(first, type);
 }
 
@@ -291,27 +299,6 @@ void RcCompiler::SkipBlockResource(const RcToken& name, const RcToken& type)
         }
     }
     throw RcError(type.where, "expected BEGIN for " + type.text + " " + name.Describe());
-}
-
-// Resources read from a file ('ID BITMAP "x.bmp"') take one line; data
-// resources ('ID RCDATA BEGIN ... END') may carry a block.
-void RcCompiler::SkipOtherResource(const RcToken& name, const RcToken& type)
-{
-    while (Peek().kind != RcTokenKind::End && Peek().OnSameLine(type)) {
-        const RcToken token = Next();
-        if (token.IsBlockOpen()) {
-            SkipBlock(token);
-            return;
-        }
-    }
-    if (Peek().IsBlockOpen())
-        SkipBlock(Next());
-}
-
-void RcCompiler::SkipRestOfLine(const RcToken& first)
-{
-    while (Peek().kind != RcTokenKind::End && Peek().OnSameLine(first))
-        Next();
 }
 
 // Skips to the END matching 'open', through nested blocks.

@@ -1,12 +1,17 @@
 #pragma once
 // Reads resource scripts: follows #include, collects #define ids, skips
 // resource-editor blocks, and dispatches each statement by its keyword.
-// STRINGTABLE is compiled; every other statement is skipped whole.
+// STRINGTABLE, DIALOG(EX), MENU(EX), ACCELERATORS, TOOLBAR, file resources
+// (BITMAP, ICON, CURSOR, custom types) and RCDATA are compiled into the
+// forms of platform/base/ResourceFormats.h; VERSIONINFO and the resource
+// editor's blocks are skipped whole.
 
 #include "tools/rc/RcIdTable.h"
 #include "tools/rc/RcResources.h"
 #include "tools/rc/RcTokenStream.h"
 #include "tools/rc/RcTokenizer.h"
+
+#include "platform/base/ResourceFormats.h"
 
 #include <filesystem>
 #include <map>
@@ -53,9 +58,35 @@ private:
 
     void CompileStatement(const RcToken& first);
     void CompileStringTable(const RcToken& keyword);
+    void CompileDialog(const RcToken& name, const RcToken& type);
+    void CompileControl(const RcToken& keyword, DialogTemplate& dialog);
+    void CompileMenu(const RcToken& name, const RcToken& type);
+    void CompileMenuItems(const RcToken& open, std::vector<MenuItem>& items, bool ex);
+    void CompileAccelerators(const RcToken& name, const RcToken& type);
+    void CompileToolbar(const RcToken& name, const RcToken& type);
+    void CompileFileResource(const RcToken& name, const RcToken& type);
+    void CompileCustomResource(const RcToken& name, const RcToken& type);
+    void CompileRawData(const RcToken& open, std::vector<unsigned char>& data);
+
+    // The key of 'name TYPE' in the current language.
+    RcResourceKey KeyOf(const RcToken& name, unsigned typeId, const std::string& typeName);
+    // A resource name: a number or defined id, else the upper-case text.
+    void NameOf(const RcToken& token, unsigned& id, std::string& name);
+    // Memory flags and LANGUAGE / VERSION / CHARACTERISTICS before a block.
+    void ReadHeaderOptions(unsigned& language);
+    unsigned ReadLanguage();
+    RcToken ExpectBlockOpen(const RcToken& type);
+    RcToken ExpectString(const char* what);
+    bool SkipComma();
+    void ExpectComma(const char* before);
+    // An expression of numbers, script ids and the built-in names.
+    long long Value();
+    long long Sum();
+    long long Primary();
+    // Style bits: 'A | B | NOT C' starting from the default bits.
+    DWORD Style(DWORD bits);
+    std::vector<unsigned char> ReadResourceFile(const RcToken& file);
     void SkipBlockResource(const RcToken& name, const RcToken& type);
-    void SkipOtherResource(const RcToken& name, const RcToken& type);
-    void SkipRestOfLine(const RcToken& first);
     void SkipBlock(const RcToken& open);
 
     std::vector<std::filesystem::path> m_includeDirs;
@@ -65,5 +96,6 @@ private:
     std::map<std::string, Handler> m_handlers; // by upper-case type keyword
     RcIdTable m_ids;
     RcResources m_resources;
+    unsigned m_language = 0;   // set by top-level LANGUAGE statements
     std::vector<std::string> m_filesRead;
 };

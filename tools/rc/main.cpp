@@ -1,5 +1,6 @@
-// morvex_rc: compiles resource scripts into a C++ source of tables.
-//   morvex_rc [-I dir]... -o out.cpp [-d out.d] script.rc...
+// morvex_rc: compiles resource scripts into a C++ source of tables, or
+// into a language catalogue file the program loads at run time.
+//   morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin) [-d out.d] script.rc...
 #include "tools/rc/RcCompiler.h"
 #include "tools/rc/RcEmitter.h"
 #include "tools/rc/RcError.h"
@@ -14,7 +15,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: morvex_rc [-I dir]... -o out.cpp [-d out.d] script.rc...\n";
+    std::cerr << "usage: morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin) [-d out.d] script.rc...\n";
     return 2;
 }
 
@@ -32,10 +33,11 @@ std::string DepfileEscape(const std::string& path)
     return out;
 }
 
-bool WriteFile(const std::string& path, const std::string& text)
+template <typename Bytes>
+bool WriteFile(const std::string& path, const Bytes& text)
 {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
+    out.write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size()));
     out.close();
     if (!out) {
         std::cerr << path << ": cannot write\n";
@@ -50,6 +52,7 @@ int main(int argc, char** argv)
 {
     RcCompiler compiler;
     std::string output;
+    std::string catalogue;
     std::string depfile;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
@@ -63,6 +66,8 @@ int main(int argc, char** argv)
             compiler.AddIncludeDir(value(2));
         else if (arg == "-o")
             output = value(2);
+        else if (arg == "-c")
+            catalogue = value(2);
         else if (arg == "-d")
             depfile = value(2);
         else if (arg.starts_with("-"))
@@ -70,7 +75,7 @@ int main(int argc, char** argv)
         else
             scripts.push_back(arg);
     }
-    if (output.empty() || scripts.empty())
+    if (output.empty() == catalogue.empty() || scripts.empty())
         return Usage();
 
     try {
@@ -82,10 +87,12 @@ int main(int argc, char** argv)
     }
 
     // Written only after the whole input compiled, so a failed run leaves no half table.
-    if (!WriteFile(output, RcEmitter::CppSource(compiler.Resources())))
+    if (!output.empty() && !WriteFile(output, RcEmitter::CppSource(compiler.Resources())))
+        return 1;
+    if (!catalogue.empty() && !WriteFile(catalogue, RcEmitter::Catalogue(compiler.Resources())))
         return 1;
     if (!depfile.empty()) {
-        std::string line = DepfileEscape(output) + ":";
+        std::string line = DepfileEscape(output.empty() ? catalogue : output) + ":";
         for (const std::string& file : compiler.FilesRead())
             line += " " + DepfileEscape(file);
         if (!WriteFile(depfile, line + "\n"))

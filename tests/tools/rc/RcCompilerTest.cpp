@@ -130,7 +130,7 @@ TEST_F(RcCompilerTest, StringLiterals)
     }
 }
 
-TEST_F(RcCompilerTest, SkipsEditorBlocksCommentsAndOtherStatements)
+TEST_F(RcCompilerTest, SkipsEditorBlocksCommentsAndVersionInfo)
 {
     Write("resource.h",
           "#define IDS_AFTER 42\n"
@@ -158,32 +158,6 @@ END
 
 /* STRINGTABLE
 BEGIN 1 "in a comment" END */
-IDR_MAINFRAME ICON "res\\app.ico"
-IDB_LOGO BITMAP DISCARDABLE "res\logo.bmp"
-IDR_DATA RCDATA
-BEGIN
-    1, 2, 3
-END
-IDD_ABOUT DIALOGEX 0, 0, 170, 62
-STYLE DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION
-CAPTION "About { END"
-FONT 8, "MS Shell Dlg", 0, 0, 0x1
-BEGIN
-    LTEXT "STRINGTABLE", IDC_STATIC, 42, 14, 114, 8
-    DEFPUSHBUTTON "OK", IDOK, 113, 41, 50, 14, WS_GROUP
-END
-IDR_MENU MENU
-BEGIN
-    POPUP "&File"
-    BEGIN
-        MENUITEM "&Open...\tCtrl+O", ID_FILE_OPEN
-        POPUP "Recent"
-        {
-            MENUITEM "END", ID_FILE_MRU
-        }
-    END
-END
-IDR_ACCEL ACCELERATORS { "O", ID_FILE_OPEN, VIRTKEY, CONTROL }
 VS_VERSION_INFO VERSIONINFO
  FILEVERSION 1,0,0,1
  FILEFLAGSMASK 0x3fL
@@ -265,7 +239,7 @@ TEST_F(RcCompilerTest, ErrorsNameTheLine)
         {"#define NAME \"text\"\nSTRINGTABLE\nBEGIN\n NAME \"x\"\nEND\n", "t.rc:4: id 'NAME' is not a number"},
         {"#define A (A + 1)\nSTRINGTABLE\nBEGIN\n A \"x\"\nEND\n", "t.rc:1: id 'A' is defined in terms of itself"},
         {"#define IDS_A 1\n#define IDS_A 1\n#define IDS_A 2\n", "t.rc:3: 'IDS_A' redefined"},
-        {"IDD_X DIALOGEX 0, 0, 10, 10\nBEGIN\n PUSHBUTTON \"OK\", 1, 0, 0, 5, 5\n", "t.rc:2: block has no END"},
+        {"IDD_X DIALOGEX 0, 0, 10, 10\nBEGIN\n PUSHBUTTON \"OK\", 1, 0, 0, 5, 5\n", "t.rc:2: dialog block has no END"},
         {"/* open\n\nSTRINGTABLE\n", "t.rc:1: comment has no closing */"},
         {"\n#ifdef APSTUDIO_INVOKED\n1 TEXTINCLUDE\n", "t.rc:2: conditional block has no #endif"},
         {"\n#include \"nowhere.h\"\n", "t.rc:2: cannot find include file 'nowhere.h'"},

@@ -44,3 +44,32 @@ TEST(RcEmitterTest, EmptyTableStillCompilesAndCountsZero)
     EXPECT_NE(source.find("g_afxStringTable[] = {\n    {0u, \"\", 0u},"), std::string::npos) << source;
     EXPECT_NE(source.find("g_afxStringTableCount = 0u;"), std::string::npos) << source;
 }
+
+TEST(RcEmitterTest, ResourceTableIsSortedWithDataArrays)
+{
+    RcResources resources;
+    RcResourceKey png;
+    png.typeName = "PNG";
+    png.id = 3;
+    RcResourceKey named;
+    named.typeId = 2;
+    named.name = "LOGO";
+    RcResourceKey numbered;
+    numbered.typeId = 2;
+    numbered.id = 9;
+    numbered.language = 0x409;
+    resources.AddResource(png, {0x89, 'P'}, {"t.rc", 1});
+    resources.AddResource(named, {}, {"t.rc", 2});
+    resources.AddResource(numbered, {1, 2, 3}, {"t.rc", 3});
+    const std::string source = RcEmitter::CppSource(resources);
+    EXPECT_NE(source.find("#include \"platform/base/ResourceFormats.h\""), std::string::npos);
+    EXPECT_NE(source.find("const unsigned char kData0[] = {\n    0x01, 0x02, 0x03,\n};"), std::string::npos) << source;
+    EXPECT_NE(source.find("const AFX_RESOURCE_ENTRY g_afxResourceTable[] = {\n"
+                          "    {2u, nullptr, 9u, nullptr, 1033u, kData0, 3u},\n"
+                          "    {2u, nullptr, 0u, \"LOGO\", 0u, nullptr, 0u},\n"
+                          "    {0u, \"PNG\", 3u, nullptr, 0u, kData2, 2u},\n"
+                          "};\n"
+                          "const std::size_t g_afxResourceTableCount = 3u;"),
+              std::string::npos)
+        << source;
+}

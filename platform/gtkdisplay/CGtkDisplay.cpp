@@ -1,0 +1,910 @@
+#include "platform/gtkdisplay/CGtkDisplay.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/user/Clipboard.h"
+#include "platform/user/Input.h"
+#include "platform/user/InputInjection.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+
+#include <gdk/gdkx.h>
+#include <gtk/gtk.h>
+#include <X11/Xlib.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+int Width(const RECT& r) { return std::max(0, static_cast<int>(r.right - r.left)); }
+int Height(const RECT& r) { return std::max(0, static_cast<int>(r.bottom - r.top)); }
+
+bool SameRect(const RECT& a, const RECT& b)
+{
+    return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
+}
+
+cairo_surface_t* NewSurface(const RECT& rect)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width(rect), Height(rect));
+    // A window not yet painted shows white rather than whatever memory held.
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    return surface;
+}
+
+// ---- Keys: our virtual keys and the X keysyms (GDK keyvals are the same) ----
+struct KeyPair {
+    int vk;
+    guint keyval;
+};
+
+const KeyPair kKeys[] = {
+    {VK_BACK, GDK_KEY_BackSpace},   {VK_TAB, GDK_KEY_Tab},           {VK_TAB, GDK_KEY_ISO_Left_Tab},
+    {VK_RETURN, GDK_KEY_Return},    {VK_RETURN, GDK_KEY_KP_Enter},   {VK_ESCAPE, GDK_KEY_Escape},
+    {VK_SPACE, GDK_KEY_space},      {VK_PRIOR, GDK_KEY_Page_Up},     {VK_NEXT, GDK_KEY_Page_Down},
+    {VK_END, GDK_KEY_End},          {VK_HOME, GDK_KEY_Home},         {VK_LEFT, GDK_KEY_Left},
+    {VK_UP, GDK_KEY_Up},            {VK_RIGHT, GDK_KEY_Right},       {VK_DOWN, GDK_KEY_Down},
+    {VK_INSERT, GDK_KEY_Insert},    {VK_DELETE, GDK_KEY_Delete},     {VK_PAUSE, GDK_KEY_Pause},
+    {VK_CAPITAL, GDK_KEY_Caps_Lock}, {VK_NUMLOCK, GDK_KEY_Num_Lock}, {VK_SCROLL, GDK_KEY_Scroll_Lock},
+    {VK_SNAPSHOT, GDK_KEY_Print},   {VK_APPS, GDK_KEY_Menu},
+    {VK_LSHIFT, GDK_KEY_Shift_L},   {VK_RSHIFT, GDK_KEY_Shift_R},    {VK_LCONTROL, GDK_KEY_Control_L},
+    {VK_RCONTROL, GDK_KEY_Control_R}, {VK_LMENU, GDK_KEY_Alt_L},     {VK_RMENU, GDK_KEY_Alt_R},
+    {VK_RMENU, GDK_KEY_ISO_Level3_Shift}, {VK_LWIN, GDK_KEY_Super_L}, {VK_RWIN, GDK_KEY_Super_R},
+    // Keypad: numbers with Num Lock on, the navigation keys without.
+    {VK_NUMPAD0, GDK_KEY_KP_0},     {VK_NUMPAD0 + 1, GDK_KEY_KP_1},      {VK_NUMPAD0 + 2, GDK_KEY_KP_2},
+    {VK_NUMPAD0 + 3, GDK_KEY_KP_3},     {VK_NUMPAD0 + 4, GDK_KEY_KP_4},      {VK_NUMPAD0 + 5, GDK_KEY_KP_5},
+    {VK_NUMPAD0 + 6, GDK_KEY_KP_6},     {VK_NUMPAD0 + 7, GDK_KEY_KP_7},      {VK_NUMPAD0 + 8, GDK_KEY_KP_8},
+    {VK_NUMPAD0 + 9, GDK_KEY_KP_9},     {VK_MULTIPLY, GDK_KEY_KP_Multiply}, {VK_ADD, GDK_KEY_KP_Add},
+    {VK_SUBTRACT, GDK_KEY_KP_Subtract}, {VK_DECIMAL, GDK_KEY_KP_Decimal}, {VK_DIVIDE, GDK_KEY_KP_Divide},
+    {VK_INSERT, GDK_KEY_KP_Insert}, {VK_END, GDK_KEY_KP_End},        {VK_DOWN, GDK_KEY_KP_Down},
+    {VK_NEXT, GDK_KEY_KP_Page_Down}, {VK_LEFT, GDK_KEY_KP_Left},     {VK_CLEAR, GDK_KEY_KP_Begin},
+    {VK_RIGHT, GDK_KEY_KP_Right},   {VK_HOME, GDK_KEY_KP_Home},      {VK_UP, GDK_KEY_KP_Up},
+    {VK_PRIOR, GDK_KEY_KP_Page_Up}, {VK_DELETE, GDK_KEY_KP_Delete},
+    // Punctuation as on a US keyboard.
+    {VK_OEM_1, GDK_KEY_semicolon},  {VK_OEM_PLUS, GDK_KEY_equal},    {VK_OEM_COMMA, GDK_KEY_comma},
+    {VK_OEM_MINUS, GDK_KEY_minus},  {VK_OEM_PERIOD, GDK_KEY_period}, {VK_OEM_2, GDK_KEY_slash},
+    {VK_OEM_3, GDK_KEY_grave},      {0xDB, GDK_KEY_bracketleft},     {0xDC, GDK_KEY_backslash},
+    {0xDD, GDK_KEY_bracketright},   {0xDE, GDK_KEY_apostrophe},      {0xE2, GDK_KEY_less},
+};
+
+int VkFromKeyval(guint keyval)
+{
+    if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
+        return static_cast<int>('A' + (keyval - GDK_KEY_a));
+    if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z)
+        return static_cast<int>('A' + (keyval - GDK_KEY_A));
+    if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
+        return static_cast<int>('0' + (keyval - GDK_KEY_0));
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24)
+        return static_cast<int>(VK_F1 + (keyval - GDK_KEY_F1));
+    for (const KeyPair& k : kKeys)
+        if (k.keyval == keyval)
+            return k.vk;
+    return 0;
+}
+
+// The keysyms whose keys make up vk (both sides for the generic modifiers).
+std::vector<guint> KeyvalsForVk(int vk)
+{
+    if (vk >= 'A' && vk <= 'Z')
+        return {static_cast<guint>(GDK_KEY_a + (vk - 'A'))};
+    if (vk >= '0' && vk <= '9')
+        return {static_cast<guint>(GDK_KEY_0 + (vk - '0'))};
+    if (vk >= VK_F1 && vk <= VK_F1 + 23)
+        return {static_cast<guint>(GDK_KEY_F1 + (vk - VK_F1))};
+    switch (vk) {
+    case VK_SHIFT:
+        return {GDK_KEY_Shift_L, GDK_KEY_Shift_R};
+    case VK_CONTROL:
+        return {GDK_KEY_Control_L, GDK_KEY_Control_R};
+    case VK_MENU:
+        return {GDK_KEY_Alt_L, GDK_KEY_Alt_R, GDK_KEY_ISO_Level3_Shift};
+    default:
+        break;
+    }
+    std::vector<guint> keyvals;
+    for (const KeyPair& k : kKeys)
+        if (k.vk == vk)
+            keyvals.push_back(k.keyval);
+    return keyvals;
+}
+
+bool IsKeypadKeyval(guint keyval) { return keyval >= GDK_KEY_KP_Space && keyval <= GDK_KEY_KP_9; }
+
+// Our stock cursors by the CSS names GDK knows.
+const char* CursorName(int stockId)
+{
+    switch (stockId) {
+    case 32513: return "text";
+    case 32514: return "wait";
+    case 32515: return "crosshair";
+    case 32642: return "nwse-resize";
+    case 32643: return "nesw-resize";
+    case 32644: return "ew-resize";
+    case 32645: return "ns-resize";
+    case 32646: return "move";
+    case 32648: return "not-allowed";
+    case 32649: return "pointer";
+    case 32650: return "progress";
+    case 32651: return "help";
+    default: return "default";
+    }
+}
+
+// Input gathered by the GTK handlers, fed into the window manager after the
+// GLib iteration returns, so the window manager is never entered from
+// inside GTK (a clipboard wait runs a nested GLib loop anywhere).
+struct PendingEvent {
+    enum Kind { Motion, Button, Scroll, Key, Char, Activate, Configure, Close } kind;
+    HWND hwnd = nullptr;
+    POINT pt{};
+    int vk = 0;
+    bool down = false;
+    int delta = 0;
+    bool horizontal = false;
+    unsigned codepoint = 0;
+    RECT rect{};
+};
+
+}  // namespace
+
+struct CGtkDisplay::Impl {
+    struct Win {
+        HWND hwnd = nullptr;
+        GtkWidget* window = nullptr;
+        GtkWidget* area = nullptr;
+        cairo_surface_t* surface = nullptr;
+        RECT rect{};          // what the window manager asked for
+        bool shown = false;
+        // Configure events before the echo of our own request are stale.
+        bool awaitingEcho = false;
+        int staleLeft = 0;
+    };
+
+    std::thread::id gtkThread;
+    SIZE screen{};
+    RECT work{};
+    int dpi = 96;
+
+    mutable std::mutex mutex;   // windows, calls
+    std::map<HWND, Win> windows;
+    std::vector<std::function<void()>> calls;   // GTK work from other threads
+
+    std::vector<PendingEvent> pending;   // GTK thread only
+    std::atomic<bool> wakePending{false};
+
+    HCURSOR appliedCursor = nullptr;
+    HWND grabbedFor = nullptr;
+
+    // The desktop key state over a connection of its own: any thread may ask.
+    std::mutex keyMutex;
+    Display* keyDisplay = nullptr;
+
+    GtkClipboard* clipboard = nullptr;
+
+    bool OnGtkThread() const { return std::this_thread::get_id() == gtkThread; }
+
+    // GTK may only be called on its own thread; other threads hand the work over.
+    void RunOnGtk(std::function<void()> fn)
+    {
+        if (OnGtkThread()) {
+            fn();
+            return;
+        }
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            calls.push_back(std::move(fn));
+        }
+        wakePending.store(true);
+        g_main_context_wakeup(nullptr);
+    }
+
+    void RunCalls()
+    {
+        std::vector<std::function<void()>> todo;
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            todo.swap(calls);
+        }
+        for (auto& fn : todo)
+            fn();
+    }
+
+    GtkWidget* WindowOf(HWND hwnd)
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = windows.find(hwnd);
+        return it == windows.end() ? nullptr : it->second.window;
+    }
+
+    void MakeWidget(HWND hwnd);
+    void ApplyGeometry(HWND hwnd);
+    void FeedPending();
+    void UpdateCursor();
+    void UpdateGrab();
+};
+
+namespace {
+
+CGtkDisplay::Impl* g_impl = nullptr;   // the one GTK display (GTK has one screen connection)
+
+HWND HwndOf(GtkWidget* widget) { return static_cast<HWND>(g_object_get_data(G_OBJECT(widget), "morvex-hwnd")); }
+
+void Push(const PendingEvent& e)
+{
+    if (g_impl != nullptr)
+        g_impl->pending.push_back(e);
+}
+
+POINT RootPoint(double x, double y) { return POINT{static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))}; }
+
+gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer)
+{
+    if (g_impl == nullptr)
+        return TRUE;
+    std::lock_guard<std::mutex> lock(g_impl->mutex);
+    auto it = g_impl->windows.find(HwndOf(widget));
+    if (it == g_impl->windows.end() || it->second.surface == nullptr)
+        return TRUE;
+    cairo_surface_flush(it->second.surface);
+    cairo_set_source_surface(cr, it->second.surface, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    return TRUE;
+}
+
+gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer)
+{
+    PendingEvent e{PendingEvent::Motion};
+    e.hwnd = HwndOf(widget);
+    e.pt = RootPoint(event->x_root, event->y_root);
+    Push(e);
+    return TRUE;
+}
+
+int VkForButton(guint button)
+{
+    switch (button) {
+    case 1: return VK_LBUTTON;
+    case 2: return VK_MBUTTON;
+    case 3: return VK_RBUTTON;
+    default: return 0;
+    }
+}
+
+gboolean OnButton(GtkWidget* widget, GdkEventButton* event, gpointer)
+{
+    // Double and triple clicks: our layer makes its own from the presses.
+    if (event->type != GDK_BUTTON_PRESS && event->type != GDK_BUTTON_RELEASE)
+        return TRUE;
+    const int vk = VkForButton(event->button);
+    if (vk == 0)
+        return TRUE;
+    PendingEvent e{PendingEvent::Button};
+    e.hwnd = HwndOf(widget);
+    e.pt = RootPoint(event->x_root, event->y_root);
+    e.vk = vk;
+    e.down = event->type == GDK_BUTTON_PRESS;
+    Push(e);
+    return TRUE;
+}
+
+gboolean OnScroll(GtkWidget* widget, GdkEventScroll* event, gpointer)
+{
+    PendingEvent e{PendingEvent::Scroll};
+    e.hwnd = HwndOf(widget);
+    e.pt = RootPoint(event->x_root, event->y_root);
+    switch (event->direction) {
+    case GDK_SCROLL_UP: e.delta = 120; break;
+    case GDK_SCROLL_DOWN: e.delta = -120; break;
+    case GDK_SCROLL_LEFT: e.delta = -120; e.horizontal = true; break;
+    case GDK_SCROLL_RIGHT: e.delta = 120; e.horizontal = true; break;
+    default: return TRUE;
+    }
+    Push(e);
+    return TRUE;
+}
+
+gboolean OnKey(GtkWidget* widget, GdkEventKey* event, gpointer)
+{
+    const bool down = event->type == GDK_KEY_PRESS;
+    // The key's own meaning, not what Shift made of it (Shift+1 is still
+    // VK 1); the keypad as Num Lock says.
+    guint keyval = event->keyval;
+    if (!IsKeypadKeyval(keyval)) {
+        guint base = 0;
+        if (gdk_keymap_translate_keyboard_state(gdk_keymap_get_for_display(gdk_display_get_default()),
+                                                event->hardware_keycode, static_cast<GdkModifierType>(0),
+                                                event->group, &base, nullptr, nullptr, nullptr))
+            keyval = base;
+    }
+    const int vk = VkFromKeyval(keyval);
+    PendingEvent e{PendingEvent::Key};
+    e.hwnd = HwndOf(widget);
+    if (vk != 0) {
+        e.vk = vk;
+        e.down = down;
+        Push(e);
+    } else if (down) {
+        // A character no virtual key stands for (another layout's letters).
+        const guint32 cp = gdk_keyval_to_unicode(event->keyval);
+        if (cp != 0) {
+            e.kind = PendingEvent::Char;
+            e.codepoint = cp;
+            Push(e);
+        }
+    }
+    return TRUE;
+}
+
+gboolean OnFocusIn(GtkWidget* widget, GdkEventFocus*, gpointer)
+{
+    PendingEvent e{PendingEvent::Activate};
+    e.hwnd = HwndOf(widget);
+    Push(e);
+    return FALSE;
+}
+
+gboolean OnConfigure(GtkWidget* widget, GdkEventConfigure* event, gpointer)
+{
+    if (g_impl == nullptr)
+        return FALSE;
+    const HWND hwnd = HwndOf(widget);
+    int x = event->x;
+    int y = event->y;
+    if (GdkWindow* gw = gtk_widget_get_window(widget))
+        gdk_window_get_origin(gw, &x, &y);
+    const RECT now{x, y, x + event->width, y + event->height};
+    std::lock_guard<std::mutex> lock(g_impl->mutex);
+    auto it = g_impl->windows.find(hwnd);
+    if (it == g_impl->windows.end())
+        return FALSE;
+    CGtkDisplay::Impl::Win& w = it->second;
+    if (SameRect(now, w.rect)) {
+        w.awaitingEcho = false;
+        return FALSE;
+    }
+    if (w.awaitingEcho && w.staleLeft-- > 0)
+        return FALSE;
+    w.awaitingEcho = false;
+    PendingEvent e{PendingEvent::Configure};
+    e.hwnd = hwnd;
+    e.rect = now;
+    g_impl->pending.push_back(e);
+    return FALSE;
+}
+
+gboolean OnDelete(GtkWidget* widget, GdkEvent*, gpointer)
+{
+    PendingEvent e{PendingEvent::Close};
+    e.hwnd = HwndOf(widget);
+    Push(e);
+    return TRUE;   // the window decides; GTK must not destroy it
+}
+
+gboolean OnTimeout(gpointer data)
+{
+    *static_cast<bool*>(data) = true;
+    return G_SOURCE_REMOVE;
+}
+
+// ---- The desktop clipboard ----
+class CGtkClipboard : public user::CExternalClipboard {
+public:
+    void PublishText(const std::string& utf8) override
+    {
+        if (g_impl == nullptr)
+            return;
+        g_impl->RunOnGtk([text = utf8] {
+            if (g_impl != nullptr && g_impl->clipboard != nullptr)
+                gtk_clipboard_set_text(g_impl->clipboard, text.c_str(), static_cast<gint>(text.size()));
+        });
+    }
+    bool FetchText(std::string* utf8) override
+    {
+        // Waiting for another program's answer needs the GTK thread's loop.
+        if (g_impl == nullptr || g_impl->clipboard == nullptr || !g_impl->OnGtkThread())
+            return false;
+        gchar* text = gtk_clipboard_wait_for_text(g_impl->clipboard);
+        if (text == nullptr)
+            return false;
+        utf8->assign(text);
+        g_free(text);
+        return true;
+    }
+};
+
+CGtkClipboard g_gtkClipboard;
+
+void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer)
+{
+    // Null: the new owner is not a window of ours, so what we hold is stale.
+    if (gdk_selection_owner_get(GDK_SELECTION_CLIPBOARD) == nullptr)
+        user::ExternalClipboardChanged();
+}
+
+// ---- The desktop key state ----
+SHORT DesktopKeyState(int vk)
+{
+    CGtkDisplay::Impl* impl = g_impl;
+    if (impl == nullptr)
+        return -1;
+    std::lock_guard<std::mutex> lock(impl->keyMutex);
+    Display* dpy = impl->keyDisplay;
+    if (dpy == nullptr)
+        return -1;
+    if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON) {
+        Window root = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(dpy, DefaultRootWindow(dpy), &root, &child, &rx, &ry, &wx, &wy, &mask))
+            return -1;
+        const unsigned bit = vk == VK_LBUTTON ? Button1Mask : vk == VK_MBUTTON ? Button2Mask : Button3Mask;
+        return static_cast<SHORT>((mask & bit) != 0 ? 0x8000 : 0);
+    }
+    const std::vector<guint> keyvals = KeyvalsForVk(vk);
+    if (keyvals.empty())
+        return -1;
+    char keys[32] = {};
+    XQueryKeymap(dpy, keys);
+    bool known = false;
+    for (guint keyval : keyvals) {
+        const KeyCode code = XKeysymToKeycode(dpy, keyval);
+        if (code == 0)
+            continue;
+        known = true;
+        if ((keys[code / 8] >> (code % 8)) & 1)
+            return static_cast<SHORT>(0x8000);
+    }
+    return known ? 0 : -1;
+}
+
+}  // namespace
+
+void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
+{
+    const LONG style = GetWindowLong(hwnd, GWL_STYLE);
+    // Pop-ups without a caption (menus, tips, drop-downs) are placed exactly
+    // and kept out of the desktop's window management.
+    const bool popup = (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION;
+    GtkWidget* window = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    // Our layer draws the non-client area itself.
+    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
+    gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_NONE);
+    GtkWidget* area = gtk_drawing_area_new();
+    gtk_container_add(GTK_CONTAINER(window), area);
+    g_object_set_data(G_OBJECT(window), "morvex-hwnd", hwnd);
+    g_object_set_data(G_OBJECT(area), "morvex-hwnd", hwnd);
+    gtk_widget_add_events(area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
+                                    GDK_SCROLL_MASK);
+    gtk_widget_add_events(window, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK |
+                                      GDK_STRUCTURE_MASK);
+    g_signal_connect(area, "draw", G_CALLBACK(OnDraw), nullptr);
+    g_signal_connect(area, "motion-notify-event", G_CALLBACK(OnMotion), nullptr);
+    g_signal_connect(area, "button-press-event", G_CALLBACK(OnButton), nullptr);
+    g_signal_connect(area, "button-release-event", G_CALLBACK(OnButton), nullptr);
+    g_signal_connect(area, "scroll-event", G_CALLBACK(OnScroll), nullptr);
+    g_signal_connect(window, "key-press-event", G_CALLBACK(OnKey), nullptr);
+    g_signal_connect(window, "key-release-event", G_CALLBACK(OnKey), nullptr);
+    g_signal_connect(window, "focus-in-event", G_CALLBACK(OnFocusIn), nullptr);
+    g_signal_connect(window, "configure-event", G_CALLBACK(OnConfigure), nullptr);
+    g_signal_connect(window, "delete-event", G_CALLBACK(OnDelete), nullptr);
+    gtk_widget_show(area);
+
+    // Owned windows stay above their owner on a desktop that stacks them.
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    if (GtkWidget* ownerWindow = owner != nullptr ? WindowOf(owner) : nullptr)
+        gtk_window_set_transient_for(GTK_WINDOW(window), GTK_WINDOW(ownerWindow));
+
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = windows.find(hwnd);
+        if (it == windows.end()) {
+            gtk_widget_destroy(window);
+            return;
+        }
+        it->second.window = window;
+        it->second.area = area;
+    }
+    ApplyGeometry(hwnd);
+}
+
+void CGtkDisplay::Impl::ApplyGeometry(HWND hwnd)
+{
+    GtkWidget* window = nullptr;
+    RECT rect{};
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        auto it = windows.find(hwnd);
+        if (it == windows.end() || it->second.window == nullptr)
+            return;
+        window = it->second.window;
+        rect = it->second.rect;
+        it->second.awaitingEcho = true;
+        it->second.staleLeft = 4;
+    }
+    const int w = std::max(1, Width(rect));
+    const int h = std::max(1, Height(rect));
+    gtk_window_set_default_size(GTK_WINDOW(window), w, h);
+    gtk_window_resize(GTK_WINDOW(window), w, h);
+    gtk_window_move(GTK_WINDOW(window), rect.left, rect.top);
+}
+
+void CGtkDisplay::Impl::FeedPending()
+{
+    // Feeding may run window procedures that wait for input again.
+    std::vector<PendingEvent> events;
+    events.swap(pending);
+    for (const PendingEvent& e : events) {
+        switch (e.kind) {
+        case PendingEvent::Motion:
+            user::InjectMouseMove(e.pt);
+            break;
+        case PendingEvent::Button:
+            user::InjectMouseMove(e.pt);
+            user::InjectMouseButton(e.vk, e.down);
+            break;
+        case PendingEvent::Scroll:
+            user::InjectMouseMove(e.pt);
+            user::InjectMouseWheel(e.delta, e.horizontal);
+            break;
+        case PendingEvent::Key:
+            user::InjectKey(e.vk, e.down);
+            break;
+        case PendingEvent::Char:
+            user::InjectChar(e.codepoint);
+            break;
+        case PendingEvent::Activate:
+            if (IsWindow(e.hwnd) && IsWindowEnabled(e.hwnd) && GetActiveWindow() != e.hwnd)
+                SetActiveWindow(e.hwnd);
+            break;
+        case PendingEvent::Configure:
+            if (IsWindow(e.hwnd))
+                SetWindowPos(e.hwnd, nullptr, e.rect.left, e.rect.top, Width(e.rect), Height(e.rect),
+                             SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case PendingEvent::Close:
+            if (IsWindow(e.hwnd))
+                PostMessage(e.hwnd, WM_CLOSE, 0, 0);
+            break;
+        }
+    }
+}
+
+void CGtkDisplay::Impl::UpdateCursor()
+{
+    const HCURSOR cursor = GetCursor();
+    if (cursor == appliedCursor)
+        return;
+    appliedCursor = cursor;
+    GdkDisplay* display = gdk_display_get_default();
+    GdkCursor* gc = gdk_cursor_new_from_name(display, CursorName(user::StockCursorId(cursor)));
+    std::vector<GtkWidget*> areas;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        for (auto& [h, w] : windows)
+            if (w.area != nullptr)
+                areas.push_back(w.area);
+    }
+    for (GtkWidget* area : areas)
+        if (GdkWindow* gw = gtk_widget_get_window(area))
+            gdk_window_set_cursor(gw, gc);
+    if (gc != nullptr)
+        g_object_unref(gc);
+}
+
+// Our capture holds the pointer anywhere on the screen, as on Windows: a
+// pointer grab while one of our windows has the capture.
+void CGtkDisplay::Impl::UpdateGrab()
+{
+    const HWND capture = GetCapture();
+    const HWND top = capture != nullptr ? GetAncestor(capture, GA_ROOT) : nullptr;
+    if (top == grabbedFor)
+        return;
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    if (grabbedFor != nullptr)
+        gdk_seat_ungrab(seat);
+    grabbedFor = nullptr;
+    GtkWidget* window = top != nullptr ? WindowOf(top) : nullptr;
+    GdkWindow* gw = window != nullptr ? gtk_widget_get_window(window) : nullptr;
+    if (gw == nullptr || !gdk_window_is_visible(gw))
+        return;
+    if (gdk_seat_grab(seat, gw, GDK_SEAT_CAPABILITY_ALL_POINTING, TRUE, nullptr, nullptr, nullptr, nullptr) ==
+        GDK_GRAB_SUCCESS)
+        grabbedFor = top;
+}
+
+CGtkDisplay::CGtkDisplay() : m_impl(std::make_unique<Impl>()) {}
+
+std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
+{
+    if (g_impl != nullptr)
+        return nullptr;   // GTK has one screen connection per process
+    // The X11 backend under a Wayland session too (XWayland): screen
+    // coordinates, capture from anywhere and absolute pop-up positions.
+    setenv("GDK_BACKEND", "x11", 0);
+    if (!gtk_init_check(nullptr, nullptr))
+        return nullptr;
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        return nullptr;
+
+    std::unique_ptr<CGtkDisplay> self(new CGtkDisplay);
+    Impl& impl = *self->m_impl;
+    impl.gtkThread = std::this_thread::get_id();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr)
+        monitor = gdk_display_get_monitor(display, 0);
+    GdkRectangle geometry{0, 0, 1920, 1080};
+    GdkRectangle workarea = geometry;
+    if (monitor != nullptr) {
+        gdk_monitor_get_geometry(monitor, &geometry);
+        gdk_monitor_get_workarea(monitor, &workarea);
+    }
+    impl.screen = SIZE{geometry.width, geometry.height};
+    impl.work = RECT{workarea.x, workarea.y, workarea.x + workarea.width, workarea.y + workarea.height};
+    impl.dpi = 96;
+    ScreenDescription screen;
+    screen.width = geometry.width;
+    screen.height = geometry.height;
+    screen.dpi = impl.dpi;
+    SetScreenDescription(screen);
+
+    impl.keyDisplay = XOpenDisplay(gdk_display_get_name(display));
+    impl.clipboard = gtk_clipboard_get_for_display(display, GDK_SELECTION_CLIPBOARD);
+    g_signal_connect(impl.clipboard, "owner-change", G_CALLBACK(OnOwnerChange), nullptr);
+
+    g_impl = &impl;
+    user::SetExternalClipboard(&g_gtkClipboard);
+    user::SetAsyncKeyStateSource(&DesktopKeyState);
+    return self;
+}
+
+CGtkDisplay::~CGtkDisplay()
+{
+    user::SetAsyncKeyStateSource(nullptr);
+    user::SetExternalClipboard(nullptr);
+    Impl& impl = *m_impl;
+    if (impl.clipboard != nullptr)
+        g_signal_handlers_disconnect_by_func(impl.clipboard, reinterpret_cast<gpointer>(&OnOwnerChange), nullptr);
+    for (auto& [hwnd, w] : impl.windows) {
+        if (w.window != nullptr)
+            gtk_widget_destroy(w.window);
+        cairo_surface_destroy(w.surface);
+    }
+    impl.windows.clear();
+    while (g_main_context_pending(nullptr))
+        g_main_context_iteration(nullptr, FALSE);
+    {
+        std::lock_guard<std::mutex> lock(impl.keyMutex);
+        if (impl.keyDisplay != nullptr)
+            XCloseDisplay(impl.keyDisplay);
+        impl.keyDisplay = nullptr;
+    }
+    if (g_impl == &impl)
+        g_impl = nullptr;
+}
+
+SIZE CGtkDisplay::GetScreenSize() const { return m_impl->screen; }
+RECT CGtkDisplay::GetWorkArea() const { return m_impl->work; }
+int CGtkDisplay::GetDpi() const { return m_impl->dpi; }
+
+void CGtkDisplay::CreateWindowSurface(HWND hwnd, const RECT& rect)
+{
+    Impl& impl = *m_impl;
+    GtkWidget* old = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        Impl::Win& w = impl.windows[hwnd];
+        if (w.surface != nullptr)
+            cairo_surface_destroy(w.surface);
+        old = w.window;
+        w = Impl::Win{};
+        w.hwnd = hwnd;
+        w.surface = NewSurface(rect);
+        w.rect = rect;
+    }
+    impl.RunOnGtk([&impl, hwnd, old] {
+        if (old != nullptr)
+            gtk_widget_destroy(old);
+        impl.MakeWidget(hwnd);
+    });
+}
+
+void CGtkDisplay::DestroyWindowSurface(HWND hwnd)
+{
+    Impl& impl = *m_impl;
+    GtkWidget* window = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        auto it = impl.windows.find(hwnd);
+        if (it == impl.windows.end())
+            return;
+        window = it->second.window;
+        cairo_surface_destroy(it->second.surface);
+        impl.windows.erase(it);
+    }
+    if (impl.grabbedFor == hwnd)
+        impl.grabbedFor = nullptr;
+    if (window != nullptr)
+        impl.RunOnGtk([window] { gtk_widget_destroy(window); });
+}
+
+void CGtkDisplay::MoveWindowSurface(HWND hwnd, const RECT& rect)
+{
+    Impl& impl = *m_impl;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        auto it = impl.windows.find(hwnd);
+        if (it == impl.windows.end())
+            return;
+        Impl::Win& w = it->second;
+        if (SameRect(w.rect, rect))
+            return;
+        if (Width(rect) != Width(w.rect) || Height(rect) != Height(w.rect)) {
+            // Keep what was drawn so a resize only needs the new parts painted.
+            cairo_surface_t* surface = NewSurface(rect);
+            cairo_t* cr = cairo_create(surface);
+            cairo_set_source_surface(cr, w.surface, 0, 0);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            cairo_surface_destroy(w.surface);
+            w.surface = surface;
+        }
+        w.rect = rect;
+    }
+    impl.RunOnGtk([&impl, hwnd] { impl.ApplyGeometry(hwnd); });
+}
+
+void CGtkDisplay::ShowWindowSurface(HWND hwnd, bool show)
+{
+    Impl& impl = *m_impl;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        auto it = impl.windows.find(hwnd);
+        if (it == impl.windows.end())
+            return;
+        it->second.shown = show;
+    }
+    impl.RunOnGtk([&impl, hwnd, show] {
+        GtkWidget* window = impl.WindowOf(hwnd);
+        if (window == nullptr)
+            return;
+        if (show) {
+            gtk_widget_show(window);
+            // A window manager may have placed it anew while it was hidden.
+            impl.ApplyGeometry(hwnd);
+            impl.appliedCursor = nullptr;
+        } else {
+            gtk_widget_hide(window);
+        }
+    });
+}
+
+void CGtkDisplay::SetWindowTitle(HWND hwnd, const char* title)
+{
+    Impl& impl = *m_impl;
+    impl.RunOnGtk([&impl, hwnd, text = std::string(title != nullptr ? title : "")] {
+        if (GtkWidget* window = impl.WindowOf(hwnd))
+            gtk_window_set_title(GTK_WINDOW(window), text.c_str());
+    });
+}
+
+void CGtkDisplay::RaiseWindowSurface(HWND hwnd, HWND insertAfter)
+{
+    Impl& impl = *m_impl;
+    impl.RunOnGtk([&impl, hwnd, insertAfter] {
+        GtkWidget* window = impl.WindowOf(hwnd);
+        GdkWindow* gw = window != nullptr ? gtk_widget_get_window(window) : nullptr;
+        if (gw == nullptr)
+            return;
+        GtkWidget* above = insertAfter != nullptr ? impl.WindowOf(insertAfter) : nullptr;
+        GdkWindow* aboveGw = above != nullptr ? gtk_widget_get_window(above) : nullptr;
+        if (aboveGw != nullptr)
+            gdk_window_restack(gw, aboveGw, FALSE);
+        else
+            gdk_window_raise(gw);
+    });
+}
+
+cairo_surface_t* CGtkDisplay::GetWindowSurface(HWND hwnd)
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    auto it = m_impl->windows.find(hwnd);
+    return it == m_impl->windows.end() ? nullptr : it->second.surface;
+}
+
+void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
+{
+    Impl& impl = *m_impl;
+    {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        auto it = impl.windows.find(hwnd);
+        if (it == impl.windows.end())
+            return;
+        cairo_surface_flush(it->second.surface);
+    }
+    impl.RunOnGtk([&impl, hwnd, rect] {
+        GtkWidget* area = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(impl.mutex);
+            auto it = impl.windows.find(hwnd);
+            if (it != impl.windows.end())
+                area = it->second.area;
+        }
+        if (area != nullptr)
+            gtk_widget_queue_draw_area(area, rect.left, rect.top, Width(rect), Height(rect));
+    });
+}
+
+void CGtkDisplay::WaitForInput(int timeoutMs)
+{
+    Impl& impl = *m_impl;
+    impl.RunCalls();
+    bool handled = false;
+    while (g_main_context_pending(nullptr)) {
+        g_main_context_iteration(nullptr, FALSE);
+        handled = true;
+    }
+    // The flag keeps a wake that came before the wait; one that comes after
+    // the check reaches the GLib wake-up the blocking iteration polls.
+    const bool woken = impl.wakePending.exchange(false);
+    if (!handled && !woken && impl.pending.empty() && timeoutMs != 0) {
+        bool timedOut = false;
+        guint timer = timeoutMs > 0 ? g_timeout_add(static_cast<guint>(timeoutMs), OnTimeout, &timedOut) : 0;
+        g_main_context_iteration(nullptr, TRUE);
+        if (timer != 0 && !timedOut)
+            g_source_remove(timer);
+        while (g_main_context_pending(nullptr))
+            g_main_context_iteration(nullptr, FALSE);
+        impl.wakePending.store(false);
+    }
+    impl.RunCalls();
+    impl.FeedPending();
+    impl.UpdateCursor();
+    impl.UpdateGrab();
+}
+
+void CGtkDisplay::Wake()
+{
+    m_impl->wakePending.store(true);
+    g_main_context_wakeup(nullptr);
+}
+
+unsigned long CGtkDisplay::NativeWindow(HWND hwnd) const
+{
+    GtkWidget* window = m_impl->WindowOf(hwnd);
+    GdkWindow* gw = window != nullptr ? gtk_widget_get_window(window) : nullptr;
+    return gw != nullptr ? GDK_WINDOW_XID(gw) : 0;
+}
+
+void CGtkDisplay::Flush()
+{
+    m_impl->RunCalls();
+    gdk_display_flush(gdk_display_get_default());
+    while (g_main_context_pending(nullptr))
+        g_main_context_iteration(nullptr, FALSE);
+    m_impl->FeedPending();
+}
+
+CGtkDisplay* GetGtkDisplay() { return dynamic_cast<CGtkDisplay*>(GetDisplay()); }
+
+namespace {
+
+const bool g_registered = [] {
+    RegisterDisplayFactory("gtk", []() -> std::unique_ptr<CDisplay> { return CGtkDisplay::Open(); });
+    return true;
+}();
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include "platform/user/ResourceCursors.h"
+
+#include "platform/base/LastError.h"
+#include "platform/base/ResourceFormats.h"
+#include "platform/base/Resources.h"
+#include "platform/gdi/GdiResources.h"
+#include "platform/user/Input.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_set>
+
+namespace {
+
+struct ResourceCursor {
+    user::CursorImage image;
+};
+
+std::mutex& CursorMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unordered_set<ResourceCursor*>& LiveCursors()
+{
+    static std::unordered_set<ResourceCursor*> cursors;
+    return cursors;
+}
+
+HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
+{
+    const void* data = nullptr;
+    std::size_t size = 0;
+    const LPCSTR type = RT_GROUP_CURSOR;
+    const bool found = instance == AfxGetResourceHandle() ? AfxFindResourceData(name, type, data, size)
+                                                           : AfxFindResourceData(instance, name, type, data, size);
+    if (!found)
+        return nullptr;
+    // Loaded cursors are shared, as on Windows: the program asks again on
+    // every WM_SETCURSOR and never destroys them.
+    // The bytes are kept to tell a freed table's address reused.
+    static std::mutex mutex;
+    static std::map<const void*, std::pair<std::vector<unsigned char>, HCURSOR>> loaded;
+    std::lock_guard<std::mutex> lock(mutex);
+    auto& [bytes, cursor] = loaded[data];
+    const auto* first = static_cast<const unsigned char*>(data);
+    if (cursor == nullptr || !std::equal(bytes.begin(), bytes.end(), first, first + size)) {
+        bytes.assign(first, first + size);
+        cursor = user::CreateCursorFromBytes(data, size);
+    }
+    if (cursor == nullptr)
+        SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
+    return cursor;
+}
+
+const bool g_loaderInstalled = [] {
+    user::SetResourceCursorLoader(&LoadResourceCursor);
+    return true;
+}();
+
+}  // namespace
+
+namespace user {
+
+HCURSOR CreateCursorFromBytes(const void* data, std::size_t size)
+{
+    int hotX = 0;
+    int hotY = 0;
+    cairo_surface_t* surface = gdi::DecodeIconFile(data, size, 32, 32, &hotX, &hotY);
+    if (surface == nullptr)
+        return nullptr;
+    auto cursor = std::make_unique<ResourceCursor>();
+    CursorImage& image = cursor->image;
+    cairo_surface_flush(surface);
+    image.width = cairo_image_surface_get_width(surface);
+    image.height = cairo_image_surface_get_height(surface);
+    image.hotSpot = {hotX, hotY};
+    image.argb.resize(static_cast<std::size_t>(image.width) * image.height);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.argb.data() + static_cast<std::size_t>(y) * image.width, pixels + y * stride,
+                    static_cast<std::size_t>(image.width) * 4);
+    cairo_surface_destroy(surface);
+
+    std::lock_guard<std::mutex> lock(CursorMutex());
+    ResourceCursor* raw = cursor.release();
+    LiveCursors().insert(raw);
+    return reinterpret_cast<HCURSOR>(raw);
+}
+
+bool GetCursorImage(HCURSOR cursor, CursorImage& image)
+{
+    std::lock_guard<std::mutex> lock(CursorMutex());
+    auto* resource = reinterpret_cast<ResourceCursor*>(cursor);
+    if (cursor == nullptr || LiveCursors().count(resource) == 0)
+        return false;
+    image = resource->image;
+    return true;
+}
+
+}  // namespace user

@@ -1,0 +1,28 @@
+#pragma once
+// Cursors from RT_GROUP_CURSOR resources (a whole .cur file). LoadCursor
+// (Input.h) hands non-null instances to this loader; the handles it makes
+// keep their image and hot spot for the display to show.
+
+#include "platform/user/UserTypes.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace user {
+
+struct CursorImage {
+    int width = 0;
+    int height = 0;
+    POINT hotSpot{};
+    std::vector<std::uint32_t> argb;   // premultiplied ARGB32, rows top down
+};
+
+// The image of a cursor made from a resource; false for stock cursors and
+// unknown handles.
+bool GetCursorImage(HCURSOR cursor, CursorImage& image);
+
+// A cursor from .cur (or .ico, hot spot at the centre) bytes; the image
+// nearest 32 x 32 is taken. Null when the bytes are no cursor.
+HCURSOR CreateCursorFromBytes(const void* data, std::size_t size);
+
+}  // namespace user

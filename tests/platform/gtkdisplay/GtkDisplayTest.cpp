@@ -1,0 +1,454 @@
+// The GTK display on a real X server: each test program starts its own
+// Xvfb, so these run on machines without a screen too.
+#include "platform/gdi/CDC.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/gtkdisplay/CGtkDisplay.h"
+#include "platform/user/Clipboard.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <atomic>
+#include <cairo.h>
+#include <chrono>
+#include <condition_variable>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <mutex>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::string FindOnPath(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        size_t end = dirs.find(':', start);
+        if (end == std::string::npos)
+            end = dirs.size();
+        const std::string candidate = dirs.substr(start, end - start) + "/" + name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return {};
+}
+
+// An Xvfb of our own on a display number it picks itself (-displayfd);
+// it dies with this process.
+class XServer {
+public:
+    bool Start(std::string* error)
+    {
+        const std::string xvfb = FindOnPath("Xvfb");
+        if (xvfb.empty()) {
+            *error = "no Xvfb";
+            return false;
+        }
+        int fds[2];
+        if (pipe(fds) != 0) {
+            *error = "pipe failed";
+            return false;
+        }
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        std::string number;
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
+            pollfd p{fds[0], POLLIN, 0};
+            if (poll(&p, 1, 200) <= 0)
+                continue;
+            char buf[32];
+            const ssize_t n = read(fds[0], buf, sizeof buf);
+            if (n <= 0)
+                break;
+            number.append(buf, static_cast<size_t>(n));
+        }
+        close(fds[0]);
+        if (number.find('\n') == std::string::npos) {
+            *error = "Xvfb did not start";
+            return false;
+        }
+        name_ = ":" + number.substr(0, number.find('\n'));
+        return true;
+    }
+    const std::string& Name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+XServer* g_server = nullptr;
+Display* g_x = nullptr;   // the test's own connection: screenshots and XTest
+
+COLORREF RootPixel(int x, int y)
+{
+    XImage* image = XGetImage(g_x, DefaultRootWindow(g_x), x, y, 1, 1, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return CLR_INVALID;
+    const unsigned long px = XGetPixel(image, 0, 0);
+    XDestroyImage(image);
+    return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
+}
+
+// The whole root window as PNG, for a look.
+void SaveRoot(const std::string& path)
+{
+    const int w = DisplayWidth(g_x, DefaultScreen(g_x));
+    const int h = DisplayHeight(g_x, DefaultScreen(g_x));
+    XImage* image = XGetImage(g_x, DefaultRootWindow(g_x), 0, 0, w, h, AllPlanes, ZPixmap);
+    if (image == nullptr)
+        return;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            reinterpret_cast<uint32_t*>(data + y * stride)[x] = static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
+    cairo_surface_mark_dirty(s);
+    cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+    XDestroyImage(image);
+}
+
+// Runs the GUI thread's messages and GTK's events until done() or the
+// deadline; no fixed waits.
+bool PumpUntil(const std::function<bool()>& done, int seconds = 10)
+{
+    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
+    while (Clock::now() < deadline) {
+        user::PumpMessagesUntilIdle();
+        GetGtkDisplay()->Flush();
+        if (done())
+            return true;
+        GetDisplay()->WaitForInput(20);
+    }
+    return done();
+}
+
+bool IsMapped(HWND hwnd)
+{
+    const unsigned long xid = GetGtkDisplay()->NativeWindow(hwnd);
+    if (xid == 0)
+        return false;
+    XWindowAttributes attrs{};
+    return XGetWindowAttributes(g_x, xid, &attrs) != 0 && attrs.map_state == IsViewable;
+}
+
+struct Logged {
+    UINT message;
+    POINT pt;
+};
+std::vector<Logged> g_log;
+COLORREF g_fill = RGB(255, 0, 0);
+
+LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT client;
+        GetClientRect(hwnd, &client);
+        HBRUSH brush = CreateSolidBrush(g_fill);
+        FillRect(dc, &client, brush);
+        DeleteObject(brush);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_APP + 1:
+        g_log.push_back({message, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}});
+        return 0;
+    default:
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    }
+}
+
+class GtkDisplayTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        static XServer server;
+        std::string error;
+        if (g_server == nullptr) {
+            if (!server.Start(&error)) {
+                skipReason_ = error;
+                return;
+            }
+            g_server = &server;
+            setenv("DISPLAY", server.Name().c_str(), 1);
+            // The program's own choice, as it makes it on a desktop.
+            setenv("MORVEX_DISPLAY", "gtk", 1);
+            g_x = XOpenDisplay(server.Name().c_str());
+        }
+        WNDCLASS wc{};
+        wc.lpfnWndProc = &TestProc;
+        wc.lpszClassName = "GtkDisplayTest";
+        RegisterClass(&wc);
+    }
+    void SetUp() override
+    {
+        if (g_server == nullptr)
+            GTEST_SKIP() << skipReason_;
+        ASSERT_NE(g_x, nullptr);
+        ASSERT_NE(GetGtkDisplay(), nullptr) << "the GTK display was not chosen";
+        g_log.clear();
+        g_fill = RGB(255, 0, 0);
+    }
+    void TearDown() override
+    {
+        user::DestroyAllWindows();
+        user::PumpMessagesUntilIdle();
+        if (g_server != nullptr && GetGtkDisplay() != nullptr)
+            GetGtkDisplay()->Flush();
+    }
+
+    static HWND Make(DWORD style, int x, int y, int w, int h)
+    {
+        HWND hwnd = CreateWindowEx(0, "GtkDisplayTest", "GTK display test", style, x, y, w, h, nullptr, nullptr,
+                                   nullptr, nullptr);
+        EXPECT_NE(hwnd, nullptr);
+        return hwnd;
+    }
+
+    static std::string skipReason_;
+};
+
+std::string GtkDisplayTest::skipReason_;
+
+// The first use of the display picks it; each case in a fresh process.
+TEST(DisplaySelection, WithoutAScreenTheProgramRunsHeadless)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    auto pick = [](const char* wanted) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        if (wanted != nullptr)
+            setenv("MORVEX_DISPLAY", wanted, 1);
+        else
+            unsetenv("MORVEX_DISPLAY");
+        std::fprintf(stderr, "picked %s\n", GetHeadlessDisplay() != nullptr ? "headless" : "other");
+        std::exit(0);
+    };
+    EXPECT_EXIT(pick(nullptr), ::testing::ExitedWithCode(0), "picked headless");
+    EXPECT_EXIT(pick("gtk"), ::testing::ExitedWithCode(0), "gtk display cannot open the screen.*\n.*picked headless");
+    EXPECT_EXIT(pick("headless"), ::testing::ExitedWithCode(0), "picked headless");
+}
+
+TEST_F(GtkDisplayTest, ScreenIsTheServers)
+{
+    const SIZE size = GetDisplay()->GetScreenSize();
+    EXPECT_EQ(size.cx, 1280);
+    EXPECT_EQ(size.cy, 800);
+    EXPECT_EQ(GetScreenDescription().width, 1280);
+}
+
+TEST_F(GtkDisplayTest, PaintedWindowsAppearOnTheScreenAtTheirPositions)
+{
+    HWND popup = Make(WS_POPUP | WS_VISIBLE, 100, 80, 200, 150);
+    g_fill = RGB(255, 0, 0);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(popup) && RootPixel(200, 155) == RGB(255, 0, 0); }))
+        << "pixel " << std::hex << RootPixel(200, 155);
+    // The pop-up covers exactly its rectangle.
+    EXPECT_EQ(RootPixel(100, 80), RGB(255, 0, 0));
+    EXPECT_EQ(RootPixel(299, 229), RGB(255, 0, 0));
+    EXPECT_NE(RootPixel(99, 155), RGB(255, 0, 0));
+    EXPECT_NE(RootPixel(300, 155), RGB(255, 0, 0));
+
+    // A framed window: the layer draws the frame, the client is ours.
+    g_fill = RGB(0, 0, 255);
+    HWND framed = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 500, 300, 320, 240);
+    POINT mid{160, 100};
+    ClientToScreen(framed, &mid);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(framed) && RootPixel(mid.x, mid.y) == RGB(0, 0, 255); }));
+
+    // Moving the window moves it on the screen.
+    SetWindowPos(framed, nullptr, 700, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    POINT moved{160, 100};
+    ClientToScreen(framed, &moved);
+    ASSERT_TRUE(PumpUntil([&] { return RootPixel(moved.x, moved.y) == RGB(0, 0, 255); }));
+
+    if (const char* dir = std::getenv("MORVEX_KEEP_SCREENSHOTS"))
+        SaveRoot((std::filesystem::path(dir) / "gtk_screen.png").string());
+}
+
+TEST_F(GtkDisplayTest, ClickThroughTheServerArrivesInClientCoordinates)
+{
+    HWND framed = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 400, 300);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(framed); }));
+    POINT at{40, 30};
+    ClientToScreen(framed, &at);
+    XTestFakeMotionEvent(g_x, DefaultScreen(g_x), at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(g_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(g_x, 1, False, CurrentTime);
+    XFlush(g_x);
+    auto seen = [](UINT m) {
+        for (const Logged& l : g_log)
+            if (l.message == m)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(PumpUntil([&] { return seen(WM_LBUTTONDOWN) && seen(WM_LBUTTONUP); }));
+    for (const Logged& l : g_log) {
+        EXPECT_EQ(l.pt.x, 40) << l.message;
+        EXPECT_EQ(l.pt.y, 30) << l.message;
+    }
+    EXPECT_EQ(g_log.front().message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+TEST_F(GtkDisplayTest, WorkerPostWakesGetMessage)
+{
+    HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
+    user::PumpMessagesUntilIdle();
+
+    // A hang here would mean the GLib loop never woke: end the test program
+    // rather than wait forever.
+    std::mutex m;
+    std::condition_variable cv;
+    bool done = false;
+    std::thread watchdog([&] {
+        std::unique_lock<std::mutex> lock(m);
+        if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
+            std::fprintf(stderr, "GetMessage was not woken by the worker's PostMessage\n");
+            std::_Exit(1);
+        }
+    });
+    std::thread worker([hwnd] {
+        // Only makes it likely that the GUI thread is already blocked; the
+        // result must be the same either way.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        PostMessage(hwnd, WM_APP + 1, 0, MAKELPARAM(7, 9));
+    });
+    MSG msg{};
+    bool got = false;
+    while (GetMessage(&msg, nullptr, 0, 0) > 0) {
+        DispatchMessage(&msg);
+        if (msg.message == WM_APP + 1) {
+            got = true;
+            break;
+        }
+    }
+    worker.join();
+    {
+        std::lock_guard<std::mutex> lock(m);
+        done = true;
+    }
+    cv.notify_all();
+    watchdog.join();
+    EXPECT_TRUE(got);
+    ASSERT_EQ(g_log.size(), 1u);
+    EXPECT_EQ(g_log[0].pt.x, 7);
+}
+
+TEST_F(GtkDisplayTest, AsyncKeyStateReadsTheServersKeyboard)
+{
+    struct Case {
+        KeySym sym;
+        int vk;
+    };
+    const Case cases[] = {{XK_k, 'K'}, {XK_Shift_L, VK_SHIFT}, {XK_Control_R, VK_RCONTROL}, {XK_F5, VK_F5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vk);
+        const KeyCode code = XKeysymToKeycode(g_x, c.sym);
+        ASSERT_NE(code, 0);
+        GetAsyncKeyState(c.vk);   // forget an earlier press
+        XTestFakeKeyEvent(g_x, code, True, CurrentTime);
+        XSync(g_x, False);
+        // The server has the press once XSync returns: no waiting needed.
+        const SHORT held = GetAsyncKeyState(c.vk);
+        EXPECT_NE(held & 0x8000, 0);
+        EXPECT_NE(held & 0x0001, 0) << "pressed since the last call";
+        EXPECT_EQ(GetAsyncKeyState(c.vk) & 0x0001, 0) << "the pressed bit is read once";
+        XTestFakeKeyEvent(g_x, code, False, CurrentTime);
+        XSync(g_x, False);
+        EXPECT_EQ(GetAsyncKeyState(c.vk) & 0x8000, 0);
+    }
+    // Keys the server has no key for still answer from our own state.
+    EXPECT_EQ(GetAsyncKeyState(VK_F1 + 23) & 0x8000, 0);
+    // Drain the key events GTK got meanwhile.
+    PumpUntil([] { return true; });
+}
+
+TEST_F(GtkDisplayTest, CopiedTextIsOfferedOnTheDesktopClipboard)
+{
+    HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
+    const Atom clipboard = XInternAtom(g_x, "CLIPBOARD", False);
+    ASSERT_TRUE(OpenClipboard(hwnd));
+    EmptyClipboard();
+    const char text[] = "Grüße";
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, sizeof text);
+    std::memcpy(GlobalLock(block), text, sizeof text);
+    GlobalUnlock(block);
+    SetClipboardData(CF_TEXT, block);
+    ASSERT_TRUE(CloseClipboard());
+    ASSERT_TRUE(PumpUntil([&] { return XGetSelectionOwner(g_x, clipboard) != None; }));
+
+    // Another X client asks for the text as UTF-8 and gets ours.
+    Window requester = XCreateSimpleWindow(g_x, DefaultRootWindow(g_x), 0, 0, 1, 1, 0, 0, 0);
+    const Atom utf8 = XInternAtom(g_x, "UTF8_STRING", False);
+    const Atom property = XInternAtom(g_x, "MORVEX_TEST", False);
+    XConvertSelection(g_x, clipboard, utf8, property, requester, CurrentTime);
+    XFlush(g_x);
+    std::string received;
+    bool answered = false;
+    ASSERT_TRUE(PumpUntil([&] {
+        XEvent ev;
+        while (XCheckTypedWindowEvent(g_x, requester, SelectionNotify, &ev)) {
+            answered = true;
+            if (ev.xselection.property == None)
+                continue;
+            Atom type;
+            int format;
+            unsigned long count, after;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(g_x, requester, property, 0, 1024, True, AnyPropertyType, &type, &format, &count,
+                               &after, &data);
+            if (data != nullptr) {
+                received.assign(reinterpret_cast<char*>(data), count);
+                XFree(data);
+            }
+        }
+        return answered;
+    }));
+    EXPECT_EQ(received, "Grüße");
+    XDestroyWindow(g_x, requester);
+}
+
+}  // namespace
