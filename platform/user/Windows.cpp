@@ -11,6 +11,7 @@
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/UserDetail.h"
 #include "platform/user/WindowManager.h"
+#include "platform/user/controls/Controls.h"
 
 #include <algorithm>
 #include <cstring>
@@ -758,9 +759,24 @@ BOOL UnregisterClass(LPCSTR className, HINSTANCE instance)
     return user::wm::RemoveClass(className, instance) ? TRUE : FALSE;
 }
 
-BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc)
+namespace {
+
+// The standard controls register on first use of their names.
+WindowClass* FindClassOrStandard(LPCSTR className, HINSTANCE instance)
 {
     WindowClass* c = user::wm::FindClass(className, instance);
+    if (c == nullptr && className != nullptr && !IS_INTRESOURCE(className)) {
+        user::controls::RegisterStandardControlClasses();
+        c = user::wm::FindClass(className, instance);
+    }
+    return c;
+}
+
+}  // namespace
+
+BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc)
+{
+    WindowClass* c = FindClassOrStandard(className, instance);
     if (c == nullptr || wc == nullptr)
         return FALSE;
     *wc = WNDCLASS{c->style, c->proc, static_cast<int>(c->extra.size()), c->wndExtra, c->instance, c->icon,
@@ -770,7 +786,7 @@ BOOL GetClassInfo(HINSTANCE instance, LPCSTR className, WNDCLASS* wc)
 
 BOOL GetClassInfoEx(HINSTANCE instance, LPCSTR className, WNDCLASSEX* wc)
 {
-    WindowClass* c = user::wm::FindClass(className, instance);
+    WindowClass* c = FindClassOrStandard(className, instance);
     if (c == nullptr || wc == nullptr)
         return FALSE;
     *wc = WNDCLASSEX{sizeof(WNDCLASSEX), c->style, c->proc, static_cast<int>(c->extra.size()), c->wndExtra,
@@ -853,7 +869,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
                     int height, HWND parentHandle, HMENU menu, HINSTANCE instance, LPVOID param)
 {
     InstallGdiplusSource();
-    WindowClass* cls = user::wm::FindClass(className, instance);
+    WindowClass* cls = FindClassOrStandard(className, instance);
     if (cls == nullptr)
         return nullptr;
     Window* desktop = user::wm::Desktop();

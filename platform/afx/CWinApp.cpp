@@ -1,0 +1,346 @@
+#include "platform/afx/CWinApp.h"
+
+#include "platform/afx/CWnd.h"
+#include "platform/base/KernelObject.h"
+#include "platform/base/Profile.h"
+#include "platform/base/StringResource.h"
+#include "platform/base/UiServices.h"
+#include "platform/gdi/GdiResources.h"
+#include "platform/user/CWindowUiServices.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+IMPLEMENT_DYNAMIC(CWinAppEx, CWinApp)
+
+namespace {
+
+CWinApp* g_pApp = nullptr;
+
+bool PreTranslateHook(MSG* pMsg)
+{
+    return AfxPreTranslateMessage(pMsg) != FALSE;
+}
+
+}  // namespace
+
+LPTSTR CWinApp::Duplicate(LPCTSTR lpsz)
+{
+    if (lpsz == nullptr)
+        return nullptr;
+    std::size_t n = std::strlen(lpsz) + 1;
+    auto* copy = new char[n];
+    std::memcpy(copy, lpsz, n);
+    return copy;
+}
+
+void CWinApp::Free(LPCTSTR& lpsz)
+{
+    delete[] lpsz;
+    lpsz = nullptr;
+}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    CString name = lpszAppName != nullptr ? CString(lpszAppName) : CString();
+    if (name.IsEmpty() && !name.LoadString(AFX_IDS_APP_TITLE))
+        name = "Morvex";
+    m_pszAppName = Duplicate(name);
+    m_pszExeName = Duplicate(program_invocation_short_name);
+    m_hInstance = AfxGetInstanceHandle();
+    m_nThreadID = GetCurrentThreadId();
+    g_pApp = this;
+    AfxSetProfileAppName(m_pszAppName);
+    // Boxes now show as windows, and every loop walks PreTranslateMessage.
+    user::InstallWindowUiServices();
+    user::SetPreTranslateHook(&PreTranslateHook);
+}
+
+CWinApp::~CWinApp()
+{
+    if (g_pApp == this) {
+        g_pApp = nullptr;
+        if (user::GetPreTranslateHook() == &PreTranslateHook)
+            user::SetPreTranslateHook(nullptr);
+        if (&AfxGetUiServices() == static_cast<CUiServices*>(&user::InstallWindowUiServices()))
+            AfxSetUiServices(nullptr);
+        AfxSetRegistryKey(nullptr);
+        AfxSetProfileAppName(nullptr);
+    }
+    Free(m_pszAppName);
+    Free(m_pszRegistryKey);
+    Free(m_pszProfileName);
+    Free(m_pszExeName);
+    Free(m_pszHelpFilePath);
+}
+
+BOOL CWinApp::InitApplication()
+{
+    return TRUE;
+}
+
+BOOL CWinApp::InitInstance()
+{
+    return TRUE;
+}
+
+int CWinApp::ExitInstance()
+{
+    return m_msgCur.message == WM_QUIT ? static_cast<int>(m_msgCur.wParam) : 0;
+}
+
+BOOL CWinApp::PumpMessage()
+{
+    BOOL got = ::GetMessage(&m_msgCur, nullptr, 0, 0);
+    if (got == 0 || got == -1) {
+        if (got == -1)
+            m_msgCur = MSG{};
+        return FALSE;
+    }
+    if (!AfxPreTranslateMessage(&m_msgCur)) {
+        ::TranslateMessage(&m_msgCur);
+        ::DispatchMessage(&m_msgCur);
+    }
+    return TRUE;
+}
+
+BOOL CWinApp::IsIdleMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_MOUSEMOVE || pMsg->message == WM_NCMOUSEMOVE) {
+        // Only a move to a new place (or a different kind of move) counts.
+        if (pMsg->message == m_nMsgLast && pMsg->pt.x == m_ptCursorLast.x && pMsg->pt.y == m_ptCursorLast.y)
+            return FALSE;
+        m_ptCursorLast = pMsg->pt;
+        m_nMsgLast = pMsg->message;
+        return TRUE;
+    }
+    // Paints and the caret's blink come with every idle pass.
+    return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
+}
+
+int CWinApp::Run()
+{
+    BOOL bIdle = TRUE;
+    LONG lIdleCount = 0;
+    MSG peek{};
+    for (;;) {
+        while (bIdle && !::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
+            if (!OnIdle(lIdleCount++))
+                bIdle = FALSE;
+        }
+        do {
+            if (!PumpMessage())
+                return ExitInstance();
+            if (IsIdleMessage(&m_msgCur)) {
+                bIdle = TRUE;
+                lIdleCount = 0;
+            }
+        } while (::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE));
+    }
+}
+
+BOOL CWinApp::OnIdle(LONG lCount)
+{
+    if (lCount <= 0) {
+        CWnd* pMainWnd = m_pMainWnd;
+        if (pMainWnd != nullptr && pMainWnd->m_hWnd != nullptr && ::IsWindowVisible(pMainWnd->m_hWnd)) {
+            pMainWnd->SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+            pMainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+        }
+        return TRUE;
+    }
+    if (lCount == 1)
+        AfxDeleteTempMaps();
+    return FALSE;
+}
+
+BOOL CWinApp::PreTranslateMessage(MSG* pMsg)
+{
+    return AfxInternalPreTranslateMessage(pMsg);
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    Free(m_pszRegistryKey);
+    m_pszRegistryKey = Duplicate(lpszRegistryKey);
+    Free(m_pszProfileName);
+    m_pszProfileName = Duplicate(m_pszAppName);
+    AfxSetRegistryKey(m_pszRegistryKey);
+    AfxSetProfileAppName(m_pszProfileName);
+}
+
+void CWinApp::SetRegistryKey(UINT nIDRegistryKey)
+{
+    CString key;
+    key.LoadString(nIDRegistryKey);
+    SetRegistryKey(key);
+}
+
+HKEY CWinApp::GetAppRegistryKey()
+{
+    return AfxGetAppRegistryKey();
+}
+
+HKEY CWinApp::GetSectionKey(LPCTSTR lpszSection)
+{
+    return AfxGetSectionKey(lpszSection);
+}
+
+UINT CWinApp::GetProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nDefault)
+{
+    return AfxGetProfileInt(lpszSection, lpszEntry, nDefault);
+}
+
+BOOL CWinApp::WriteProfileInt(LPCTSTR lpszSection, LPCTSTR lpszEntry, int nValue)
+{
+    return AfxWriteProfileInt(lpszSection, lpszEntry, nValue);
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    return AfxGetProfileString(lpszSection, lpszEntry, lpszDefault);
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    return AfxWriteProfileString(lpszSection, lpszEntry, lpszValue);
+}
+
+BOOL CWinApp::GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes)
+{
+    return AfxGetProfileBinary(lpszSection, lpszEntry, ppData, pBytes);
+}
+
+BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes)
+{
+    return AfxWriteProfileBinary(lpszSection, lpszEntry, pData, nBytes);
+}
+
+HICON CWinApp::LoadIcon(UINT nIDResource) const
+{
+    return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+}
+
+HICON CWinApp::LoadIcon(LPCTSTR lpszResourceName) const
+{
+    return ::LoadIcon(AfxGetResourceHandle(), lpszResourceName);
+}
+
+HICON CWinApp::LoadStandardIcon(LPCTSTR lpszIconName) const
+{
+    return ::LoadIcon(nullptr, lpszIconName);
+}
+
+HCURSOR CWinApp::LoadCursor(UINT nIDResource) const
+{
+    return ::LoadCursor(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));
+}
+
+HCURSOR CWinApp::LoadStandardCursor(LPCTSTR lpszCursorName) const
+{
+    return ::LoadCursor(nullptr, lpszCursorName);
+}
+
+CWinAppEx::CWinAppEx(BOOL bResourceSmartUpdate) : m_bResourceSmartUpdate(bResourceSmartUpdate)
+{
+}
+
+LPCTSTR CWinAppEx::SetRegistryBase(LPCTSTR lpszSectionName)
+{
+    m_strRegSection = lpszSectionName != nullptr && *lpszSectionName != '\0' ? lpszSectionName : "Workspace";
+    return m_strRegSection;
+}
+
+CWinApp* AfxGetApp()
+{
+    return g_pApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return g_pApp != nullptr ? g_pApp->GetMainWnd() : nullptr;
+}
+
+LPCTSTR AfxGetAppName()
+{
+    return g_pApp != nullptr ? g_pApp->m_pszAppName : "";
+}
+
+BOOL AfxInternalPreTranslateMessage(MSG* pMsg)
+{
+    CWnd* pMainWnd = AfxGetMainWnd();
+    if (CWnd::WalkPreTranslateTree(pMainWnd != nullptr ? pMainWnd->GetSafeHwnd() : nullptr, pMsg))
+        return TRUE;
+    // A modeless window of its own still gets the main window's keys
+    // (its accelerators) as a last chance.
+    if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr && pMsg->hwnd != nullptr) {
+        HWND hTop = ::GetAncestor(pMsg->hwnd, GA_ROOT);
+        if (hTop != pMainWnd->GetSafeHwnd())
+            return pMainWnd->PreTranslateMessage(pMsg);
+    }
+    return FALSE;
+}
+
+BOOL AfxPreTranslateMessage(MSG* pMsg)
+{
+    if (CWinApp* pApp = AfxGetApp())
+        return pApp->PreTranslateMessage(pMsg);
+    return AfxInternalPreTranslateMessage(pMsg);
+}
+
+int AfxRunApplication(CWinApp& app, int argc, char** argv)
+{
+    std::string cmdLine;
+    for (int i = 1; i < argc && argv != nullptr; ++i) {
+        if (!cmdLine.empty())
+            cmdLine += ' ';
+        cmdLine += argv[i];
+    }
+    app.m_strCmdLine = cmdLine;
+    app.m_lpCmdLine = const_cast<LPTSTR>(app.m_strCmdLine.GetString());
+    if (!app.InitApplication() || !app.InitInstance()) {
+        // A main window left behind by a refused start-up goes with it.
+        if (app.m_pMainWnd != nullptr && app.m_pMainWnd->GetSafeHwnd() != nullptr)
+            app.m_pMainWnd->DestroyWindow();
+        return app.ExitInstance();
+    }
+    return app.Run();
+}
+
+int AfxWinMain(int argc, char** argv)
+{
+    CWinApp* pApp = AfxGetApp();
+    return pApp != nullptr ? AfxRunApplication(*pApp, argc, argv) : -1;
+}
+
+BOOL AfxOleInit()
+{
+    return TRUE;
+}
+
+void AfxOleTerm(BOOL)
+{
+}
+
+void AfxEnableControlContainer()
+{
+}
+
+BOOL AfxInitRichEdit2()
+{
+    return TRUE;
+}
+
+BOOL InitCommonControlsEx(const INITCOMMONCONTROLSEX* picce)
+{
+    return picce != nullptr && picce->dwSize == sizeof(INITCOMMONCONTROLSEX);
+}
+
+void InitCommonControls()
+{
+}

@@ -1,0 +1,117 @@
+#include "platform/user/controls/Controls.h"
+
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+
+namespace user::controls {
+
+void RegisterStandardControlClasses()
+{
+    // Each registration is refused quietly when the class is already there.
+    RegisterStaticClass();
+    RegisterButtonClass();
+    RegisterEditClass();
+}
+
+namespace {
+
+RECT Inset(const RECT& r, int n)
+{
+    return RECT{r.left + n, r.top + n, r.right - n, r.bottom - n};
+}
+
+}  // namespace
+
+RECT DrawRaisedEdge(CDC& dc, const RECT& r)
+{
+    dc.Draw3dRect(&r, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DDKSHADOW));
+    const RECT in = Inset(r, 1);
+    dc.Draw3dRect(&in, GetSysColor(COLOR_3DLIGHT), GetSysColor(COLOR_3DSHADOW));
+    return Inset(r, 2);
+}
+
+RECT DrawPressedEdge(CDC& dc, const RECT& r)
+{
+    dc.Draw3dRect(&r, GetSysColor(COLOR_WINDOWFRAME), GetSysColor(COLOR_WINDOWFRAME));
+    const RECT in = Inset(r, 1);
+    dc.Draw3dRect(&in, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
+    return Inset(r, 2);
+}
+
+RECT DrawSunkenEdge(CDC& dc, const RECT& r)
+{
+    dc.Draw3dRect(&r, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
+    const RECT in = Inset(r, 1);
+    dc.Draw3dRect(&in, GetSysColor(COLOR_3DDKSHADOW), GetSysColor(COLOR_3DLIGHT));
+    return Inset(r, 2);
+}
+
+void DrawEtchedFrame(CDC& dc, const RECT& r)
+{
+    // Two offset rectangles: the dark groove with its light shoulder.
+    const RECT dark{r.left, r.top, r.right - 1, r.bottom - 1};
+    const RECT light{r.left + 1, r.top + 1, r.right, r.bottom};
+    dc.Draw3dRect(&light, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DHIGHLIGHT));
+    dc.Draw3dRect(&dark, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
+}
+
+void DrawFocusFrame(CDC& dc, const RECT& r)
+{
+    const COLORREF oldText = dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    const COLORREF oldBk = dc.SetBkColor(GetSysColor(COLOR_3DFACE));
+    dc.DrawFocusRect(&r);
+    dc.SetTextColor(oldText);
+    dc.SetBkColor(oldBk);
+}
+
+void DrawControlText(CDC& dc, const char* text, int length, RECT r, UINT format, bool enabled, COLORREF color)
+{
+    if (text == nullptr || length == 0)
+        return;
+    if (enabled) {
+        const COLORREF old = dc.SetTextColor(color);
+        dc.DrawText(text, length, &r, format);
+        dc.SetTextColor(old);
+        return;
+    }
+    // Embossed: a light copy one pixel down and right under the grey text.
+    const int oldMode = dc.SetBkMode(TRANSPARENT);
+    const COLORREF old = dc.SetTextColor(GetSysColor(COLOR_3DHIGHLIGHT));
+    RECT shifted{r.left + 1, r.top + 1, r.right + 1, r.bottom + 1};
+    dc.DrawText(text, length, &shifted, format);
+    dc.SetTextColor(GetSysColor(COLOR_3DSHADOW));
+    dc.DrawText(text, length, &r, format);
+    dc.SetTextColor(old);
+    dc.SetBkMode(oldMode);
+}
+
+HBRUSH ControlColorBrush(HWND control, HDC hdc, UINT ctlColorMessage)
+{
+    const auto wParam = reinterpret_cast<WPARAM>(hdc);
+    const auto lParam = reinterpret_cast<LPARAM>(control);
+    HWND parent = GetParent(control);
+    LRESULT brush = 0;
+    if (parent != nullptr)
+        brush = SendMessage(parent, ctlColorMessage, wParam, lParam);
+    if (brush == 0)
+        brush = DefWindowProc(control, ctlColorMessage, wParam, lParam);
+    return reinterpret_cast<HBRUSH>(brush);
+}
+
+HFONT ControlFont(HFONT set)
+{
+    return set != nullptr ? set : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+}
+
+void NotifyParent(HWND control, UINT code)
+{
+    HWND parent = GetParent(control);
+    if (parent == nullptr)
+        return;
+    const int id = GetDlgCtrlID(control);
+    SendMessage(parent, WM_COMMAND, MAKEWPARAM(static_cast<UINT>(id), code), reinterpret_cast<LPARAM>(control));
+}
+
+}  // namespace user::controls
