@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/gdi/GdiplusStringFormat.h"
 
+#include "platform/base/TextEncoding.h"
 #include "platform/gdi/GdiFonts.h"
 
 #include <pango/pangocairo.h>
@@ -20,42 +21,11 @@ namespace Gdiplus::detail {
 
 std::string ToUtf8(const WCHAR* text, INT length)
 {
-    std::string out;
     if (text == nullptr)
-        return out;
-    std::size_t n = 0;
-    if (length < 0) {
-        while (text[n] != 0)
-            ++n;
-    } else {
-        n = static_cast<std::size_t>(length);
-    }
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        char32_t cp = text[i];
-        if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-            cp = 0x10000 + ((cp - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-            ++i;
-        } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-            cp = 0xFFFD;   // a lone surrogate
-        }
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+        return std::string();
+    if (length < 0)
+        return textenc::Utf16ToUtf8(std::u16string_view(text));
+    return textenc::Utf16ToUtf8(std::u16string_view(text, static_cast<std::size_t>(length)));
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/user/controls/Controls.h"
 
 #include "platform/base/GlobalMemory.h"
+#include "platform/base/TextEncoding.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/user/Clipboard.h"
@@ -122,25 +123,6 @@ std::size_t WordRight(const std::string& t, std::size_t pos)
     while (pos < t.size() && Space(t[pos]))
         pos = Next(t, pos);
     return pos;
-}
-
-void AppendUtf8(std::string& out, unsigned cp)
-{
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 void Notify(const Edit& e, UINT code)
@@ -645,7 +627,7 @@ void OnChar(Edit& e, WPARAM wParam)
     else if ((style & ES_LOWERCASE) != 0 && ((cp >= 'A' && cp <= 'Z') || (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)))
         cp += 0x20;
     std::string s;
-    AppendUtf8(s, cp);
+    textenc::AppendUtf8(s, static_cast<char32_t>(cp));
     Replace(e, s, true, true);
 }
 
