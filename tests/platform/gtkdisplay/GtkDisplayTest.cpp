@@ -8,6 +8,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "XvfbFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,15 @@
 #include <X11/keysym.h>
 
 #include <atomic>
-#include <cairo.h>
 #include <chrono>
 #include <condition_variable>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <mutex>
-#include <poll.h>
-#include <spawn.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -39,134 +35,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-std::string FindOnPath(const char* name)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        const std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// An Xvfb of our own on a display number it picks itself (-displayfd);
-// it dies with this process.
-class XServer {
-public:
-    bool Start(std::string* error)
-    {
-        const std::string xvfb = FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            *error = "no Xvfb";
-            return false;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            *error = "pipe failed";
-            return false;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 200) <= 0)
-                continue;
-            char buf[32];
-            const ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0)
-                break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') == std::string::npos) {
-            *error = "Xvfb did not start";
-            return false;
-        }
-        name_ = ":" + number.substr(0, number.find('\n'));
-        return true;
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-XServer* g_server = nullptr;
-Display* g_x = nullptr;   // the test's own connection: screenshots and XTest
-
-COLORREF RootPixel(int x, int y)
-{
-    XImage* image = XGetImage(g_x, DefaultRootWindow(g_x), x, y, 1, 1, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return CLR_INVALID;
-    const unsigned long px = XGetPixel(image, 0, 0);
-    XDestroyImage(image);
-    return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-}
-
-// The whole root window as PNG, for a look.
-void SaveRoot(const std::string& path)
-{
-    const int w = DisplayWidth(g_x, DefaultScreen(g_x));
-    const int h = DisplayHeight(g_x, DefaultScreen(g_x));
-    XImage* image = XGetImage(g_x, DefaultRootWindow(g_x), 0, 0, w, h, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
-    cairo_surface_mark_dirty(s);
-    cairo_surface_write_to_png(s, path.c_str());
-    cairo_surface_destroy(s);
-    XDestroyImage(image);
-}
-
-// Runs the GUI thread's messages and GTK's events until done() or the
-// deadline; no fixed waits.
-bool PumpUntil(const std::function<bool()>& done, int seconds = 10)
-{
-    const auto deadline = Clock::now() + std::chrono::seconds(seconds);
-    while (Clock::now() < deadline) {
-        user::PumpMessagesUntilIdle();
-        GetGtkDisplay()->Flush();
-        if (done())
-            return true;
-        GetDisplay()->WaitForInput(20);
-    }
-    return done();
-}
-
-bool IsMapped(HWND hwnd)
-{
-    const unsigned long xid = GetGtkDisplay()->NativeWindow(hwnd);
-    if (xid == 0)
-        return false;
-    XWindowAttributes attrs{};
-    return XGetWindowAttributes(g_x, xid, &attrs) != 0 && attrs.map_state == IsViewable;
-}
+using namespace xvfbtest;
 
 struct Logged {
     UINT message;
@@ -199,23 +68,11 @@ LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-class GtkDisplayTest : public ::testing::Test {
+class GtkDisplayTest : public XvfbTest {
 protected:
     static void SetUpTestSuite()
     {
-        static XServer server;
-        std::string error;
-        if (g_server == nullptr) {
-            if (!server.Start(&error)) {
-                skipReason_ = error;
-                return;
-            }
-            g_server = &server;
-            setenv("DISPLAY", server.Name().c_str(), 1);
-            // The program's own choice, as it makes it on a desktop.
-            setenv("MORVEX_DISPLAY", "gtk", 1);
-            g_x = XOpenDisplay(server.Name().c_str());
-        }
+        XvfbTest::SetUpTestSuite();
         WNDCLASS wc{};
         wc.lpfnWndProc = &TestProc;
         wc.lpszClassName = "GtkDisplayTest";
@@ -223,19 +80,9 @@ protected:
     }
     void SetUp() override
     {
-        if (g_server == nullptr)
-            GTEST_SKIP() << skipReason_;
-        ASSERT_NE(g_x, nullptr);
-        ASSERT_NE(GetGtkDisplay(), nullptr) << "the GTK display was not chosen";
+        XvfbTest::SetUp();
         g_log.clear();
         g_fill = RGB(255, 0, 0);
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        if (g_server != nullptr && GetGtkDisplay() != nullptr)
-            GetGtkDisplay()->Flush();
     }
 
     static HWND Make(DWORD style, int x, int y, int w, int h)
@@ -245,11 +92,7 @@ protected:
         EXPECT_NE(hwnd, nullptr);
         return hwnd;
     }
-
-    static std::string skipReason_;
 };
-
-std::string GtkDisplayTest::skipReason_;
 
 // The first use of the display picks it; each case in a fresh process.
 TEST(DisplaySelection, WithoutAScreenTheProgramRunsHeadless)

@@ -1,0 +1,138 @@
+// A framework dialog as a real window on the X server: its frame, caption
+// and controls must reach the screen in the system colours.
+#include "platform/afx/CDialog.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/base/Resources.h"
+#include "platform/user/DialogManager.h"
+#include "XvfbFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ios>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace xvfbtest;
+
+enum : UINT {
+    IDD_OPTIONS = 130,
+    IDC_NAME = 1001,
+    IDC_KEEP = 1002,
+    IDC_STATIC = 0xFFFF,
+};
+
+DialogItem Item(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
+{
+    DialogItem item;
+    item.className = cls;
+    item.text = text;
+    item.id = id;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
+DialogTemplate OptionsTemplate()
+{
+    DialogTemplate t;
+    t.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT;
+    t.x = 40;
+    t.y = 40;
+    t.cx = 200;
+    t.cy = 70;
+    t.caption = "Options";
+    t.hasFont = true;
+    t.font.pointSize = 8;
+    t.font.face = "MS Shell Dlg";
+    t.items = {
+        Item("STATIC", "&Name:", IDC_STATIC, SS_LEFT, 7, 9, 36, 8),
+        Item("EDIT", "", IDC_NAME, DWORD{WS_BORDER} | WS_TABSTOP | ES_AUTOHSCROLL, 46, 7, 90, 14),
+        Item("BUTTON", "&Keep a copy", IDC_KEEP, DWORD{BS_AUTOCHECKBOX} | WS_TABSTOP, 7, 28, 90, 10),
+        Item("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 143, 7, 50, 14),
+        Item("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 143, 25, 50, 14),
+    };
+    return t;
+}
+
+class GtkDialogTest : public XvfbTest {
+protected:
+    void SetUp() override
+    {
+        XvfbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        app_ = std::make_unique<CWinApp>("GTK Dialog Test");
+        bytes_ = WriteDialogTemplate(OptionsTemplate());
+        entry_ = AFX_RESOURCE_ENTRY{RT_DIALOG_ID, nullptr, IDD_OPTIONS, nullptr, 0, bytes_.data(), bytes_.size()};
+        module_ = AfxCreateResourceModule(&entry_, 1);
+        ASSERT_NE(module_, nullptr);
+        previousResources_ = AfxGetResourceHandle();
+        AfxSetResourceHandle(module_);
+    }
+    void TearDown() override
+    {
+        XvfbTest::TearDown();
+        if (module_ != nullptr) {
+            AfxDeleteTempMaps();
+            AfxSetResourceHandle(previousResources_);
+            AfxFreeResourceModule(module_);
+        }
+        app_.reset();
+    }
+
+    std::unique_ptr<CWinApp> app_;
+    std::vector<unsigned char> bytes_;
+    AFX_RESOURCE_ENTRY entry_{};
+    HINSTANCE module_ = nullptr;
+    HINSTANCE previousResources_ = nullptr;
+};
+
+TEST_F(GtkDialogTest, ModelessDialogIsPaintedOnTheScreen)
+{
+    CDialog dlg;
+    ASSERT_TRUE(dlg.Create(IDD_OPTIONS));
+    dlg.ShowWindow(SW_SHOW);
+
+    CRect window;
+    dlg.GetWindowRect(&window);
+    CRect client;
+    dlg.GetClientRect(&client);
+    dlg.ClientToScreen(&client);
+    ASSERT_GT(client.top, window.top) << "no caption band";
+    // Client area clear of the controls, the caption band right of its text,
+    // and the inside of the empty edit.
+    const POINT face{client.left + 4, client.bottom - 4};
+    const POINT caption{window.left + window.Width() * 3 / 4, (window.top + client.top) / 2 + 1};
+    CRect edit;
+    dlg.GetDlgItem(IDC_NAME)->GetWindowRect(&edit);
+    const POINT editInside = edit.CenterPoint();
+
+    const COLORREF faceColour = GetSysColor(COLOR_BTNFACE);
+    const COLORREF captionColour = GetSysColor(COLOR_ACTIVECAPTION);
+    const bool painted = PumpUntil([&] {
+        return IsMapped(dlg.m_hWnd) && RootPixel(face.x, face.y) == faceColour &&
+               RootPixel(caption.x, caption.y) == captionColour &&
+               RootPixel(editInside.x, editInside.y) == GetSysColor(COLOR_WINDOW);
+    });
+
+    const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / "gtk_dialog.png";
+    EXPECT_TRUE(SaveRoot(png.string()));
+    std::printf("screenshot: %s\n", png.string().c_str());
+
+    EXPECT_TRUE(painted) << std::hex << "face " << RootPixel(face.x, face.y) << " caption "
+                         << RootPixel(caption.x, caption.y) << " edit " << RootPixel(editInside.x, editInside.y);
+    EXPECT_EQ(::GetActiveWindow(), dlg.m_hWnd) << "a shown dialog is the active window";
+    // Outside the dialog is the desktop, not the face.
+    EXPECT_NE(RootPixel(window.left - 2, window.top + window.Height() / 2), faceColour);
+    EXPECT_NE(RootPixel(window.right + 1, window.top + window.Height() / 2), faceColour);
+    dlg.DestroyWindow();
+}
+
+}  // namespace
