@@ -16,6 +16,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/DialogTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +39,7 @@ enum : UINT {
 };
 constexpr UINT WM_RUN_SCRIPT = WM_APP + 7;
 
-DialogItem Item(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using testsupport::Item;
 
 DialogTemplate PrintTemplate()
 {

@@ -5,6 +5,7 @@
 #include "platform/base/Resources.h"
 #include "platform/user/DialogManager.h"
 #include "XvfbFixture.h"
+#include "tests/support/DialogTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -25,19 +26,7 @@ enum : UINT {
     IDC_STATIC = 0xFFFF,
 };
 
-DialogItem Item(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
+using testsupport::Item;
 
 DialogTemplate OptionsTemplate()
 {
