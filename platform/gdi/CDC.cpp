@@ -637,6 +637,34 @@ void FixIsotropic(DeviceContext& dc)
     }
 }
 
+// One extent of the mapping (viewport or window): changes only in the
+// scalable modes and never to zero; isotropic mapping keeps its aspect.
+CSize SetExtent(DeviceContext& dc, SIZE& extent, int cx, int cy)
+{
+    const CSize old(extent);
+    if (ScalableMode(dc.mapMode) && cx != 0 && cy != 0) {
+        extent = SIZE{cx, cy};
+        FixIsotropic(dc);
+    }
+    return old;
+}
+
+CSize ScaleExtent(DeviceContext& dc, SIZE& extent, int xNum, int xDenom, int yNum, int yDenom)
+{
+    if (xDenom == 0 || yDenom == 0)
+        return CSize(extent);
+    return SetExtent(dc, extent, static_cast<LONG>(static_cast<long long>(extent.cx) * xNum / xDenom),
+                     static_cast<LONG>(static_cast<long long>(extent.cy) * yNum / yDenom));
+}
+
+CPoint OffsetOrigin(POINT& origin, int dx, int dy)
+{
+    const CPoint old(origin);
+    origin.x += dx;
+    origin.y += dy;
+    return old;
+}
+
 void SetMetricExtents(DeviceContext& dc, LONG unitsPerInch)
 {
     dc.windowExt = SIZE{unitsPerInch, unitsPerInch};
@@ -1414,12 +1442,7 @@ CPoint CDC::SetViewportOrg(POINT point)
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight)
 {
-    return WriteAttr(*this, CPoint(), [=](DeviceContext& dc) {
-        const CPoint old(dc.viewportOrg);
-        dc.viewportOrg.x += nWidth;
-        dc.viewportOrg.y += nHeight;
-        return old;
-    });
+    return WriteAttr(*this, CPoint(), [=](DeviceContext& dc) { return OffsetOrigin(dc.viewportOrg, nWidth, nHeight); });
 }
 
 CSize CDC::GetViewportExt() const
@@ -1429,14 +1452,7 @@ CSize CDC::GetViewportExt() const
 
 CSize CDC::SetViewportExt(int cx, int cy)
 {
-    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) {
-        const CSize old(dc.viewportExt);
-        if (ScalableMode(dc.mapMode) && cx != 0 && cy != 0) {
-            dc.viewportExt = SIZE{cx, cy};
-            FixIsotropic(dc);
-        }
-        return old;
-    });
+    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) { return SetExtent(dc, dc.viewportExt, cx, cy); });
 }
 
 CSize CDC::SetViewportExt(SIZE size)
@@ -1446,18 +1462,8 @@ CSize CDC::SetViewportExt(SIZE size)
 
 CSize CDC::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom)
 {
-    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) {
-        const CSize old(dc.viewportExt);
-        if (ScalableMode(dc.mapMode) && xDenom != 0 && yDenom != 0) {
-            const LONG cx = static_cast<LONG>(static_cast<long long>(dc.viewportExt.cx) * xNum / xDenom);
-            const LONG cy = static_cast<LONG>(static_cast<long long>(dc.viewportExt.cy) * yNum / yDenom);
-            if (cx != 0 && cy != 0) {
-                dc.viewportExt = SIZE{cx, cy};
-                FixIsotropic(dc);
-            }
-        }
-        return old;
-    });
+    return WriteAttr(*this, CSize(),
+                     [=](DeviceContext& dc) { return ScaleExtent(dc, dc.viewportExt, xNum, xDenom, yNum, yDenom); });
 }
 
 CPoint CDC::GetWindowOrg() const
@@ -1477,12 +1483,7 @@ CPoint CDC::SetWindowOrg(POINT point)
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight)
 {
-    return WriteAttr(*this, CPoint(), [=](DeviceContext& dc) {
-        const CPoint old(dc.windowOrg);
-        dc.windowOrg.x += nWidth;
-        dc.windowOrg.y += nHeight;
-        return old;
-    });
+    return WriteAttr(*this, CPoint(), [=](DeviceContext& dc) { return OffsetOrigin(dc.windowOrg, nWidth, nHeight); });
 }
 
 CSize CDC::GetWindowExt() const
@@ -1492,14 +1493,7 @@ CSize CDC::GetWindowExt() const
 
 CSize CDC::SetWindowExt(int cx, int cy)
 {
-    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) {
-        const CSize old(dc.windowExt);
-        if (ScalableMode(dc.mapMode) && cx != 0 && cy != 0) {
-            dc.windowExt = SIZE{cx, cy};
-            FixIsotropic(dc);
-        }
-        return old;
-    });
+    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) { return SetExtent(dc, dc.windowExt, cx, cy); });
 }
 
 CSize CDC::SetWindowExt(SIZE size)
@@ -1509,18 +1503,8 @@ CSize CDC::SetWindowExt(SIZE size)
 
 CSize CDC::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom)
 {
-    return WriteAttr(*this, CSize(), [=](DeviceContext& dc) {
-        const CSize old(dc.windowExt);
-        if (ScalableMode(dc.mapMode) && xDenom != 0 && yDenom != 0) {
-            const LONG cx = static_cast<LONG>(static_cast<long long>(dc.windowExt.cx) * xNum / xDenom);
-            const LONG cy = static_cast<LONG>(static_cast<long long>(dc.windowExt.cy) * yNum / yDenom);
-            if (cx != 0 && cy != 0) {
-                dc.windowExt = SIZE{cx, cy};
-                FixIsotropic(dc);
-            }
-        }
-        return old;
-    });
+    return WriteAttr(*this, CSize(),
+                     [=](DeviceContext& dc) { return ScaleExtent(dc, dc.windowExt, xNum, xDenom, yNum, yDenom); });
 }
 
 void CDC::DPtoLP(LPPOINT lpPoints, int nCount) const

@@ -503,6 +503,8 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
+    if (LRESULT common = 0; HandleTextAndFont(hwnd, message, wParam, lParam, st->font, &common))
+        return common;
     const DWORD style = Style(hwnd);
     const UINT type = Type(style);
     switch (message) {
@@ -513,20 +515,6 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         EndPaint(hwnd, &ps);
         return 0;
     }
-    case WM_ERASEBKGND:
-        return 1;   // the paint covers what it needs
-    case WM_SETTEXT: {
-        const LRESULT r = DefWindowProc(hwnd, message, wParam, lParam);
-        InvalidateRect(hwnd, nullptr, TRUE);
-        return r;
-    }
-    case WM_SETFONT:
-        st->font = reinterpret_cast<HFONT>(wParam);
-        if (LOWORD(lParam) != 0)
-            InvalidateRect(hwnd, nullptr, TRUE);
-        return 0;
-    case WM_GETFONT:
-        return reinterpret_cast<LRESULT>(st->font);
     case WM_ENABLE:
         InvalidateRect(hwnd, nullptr, TRUE);
         return 0;

@@ -47,4 +47,10 @@ HFONT ControlFont(HFONT set);
 // WM_COMMAND from a control to its parent.
 void NotifyParent(HWND control, UINT code);
 
+// The text and font messages every painted control answers alike:
+// WM_SETTEXT (stored, repainted), WM_SETFONT (kept in font, repainted when
+// asked), WM_GETFONT and WM_ERASEBKGND (the paint covers the client).
+// True when the message was one of them; *result is the answer.
+bool HandleTextAndFont(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT* result);
+
 }  // namespace user::controls

@@ -6,6 +6,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/PngPixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -97,27 +98,7 @@ TestWindow::Handler FillOnPaint(COLORREF color)
     };
 }
 
-// A PNG read back as pixels.
-class Png {
-public:
-    explicit Png(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Png() { cairo_surface_destroy(surface_); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-    int Width() const { return cairo_image_surface_get_width(surface_); }
-    int Height() const { return cairo_image_surface_get_height(surface_); }
-    COLORREF At(int x, int y) const
-    {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        const uint32_t px = reinterpret_cast<const uint32_t*>(row)[x];
-        return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
+using Png = testsupport::PngPixels;
 
 class HeadlessDisplay : public ::testing::Test {
 protected:

@@ -10,6 +10,7 @@
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/PngPixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -86,35 +87,7 @@ protected:
     HWND shown_ = nullptr;
 };
 
-// The screen as pixels.
-class Png {
-public:
-    explicit Png(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Png() { cairo_surface_destroy(surface_); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-    COLORREF At(int x, int y) const
-    {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-    }
-    // Pixels in r (screen) for which test answers true.
-    int Count(const RECT& r, const std::function<bool(COLORREF)>& test) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
+using Png = testsupport::PngPixels;
 
 bool Dark(COLORREF c) { return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80; }
 bool Blue(COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 120; }

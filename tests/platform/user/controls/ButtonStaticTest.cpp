@@ -12,6 +12,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "platform/user/controls/ControlTypes.h"
+#include "tests/support/PngPixels.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -84,34 +85,7 @@ private:
     }
 };
 
-// A window's pixels, from a screenshot of its surface.
-class Png {
-public:
-    explicit Png(const std::string& path) : surface_(cairo_image_surface_create_from_png(path.c_str())) {}
-    ~Png() { cairo_surface_destroy(surface_); }
-    Png(const Png&) = delete;
-    Png& operator=(const Png&) = delete;
-
-    bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
-    COLORREF At(int x, int y) const
-    {
-        const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
-        const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
-        return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
-    }
-    int Count(const RECT& r, const std::function<bool(COLORREF)>& test) const
-    {
-        int n = 0;
-        for (int y = r.top; y < r.bottom; ++y) {
-            for (int x = r.left; x < r.right; ++x)
-                n += test(At(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    cairo_surface_t* surface_;
-};
+using Png = testsupport::PngPixels;
 
 // Window styles as plain numbers, to combine with the control styles.
 constexpr DWORD kGroup = WS_GROUP;
