@@ -1,5 +1,7 @@
 #include "platform/afx/CWnd.h"
 
+#include "platform/afx/CImageList.h"
+
 #include "platform/afx/DDX.h"
 
 #include "platform/base/CException.h"
@@ -10,6 +12,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,7 +99,6 @@ std::vector<HWND> Children(HWND hWnd)
 }  // namespace
 
 IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
-IMPLEMENT_DYNAMIC(CScrollBar, CWnd)
 
 const CWnd CWnd::wndTop(HWND_TOP);
 const CWnd CWnd::wndBottom(HWND_BOTTOM);
@@ -173,6 +175,7 @@ void AfxDeleteTempMaps()
     CWnd::DeleteTempMap();
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
+    CImageList::DeleteTempMap();
 }
 
 BOOL CWnd::Attach(HWND hWndNew)
@@ -1364,4 +1367,112 @@ void CWnd::OnParentNotify(UINT message, LPARAM lParam)
         ReflectLastMsg(reinterpret_cast<HWND>(lParam)))
         return;
     Default();
+}
+
+// ---- Scroll bars ----
+
+BOOL CWnd::SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw)
+{
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        return pBar->SetScrollInfo(lpScrollInfo, bRedraw);
+    ::SetScrollInfo(m_hWnd, nBar, lpScrollInfo, bRedraw);
+    return TRUE;
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask)
+{
+    if (lpScrollInfo == nullptr)
+        return FALSE;
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        return pBar->GetScrollInfo(lpScrollInfo, nMask);
+    lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+    lpScrollInfo->fMask = nMask;
+    return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+}
+
+int CWnd::GetScrollPos(int nBar) const
+{
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        return pBar->GetScrollPos();
+    return ::GetScrollPos(m_hWnd, nBar);
+}
+
+int CWnd::SetScrollPos(int nBar, int nPos, BOOL bRedraw)
+{
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        return pBar->SetScrollPos(nPos, bRedraw);
+    return ::SetScrollPos(m_hWnd, nBar, nPos, bRedraw);
+}
+
+void CWnd::GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const
+{
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar)) {
+        pBar->GetScrollRange(lpMinPos, lpMaxPos);
+        return;
+    }
+    ::GetScrollRange(m_hWnd, nBar, lpMinPos, lpMaxPos);
+}
+
+void CWnd::SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw)
+{
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar)) {
+        pBar->SetScrollRange(nMinPos, nMaxPos, bRedraw);
+        return;
+    }
+    ::SetScrollRange(m_hWnd, nBar, nMinPos, nMaxPos, bRedraw);
+}
+
+int CWnd::GetScrollLimit(int nBar)
+{
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar))
+        return pBar->GetScrollLimit();
+    SCROLLINFO info{};
+    if (!GetScrollInfo(nBar, &info, SIF_RANGE | SIF_PAGE))
+        return 0;
+    return info.nMax - std::max(static_cast<int>(info.nPage) - 1, 0);
+}
+
+void CWnd::ShowScrollBar(UINT nBar, BOOL bShow)
+{
+    ::ShowScrollBar(m_hWnd, static_cast<int>(nBar), bShow);
+}
+
+void CWnd::EnableScrollBarCtrl(int nBar, BOOL bEnable)
+{
+    if (nBar == SB_BOTH) {
+        EnableScrollBarCtrl(SB_HORZ, bEnable);
+        EnableScrollBarCtrl(SB_VERT, bEnable);
+        return;
+    }
+    if (CScrollBar* pBar = GetScrollBarCtrl(nBar)) {
+        pBar->EnableWindow(bEnable);
+        return;
+    }
+    ::ShowScrollBar(m_hWnd, nBar, bEnable);
+}
+
+BOOL CWnd::EnableScrollBar(int nSBFlags, UINT nArrowFlags)
+{
+    return ::EnableScrollBar(m_hWnd, static_cast<UINT>(nSBFlags), nArrowFlags);
+}
+
+void CWnd::ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect, LPCRECT lpClipRect)
+{
+    ::ScrollWindow(m_hWnd, xAmount, yAmount, lpRect, lpClipRect);
+}
+
+int CWnd::ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                         LPRECT lpRectUpdate, UINT flags)
+{
+    return ::ScrollWindowEx(m_hWnd, dx, dy, lpRectScroll, lpRectClip,
+                            prgnUpdate != nullptr ? static_cast<HRGN>(prgnUpdate->GetSafeHandle()) : nullptr,
+                            lpRectUpdate, flags);
+}
+
+CScrollBar* CWnd::GetScrollBarCtrl(int) const
+{
+    return nullptr;
 }

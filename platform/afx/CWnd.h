@@ -15,6 +15,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/CRect.h"
+#include "platform/user/ScrollBars.h"
 #include "platform/user/UserTypes.h"
 #include "platform/user/controls/ControlTypes.h"
 
@@ -216,6 +217,26 @@ public:
     CDC* BeginPaint(LPPAINTSTRUCT lpPaint);
     void EndPaint(LPPAINTSTRUCT lpPaint);
 
+    // ---- Scroll bars ----
+    // nBar SB_HORZ/SB_VERT: the window's own bars (there are no sibling
+    // scroll-bar controls standing in for them: GetScrollBarCtrl is null).
+    BOOL SetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, BOOL bRedraw = TRUE);
+    BOOL GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask = SIF_ALL);
+    int GetScrollPos(int nBar) const;
+    int SetScrollPos(int nBar, int nPos, BOOL bRedraw = TRUE);
+    void GetScrollRange(int nBar, LPINT lpMinPos, LPINT lpMaxPos) const;
+    void SetScrollRange(int nBar, int nMinPos, int nMaxPos, BOOL bRedraw = TRUE);
+    // The largest position the thumb reaches: nMax less the page.
+    int GetScrollLimit(int nBar);
+    void ShowScrollBar(UINT nBar, BOOL bShow = TRUE);
+    // Without a sibling control this shows or hides the window's own bar.
+    void EnableScrollBarCtrl(int nBar, BOOL bEnable = TRUE);
+    BOOL EnableScrollBar(int nSBFlags, UINT nArrowFlags = ESB_ENABLE_BOTH);
+    void ScrollWindow(int xAmount, int yAmount, LPCRECT lpRect = nullptr, LPCRECT lpClipRect = nullptr);
+    int ScrollWindowEx(int dx, int dy, LPCRECT lpRectScroll, LPCRECT lpRectClip, CRgn* prgnUpdate,
+                       LPRECT lpRectUpdate, UINT flags);
+    virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
+
     // ---- Input ----
     CWnd* SetFocus();
     static CWnd* GetFocus();
@@ -315,11 +336,6 @@ protected:
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
 
-// A scroll bar's wrapper, as the scroll handlers name it; its control class
-// comes with the scroll bar control.
-class CScrollBar : public CWnd {
-    DECLARE_DYNAMIC(CScrollBar)
-};
 
 // The window procedure of every framework window.
 LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
@@ -334,3 +350,7 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH 
 inline constexpr const char* AFX_WND = "AfxWnd";
 // Temporary CWnd, CDC and GDI object wrappers go (idle time, and tests).
 void AfxDeleteTempMaps();
+
+// The scroll handlers name CScrollBar: it must be complete wherever a
+// message map is.
+#include "platform/afx/CScrollBar.h"

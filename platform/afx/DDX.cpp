@@ -8,6 +8,9 @@
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
 #include "platform/user/controls/ControlTypes.h"
+#include "platform/user/controls/DateTimeTypes.h"
+#include "platform/base/COleDateTime.h"
+#include "platform/base/CTime.h"
 
 #include <cerrno>
 #include <cfloat>
@@ -508,4 +511,35 @@ BOOL AfxUpdateData(CWnd* pWnd, BOOL bSaveAndValidate, const std::function<void(C
     }
     g_hLockoutNotifyWindow = hWndOldLockout;
     return bOK;
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    SYSTEMTIME st{};
+    if (pDX->m_bSaveAndValidate) {
+        const LRESULT result = ::SendMessage(hWndCtrl, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st));
+        if (result == GDT_VALID)
+            value = COleDateTime(st);
+        else
+            value.SetStatus(result == GDT_NONE ? COleDateTime::null : COleDateTime::invalid);
+        return;
+    }
+    if (value.GetStatus() == COleDateTime::valid && value.GetAsSystemTime(st))
+        ::SendMessage(hWndCtrl, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
+    else
+        ::SendMessage(hWndCtrl, DTM_SETSYSTEMTIME, GDT_NONE, 0);
+}
+
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value)
+{
+    HWND hWndCtrl = pDX->PrepareCtrl(nIDC);
+    SYSTEMTIME st{};
+    if (pDX->m_bSaveAndValidate) {
+        if (::SendMessage(hWndCtrl, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&st)) == GDT_VALID)
+            value = CTime(st);
+        return;
+    }
+    if (value.GetAsSystemTime(st))
+        ::SendMessage(hWndCtrl, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&st));
 }

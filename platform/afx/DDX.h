@@ -90,6 +90,14 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_CBString(CDataExchange* pDX, int nIDC, CString& value);
 // Load selects only an item equal to the value (case ignored).
 void DDX_CBStringExact(CDataExchange* pDX, int nIDC, CString& value);
+
+// Date-time pickers: the picker's value to and from the variable. An
+// unchecked DTS_SHOWNONE picker gives a null COleDateTime (and sets a null
+// one); a CTime cannot be null, so an unchecked picker leaves it as it was.
+class COleDateTime;
+class CTime;
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, COleDateTime& value);
+void DDX_DateTimeCtrl(CDataExchange* pDX, int nIDC, CTime& value);
 void DDX_LBIndex(CDataExchange* pDX, int nIDC, int& index);
 void DDX_LBString(CDataExchange* pDX, int nIDC, CString& value);
 void DDX_LBStringExact(CDataExchange* pDX, int nIDC, CString& value);

@@ -533,6 +533,8 @@ LRESULT DispatchMessage(const MSG* lpMsg)
     }
     if (lpMsg->hwnd == nullptr)
         return 0;
+    if (user::detail::ScrollBarTrackFilter(*lpMsg))
+        return 0;
     return user::detail::CallProc(lpMsg->hwnd, lpMsg->message, lpMsg->wParam, lpMsg->lParam);
 }
 

@@ -53,6 +53,11 @@ bool TranslateKeyMessage(const MSG& msg);
 // Updates the key state seen by GetKeyState once the message is retrieved.
 void NoteRetrievedInput(const MSG& msg);
 
+// ---- Scroll bars (ScrollBars.cpp) ----
+// Before DispatchMessage hands a message to its window: true when a scroll
+// bar being tracked took it (mouse messages and its repeat timer).
+bool ScrollBarTrackFilter(const MSG& msg);
+
 // The display (platform/display/Display.h) is reached through GetDisplay().
 
 }  // namespace user::detail

@@ -607,12 +607,8 @@ void DrawFrame(Window* w, HDC hdc)
         dc.Draw3dRect(&r, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
         r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
-    // Scroll-bar areas: drawn by the scroll-bar code; until then plain face.
-    const RECT client = Offset(w->client, -w->rect.left, -w->rect.top);
-    if ((style & WS_VSCROLL) != 0)
-        FillSys(dc, RECT{client.right, r.top, r.right, r.bottom}, COLOR_3DFACE);
-    if ((style & WS_HSCROLL) != 0)
-        FillSys(dc, RECT{r.left, client.bottom, client.right, r.bottom}, COLOR_3DFACE);
+    if ((style & (WS_VSCROLL | WS_HSCROLL)) != 0)
+        user::controls::DrawWindowScrollBars(Handle(w), dc);
     dc.Detach();
 }
 
@@ -1838,6 +1834,13 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCHITTEST:
         return HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_NCLBUTTONDOWN:
+    case WM_NCLBUTTONDBLCLK:
+        // A press on the window's own bar tracks until the release.
+        if (wParam == HTVSCROLL || wParam == HTHSCROLL)
+            user::controls::BeginScrollBarTracking(hwnd, wParam == HTVSCROLL ? SB_VERT : SB_HORZ,
+                                                   POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_NCPAINT: {
         if (!IsTopLevel(w) && FrameWidth(w->style, w->exStyle) == 0 && EdgeWidth(w->exStyle) == 0 &&
             (w->style & (WS_VSCROLL | WS_HSCROLL)) == 0)

@@ -1,5 +1,7 @@
 #include "platform/user/controls/Controls.h"
 
+#include <algorithm>
+
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/user/MessageQueue.h"
@@ -13,6 +15,15 @@ void RegisterStandardControlClasses()
     RegisterStaticClass();
     RegisterButtonClass();
     RegisterEditClass();
+    RegisterListBoxClass();
+    RegisterComboBoxClass();
+    RegisterScrollBarClass();
+    RegisterTreeViewClass();
+    RegisterListViewClass();
+    RegisterTabControlClass();
+    RegisterRangeControlClasses();
+    RegisterDateTimeClasses();
+    RegisterToolTipClass();
 }
 
 namespace {
@@ -55,6 +66,66 @@ void DrawEtchedFrame(CDC& dc, const RECT& r)
     const RECT light{r.left + 1, r.top + 1, r.right, r.bottom};
     dc.Draw3dRect(&light, GetSysColor(COLOR_3DHIGHLIGHT), GetSysColor(COLOR_3DHIGHLIGHT));
     dc.Draw3dRect(&dark, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
+}
+
+void DrawArrow(CDC& dc, const RECT& r, ArrowDirection direction, COLORREF color)
+{
+    const int w = r.right - r.left;
+    const int h = r.bottom - r.top;
+    // Half-base of the triangle: about a quarter of the smaller side, at least 2.
+    const int half = std::max(2, (std::min(w, h) + 1) / 4);
+    const int cx = r.left + w / 2;
+    const int cy = r.top + h / 2;
+    POINT p[3];
+    switch (direction) {
+    case ArrowDirection::Up:
+        p[0] = {cx - half, cy + half / 2};
+        p[1] = {cx + half, cy + half / 2};
+        p[2] = {cx, cy + half / 2 - half};
+        break;
+    case ArrowDirection::Down:
+        p[0] = {cx - half, cy - half / 2};
+        p[1] = {cx + half, cy - half / 2};
+        p[2] = {cx, cy - half / 2 + half};
+        break;
+    case ArrowDirection::Left:
+        p[0] = {cx + half / 2, cy - half};
+        p[1] = {cx + half / 2, cy + half};
+        p[2] = {cx + half / 2 - half, cy};
+        break;
+    case ArrowDirection::Right:
+        p[0] = {cx - half / 2, cy - half};
+        p[1] = {cx - half / 2, cy + half};
+        p[2] = {cx - half / 2 + half, cy};
+        break;
+    }
+    CPen pen(PS_SOLID, 1, color);
+    CBrush brush(color);
+    CPen* oldPen = dc.SelectObject(&pen);
+    CBrush* oldBrush = dc.SelectObject(&brush);
+    dc.Polygon(p, 3);
+    dc.SelectObject(oldBrush);
+    dc.SelectObject(oldPen);
+}
+
+void DrawArrowButton(CDC& dc, const RECT& r, ArrowDirection direction, bool pressed, bool enabled)
+{
+    dc.FillSolidRect(&r, GetSysColor(COLOR_3DFACE));
+    RECT inner;
+    if (pressed) {
+        dc.Draw3dRect(&r, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DSHADOW));
+        inner = RECT{r.left + 2, r.top + 2, r.right, r.bottom};
+    } else {
+        inner = DrawRaisedEdge(dc, r);
+        inner = RECT{inner.left - 1, inner.top - 1, inner.right + 1, inner.bottom + 1};
+    }
+    if (enabled) {
+        DrawArrow(dc, inner, direction, GetSysColor(COLOR_BTNTEXT));
+        return;
+    }
+    const RECT shifted{inner.left + 1, inner.top + 1, inner.right + 1, inner.bottom + 1};
+    DrawArrow(dc, shifted, direction, GetSysColor(COLOR_3DHIGHLIGHT));
+    DrawArrow(dc, inner, direction, GetSysColor(COLOR_3DSHADOW));
 }
 
 void DrawFocusFrame(CDC& dc, const RECT& r)

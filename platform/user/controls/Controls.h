@@ -1,8 +1,9 @@
 #pragma once
-// The standard control classes ("STATIC", "BUTTON", "EDIT") and the pieces
-// of the classic light look they share. Internal to platform/user: code
+// The standard and common control classes and the pieces of the classic
+// light look they share. Internal to platform/user: code
 // above uses the window calls and ControlTypes.h.
 
+#include "platform/user/ScrollBars.h"
 #include "platform/user/UserTypes.h"
 
 class CDC;
@@ -17,6 +18,15 @@ void RegisterStandardControlClasses();
 void RegisterStaticClass();
 void RegisterButtonClass();
 void RegisterEditClass();
+void RegisterListBoxClass();      // "ListBox" and the drop-down list "ComboLBox"
+void RegisterComboBoxClass();
+void RegisterScrollBarClass();
+void RegisterTreeViewClass();
+void RegisterListViewClass();     // with the header "SysHeader32"
+void RegisterTabControlClass();
+void RegisterRangeControlClasses();  // track bar, up-down, progress bar
+void RegisterDateTimeClasses();   // date-time picker and month calendar
+void RegisterToolTipClass();
 
 // ---- The classic look ----
 // Raised edge (buttons): highlight/3D light top-left, 3D dark shadow and
@@ -29,6 +39,13 @@ RECT DrawPressedEdge(CDC& dc, const RECT& r);
 RECT DrawSunkenEdge(CDC& dc, const RECT& r);
 // Etched line frame (group boxes, SS_ETCHEDFRAME): shadow over highlight.
 void DrawEtchedFrame(CDC& dc, const RECT& r);
+// A small solid triangle centred in r (scroll-bar, up-down and combo
+// arrows, tree buttons); its size follows the smaller side of r.
+enum class ArrowDirection { Up, Down, Left, Right };
+void DrawArrow(CDC& dc, const RECT& r, ArrowDirection direction, COLORREF color);
+// A push-button face with an arrow: raised, or flat with the arrow one
+// pixel down and right while pressed; grey embossed arrow when disabled.
+void DrawArrowButton(CDC& dc, const RECT& r, ArrowDirection direction, bool pressed, bool enabled);
 // The dotted focus rectangle.
 void DrawFocusFrame(CDC& dc, const RECT& r);
 // Text in the current font: embossed (highlight under 3D shadow) when
@@ -52,5 +69,39 @@ void NotifyParent(HWND control, UINT code);
 // asked), WM_GETFONT and WM_ERASEBKGND (the paint covers the client).
 // True when the message was one of them; *result is the answer.
 bool HandleTextAndFont(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, HFONT& font, LRESULT* result);
+
+// ---- Scroll bars ----
+// The parts of a bar, from the top (left) arrow to the bottom (right) one.
+enum class ScrollBarPart { None, LineUp, PageUp, Thumb, PageDown, LineDown };
+struct ScrollBarLayout {
+    RECT lineUp{}, pageUp{}, thumb{}, pageDown{}, lineDown{};
+    bool hasThumb = false;   // no thumb on a disabled bar or one too short for it
+};
+// Where the parts of a bar in `bar` lie for info (the thumb at info.nPos,
+// nPage sizing it). scrollable: the bar takes input (range and arrows).
+ScrollBarLayout LayoutScrollBar(const RECT& bar, bool vertical, const SCROLLINFO& info, bool scrollable);
+ScrollBarPart HitTestScrollBar(const ScrollBarLayout& layout, POINT p);
+// The classic bar: arrow buttons (disabledArrows: ESB_* bits), the dithered
+// channel with the pressed page part dark, a raised thumb.
+void DrawScrollBar(CDC& dc, const RECT& bar, bool vertical, const SCROLLINFO& info, UINT disabledArrows,
+                   bool enabled, ScrollBarPart pressed);
+// A window's own bars (and the corner between them) in its window DC;
+// WM_NCPAINT's frame drawing calls it.
+void DrawWindowScrollBars(HWND hwnd, CDC& windowDc);
+
+// The scroll state of a window's bars and of SCROLLBAR controls (nBar
+// SB_HORZ/SB_VERT/SB_CTL), kept until the window dies. The SCROLLBAR control
+// answers its SBM_* messages with these.
+int SetScrollBarState(HWND hwnd, int nBar, const SCROLLINFO& info, BOOL redraw);
+bool GetScrollBarState(HWND hwnd, int nBar, SCROLLINFO* info);   // fMask as GetScrollInfo
+// ESB_* arrows to disable; false when nothing changed.
+bool SetScrollBarArrows(HWND hwnd, int nBar, UINT disabledArrows);
+UINT ScrollBarArrows(HWND hwnd, int nBar);
+// A press at `screen` on a bar: sends the first request and tracks the mouse
+// (capture, auto-repeat, thumb drag) until the button is released.
+bool BeginScrollBarTracking(HWND hwnd, int nBar, POINT screen);
+// The part held down on the bar now: an arrow or page part while the
+// pointer is on it, the thumb while dragged, else None.
+ScrollBarPart TrackedScrollBarPart(HWND hwnd, int nBar);
 
 }  // namespace user::controls

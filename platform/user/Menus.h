@@ -1,0 +1,118 @@
+#pragma once
+// Menus: menu objects (bars and pop-ups with string, separator, owner-draw
+// and bitmap items), menus loaded from MENU/MENUEX resources, and the menu
+// bar a top-level window shows in its non-client area. Opening pop-ups
+// (from the bar, TrackPopupMenu) is the menu loop's work.
+
+#include "platform/base/ResourceFormats.h"   // MF_GRAYED.. MF_HELP, MFT_*, MFS_*
+#include "platform/user/UserTypes.h"
+
+// The MF_* flags beyond the resource ones.
+constexpr UINT MF_INSERT = 0x0000;
+constexpr UINT MF_CHANGE = 0x0080;
+constexpr UINT MF_APPEND = 0x0100;
+constexpr UINT MF_DELETE = 0x0200;
+constexpr UINT MF_REMOVE = 0x1000;
+constexpr UINT MF_BYCOMMAND = 0x0000;
+constexpr UINT MF_BYPOSITION = 0x0400;
+constexpr UINT MF_ENABLED = 0x0000;
+constexpr UINT MF_UNCHECKED = 0x0000;
+constexpr UINT MF_STRING = 0x0000;
+constexpr UINT MF_BITMAP = 0x0004;
+constexpr UINT MF_OWNERDRAW = 0x0100;
+constexpr UINT MF_USECHECKBITMAPS = 0x0200;
+constexpr UINT MF_UNHILITE = 0x0000;
+constexpr UINT MF_HILITE = 0x0080;
+constexpr UINT MF_DEFAULT = 0x1000;
+constexpr UINT MF_SYSMENU = 0x2000;
+constexpr UINT MF_RIGHTJUSTIFY = 0x4000;
+constexpr UINT MF_MOUSESELECT = 0x8000;
+constexpr DWORD MFT_BITMAP = 0x00000004;
+constexpr DWORD MFT_OWNERDRAW = 0x00000100;
+constexpr DWORD MFS_UNCHECKED = 0x00000000;
+constexpr DWORD MFS_UNHILITE = 0x00000000;
+
+// MENUITEMINFO::fMask.
+enum : UINT {
+    MIIM_STATE = 0x0001,
+    MIIM_ID = 0x0002,
+    MIIM_SUBMENU = 0x0004,
+    MIIM_CHECKMARKS = 0x0008,
+    MIIM_TYPE = 0x0010,
+    MIIM_DATA = 0x0020,
+    MIIM_STRING = 0x0040,
+    MIIM_BITMAP = 0x0080,
+    MIIM_FTYPE = 0x0100,
+};
+
+struct MENUITEMINFOA {
+    UINT cbSize;
+    UINT fMask;
+    UINT fType;
+    UINT fState;
+    UINT wID;
+    HMENU hSubMenu;
+    HBITMAP hbmpChecked;
+    HBITMAP hbmpUnchecked;
+    ULONG_PTR dwItemData;
+    LPSTR dwTypeData;
+    UINT cch;
+    HBITMAP hbmpItem;
+};
+using MENUITEMINFO = MENUITEMINFOA;
+using LPMENUITEMINFO = MENUITEMINFO*;
+using LPCMENUITEMINFO = const MENUITEMINFO*;
+
+// ---- Menu objects ----
+HMENU CreateMenu();        // a bar
+HMENU CreatePopupMenu();
+// Destroys the menu and its pop-ups (recursively); a menu set on a window
+// must be taken off first.
+BOOL DestroyMenu(HMENU hMenu);
+BOOL IsMenu(HMENU hMenu);
+// The module's RT_MENU resource (MENU or MENUEX), as FindResource finds it.
+HMENU LoadMenu(HINSTANCE hInstance, LPCSTR lpMenuName);
+HMENU LoadMenuIndirect(const void* lpMenuTemplate);
+
+// uIDNewItem is the command id, or the pop-up's HMENU with MF_POPUP.
+// lpNewItem is the text (MF_STRING), the item data (MF_OWNERDRAW) or an
+// HBITMAP (MF_BITMAP).
+BOOL AppendMenu(HMENU hMenu, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
+BOOL InsertMenu(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
+BOOL ModifyMenu(HMENU hMenu, UINT uPosition, UINT uFlags, UINT_PTR uIDNewItem, LPCSTR lpNewItem);
+// RemoveMenu keeps a pop-up alive; DeleteMenu destroys it.
+BOOL RemoveMenu(HMENU hMenu, UINT uPosition, UINT uFlags);
+BOOL DeleteMenu(HMENU hMenu, UINT uPosition, UINT uFlags);
+BOOL InsertMenuItem(HMENU hMenu, UINT item, BOOL fByPosition, LPCMENUITEMINFO lpmi);
+BOOL GetMenuItemInfo(HMENU hMenu, UINT item, BOOL fByPosition, LPMENUITEMINFO lpmii);
+BOOL SetMenuItemInfo(HMENU hMenu, UINT item, BOOL fByPosition, LPCMENUITEMINFO lpmii);
+
+int GetMenuItemCount(HMENU hMenu);
+// -1 for a pop-up, 0 for a separator.
+UINT GetMenuItemID(HMENU hMenu, int nPos);
+HMENU GetSubMenu(HMENU hMenu, int nPos);
+int GetMenuString(HMENU hMenu, UINT uIDItem, LPSTR lpString, int cchMax, UINT flags);
+// MF_* state bits (MF_CHECKED, MF_GRAYED, MF_DISABLED, MF_POPUP with the
+// item count in the high byte...), or (UINT)-1 when there is no such item.
+UINT GetMenuState(HMENU hMenu, UINT uId, UINT uFlags);
+// These return the previous state, or (DWORD)-1 / (UINT)-1 without the item.
+DWORD CheckMenuItem(HMENU hMenu, UINT uIDCheckItem, UINT uCheck);
+BOOL EnableMenuItem(HMENU hMenu, UINT uIDEnableItem, UINT uEnable);
+BOOL CheckMenuRadioItem(HMENU hMenu, UINT first, UINT last, UINT check, UINT flags);
+BOOL SetMenuDefaultItem(HMENU hMenu, UINT uItem, UINT fByPos);
+UINT GetMenuDefaultItem(HMENU hMenu, UINT fByPos, UINT gmdiFlags);
+BOOL SetMenuItemBitmaps(HMENU hMenu, UINT uPosition, UINT uFlags, HBITMAP hBitmapUnchecked, HBITMAP hBitmapChecked);
+// The item's rectangle in screen coordinates (bar items once laid out).
+BOOL GetMenuItemRect(HWND hWnd, HMENU hMenu, UINT uItem, LPRECT lprcItem);
+
+// ---- The window's menu bar ----
+// A top-level window shows hMenu as its bar (the non-client area grows by
+// the bar's height; the client shrinks). The window does not own it: the
+// old menu is neither destroyed nor changed. Null removes the bar.
+BOOL SetMenu(HWND hWnd, HMENU hMenu);
+HMENU GetMenu(HWND hWnd);
+// Lays the bar out again and repaints it (after its items changed).
+BOOL DrawMenuBar(HWND hWnd);
+// The window's system menu (a copy the window owns with bRevert FALSE;
+// bRevert TRUE drops the copy and returns null).
+HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
