@@ -669,6 +669,11 @@ HWND GetNextDlgTabItem(HWND dlg, HWND ctl, BOOL previous)
         return nullptr;
     std::vector<HWND> controls;
     CollectControls(dlg, &controls);
+    // A control's own child (the edit of a drop-down combo) stands for the control.
+    while (ctl != nullptr && ctl != dlg && std::find(controls.begin(), controls.end(), ctl) == controls.end())
+        ctl = GetParent(ctl);
+    if (ctl == dlg)
+        ctl = nullptr;
     return NextInList(controls, ctl, previous,
                       [](HWND h) { return Usable(h) && (StyleOf(h) & WS_TABSTOP) != 0; });
 }

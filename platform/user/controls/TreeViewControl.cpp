@@ -572,20 +572,19 @@ void Unlink(TreeState& st, Item* it)
     delete it;
 }
 
-// Windows' order: the descendants first (each before its parent), then the
-// item itself; every one gets TVN_DELETEITEM while it is still valid.
+// Windows' order: the descendants first (each before its parent, siblings
+// first to last), then the item itself; every one gets TVN_DELETEITEM while
+// it is still valid.
 // False when the window went away inside a notification.
 bool DeleteTree(HWND hwnd, Item* it, bool notify)
 {
     TreeState* st = State(hwnd);
     while (!it->children.empty()) {
-        if (!DeleteTree(hwnd, it->children.back(), notify))
+        if (!DeleteTree(hwnd, it->children.front(), notify))
             return false;
         if (!Alive(*st, it))
             return true;
     }
-    // Children go last to first so that siblings keep their handles valid
-    // for handlers that walk them.
     if (notify && !it->deleting) {
         it->deleting = true;
         NMTREEVIEW nm{};
@@ -628,7 +627,7 @@ bool DeleteAll(HWND hwnd, bool notify)
 {
     TreeState* st = State(hwnd);
     while (!st->root.children.empty()) {
-        if (!DeleteTree(hwnd, st->root.children.back(), notify))
+        if (!DeleteTree(hwnd, st->root.children.front(), notify))
             return false;
     }
     st->caret = nullptr;

@@ -361,7 +361,7 @@ TEST_F(TreeViewTest, DeleteNotifiesChildrenFirstAndMovesTheSelection)
         EXPECT_EQ(n.code, TVN_DELETEITEM);
         deleted.push_back(n.oldData);
     }
-    EXPECT_EQ(deleted, (std::vector<LPARAM>{12, 111, 11, 1}));
+    EXPECT_EQ(deleted, (std::vector<LPARAM>{111, 11, 12, 1}));
     EXPECT_EQ(TreeView_GetCount(tree), 3u);
 
     // Deleting the selection: to the next sibling...
