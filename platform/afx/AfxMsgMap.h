@@ -313,3 +313,21 @@ protected:
 #define ON_WM_EXITSIZEMOVE() AFX_WND_ENTRY(WM_EXITSIZEMOVE, pThis->OnExitSizeMove(); return 0;)
 #define ON_WM_QUERYENDSESSION() AFX_WND_ENTRY(WM_QUERYENDSESSION, return pThis->OnQueryEndSession();)
 #define ON_WM_ENDSESSION() AFX_WND_ENTRY(WM_ENDSESSION, pThis->OnEndSession(static_cast<BOOL>(wParam)); return 0;)
+
+// Menu and MDI messages (the menu entries name CMenu, complete wherever a
+// message map is).
+#define ON_WM_INITMENU() \
+    AFX_WND_ENTRY(WM_INITMENU, pThis->OnInitMenu(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam))); return 0;)
+#define ON_WM_INITMENUPOPUP()                                                                              \
+    AFX_WND_ENTRY(WM_INITMENUPOPUP, pThis->OnInitMenuPopup(CMenu::FromHandle(reinterpret_cast<HMENU>(wParam)), \
+                                                           LOWORD(lParam), HIWORD(lParam)); return 0;)
+#define ON_WM_ENTERMENULOOP() \
+    AFX_WND_ENTRY(WM_ENTERMENULOOP, pThis->OnEnterMenuLoop(static_cast<BOOL>(wParam)); return 0;)
+#define ON_WM_EXITMENULOOP() \
+    AFX_WND_ENTRY(WM_EXITMENULOOP, pThis->OnExitMenuLoop(static_cast<BOOL>(wParam)); return 0;)
+#define ON_WM_CHILDACTIVATE() AFX_WND_ENTRY(WM_CHILDACTIVATE, pThis->OnChildActivate(); return 0;)
+// wParam the child losing activation, lParam the one gaining it; each child
+// gets bActivate for itself.
+#define ON_WM_MDIACTIVATE()                                                                       \
+    AFX_WND_ENTRY(WM_MDIACTIVATE, pThis->OnMDIActivate(reinterpret_cast<HWND>(lParam) == pThis->m_hWnd, \
+                                                       AFX_WND(lParam), AFX_WND(wParam)); return 0;)

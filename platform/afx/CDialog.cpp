@@ -98,7 +98,7 @@ BOOL CDialog::CreateIndirect(const DialogTemplate& dialogTemplate, CWnd* pParent
     if (pParentWnd != nullptr)
         m_pParentWnd = pParentWnd;
     DialogInit init(this);
-    HWND hWnd = ::CreateDialogIndirectParam(AfxGetResourceHandle(), &dialogTemplate, m_pParentWnd->GetSafeHwnd(),
+    HWND hWnd = ::CreateDialogIndirectParam(AfxGetResourceHandle(), &dialogTemplate, AfxSafeHwnd(m_pParentWnd),
                                             &AfxDlgProc, 0);
     return hWnd != nullptr && hWnd == m_hWnd;
 }

@@ -107,7 +107,7 @@ int CSliderCtrl::GetThumbLength() const { return static_cast<int>(::SendMessage(
 CWnd* CSliderCtrl::SetBuddy(CWnd* pWndBuddy, BOOL fLocation)
 {
     return CWnd::FromHandle(reinterpret_cast<HWND>(::SendMessage(
-        m_hWnd, TBM_SETBUDDY, static_cast<WPARAM>(fLocation), reinterpret_cast<LPARAM>(pWndBuddy->GetSafeHwnd()))));
+        m_hWnd, TBM_SETBUDDY, static_cast<WPARAM>(fLocation), reinterpret_cast<LPARAM>(AfxSafeHwnd(pWndBuddy)))));
 }
 
 CWnd* CSliderCtrl::GetBuddy(BOOL fLocation) const

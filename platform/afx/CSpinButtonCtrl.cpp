@@ -55,7 +55,7 @@ int CSpinButtonCtrl::GetPos32(LPBOOL lpbError) const
 CWnd* CSpinButtonCtrl::SetBuddy(CWnd* pWndBuddy)
 {
     return CWnd::FromHandle(reinterpret_cast<HWND>(
-        ::SendMessage(m_hWnd, UDM_SETBUDDY, reinterpret_cast<WPARAM>(pWndBuddy->GetSafeHwnd()), 0)));
+        ::SendMessage(m_hWnd, UDM_SETBUDDY, reinterpret_cast<WPARAM>(AfxSafeHwnd(pWndBuddy)), 0)));
 }
 
 CWnd* CSpinButtonCtrl::GetBuddy() const

@@ -12,9 +12,13 @@
 #include "platform/user/UserTypes.h"
 
 class CWnd;
+class CDocManager;
+class CDocTemplate;
+class CDocument;
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
+    DECLARE_MESSAGE_MAP()
 public:
     // NULL takes the name from the string table (AFX_IDS_APP_TITLE), else "Morvex".
     explicit CWinApp(LPCTSTR lpszAppName = nullptr);
@@ -60,6 +64,26 @@ public:
     HICON LoadStandardIcon(LPCTSTR lpszIconName) const;
     HCURSOR LoadCursor(UINT nIDResource) const;
     HCURSOR LoadStandardCursor(LPCTSTR lpszCursorName) const;
+
+    // ---- Documents ----
+    // The manager is made on the first template and deleted by ExitInstance
+    // (or the destructor) with its templates.
+    void AddDocTemplate(CDocTemplate* pTemplate);
+    POSITION GetFirstDocTemplatePosition() const;
+    CDocTemplate* GetNextDocTemplate(POSITION& pos) const;
+    virtual CDocument* OpenDocumentFile(LPCTSTR lpszFileName);
+    // bEndSession is passed on to the templates.
+    void CloseAllDocuments(BOOL bEndSession);
+    // FALSE when a save question was cancelled.
+    virtual BOOL SaveAllModified();
+    int GetOpenDocumentCount() const;
+    CDocManager* m_pDocManager = nullptr;
+
+    // Command handlers an application maps itself (ID_FILE_NEW, ID_FILE_OPEN);
+    // ID_APP_EXIT is in this class's map.
+    afx_msg void OnFileNew();
+    afx_msg void OnFileOpen();
+    afx_msg void OnAppExit();
 
     // Owned copies (freed by the destructor); assign only through the calls above.
     LPCTSTR m_pszAppName = nullptr;

@@ -1,12 +1,15 @@
 #include "platform/afx/CWnd.h"
 
+#include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CImageList.h"
+#include "platform/afx/CMenu.h"
 
 #include "platform/afx/DDX.h"
 
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/Input.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
@@ -176,6 +179,7 @@ void AfxDeleteTempMaps()
     CDC::DeleteTempMap();
     CGdiObject::DeleteTempMap();
     CImageList::DeleteTempMap();
+    CMenu::DeleteTempMap();
 }
 
 BOOL CWnd::Attach(HWND hWndNew)
@@ -247,6 +251,21 @@ LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam)
         pWnd->PreSubclassWindow();
     }
     return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+}
+
+void AfxHookWindowCreate(CWnd* pWnd)
+{
+    State().pWndInit = pWnd;
+}
+
+BOOL AfxUnhookWindowCreate()
+{
+    ThreadState& st = State();
+    if (st.pWndInit != nullptr) {
+        st.pWndInit = nullptr;
+        return FALSE;
+    }
+    return TRUE;
 }
 
 const MSG* CWnd::GetCurrentMessage()
@@ -427,7 +446,7 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
                   CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
 {
     return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxSafeHwnd(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), pContext);
 }
 
@@ -435,7 +454,7 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
                     const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam)
 {
     return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                    rect.right - rect.left, rect.bottom - rect.top, AfxSafeHwnd(pParentWnd),
                     reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
@@ -553,7 +572,7 @@ BOOL CWnd::SubclassWindow(HWND hWnd)
 
 BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
 {
-    HWND hWndControl = ::GetDlgItem(pParent->GetSafeHwnd(), static_cast<int>(nID));
+    HWND hWndControl = ::GetDlgItem(AfxSafeHwnd(pParent), static_cast<int>(nID));
     if (hWndControl == nullptr)
         return FALSE;
     return SubclassWindow(hWndControl);
@@ -652,7 +671,7 @@ CWnd* CWnd::GetParent() const
 
 CWnd* CWnd::SetParent(CWnd* pWndNewParent)
 {
-    return FromHandle(::SetParent(m_hWnd, pWndNewParent->GetSafeHwnd()));
+    return FromHandle(::SetParent(m_hWnd, AfxSafeHwnd(pWndNewParent)));
 }
 
 CWnd* CWnd::GetOwner() const
@@ -719,9 +738,39 @@ CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const
     return nullptr;
 }
 
+CFrameWnd* CWnd::GetParentFrame() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    for (HWND hWnd = ::GetParent(m_hWnd); hWnd != nullptr; hWnd = ::GetParent(hWnd)) {
+        CWnd* pWnd = FromHandlePermanent(hWnd);
+        if (pWnd != nullptr && pWnd->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+            return static_cast<CFrameWnd*>(pWnd);
+    }
+    return nullptr;
+}
+
+CFrameWnd* CWnd::GetTopLevelFrame() const
+{
+    if (m_hWnd == nullptr)
+        return nullptr;
+    CFrameWnd* pFrame = nullptr;
+    if (IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        pFrame = static_cast<CFrameWnd*>(const_cast<CWnd*>(this));
+    else
+        pFrame = GetParentFrame();
+    while (pFrame != nullptr) {
+        CFrameWnd* pParent = pFrame->GetParentFrame();
+        if (pParent == nullptr)
+            break;
+        pFrame = pParent;
+    }
+    return pFrame;
+}
+
 BOOL CWnd::IsChild(const CWnd* pWnd) const
 {
-    return ::IsChild(m_hWnd, pWnd->GetSafeHwnd());
+    return ::IsChild(m_hWnd, AfxSafeHwnd(pWnd));
 }
 
 int CWnd::GetDlgCtrlID() const
@@ -736,12 +785,12 @@ int CWnd::SetDlgCtrlID(int nID)
 
 CWnd* CWnd::GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious) const
 {
-    return FromHandle(::GetNextDlgTabItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return FromHandle(::GetNextDlgTabItem(m_hWnd, AfxSafeHwnd(pWndCtl), bPrevious));
 }
 
 CWnd* CWnd::GetNextDlgGroupItem(CWnd* pWndCtl, BOOL bPrevious) const
 {
-    return FromHandle(::GetNextDlgGroupItem(m_hWnd, pWndCtl->GetSafeHwnd(), bPrevious));
+    return FromHandle(::GetNextDlgGroupItem(m_hWnd, AfxSafeHwnd(pWndCtl), bPrevious));
 }
 
 // ---- Dialog items ----
@@ -916,12 +965,12 @@ void CWnd::ClientToScreen(LPRECT lpRect) const
 
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPPOINT lpPoint, UINT nCount) const
 {
-    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), lpPoint, nCount);
+    ::MapWindowPoints(m_hWnd, AfxSafeHwnd(pwndTo), lpPoint, nCount);
 }
 
 void CWnd::MapWindowPoints(CWnd* pwndTo, LPRECT lpRect) const
 {
-    ::MapWindowPoints(m_hWnd, pwndTo->GetSafeHwnd(), reinterpret_cast<LPPOINT>(lpRect), 2);
+    ::MapWindowPoints(m_hWnd, AfxSafeHwnd(pwndTo), reinterpret_cast<LPPOINT>(lpRect), 2);
 }
 
 void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint)
@@ -979,7 +1028,7 @@ BOOL CWnd::BringWindowToTop()
 void CWnd::CenterWindow(CWnd* pAlternateOwner)
 {
     const DWORD style = GetStyle();
-    HWND hWndCenter = pAlternateOwner->GetSafeHwnd();
+    HWND hWndCenter = AfxSafeHwnd(pAlternateOwner);
     if (hWndCenter == nullptr)
         hWndCenter = (style & WS_CHILD) != 0 ? ::GetParent(m_hWnd) : ::GetWindow(m_hWnd, GW_OWNER);
 
@@ -1020,6 +1069,75 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner)
     ::SetWindowPos(m_hWnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
+{
+    lpwndpl->length = sizeof(WINDOWPLACEMENT);
+    return ::GetWindowPlacement(m_hWnd, lpwndpl);
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
+{
+    return ::SetWindowPlacement(m_hWnd, lpwndpl);
+}
+
+void CWnd::RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags, LPRECT lpRectParam,
+                          LPCRECT lpRectClient, BOOL bStretch)
+{
+    AFX_SIZEPARENTPARAMS layout{};
+    HWND hWndLeftOver = nullptr;
+    layout.bStretch = bStretch;
+    layout.sizeTotal = SIZE{0, 0};
+    if (lpRectClient != nullptr)
+        layout.rect = *lpRectClient;
+    else
+        ::GetClientRect(m_hWnd, &layout.rect);
+    // A query only measures: no bar moves.
+    const bool bQuery = (nFlags & reposQuery) != 0;
+    layout.hDWP = bQuery ? nullptr : ::BeginDeferWindowPos(8);
+
+    // In z order, the bars nearest the edge first: each takes its share
+    // from layout.rect.
+    for (HWND hWndChild : Children(m_hWnd)) {
+        const UINT nIDC = static_cast<UINT>(::GetDlgCtrlID(hWndChild));
+        CWnd* pWnd = FromHandlePermanent(hWndChild);
+        if (nIDC == nIDLeftOver)
+            hWndLeftOver = hWndChild;
+        else if (nIDC >= nIDFirst && nIDC <= nIDLast && pWnd != nullptr)
+            ::SendMessage(hWndChild, WM_SIZEPARENT, 0, reinterpret_cast<LPARAM>(&layout));
+    }
+
+    if (bQuery) {
+        if (lpRectParam != nullptr) {
+            if (bStretch) {
+                *lpRectParam = layout.rect;
+            } else {
+                lpRectParam->left = lpRectParam->top = 0;
+                lpRectParam->right = layout.sizeTotal.cx;
+                lpRectParam->bottom = layout.sizeTotal.cy;
+            }
+        }
+        return;
+    }
+
+    if (nIDLeftOver != 0 && hWndLeftOver != nullptr && (nFlags & reposNoPosLeftOver) == 0) {
+        CRect rect(layout.rect);
+        if ((nFlags & reposExtra) != 0 && lpRectParam != nullptr) {
+            rect.left += lpRectParam->left;
+            rect.top += lpRectParam->top;
+            rect.right -= lpRectParam->right;
+            rect.bottom -= lpRectParam->bottom;
+        }
+        if (rect.right < rect.left)
+            rect.right = rect.left;
+        if (rect.bottom < rect.top)
+            rect.bottom = rect.top;
+        layout.hDWP = ::DeferWindowPos(layout.hDWP, hWndLeftOver, nullptr, rect.left, rect.top, rect.Width(),
+                                       rect.Height(), SWP_NOACTIVATE | SWP_NOZORDER);
+    }
+    if (layout.hDWP != nullptr)
+        ::EndDeferWindowPos(layout.hDWP);
+}
+
 CWnd* CWnd::ChildWindowFromPoint(POINT point) const
 {
     return FromHandle(::ChildWindowFromPoint(m_hWnd, point));
@@ -1036,6 +1154,26 @@ CWnd* CWnd::WindowFromPoint(POINT point)
 }
 
 // ---- Text, font, icon ----
+
+CMenu* CWnd::GetMenu() const
+{
+    return CMenu::FromHandle(::GetMenu(m_hWnd));
+}
+
+BOOL CWnd::SetMenu(CMenu* pMenu)
+{
+    return ::SetMenu(m_hWnd, pMenu != nullptr ? pMenu->GetSafeHmenu() : nullptr);
+}
+
+void CWnd::DrawMenuBar()
+{
+    ::DrawMenuBar(m_hWnd);
+}
+
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
+{
+    return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert));
+}
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
@@ -1288,6 +1426,12 @@ void CWnd::OnSettingChange(UINT, LPCTSTR) { Default(); }
 void CWnd::OnSysColorChange() { Default(); }
 void CWnd::OnEnterIdle(UINT, CWnd*) { Default(); }
 void CWnd::OnMenuSelect(UINT, UINT, HMENU) { Default(); }
+void CWnd::OnInitMenu(CMenu*) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+void CWnd::OnEnterMenuLoop(BOOL) { Default(); }
+void CWnd::OnExitMenuLoop(BOOL) { Default(); }
+void CWnd::OnChildActivate() { Default(); }
+void CWnd::OnMDIActivate(BOOL, CWnd*, CWnd*) { Default(); }
 void CWnd::OnEnterSizeMove() { Default(); }
 void CWnd::OnExitSizeMove() { Default(); }
 BOOL CWnd::OnQueryEndSession() { return static_cast<BOOL>(Default()); }

@@ -10,6 +10,7 @@
 // a permanent CWnd gives a temporary wrapper that lives until the next idle
 // time (AfxDeleteTempMaps).
 
+#include "platform/afx/AfxRes.h"
 #include "platform/afx/CCmdTarget.h"
 #include "platform/base/CString.h"
 #include "platform/gdi/CDC.h"
@@ -22,6 +23,7 @@
 class CScrollBar;
 class CCreateContext;
 class CDataExchange;
+class CFrameWnd;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNCREATE(CWnd)
@@ -138,6 +140,10 @@ public:
     // Any descendant with the id (breadth first).
     CWnd* GetDescendantWindow(int nID, BOOL bOnlyPerm = FALSE) const;
     BOOL IsChild(const CWnd* pWnd) const;
+    // The nearest frame window among the parents (not this window).
+    CFrameWnd* GetParentFrame() const;
+    // The outermost frame above an MDI child or a frame inside a bar.
+    CFrameWnd* GetTopLevelFrame() const;
     int GetDlgCtrlID() const;
     int SetDlgCtrlID(int nID);
     CWnd* GetNextDlgTabItem(CWnd* pWndCtl, BOOL bPrevious = FALSE) const;
@@ -185,9 +191,24 @@ public:
     BOOL BringWindowToTop();
     // Over the owner (or the parent, else the screen's work area), kept on screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    // Lays out the children nIDFirst..nIDLast that answer WM_SIZEPARENT
+    // (in z order, each taking its share from the client), then gives the
+    // rest to child nIDLeftOver. reposQuery: nothing moves, *lpRectParam
+    // gets the rest; reposExtra: *lpRectParam is kept free round the rest.
+    void RepositionBars(UINT nIDFirst, UINT nIDLast, UINT nIDLeftOver, UINT nFlags = reposDefault,
+                        LPRECT lpRectParam = nullptr, LPCRECT lpRectClient = nullptr, BOOL bStretch = TRUE);
     CWnd* ChildWindowFromPoint(POINT point) const;
     CWnd* ChildWindowFromPoint(POINT point, UINT nFlags) const;
     static CWnd* WindowFromPoint(POINT point);
+
+    // ---- Menu bar ----
+    // Temporary wrappers of the window's menus.
+    CMenu* GetMenu() const;
+    BOOL SetMenu(CMenu* pMenu);
+    void DrawMenuBar();
+    CMenu* GetSystemMenu(BOOL bRevert) const;
 
     // ---- Text, font, icon ----
     void SetWindowText(LPCTSTR lpszString);
@@ -324,6 +345,12 @@ protected:
     afx_msg void OnParentNotify(UINT message, LPARAM lParam);
     afx_msg void OnEnterIdle(UINT nWhy, CWnd* pWho);
     afx_msg void OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu);
+    afx_msg void OnInitMenu(CMenu* pMenu);
+    afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
+    afx_msg void OnEnterMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
+    afx_msg void OnChildActivate();
+    afx_msg void OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeactivateWnd);
     afx_msg void OnEnterSizeMove();
     afx_msg void OnExitSizeMove();
     afx_msg BOOL OnQueryEndSession();
@@ -337,6 +364,13 @@ protected:
 };
 
 
+// The handle of a CWnd that may be null (GetSafeHwnd through a null
+// pointer is what old code writes; this says it without undefined behaviour).
+inline HWND AfxSafeHwnd(const CWnd* pWnd) noexcept
+{
+    return pWnd != nullptr ? pWnd->m_hWnd : nullptr;
+}
+
 // The window procedure of every framework window.
 LRESULT AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // Runs pWnd->WindowProc with the current message set (and restored after);
@@ -348,9 +382,16 @@ LPCTSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH 
                             HICON hIcon = nullptr);
 // The default framework class name.
 inline constexpr const char* AFX_WND = "AfxWnd";
+// pWnd becomes the CWnd of the next framework window this thread creates
+// (windows made on our behalf, as WM_MDICREATE makes MDI children).
+// Unhook: FALSE when no window took it.
+void AfxHookWindowCreate(CWnd* pWnd);
+BOOL AfxUnhookWindowCreate();
 // Temporary CWnd, CDC and GDI object wrappers go (idle time, and tests).
 void AfxDeleteTempMaps();
 
 // The scroll handlers name CScrollBar: it must be complete wherever a
 // message map is.
 #include "platform/afx/CScrollBar.h"
+// The menu entries name CMenu.
+#include "platform/afx/CMenu.h"

@@ -230,6 +230,26 @@ void RouteMove()
     }
 }
 
+// WM_PARENTNOTIFY for a press on a child: each ancestor in turn, up to the
+// top-level window or a child that asked not to tell its parent.
+void NotifyParentsOfPress(HWND target, UINT message, POINT screen)
+{
+    for (HWND child = target; IsChildWindow(child);) {
+        if ((static_cast<DWORD>(GetWindowLong(child, GWL_EXSTYLE)) & WS_EX_NOPARENTNOTIFY) != 0)
+            return;
+        HWND parent = GetAncestor(child, GA_PARENT);
+        if (parent == nullptr || parent == GetDesktopWindow())
+            return;
+        POINT local = screen;
+        ScreenToClient(parent, &local);
+        SendMessage(parent, WM_PARENTNOTIFY, MAKEWPARAM(static_cast<WORD>(message), static_cast<WORD>(GetDlgCtrlID(child))),
+                    PointParam(local));
+        if (!IsWindow(parent))
+            return;
+        child = parent;
+    }
+}
+
 void RouteButton(int button, bool down)
 {
     const POINT pt = Pointer();
@@ -250,17 +270,23 @@ void RouteButton(int button, bool down)
             const bool activatable =
                 top != nullptr && top != GetDesktopWindow() &&
                 (static_cast<DWORD>(GetWindowLong(top, GWL_EXSTYLE)) & WS_EX_NOACTIVATE) == 0;
-            if (activatable && top != GetActiveWindow()) {
+            // A child is never the active window, so a press on one always asks
+            // (frames use this to activate the clicked view or MDI child).
+            if (activatable && (top != GetActiveWindow() || target != top)) {
                 const LRESULT answer =
                     SendMessage(target, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(top),
                                 MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(hit)), static_cast<WORD>(base)));
-                if (answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) {
+                if ((answer == MA_ACTIVATE || answer == MA_ACTIVATEANDEAT) && top != GetActiveWindow() &&
+                    IsWindow(top)) {
                     SetActiveWindow(top);
                     g_lastActive.store(top);
                 }
                 if (answer == MA_ACTIVATEANDEAT || answer == MA_NOACTIVATEANDEAT || !IsWindow(target))
                     return;
             }
+            NotifyParentsOfPress(target, WM_LBUTTONDOWN + 3 * button, pt);
+            if (!IsWindow(target))
+                return;
         }
         const DWORD now = user::detail::CurrentTime();
         int cx = GetSystemMetrics(SM_CXDOUBLECLK);

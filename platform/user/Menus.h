@@ -32,6 +32,16 @@ constexpr DWORD MFT_OWNERDRAW = 0x00000100;
 constexpr DWORD MFS_UNCHECKED = 0x00000000;
 constexpr DWORD MFS_UNHILITE = 0x00000000;
 
+// WM_MENUCHAR's answer (HIWORD).
+constexpr UINT MNC_IGNORE = 0;
+constexpr UINT MNC_CLOSE = 1;
+constexpr UINT MNC_EXECUTE = 2;
+constexpr UINT MNC_SELECT = 3;
+
+// GetMenuDefaultItem's flags.
+constexpr UINT GMDI_USEDISABLED = 0x0001;
+constexpr UINT GMDI_GOINTOPOPUPS = 0x0002;
+
 // MENUITEMINFO::fMask.
 enum : UINT {
     MIIM_STATE = 0x0001,
@@ -72,6 +82,7 @@ BOOL DestroyMenu(HMENU hMenu);
 BOOL IsMenu(HMENU hMenu);
 // The module's RT_MENU resource (MENU or MENUEX), as FindResource finds it.
 HMENU LoadMenu(HINSTANCE hInstance, LPCSTR lpMenuName);
+// The bytes of an RT_MENU resource (as LockResource gives them).
 HMENU LoadMenuIndirect(const void* lpMenuTemplate);
 
 // uIDNewItem is the command id, or the pop-up's HMENU with MF_POPUP.

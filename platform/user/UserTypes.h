@@ -36,6 +36,7 @@ enum : UINT {
     WM_CANCELMODE = 0x001F,
     WM_SETCURSOR = 0x0020,
     WM_MOUSEACTIVATE = 0x0021,
+    WM_CHILDACTIVATE = 0x0022,
     WM_GETMINMAXINFO = 0x0024,
     WM_NEXTDLGCTL = 0x0028,
     WM_DRAWITEM = 0x002B,
@@ -205,6 +206,19 @@ enum : UINT {
 };
 
 constexpr int CW_USEDEFAULT = static_cast<int>(0x80000000);
+
+// WM_SYSCOMMAND commands (the low four bits are the system's own).
+enum : UINT {
+    SC_SIZE = 0xF000,
+    SC_MOVE = 0xF010,
+    SC_MINIMIZE = 0xF020,
+    SC_MAXIMIZE = 0xF030,
+    SC_NEXTWINDOW = 0xF040,
+    SC_PREVWINDOW = 0xF050,
+    SC_CLOSE = 0xF060,
+    SC_KEYMENU = 0xF100,
+    SC_RESTORE = 0xF120,
+};
 
 // ShowWindow.
 enum : int {

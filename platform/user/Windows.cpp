@@ -7,6 +7,8 @@
 #include "platform/gdi/GdiObjectData.h"
 #include "platform/gdi/GdiplusGraphics.h"
 #include "platform/user/Input.h"
+#include "platform/user/MenuDetail.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/UserDetail.h"
@@ -31,6 +33,22 @@ constexpr UINT kNoClientMove = 0x1000;
 
 HWND g_active = nullptr;
 HWND g_locked = nullptr;
+
+// A child's caption follows its own WM_NCACTIVATE (MDI children), not the
+// active top-level window.
+std::map<const Window*, bool>& ChildCaptionActive()
+{
+    static std::map<const Window*, bool> flags;
+    return flags;
+}
+
+// The button pressed and held (the mouse is captured meanwhile).
+struct CaptionPress {
+    HWND hwnd = nullptr;
+    int hit = HTNOWHERE;
+    bool inside = false;
+};
+CaptionPress g_captionPress;
 
 LRESULT Send(Window* w, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
@@ -155,8 +173,15 @@ int CaptionHeight(DWORD exStyle)
     return (exStyle & WS_EX_TOOLWINDOW) != 0 ? GetSystemMetrics(SM_CYCAPTION) - 4 : GetSystemMetrics(SM_CYCAPTION);
 }
 
-// Client rectangle inside a window rectangle, both in the same coordinates.
-RECT ClientFromWindow(const RECT& wr, DWORD style, DWORD exStyle)
+// The menu bar a window shows: top-level, non-child windows only.
+HMENU MenuOf(const Window* w)
+{
+    return IsTopLevel(w) && (w->style & WS_CHILD) == 0 ? reinterpret_cast<HMENU>(w->id) : nullptr;
+}
+
+// Client rectangle inside a window rectangle, both in the same coordinates;
+// menuBar is the height of the bar under the caption.
+RECT ClientFromWindow(const RECT& wr, DWORD style, DWORD exStyle, int menuBar = 0)
 {
     RECT r = wr;
     const int f = FrameWidth(style, exStyle);
@@ -166,6 +191,7 @@ RECT ClientFromWindow(const RECT& wr, DWORD style, DWORD exStyle)
     r.bottom -= f;
     if (HasCaption(style))
         r.top += CaptionHeight(exStyle);
+    r.top += menuBar;
     const int e = EdgeWidth(exStyle);
     r.left += e;
     r.top += e;
@@ -511,12 +537,18 @@ void FreeWindow(Window* w)
             ++it;
     }
     const bool top = IsTopLevel(w);
+    // As on Windows, the menu still set on a window goes with it.
+    if (HMENU menu = MenuOf(w))
+        user::detail::DestroyWindowMenu(Handle(w), menu);
     Unlink(w);
     if (top)
         GetDisplay()->DestroyWindowSurface(Handle(w));
     if (w->region != nullptr)
         DeleteObject(w->region);
     w->region = nullptr;
+    ChildCaptionActive().erase(w);
+    if (g_captionPress.hwnd == Handle(w))
+        g_captionPress = CaptionPress{};
     if (Handle(w) == g_active)
         g_active = nullptr;
     user::wm::Retire(w);
@@ -556,6 +588,196 @@ void FillSys(CDC& dc, const RECT& r, int color)
     dc.FillSolidRect(&r, GetSysColor(color));
 }
 
+// ------------------------------------------------------------ caption
+
+bool CaptionActive(Window* w)
+{
+    if ((w->style & WS_CHILD) != 0) {
+        auto it = ChildCaptionActive().find(w);
+        return it != ChildCaptionActive().end() && it->second;
+    }
+    return Handle(TopLevel(w)) == g_active;
+}
+
+// The caption's buttons in window coordinates: close at the right end,
+// maximise/restore and minimise before it, as the classic look has them.
+struct CaptionButtons {
+    RECT close{}, max{}, min{};
+    bool hasClose = false, hasMinMax = false;
+};
+
+CaptionButtons CaptionButtonsOf(const Window* w)
+{
+    CaptionButtons b;
+    if (!HasCaption(w->style) || (w->style & WS_SYSMENU) == 0)
+        return b;
+    const int f = FrameWidth(w->style, w->exStyle);
+    const int ch = CaptionHeight(w->exStyle);
+    const int h = std::max(4, ch - 5);
+    const int bw = h + 2;
+    const int top = f + 2;
+    const int right = Width(w->rect) - f - 2;
+    b.hasClose = true;
+    b.close = RECT{right - bw, top, right, top + h};
+    if ((w->exStyle & WS_EX_TOOLWINDOW) == 0 && (w->style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) != 0) {
+        b.hasMinMax = true;
+        b.max = RECT{b.close.left - 2 - bw, top, b.close.left - 2, top + h};
+        b.min = RECT{b.max.left - bw, top, b.max.left, top + h};
+    }
+    return b;
+}
+
+bool InRect(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
+
+void DrawGlyphPixels(CDC& dc, int x, int y, const char* const* rows, int count, COLORREF color)
+{
+    for (int r = 0; r < count; ++r) {
+        for (int c = 0; rows[r][c] != '\0'; ++c) {
+            if (rows[r][c] == '#')
+                dc.FillSolidRect(x + c, y + r, 1, 1, color);
+        }
+    }
+}
+
+void DrawCaptionButton(CDC& dc, const RECT& r, int kind, bool pressed, bool enabled)
+{
+    // kind: 0 close, 1 minimise, 2 maximise, 3 restore.
+    RECT in = pressed ? user::controls::DrawPressedEdge(dc, r) : user::controls::DrawRaisedEdge(dc, r);
+    dc.FillSolidRect(&in, GetSysColor(COLOR_3DFACE));
+    static const char* const closeGlyph[] = {"##    ##", " ##  ## ", "  ####  ", "   ##   ",
+                                             "  ####  ", " ##  ## ", "##    ##"};
+    static const char* const minGlyph[] = {"######", "######"};
+    static const char* const maxGlyph[] = {"#########", "#########", "#       #", "#       #", "#       #",
+                                           "#       #", "#       #", "#       #", "#########"};
+    static const char* const restoreGlyph[] = {"  ######", "  ######", "  #    #", "###### #", "###### #",
+                                               "#    ###", "#    #", "#    #", "######"};
+    const char* const* glyph = closeGlyph;
+    int rows = 7, cols = 8;
+    if (kind == 1) {
+        glyph = minGlyph;
+        rows = 2;
+        cols = 6;
+    } else if (kind == 2) {
+        glyph = maxGlyph;
+        rows = 9;
+        cols = 9;
+    } else if (kind == 3) {
+        glyph = restoreGlyph;
+        rows = 9;
+        cols = 9;
+    }
+    const int off = pressed ? 1 : 0;
+    int x = (r.left + r.right - cols) / 2 + off;
+    int y = (r.top + r.bottom - rows) / 2 + off;
+    if (kind == 1) {
+        x = r.left + 4 + off;
+        y = r.bottom - 6 + off;
+    }
+    if (!enabled) {
+        DrawGlyphPixels(dc, x + 1, y + 1, glyph, rows, GetSysColor(COLOR_3DHIGHLIGHT));
+        DrawGlyphPixels(dc, x, y, glyph, rows, GetSysColor(COLOR_GRAYTEXT));
+    } else {
+        DrawGlyphPixels(dc, x, y, glyph, rows, GetSysColor(COLOR_BTNTEXT));
+    }
+}
+
+// Draws the buttons; returns the left end of the room they take.
+int DrawCaptionButtons(Window* w, CDC& dc, int captionRight)
+{
+    const CaptionButtons b = CaptionButtonsOf(w);
+    if (!b.hasClose)
+        return captionRight;
+    const bool held = g_captionPress.hwnd == Handle(w) && g_captionPress.inside;
+    DrawCaptionButton(dc, b.close, 0, held && g_captionPress.hit == HTCLOSE, (w->cls->style & CS_NOCLOSE) == 0);
+    if (!b.hasMinMax)
+        return b.close.left - 2;
+    DrawCaptionButton(dc, b.max, w->maximized ? 3 : 2, held && g_captionPress.hit == HTMAXBUTTON,
+                      (w->style & WS_MAXIMIZEBOX) != 0);
+    DrawCaptionButton(dc, b.min, w->minimized ? 3 : 1, held && g_captionPress.hit == HTMINBUTTON,
+                      (w->style & WS_MINIMIZEBOX) != 0);
+    return b.min.left - 2;
+}
+
+// The button under a window-coordinate point, HTCAPTION elsewhere on the bar.
+int CaptionHit(const Window* w, int x, int y)
+{
+    const CaptionButtons b = CaptionButtonsOf(w);
+    if (b.hasClose && InRect(b.close, x, y))
+        return HTCLOSE;
+    if (b.hasMinMax && InRect(b.max, x, y))
+        return HTMAXBUTTON;
+    if (b.hasMinMax && InRect(b.min, x, y))
+        return HTMINBUTTON;
+    return HTCAPTION;
+}
+
+bool CaptionButtonEnabled(const Window* w, int hit)
+{
+    if (hit == HTCLOSE)
+        return (w->cls->style & CS_NOCLOSE) == 0;
+    if (hit == HTMAXBUTTON)
+        return (w->style & WS_MAXIMIZEBOX) != 0;
+    if (hit == HTMINBUTTON)
+        return (w->style & WS_MINIMIZEBOX) != 0;
+    return false;
+}
+
+UINT CaptionCommand(const Window* w, int hit)
+{
+    if (hit == HTCLOSE)
+        return SC_CLOSE;
+    if (hit == HTMINBUTTON)
+        return w->minimized ? SC_RESTORE : SC_MINIMIZE;
+    return w->maximized ? SC_RESTORE : SC_MAXIMIZE;
+}
+
+void RepaintCaption(Window* w)
+{
+    w->ncPaint = true;
+    user::detail::WakeThread(w->thread);
+}
+
+// While a caption button is held, the mouse belongs to it: moves redraw it
+// pressed or raised, the release over it sends its WM_SYSCOMMAND. True when
+// the message was taken.
+bool CaptionPressFilter(Window* w, UINT message, LPARAM lParam)
+{
+    const HWND hwnd = Handle(w);
+    if (g_captionPress.hwnd == nullptr || g_captionPress.hwnd != hwnd)
+        return false;
+    if (message == WM_CAPTURECHANGED) {
+        g_captionPress = CaptionPress{};
+        RepaintCaption(w);
+        return false;
+    }
+    const bool clientMouse = message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
+    const bool ncMouse = message >= WM_NCMOUSEMOVE && message <= WM_NCRBUTTONUP;
+    if (!clientMouse && !ncMouse)
+        return false;
+    POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    if (clientMouse)
+        ClientToScreen(hwnd, &p);
+    const POINT o = WindowOrigin(w);
+    const bool inside = CaptionHit(w, p.x - o.x, p.y - o.y) == g_captionPress.hit;
+    if (message == WM_MOUSEMOVE || message == WM_NCMOUSEMOVE) {
+        if (inside != g_captionPress.inside) {
+            g_captionPress.inside = inside;
+            RepaintCaption(w);
+        }
+        return true;
+    }
+    if (message != WM_LBUTTONUP && message != WM_NCLBUTTONUP)
+        return true;   // other buttons wait until the press ends
+    const int hit = g_captionPress.hit;
+    g_captionPress = CaptionPress{};
+    RepaintCaption(w);
+    if (GetCapture() == hwnd)
+        ReleaseCapture();
+    if (inside && Alive(w))
+        SendMessage(hwnd, WM_SYSCOMMAND, CaptionCommand(w, hit), MAKELPARAM(p.x, p.y));
+    return true;
+}
+
 void DrawFrame(Window* w, HDC hdc)
 {
     CDC dc;
@@ -579,7 +801,7 @@ void DrawFrame(Window* w, HDC hdc)
         r = RECT{r.left + 1, r.top + 1, r.right - 1, r.bottom - 1};
     }
     if (HasCaption(style)) {
-        const bool active = Handle(TopLevel(w)) == g_active;
+        const bool active = CaptionActive(w);
         RECT cap{r.left, r.top, r.right, r.top + CaptionHeight(ex) - 1};
         FillSys(dc, cap, active ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION);
         RECT line{r.left, cap.bottom, r.right, cap.bottom + 1};
@@ -592,11 +814,17 @@ void DrawFrame(Window* w, HDC hdc)
         CFont* old = dc.SelectObject(&font);
         dc.SetBkMode(TRANSPARENT);
         dc.SetTextColor(GetSysColor(active ? COLOR_CAPTIONTEXT : COLOR_INACTIVECAPTIONTEXT));
-        RECT text{cap.left + 4, cap.top, cap.right - 4, cap.bottom};
+        const int textRight = DrawCaptionButtons(w, dc, cap.right);
+        RECT text{cap.left + 4, cap.top, std::min<LONG>(cap.right - 4, textRight), cap.bottom};
         dc.DrawText(w->text.c_str(), static_cast<int>(w->text.size()), &text,
                     DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
         dc.SelectObject(old);
         r.top += CaptionHeight(ex);
+    }
+    if (HMENU menu = MenuOf(w)) {
+        const RECT bar{r.left, r.top, r.right, r.top + user::detail::MenuBarHeight(menu)};
+        user::detail::DrawMenuBarInto(Handle(w), menu, hdc, bar);
+        r.top = bar.bottom;
     }
     if ((ex & WS_EX_CLIENTEDGE) != 0) {
         dc.Draw3dRect(&r, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHIGHLIGHT));
@@ -641,7 +869,12 @@ LRESULT HitTest(Window* w, POINT screen)
         return top ? HTTOPRIGHT : bottom ? HTBOTTOMRIGHT : HTRIGHT;
     }
     if (HasCaption(w->style) && y < f + CaptionHeight(w->exStyle))
-        return HTCAPTION;
+        return CaptionHit(w, x, y);
+    if (HMENU menu = MenuOf(w)) {
+        const int barTop = f + (HasCaption(w->style) ? CaptionHeight(w->exStyle) : 0);
+        if (y >= barTop && y < barTop + user::detail::MenuBarHeight(menu))
+            return HTMENU;
+    }
     if ((w->style & WS_VSCROLL) != 0 && screen.x >= cr.right)
         return HTVSCROLL;
     if ((w->style & WS_HSCROLL) != 0 && screen.y >= cr.bottom)
@@ -1302,6 +1535,11 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         SetActiveWindow(hwnd);
     if (top && (wp.flags & SWP_HIDEWINDOW) != 0 && g_active == hwnd && !w->destroying)
         ActivateOther(w);
+    // A child moved, sized or raised without SWP_NOACTIVATE is told so; an
+    // MDI child activates itself on it.
+    if (!top && (w->style & WS_CHILD) != 0 && (wp.flags & (SWP_NOACTIVATE | SWP_HIDEWINDOW)) == 0 &&
+        Alive(w) && !w->destroying)
+        Send(w, WM_CHILDACTIVATE);
     return TRUE;
 }
 
@@ -1317,7 +1555,9 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
     if (w == nullptr || w->parent == nullptr)
         return FALSE;
     const BOOL wasVisible = (w->style & WS_VISIBLE) != 0 ? TRUE : FALSE;
-    const bool child = (w->style & WS_CHILD) != 0;
+    // MDI children are shown like top-levels: to the front and activated
+    // (by WM_CHILDACTIVATE), other children stay where they are.
+    const bool child = (w->style & WS_CHILD) != 0 && (w->exStyle & WS_EX_MDICHILD) == 0;
     UINT swp = SWP_NOSIZE | SWP_NOMOVE;
     if (child)
         swp |= SWP_NOACTIVATE | SWP_NOZORDER;
@@ -1371,6 +1611,7 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         return wasVisible;
     }
     case SW_RESTORE:
+    case SW_SHOWNORMAL:
         if (w->minimized || w->maximized) {
             const bool wasMin = w->minimized;
             w->minimized = false;
@@ -1398,8 +1639,12 @@ BOOL ShowWindow(HWND hwnd, int cmdShow)
         if (cmdShow == SW_SHOWNA || cmdShow == SW_SHOWNOACTIVATE)
             swp |= SWP_NOACTIVATE | (cmdShow == SW_SHOWNA ? UINT(SWP_NOZORDER) : 0u);
         if (wasVisible) {
-            if (!child && (swp & SWP_NOACTIVATE) == 0)
-                SetActiveWindow(hwnd);
+            if (!child && (swp & SWP_NOACTIVATE) == 0) {
+                if ((w->style & WS_CHILD) != 0)
+                    SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+                else
+                    SetActiveWindow(hwnd);
+            }
             return wasVisible;
         }
         Send(w, WM_SHOWWINDOW, TRUE, 0);
@@ -1501,6 +1746,114 @@ BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle)
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu)
 {
     return AdjustWindowRectEx(rect, style, menu, 0);
+}
+
+namespace {
+
+// Top-level placements are in work-area coordinates.
+POINT PlacementOffset(const Window* w)
+{
+    if (!IsTopLevel(w))
+        return POINT{0, 0};
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    return POINT{work.left, work.top};
+}
+
+std::map<HDWP, std::vector<WINDOWPOS>>& DeferLists()
+{
+    static std::map<HDWP, std::vector<WINDOWPOS>> lists;
+    return lists;
+}
+
+}  // namespace
+
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement)
+{
+    Window* w = Lookup(hwnd);
+    if (w == nullptr || w->parent == nullptr || placement == nullptr)
+        return FALSE;
+    const POINT o = PlacementOffset(w);
+    placement->length = sizeof(WINDOWPLACEMENT);
+    // A window minimised from the maximised state keeps both flags.
+    placement->flags = w->minimized && w->maximized ? UINT(WPF_RESTORETOMAXIMIZED) : 0u;
+    placement->showCmd = w->minimized ? SW_SHOWMINIMIZED : w->maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    placement->ptMinPosition = w->minimized ? POINT{w->rect.left, w->rect.top} : POINT{-1, -1};
+    placement->ptMaxPosition =
+        w->maximized && !w->minimized ? POINT{w->rect.left, w->rect.top} : POINT{-1, -1};
+    const RECT normal = w->minimized || w->maximized ? w->restoreRect : w->rect;
+    placement->rcNormalPosition = Offset(normal, -o.x, -o.y);
+    return TRUE;
+}
+
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement)
+{
+    Window* w = Lookup(hwnd);
+    if (w == nullptr || w->parent == nullptr || placement == nullptr)
+        return FALSE;
+    const POINT o = PlacementOffset(w);
+    const RECT normal = Offset(placement->rcNormalPosition, o.x, o.y);
+    // The normal rectangle is where the window goes now, or where it comes
+    // back to when it is minimised or maximised.
+    if (w->minimized || w->maximized)
+        w->restoreRect = normal;
+    else
+        SetWindowPos(hwnd, nullptr, normal.left, normal.top, Width(normal), Height(normal),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!Alive(w))
+        return FALSE;
+    const UINT show = placement->showCmd;
+    ShowWindow(hwnd, static_cast<int>(show));
+    if (Alive(w) && w->minimized && (placement->flags & WPF_RESTORETOMAXIMIZED) != 0)
+        w->maximized = true;
+    return Alive(w) ? TRUE : FALSE;
+}
+
+HDWP BeginDeferWindowPos(int numWindows)
+{
+    if (numWindows < 0)
+        return nullptr;
+    auto* h = new HDWP__{0};
+    DeferLists()[h].reserve(static_cast<std::size_t>(numWindows));
+    return h;
+}
+
+HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
+{
+    auto it = DeferLists().find(hWinPosInfo);
+    if (it == DeferLists().end())
+        return nullptr;
+    if (Lookup(hwnd) == nullptr) {
+        DeferLists().erase(it);
+        delete hWinPosInfo;
+        return nullptr;
+    }
+    // A window deferred twice moves once, to the later place.
+    WINDOWPOS wp{hwnd, insertAfter, x, y, cx, cy, flags};
+    auto same = std::find_if(it->second.begin(), it->second.end(),
+                             [&](const WINDOWPOS& p) { return p.hwnd == hwnd; });
+    if (same != it->second.end())
+        *same = wp;
+    else
+        it->second.push_back(wp);
+    return hWinPosInfo;
+}
+
+BOOL EndDeferWindowPos(HDWP hWinPosInfo)
+{
+    auto it = DeferLists().find(hWinPosInfo);
+    if (it == DeferLists().end())
+        return FALSE;
+    const std::vector<WINDOWPOS> items = std::move(it->second);
+    DeferLists().erase(it);
+    delete hWinPosInfo;
+    BOOL ok = TRUE;
+    for (const WINDOWPOS& p : items) {
+        if (Lookup(p.hwnd) == nullptr ||
+            !SetWindowPos(p.hwnd, p.hwndInsertAfter, p.x, p.y, p.cx, p.cy, p.flags))
+            ok = FALSE;
+    }
+    return ok;
 }
 
 // ============================================================ coordinates
@@ -1819,6 +2172,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     LRESULT result = 0;
     if (user::detail::DefInputProc(hwnd, message, wParam, lParam, &result))
         return result;
+    if (user::detail::DefMenuBarProc(hwnd, message, wParam, lParam, &result))
+        return result;
     switch (message) {
     case WM_NCCREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -1828,14 +2183,39 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_NCCALCSIZE: {
         RECT* r = reinterpret_cast<RECT*>(lParam);   // rgrc[0] when wParam is TRUE
-        if (r != nullptr)
-            *r = ClientFromWindow(*r, w->style, w->exStyle);
+        if (r != nullptr) {
+            // The bar is laid out for this width first: it may wrap.
+            HMENU menu = MenuOf(w);
+            const int bar = menu != nullptr ? user::detail::LayOutMenuBar(
+                                                  menu, Width(*r) - 2 * FrameWidth(w->style, w->exStyle))
+                                            : 0;
+            *r = ClientFromWindow(*r, w->style, w->exStyle, bar);
+        }
         return 0;
     }
     case WM_NCHITTEST:
         return HitTest(w, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
     case WM_NCLBUTTONDOWN:
     case WM_NCLBUTTONDBLCLK:
+        // A press on a captioned child's frame brings it forward, which
+        // activates an MDI child (WM_CHILDACTIVATE).
+        if ((w->style & WS_CHILD) != 0 && HasCaption(w->style) && wParam != HTVSCROLL && wParam != HTHSCROLL) {
+            SetWindowPos(hwnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            if (!Alive(w))
+                return 0;
+        }
+        // A caption button is held until the release (CaptionPressFilter).
+        if ((wParam == HTCLOSE || wParam == HTMINBUTTON || wParam == HTMAXBUTTON) &&
+            CaptionButtonEnabled(w, static_cast<int>(wParam))) {
+            g_captionPress = CaptionPress{hwnd, static_cast<int>(wParam), true};
+            SetCapture(hwnd);
+            RepaintCaption(w);
+            return 0;
+        }
+        if (message == WM_NCLBUTTONDBLCLK && wParam == HTCAPTION && (w->style & WS_MAXIMIZEBOX) != 0) {
+            SendMessage(hwnd, WM_SYSCOMMAND, w->maximized || w->minimized ? SC_RESTORE : SC_MAXIMIZE, lParam);
+            return 0;
+        }
         // A press on the window's own bar tracks until the release.
         if (wParam == HTVSCROLL || wParam == HTHSCROLL)
             user::controls::BeginScrollBarTracking(hwnd, wParam == HTVSCROLL ? SB_VERT : SB_HORZ,
@@ -1851,6 +2231,8 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_NCACTIVATE:
+        if ((w->style & WS_CHILD) != 0)
+            ChildCaptionActive()[w] = wParam != 0;
         if (HasCaption(w->style)) {
             w->ncPaint = true;
             user::detail::WakeThread(w->thread);
@@ -1925,10 +2307,10 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_SYSCOMMAND:
         switch (wParam & 0xFFF0) {
-        case 0xF060: SendMessage(hwnd, WM_CLOSE, 0, 0); break;          // SC_CLOSE
-        case 0xF020: ShowWindow(hwnd, SW_MINIMIZE); break;              // SC_MINIMIZE
-        case 0xF030: ShowWindow(hwnd, SW_MAXIMIZE); break;              // SC_MAXIMIZE
-        case 0xF120: ShowWindow(hwnd, SW_RESTORE); break;               // SC_RESTORE
+        case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
+        case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
+        case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
+        case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
         default: break;
         }
         return 0;
@@ -2308,6 +2690,10 @@ LRESULT CallProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     Window* w = Lookup(hwnd);
     if (w == nullptr || w->proc == nullptr)
         return 0;
+    if (user::detail::MenuBarTrackFilter(hwnd, message, wParam, lParam))
+        return 0;
+    if (CaptionPressFilter(w, message, lParam))
+        return 0;
     return w->proc(hwnd, message, wParam, lParam);
 }
 
@@ -2365,6 +2751,17 @@ RECT ClientRectOnScreen(HWND hwnd)
         return RECT{};
     const POINT o = ClientOrigin(w);
     return RECT{o.x, o.y, o.x + Width(w->client), o.y + Height(w->client)};
+}
+
+RECT MenuBarRectOf(HWND hwnd)
+{
+    Window* w = Lookup(hwnd);
+    HMENU menu = w != nullptr ? MenuOf(w) : nullptr;
+    if (menu == nullptr)
+        return RECT{0, 0, 0, 0};
+    const int f = FrameWidth(w->style, w->exStyle);
+    const int top = f + (HasCaption(w->style) ? CaptionHeight(w->exStyle) : 0);
+    return RECT{f, top, Width(w->rect) - f, top + MenuBarHeight(menu)};
 }
 
 HWND TopLevelOf(HWND hwnd)

@@ -74,6 +74,16 @@ HWND GetDesktopWindow();
 // ---- Position and state ----
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 BOOL MoveWindow(HWND hwnd, int x, int y, int width, int height, BOOL repaint);
+// Deferred positioning: the moves are collected and made together by
+// EndDeferWindowPos (each as SetWindowPos would). DeferWindowPos returns
+// the handle to use next, or null (the whole batch is then dropped).
+struct HDWP__ {
+    int unused;
+};
+using HDWP = HDWP__*;
+HDWP BeginDeferWindowPos(int numWindows);
+HDWP DeferWindowPos(HDWP hWinPosInfo, HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+BOOL EndDeferWindowPos(HDWP hWinPosInfo);
 // Returns whether the window was visible before.
 BOOL ShowWindow(HWND hwnd, int cmdShow);
 // Returns whether the window was disabled before.
@@ -87,6 +97,27 @@ BOOL GetWindowRect(HWND hwnd, LPRECT rect);   // screen coordinates
 BOOL GetClientRect(HWND hwnd, LPRECT rect);   // (0, 0, width, height)
 BOOL AdjustWindowRectEx(LPRECT rect, DWORD style, BOOL menu, DWORD exStyle);
 BOOL AdjustWindowRect(LPRECT rect, DWORD style, BOOL menu);
+
+// The normal (restored) rectangle, the minimised and maximised positions
+// and the show state. For a top-level window rcNormalPosition is in
+// work-area coordinates, for a child in its parent's client coordinates.
+struct WINDOWPLACEMENT {
+    UINT length;
+    UINT flags;     // WPF_*
+    UINT showCmd;   // SW_SHOWNORMAL, SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+using LPWINDOWPLACEMENT = WINDOWPLACEMENT*;
+enum : UINT {
+    WPF_SETMINPOSITION = 0x0001,
+    WPF_RESTORETOMAXIMIZED = 0x0002,
+    WPF_ASYNCWINDOWPLACEMENT = 0x0004,
+};
+BOOL GetWindowPlacement(HWND hwnd, WINDOWPLACEMENT* placement);
+// Sets the normal rectangle and shows the window with showCmd.
+BOOL SetWindowPlacement(HWND hwnd, const WINDOWPLACEMENT* placement);
 
 // ---- Coordinates and hit testing ----
 BOOL ClientToScreen(HWND hwnd, LPPOINT point);

@@ -24,6 +24,7 @@ void RegisterStandardControlClasses()
     RegisterRangeControlClasses();
     RegisterDateTimeClasses();
     RegisterToolTipClass();
+    RegisterMdiClientClass();
 }
 
 namespace {

@@ -27,6 +27,7 @@ void RegisterTabControlClass();
 void RegisterRangeControlClasses();  // track bar, up-down, progress bar
 void RegisterDateTimeClasses();   // date-time picker and month calendar
 void RegisterToolTipClass();
+void RegisterMdiClientClass();   // "MDICLIENT" (platform/user/MdiClient.cpp)
 
 // ---- The classic look ----
 // Raised edge (buttons): highlight/3D light top-left, 3D dark shadow and

@@ -1,0 +1,53 @@
+#pragma once
+// The two views of a demo child frame: on top a scroll view drawing the
+// shapes on a page in tenths of a millimetre with a ruler, below a plain
+// view listing them. Both add a line on ID_EDIT_ADD_LINE.
+
+#include "platform/afx/CScrollView.h"
+#include "platform/afx/CView.h"
+
+#include <string>
+
+class CDemoDoc;
+
+// A4 portrait in MM_LOMETRIC units.
+inline constexpr int kDemoPageWidth = 2100;
+inline constexpr int kDemoPageHeight = 2970;
+
+class CDemoDrawView : public CScrollView {
+    DECLARE_DYNCREATE(CDemoDrawView)
+    DECLARE_MESSAGE_MAP()
+public:
+    CDemoDrawView() = default;
+    CDemoDoc* GetDocument() const;
+
+    // Where line i is drawn (logical units: y grows downwards as negatives).
+    static int LineTop(int i) { return -(200 + i * 110); }
+
+    void OnDraw(CDC* pDC) override;
+    void OnInitialUpdate() override;
+
+protected:
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    afx_msg void OnAddLine();
+    afx_msg BOOL OnTrace(UINT nID);
+};
+
+class CDemoListView : public CView {
+    DECLARE_DYNCREATE(CDemoListView)
+    DECLARE_MESSAGE_MAP()
+public:
+    CDemoListView() = default;
+    CDemoDoc* GetDocument() const;
+
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg void OnAddLine();
+    afx_msg BOOL OnTrace(UINT nID);
+};
+
+// The name the trace uses for a view: "draw Shapes1" / "list Shapes1".
+std::string DemoViewName(const CView* pView);
