@@ -26,6 +26,17 @@ void RegisterStandardControlClasses()
     RegisterToolTipClass();
 }
 
+void RegisterControlClass(const char* className, WNDPROC proc, UINT style, HCURSOR cursor)
+{
+    WNDCLASS wc{};
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(void*);
+    wc.hCursor = cursor;
+    wc.lpszClassName = className;
+    RegisterClass(&wc);
+}
+
 namespace {
 
 RECT Inset(const RECT& r, int n)
