@@ -30,7 +30,7 @@ struct ButtonState {
 
 ButtonState* State(HWND hwnd)
 {
-    return reinterpret_cast<ButtonState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<ButtonState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -489,18 +489,9 @@ LRESULT DlgCode(const ButtonState& st, DWORD style)
 
 LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT r = 0; HandleStateLifetime<ButtonState>(hwnd, message, wParam, lParam, &r))
+        return r;
     ButtonState* st = State(hwnd);
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ButtonState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY:
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    default:
-        break;
-    }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     if (LRESULT common = 0; HandleTextAndFont(hwnd, message, wParam, lParam, st->font, &common))
@@ -651,12 +642,7 @@ LRESULT ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterButtonClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &ButtonProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = "BUTTON";
-    RegisterClass(&wc);
+    RegisterControlClass("BUTTON", &ButtonProc);
 }
 
 }  // namespace user::controls

@@ -41,7 +41,7 @@ struct Combo {
     DWORD listScroll = 0;       // WS_VSCROLL / WS_HSCROLL asked for the list
 };
 
-Combo* Get(HWND hwnd) { return reinterpret_cast<Combo*>(GetWindowLongPtr(hwnd, 0)); }
+Combo* Get(HWND hwnd) { return ControlState<Combo>(hwnd); }
 DWORD Style(const Combo& c) { return static_cast<DWORD>(GetWindowLong(c.hwnd, GWL_STYLE)); }
 DWORD Kind(const Combo& c) { return Style(c) & 0x3; }
 bool DropList(const Combo& c) { return Kind(c) == CBS_DROPDOWNLIST; }
@@ -527,7 +527,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         const DWORD style = static_cast<DWORD>(GetWindowLong(hwnd, GWL_STYLE));
         c->listScroll = style & (WS_VSCROLL | WS_HSCROLL);
         SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>(style & ~(WS_VSCROLL | WS_HSCROLL)));
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(c));
+        SetControlState(hwnd, c);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (c == nullptr)
@@ -548,7 +548,7 @@ LRESULT ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_NCDESTROY:
         if (c->edit != nullptr && IsWindow(c->edit) && c->editProc != nullptr)
             SetWindowLongPtr(c->edit, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(c->editProc));
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         delete c;
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT:
@@ -860,14 +860,8 @@ void ComboListDone(HWND combo, bool accept)
 
 void RegisterComboBoxClass()
 {
-    // Refused quietly when it is already there.
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS | CS_PARENTDC;
-    wc.lpfnWndProc = &ComboProc;
-    wc.cbWndExtra = static_cast<int>(sizeof(Combo*));
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "ComboBox";
-    RegisterClass(&wc);
+    RegisterControlClass("ComboBox", &ComboProc, CS_DBLCLKS | CS_GLOBALCLASS | CS_PARENTDC,
+                         LoadCursor(nullptr, IDC_ARROW));
 }
 
 }  // namespace user::controls

@@ -27,6 +27,17 @@ void RegisterStandardControlClasses()
     RegisterMdiClientClass();
 }
 
+void RegisterControlClass(const char* className, WNDPROC proc, UINT style, HCURSOR cursor)
+{
+    WNDCLASS wc{};
+    wc.style = style;
+    wc.lpfnWndProc = proc;
+    wc.cbWndExtra = sizeof(void*);
+    wc.hCursor = cursor;
+    wc.lpszClassName = className;
+    RegisterClass(&wc);
+}
+
 namespace {
 
 RECT Inset(const RECT& r, int n)

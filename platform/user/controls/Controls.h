@@ -5,6 +5,7 @@
 
 #include "platform/user/ScrollBars.h"
 #include "platform/user/UserTypes.h"
+#include "platform/user/Windows.h"
 
 class CDC;
 
@@ -28,6 +29,42 @@ void RegisterRangeControlClasses();  // track bar, up-down, progress bar
 void RegisterDateTimeClasses();   // date-time picker and month calendar
 void RegisterToolTipClass();
 void RegisterMdiClientClass();   // "MDICLIENT" (platform/user/MdiClient.cpp)
+
+// Registers one control class whose window bytes hold a pointer to the
+// control's state (see ControlState). Refused quietly when it is already there.
+void RegisterControlClass(const char* className, WNDPROC proc, UINT style = CS_DBLCLKS, HCURSOR cursor = nullptr);
+
+// ---- Per-window state ----
+// A control keeps its state behind the pointer in its window bytes: made at
+// WM_NCCREATE, freed at WM_NCDESTROY, null outside that span.
+template <class T>
+T* ControlState(HWND hwnd)
+{
+    return reinterpret_cast<T*>(GetWindowLongPtr(hwnd, 0));
+}
+
+inline void SetControlState(HWND hwnd, void* state)
+{
+    SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+}
+
+// WM_NCCREATE (a new T) and WM_NCDESTROY (the T deleted) for a control whose
+// state frees itself; both then go on to DefWindowProc. True when the message
+// was one of them; *result is the answer.
+template <class T>
+bool HandleStateLifetime(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
+{
+    if (message == WM_NCCREATE) {
+        SetControlState(hwnd, new T);
+    } else if (message == WM_NCDESTROY) {
+        delete ControlState<T>(hwnd);
+        SetControlState(hwnd, nullptr);
+    } else {
+        return false;
+    }
+    *result = DefWindowProc(hwnd, message, wParam, lParam);
+    return true;
+}
 
 // ---- The classic look ----
 // Raised edge (buttons): highlight/3D light top-left, 3D dark shadow and

@@ -218,7 +218,7 @@ struct CalendarState {
 
 CalendarState* CalState(HWND hwnd)
 {
-    return reinterpret_cast<CalendarState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<CalendarState>(hwnd);
 }
 
 struct CalendarLayout {
@@ -427,12 +427,12 @@ LRESULT CalendarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         state->shownYear = state->sel.wYear;
         state->shownMonth = state->sel.wMonth;
         state->popup = (Style(hwnd) & WS_POPUP) != 0;
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+        SetControlState(hwnd, state);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_NCDESTROY:
         delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case kCalendarSetOwner:
         st->notify = reinterpret_cast<HWND>(wParam);
@@ -554,7 +554,7 @@ struct PickerState {
 
 PickerState* Picker(HWND hwnd)
 {
-    return reinterpret_cast<PickerState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<PickerState>(hwnd);
 }
 
 bool Editable(const Field& f)
@@ -1037,7 +1037,7 @@ LRESULT PickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         auto* state = new PickerState;
         state->st = Now();
         SetPicture(*state, DefaultPicture(Style(hwnd)));
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(state));
+        SetControlState(hwnd, state);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     case WM_DESTROY:
@@ -1049,7 +1049,7 @@ LRESULT PickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY:
         delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_STYLECHANGED:
         if (!st->customFormat)
@@ -1200,18 +1200,8 @@ LRESULT PickerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterDateTimeClasses()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &PickerProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = DATETIMEPICK_CLASS;
-    RegisterClass(&wc);
-
-    WNDCLASS cal{};
-    cal.lpfnWndProc = &CalendarProc;
-    cal.cbWndExtra = sizeof(void*);
-    cal.lpszClassName = MONTHCAL_CLASS;
-    RegisterClass(&cal);
+    RegisterControlClass(DATETIMEPICK_CLASS, &PickerProc);
+    RegisterControlClass(MONTHCAL_CLASS, &CalendarProc, 0);
 }
 
 }  // namespace user::controls

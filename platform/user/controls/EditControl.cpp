@@ -60,7 +60,7 @@ struct Edit {
     int lineHeight = 13;
 };
 
-Edit* Get(HWND hwnd) { return reinterpret_cast<Edit*>(GetWindowLongPtr(hwnd, 0)); }
+Edit* Get(HWND hwnd) { return ControlState<Edit>(hwnd); }
 DWORD Style(const Edit& e) { return static_cast<DWORD>(GetWindowLong(e.hwnd, GWL_STYLE)); }
 bool Multi(const Edit& e) { return (Style(e) & ES_MULTILINE) != 0; }
 bool ReadOnly(const Edit& e) { return (Style(e) & ES_READONLY) != 0; }
@@ -803,7 +803,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_NCCREATE) {
         e = new Edit;
         e->hwnd = hwnd;
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(e));
+        SetControlState(hwnd, e);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (e == nullptr)
@@ -817,7 +817,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     }
     case WM_NCDESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         delete e;
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT:
@@ -1127,14 +1127,7 @@ LRESULT EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterEditClass()
 {
-    // Refused quietly when it is already there.
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &EditProc;
-    wc.cbWndExtra = static_cast<int>(sizeof(Edit*));
-    wc.hCursor = LoadCursor(nullptr, IDC_IBEAM);
-    wc.lpszClassName = "EDIT";
-    RegisterClass(&wc);
+    RegisterControlClass("EDIT", &EditProc, CS_DBLCLKS | CS_GLOBALCLASS, LoadCursor(nullptr, IDC_IBEAM));
 }
 
 }  // namespace user::controls

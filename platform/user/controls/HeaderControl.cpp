@@ -45,7 +45,7 @@ constexpr int kDividerGrip = 4;
 
 HeaderState* State(HWND hwnd)
 {
-    return reinterpret_cast<HeaderState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<HeaderState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -350,18 +350,9 @@ void EndTrack(HWND hwnd, HeaderState& st, int x)
 
 LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT r = 0; HandleStateLifetime<HeaderState>(hwnd, message, wParam, lParam, &r))
+        return r;
     HeaderState* st = State(hwnd);
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new HeaderState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY:
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    default:
-        break;
-    }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     if (message != WM_SETTEXT) {
@@ -578,12 +569,7 @@ LRESULT HeaderProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterHeaderClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &HeaderProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = WC_HEADER;
-    RegisterClass(&wc);
+    RegisterControlClass(WC_HEADER, &HeaderProc);
 }
 
 }  // namespace user::controls

@@ -62,7 +62,7 @@ struct ListBox {
     bool releasing = false;      // we give the capture up ourselves
 };
 
-ListBox* Get(HWND hwnd) { return reinterpret_cast<ListBox*>(GetWindowLongPtr(hwnd, 0)); }
+ListBox* Get(HWND hwnd) { return ControlState<ListBox>(hwnd); }
 DWORD Style(const ListBox& lb) { return static_cast<DWORD>(GetWindowLong(lb.hwnd, GWL_STYLE)); }
 int Count(const ListBox& lb) { return static_cast<int>(lb.items.size()); }
 bool OwnerDraw(const ListBox& lb) { return (Style(lb) & (LBS_OWNERDRAWFIXED | LBS_OWNERDRAWVARIABLE)) != 0; }
@@ -1034,7 +1034,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
             lb->combo = cs != nullptr ? static_cast<HWND>(cs->lpCreateParams) : nullptr;
         }
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(lb));
+        SetControlState(hwnd, lb);
         return DefWindowProc(hwnd, message, wParam, lParam);
     }
     if (lb == nullptr)
@@ -1057,7 +1057,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         Reset(hwnd);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_NCDESTROY:
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         delete lb;
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT:
@@ -1455,17 +1455,10 @@ void ComboListStopTracking(HWND list)
 
 void RegisterListBoxClass()
 {
-    // Refused quietly when they are already there.
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS;
-    wc.lpfnWndProc = &ListBoxProc;
-    wc.cbWndExtra = static_cast<int>(sizeof(ListBox*));
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.lpszClassName = "ListBox";
-    RegisterClass(&wc);
-    wc.style = CS_DBLCLKS | CS_GLOBALCLASS | CS_SAVEBITS;
-    wc.lpszClassName = kComboListClass;
-    RegisterClass(&wc);
+    // The drop-down list is the same control; CS_SAVEBITS as it pops over others.
+    RegisterControlClass("ListBox", &ListBoxProc, CS_DBLCLKS | CS_GLOBALCLASS, LoadCursor(nullptr, IDC_ARROW));
+    RegisterControlClass(kComboListClass, &ListBoxProc, CS_DBLCLKS | CS_GLOBALCLASS | CS_SAVEBITS,
+                         LoadCursor(nullptr, IDC_ARROW));
 }
 
 }  // namespace user::controls

@@ -70,7 +70,7 @@ constexpr LONG kTypeAheadTimeout = 1000;
 
 ListState* State(HWND hwnd)
 {
-    return reinterpret_cast<ListState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<ListState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -1561,18 +1561,9 @@ void CreateHeader(HWND hwnd, ListState& st)
 
 LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT r = 0; HandleStateLifetime<ListState>(hwnd, message, wParam, lParam, &r))
+        return r;
     ListState* st = State(hwnd);
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ListState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY:
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    default:
-        break;
-    }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -1940,12 +1931,7 @@ LRESULT ListViewProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 void RegisterListViewClass()
 {
     RegisterHeaderClass();
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &ListViewProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = WC_LISTVIEW;
-    RegisterClass(&wc);
+    RegisterControlClass(WC_LISTVIEW, &ListViewProc);
 }
 
 }  // namespace user::controls

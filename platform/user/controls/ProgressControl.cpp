@@ -29,7 +29,7 @@ struct ProgressState {
 
 ProgressState* State(HWND hwnd)
 {
-    return reinterpret_cast<ProgressState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<ProgressState>(hwnd);
 }
 
 int Clamp(const ProgressState& st, int pos)
@@ -98,16 +98,9 @@ void Paint(HWND hwnd, const ProgressState& st, HDC hdc)
 
 LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT r = 0; HandleStateLifetime<ProgressState>(hwnd, message, wParam, lParam, &r))
+        return r;
     ProgressState* st = State(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new ProgressState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
@@ -171,11 +164,7 @@ LRESULT ProgressProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterProgressClass()
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &ProgressProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = PROGRESS_CLASS;
-    RegisterClass(&wc);
+    RegisterControlClass(PROGRESS_CLASS, &ProgressProc, 0);
 }
 
 }  // namespace user::controls

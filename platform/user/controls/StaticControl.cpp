@@ -25,7 +25,7 @@ struct StaticState {
 
 StaticState* State(HWND hwnd)
 {
-    return reinterpret_cast<StaticState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<StaticState>(hwnd);
 }
 
 UINT Type(DWORD style)
@@ -222,7 +222,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     StaticState* st = State(hwnd);
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new StaticState));
+        SetControlState(hwnd, new StaticState);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_CREATE: {
         const auto* cs = reinterpret_cast<const CREATESTRUCT*>(lParam);
@@ -247,7 +247,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (st->ownedBitmap != nullptr)
                 DeleteObject(st->ownedBitmap);
             delete st;
-            SetWindowLongPtr(hwnd, 0, 0);
+            SetControlState(hwnd, nullptr);
         }
         return DefWindowProc(hwnd, message, wParam, lParam);
     default:
@@ -307,13 +307,7 @@ LRESULT StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterStaticClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &StaticProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.hCursor = nullptr;
-    wc.lpszClassName = "STATIC";
-    RegisterClass(&wc);
+    RegisterControlClass("STATIC", &StaticProc);
 }
 
 }  // namespace user::controls

@@ -49,7 +49,7 @@ struct TabState {
 
 TabState* State(HWND hwnd)
 {
-    return reinterpret_cast<TabState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<TabState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -529,16 +529,9 @@ bool KeyDown(HWND hwnd, TabState& st, WPARAM vk, LPARAM lParam)
 
 LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (LRESULT r = 0; HandleStateLifetime<TabState>(hwnd, message, wParam, lParam, &r))
+        return r;
     TabState* st = State(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TabState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
@@ -794,12 +787,7 @@ LRESULT TabProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterTabControlClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &TabProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = WC_TABCONTROL;
-    RegisterClass(&wc);
+    RegisterControlClass(WC_TABCONTROL, &TabProc);
 }
 
 }  // namespace user::controls

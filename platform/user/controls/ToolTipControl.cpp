@@ -63,7 +63,7 @@ struct TipState {
 
 TipState* State(HWND hwnd)
 {
-    return reinterpret_cast<TipState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<TipState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -467,7 +467,7 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     auto* ti = reinterpret_cast<TTTOOLINFOA*>(lParam);
     switch (message) {
     case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TipState));
+        SetControlState(hwnd, new TipState);
         // Always a pop-up, whatever the creator asked.
         SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((Style(hwnd) & ~WS_CHILD) | WS_POPUP));
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -477,7 +477,7 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NCDESTROY:
         delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
+        SetControlState(hwnd, nullptr);
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -687,11 +687,7 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterToolTipClass()
 {
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &ToolTipProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = TOOLTIPS_CLASS;
-    RegisterClass(&wc);
+    RegisterControlClass(TOOLTIPS_CLASS, &ToolTipProc, 0);
 }
 
 }  // namespace user::controls

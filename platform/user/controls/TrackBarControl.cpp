@@ -50,7 +50,7 @@ struct TrackState {
 
 TrackState* State(HWND hwnd)
 {
-    return reinterpret_cast<TrackState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<TrackState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -488,17 +488,11 @@ bool IsNavigationKey(WPARAM vk)
 
 LRESULT TrackBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    TrackState* st = State(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TrackState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
+    if (message == WM_NCDESTROY)
         KillTimer(hwnd, kRepeatTimer);
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
+    if (LRESULT r = 0; HandleStateLifetime<TrackState>(hwnd, message, wParam, lParam, &r))
+        return r;
+    TrackState* st = State(hwnd);
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     const bool redraw = wParam != 0;
@@ -714,12 +708,7 @@ LRESULT TrackBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterTrackBarClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &TrackBarProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = TRACKBAR_CLASS;
-    RegisterClass(&wc);
+    RegisterControlClass(TRACKBAR_CLASS, &TrackBarProc);
 }
 
 }  // namespace user::controls

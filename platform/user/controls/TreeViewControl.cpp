@@ -68,7 +68,7 @@ struct TreeState {
 
 TreeState* State(HWND hwnd)
 {
-    return reinterpret_cast<TreeState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<TreeState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -1293,23 +1293,14 @@ LRESULT ItemRect(HWND hwnd, TreeState& st, WPARAM textOnly, RECT* r)
 LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     TreeState* st = State(hwnd);
-    switch (message) {
-    case WM_NCCREATE:
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new TreeState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    case WM_NCDESTROY:
-        if (st != nullptr) {
-            for (Item* it : st->items)
-                delete it;
-            if (st->boldFont != nullptr)
-                DeleteObject(st->boldFont);
-            delete st;
-        }
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    default:
-        break;
+    if (message == WM_NCDESTROY && st != nullptr) {
+        for (Item* it : st->items)
+            delete it;
+        if (st->boldFont != nullptr)
+            DeleteObject(st->boldFont);
     }
+    if (LRESULT r = 0; HandleStateLifetime<TreeState>(hwnd, message, wParam, lParam, &r))
+        return r;
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
@@ -1538,12 +1529,7 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterTreeViewClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &TreeProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = WC_TREEVIEW;
-    RegisterClass(&wc);
+    RegisterControlClass(WC_TREEVIEW, &TreeProc);
 }
 
 }  // namespace user::controls

@@ -49,7 +49,7 @@ struct UpDownState {
 
 UpDownState* State(HWND hwnd)
 {
-    return reinterpret_cast<UpDownState*>(GetWindowLongPtr(hwnd, 0));
+    return ControlState<UpDownState>(hwnd);
 }
 
 DWORD Style(HWND hwnd)
@@ -386,18 +386,13 @@ void ButtonDown(HWND hwnd, UpDownState& st, POINT pt)
 LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     UpDownState* st = State(hwnd);
-    if (message == WM_NCCREATE) {
-        SetWindowLongPtr(hwnd, 0, reinterpret_cast<LONG_PTR>(new UpDownState));
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    }
     if (message == WM_NCDESTROY) {
         KillTimer(hwnd, kRepeatTimer);
         if (st != nullptr && st->buddy != nullptr)
             Unhook(st->buddy);
-        delete st;
-        SetWindowLongPtr(hwnd, 0, 0);
-        return DefWindowProc(hwnd, message, wParam, lParam);
     }
+    if (LRESULT r = 0; HandleStateLifetime<UpDownState>(hwnd, message, wParam, lParam, &r))
+        return r;
     if (st == nullptr)
         return DefWindowProc(hwnd, message, wParam, lParam);
     switch (message) {
@@ -535,12 +530,7 @@ LRESULT UpDownProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 
 void RegisterUpDownClass()
 {
-    WNDCLASS wc{};
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &UpDownProc;
-    wc.cbWndExtra = sizeof(void*);
-    wc.lpszClassName = UPDOWN_CLASS;
-    RegisterClass(&wc);
+    RegisterControlClass(UPDOWN_CLASS, &UpDownProc);
 }
 
 }  // namespace user::controls

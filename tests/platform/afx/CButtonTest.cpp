@@ -12,6 +12,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -82,24 +83,16 @@ private:
 
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 
-class CButtonTest : public ::testing::Test {
+class CButtonTest : public testsupport::HeadlessAfxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(parent_.CreateEx(0, nullptr, "parent", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
         parent_.SetActiveWindow();
         user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 
     static POINT Centre(const CWnd& w)

@@ -6,6 +6,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -13,31 +14,15 @@
 
 namespace {
 
-class CEditTest : public ::testing::Test {
+class CEditTest : public testsupport::HeadlessAfxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = &DefWindowProc;
-        wc.lpszClassName = "CEditTestParent";
-        RegisterClass(&wc);
-    }
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = CreateWindowEx(0, "CEditTestParent", "parent", WS_POPUP | WS_VISIBLE, 50, 50, 300, 200, nullptr, nullptr,
-                                 nullptr, nullptr);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        parent_ = CreatePlainParent(RECT{50, 50, 350, 250});
         ASSERT_NE(parent_, nullptr);
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
     HWND parent_ = nullptr;
 };

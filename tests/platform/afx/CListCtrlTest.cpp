@@ -5,6 +5,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +48,13 @@ int ByDataDescending(LPARAM a, LPARAM b, LPARAM)
     return static_cast<int>(b - a);
 }
 
-class CListCtrlTest : public ::testing::Test {
+class CListCtrlTest : public testsupport::HeadlessAfxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(owner_.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, 40, 40, 400, 300, nullptr, nullptr));
         ASSERT_TRUE(list_.Create(WS_CHILD | WS_VISIBLE | LVS_REPORT, CRect(10, 10, 360, 260), &owner_, kListId));
         list_.InsertColumn(0, "Name", LVCFMT_LEFT, 120);
@@ -63,14 +64,6 @@ protected:
             list_.SetItemText(at, 1, std::to_string(i * 10).c_str());
             list_.SetItemData(at, static_cast<DWORD_PTR>(1000 + i));
         }
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 
     std::vector<int> WalkSelection() const

@@ -7,6 +7,7 @@
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -60,22 +61,14 @@ BEGIN_MESSAGE_MAP(CScrollingWnd, CWnd)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-class CScrollBarTest : public ::testing::Test {
+class CScrollBarTest : public testsupport::HeadlessAfxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
         g_log.clear();
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -112,13 +113,13 @@ BEGIN_MESSAGE_MAP(CRangeDialog, CDialog)
     ON_WM_VSCROLL()
 END_MESSAGE_MAP()
 
-class CTabCtrlTest : public ::testing::Test {
+class CTabCtrlTest : public testsupport::HeadlessAfxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(dlg_.CreateIndirect(RangeTemplate()));
         dlg_.ShowWindow(SW_SHOW);
         user::PumpMessagesUntilIdle();
@@ -127,11 +128,7 @@ protected:
     {
         if (dlg_.m_hWnd != nullptr)
             dlg_.DestroyWindow();
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
+        HeadlessAfxTest::TearDown();
     }
     static POINT Centre(const CWnd& w, const RECT& r)
     {

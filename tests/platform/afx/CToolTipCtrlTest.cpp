@@ -11,6 +11,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,31 +24,15 @@ CString Text(const CWnd& wnd)
     return text;
 }
 
-class CToolTipCtrlTest : public ::testing::Test {
+class CToolTipCtrlTest : public testsupport::HeadlessAfxTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        WNDCLASS wc{};
-        wc.lpfnWndProc = &DefWindowProc;
-        wc.lpszClassName = "CToolTipCtrlTestParent";
-        RegisterClass(&wc);
-    }
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = CreateWindowEx(0, "CToolTipCtrlTestParent", "parent", WS_POPUP | WS_VISIBLE, 50, 50, 400, 300,
-                                 nullptr, nullptr, nullptr, nullptr);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        parent_ = CreatePlainParent(RECT{50, 50, 450, 350});
         ASSERT_NE(parent_, nullptr);
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
     HWND parent_ = nullptr;
 };

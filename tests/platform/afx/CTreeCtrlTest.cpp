@@ -11,6 +11,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/support/DialogTemplates.h"
+#include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,13 +83,13 @@ BEGIN_MESSAGE_MAP(CTreeDialog, CDialog)
     ON_NOTIFY(TVN_DELETEITEM, IDC_TREE, &CTreeDialog::OnDeleteItem)
 END_MESSAGE_MAP()
 
-class CTreeCtrlTest : public ::testing::Test {
+class CTreeCtrlTest : public testsupport::HeadlessAfxTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(dlg_.CreateIndirect(TreeTemplate()));
         ASSERT_NE(dlg_.m_tree.m_hWnd, nullptr);
     }
@@ -96,11 +97,7 @@ protected:
     {
         if (dlg_.m_hWnd != nullptr)
             dlg_.DestroyWindow();
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
+        HeadlessAfxTest::TearDown();
     }
     CTreeDialog dlg_;
 };

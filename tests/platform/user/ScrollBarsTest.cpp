@@ -13,7 +13,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,6 @@ using testsupport::RecordingParent;
 
 constexpr DWORD kPopup = WS_POPUP | WS_VISIBLE;
 constexpr DWORD kTabStop = WS_TABSTOP;
-
-void Pump() { user::PumpMessagesUntilIdle(); }
-
-void Wait(DWORD ms)
-{
-    user::AdvanceMessageClock(ms);
-    Pump();
-}
 
 SCROLLINFO Info(HWND hwnd, int nBar)
 {
@@ -85,34 +77,10 @@ void ScrollLikeAProgram(RecordingParent& p)
     };
 }
 
-class ScrollBarsTest : public ::testing::Test {
+// Each test makes the parent it needs (MakeParent).
+class ScrollBarsTest : public testsupport::RecordingParentTest {
 protected:
-    void SetUp() override
-    {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-    }
-    void TearDown() override
-    {
-        // Hooks capture the test's locals: none may run once it returned.
-        if (parent_)
-            parent_->hook = nullptr;
-        parent_.reset();
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
-    RecordingParent& MakeParent(DWORD style)
-    {
-        parent_ = std::make_unique<RecordingParent>(RECT{100, 100, 560, 440}, style);
-        SetActiveWindow(parent_->hwnd);
-        Pump();
-        return *parent_;
-    }
+    void SetUp() override { HeadlessControlsTest::SetUp(); }
 
     // The vertical bar of a window: right of the client area.
     static RECT VBar(HWND hwnd)
@@ -121,8 +89,6 @@ protected:
         return RECT{c.right, c.top, c.right + GetSystemMetrics(SM_CXVSCROLL), c.bottom};
     }
 
-    CHeadlessDisplay* display_ = nullptr;
-    std::unique_ptr<RecordingParent> parent_;
 };
 
 TEST_F(ScrollBarsTest, InfoRoundTripsAndIsClamped)
@@ -271,27 +237,27 @@ TEST_F(ScrollBarsTest, HeldArrowsAndChannelRepeatByTheClock)
     Pump();
     EXPECT_EQ(GetCapture(), p.hwnd);
     EXPECT_EQ(p.Codes(WM_VSCROLL), (std::vector<UINT>{SB_LINEDOWN}));
-    Wait(399);
+    Advance(399);
     EXPECT_EQ(p.Codes(WM_VSCROLL).size(), 1u);
-    Wait(1);
-    Wait(50);
-    Wait(50);
+    Advance(1);
+    Advance(50);
+    Advance(50);
     EXPECT_EQ(p.Codes(WM_VSCROLL).size(), 4u);
     EXPECT_EQ(GetScrollPos(p.hwnd, SB_VERT), 4);
     // Off the arrow it stops; back on, it goes on.
     CHeadlessDisplay::MoveTo(POINT{bar.left - 100, bar.bottom - 8});
     Pump();
-    Wait(200);
+    Advance(200);
     EXPECT_EQ(p.Codes(WM_VSCROLL).size(), 4u);
     CHeadlessDisplay::MoveTo(down);
     Pump();
-    Wait(50);
+    Advance(50);
     EXPECT_EQ(p.Codes(WM_VSCROLL).size(), 5u);
     CHeadlessDisplay::ReleaseAt(down);
     Pump();
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(p.Codes(WM_VSCROLL).back(), static_cast<UINT>(SB_ENDSCROLL));
-    Wait(500);
+    Advance(500);
     EXPECT_EQ(p.Codes(WM_VSCROLL).size(), 6u);
 
     // A press in the channel pages toward the pointer until the thumb gets
@@ -302,7 +268,7 @@ TEST_F(ScrollBarsTest, HeldArrowsAndChannelRepeatByTheClock)
     CHeadlessDisplay::PressAt(channel);
     Pump();
     for (int i = 0; i < 20; ++i)
-        Wait(i == 0 ? 400 : 50);
+        Advance(i == 0 ? 400 : 50);
     CHeadlessDisplay::ReleaseAt(channel);
     Pump();
     const std::vector<UINT> codes = p.Codes(WM_VSCROLL);
@@ -441,7 +407,7 @@ TEST_F(ScrollBarsTest, AControlDestroyedByItsOwnRequestEndsThePress)
     Pump();
     EXPECT_FALSE(IsWindow(bar));
     EXPECT_EQ(GetCapture(), nullptr);
-    Wait(1000);
+    Advance(1000);
     CHeadlessDisplay::ReleaseAt(POINT{r.left + 8, r.bottom - 4});
     Pump();
     EXPECT_EQ(p.Codes(WM_VSCROLL), (std::vector<UINT>{SB_LINEDOWN}));
@@ -499,10 +465,7 @@ TEST_F(ScrollBarsTest, BarsLookClassic)
     CHeadlessDisplay::PressAt(POINT{vbar.left + 8, vbar.bottom - 8});
     Pump();
 
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("scroll_bars_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "bars.png").string();
+    const std::string png = ScreenshotPath("scroll_bars", "bars.png");
     ASSERT_TRUE(display_->Screenshot(p.hwnd, png.c_str()));
     CHeadlessDisplay::ReleaseAt(POINT{vbar.left + 8, vbar.bottom - 8});
     Pump();

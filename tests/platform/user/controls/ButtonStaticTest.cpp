@@ -13,6 +13,7 @@
 #include "platform/user/Windows.h"
 #include "platform/user/controls/ControlTypes.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -94,25 +95,17 @@ constexpr DWORD kDisabled = WS_DISABLED;
 
 bool Dark(COLORREF c) { return GetRValue(c) < 80 && GetGValue(c) < 80 && GetBValue(c) < 80; }
 
-class ButtonStaticTest : public ::testing::Test {
+class ButtonStaticTest : public testsupport::HeadlessControlsTest {
 protected:
     void SetUp() override
     {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        HeadlessControlsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         parent_ = std::make_unique<Parent>();
         ASSERT_NE(parent_->hwnd, nullptr);
         SetActiveWindow(parent_->hwnd);
         user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 
     HWND Make(const char* cls, const char* text, DWORD style, int id, RECT r = RECT{10, 10, 110, 35})
@@ -144,7 +137,6 @@ protected:
         return out;
     }
 
-    CHeadlessDisplay* display_ = nullptr;
     std::unique_ptr<Parent> parent_;
 };
 
@@ -420,10 +412,7 @@ TEST_F(ButtonStaticTest, ThePanelLooksLikeAClassicDesktop)
     SetFocus(cancel);
     user::PumpMessagesUntilIdle();
 
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("button_static_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "panel.png").string();
+    const std::string png = ScreenshotPath("button_static", "panel.png");
     ASSERT_TRUE(display_->Screenshot(parent_->hwnd, png.c_str()));
     Png shot(png);
     ASSERT_TRUE(shot.Ok());
@@ -493,7 +482,7 @@ TEST_F(ButtonStaticTest, ThePanelLooksLikeAClassicDesktop)
 
     // MORVEX_KEEP_SCREENSHOTS keeps the PNG for a look.
     if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-        std::filesystem::remove_all(dir);
+        std::filesystem::remove_all(std::filesystem::path(png).parent_path());
     else
         std::printf("screenshot: %s\n", png.c_str());
 }

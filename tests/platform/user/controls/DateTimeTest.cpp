@@ -11,7 +11,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -23,24 +23,6 @@
 namespace {
 
 using testsupport::RecordingParent;
-
-void Pump() { user::PumpMessagesUntilIdle(); }
-
-void Key(int vk, std::vector<int> held = {})
-{
-    for (int m : held)
-        user::InjectKey(m, true);
-    CHeadlessDisplay::PressKey(vk);
-    for (auto it = held.rbegin(); it != held.rend(); ++it)
-        user::InjectKey(*it, false);
-    Pump();
-}
-
-void Type(const char* text)
-{
-    CHeadlessDisplay::TypeText(text);
-    Pump();
-}
 
 std::string Text(HWND hwnd)
 {
@@ -61,23 +43,15 @@ SYSTEMTIME Date(int y, int m, int d, int h = 10, int mi = 20, int s = 30)
     return st;
 }
 
-POINT Screen(HWND hwnd, int x, int y)
-{
-    POINT p{x, y};
-    ClientToScreen(hwnd, &p);
-    return p;
-}
-
-class DateTimeTest : public ::testing::Test {
+class DateTimeTest : public testsupport::RecordingParentTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent = std::make_unique<RecordingParent>();
+        RecordingParentTest::SetUp();
+        if (HasFatalFailure())
+            return;
         // Every change is read while its record is alive.
-        parent->hook = [this](UINT message, WPARAM, LPARAM lParam, bool&) -> LRESULT {
+        parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool&) -> LRESULT {
             if (message == WM_NOTIFY) {
                 const auto* hdr = reinterpret_cast<const NMHDR*>(lParam);
                 if (hdr->code == DTN_DATETIMECHANGE)
@@ -88,28 +62,18 @@ protected:
             return 0;
         };
     }
-    void TearDown() override
-    {
-        parent.reset();
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
     HWND Picker(DWORD style = 0, const SYSTEMTIME& start = Date(2024, 1, 31))
     {
-        HWND hwnd = parent->AddChild(DATETIMEPICK_CLASS, "", WS_TABSTOP | style, RECT{20, 20, 200, 44}, 40);
+        HWND hwnd = parent_->AddChild(DATETIMEPICK_CLASS, "", WS_TABSTOP | style, RECT{20, 20, 200, 44}, 40);
         SendMessage(hwnd, DTM_SETFORMAT, 0, reinterpret_cast<LPARAM>("dd.MM.yyyy"));
         SendMessage(hwnd, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&start));
         SetFocus(hwnd);
         Pump();
-        parent->events.clear();
+        parent_->events.clear();
         changes.clear();
         return hwnd;
     }
 
-    std::unique_ptr<RecordingParent> parent;
     std::vector<NMDATETIMECHANGE> changes;
     HWND calendarAtDropDown = nullptr;
 };
@@ -226,7 +190,7 @@ TEST_F(DateTimeTest, ShowNoneCheckBox)
     EXPECT_TRUE(changes.empty());
 
     // A click on the box checks it and tells the parent.
-    CHeadlessDisplay::ClickAt(Screen(dtp, 9, 12));
+    CHeadlessDisplay::ClickAt(Screen(dtp, POINT{9, 12}));
     Pump();
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].dwFlags, static_cast<DWORD>(GDT_VALID));
@@ -236,7 +200,7 @@ TEST_F(DateTimeTest, ShowNoneCheckBox)
     EXPECT_EQ(changes[1].dwFlags, static_cast<DWORD>(GDT_NONE));
 
     // Without the style there is no "none".
-    HWND plain = parent->AddChild(DATETIMEPICK_CLASS, "", 0, RECT{20, 60, 200, 84}, 41);
+    HWND plain = parent_->AddChild(DATETIMEPICK_CLASS, "", 0, RECT{20, 60, 200, 84}, 41);
     EXPECT_FALSE(SendMessage(plain, DTM_SETSYSTEMTIME, GDT_NONE, 0));
     const SYSTEMTIME bad = Date(2023, 2, 30);
     EXPECT_FALSE(SendMessage(plain, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&bad)));
@@ -263,7 +227,7 @@ TEST_F(DateTimeTest, CalendarPopUpByKeys)
     EXPECT_FALSE(IsWindow(calendar));
 
     std::vector<UINT> expected = {DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_DATETIMECHANGE, DTN_CLOSEUP};
-    EXPECT_EQ(parent->Codes(WM_NOTIFY, 40), expected);
+    EXPECT_EQ(parent_->Codes(WM_NOTIFY, 40), expected);
     ASSERT_EQ(changes.size(), 2u);
     EXPECT_EQ(changes[1].st.wDay, 8);
     EXPECT_EQ(changes[1].st.wHour, 10);
@@ -316,7 +280,7 @@ TEST_F(DateTimeTest, CalendarPopUpByMouse)
     EXPECT_FALSE(IsWindow(calendar));
     EXPECT_EQ(Text(dtp), "15.06.2024");
     std::vector<UINT> expected = {DTN_DROPDOWN, DTN_DATETIMECHANGE, DTN_CLOSEUP};
-    EXPECT_EQ(parent->Codes(WM_NOTIFY, 40), expected);
+    EXPECT_EQ(parent_->Codes(WM_NOTIFY, 40), expected);
 
     // A press outside the pop-up closes it with no change.
     CHeadlessDisplay::ClickAt(POINT{wr.right - 6, (wr.top + wr.bottom) / 2});
@@ -343,7 +307,7 @@ TEST_F(DateTimeTest, UpDownStyleSpinsTheField)
     EXPECT_EQ(SendMessage(dtp, DTM_GETMONTHCAL, 0, 0), 0);   // no calendar with a spin
 
     // The default time format.
-    HWND time = parent->AddChild(DATETIMEPICK_CLASS, "", DTS_TIMEFORMAT, RECT{20, 60, 200, 84}, 41);
+    HWND time = parent_->AddChild(DATETIMEPICK_CLASS, "", DTS_TIMEFORMAT, RECT{20, 60, 200, 84}, 41);
     const SYSTEMTIME t = Date(2024, 1, 1, 7, 5, 9);
     SendMessage(time, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&t));
     EXPECT_EQ(Text(time), "07:05:09");
@@ -351,12 +315,12 @@ TEST_F(DateTimeTest, UpDownStyleSpinsTheField)
 
 TEST_F(DateTimeTest, StandaloneCalendar)
 {
-    HWND cal = parent->AddChild(MONTHCAL_CLASS, "", WS_TABSTOP, RECT{20, 20, 220, 200}, 42);
+    HWND cal = parent_->AddChild(MONTHCAL_CLASS, "", WS_TABSTOP, RECT{20, 20, 220, 200}, 42);
     const SYSTEMTIME day = Date(2024, 3, 10, 0, 0, 0);
     EXPECT_TRUE(SendMessage(cal, MCM_SETCURSEL, 0, reinterpret_cast<LPARAM>(&day)));
     SetFocus(cal);
     Pump();
-    parent->events.clear();
+    parent_->events.clear();
     Key(VK_NEXT);   // a month on
     SYSTEMTIME sel{};
     SendMessage(cal, MCM_GETCURSEL, 0, reinterpret_cast<LPARAM>(&sel));
@@ -364,7 +328,7 @@ TEST_F(DateTimeTest, StandaloneCalendar)
     EXPECT_EQ(sel.wDay, 10);
     Key(VK_RETURN);
     std::vector<UINT> expected = {MCN_SELCHANGE, MCN_SELECT};
-    EXPECT_EQ(parent->Codes(WM_NOTIFY, 42), expected);
+    EXPECT_EQ(parent_->Codes(WM_NOTIFY, 42), expected);
 
     SYSTEMTIME limits[2] = {Date(2024, 4, 5, 0, 0, 0), Date(2024, 4, 12, 0, 0, 0)};
     SendMessage(cal, MCM_SETRANGE, GDTR_MIN | GDTR_MAX, reinterpret_cast<LPARAM>(limits));

@@ -9,6 +9,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <cairo.h>
 #include <gtest/gtest.h>
@@ -37,25 +38,6 @@ LRESULT ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_CTLCOLOREDIT || message == WM_CTLCOLORSTATIC)
         g_ctlColors.push_back(message);
     return DefWindowProc(hwnd, message, wParam, lParam);
-}
-
-void Pump() { user::PumpMessagesUntilIdle(); }
-
-// Presses a key with modifiers held around it.
-void Key(int vk, std::vector<int> held = {})
-{
-    for (int m : held)
-        user::InjectKey(m, true);
-    CHeadlessDisplay::PressKey(vk);
-    for (auto it = held.rbegin(); it != held.rend(); ++it)
-        user::InjectKey(*it, false);
-    Pump();
-}
-
-void Type(const char* utf8)
-{
-    CHeadlessDisplay::TypeText(utf8);
-    Pump();
 }
 
 std::string Text(HWND edit)
@@ -114,7 +96,7 @@ int Count(UINT code)
     return n;
 }
 
-class EditTest : public ::testing::Test {
+class EditTest : public testsupport::HeadlessControlsTest {
 protected:
     static void SetUpTestSuite()
     {
@@ -126,10 +108,10 @@ protected:
     }
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
+        HeadlessControlsTest::SetUp();
+        if (HasFatalFailure())
+            return;
         user::ResetClipboard();
-        user::SetManualMessageClock(true);
         g_notes.clear();
         g_ctlColors.clear();
         parent_ = CreateWindowEx(0, "EditTestParent", "edits", WS_POPUP | WS_VISIBLE, 100, 100, 420, 300, nullptr,
@@ -138,10 +120,7 @@ protected:
     }
     void TearDown() override
     {
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
+        HeadlessControlsTest::TearDown();
         user::ResetClipboard();
     }
     HWND Edit(DWORD style = ES_AUTOHSCROLL, const char* text = "", int id = 100, RECT r = {10, 10, 210, 33})

@@ -11,7 +11,7 @@
 #include "platform/user/Windows.h"
 
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -29,18 +29,6 @@ constexpr int kId = 200;
 
 void Pump() { user::PumpMessagesUntilIdle(); }
 
-// A key with modifiers held around it; the messages go through the dialog
-// manager of dlg when one is given.
-void Key(int vk, std::vector<int> held = {})
-{
-    for (int m : held)
-        user::InjectKey(m, true);
-    CHeadlessDisplay::PressKey(vk);
-    for (auto it = held.rbegin(); it != held.rend(); ++it)
-        user::InjectKey(*it, false);
-    Pump();
-}
-
 void DialogPump(HWND dlg)
 {
     MSG msg;
@@ -50,12 +38,6 @@ void DialogPump(HWND dlg)
             DispatchMessage(&msg);
         }
     }
-    Pump();
-}
-
-void Type(const char* utf8)
-{
-    CHeadlessDisplay::TypeText(utf8);
     Pump();
 }
 
@@ -71,12 +53,6 @@ POINT ItemPoint(HWND list, int i)
     RECT r{};
     SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&r));
     return Screen(list, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-}
-
-void Click(POINT screen)
-{
-    CHeadlessDisplay::ClickAt(screen);
-    Pump();
 }
 
 std::string LbText(HWND lb, int i)
@@ -113,26 +89,8 @@ HWND DroppedList()
 
 using Codes = std::vector<UINT>;
 
-class ListBoxComboTest : public ::testing::Test {
+class ListBoxComboTest : public testsupport::RecordingParentTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = std::make_unique<RecordingParent>();
-        ASSERT_NE(parent_->hwnd, nullptr);
-        SetActiveWindow(parent_->hwnd);
-    }
-    void TearDown() override
-    {
-        parent_->hook = nullptr;   // it may hold the test's locals
-        parent_.reset();
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
     HWND List(DWORD style, RECT r = {10, 10, 160, 110})
     {
         HWND h = parent_->AddChild("ListBox", "", WS_BORDER | WS_VSCROLL | WS_TABSTOP | style, r, kId);
@@ -165,8 +123,6 @@ protected:
         GetClientRect(combo, &r);
         return Screen(combo, POINT{r.right - 8, r.bottom / 2});
     }
-
-    std::unique_ptr<RecordingParent> parent_;
 };
 
 // ---- List box ----

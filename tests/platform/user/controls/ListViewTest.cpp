@@ -11,7 +11,7 @@
 #include "platform/user/Windows.h"
 #include "platform/user/controls/CommCtrl.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -36,17 +36,13 @@ struct Change {
     LPARAM lParam;
 };
 
-class ListViewTest : public ::testing::Test {
+class ListViewTest : public testsupport::RecordingParentTest {
 protected:
     void SetUp() override
     {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = std::make_unique<testsupport::RecordingParent>();
-        ASSERT_NE(parent_->hwnd, nullptr);
-        SetActiveWindow(parent_->hwnd);
+        RecordingParentTest::SetUp();
+        if (HasFatalFailure())
+            return;
         parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool& handled) -> LRESULT {
             if (message != WM_NOTIFY)
                 return 0;
@@ -67,13 +63,6 @@ protected:
             return 0;
         };
         user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 
     // A report list with three columns and `rows` items "Item N" with
@@ -175,16 +164,6 @@ protected:
         user::InjectKey(vk, false);
         user::PumpMessagesUntilIdle();
     }
-    static void Key(int vk)
-    {
-        CHeadlessDisplay::PressKey(vk);
-        user::PumpMessagesUntilIdle();
-    }
-    static void Click(POINT p)
-    {
-        CHeadlessDisplay::ClickAt(p);
-        user::PumpMessagesUntilIdle();
-    }
     // The notification codes from the list (header codes carry id 0).
     std::vector<UINT> ListCodes(std::initializer_list<UINT> only) const
     {
@@ -196,8 +175,6 @@ protected:
         return out;
     }
 
-    CHeadlessDisplay* display_ = nullptr;
-    std::unique_ptr<testsupport::RecordingParent> parent_;
     std::vector<Change> changes_;
     int refuse_ = -1;
     bool quietDelete_ = false;
@@ -687,10 +664,7 @@ TEST_F(ListViewTest, ScreenshotShowsHeaderRowsImagesAndSelection)
     Click(OnItem(list, 2));
     user::PumpMessagesUntilIdle();
 
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("list_view_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "list.png").string();
+    const std::string png = ScreenshotPath("list_view", "list.png");
     ASSERT_TRUE(display_->Screenshot(parent_->hwnd, png.c_str()));
     testsupport::PngPixels shot(png);
     ASSERT_TRUE(shot.Ok());

@@ -11,7 +11,7 @@
 #include "platform/user/Windows.h"
 #include "platform/user/controls/CommCtrl.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,47 +27,13 @@ using Png = testsupport::PngPixels;
 
 constexpr DWORD kTabStop = WS_TABSTOP;
 
-class RangeControlsTest : public ::testing::Test {
+class RangeControlsTest : public testsupport::RecordingParentTest {
 protected:
-    void SetUp() override
-    {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = std::make_unique<RecordingParent>();
-        ASSERT_NE(parent_->hwnd, nullptr);
-        SetActiveWindow(parent_->hwnd);
-        user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
     HWND Make(const char* cls, DWORD style, RECT r, int id, DWORD exStyle = 0)
     {
         HWND h = parent_->AddChild(cls, "", style, r, id, exStyle);
         EXPECT_NE(h, nullptr) << cls;
         return h;
-    }
-
-    // A point in a control's client area, in screen coordinates.
-    static POINT Screen(HWND h, POINT client)
-    {
-        ClientToScreen(h, &client);
-        return client;
-    }
-
-    static void Pump() { user::PumpMessagesUntilIdle(); }
-
-    static void Advance(DWORD ms)
-    {
-        user::AdvanceMessageClock(ms);
-        user::PumpMessagesUntilIdle();
     }
 
     // (code, HIWORD) of the scroll messages from one control, in order.
@@ -79,9 +45,6 @@ protected:
                 out.emplace_back(e.code, static_cast<short>(HIWORD(e.wParam)));
         return out;
     }
-
-    CHeadlessDisplay* display_ = nullptr;
-    std::unique_ptr<RecordingParent> parent_;
 };
 
 using Codes = std::vector<std::pair<UINT, int>>;
@@ -482,10 +445,7 @@ TEST_F(RangeControlsTest, TheControlsLookClassicAndTheBarsFillByTheirPosition)
     SetFocus(tb);
     Pump();
 
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("range_controls_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "range.png").string();
+    const std::string png = ScreenshotPath("range_controls", "range.png");
     ASSERT_TRUE(display_->Screenshot(parent_->hwnd, png.c_str()));
     Png shot(png);
     ASSERT_TRUE(shot.Ok());

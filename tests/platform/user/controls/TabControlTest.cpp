@@ -11,7 +11,7 @@
 #include "platform/user/Windows.h"
 #include "platform/user/controls/CommCtrl.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,27 +27,8 @@ using Png = testsupport::PngPixels;
 
 constexpr DWORD kTabStop = WS_TABSTOP;
 
-class TabControlTest : public ::testing::Test {
+class TabControlTest : public testsupport::RecordingParentTest {
 protected:
-    void SetUp() override
-    {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = std::make_unique<RecordingParent>();
-        ASSERT_NE(parent_->hwnd, nullptr);
-        SetActiveWindow(parent_->hwnd);
-        user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
     HWND MakeTabs(DWORD style, RECT r, std::vector<std::string> names)
     {
         HWND h = parent_->AddChild(WC_TABCONTROL, "", style, r, 30);
@@ -74,9 +55,6 @@ protected:
     static int Cur(HWND tabs) { return static_cast<int>(SendMessage(tabs, TCM_GETCURSEL, 0, 0)); }
 
     std::vector<UINT> Notes() const { return parent_->Codes(WM_NOTIFY, 30); }
-
-    CHeadlessDisplay* display_ = nullptr;
-    std::unique_ptr<RecordingParent> parent_;
 };
 
 TEST_F(TabControlTest, AClickSelectsAfterAskingAndARefusalKeepsTheSelection)
@@ -288,10 +266,7 @@ TEST_F(TabControlTest, TheSelectedTabStandsOutAndJoinsThePage)
     InvalidateRect(owner, nullptr, TRUE);
     user::PumpMessagesUntilIdle();
 
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("tab_control_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string png = (dir / "tabs.png").string();
+    const std::string png = ScreenshotPath("tab_control", "tabs.png");
     ASSERT_TRUE(display_->Screenshot(parent_->hwnd, png.c_str()));
     Png shot(png);
     ASSERT_TRUE(shot.Ok());

@@ -12,7 +12,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -27,23 +27,14 @@ namespace {
 
 using testsupport::RecordingParent;
 
-void Pump() { user::PumpMessagesUntilIdle(); }
-
-void Wait(DWORD ms)
-{
-    user::AdvanceMessageClock(ms);
-    Pump();
-}
-
-class ToolTipTest : public ::testing::Test {
+class ToolTipTest : public testsupport::RecordingParentTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent = std::make_unique<RecordingParent>();
-        parent->hook = [this](UINT message, WPARAM, LPARAM lParam, bool& handled) -> LRESULT {
+        RecordingParentTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool& handled) -> LRESULT {
             if (message == WM_NOTIFY) {
                 auto* hdr = reinterpret_cast<NMHDR*>(lParam);
                 if (hdr->code == TTN_GETDISPINFO) {
@@ -55,24 +46,15 @@ protected:
             return 0;
         };
         tip = CreateWindowEx(WS_EX_TOPMOST, TOOLTIPS_CLASS, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
-                             parent->hwnd, nullptr, nullptr, nullptr);
+                             parent_->hwnd, nullptr, nullptr, nullptr);
         ASSERT_NE(tip, nullptr);
     }
-    void TearDown() override
-    {
-        parent.reset();
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
     void AddTool(UINT_PTR id, RECT r, const char* text, UINT flags = TTF_SUBCLASS)
     {
         TOOLINFO ti{};
         ti.cbSize = sizeof(ti);
         ti.uFlags = flags;
-        ti.hwnd = parent->hwnd;
+        ti.hwnd = parent_->hwnd;
         ti.uId = id;
         ti.rect = r;
         ti.lpszText = const_cast<LPSTR>(text);
@@ -82,7 +64,7 @@ protected:
     void MoveTo(int x, int y)
     {
         POINT p{x, y};
-        ClientToScreen(parent->hwnd, &p);
+        ClientToScreen(parent_->hwnd, &p);
         CHeadlessDisplay::MoveTo(p);
         Pump();
     }
@@ -104,13 +86,12 @@ protected:
     std::vector<UINT> TipCodes() const
     {
         std::vector<UINT> out;
-        for (UINT c : parent->Codes(WM_NOTIFY))
+        for (UINT c : parent_->Codes(WM_NOTIFY))
             if (c == TTN_SHOW || c == TTN_POP)
                 out.push_back(c);
         return out;
     }
 
-    std::unique_ptr<RecordingParent> parent;
     HWND tip = nullptr;
 };
 
@@ -120,16 +101,16 @@ TEST_F(ToolTipTest, HoverDelayShowsTheTipBelowRightAndMovingOffHidesIt)
     EXPECT_EQ(SendMessage(tip, TTM_GETTOOLCOUNT, 0, 0), 1);
 
     MoveTo(30, 20);
-    Wait(499);
+    Advance(499);
     EXPECT_FALSE(Shown());
     MoveTo(32, 22);   // moving within the tool keeps the timer going
-    Wait(1);
+    Advance(1);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(CurrentText(), "First tool");
     RECT wr{};
     GetWindowRect(tip, &wr);
     POINT cursor{32, 22};
-    ClientToScreen(parent->hwnd, &cursor);
+    ClientToScreen(parent_->hwnd, &cursor);
     EXPECT_GE(wr.left, cursor.x);
     EXPECT_GT(wr.top, cursor.y);
     EXPECT_GT(wr.right - wr.left, 30);
@@ -148,40 +129,40 @@ TEST_F(ToolTipTest, CallbackTextAutopopClicksAndReshow)
     AddTool(8, RECT{120, 10, 220, 40}, "Second &tool");
 
     MoveTo(30, 20);
-    Wait(500);
+    Advance(500);
     ASSERT_TRUE(Shown());
     EXPECT_EQ(CurrentText(), "asked 7");
 
     // Autopop after 5 s; it stays down while the mouse rests on the tool.
-    Wait(4999);
+    Advance(4999);
     EXPECT_TRUE(Shown());
-    Wait(1);
+    Advance(1);
     EXPECT_FALSE(Shown());
     MoveTo(31, 21);
-    Wait(2000);
+    Advance(2000);
     EXPECT_FALSE(Shown());
 
     // Long after the last tip the full delay applies again ...
     MoveTo(130, 20);
-    Wait(499);
+    Advance(499);
     EXPECT_FALSE(Shown());
-    Wait(1);
+    Advance(1);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(CurrentText(), "Second &tool");
     // ... and from a tip that is up, only the short reshow delay.
     MoveTo(30, 20);
     EXPECT_FALSE(Shown());
-    Wait(100);
+    Advance(100);
     EXPECT_TRUE(Shown());
     EXPECT_EQ(CurrentText(), "asked 7");
 
     // A click ends it and it stays away until the mouse leaves the tool.
     POINT p{30, 20};
-    ClientToScreen(parent->hwnd, &p);
+    ClientToScreen(parent_->hwnd, &p);
     CHeadlessDisplay::ClickAt(p);
     Pump();
     EXPECT_FALSE(Shown());
-    Wait(1000);
+    Advance(1000);
     EXPECT_FALSE(Shown());
 }
 
@@ -194,13 +175,13 @@ TEST_F(ToolTipTest, RelayedEventsActivateDelaysAndToolEditing)
     EXPECT_EQ(SendMessage(tip, TTM_GETDELAYTIME, TTDT_AUTOPOP, 0), 5000);
     auto relay = [this](int x, int y) {
         MSG msg{};
-        msg.hwnd = parent->hwnd;
+        msg.hwnd = parent_->hwnd;
         msg.message = WM_MOUSEMOVE;
         msg.lParam = MAKELPARAM(x, y);
         SendMessage(tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&msg));
     };
     relay(20, 20);
-    Wait(200);
+    Advance(200);
     EXPECT_TRUE(Shown());
 
     // Deactivated: the tip goes and no other comes.
@@ -208,18 +189,18 @@ TEST_F(ToolTipTest, RelayedEventsActivateDelaysAndToolEditing)
     EXPECT_FALSE(Shown());
     relay(200, 200);
     relay(20, 20);
-    Wait(1000);
+    Advance(1000);
     EXPECT_FALSE(Shown());
     SendMessage(tip, TTM_ACTIVATE, TRUE, 0);
     relay(200, 200);
     relay(20, 20);
-    Wait(200);
+    Advance(200);
     EXPECT_TRUE(Shown());
 
     // New text and a moved rectangle.
     TOOLINFO ti{};
     ti.cbSize = sizeof(ti);
-    ti.hwnd = parent->hwnd;
+    ti.hwnd = parent_->hwnd;
     ti.uId = 3;
     ti.lpszText = const_cast<LPSTR>("Updated");
     SendMessage(tip, TTM_UPDATETIPTEXT, 0, reinterpret_cast<LPARAM>(&ti));
@@ -229,7 +210,7 @@ TEST_F(ToolTipTest, RelayedEventsActivateDelaysAndToolEditing)
     ti.rect = RECT{300, 300, 320, 320};
     SendMessage(tip, TTM_NEWTOOLRECT, 0, reinterpret_cast<LPARAM>(&ti));
     TTHITTESTINFO hit{};
-    hit.hwnd = parent->hwnd;
+    hit.hwnd = parent_->hwnd;
     hit.pt = POINT{20, 20};
     EXPECT_FALSE(SendMessage(tip, TTM_HITTEST, 0, reinterpret_cast<LPARAM>(&hit)));
     hit.pt = POINT{310, 310};
@@ -242,18 +223,18 @@ TEST_F(ToolTipTest, RelayedEventsActivateDelaysAndToolEditing)
 
 TEST_F(ToolTipTest, WholeWindowToolAndTheLook)
 {
-    HWND button = parent->AddChild("BUTTON", "Tool", BS_PUSHBUTTON, RECT{20, 60, 120, 90}, 50);
+    HWND button = parent_->AddChild("BUTTON", "Tool", BS_PUSHBUTTON, RECT{20, 60, 120, 90}, 50);
     TOOLINFO ti{};
     ti.cbSize = sizeof(ti);
     ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-    ti.hwnd = parent->hwnd;
+    ti.hwnd = parent_->hwnd;
     ti.uId = reinterpret_cast<UINT_PTR>(button);
     ti.lpszText = const_cast<LPSTR>("A rather long tip that wraps onto more lines");
     ASSERT_TRUE(SendMessage(tip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
     SendMessage(tip, TTM_SETMAXTIPWIDTH, 0, 120);
 
     MoveTo(60, 75);
-    Wait(500);
+    Advance(500);
     ASSERT_TRUE(Shown());
     RECT wr{};
     GetWindowRect(tip, &wr);

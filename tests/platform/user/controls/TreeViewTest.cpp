@@ -12,7 +12,7 @@
 #include "platform/user/Windows.h"
 #include "platform/user/controls/CommCtrl.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordingParent.h"
+#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -42,17 +42,13 @@ constexpr int kTreeId = 7;
 // The main frame's trees.
 constexpr DWORD kFrameTreeStyle = 0x50200027;
 
-class TreeViewTest : public ::testing::Test {
+class TreeViewTest : public testsupport::RecordingParentTest {
 protected:
     void SetUp() override
     {
-        display_ = GetHeadlessDisplay();
-        ASSERT_NE(display_, nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        parent_ = std::make_unique<RecordingParent>();
-        ASSERT_NE(parent_->hwnd, nullptr);
-        SetActiveWindow(parent_->hwnd);
+        RecordingParentTest::SetUp();
+        if (HasFatalFailure())
+            return;
         parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool& handled) -> LRESULT {
             if (message == WM_CONTEXTMENU)
                 ++contextMenus_;
@@ -81,15 +77,6 @@ protected:
         };
         user::PumpMessagesUntilIdle();
     }
-    void TearDown() override
-    {
-        parent_->hook = nullptr;
-        user::DestroyAllWindows();
-        user::PumpMessagesUntilIdle();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-    }
-
     HWND MakeTree(DWORD style = kFrameTreeStyle & ~static_cast<DWORD>(WS_VISIBLE | WS_CHILD),
                   RECT r = RECT{10, 10, 210, 170})
     {
@@ -160,8 +147,6 @@ protected:
     // Tree notifications and NM_* codes from the tree, in order.
     std::vector<UINT> AllCodes() const { return parent_->Codes(WM_NOTIFY, kTreeId); }
 
-    CHeadlessDisplay* display_ = nullptr;
-    std::unique_ptr<RecordingParent> parent_;
     std::vector<TreeNote> notes_;
     std::function<bool(UINT code)> answer_;                   // true: answer 1 (refuse)
     std::function<void(UINT code, LPARAM lParam)> onNote_;   // after recording
