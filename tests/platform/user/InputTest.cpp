@@ -521,3 +521,49 @@ TEST_F(InputTest, CursorsCaretAndBeeps)
 }
 
 }  // namespace
+
+// Frames activate the clicked view or document window from these, so a press
+// on a child of the already active window must still ask and tell.
+TEST_F(InputTest, PressOnAChildOfTheActiveWindowAsksMouseActivateAndTellsTheParents)
+{
+    SetActiveWindow(top);
+    HWND middle = Child(10, 10, 200, 150, WS_VISIBLE, 7);
+    HWND inner = Child(20, 20, 50, 40, WS_VISIBLE, 9, "InputTestPlain", middle);   // screen (130, 130)
+    std::vector<std::pair<HWND, UINT>> seen;   // (window, message or the notified button message)
+    g_react = [&](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+        if (message == WM_MOUSEACTIVATE) {
+            seen.emplace_back(hwnd, message);
+            *result = hwnd == inner ? MA_NOACTIVATE : MA_ACTIVATE;
+            return true;
+        }
+        if (message == WM_PARENTNOTIFY) {
+            seen.emplace_back(hwnd, LOWORD(wParam));
+            if (hwnd == middle) {
+                EXPECT_EQ(HIWORD(wParam), 9);
+                EXPECT_EQ(GET_X_LPARAM(lParam), 25);   // in the receiver's client coordinates
+                EXPECT_EQ(GET_Y_LPARAM(lParam), 25);
+            }
+            *result = 0;
+            return true;
+        }
+        if (message == WM_LBUTTONDOWN && hwnd == inner)
+            seen.emplace_back(hwnd, message);
+        return false;
+    };
+    MoveTo(135, 135);
+    Button(VK_LBUTTON, true);
+    Button(VK_LBUTTON, false);
+    const std::vector<std::pair<HWND, UINT>> expected{{inner, UINT(WM_MOUSEACTIVATE)},
+                                                      {middle, UINT(WM_LBUTTONDOWN)},
+                                                      {top, UINT(WM_LBUTTONDOWN)},
+                                                      {inner, UINT(WM_LBUTTONDOWN)}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(GetActiveWindow(), top);
+
+    // A child that asked not to tell its parent stops the walk at itself.
+    seen.clear();
+    SetWindowLong(inner, GWL_EXSTYLE, WS_EX_NOPARENTNOTIFY);
+    Button(VK_LBUTTON, true);
+    Button(VK_LBUTTON, false);
+    EXPECT_EQ(seen, (std::vector<std::pair<HWND, UINT>>{{inner, UINT(WM_MOUSEACTIVATE)}, {inner, UINT(WM_LBUTTONDOWN)}}));
+}
