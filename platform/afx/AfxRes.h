@@ -11,6 +11,36 @@ inline constexpr DWORD FWS_ADDTOTITLE = 0x00008000;   // "document - application
 inline constexpr DWORD FWS_PREFIXTITLE = 0x00004000;  // document name first (the default with ADDTOTITLE)
 inline constexpr DWORD FWS_SNAPTOBARS = 0x00002000;
 
+// ---- Control-bar styles (CControlBar::m_dwStyle) ----
+inline constexpr DWORD CBRS_NOALIGN = 0x00000000;
+inline constexpr DWORD CBRS_FLOATING = 0x00000001;
+inline constexpr DWORD CBRS_SIZE_FIXED = 0x00000002;
+inline constexpr DWORD CBRS_SIZE_DYNAMIC = 0x00000004;
+inline constexpr DWORD CBRS_HIDE_INPLACE = 0x00000008;
+inline constexpr DWORD CBRS_TOOLTIPS = 0x00000010;
+inline constexpr DWORD CBRS_FLYBY = 0x00000020;
+inline constexpr DWORD CBRS_FLOAT_MULTI = 0x00000040;
+inline constexpr DWORD CBRS_BORDER_3D = 0x00000080;
+inline constexpr DWORD CBRS_BORDER_LEFT = 0x00000100;
+inline constexpr DWORD CBRS_BORDER_TOP = 0x00000200;
+inline constexpr DWORD CBRS_BORDER_RIGHT = 0x00000400;
+inline constexpr DWORD CBRS_BORDER_BOTTOM = 0x00000800;
+inline constexpr DWORD CBRS_BORDER_ANY = 0x00000F00;
+inline constexpr DWORD CBRS_ALIGN_LEFT = 0x00001000;
+inline constexpr DWORD CBRS_ALIGN_TOP = 0x00002000;
+inline constexpr DWORD CBRS_ALIGN_RIGHT = 0x00004000;
+inline constexpr DWORD CBRS_ALIGN_BOTTOM = 0x00008000;
+inline constexpr DWORD CBRS_ALIGN_ANY = 0x0000F000;
+inline constexpr DWORD CBRS_GRIPPER = 0x00400000;
+inline constexpr DWORD CBRS_ORIENT_HORZ = CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM;
+inline constexpr DWORD CBRS_ORIENT_VERT = CBRS_ALIGN_LEFT | CBRS_ALIGN_RIGHT;
+inline constexpr DWORD CBRS_ORIENT_ANY = CBRS_ORIENT_HORZ | CBRS_ORIENT_VERT;
+inline constexpr DWORD CBRS_ALL = 0x0040FFFF;
+inline constexpr DWORD CBRS_TOP = CBRS_ALIGN_TOP | CBRS_BORDER_BOTTOM;
+inline constexpr DWORD CBRS_BOTTOM = CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP;
+inline constexpr DWORD CBRS_LEFT = CBRS_ALIGN_LEFT | CBRS_BORDER_RIGHT;
+inline constexpr DWORD CBRS_RIGHT = CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT;
+
 // ---- Window ids ----
 inline constexpr UINT AFX_IDW_CONTROLBAR_FIRST = 0xE800;
 inline constexpr UINT AFX_IDW_CONTROLBAR_LAST = 0xE8FF;

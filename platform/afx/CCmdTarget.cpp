@@ -1,5 +1,7 @@
 #include "platform/afx/CCmdTarget.h"
 
+#include "platform/afx/CMenu.h"
+#include "platform/afx/CNewMenu.h"
 #include "platform/afx/CWnd.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/Input.h"
@@ -97,6 +99,12 @@ void CCmdTarget::RestoreWaitCursor()
 void CCmdUI::Enable(BOOL bOn)
 {
     m_bEnableChanged = TRUE;
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu != nullptr)
+            return;   // a pop-up's own item is not changed through its first command
+        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
+        return;
+    }
     if (m_pOther == nullptr || m_pOther->m_hWnd == nullptr)
         return;
     HWND hWnd = m_pOther->m_hWnd;
@@ -115,6 +123,11 @@ void CCmdUI::Enable(BOOL bOn)
 
 void CCmdUI::SetCheck(int nCheck)
 {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu == nullptr)
+            ::CheckMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck != 0 ? MF_CHECKED : MF_UNCHECKED));
+        return;
+    }
     if (m_pOther == nullptr || m_pOther->m_hWnd == nullptr)
         return;
     // Only buttons show a check.
@@ -124,11 +137,37 @@ void CCmdUI::SetCheck(int nCheck)
 
 void CCmdUI::SetRadio(BOOL bOn)
 {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu != nullptr)
+            return;
+        // A bullet in place of the tick: the item becomes a radio item.
+        MENUITEMINFO mi{};
+        mi.cbSize = sizeof(mi);
+        mi.fMask = MIIM_FTYPE;
+        if (::GetMenuItemInfo(m_pMenu->m_hMenu, m_nIndex, TRUE, &mi)) {
+            mi.fType = bOn ? (mi.fType | MFT_RADIOCHECK) : (mi.fType & ~MFT_RADIOCHECK);
+            ::SetMenuItemInfo(m_pMenu->m_hMenu, m_nIndex, TRUE, &mi);
+        }
+        ::CheckMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_CHECKED : MF_UNCHECKED));
+        return;
+    }
     SetCheck(bOn ? 1 : 0);
 }
 
 void CCmdUI::SetText(LPCTSTR lpszText)
 {
+    if (m_pMenu != nullptr) {
+        if (m_pSubMenu != nullptr || lpszText == nullptr)
+            return;
+        // The kit's owner-drawn items keep their text in their own data.
+        if (CNewMenu::SetItemText(m_pMenu->m_hMenu, m_nIndex, lpszText))
+            return;
+        // The item keeps its state; only the text changes.
+        const UINT state = ::GetMenuState(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION) &
+                           (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBARBREAK | MF_MENUBREAK);
+        ::ModifyMenu(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
+        return;
+    }
     if (m_pOther == nullptr || m_pOther->m_hWnd == nullptr || lpszText == nullptr)
         return;
     // An unchanged text is not set again: no flicker, no change notification.

@@ -69,7 +69,8 @@ public:
     UINT m_nID = 0;
     UINT m_nIndex = 0;
     UINT m_nIndexMax = 0;
-    // Menus are updated by the menu code's own CCmdUI; these stay null here.
+    // Set when the command is a menu item: Enable/SetCheck/SetRadio/SetText
+    // then change that item (m_nIndex is its position in m_pMenu).
     CMenu* m_pMenu = nullptr;
     CMenu* m_pSubMenu = nullptr;
     CMenu* m_pParentMenu = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/afx/CFrameWnd.h"
 
+#include "platform/afx/CControlBar.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CMenu.h"
 #include "platform/afx/CView.h"
@@ -67,11 +68,95 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_WM_MENUSELECT()
     ON_MESSAGE(WM_IDLEUPDATECMDUI, &CFrameWnd::OnIdleUpdateCmdUI)
     ON_MESSAGE(WM_SETMESSAGESTRING, &CFrameWnd::OnSetMessageString)
+    ON_COMMAND_EX(ID_VIEW_STATUS_BAR, &CFrameWnd::OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, &CFrameWnd::OnUpdateControlBarMenu)
+    ON_COMMAND_EX(ID_VIEW_TOOLBAR, &CFrameWnd::OnBarCheck)
+    ON_UPDATE_COMMAND_UI(ID_VIEW_TOOLBAR, &CFrameWnd::OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
 CFrameWnd::~CFrameWnd()
 {
     delete[] m_phWndDisable;
+    // Bars that outlive us (members of a derived frame, destroyed after this
+    // body) must not reach back into a dead list.
+    POSITION pos = m_listControlBars.GetHeadPosition();
+    while (pos != nullptr) {
+        auto* pBar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+        if (pBar->m_pRegisteredFrame == this)
+            pBar->m_pRegisteredFrame = nullptr;
+        if (pBar->m_pDockSite == this)
+            pBar->m_pDockSite = nullptr;
+    }
+    m_listControlBars.RemoveAll();
+}
+
+// ---- Control bars ----
+
+void CFrameWnd::AddControlBar(CControlBar* pBar)
+{
+    if (pBar != nullptr && m_listControlBars.Find(pBar) == nullptr)
+        m_listControlBars.AddTail(pBar);
+}
+
+void CFrameWnd::RemoveControlBar(CControlBar* pBar)
+{
+    POSITION pos = m_listControlBars.Find(pBar);
+    if (pos != nullptr)
+        m_listControlBars.RemoveAt(pos);
+}
+
+CControlBar* CFrameWnd::GetControlBar(UINT nID)
+{
+    if (nID == 0)
+        return nullptr;
+    POSITION pos = m_listControlBars.GetHeadPosition();
+    while (pos != nullptr) {
+        auto* pBar = static_cast<CControlBar*>(m_listControlBars.GetNext(pos));
+        if (pBar->m_hWnd != nullptr && static_cast<UINT>(::GetDlgCtrlID(pBar->m_hWnd)) == nID)
+            return pBar;
+    }
+    return nullptr;
+}
+
+void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay)
+{
+    if (pBar == nullptr)
+        return;
+    // The bar lives in its docking frame's layout, which may be a floating
+    // frame rather than this one.
+    CFrameWnd* pParentFrame = pBar->GetParentFrame();
+    if (pParentFrame == nullptr)
+        pParentFrame = this;
+    pBar->DelayShow(bShow);
+    if (bDelay) {
+        pParentFrame->DelayRecalcLayout();
+        return;
+    }
+    pParentFrame->RecalcLayout();
+    // A floating frame shows and hides with its only bar.
+    if (pParentFrame != this && (pParentFrame->GetStyle() & WS_CHILD) == 0 && pParentFrame != AfxGetMainWnd()) {
+        pParentFrame->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+        RecalcLayout();
+    }
+}
+
+BOOL CFrameWnd::OnBarCheck(UINT nID)
+{
+    CControlBar* pBar = GetControlBar(nID);
+    if (pBar == nullptr)
+        return FALSE;
+    ShowControlBar(pBar, (pBar->GetStyle() & WS_VISIBLE) == 0, FALSE);
+    return TRUE;
+}
+
+void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
+{
+    CControlBar* pBar = GetControlBar(pCmdUI->m_nID);
+    if (pBar == nullptr) {
+        pCmdUI->ContinueRouting();
+        return;
+    }
+    pCmdUI->SetCheck((pBar->GetStyle() & WS_VISIBLE) != 0);
 }
 
 // ---- Creation ----

@@ -8,6 +8,7 @@
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/CWnd.h"
+#include "platform/base/CList.h"
 #include "platform/user/Accelerators.h"
 
 class CView;
@@ -72,10 +73,33 @@ public:
     virtual CWnd* GetMessageBar();
     virtual void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
-    // The next issue's control bars: GetControlBar finds a bar by id and
-    // ShowControlBar shows or hides it; both are defined with CControlBar.
+
+    // ---- Control bars ----
+    // Every CControlBar whose frame this is, in the order they were made
+    // (the bars add and remove themselves).
+    CPtrList m_listControlBars;
+    void AddControlBar(CControlBar* pBar);
+    void RemoveControlBar(CControlBar* pBar);
+    // The bar with id nID among m_listControlBars (null when none).
     CControlBar* GetControlBar(UINT nID);
+    // Shows or hides pBar, then lays out again (bDelay: at the next idle).
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+
+    // Docking: defined with the dock bars (CDockBar.cpp).
+    // The dock bar ids and the CBRS_ALIGN_* side each one takes.
+    static constexpr DWORD dwDockBarMap[4][2] = {
+        {AFX_IDW_DOCKBAR_TOP, CBRS_TOP},
+        {AFX_IDW_DOCKBAR_BOTTOM, CBRS_BOTTOM},
+        {AFX_IDW_DOCKBAR_LEFT, CBRS_LEFT},
+        {AFX_IDW_DOCKBAR_RIGHT, CBRS_RIGHT},
+    };
+    void EnableDocking(DWORD dwDockStyle);
+    void DockControlBar(CControlBar* pBar, UINT nDockBarID = 0, LPCRECT lpRect = nullptr);
+    void FloatControlBar(CControlBar* pBar, CPoint point, DWORD dwStyle = CBRS_ALIGN_TOP);
+    void SaveBarState(LPCTSTR lpszProfileName) const;
+    void LoadBarState(LPCTSTR lpszProfileName);
+    // The side docking allowed by EnableDocking (CBRS_ALIGN_*, CBRS_FLOAT_MULTI).
+    DWORD m_dwDockStyle = 0;
 
     // ---- Modal state (a dialog of this frame is up) ----
     virtual void BeginModalState();
@@ -123,6 +147,9 @@ protected:
     afx_msg LRESULT OnIdleUpdateCmdUI(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     afx_msg void OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized);
+    // ID_VIEW_TOOLBAR/ID_VIEW_STATUS_BAR: toggle the bar of that id, checked while it shows.
+    afx_msg BOOL OnBarCheck(UINT nID);
+    afx_msg void OnUpdateControlBarMenu(CCmdUI* pCmdUI);
     // ID_FILE_CLOSE etc. need nothing here; ID_APP_EXIT is the application's.
 
     CString m_strTitle;

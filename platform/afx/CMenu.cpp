@@ -1,5 +1,6 @@
 #include "platform/afx/CMenu.h"
 
+#include "platform/afx/CWnd.h"
 #include "platform/base/Resources.h"
 
 #include <map>
@@ -257,4 +258,47 @@ void CMenu::DrawItem(LPDRAWITEMSTRUCT)
 
 void CMenu::MeasureItem(LPMEASUREITEMSTRUCT)
 {
+}
+
+namespace {
+
+// The pop-up a CMenu is tracking and its owner, for WM_MEASUREITEM (whose
+// record names no menu) while the loop runs; nested loops restore the outer one.
+struct Tracking {
+    HWND hWnd = nullptr;
+    HMENU hMenu = nullptr;
+};
+thread_local Tracking t_tracking;
+
+class TrackingScope {
+public:
+    TrackingScope(HWND hWnd, HMENU hMenu) : m_outer(t_tracking) { t_tracking = Tracking{hWnd, hMenu}; }
+    ~TrackingScope() { t_tracking = m_outer; }
+    TrackingScope(const TrackingScope&) = delete;
+    TrackingScope& operator=(const TrackingScope&) = delete;
+
+private:
+    Tracking m_outer;
+};
+
+}  // namespace
+
+HMENU AfxGetTrackingMenu(HWND hWnd)
+{
+    return t_tracking.hWnd == hWnd ? t_tracking.hMenu : nullptr;
+}
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect)
+{
+    (void)lpRect;
+    const HWND hOwner = AfxSafeHwnd(pWnd);
+    TrackingScope scope(hOwner, m_hMenu);
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, hOwner, nullptr);
+}
+
+BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm)
+{
+    const HWND hOwner = AfxSafeHwnd(pWnd);
+    TrackingScope scope(hOwner, m_hMenu);
+    return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, hOwner, lptpm);
 }

@@ -10,6 +10,8 @@
 #include "platform/user/Menus.h"
 #include "platform/user/controls/ControlTypes.h"
 
+class CWnd;
+
 class CMenu : public CObject {
     DECLARE_DYNCREATE(CMenu)
 public:
@@ -69,11 +71,22 @@ public:
     BOOL SetMenuItemBitmaps(UINT nPosition, UINT nFlags, const CBitmap* pBmpUnchecked,
                             const CBitmap* pBmpChecked);
 
-    // Owner-drawn items: the menu loop calls these for MF_OWNERDRAW items
-    // whose owner window does not handle WM_DRAWITEM/WM_MEASUREITEM.
+    // Runs the menu loop over this pop-up for pWnd (the owner of its
+    // messages). With TPM_RETURNCMD the chosen id (0 for none); else the
+    // command is posted to pWnd and the result is nonzero on success.
+    // lpRect is kept for the old signature and ignored, as Windows does.
+    BOOL TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect = nullptr);
+    BOOL TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm);
+
+    // Owner-drawn items of a wrapped (permanent) menu: the owner window's
+    // CWnd::OnDrawItem/OnMeasureItem call these when its map does not
+    // handle WM_DRAWITEM/WM_MEASUREITEM itself.
     virtual void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct);
     virtual void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
 
     BOOL operator==(const CMenu& menu) const { return m_hMenu == menu.m_hMenu; }
     BOOL operator!=(const CMenu& menu) const { return m_hMenu != menu.m_hMenu; }
 };
+
+// While CMenu::TrackPopupMenu(Ex) runs for hWnd: the menu it shows (null otherwise).
+HMENU AfxGetTrackingMenu(HWND hWnd);

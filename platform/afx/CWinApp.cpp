@@ -2,6 +2,8 @@
 
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CDocTemplate.h"
+#include "platform/afx/CPrintDialog.h"
+#include "platform/afx/CStatusProgressBar.h"
 #include "platform/afx/CWnd.h"
 #include "platform/base/KernelObject.h"
 #include "platform/base/Profile.h"
@@ -62,8 +64,10 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
     m_nThreadID = GetCurrentThreadId();
     g_pApp = this;
     AfxSetProfileAppName(m_pszAppName);
-    // Boxes now show as windows, and every loop walks PreTranslateMessage.
+    // Boxes now show as windows, progress in the main window's status bar,
+    // and every loop walks PreTranslateMessage.
     user::InstallWindowUiServices();
+    AfxInstallStatusBarProgressSink();
     user::SetPreTranslateHook(&PreTranslateHook);
 }
 
@@ -71,6 +75,7 @@ CWinApp::~CWinApp()
 {
     delete m_pDocManager;
     m_pDocManager = nullptr;
+    SelectPrinter(nullptr, nullptr, TRUE);
     if (g_pApp == this) {
         g_pApp = nullptr;
         if (user::GetPreTranslateHook() == &PreTranslateHook)
@@ -154,6 +159,58 @@ void CWinApp::OnFileOpen()
 {
     if (m_pDocManager != nullptr)
         m_pDocManager->OnFileOpen();
+}
+
+void CWinApp::SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld)
+{
+    if (bFreeOld) {
+        if (m_hDevNames != nullptr && m_hDevNames != hDevNames)
+            GlobalFree(m_hDevNames);
+        if (m_hDevMode != nullptr && m_hDevMode != hDevMode)
+            GlobalFree(m_hDevMode);
+    }
+    m_hDevNames = hDevNames;
+    m_hDevMode = hDevMode;
+}
+
+void CWinApp::UpdatePrinterSelection(BOOL bForceDefaults)
+{
+    if (!bForceDefaults && m_hDevNames != nullptr)
+        return;
+    // The system default: the dialog's defaults while the application has none.
+    SelectPrinter(nullptr, nullptr, TRUE);
+    CPrintDialog pd(TRUE, PD_ALLPAGES_DEFAULT);
+    pd.m_pd.Flags &= ~static_cast<DWORD>(PD_RETURNDC);
+    if (pd.GetDefaults())
+        SelectPrinter(pd.m_pd.hDevNames, pd.m_pd.hDevMode, FALSE);
+}
+
+BOOL CWinApp::GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg)
+{
+    UpdatePrinterSelection(FALSE);
+    if (m_hDevNames == nullptr || pPrintDlg == nullptr)
+        return FALSE;
+    pPrintDlg->hDevNames = m_hDevNames;
+    pPrintDlg->hDevMode = m_hDevMode;
+    return TRUE;
+}
+
+INT_PTR CWinApp::DoPrintDialog(CPrintDialog* pPD)
+{
+    UpdatePrinterSelection(FALSE);
+    pPD->m_pd.hDevNames = m_hDevNames;
+    pPD->m_pd.hDevMode = m_hDevMode;
+    const INT_PTR result = pPD->DoModal();
+    // The dialog updates the mode in place and may replace the names:
+    // whatever it holds now is the application's, on OK or not.
+    SelectPrinter(pPD->m_pd.hDevNames, pPD->m_pd.hDevMode, FALSE);
+    return result;
+}
+
+void CWinApp::OnFilePrintSetup()
+{
+    CPrintDialog pd(TRUE);
+    DoPrintDialog(&pd);
 }
 
 void CWinApp::OnAppExit()

@@ -15,6 +15,8 @@ class CWnd;
 class CDocManager;
 class CDocTemplate;
 class CDocument;
+class CPrintDialog;
+struct PRINTDLG;
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -84,6 +86,26 @@ public:
     afx_msg void OnFileNew();
     afx_msg void OnFileOpen();
     afx_msg void OnAppExit();
+
+    // ---- Printer defaults ----
+    // The printer the application prints on: DEVNAMES and DEVMODE blocks it
+    // owns (freed with it). Made from the system's default printer on first
+    // need. ID_FILE_PRINT_SETUP is mapped by the application itself.
+    afx_msg void OnFilePrintSetup();
+    // Points hDevNames/hDevMode at the application's blocks (still its own);
+    // FALSE when there is no printer.
+    BOOL GetPrinterDeviceDefaults(PRINTDLG* pPrintDlg);
+    // Takes the blocks as the application's printer; the old ones are freed
+    // when bFreeOld and they are not the new ones.
+    void SelectPrinter(HANDLE hDevNames, HANDLE hDevMode, BOOL bFreeOld = TRUE);
+    // The dialog shown with the application's blocks; on OK they are its new
+    // printer.
+    INT_PTR DoPrintDialog(CPrintDialog* pPD);
+    // Fills in the system default printer when there is none yet (or always
+    // with bForceDefaults).
+    void UpdatePrinterSelection(BOOL bForceDefaults);
+    HANDLE m_hDevMode = nullptr;
+    HANDLE m_hDevNames = nullptr;
 
     // Owned copies (freed by the destructor); assign only through the calls above.
     LPCTSTR m_pszAppName = nullptr;

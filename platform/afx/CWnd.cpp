@@ -1457,11 +1457,38 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT)
     return reinterpret_cast<HBRUSH>(Default());
 }
 
+namespace {
+
+// The wrapped menu (or pop-up below it) that holds the command id.
+CMenu* FindPermanentMenuOfItem(HMENU hMenu, UINT nID)
+{
+    if (hMenu == nullptr)
+        return nullptr;
+    const int count = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < count; ++i) {
+        if (HMENU hSub = ::GetSubMenu(hMenu, i)) {
+            if (CMenu* pFound = FindPermanentMenuOfItem(hSub, nID))
+                return pFound;
+        } else if (::GetMenuItemID(hMenu, i) == nID) {
+            return CMenu::FromHandlePermanent(hMenu);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    // Menus are drawn by the menu code.
-    if (lpDrawItemStruct->CtlType != ODT_MENU && ReflectLastMsg(lpDrawItemStruct->hwndItem))
+    // An owner-drawn item of a wrapped menu draws itself when the owner does not.
+    if (lpDrawItemStruct->CtlType == ODT_MENU) {
+        if (CMenu* pMenu = CMenu::FromHandlePermanent(reinterpret_cast<HMENU>(lpDrawItemStruct->hwndItem))) {
+            pMenu->DrawItem(lpDrawItemStruct);
+            return;
+        }
+    } else if (ReflectLastMsg(lpDrawItemStruct->hwndItem)) {
         return;
+    }
     Default();
 }
 
@@ -1472,6 +1499,18 @@ void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
         CWnd* pChild = GetDescendantWindow(static_cast<int>(lpMeasureItemStruct->CtlID), TRUE);
         if (pChild != nullptr && pChild->SendChildNotifyLastMsg())
             return;
+    } else {
+        // The record names no menu: look in the pop-up being shown, then in this window's bar.
+        HMENU hShown = AfxGetTrackingMenu(m_hWnd);
+        if (HWND hPopup = user::GetPopupMenuWindow(0); hShown == nullptr && hPopup != nullptr)
+            hShown = reinterpret_cast<HMENU>(::SendMessage(hPopup, MN_GETHMENU, 0, 0));
+        CMenu* pMenu = FindPermanentMenuOfItem(hShown, lpMeasureItemStruct->itemID);
+        if (pMenu == nullptr)
+            pMenu = FindPermanentMenuOfItem(::GetMenu(m_hWnd), lpMeasureItemStruct->itemID);
+        if (pMenu != nullptr) {
+            pMenu->MeasureItem(lpMeasureItemStruct);
+            return;
+        }
     }
     Default();
 }

@@ -7,7 +7,7 @@
 CProgressBar::CProgressBar(LPCTSTR lpszMessage, int nWidthPercent, int nMaximum)
     : m_nWidthPercent(nWidthPercent), m_nMaximum(std::max(nMaximum, 0))
 {
-    AfxGetUiServices().ProgressBegin(lpszMessage != nullptr ? lpszMessage : "", m_nMaximum);
+    AfxGetUiServices().ProgressBegin(lpszMessage != nullptr ? lpszMessage : "", m_nMaximum, m_nWidthPercent);
 }
 
 CProgressBar::~CProgressBar()

@@ -75,7 +75,7 @@ QuestionAnswer CRecordingUiServices::QuestionBox(const CString& text, BOOL showN
     return answer;
 }
 
-void CRecordingUiServices::ProgressBegin(const CString& text, int maximum)
+void CRecordingUiServices::ProgressBegin(const CString& text, int maximum, int)
 {
     calls.push_back(MakeCall(Kind::ProgressBegin, text, CString(), static_cast<UINT>(maximum)));
 }

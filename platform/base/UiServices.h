@@ -27,7 +27,8 @@ public:
     virtual QuestionAnswer QuestionBox(const CString& text, BOOL showNoToAll, BOOL showYesToAll,
                                        CWnd* pParent, BOOL modified) = 0;
 
-    virtual void ProgressBegin(const CString& text, int maximum) = 0;
+    // widthPercent: the share of the status bar the bar may take.
+    virtual void ProgressBegin(const CString& text, int maximum, int widthPercent = 20) = 0;
     virtual void ProgressSetPos(int pos) = 0;
     virtual void ProgressStep() = 0;
     virtual void ProgressSetText(const CString& text) = 0;
@@ -65,7 +66,7 @@ public:
     int InfoBox(const CString& text, CWnd* pParent, BOOL modified) override;
     QuestionAnswer QuestionBox(const CString& text, BOOL showNoToAll, BOOL showYesToAll,
                                CWnd* pParent, BOOL modified) override;
-    void ProgressBegin(const CString& text, int maximum) override;
+    void ProgressBegin(const CString& text, int maximum, int widthPercent = 20) override;
     void ProgressSetPos(int pos) override;
     void ProgressStep() override;
     void ProgressSetText(const CString& text) override;

@@ -1,6 +1,7 @@
 #include "platform/display/Display.h"
 
 #include "platform/display/CHeadlessDisplay.h"
+#include "platform/display/NativeDialogs.h"
 
 #include <atomic>
 #include <cstdio>
@@ -94,3 +95,14 @@ CHeadlessDisplay* GetHeadlessDisplay()
 {
     return dynamic_cast<CHeadlessDisplay*>(GetDisplay());
 }
+
+namespace display {
+
+namespace {
+std::atomic<CNativeDialogs*> g_nativeDialogs{nullptr};
+}  // namespace
+
+CNativeDialogs* GetNativeDialogs() { return g_nativeDialogs.load(); }
+void SetNativeDialogs(CNativeDialogs* dialogs) { g_nativeDialogs.store(dialogs); }
+
+}  // namespace display

@@ -1,6 +1,7 @@
 #include "platform/gtkdisplay/CGtkDisplay.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gtkdisplay/GtkNativeDialogs.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
@@ -668,11 +669,13 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     g_impl = &impl;
     user::SetExternalClipboard(&g_gtkClipboard);
     user::SetAsyncKeyStateSource(&DesktopKeyState);
+    display::SetNativeDialogs(GetGtkNativeDialogs());
     return self;
 }
 
 CGtkDisplay::~CGtkDisplay()
 {
+    display::SetNativeDialogs(nullptr);
     user::SetAsyncKeyStateSource(nullptr);
     user::SetExternalClipboard(nullptr);
     Impl& impl = *m_impl;

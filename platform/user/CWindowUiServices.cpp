@@ -58,10 +58,10 @@ QuestionAnswer CWindowUiServices::QuestionBox(const CString& text, BOOL showNoTo
     }
 }
 
-void CWindowUiServices::ProgressBegin(const CString& text, int maximum)
+void CWindowUiServices::ProgressBegin(const CString& text, int maximum, int widthPercent)
 {
     if (m_pProgressSink != nullptr)
-        m_pProgressSink->ProgressBegin(text, maximum);
+        m_pProgressSink->ProgressBegin(text, maximum, widthPercent);
 }
 
 void CWindowUiServices::ProgressSetPos(int pos)

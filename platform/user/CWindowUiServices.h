@@ -12,7 +12,7 @@
 class CProgressSink {
 public:
     virtual ~CProgressSink() = default;
-    virtual void ProgressBegin(const CString& text, int maximum) = 0;
+    virtual void ProgressBegin(const CString& text, int maximum, int widthPercent) = 0;
     virtual void ProgressSetPos(int pos) = 0;
     virtual void ProgressStep() = 0;
     virtual void ProgressSetText(const CString& text) = 0;
@@ -34,7 +34,7 @@ public:
                                CWnd* pParent, BOOL modified) override;
 
     // Forwarded to the sink; nothing is shown without one.
-    void ProgressBegin(const CString& text, int maximum) override;
+    void ProgressBegin(const CString& text, int maximum, int widthPercent = 20) override;
     void ProgressSetPos(int pos) override;
     void ProgressStep() override;
     void ProgressSetText(const CString& text) override;

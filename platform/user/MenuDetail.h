@@ -36,6 +36,9 @@ bool DefMenuBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, LRESU
 // Before a message reaches its window: true when the bar being tracked
 // (a held press, or keyboard mode) took it.
 bool MenuBarTrackFilter(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+// The menu loop moved to another bar pop-up: the bar highlights that item
+// (no WM_MENUSELECT; the loop sends its own).
+void SetMenuBarTrackedItem(HWND hwnd, int pos);
 // DestroyWindow's last step for a top-level window: its menu goes with it.
 void DestroyWindowMenu(HWND hwnd, HMENU menu);
 

@@ -952,6 +952,14 @@ void SetMenuLoopHandler(MenuLoopHandler handler) { g_handler = handler; }
 
 MenuLoopHandler GetMenuLoopHandler() { return g_handler; }
 
+void SetMenuBarTrackedItem(HWND hwnd, int pos)
+{
+    if (g_track.hwnd != hwnd || g_track.item == pos)
+        return;
+    g_track.item = pos;
+    DrawBar(hwnd);
+}
+
 int LayOutMenuBar(HMENU menu, int barWidth)
 {
     Menu* m = Find(menu);

@@ -127,3 +127,65 @@ BOOL DrawMenuBar(HWND hWnd);
 // The window's system menu (a copy the window owns with bRevert FALSE;
 // bRevert TRUE drops the copy and returns null).
 HMENU GetSystemMenu(HWND hWnd, BOOL bRevert);
+
+// ---- Pop-up menus ----
+// TrackPopupMenu flags.
+enum : UINT {
+    TPM_LEFTBUTTON = 0x0000,
+    TPM_RIGHTBUTTON = 0x0002,
+    TPM_LEFTALIGN = 0x0000,
+    TPM_CENTERALIGN = 0x0004,
+    TPM_RIGHTALIGN = 0x0008,
+    TPM_TOPALIGN = 0x0000,
+    TPM_VCENTERALIGN = 0x0010,
+    TPM_BOTTOMALIGN = 0x0020,
+    TPM_HORIZONTAL = 0x0000,
+    TPM_VERTICAL = 0x0040,
+    TPM_NONOTIFY = 0x0080,
+    TPM_RETURNCMD = 0x0100,
+    TPM_RECURSE = 0x0001,
+    TPM_NOANIMATION = 0x4000,
+};
+
+struct TPMPARAMS {
+    UINT cbSize;
+    RECT rcExclude;   // screen rectangle the menu must not cover
+};
+using LPTPMPARAMS = TPMPARAMS*;
+
+// Shows the pop-up at (x, y) (screen) and runs the menu loop until an item
+// is chosen or the menu is dismissed. The owner gets WM_ENTERMENULOOP
+// (TRUE), WM_INITMENUPOPUP for each pop-up as it opens, WM_MENUSELECT,
+// WM_MEASUREITEM/WM_DRAWITEM for owner-drawn items, WM_MENUCHAR and
+// WM_EXITMENULOOP. With TPM_RETURNCMD the chosen id is returned (0 for
+// none) and nothing is posted; else WM_COMMAND is posted to the owner and
+// the result is nonzero on success.
+BOOL TrackPopupMenu(HMENU hMenu, UINT uFlags, int x, int y, int nReserved, HWND hWnd, const RECT* prcRect);
+BOOL TrackPopupMenuEx(HMENU hMenu, UINT uFlags, int x, int y, HWND hWnd, LPTPMPARAMS lptpm);
+// Ends the menu loop running for the thread (the pop-up closes, nothing is chosen).
+BOOL EndMenu();
+
+// Sent to the owner as a pop-up closes (wParam the pop-up, lParam 0 or MF_SYSMENU).
+constexpr UINT WM_UNINITMENUPOPUP = 0x0125;
+// To a pop-up menu window ("#32768"): the menu it shows.
+constexpr UINT MN_GETHMENU = 0x01E1;
+
+namespace user {
+
+// The class of the pop-up menu windows.
+inline constexpr const char* kPopupMenuClass = "#32768";
+// How long the mouse rests on a sub-menu item before it opens (the
+// message clock's milliseconds).
+inline constexpr UINT kMenuShowDelay = 400;
+
+// The bar's pop-ups go through the same menu loop as TrackPopupMenu: it is
+// installed as the bar's handler at start-up; a test that replaced the
+// handler puts it back with this.
+void InstallPopupMenuLoop();
+// While the loop runs: the pop-up window at depth (0 the first), or null.
+HWND GetPopupMenuWindow(int depth);
+// The screen rectangle of item pos of a pop-up shown now (FALSE when the
+// pop-up is not open).
+BOOL GetPopupMenuItemRect(HMENU hMenu, UINT pos, LPRECT lprcItem);
+
+}  // namespace user

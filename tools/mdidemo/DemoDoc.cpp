@@ -9,6 +9,8 @@ IMPLEMENT_DYNCREATE(CDemoDoc, CDocument)
 BEGIN_MESSAGE_MAP(CDemoDoc, CDocument)
     ON_COMMAND_EX(ID_DEMO_TRACE, &CDemoDoc::OnTrace)
     ON_UPDATE_COMMAND_UI(ID_EDIT_ADD_LINE, &CDemoDoc::OnUpdateAddLine)
+    ON_COMMAND_RANGE(ID_DEMO_COLOUR_FIRST, ID_DEMO_COLOUR_LAST, &CDemoDoc::OnColour)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_DEMO_COLOUR_FIRST, ID_DEMO_COLOUR_LAST, &CDemoDoc::OnUpdateColour)
 END_MESSAGE_MAP()
 
 namespace {
@@ -64,6 +66,19 @@ BOOL CDemoDoc::OnTrace(UINT)
 void CDemoDoc::OnUpdateAddLine(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(static_cast<int>(m_lines.size()) < kMaxLines);
+}
+
+void CDemoDoc::OnColour(UINT nID)
+{
+    // The same swatch again goes back to a colour per shape.
+    const int colour = static_cast<int>(nID - ID_DEMO_COLOUR_FIRST);
+    m_nColour = m_nColour == colour ? -1 : colour;
+    UpdateAllViews(nullptr);
+}
+
+void CDemoDoc::OnUpdateColour(CCmdUI* pCmdUI)
+{
+    pCmdUI->SetRadio(static_cast<int>(pCmdUI->m_nID - ID_DEMO_COLOUR_FIRST) == m_nColour);
 }
 
 CString DemoNextShapeName(std::size_t index)

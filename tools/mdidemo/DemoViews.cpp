@@ -4,6 +4,10 @@
 #include "tools/mdidemo/DemoResources.h"
 #include "tools/mdidemo/DemoTrace.h"
 
+#include "tools/mdidemo/DemoApp.h"
+#include "tools/mdidemo/DemoFrames.h"
+
+#include "platform/afx/CMenu.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 
@@ -17,8 +21,6 @@ constexpr COLORREF kPaper = RGB(255, 255, 255);
 constexpr COLORREF kDesk = RGB(128, 128, 128);
 constexpr COLORREF kRuler = RGB(236, 233, 216);
 constexpr COLORREF kInk = RGB(0, 0, 0);
-constexpr COLORREF kShapeColours[] = {RGB(31, 119, 180), RGB(214, 39, 40), RGB(44, 160, 44),
-                                      RGB(255, 127, 14), RGB(148, 103, 189), RGB(140, 86, 75)};
 constexpr int kRulerWidth = 100;   // 1 cm
 
 void AddShapeLine(CView* pView)
@@ -42,9 +44,9 @@ void TraceActivation(CView* pView, BOOL bActivate, CView* pActivateView, CView* 
 }
 
 // The shape a line stands for, drawn in its box.
-void DrawShape(CDC* pDC, int index, const CRect& box)
+void DrawShape(CDC* pDC, int index, int colour, const CRect& box)
 {
-    CBrush brush(kShapeColours[index % std::size(kShapeColours)]);
+    CBrush brush(kDemoColours[colour >= 0 ? static_cast<std::size_t>(colour) : index % kDemoColourCount]);
     CPen pen(PS_SOLID, 4, kInk);
     CBrush* oldBrush = pDC->SelectObject(&brush);
     CPen* oldPen = pDC->SelectObject(&pen);
@@ -85,6 +87,7 @@ IMPLEMENT_DYNCREATE(CDemoDrawView, CScrollView)
 BEGIN_MESSAGE_MAP(CDemoDrawView, CScrollView)
     ON_COMMAND(ID_EDIT_ADD_LINE, &CDemoDrawView::OnAddLine)
     ON_COMMAND_EX(ID_DEMO_TRACE, &CDemoDrawView::OnTrace)
+    ON_WM_CONTEXTMENU()
 END_MESSAGE_MAP()
 
 CDemoDoc* CDemoDrawView::GetDocument() const
@@ -108,17 +111,20 @@ void CDemoDrawView::OnDraw(CDC* pDC)
     pDC->FillSolidRect(0, 0, kDemoPageWidth, -kDemoPageHeight, kPaper);
 
     // Ruler down the left edge: a tick every 5 mm, a number every centimetre.
-    pDC->FillSolidRect(0, 0, kRulerWidth, -kDemoPageHeight, kRuler);
+    const bool ruler = DemoApp() == nullptr || DemoApp()->RulerShown();
     CPen tickPen(PS_SOLID, 2, kInk);
     CPen* oldPen = pDC->SelectObject(&tickPen);
-    pDC->MoveTo(kRulerWidth, 0);
-    pDC->LineTo(kRulerWidth, -kDemoPageHeight);
     CFont small;
     small.CreateFont(-32, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
     CFont* oldFont = pDC->SelectObject(&small);
     pDC->SetBkMode(TRANSPARENT);
     pDC->SetTextColor(kInk);
-    for (int y = 0; y <= kDemoPageHeight; y += 50) {
+    if (ruler) {
+        pDC->FillSolidRect(0, 0, kRulerWidth, -kDemoPageHeight, kRuler);
+        pDC->MoveTo(kRulerWidth, 0);
+        pDC->LineTo(kRulerWidth, -kDemoPageHeight);
+    }
+    for (int y = 0; ruler && y <= kDemoPageHeight; y += 50) {
         const bool centimetre = y % 100 == 0;
         pDC->MoveTo(kRulerWidth - (centimetre ? 40 : 20), -y);
         pDC->LineTo(kRulerWidth, -y);
@@ -143,7 +149,7 @@ void CDemoDrawView::OnDraw(CDC* pDC)
         pDC->SelectObject(&body);
         for (int i = 0; i < static_cast<int>(pDoc->Lines().size()); ++i) {
             const int top = LineTop(i);
-            DrawShape(pDC, i, CRect(kRulerWidth + 100, top, kRulerWidth + 180, top - 80));
+            DrawShape(pDC, i, pDoc->Colour(), CRect(kRulerWidth + 100, top, kRulerWidth + 180, top - 80));
             pDC->TextOut(kRulerWidth + 230, top - 10, pDoc->Lines()[static_cast<std::size_t>(i)]);
         }
     }
@@ -165,6 +171,29 @@ void CDemoDrawView::OnAddLine()
 BOOL CDemoDrawView::OnTrace(UINT)
 {
     return TraceView(this);
+}
+
+void CDemoDrawView::OnContextMenu(CWnd*, CPoint pos)
+{
+    if (pos.x == -1 && pos.y == -1) {
+        pos = CPoint(8, 8);
+        ClientToScreen(&pos);
+    }
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_CONTEXT))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    CWnd* pOwner = AfxGetMainWnd();
+    if (pPopup == nullptr || pOwner == nullptr)
+        return;
+    DemoMakeSwatchesOwnerDrawn(pPopup->GetSafeHmenu());
+    // The main frame owns the loop: its update handlers grey and check the
+    // items as they open, and it measures and draws the swatches.
+    const UINT nCmd = static_cast<UINT>(
+        pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD, pos.x, pos.y, pOwner));
+    DemoTrace().Add("context menu " + std::to_string(nCmd));
+    if (nCmd != 0)
+        pOwner->SendMessage(WM_COMMAND, nCmd);
 }
 
 // ---- CDemoListView ----

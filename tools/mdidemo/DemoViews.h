@@ -1,7 +1,7 @@
 #pragma once
 // The two views of a demo child frame: on top a scroll view drawing the
-// shapes on a page in tenths of a millimetre with a ruler, below a plain
-// view listing them. Both add a line on ID_EDIT_ADD_LINE.
+// shapes on a page in tenths of a millimetre with a ruler and a context
+// menu, below a plain view listing them. Both add a line on ID_EDIT_ADD_LINE.
 
 #include "platform/afx/CScrollView.h"
 #include "platform/afx/CView.h"
@@ -31,6 +31,10 @@ protected:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     afx_msg void OnAddLine();
     afx_msg BOOL OnTrace(UINT nID);
+    // The context menu (IDR_CONTEXT's first pop-up) at the pointer, or at
+    // the view's corner for the keyboard (pos -1, -1); the command chosen is
+    // then sent to the main frame, which routes it to this view first.
+    afx_msg void OnContextMenu(CWnd* pWnd, CPoint pos);
 };
 
 class CDemoListView : public CView {

@@ -99,3 +99,50 @@ TEST(CMenuTest, LoadsFromTheResourceHandleAndDetachKeepsTheMenu)
 }
 
 }  // namespace
+
+namespace {
+
+// A wrapped menu whose owner-drawn items measure and draw themselves.
+class CSwatchMenu : public CMenu {
+public:
+    std::vector<UINT> measured;
+    std::vector<UINT> drawn;
+    void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override
+    {
+        measured.push_back(lpMIS->itemID);
+        lpMIS->itemWidth = 60;
+        lpMIS->itemHeight = 18;
+    }
+    void DrawItem(LPDRAWITEMSTRUCT lpDIS) override { drawn.push_back(lpDIS->itemID); }
+};
+
+// A plain window as the owner: it handles neither message, so the base
+// CWnd hands them to the menu; the idle steps end the loop.
+class CIdleOwner : public CWnd {
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ENTERIDLE) {
+            ::EndMenu();
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+};
+
+}  // namespace
+
+TEST(CMenuTest, OwnerDrawnItemsOfAWrappedMenuMeasureAndDrawThemselvesWhenTheOwnerDoesNot)
+{
+    CIdleOwner owner;
+    ASSERT_TRUE(owner.CreateEx(0, nullptr, "owner", WS_POPUP | WS_VISIBLE, CRect(100, 100, 400, 300), nullptr, 0));
+    CSwatchMenu menu;
+    ASSERT_TRUE(menu.CreatePopupMenu());
+    ASSERT_TRUE(menu.AppendMenu(MF_OWNERDRAW, ID_OPEN, reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(1))));
+    ASSERT_TRUE(menu.AppendMenu(MF_OWNERDRAW, ID_EXIT, reinterpret_cast<LPCTSTR>(static_cast<ULONG_PTR>(2))));
+    EXPECT_EQ(menu.TrackPopupMenu(TPM_RETURNCMD, 150, 150, &owner), 0);
+    EXPECT_EQ(menu.measured, (std::vector<UINT>{ID_OPEN, ID_EXIT}));
+    EXPECT_EQ(menu.drawn, (std::vector<UINT>{ID_OPEN, ID_EXIT}));
+    owner.DestroyWindow();
+    AfxDeleteTempMaps();
+}

@@ -297,7 +297,10 @@ TEST_F(MessageBoxTest, ABoxDestroyedFromOutsideAnswersZero)
 
 class RecordingSink : public CProgressSink {
 public:
-    void ProgressBegin(const CString& text, int maximum) override { log += "begin " + std::string(text) + " " + std::to_string(maximum) + ";"; }
+    void ProgressBegin(const CString& text, int maximum, int widthPercent) override
+    {
+        log += "begin " + std::string(text) + " " + std::to_string(maximum) + " " + std::to_string(widthPercent) + ";";
+    }
     void ProgressSetPos(int pos) override { log += "pos " + std::to_string(pos) + ";"; }
     void ProgressStep() override { log += "step;"; }
     void ProgressSetText(const CString& text) override { log += "text " + std::string(text) + ";"; }
@@ -415,15 +418,15 @@ TEST_F(WindowUiServicesTest, ProgressGoesToTheSinkWhenOneIsInstalled)
     services_.ProgressBegin("Reading", 10);   // nobody shows it
     RecordingSink sink;
     EXPECT_EQ(services_.SetProgressSink(&sink), nullptr);
-    services_.ProgressBegin("Reading", 10);
+    services_.ProgressBegin("Reading", 10, 40);
     services_.ProgressSetPos(3);
     services_.ProgressStep();
     services_.ProgressSetText("Writing");
     services_.ProgressEnd();
-    EXPECT_EQ(sink.log, "begin Reading 10;pos 3;step;text Writing;end;");
+    EXPECT_EQ(sink.log, "begin Reading 10 40;pos 3;step;text Writing;end;");
     EXPECT_EQ(services_.SetProgressSink(nullptr), &sink);
     services_.ProgressStep();
-    EXPECT_EQ(sink.log, "begin Reading 10;pos 3;step;text Writing;end;");
+    EXPECT_EQ(sink.log, "begin Reading 10 40;pos 3;step;text Writing;end;");
 }
 
 TEST_F(WindowUiServicesTest, InstallingMakesThemTheProcesssServices)

@@ -9,6 +9,8 @@
 #include "tools/mdidemo/DemoTrace.h"
 #include "tools/mdidemo/DemoViews.h"
 
+#include "tests/platform/base/TempConfigHome.h"
+
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/CWnd.h"
 #include "platform/base/UiServices.h"
@@ -19,10 +21,13 @@
 #include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,10 +35,83 @@
 
 namespace mdidemotest {
 
+// A hidden window that runs steps while a modal loop (a menu, a dialog)
+// runs: the first from a posted message, each next one from a timer due at
+// once, which the queue hands out only after the input the step before
+// injected. The message clock is manual meanwhile.
+class CScriptWnd : public CWnd {
+public:
+    static constexpr UINT kRunFirst = WM_APP + 77;
+    static constexpr UINT_PTR kNextTimer = 77;
+
+    explicit CScriptWnd(std::vector<std::function<void()>> steps) : m_steps(std::move(steps))
+    {
+        m_wasManual = user::IsManualMessageClock();
+        user::SetManualMessageClock(true);
+        CreateEx(0, "STATIC", "", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0);
+        PostMessage(kRunFirst);
+    }
+    ~CScriptWnd() override
+    {
+        DestroyWindow();
+        user::SetManualMessageClock(m_wasManual);
+    }
+
+    // Whether every step ran.
+    bool Done() const { return m_next >= m_steps.size(); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kRunFirst || (message == WM_TIMER && wParam == kNextTimer)) {
+            KillTimer(kNextTimer);
+            if (m_next < m_steps.size()) {
+                m_steps[m_next++]();
+                if (m_next < m_steps.size()) {
+                    SetTimer(kNextTimer, USER_TIMER_MINIMUM, nullptr);
+                    user::AdvanceMessageClock(USER_TIMER_MINIMUM);
+                }
+            }
+            return 0;
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+private:
+    std::vector<std::function<void()>> m_steps;
+    std::size_t m_next = 0;
+    bool m_wasManual = false;
+};
+
+// A key pressed and released into the queue (no pumping: a modal loop
+// running takes it).
+inline void QueueKey(int vk)
+{
+    user::InjectKey(vk, true);
+    user::InjectKey(vk, false);
+}
+
+// The open pop-up menu windows ("#32768"), painted now, first opened first.
+inline std::vector<HWND> OpenMenuWindows()
+{
+    std::vector<HWND> menus;
+    for (HWND h = ::GetWindow(::GetDesktopWindow(), GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char cls[32] = {};
+        ::GetClassName(h, cls, sizeof cls);
+        if (std::strcmp(cls, "#32768") == 0 && ::IsWindowVisible(h)) {
+            ::UpdateWindow(h);
+            menus.insert(menus.begin(), h);
+        }
+    }
+    return menus;
+}
+
 // The running demo: InitInstance as main() runs it, without the loop (the
 // tests pump), and a recording services seam for its questions.
 class DemoSession {
 public:
+    // The registry file stays in a temporary folder for the whole session,
+    // restarts included (Stop, then Start again, reads what was saved).
     bool Start()
     {
         DemoTrace().Clear();
@@ -115,12 +193,19 @@ public:
     CDemoMainFrame* frame_ = nullptr;
     CRecordingUiServices ui_;
 
+    // The services the application installed (the windows' ones, whose
+    // progress drives the status bar), for tests that want them.
+    void UseApplicationServices() { AfxSetUiServices(previousServices_); }
+    void UseRecordingServices() { AfxSetUiServices(&ui_); }
+
 private:
     CUiServices* previousServices_ = nullptr;
 };
 
 class MdiDemoTest : public ::testing::Test, public DemoSession {
 protected:
+    TempConfigHome home_;   // before the session: the demo's profile lives here
+
     void SetUp() override { ASSERT_TRUE(Start()) << "the demo did not start"; }
     void TearDown() override { Stop(); }
 

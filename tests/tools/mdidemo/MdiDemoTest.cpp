@@ -66,9 +66,10 @@ TEST_F(MdiDemoTest, OpensTwoDocumentFramesEachWithASplitterAndTwoViews)
     // Window menu and the active one checked.
     HMENU bar = ::GetMenu(frame_->m_hWnd);
     ASSERT_NE(bar, nullptr);
-    ASSERT_EQ(GetMenuItemCount(bar), 4);
+    ASSERT_EQ(GetMenuItemCount(bar), 5);
     EXPECT_EQ(MenuText(bar, 1), "&Edit");
-    HMENU window = GetSubMenu(bar, 2);
+    EXPECT_EQ(MenuText(bar, 2), "&View");
+    HMENU window = GetSubMenu(bar, 3);
     ASSERT_NE(window, nullptr);
     const int count = GetMenuItemCount(window);
     ASSERT_GE(count, 5) << "Cascade, Tile, Arrange, a separator and the children";
@@ -299,7 +300,7 @@ TEST_F(MdiDemoTest, ClosingAModifiedDocumentAsksThroughTheServices)
     EXPECT_TRUE(ui_.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
     EXPECT_TRUE(Children().empty());
     EXPECT_EQ(frame_->MDIGetActive(), nullptr);
-    EXPECT_EQ(GetMenuItemCount(::GetMenu(frame_->m_hWnd)), 2) << "back to the frame's own menu";
+    EXPECT_EQ(GetMenuItemCount(::GetMenu(frame_->m_hWnd)), 3) << "back to the frame's own menu";
     EXPECT_EQ(UpdateState(ID_DEMO_FRAME_ONLY).m_bEnabled, FALSE) << "no child frame to handle it";
 }
 

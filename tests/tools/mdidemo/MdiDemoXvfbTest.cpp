@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,6 +53,7 @@ protected:
     }
 
     static inline bool s_replaced = false;
+    TempConfigHome home_;
 };
 
 TEST_F(MdiDemoXvfbTest, FrameWithTwoChildrenReachesTheScreen)
@@ -93,6 +95,46 @@ TEST_F(MdiDemoXvfbTest, FrameWithTwoChildrenReachesTheScreen)
     EXPECT_TRUE(painted) << std::hex << "menu bar " << RootPixel(menuBar.x, menuBar.y) << " child caption "
                          << RootPixel(childCaption.x, childCaption.y) << " list "
                          << RootPixel(listInside.x, listInside.y);
+}
+
+// The drawing's context menu with its owner-drawn Colour pop-up open, as
+// the X server shows it.
+TEST_F(MdiDemoXvfbTest, ContextMenuWithTheSwatchesReachesTheScreen)
+{
+    auto* active = static_cast<CDemoChildFrame*>(frame_->MDIGetActive());
+    ASSERT_NE(active, nullptr);
+    CWnd* drawing = active->Splitter().GetPane(0, 0);
+    CRect rect;
+    drawing->GetWindowRect(&rect);
+    const CPoint at = rect.TopLeft() + CSize(60, 60);
+
+    bool painted = false;
+    COLORREF seen = CLR_INVALID;
+    const std::filesystem::path png = std::filesystem::path(::testing::TempDir()) / "mdidemo_xvfb_menu.png";
+    mdidemotest::CScriptWnd script({
+        [] { mdidemotest::QueueKey('C'); },
+        [&] {
+            const std::vector<HWND> menus = mdidemotest::OpenMenuWindows();
+            ASSERT_EQ(menus.size(), 2u);
+            CRect sub;
+            ::GetWindowRect(menus[1], &sub);
+            // The first swatch's middle, inside the pop-up's border.
+            const POINT swatch{sub.left + 3 + (kDemoSwatchRect.left + kDemoSwatchRect.right) / 2,
+                               sub.top + 3 + (kDemoSwatchRect.top + kDemoSwatchRect.bottom) / 2};
+            painted = PumpUntil([&] {
+                seen = RootPixel(swatch.x, swatch.y);
+                return IsMapped(menus[1]) && seen == kDemoColours[0];
+            });
+            EXPECT_TRUE(SaveRoot(png.string()));
+            std::printf("screenshot: %s\n", png.string().c_str());
+            mdidemotest::QueueKey(VK_ESCAPE);
+            mdidemotest::QueueKey(VK_ESCAPE);
+        },
+    });
+    drawing->SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(drawing->m_hWnd), MAKELPARAM(at.x, at.y));
+    user::PumpMessagesUntilIdle();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(painted) << std::hex << "swatch " << seen;
 }
 
 }  // namespace

@@ -1,0 +1,190 @@
+// The framework's file dialogs on the GTK display show GTK's own chooser:
+// it comes up over our window, filters without letter case, and its
+// answer (or its Cancel) comes back through CFileDialog and CFolderDialog.
+// The chooser is answered from a GLib timeout once it is on the screen.
+
+#include "platform/afx/CFileDialog.h"
+#include "platform/afx/CFolderDialog.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/display/NativeDialogs.h"
+#include "XvfbFixture.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using namespace xvfbtest;
+namespace fs = std::filesystem;
+
+GtkWidget* FindChooser()
+{
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* w = windows; w != nullptr; w = w->next)
+        if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            found = GTK_WIDGET(w->data);
+    g_list_free(windows);
+    return found;
+}
+
+// Once the chooser has been mapped and drawn a few times, runs act on each
+// tick with the step number until it returns true. Steps leave GTK room
+// for what it loads in between (a name set and Save pressed in one go
+// races the chooser's own check of the folder).
+class ChooserDriver {
+public:
+    explicit ChooserDriver(std::function<bool(GtkWidget*, int)> act) : act_(std::move(act))
+    {
+        source_ = g_timeout_add(50, &ChooserDriver::Tick, this);
+    }
+    ~ChooserDriver()
+    {
+        if (source_ != 0)
+            g_source_remove(source_);
+    }
+    bool acted() const { return acted_; }
+
+private:
+    static gboolean Tick(gpointer data)
+    {
+        auto* self = static_cast<ChooserDriver*>(data);
+        GtkWidget* chooser = FindChooser();
+        if (chooser == nullptr || ++self->seen_ < 6)
+            return G_SOURCE_CONTINUE;
+        if (!self->done_) {
+            self->acted_ = true;
+            self->done_ = self->act_(chooser, self->step_++);
+            return G_SOURCE_CONTINUE;
+        }
+        // A chooser that does not go away is closed, so the test fails
+        // rather than waits for ever.
+        if (++self->afterDone_ > 200) {
+            ADD_FAILURE() << "the chooser did not close";
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            self->afterDone_ = 0;
+        }
+        return G_SOURCE_CONTINUE;
+    }
+
+    std::function<bool(GtkWidget*, int)> act_;
+    guint source_ = 0;
+    int seen_ = 0;
+    int step_ = 0;
+    int afterDone_ = 0;
+    bool done_ = false;
+    bool acted_ = false;
+};
+
+bool Accepts(GtkWidget* chooser, const char* name)
+{
+    GtkFileFilter* filter = gtk_file_chooser_get_filter(GTK_FILE_CHOOSER(chooser));
+    if (filter == nullptr)
+        return false;
+    GtkFileFilterInfo info{};
+    info.contains = GTK_FILE_FILTER_DISPLAY_NAME;
+    info.display_name = name;
+    return gtk_file_filter_filter(filter, &info) != FALSE;
+}
+
+class GtkFileChooserTest : public XvfbTest {
+protected:
+    void SetUp() override
+    {
+        // The chooser keeps its state in GSettings: in memory here, not in
+        // the machine's dconf (which has no session bus under Xvfb).
+        setenv("GSETTINGS_BACKEND", "memory", 1);
+        XvfbTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        ASSERT_NE(display::GetNativeDialogs(), nullptr) << "the GTK display installs its choosers";
+        app_ = std::make_unique<CWinApp>("GTK File Chooser Test");
+        folder_ = fs::path(::testing::TempDir()) / ("gtkchooser_" + std::to_string(::getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_ / "Sub");
+        std::ofstream(folder_ / "A.PDB") << "x";
+        ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE,
+                                    CRect(100, 100, 700, 500), nullptr, 0));
+        ASSERT_TRUE(PumpUntil([&] { return IsMapped(owner_.m_hWnd); }));
+    }
+    void TearDown() override
+    {
+        XvfbTest::TearDown();
+        app_.reset();
+        if (!folder_.empty())
+            fs::remove_all(folder_);
+    }
+
+    std::unique_ptr<CWinApp> app_;
+    fs::path folder_;
+    CWnd owner_;
+};
+
+TEST_F(GtkFileChooserTest, OpenChooserIsShownAndCancelled)
+{
+    const CString start = folder_.string().c_str();
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "Morvex personal files (*.pdb)|*.pdb|All files|*.*||",
+                    &owner_);
+    dlg.m_ofn.lpstrInitialDir = start;
+    dlg.m_ofn.lpstrTitle = "Open personal file";
+    bool uppercaseListed = false;
+    std::string title;
+    bool ownerDisabled = false;
+    ChooserDriver driver([&](GtkWidget* chooser, int) {
+        title = gtk_window_get_title(GTK_WINDOW(chooser));
+        uppercaseListed = Accepts(chooser, "A.PDB") && !Accepts(chooser, "notes.txt");
+        ownerDisabled = !owner_.IsWindowEnabled();
+        const fs::path png = fs::path(::testing::TempDir()) / "gtk_file_chooser.png";
+        EXPECT_TRUE(SaveRoot(png.string()));
+        std::printf("screenshot: %s\n", png.string().c_str());
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(title, "Open personal file");
+    EXPECT_TRUE(uppercaseListed);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_TRUE(owner_.IsWindowEnabled());
+    EXPECT_EQ(FindChooser(), nullptr);
+}
+
+TEST_F(GtkFileChooserTest, SaveChooserAnswerTakesTheDefaultExtension)
+{
+    const CString start = folder_.string().c_str();
+    CFileDialog dlg(FALSE, "pdb", nullptr, OFN_OVERWRITEPROMPT, "Morvex personal files (*.pdb)|*.pdb||", &owner_);
+    dlg.m_ofn.lpstrInitialDir = start;
+    {
+        ChooserDriver driver([&](GtkWidget* chooser, int step) {
+            if (step == 0)
+                gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "export");
+            if (step < 10)
+                return false;
+            // As a click on "Save" would.
+            gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT)));
+            return true;
+        });
+        ASSERT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_TRUE(driver.acted());
+    }
+    EXPECT_EQ(dlg.GetPathName(), CString((folder_ / "export.pdb").string().c_str()));
+
+    CFolderDialog folder("Export to", start, &owner_);
+    ChooserDriver cancel([&](GtkWidget* chooser, int) {
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_EQ(folder.DoModal(), IDCANCEL);
+    EXPECT_TRUE(cancel.acted());
+}
+
+}  // namespace
