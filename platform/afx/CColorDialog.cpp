@@ -1,5 +1,7 @@
 #include "platform/afx/CColorDialog.h"
 
+#include "platform/user/DialogManager.h"
+
 #include "platform/display/NativeDialogs.h"
 #include "platform/user/Input.h"
 
@@ -56,20 +58,6 @@ const COLORREF kBasic[CColorDialog::kBasicCount] = {
     RGB(64, 128, 128), RGB(192, 192, 192), RGB(64, 0, 64), RGB(255, 255, 255),
 };
 
-DialogItem Control(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 bool IsPickerControl(int id)
 {
     switch (id) {
@@ -102,34 +90,34 @@ DialogTemplate ColorTemplate()
     t.font.pointSize = 8;
     t.font.face = "MS Shell Dlg";
     auto& items = t.items;
-    items.push_back(Control("STATIC", "&Basic colors:", 0xFFFF, SS_LEFT, 4, 4, 140, 9));
+    items.push_back(DialogControl("STATIC", "&Basic colors:", 0xFFFF, SS_LEFT, 4, 4, 140, 9));
     for (int i = 0; i < CColorDialog::kBasicCount; ++i) {
         DWORD style = BS_OWNERDRAW;
         if (i == 0)
             style |= WS_GROUP | WS_TABSTOP;
-        items.push_back(Control("BUTTON", "", CColorDialog::IDC_BASIC_FIRST + i, style,
+        items.push_back(DialogControl("BUTTON", "", CColorDialog::IDC_BASIC_FIRST + i, style,
                                 static_cast<SHORT>(4 + (i % 8) * kCellX), static_cast<SHORT>(14 + (i / 8) * kCellY),
                                 14, 11));
     }
-    items.push_back(Control("STATIC", "&Custom colors:", 0xFFFF, SS_LEFT, 4, 104, 140, 9));
+    items.push_back(DialogControl("STATIC", "&Custom colors:", 0xFFFF, SS_LEFT, 4, 104, 140, 9));
     for (int i = 0; i < CColorDialog::kCustomCount; ++i) {
         DWORD style = BS_OWNERDRAW;
         if (i == 0)
             style |= WS_GROUP | WS_TABSTOP;
-        items.push_back(Control("BUTTON", "", CColorDialog::IDC_CUSTOM_FIRST + i, style,
+        items.push_back(DialogControl("BUTTON", "", CColorDialog::IDC_CUSTOM_FIRST + i, style,
                                 static_cast<SHORT>(4 + (i % 8) * kCellX), static_cast<SHORT>(114 + (i / 8) * kCellY),
                                 14, 11));
     }
-    items.push_back(Control("BUTTON", "&Define Custom Colors >>", CColorDialog::IDC_DEFINE,
+    items.push_back(DialogControl("BUTTON", "&Define Custom Colors >>", CColorDialog::IDC_DEFINE,
                             DWORD{BS_PUSHBUTTON} | WS_GROUP | WS_TABSTOP, 4, 148, 138, 14));
-    items.push_back(Control("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 4, 168, 44, 14));
-    items.push_back(Control("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 52, 168, 44, 14));
+    items.push_back(DialogControl("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 4, 168, 44, 14));
+    items.push_back(DialogControl("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 52, 168, 44, 14));
 
     // The picker.
-    items.push_back(Control("STATIC", "", CColorDialog::IDC_SPECTRUM, DWORD{SS_OWNERDRAW} | SS_NOTIFY, 152, 4, 118, 116));
-    items.push_back(Control("STATIC", "", CColorDialog::IDC_LUMBAR, DWORD{SS_OWNERDRAW} | SS_NOTIFY, 278, 4, 16, 116));
-    items.push_back(Control("STATIC", "", CColorDialog::IDC_SAMPLE, SS_OWNERDRAW, 152, 124, 40, 26));
-    items.push_back(Control("STATIC", "Color|Solid", 0x2A0, SS_CENTER, 150, 152, 44, 9));
+    items.push_back(DialogControl("STATIC", "", CColorDialog::IDC_SPECTRUM, DWORD{SS_OWNERDRAW} | SS_NOTIFY, 152, 4, 118, 116));
+    items.push_back(DialogControl("STATIC", "", CColorDialog::IDC_LUMBAR, DWORD{SS_OWNERDRAW} | SS_NOTIFY, 278, 4, 16, 116));
+    items.push_back(DialogControl("STATIC", "", CColorDialog::IDC_SAMPLE, SS_OWNERDRAW, 152, 124, 40, 26));
+    items.push_back(DialogControl("STATIC", "Color|Solid", 0x2A0, SS_CENTER, 150, 152, 44, 9));
     struct Field {
         const char* label;
         UINT id;
@@ -142,11 +130,11 @@ DialogTemplate ColorTemplate()
     };
     DWORD label = 0x2A1;
     for (const Field& f : fields) {
-        items.push_back(Control("STATIC", f.label, label++, SS_RIGHT, f.x, static_cast<SHORT>(f.y + 2), 22, 9));
-        items.push_back(Control("EDIT", "", f.id, DWORD{WS_BORDER} | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
+        items.push_back(DialogControl("STATIC", f.label, label++, SS_RIGHT, f.x, static_cast<SHORT>(f.y + 2), 22, 9));
+        items.push_back(DialogControl("EDIT", "", f.id, DWORD{WS_BORDER} | WS_TABSTOP | ES_NUMBER | ES_AUTOHSCROLL,
                                 static_cast<SHORT>(f.x + 24), f.y, 20, 12));
     }
-    items.push_back(Control("BUTTON", "&Add to Custom Colors", CColorDialog::IDC_ADD,
+    items.push_back(DialogControl("BUTTON", "&Add to Custom Colors", CColorDialog::IDC_ADD,
                             DWORD{BS_PUSHBUTTON} | WS_GROUP | WS_TABSTOP, 152, 168, 142, 14));
     return t;
 }

@@ -1,5 +1,7 @@
 #include "platform/afx/CFileDialog.h"
 
+#include "platform/user/DialogManager.h"
+
 #include "platform/afx/FileChooserDetail.h"
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
@@ -25,20 +27,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr UINT IDC_STATIC_TEXT = 0xFFFF;
-
-DialogItem Control(const char* cls, const char* text, UINT id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
 
 bool HasWildcard(const CString& name)
 {
@@ -196,24 +184,24 @@ INT_PTR CFileDialog::DoModal()
     const DWORD listStyle = LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL |
                             WS_BORDER | WS_TABSTOP | (multi ? DWORD{LBS_EXTENDEDSEL} : 0);
     t.items = {
-        Control("STATIC", m_bOpenFileDialog ? "Look &in:" : "Save &in:", IDC_STATIC_TEXT, SS_LEFT, 7, 9, 40, 8),
-        Control("COMBOBOX", "", AFX_IDC_FILE_LOOKIN, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 50, 7, 176,
+        DialogControl("STATIC", m_bOpenFileDialog ? "Look &in:" : "Save &in:", IDC_STATIC_TEXT, SS_LEFT, 7, 9, 40, 8),
+        DialogControl("COMBOBOX", "", AFX_IDC_FILE_LOOKIN, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 50, 7, 176,
                 150),
-        Control("BUTTON", "&Up", AFX_IDC_FILE_UP, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 230, 6, 43, 14),
-        Control("LISTBOX", "", AFX_IDC_FILE_LIST, listStyle, 7, 25, 266, 98),
-        Control("STATIC", "File &name:", IDC_STATIC_TEXT, SS_LEFT, 7, 132, 50, 8),
-        Control("EDIT", "", AFX_IDC_FILE_NAME, DWORD{WS_BORDER} | WS_TABSTOP | ES_AUTOHSCROLL, 60, 130, 150, 13),
-        Control("STATIC", m_bOpenFileDialog ? "Files of &type:" : "Save as &type:", IDC_STATIC_TEXT, SS_LEFT, 7,
+        DialogControl("BUTTON", "&Up", AFX_IDC_FILE_UP, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 230, 6, 43, 14),
+        DialogControl("LISTBOX", "", AFX_IDC_FILE_LIST, listStyle, 7, 25, 266, 98),
+        DialogControl("STATIC", "File &name:", IDC_STATIC_TEXT, SS_LEFT, 7, 132, 50, 8),
+        DialogControl("EDIT", "", AFX_IDC_FILE_NAME, DWORD{WS_BORDER} | WS_TABSTOP | ES_AUTOHSCROLL, 60, 130, 150, 13),
+        DialogControl("STATIC", m_bOpenFileDialog ? "Files of &type:" : "Save as &type:", IDC_STATIC_TEXT, SS_LEFT, 7,
                 150, 50, 8),
-        Control("COMBOBOX", "", AFX_IDC_FILE_TYPES, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 60, 148, 150,
+        DialogControl("COMBOBOX", "", AFX_IDC_FILE_TYPES, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 60, 148, 150,
                 100),
     };
     if (readOnlyBox)
-        t.items.push_back(Control("BUTTON", "Open as &read-only", AFX_IDC_FILE_READONLY,
+        t.items.push_back(DialogControl("BUTTON", "Open as &read-only", AFX_IDC_FILE_READONLY,
                                   DWORD{BS_AUTOCHECKBOX} | WS_TABSTOP, 60, 165, 100, 10));
-    t.items.push_back(Control("BUTTON", m_bOpenFileDialog ? "&Open" : "&Save", IDOK,
+    t.items.push_back(DialogControl("BUTTON", m_bOpenFileDialog ? "&Open" : "&Save", IDOK,
                               DWORD{BS_DEFPUSHBUTTON} | WS_TABSTOP, 218, 130, 55, 14));
-    t.items.push_back(Control("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 218, 148, 55, 14));
+    t.items.push_back(DialogControl("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 218, 148, 55, 14));
 
     InitModalIndirect(t, m_pParentWnd);
     const INT_PTR result = CDialog::DoModal();

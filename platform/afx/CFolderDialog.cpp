@@ -1,5 +1,7 @@
 #include "platform/afx/CFolderDialog.h"
 
+#include "platform/user/DialogManager.h"
+
 #include "platform/afx/FileChooserDetail.h"
 #include "platform/base/PathHelpers.h"
 #include "platform/display/NativeDialogs.h"
@@ -21,20 +23,6 @@ BEGIN_MESSAGE_MAP(CFolderDialog, CDialog)
 END_MESSAGE_MAP()
 
 namespace {
-
-DialogItem Control(const char* cls, const char* text, UINT id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
 
 LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
 {
@@ -96,18 +84,18 @@ INT_PTR CFolderDialog::DoModal()
     t.font.pointSize = 8;
     t.font.face = "MS Shell Dlg";
     t.items = {
-        Control("STATIC", m_title.GetString(), AFX_IDC_FOLDER_TITLE, SS_LEFT | SS_NOPREFIX, 7, 7, 206, 18),
-        Control("COMBOBOX", "", AFX_IDC_FOLDER_LOOKIN, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 7, 28, 160,
+        DialogControl("STATIC", m_title.GetString(), AFX_IDC_FOLDER_TITLE, SS_LEFT | SS_NOPREFIX, 7, 7, 206, 18),
+        DialogControl("COMBOBOX", "", AFX_IDC_FOLDER_LOOKIN, DWORD{CBS_DROPDOWNLIST} | WS_VSCROLL | WS_TABSTOP, 7, 28, 160,
                 150),
-        Control("BUTTON", "&Up", AFX_IDC_FOLDER_UP, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 171, 27, 42, 14),
-        Control("LISTBOX", "", AFX_IDC_FOLDER_LIST,
+        DialogControl("BUTTON", "&Up", AFX_IDC_FOLDER_UP, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 171, 27, 42, 14),
+        DialogControl("LISTBOX", "", AFX_IDC_FOLDER_LIST,
                 LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_BORDER |
                     WS_TABSTOP,
                 7, 45, 206, 110),
-        Control("STATIC", "Folder:", 0xFFFF, SS_LEFT, 7, 161, 30, 8),
-        Control("EDIT", "", AFX_IDC_FOLDER_PATH, DWORD{WS_BORDER} | WS_TABSTOP | ES_AUTOHSCROLL, 40, 159, 173, 13),
-        Control("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_TABSTOP, 107, 179, 50, 14),
-        Control("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 163, 179, 50, 14),
+        DialogControl("STATIC", "Folder:", 0xFFFF, SS_LEFT, 7, 161, 30, 8),
+        DialogControl("EDIT", "", AFX_IDC_FOLDER_PATH, DWORD{WS_BORDER} | WS_TABSTOP | ES_AUTOHSCROLL, 40, 159, 173, 13),
+        DialogControl("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_TABSTOP, 107, 179, 50, 14),
+        DialogControl("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 163, 179, 50, 14),
     };
     const CString startFolder = m_folder;
     InitModalIndirect(t, m_pParentWnd);

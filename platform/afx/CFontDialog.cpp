@@ -1,5 +1,7 @@
 #include "platform/afx/CFontDialog.h"
 
+#include "platform/user/DialogManager.h"
+
 #include "platform/base/UiServices.h"
 #include "platform/display/NativeDialogs.h"
 #include "platform/gdi/CDC.h"
@@ -53,20 +55,6 @@ int MulDivRound(int a, int b, int c)
     return static_cast<int>(std::lround(static_cast<double>(a) * b / c));
 }
 
-DialogItem Control(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 DialogTemplate FontTemplate(bool effects)
 {
     DialogTemplate t;
@@ -82,32 +70,32 @@ DialogTemplate FontTemplate(bool effects)
     const DWORD simple = DWORD{CBS_SIMPLE} | CBS_AUTOHSCROLL | CBS_DISABLENOSCROLL | CBS_HASSTRINGS | WS_VSCROLL |
                          WS_TABSTOP;
     auto& items = t.items;
-    items.push_back(Control("STATIC", "&Font:", 0x440, SS_LEFT, 7, 7, 98, 9));
-    items.push_back(Control("COMBOBOX", "", CFontDialog::IDC_FACE, simple | CBS_SORT | WS_GROUP, 7, 17, 98, 76));
-    items.push_back(Control("STATIC", "Font st&yle:", 0x441, SS_LEFT, 110, 7, 74, 9));
-    items.push_back(Control("COMBOBOX", "", CFontDialog::IDC_STYLE, simple | WS_GROUP, 110, 17, 74, 76));
-    items.push_back(Control("STATIC", "&Size:", 0x442, SS_LEFT, 189, 7, 30, 9));
-    items.push_back(Control("COMBOBOX", "", CFontDialog::IDC_SIZE, simple | WS_GROUP, 189, 17, 36, 76));
-    items.push_back(Control("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 231, 17, 40, 14));
-    items.push_back(Control("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_GROUP | WS_TABSTOP, 231, 34,
+    items.push_back(DialogControl("STATIC", "&Font:", 0x440, SS_LEFT, 7, 7, 98, 9));
+    items.push_back(DialogControl("COMBOBOX", "", CFontDialog::IDC_FACE, simple | CBS_SORT | WS_GROUP, 7, 17, 98, 76));
+    items.push_back(DialogControl("STATIC", "Font st&yle:", 0x441, SS_LEFT, 110, 7, 74, 9));
+    items.push_back(DialogControl("COMBOBOX", "", CFontDialog::IDC_STYLE, simple | WS_GROUP, 110, 17, 74, 76));
+    items.push_back(DialogControl("STATIC", "&Size:", 0x442, SS_LEFT, 189, 7, 30, 9));
+    items.push_back(DialogControl("COMBOBOX", "", CFontDialog::IDC_SIZE, simple | WS_GROUP, 189, 17, 36, 76));
+    items.push_back(DialogControl("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 231, 17, 40, 14));
+    items.push_back(DialogControl("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_GROUP | WS_TABSTOP, 231, 34,
                             40, 14));
     const SHORT top = 97;
     if (effects) {
-        items.push_back(Control("BUTTON", "Effects", 0x430, BS_GROUPBOX, 7, top, 98, 72));
-        items.push_back(Control("BUTTON", "Stri&keout", CFontDialog::IDC_STRIKEOUT,
+        items.push_back(DialogControl("BUTTON", "Effects", 0x430, BS_GROUPBOX, 7, top, 98, 72));
+        items.push_back(DialogControl("BUTTON", "Stri&keout", CFontDialog::IDC_STRIKEOUT,
                                 DWORD{BS_AUTOCHECKBOX} | WS_GROUP | WS_TABSTOP, 13, top + 12, 86, 10));
-        items.push_back(Control("BUTTON", "&Underline", CFontDialog::IDC_UNDERLINE,
+        items.push_back(DialogControl("BUTTON", "&Underline", CFontDialog::IDC_UNDERLINE,
                                 DWORD{BS_AUTOCHECKBOX} | WS_TABSTOP, 13, top + 25, 86, 10));
-        items.push_back(Control("STATIC", "&Color:", 0x443, SS_LEFT, 13, top + 39, 80, 9));
-        items.push_back(Control("COMBOBOX", "", CFontDialog::IDC_COLOR,
+        items.push_back(DialogControl("STATIC", "&Color:", 0x443, SS_LEFT, 13, top + 39, 80, 9));
+        items.push_back(DialogControl("COMBOBOX", "", CFontDialog::IDC_COLOR,
                                 DWORD{CBS_DROPDOWNLIST} | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS | WS_VSCROLL |
                                     WS_GROUP | WS_TABSTOP,
                                 13, top + 49, 86, 100));
     }
     const SHORT sampleX = effects ? 110 : 7;
     const SHORT sampleW = effects ? 161 : 264;
-    items.push_back(Control("BUTTON", "Sample", 0x431, DWORD{BS_GROUPBOX} | WS_GROUP, sampleX, top, sampleW, 46));
-    items.push_back(Control("STATIC", "AaBbYyZz", CFontDialog::IDC_SAMPLE, SS_OWNERDRAW, sampleX + 6,
+    items.push_back(DialogControl("BUTTON", "Sample", 0x431, DWORD{BS_GROUPBOX} | WS_GROUP, sampleX, top, sampleW, 46));
+    items.push_back(DialogControl("STATIC", "AaBbYyZz", CFontDialog::IDC_SAMPLE, SS_OWNERDRAW, sampleX + 6,
                             static_cast<SHORT>(top + 10), static_cast<SHORT>(sampleW - 12), 32));
     return t;
 }

@@ -1,5 +1,7 @@
 #include "platform/afx/CPrintDialog.h"
 
+#include "platform/user/DialogManager.h"
+
 #include "platform/afx/CWinApp.h"
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
@@ -110,20 +112,6 @@ const PaperName* PaperByCode(short code)
     return nullptr;
 }
 
-DialogItem Control(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx, SHORT cy)
-{
-    DialogItem item;
-    item.className = cls;
-    item.text = text;
-    item.id = id;
-    item.style = WS_CHILD | WS_VISIBLE | style;
-    item.x = x;
-    item.y = y;
-    item.cx = cx;
-    item.cy = cy;
-    return item;
-}
-
 DialogTemplate PrintTemplate(bool setupOnly)
 {
     DialogTemplate t;
@@ -137,29 +125,29 @@ DialogTemplate PrintTemplate(bool setupOnly)
     t.font.pointSize = 8;
     t.font.face = "MS Shell Dlg";
     auto& items = t.items;
-    items.push_back(Control("BUTTON", "Printer", 0x433, BS_GROUPBOX, 8, 4, 264, 52));
-    items.push_back(Control("STATIC", "&Name:", 0x443, SS_LEFT, 16, 20, 34, 9));
-    items.push_back(Control("COMBOBOX", "", CPrintDialog::IDC_PRINTER,
+    items.push_back(DialogControl("BUTTON", "Printer", 0x433, BS_GROUPBOX, 8, 4, 264, 52));
+    items.push_back(DialogControl("STATIC", "&Name:", 0x443, SS_LEFT, 16, 20, 34, 9));
+    items.push_back(DialogControl("COMBOBOX", "", CPrintDialog::IDC_PRINTER,
                             DWORD{CBS_DROPDOWNLIST} | CBS_HASSTRINGS | WS_VSCROLL | WS_GROUP | WS_TABSTOP, 52, 18, 210,
                             100));
-    items.push_back(Control("STATIC", "Where:", 0x444, SS_LEFT, 16, 38, 34, 9));
-    items.push_back(Control("STATIC", "", CPrintDialog::IDC_PRINTER_WHERE, SS_LEFT | SS_NOPREFIX, 52, 38, 210, 9));
-    items.push_back(Control("BUTTON", "Paper", 0x431, BS_GROUPBOX, 8, 60, 160, 44));
-    items.push_back(Control("STATIC", "Si&ze:", 0x445, SS_LEFT, 16, 78, 34, 9));
-    items.push_back(Control("COMBOBOX", "", CPrintDialog::IDC_PAPER,
+    items.push_back(DialogControl("STATIC", "Where:", 0x444, SS_LEFT, 16, 38, 34, 9));
+    items.push_back(DialogControl("STATIC", "", CPrintDialog::IDC_PRINTER_WHERE, SS_LEFT | SS_NOPREFIX, 52, 38, 210, 9));
+    items.push_back(DialogControl("BUTTON", "Paper", 0x431, BS_GROUPBOX, 8, 60, 160, 44));
+    items.push_back(DialogControl("STATIC", "Si&ze:", 0x445, SS_LEFT, 16, 78, 34, 9));
+    items.push_back(DialogControl("COMBOBOX", "", CPrintDialog::IDC_PAPER,
                             DWORD{CBS_DROPDOWNLIST} | CBS_HASSTRINGS | WS_VSCROLL | WS_GROUP | WS_TABSTOP, 52, 76, 108,
                             100));
-    items.push_back(Control("BUTTON", "Orientation", 0x430, BS_GROUPBOX, 176, 60, 96, 44));
-    items.push_back(Control("BUTTON", "P&ortrait", CPrintDialog::IDC_PORTRAIT,
+    items.push_back(DialogControl("BUTTON", "Orientation", 0x430, BS_GROUPBOX, 176, 60, 96, 44));
+    items.push_back(DialogControl("BUTTON", "P&ortrait", CPrintDialog::IDC_PORTRAIT,
                             DWORD{BS_AUTORADIOBUTTON} | WS_GROUP | WS_TABSTOP, 184, 74, 80, 10));
-    items.push_back(Control("BUTTON", "L&andscape", CPrintDialog::IDC_LANDSCAPE, BS_AUTORADIOBUTTON, 184, 88, 80, 10));
+    items.push_back(DialogControl("BUTTON", "L&andscape", CPrintDialog::IDC_LANDSCAPE, BS_AUTORADIOBUTTON, 184, 88, 80, 10));
     if (!setupOnly) {
-        items.push_back(Control("STATIC", "Number of &copies:", 0x446, SS_LEFT, 8, 114, 64, 9));
-        items.push_back(Control("EDIT", "", CPrintDialog::IDC_COPIES,
+        items.push_back(DialogControl("STATIC", "Number of &copies:", 0x446, SS_LEFT, 8, 114, 64, 9));
+        items.push_back(DialogControl("EDIT", "", CPrintDialog::IDC_COPIES,
                                 DWORD{WS_BORDER} | ES_NUMBER | WS_GROUP | WS_TABSTOP, 74, 112, 30, 12));
     }
-    items.push_back(Control("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 168, 116, 50, 14));
-    items.push_back(Control("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 222, 116, 50, 14));
+    items.push_back(DialogControl("BUTTON", "OK", IDOK, DWORD{BS_DEFPUSHBUTTON} | WS_GROUP | WS_TABSTOP, 168, 116, 50, 14));
+    items.push_back(DialogControl("BUTTON", "Cancel", IDCANCEL, DWORD{BS_PUSHBUTTON} | WS_TABSTOP, 222, 116, 50, 14));
     return t;
 }
 

@@ -29,6 +29,22 @@ enum : DWORD {
     DS_SHELLFONT = DS_SETFONT | DS_FIXEDSYS,
 };
 
+// A visible child control of a template made in code, in dialog units.
+inline DialogItem DialogControl(const char* cls, const char* text, DWORD id, DWORD style, SHORT x, SHORT y, SHORT cx,
+                                SHORT cy)
+{
+    DialogItem item;
+    item.className = cls;
+    item.text = text;
+    item.id = id;
+    item.style = WS_CHILD | WS_VISIBLE | style;
+    item.x = x;
+    item.y = y;
+    item.cx = cx;
+    item.cy = cy;
+    return item;
+}
+
 // The dialog class ("#32770"); its window procedure is DefDlgProc.
 inline constexpr const char* WC_DIALOG = "#32770";
 
