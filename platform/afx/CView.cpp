@@ -3,8 +3,72 @@
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CFrameWnd.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/CPrintInfo.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/UiServices.h"
 #include "platform/user/Input.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string g_lp = "lp";
+
+// lp -d <printer> <file>, no shell; true when it exits with 0.
+bool RunLp(const CString& printer, const CString& file)
+{
+    std::string args[] = {g_lp, "-d", printer.GetString(), file.GetString()};
+    char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0)
+        return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR)
+            return false;
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A new empty file for a CUPS job's pages, in the temp folder.
+CString MakeSpoolFile()
+{
+    char folder[1024] = {};
+    if (GetTempPath(sizeof(folder), folder) == 0)
+        return {};
+    std::string path = std::string(folder);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    path += "print-XXXXXX.pdf";
+    const int fd = ::mkstemps(path.data(), 4);
+    if (fd < 0)
+        return {};
+    ::close(fd);
+    return CString(path.c_str());
+}
+
+} // namespace
+
+void AfxSetLpProgram(LPCTSTR lpszPath)
+{
+    g_lp = lpszPath != nullptr && *lpszPath != '\0' ? lpszPath : "lp";
+}
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -66,7 +130,14 @@ void CView::OnPaint()
     OnDraw(&dc);
 }
 
-void CView::OnPrepareDC(CDC*, CPrintInfo*) {}
+void CView::OnPrepareDC(CDC*, CPrintInfo* pInfo)
+{
+    // Without a page count a job prints one page.
+    if (pInfo != nullptr) {
+        pInfo->m_bContinuePrinting = pInfo->GetMaxPage() != 0xffff ? pInfo->m_nCurPage <= pInfo->GetMaxPage()
+                                                                   : pInfo->m_nCurPage == 1;
+    }
+}
 
 void CView::OnInitialUpdate()
 {
@@ -97,9 +168,109 @@ BOOL CView::IsSelected(const CObject*) const
     return FALSE;
 }
 
-BOOL CView::OnPreparePrinting(CPrintInfo*)
+BOOL CView::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    return DoPreparePrinting(pInfo);
+}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    CPrintDialog* pd = pInfo->m_pPD;
+    pd->m_pd.nFromPage = static_cast<WORD>(pInfo->GetMinPage());
+    pd->m_pd.nToPage = static_cast<WORD>(pInfo->GetMaxPage());
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        if (pd->m_pd.hDC == nullptr) {
+            pd->m_pd.Flags |= PD_RETURNDC;
+            if (!pd->GetDefaults() && pd->m_pd.hDevNames == nullptr)
+                return FALSE;
+            if (pd->m_pd.hDC == nullptr && pd->CreatePrinterDC() == nullptr)
+                return FALSE;
+        }
+    } else {
+        pd->m_pd.Flags |= PD_RETURNDC;
+        pd->m_pParentWnd = this;
+        if (pd->DoModal() != IDOK)
+            return FALSE;
+        if (pd->m_pd.hDC == nullptr && pd->CreatePrinterDC() == nullptr)
+            return FALSE;
+    }
+    pInfo->SetMinPage(pd->m_pd.nMinPage);
     return TRUE;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo printInfo;
+    const MSG* pMsg = CWnd::GetCurrentMessage();
+    if (pMsg != nullptr && pMsg->message == WM_COMMAND && LOWORD(pMsg->wParam) == ID_FILE_PRINT_DIRECT)
+        printInfo.m_bDirect = TRUE;
+    if (!OnPreparePrinting(&printInfo))
+        return;
+    CPrintDialog* pd = printInfo.m_pPD;
+    if (pd->m_pd.hDC == nullptr)
+        return;
+
+    // The "PDF file" printer keeps the pages; a CUPS printer gets them
+    // through lp from a spool file that goes afterwards.
+    const CString device = pd->GetDeviceName();
+    const bool toFile = device == AFX_PDF_PRINTER_NAME;
+    CString output = toFile ? printInfo.m_strOutputFile : MakeSpoolFile();
+    if (toFile && output.IsEmpty()) {
+        CFileDialog dlg(FALSE, "pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF files (*.pdf)|*.pdf||", this);
+        if (dlg.DoModal() != IDOK)
+            return;
+        output = dlg.GetPathName();
+    }
+    if (output.IsEmpty()) {
+        AfxMessageBox("The print job could not be started.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+
+    CDC dcPrint;
+    dcPrint.Attach(pd->m_pd.hDC);
+    dcPrint.m_bPrinting = TRUE;
+    CString title = m_pDocument != nullptr ? m_pDocument->GetTitle() : CString();
+    DOCINFO docInfo{};
+    docInfo.cbSize = sizeof(docInfo);
+    docInfo.lpszDocName = title.GetString();
+    docInfo.lpszOutput = output.GetString();
+
+    OnBeginPrinting(&dcPrint, &printInfo);
+    bool ok = dcPrint.StartDoc(&docInfo) > 0;
+    if (ok) {
+        const UINT nEndPage = printInfo.GetToPage();
+        for (printInfo.m_nCurPage = printInfo.GetFromPage(); printInfo.m_nCurPage <= nEndPage; ++printInfo.m_nCurPage) {
+            OnPrepareDC(&dcPrint, &printInfo);
+            if (!printInfo.m_bContinuePrinting)
+                break;
+            if (dcPrint.StartPage() <= 0) {
+                ok = false;
+                break;
+            }
+            printInfo.m_rectDraw.SetRect(0, 0, dcPrint.GetDeviceCaps(HORZRES), dcPrint.GetDeviceCaps(VERTRES));
+            dcPrint.DPtoLP(&printInfo.m_rectDraw);
+            OnPrint(&dcPrint, &printInfo);
+            if (dcPrint.EndPage() <= 0) {
+                ok = false;
+                break;
+            }
+            if (printInfo.m_nCurPage == 0xffff)
+                break;
+        }
+        if (ok)
+            ok = dcPrint.EndDoc() > 0;
+        else
+            dcPrint.AbortDoc();
+    }
+    OnEndPrinting(&dcPrint, &printInfo);
+    dcPrint.Detach();   // the dialog deletes it
+
+    if (ok && !toFile)
+        ok = RunLp(device, output);
+    if (!toFile)
+        ::unlink(output.GetString());
+    if (!ok)
+        AfxMessageBox("The document could not be printed.", MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}

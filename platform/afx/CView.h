@@ -8,7 +8,11 @@
 
 class CDocument;
 class CFrameWnd;
-class CPrintInfo;   // the printing issue's
+class CPrintInfo;
+
+// The lp program a job for a CUPS printer runs; empty restores "lp" on the
+// PATH. For tests.
+void AfxSetLpProgram(LPCTSTR lpszPath);
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -36,11 +40,19 @@ public:
     // Whether pDocItem is selected in this view (no selection by default).
     virtual BOOL IsSelected(const CObject* pDocItem) const;
 
-    // ---- Printing (handlers come with the printing issue) ----
+    // ---- Printing ----
+    // The default asks through DoPreparePrinting; FALSE cancels the job.
     virtual BOOL OnPreparePrinting(CPrintInfo* pInfo);
     virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo);
     virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // The print dialog, or for a direct job or a preview the application's
+    // printer defaults; either way m_pPD->m_pd.hDC is the printer DC after.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+
+    // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT (map them to this in a view's
+    // map): prints the pages and sends them to the chosen printer.
+    afx_msg void OnFilePrint();
 
     // ---- Overrides ----
     // This view's map, then its document's route.
