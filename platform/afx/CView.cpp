@@ -3,8 +3,10 @@
 #include "platform/afx/CCreateContext.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CFrameWnd.h"
+#include "platform/afx/CDialogBar.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/UiServices.h"
@@ -309,4 +311,133 @@ BOOL CView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHan
     if (CWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return m_pDocument != nullptr && m_pDocument->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+namespace {
+
+// The preview toolbar: a row of push buttons, in dialog units.
+DialogTemplate PreviewToolbarTemplate()
+{
+    struct Button {
+        const char* text;
+        UINT id;
+    };
+    static const Button buttons[] = {
+        {"&Print...", AFX_ID_PREVIEW_PRINT},     {"&Next Page", AFX_ID_PREVIEW_NEXT},
+        {"Pre&v Page", AFX_ID_PREVIEW_PREV},     {"&Two Page", AFX_ID_PREVIEW_NUMPAGE},
+        {"Zoom &In", AFX_ID_PREVIEW_ZOOMIN},     {"Zoom &Out", AFX_ID_PREVIEW_ZOOMOUT},
+        {"&Close", AFX_ID_PREVIEW_CLOSE},
+    };
+    DialogTemplate t;
+    t.style = DWORD{WS_CHILD} | DS_SETFONT;
+    t.hasFont = true;
+    t.font.pointSize = 8;
+    t.font.face = "MS Shell Dlg";
+    t.cy = 18;
+    SHORT x = 4;
+    for (const Button& b : buttons) {
+        DialogItem item;
+        item.className = "BUTTON";
+        item.text = b.text;
+        item.id = b.id;
+        item.style = DWORD{WS_CHILD} | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+        item.x = x;
+        item.y = 3;
+        item.cx = 44;
+        item.cy = 12;
+        t.items.push_back(item);
+        x = static_cast<SHORT>(x + 48);
+    }
+    t.cx = x;
+    return t;
+}
+
+}  // namespace
+
+void CView::OnFilePrintPreview()
+{
+    auto* pState = new CPrintPreviewState;
+    if (!DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CPreviewView), pState))
+        delete pState;
+}
+
+BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass* pPreviewViewClass, CPrintPreviewState* pState)
+{
+    CFrameWnd* pParent = GetParentFrame();
+    if (pParent == nullptr || pPrintView == nullptr || pPreviewViewClass == nullptr)
+        return FALSE;
+    pState->pViewActiveOld = pParent->GetActiveView();
+    pState->nIDMainPane = GetDlgCtrlID();
+
+    // This view steps aside so the preview takes the pane id.
+    ShowWindow(SW_HIDE);
+    SetDlgCtrlID(AFX_IDW_PANE_SAVE);
+    CCreateContext context;
+    context.m_pNewViewClass = pPreviewViewClass;
+    context.m_pCurrentDoc = GetDocument();
+    context.m_pLastView = this;
+    context.m_pCurrentFrame = pParent;
+    auto* pView = static_cast<CPreviewView*>(pParent->CreateView(&context, AFX_IDW_PANE_FIRST));
+    if (pView == nullptr || !pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) {
+        if (pView != nullptr)
+            pView->DestroyWindow();
+        SetDlgCtrlID(pState->nIDMainPane);
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+    pView->m_pOrigView = this;
+    if (!pView->SetPrintView(pPrintView)) {
+        pView->DestroyWindow();
+        SetDlgCtrlID(pState->nIDMainPane);
+        ShowWindow(SW_SHOW);
+        return FALSE;
+    }
+
+    // The frame's own bars make way for the preview's.
+    POSITION pos = pParent->m_listControlBars.GetHeadPosition();
+    while (pos != nullptr) {
+        auto* pBar = static_cast<CControlBar*>(pParent->m_listControlBars.GetNext(pos));
+        if (pBar->IsVisible()) {
+            pState->barsHidden.AddTail(pBar);
+            pParent->ShowControlBar(pBar, FALSE, TRUE);
+        }
+    }
+    auto* pBar = new CDialogBar;
+    if (pBar->CreateIndirect(pParent, PreviewToolbarTemplate(), WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+        pBar->m_bAutoDelete = TRUE;
+    } else {
+        delete pBar;
+        pBar = nullptr;
+    }
+    pView->m_pToolBar = pBar;
+    pView->m_pPreviewState = pState;
+    pParent->SetActiveView(pView);
+    pParent->RecalcLayout();
+    return TRUE;
+}
+
+void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* pView)
+{
+    OnEndPrinting(pDC, pInfo);
+    CFrameWnd* pParent = pView->GetParentFrame();
+    CPrintPreviewState* pState = pView->m_pPreviewState;
+    if (pView->m_pToolBar != nullptr) {
+        pView->m_pToolBar->DestroyWindow();
+        pView->m_pToolBar = nullptr;
+    }
+    CView* pOrig = pView->m_pOrigView != nullptr ? pView->m_pOrigView : this;
+    pOrig->SetDlgCtrlID(pState != nullptr ? pState->nIDMainPane : AFX_IDW_PANE_FIRST);
+    pOrig->ShowWindow(SW_SHOW);
+    if (pState != nullptr && pParent != nullptr) {
+        POSITION pos = pState->barsHidden.GetHeadPosition();
+        while (pos != nullptr)
+            pParent->ShowControlBar(static_cast<CControlBar*>(pState->barsHidden.GetNext(pos)), TRUE, TRUE);
+    }
+    CView* pActive = pState != nullptr && pState->pViewActiveOld != nullptr ? pState->pViewActiveOld : pOrig;
+    if (pParent != nullptr)
+        pParent->SetActiveView(pActive);
+    pView->DestroyWindow();
+    delete pState;
+    if (pParent != nullptr)
+        pParent->RecalcLayout();
 }

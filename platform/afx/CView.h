@@ -9,6 +9,9 @@
 class CDocument;
 class CFrameWnd;
 class CPrintInfo;
+class CPreviewView;
+struct CPrintPreviewState;
+struct CRuntimeClass;
 
 // The lp program a job for a CUPS printer runs; empty restores "lp" on the
 // PATH. For tests.
@@ -53,6 +56,19 @@ public:
     // ID_FILE_PRINT and ID_FILE_PRINT_DIRECT (map them to this in a view's
     // map): prints the pages and sends them to the chosen printer.
     afx_msg void OnFilePrint();
+
+    // ---- Print preview ----
+    // ID_FILE_PRINT_PREVIEW (map it in a view's map): previews this view.
+    afx_msg void OnFilePrintPreview();
+    // Puts a pPreviewViewClass view in this view's frame in place of this
+    // one; pState (heap) records what to undo and is deleted when the
+    // preview ends. The toolbar is built in memory; nIDResource is the
+    // toolbar dialog's id for a program that names one.
+    BOOL DoPrintPreview(UINT nIDResource, CView* pPrintView, CRuntimeClass* pPreviewViewClass,
+                        CPrintPreviewState* pState);
+    // Close: OnEndPrinting, then the frame's view, bars and active view come
+    // back and pView goes.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView);
 
     // ---- Overrides ----
     // This view's map, then its document's route.
