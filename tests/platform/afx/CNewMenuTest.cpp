@@ -14,6 +14,7 @@
 #include "platform/gdi/GdiResources.h"
 #include "platform/user/InputInjection.h"
 #include "platform/user/Windows.h"
+#include "tests/support/BmpImageStrip.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
 
@@ -37,51 +38,6 @@ constexpr COLORREF kGrey192 = RGB(192, 192, 192);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kGreen = RGB(0, 160, 0);
 constexpr COLORREF kBlue = RGB(0, 0, 255);
-
-void Put16(std::vector<unsigned char>& out, unsigned v)
-{
-    out.push_back(static_cast<unsigned char>(v));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-}
-void Put32(std::vector<unsigned char>& out, unsigned v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-// A 24-bit bottom-up BMP: 16 x 15 images side by side, a square of each
-// colour on the toolbars' transparent grey.
-std::vector<unsigned char> ImageStrip(const std::vector<COLORREF>& colours)
-{
-    constexpr int w = 16;
-    constexpr int h = 15;
-    const int width = w * static_cast<int>(colours.size());
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<unsigned char> out = {'B', 'M'};
-    Put32(out, static_cast<unsigned>(14 + 40 + stride * h));
-    Put32(out, 0);
-    Put32(out, 14 + 40);
-    Put32(out, 40);
-    Put32(out, static_cast<unsigned>(width));
-    Put32(out, static_cast<unsigned>(h));
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i)
-        Put32(out, 0);
-    for (int row = h - 1; row >= 0; --row) {
-        for (int x = 0; x < width; ++x) {
-            const int local = x % w;
-            const bool inside = local >= 3 && local < w - 3 && row >= 3 && row < h - 3;
-            const COLORREF c = inside ? colours[static_cast<std::size_t>(x / w)] : kGrey192;
-            out.push_back(GetBValue(c));
-            out.push_back(GetGValue(c));
-            out.push_back(GetRValue(c));
-        }
-        for (int pad = width * 3; pad < stride; ++pad)
-            out.push_back(0);
-    }
-    return out;
-}
 
 MenuItem Item(DWORD id, const char* text, WORD flags = 0)
 {
@@ -177,7 +133,7 @@ protected:
         menu.items.push_back(file);
         menuBytes = WriteMenuTemplate(menu);
         toolBytes = WriteToolbarTemplate({16, 15, {ID_OPEN, ID_SAVE, 0, ID_BOLD}});
-        toolBitmap = ImageStrip({kRed, kGreen, kBlue});
+        toolBitmap = testsupport::BmpImageStrip(16, 15, {kRed, kGreen, kBlue}, kGrey192, 3);
         entries[0] = {RT_MENU_ID, nullptr, IDR_MAIN, nullptr, 0, menuBytes.data(), menuBytes.size()};
         entries[1] = {RT_TOOLBAR_ID, nullptr, IDR_MAIN, nullptr, 0, toolBytes.data(), toolBytes.size()};
         entries[2] = {RT_BITMAP_ID, nullptr, IDR_MAIN, nullptr, 0, toolBitmap.data(), toolBitmap.size()};

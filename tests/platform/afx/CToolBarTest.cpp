@@ -12,6 +12,7 @@
 #include "platform/base/ResourceFormats.h"
 #include "platform/base/Resources.h"
 #include "platform/gdi/GdiResources.h"
+#include "tests/support/BmpImageStrip.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
 
@@ -40,50 +41,6 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kOrange = RGB(255, 128, 0);
 constexpr COLORREF kMagenta = RGB(255, 0, 255);
-
-void Put16(std::vector<unsigned char>& out, unsigned v)
-{
-    out.push_back(static_cast<unsigned char>(v));
-    out.push_back(static_cast<unsigned char>(v >> 8));
-}
-void Put32(std::vector<unsigned char>& out, unsigned v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
-
-// A 24-bit bottom-up BMP file: images w wide side by side, each a square of
-// its colour (inset by `inset`) on the background.
-std::vector<unsigned char> ImageStrip(int w, int h, const std::vector<COLORREF>& colours, COLORREF background,
-                                      int inset)
-{
-    const int width = w * static_cast<int>(colours.size());
-    const int stride = (width * 3 + 3) & ~3;
-    std::vector<unsigned char> out = {'B', 'M'};
-    Put32(out, static_cast<unsigned>(14 + 40 + stride * h));
-    Put32(out, 0);
-    Put32(out, 14 + 40);
-    Put32(out, 40);
-    Put32(out, static_cast<unsigned>(width));
-    Put32(out, static_cast<unsigned>(h));
-    Put16(out, 1);
-    Put16(out, 24);
-    for (int i = 0; i < 6; ++i)
-        Put32(out, 0);
-    for (int row = h - 1; row >= 0; --row) {
-        for (int x = 0; x < width; ++x) {
-            const int local = x % w;
-            const bool inside = local >= inset && local < w - inset && row >= inset && row < h - inset;
-            const COLORREF c = inside ? colours[static_cast<size_t>(x / w)] : background;
-            out.push_back(GetBValue(c));
-            out.push_back(GetGValue(c));
-            out.push_back(GetRValue(c));
-        }
-        for (int pad = width * 3; pad < stride; ++pad)
-            out.push_back(0);
-    }
-    return out;
-}
 
 std::vector<std::string> g_commands;
 
@@ -123,11 +80,11 @@ protected:
         g_commands.clear();
         gdi::InstallResourceBitmapSource();
         toolsBytes = WriteToolbarTemplate({16, 15, {ID_OPEN, ID_SAVE, 0, ID_BOLD, ID_PRINT}});
-        toolsBitmap = ImageStrip(16, 15, {kRed, kGreen, kBlue, kBlack}, kFace, 3);
+        toolsBitmap = testsupport::BmpImageStrip(16, 15, {kRed, kGreen, kBlue, kBlack}, kFace, 3);
         bigBytes = WriteToolbarTemplate({36, 36, {ID_BIG1, 0, ID_BIG2}});
         // The kit's transparent colour is the bitmap's first stored pixel.
-        bigBitmap = ImageStrip(36, 36, {kOrange, kBlue}, kMagenta, 6);
-        bigPlain = ImageStrip(36, 36, {kBlack, kBlack}, kFace, 6);   // the toolbar's own 16-colour images
+        bigBitmap = testsupport::BmpImageStrip(36, 36, {kOrange, kBlue}, kMagenta, 6);
+        bigPlain = testsupport::BmpImageStrip(36, 36, {kBlack, kBlack}, kFace, 6);   // the toolbar's own 16-colour images
         entries[0] = {RT_TOOLBAR_ID, nullptr, IDR_TOOLS, nullptr, 0, toolsBytes.data(), toolsBytes.size()};
         entries[1] = {RT_BITMAP_ID, nullptr, IDR_TOOLS, nullptr, 0, toolsBitmap.data(), toolsBitmap.size()};
         entries[2] = {RT_TOOLBAR_ID, nullptr, IDR_BIG, nullptr, 0, bigBytes.data(), bigBytes.size()};
