@@ -16,6 +16,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/DialogResourceTest.h"
 #include "tests/support/DialogTemplates.h"
 
 #include <gtest/gtest.h>
@@ -162,40 +163,11 @@ CString ItemText(HWND dlg, int id)
     return text;
 }
 
-class CDialogTest : public ::testing::Test {
+class CDialogTest : public testsupport::DialogResourceTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        previousUi_ = &AfxGetUiServices();
-        app_ = std::make_unique<CWinApp>("Dialog Test");
-        AfxSetUiServices(&ui_);
-
-        bytes_ = WriteDialogTemplate(PrintTemplate());
-        entry_ = AFX_RESOURCE_ENTRY{RT_DIALOG_ID, nullptr, IDD_PRINT, nullptr, 0, bytes_.data(), bytes_.size()};
-        module_ = AfxCreateResourceModule(&entry_, 1);
-        ASSERT_NE(module_, nullptr);
-        previousResources_ = AfxGetResourceHandle();
-        AfxSetResourceHandle(module_);
-
-        ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(60, 60, 760, 560),
-                                    nullptr, 0));
-        owner_.SetActiveWindow();
-        Pump();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        Pump();
-        AfxDeleteTempMaps();
-        AfxSetResourceHandle(previousResources_);
-        AfxFreeResourceModule(module_);
-        app_.reset();
-        AfxSetUiServices(previousUi_);
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
+        ASSERT_NO_FATAL_FAILURE(StartWith("Dialog Test", PrintTemplate(), IDD_PRINT, CRect(60, 60, 760, 560)));
     }
 
     std::vector<CString> Messages() const
@@ -205,15 +177,6 @@ protected:
             texts.push_back(call.text);
         return texts;
     }
-
-    std::unique_ptr<CWinApp> app_;
-    CRecordingUiServices ui_;
-    CUiServices* previousUi_ = nullptr;
-    std::vector<unsigned char> bytes_;
-    AFX_RESOURCE_ENTRY entry_{};
-    HINSTANCE module_ = nullptr;
-    HINSTANCE previousResources_ = nullptr;
-    CWnd owner_;
 };
 
 TEST_F(CDialogTest, ValuesMoveInOnInitAndOutOnOK)

@@ -26,6 +26,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/DialogResourceTest.h"
 #include "tests/support/DialogTemplates.h"
 #include "tests/support/PngPixels.h"
 
@@ -393,40 +394,11 @@ POINT ListItem(HWND list, int i)
     return p;
 }
 
-class StandardControlsDialogTest : public ::testing::Test {
+class StandardControlsDialogTest : public testsupport::DialogResourceTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        previousUi_ = &AfxGetUiServices();
-        app_ = std::make_unique<CWinApp>("Standard Controls Test");
-        AfxSetUiServices(&ui_);
-
-        bytes_ = WriteDialogTemplate(ControlsTemplate());
-        entry_ = AFX_RESOURCE_ENTRY{RT_DIALOG_ID, nullptr, IDD_CONTROLS, nullptr, 0, bytes_.data(), bytes_.size()};
-        module_ = AfxCreateResourceModule(&entry_, 1);
-        ASSERT_NE(module_, nullptr);
-        previousResources_ = AfxGetResourceHandle();
-        AfxSetResourceHandle(module_);
-
-        ASSERT_TRUE(owner_.CreateEx(0, nullptr, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(20, 20, 720, 520),
-                                    nullptr, 0));
-        owner_.SetActiveWindow();
-        Pump();
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        Pump();
-        AfxDeleteTempMaps();
-        AfxSetResourceHandle(previousResources_);
-        AfxFreeResourceModule(module_);
-        app_.reset();
-        AfxSetUiServices(previousUi_);
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
+        ASSERT_NO_FATAL_FAILURE(StartWith("Standard Controls Test", ControlsTemplate(), IDD_CONTROLS, CRect(20, 20, 720, 520)));
     }
 
     // The modeless dialog, shown.
@@ -447,14 +419,6 @@ protected:
         return w != nullptr ? ::GetDlgCtrlID(w) : 0;
     }
 
-    std::unique_ptr<CWinApp> app_;
-    CRecordingUiServices ui_;
-    CUiServices* previousUi_ = nullptr;
-    std::vector<unsigned char> bytes_;
-    AFX_RESOURCE_ENTRY entry_{};
-    HINSTANCE module_ = nullptr;
-    HINSTANCE previousResources_ = nullptr;
-    CWnd owner_;
     std::unique_ptr<CControlsDialog> dlg_;
 };
 
