@@ -26,34 +26,6 @@ namespace {
 // Views are made with a border, which CView turns into a client edge.
 constexpr DWORD kDefaultViewStyle = WS_CHILD | WS_VISIBLE | WS_BORDER;
 
-// A menu item's look as its update handler sets it.
-class CMenuItemCmdUI : public CCmdUI {
-public:
-    void Enable(BOOL bOn) override
-    {
-        m_bEnableChanged = TRUE;
-        if (m_pMenu == nullptr || m_pSubMenu != nullptr)
-            return;   // a pop-up's own item is not changed through its first command
-        ::EnableMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (bOn ? MF_ENABLED : (MF_DISABLED | MF_GRAYED)));
-    }
-    void SetCheck(int nCheck) override
-    {
-        if (m_pMenu == nullptr || m_pSubMenu != nullptr)
-            return;
-        ::CheckMenuItem(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | (nCheck != 0 ? MF_CHECKED : MF_UNCHECKED));
-    }
-    void SetRadio(BOOL bOn) override { SetCheck(bOn ? 1 : 0); }
-    void SetText(LPCTSTR lpszText) override
-    {
-        if (m_pMenu == nullptr || m_pSubMenu != nullptr || lpszText == nullptr)
-            return;
-        // The item keeps its state; only the text changes.
-        const UINT state = ::GetMenuState(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION) &
-                           (MF_GRAYED | MF_DISABLED | MF_CHECKED | MF_MENUBARBREAK | MF_MENUBREAK);
-        ::ModifyMenu(m_pMenu->m_hMenu, m_nIndex, MF_BYPOSITION | MF_STRING | state, m_nID, lpszText);
-    }
-};
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
@@ -579,7 +551,7 @@ void CFrameWnd::OnUpdateFrameMenu(HMENU hMenuAlt)
 
 void CFrameWnd::UpdateMenuCmdUI(HMENU hMenu, BOOL bDisableIfNoHndler)
 {
-    CMenuItemCmdUI state;
+    CCmdUI state;   // changes the menu item itself (m_pMenu is set)
     state.m_pMenu = CMenu::FromHandle(hMenu);
     state.m_nIndexMax = static_cast<UINT>(::GetMenuItemCount(hMenu));
     for (state.m_nIndex = 0; state.m_nIndex < state.m_nIndexMax; ++state.m_nIndex) {
