@@ -6,6 +6,7 @@
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CPrintDialog.h"
 #include "platform/afx/CPrintInfo.h"
+#include "platform/afx/CPreviewDC.h"
 
 #include <algorithm>
 
@@ -143,22 +144,27 @@ void CPreviewView::OnDraw(CDC* pDC)
         pDC->FillSolidRect(&shadow, kShadow);
         pDC->FillSolidRect(&sheet, RGB(255, 255, 255));
 
-        const int saved = pDC->SaveDC();
+        // The view maps the preview context as it maps the printer; the
+        // printer's own state comes back after each page.
+        const int savedOut = pDC->SaveDC();
+        const int savedPrinter = m_pPrinterDC->SaveDC();
         pDC->IntersectClipRect(&sheet);
-        pDC->SetMapMode(MM_ANISOTROPIC);
-        pDC->SetWindowOrg(0, 0);
-        pDC->SetWindowExt(paper);
-        pDC->SetViewportExt(sheet.Size());
-        pDC->SetViewportOrg(sheet.TopLeft());
-        pDC->m_bPrinting = TRUE;
+        CPreviewDC dcPreview;
+        dcPreview.SetAttribDC(m_pPrinterDC->m_hDC);
+        dcPreview.SetOutputDC(pDC->m_hDC);
+        m_pPrinterDC->SetMapMode(MM_TEXT);
+        m_pPrinterDC->SetWindowOrg(0, 0);
+        m_pPrinterDC->SetViewportOrg(0, 0);
+        dcPreview.SetScaleRect(sheet, paper);
         m_pPreviewInfo->m_nCurPage = m_nCurrentPage + i;
-        m_pPrintView->OnPrepareDC(pDC, m_pPreviewInfo);
+        m_pPrintView->OnPrepareDC(&dcPreview, m_pPreviewInfo);
         if (m_pPreviewInfo->m_bContinuePrinting) {
             m_pPreviewInfo->m_rectDraw.SetRect(0, 0, paper.cx, paper.cy);
-            m_pPrintView->OnPrint(pDC, m_pPreviewInfo);
+            dcPreview.DPtoLP(&m_pPreviewInfo->m_rectDraw);
+            m_pPrintView->OnPrint(&dcPreview, m_pPreviewInfo);
         }
-        pDC->m_bPrinting = FALSE;
-        pDC->RestoreDC(saved);
+        m_pPrinterDC->RestoreDC(savedPrinter);
+        pDC->RestoreDC(savedOut);
     }
 }
 

@@ -2,8 +2,9 @@
 // CPreviewView: print preview. While previewing it takes the frame's pane in
 // place of the printing view (hidden, its other bars too) with a toolbar at
 // the top, and draws one or two pages as white sheets with a shadow on grey
-// by running the printing view's OnPrepareDC/OnPrint on the screen DC mapped
-// so the printer's page fills the sheet. Close gives the frame back.
+// by running the printing view's OnPrepareDC/OnPrint on a CPreviewDC: the
+// printer's context for what the view asks, the screen's scaled onto the
+// sheet for what it draws. Close gives the frame back.
 
 #include "platform/afx/CScrollView.h"
 #include "platform/base/CList.h"
@@ -13,7 +14,8 @@ class CPrintInfo;
 
 // What DoPrintPreview changed in the frame, for OnEndPrintPreview to undo.
 struct CPrintPreviewState {
-    UINT nIDMainPane = 0;               // the printing view's pane id
+    UINT nIDMainPane = 0;               // the pane id of what the preview stands in for
+    CWnd* pMainPane = nullptr;          // the frame's pane: the view, or a splitter holding it
     CView* pViewActiveOld = nullptr;    // the frame's active view before
     CPtrList barsHidden;                // control bars hidden for the preview
 };

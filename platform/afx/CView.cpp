@@ -367,11 +367,19 @@ BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass* pPreviewViewC
     if (pParent == nullptr || pPrintView == nullptr || pPreviewViewClass == nullptr)
         return FALSE;
     pState->pViewActiveOld = pParent->GetActiveView();
-    pState->nIDMainPane = GetDlgCtrlID();
-
-    // This view steps aside so the preview takes the pane id.
-    ShowWindow(SW_HIDE);
-    SetDlgCtrlID(AFX_IDW_PANE_SAVE);
+    // The frame's pane steps aside so the preview takes its id: this view,
+    // or the splitter this view is a pane of.
+    CWnd* pMainPane = pParent->GetDlgItem(AFX_IDW_PANE_FIRST);
+    if (pMainPane == nullptr)
+        pMainPane = this;
+    pState->pMainPane = pMainPane;
+    pState->nIDMainPane = pMainPane->GetDlgCtrlID();
+    const auto restorePane = [pMainPane, pState] {
+        pMainPane->SetDlgCtrlID(pState->nIDMainPane);
+        pMainPane->ShowWindow(SW_SHOW);
+    };
+    pMainPane->ShowWindow(SW_HIDE);
+    pMainPane->SetDlgCtrlID(AFX_IDW_PANE_SAVE);
     CCreateContext context;
     context.m_pNewViewClass = pPreviewViewClass;
     context.m_pCurrentDoc = GetDocument();
@@ -381,15 +389,13 @@ BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass* pPreviewViewC
     if (pView == nullptr || !pView->IsKindOf(RUNTIME_CLASS(CPreviewView))) {
         if (pView != nullptr)
             pView->DestroyWindow();
-        SetDlgCtrlID(pState->nIDMainPane);
-        ShowWindow(SW_SHOW);
+        restorePane();
         return FALSE;
     }
     pView->m_pOrigView = this;
     if (!pView->SetPrintView(pPrintView)) {
         pView->DestroyWindow();
-        SetDlgCtrlID(pState->nIDMainPane);
-        ShowWindow(SW_SHOW);
+        restorePane();
         return FALSE;
     }
 
@@ -426,8 +432,9 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* 
         pView->m_pToolBar = nullptr;
     }
     CView* pOrig = pView->m_pOrigView != nullptr ? pView->m_pOrigView : this;
-    pOrig->SetDlgCtrlID(pState != nullptr ? pState->nIDMainPane : AFX_IDW_PANE_FIRST);
-    pOrig->ShowWindow(SW_SHOW);
+    CWnd* pMainPane = pState != nullptr && pState->pMainPane != nullptr ? pState->pMainPane : pOrig;
+    pMainPane->SetDlgCtrlID(pState != nullptr ? pState->nIDMainPane : AFX_IDW_PANE_FIRST);
+    pMainPane->ShowWindow(SW_SHOW);
     if (pState != nullptr && pParent != nullptr) {
         POSITION pos = pState->barsHidden.GetHeadPosition();
         while (pos != nullptr)

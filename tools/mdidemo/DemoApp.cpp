@@ -17,7 +17,7 @@ BEGIN_MESSAGE_MAP(CDemoApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, &CDemoApp::OnAppAbout)
     ON_COMMAND(ID_DEMO_RULER, &CDemoApp::OnRuler)
     ON_UPDATE_COMMAND_UI(ID_DEMO_RULER, &CDemoApp::OnUpdateRuler)
-    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, &CDemoApp::OnUpdatePrint)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_SEND, &CDemoApp::OnUpdateSend)
     ON_COMMAND_EX(ID_DEMO_TRACE, &CDemoApp::OnTrace)
 END_MESSAGE_MAP()
 
@@ -106,9 +106,9 @@ void CDemoApp::OnUpdateRuler(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(m_bRuler ? 1 : 0);
 }
 
-void CDemoApp::OnUpdatePrint(CCmdUI* pCmdUI)
+void CDemoApp::OnUpdateSend(CCmdUI* pCmdUI)
 {
-    // Printing is not part of the demo: the button and the item stay grey.
+    // Sending is not part of the demo: the button and the items stay grey.
     pCmdUI->Enable(FALSE);
 }
 

@@ -38,7 +38,7 @@ protected:
     afx_msg void OnOpenShapes();
     afx_msg void OnRuler();
     afx_msg void OnUpdateRuler(CCmdUI* pCmdUI);
-    afx_msg void OnUpdatePrint(CCmdUI* pCmdUI);
+    afx_msg void OnUpdateSend(CCmdUI* pCmdUI);
     afx_msg BOOL OnTrace(UINT nID);
 
 private:

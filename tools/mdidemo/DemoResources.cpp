@@ -75,7 +75,8 @@ MenuTemplate DocumentMenu()
     menu.items = {
         Popup("&File", {Command("&New\tCtrl+N", ID_FILE_NEW), Command("&Open...\tCtrl+O", ID_FILE_OPEN),
                         Command("&Close", ID_FILE_CLOSE), Separator(), Command("&Print...\tCtrl+P", ID_FILE_PRINT),
-                        Separator(), Command("E&xit", ID_APP_EXIT)}),
+                        Command("Print Pre&view", ID_FILE_PRINT_PREVIEW), Command("Sen&d...", ID_DEMO_SEND), Separator(),
+                        Command("E&xit", ID_APP_EXIT)}),
         Popup("&Edit", {Command("&Add Line\tCtrl+L", ID_EDIT_ADD_LINE), Command("&Trace Route\tCtrl+T", ID_DEMO_TRACE),
                         Command("&Frame Command", ID_DEMO_FRAME_ONLY), Separator(), ColourPopup(),
                         Command("C&ount", ID_DEMO_COUNT)}),
@@ -94,7 +95,8 @@ MenuTemplate ContextMenu()
     menu.items = {
         Popup("Drawing", {Command("&Add Line", ID_EDIT_ADD_LINE), Command("&Trace Route", ID_DEMO_TRACE), Separator(),
                           ColourPopup(), Command("&Ruler", ID_DEMO_RULER), Separator(),
-                          Command("&Print...", ID_FILE_PRINT), Command("&About MDI Demo...", ID_APP_ABOUT)}),
+                          Command("&Print...", ID_FILE_PRINT), Command("Sen&d...", ID_DEMO_SEND),
+                          Command("&About MDI Demo...", ID_APP_ABOUT)}),
     };
     return menu;
 }
@@ -265,8 +267,15 @@ std::vector<unsigned char> ToolbarBitmap()
     strip.Box(1, 6, 15, 12, RGB(200, 200, 200), black);
     strip.Fill(11, 8, 13, 9, RGB(0, 160, 0));
     strip.Box(4, 10, 11, 14, white, black);
-    // About: a blue "i" in a circle.
+    // Send: an envelope.
     strip.Select(7);
+    strip.Box(1, 3, 15, 12, white, black);
+    for (int i = 0; i < 6; ++i) {
+        strip.Pixel(2 + i, 4 + i, black);
+        strip.Pixel(13 - i, 4 + i, black);
+    }
+    // About: a blue "i" in a circle.
+    strip.Select(8);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 16; ++x) {
             const int dx = 2 * x - 15;
@@ -343,7 +352,9 @@ struct DemoModule {
             String(ID_FILE_NEW, "Create a new document\nNew"),
             String(ID_FILE_OPEN, "Open an existing document\nOpen"),
             String(ID_FILE_CLOSE, "Close the active document\nClose"),
-            String(ID_FILE_PRINT, "Print the active document (not in this demo)\nPrint"),
+            String(ID_FILE_PRINT, "Print the active document\nPrint"),
+            String(ID_FILE_PRINT_PREVIEW, "Display full pages\nPrint Preview"),
+            String(ID_DEMO_SEND, "Send the active document (not in this demo)\nSend"),
             String(ID_APP_EXIT, "Quit the demo\nExit"),
             String(ID_APP_ABOUT, "Display program information\nAbout"),
             String(ID_EDIT_ADD_LINE, "Add a shape to the document\nAdd Line"),

@@ -25,6 +25,7 @@ enum : UINT {
     ID_DEMO_COUNT = 32774,      // counts to ten in the status bar's progress pane
     ID_DEMO_RULER = 32775,      // shows or hides the drawing's ruler (checked while shown)
     ID_DEMO_ADD_NAMED = 32776,  // the input bar's button: adds the typed name
+    ID_DEMO_SEND = 32777,       // not in this demo: the application greys it everywhere
     ID_DEMO_COLOUR_FIRST = 32780,   // the owner-drawn colour swatches, one id each
     ID_DEMO_COLOUR_LAST = 32785,
 };
@@ -49,8 +50,8 @@ inline constexpr std::size_t kDemoColourCount = sizeof kDemoColours / sizeof kDe
 static_assert(kDemoColourCount == ID_DEMO_COLOUR_LAST - ID_DEMO_COLOUR_FIRST + 1);
 
 // The toolbar's buttons (0 a separator), as its resource lists them.
-inline constexpr UINT kDemoToolbarIds[] = {ID_FILE_NEW,   ID_FILE_OPEN,  0, ID_EDIT_ADD_LINE, ID_DEMO_TRACE, 0,
-                                           ID_DEMO_RULER, ID_DEMO_COUNT, 0, ID_FILE_PRINT,    ID_APP_ABOUT};
+inline constexpr UINT kDemoToolbarIds[] = {ID_FILE_NEW,   ID_FILE_OPEN,  0,             ID_EDIT_ADD_LINE, ID_DEMO_TRACE, 0,
+                                           ID_DEMO_RULER, ID_DEMO_COUNT, 0,             ID_FILE_PRINT,    ID_DEMO_SEND,  ID_APP_ABOUT};
 // The size of one button image in the toolbar's bitmap.
 inline constexpr int kDemoToolbarImageWidth = 16;
 inline constexpr int kDemoToolbarImageHeight = 15;

@@ -8,6 +8,7 @@
 #include "tools/mdidemo/DemoFrames.h"
 
 #include "platform/afx/CMenu.h"
+#include "platform/afx/CPrintInfo.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 
@@ -67,6 +68,24 @@ void DrawShape(CDC* pDC, int index, int colour, const CRect& box)
     pDC->SelectObject(oldBrush);
 }
 
+// The document's title, then rows first..last-1 from the first row's place.
+void DrawRows(CDC* pDC, const CDemoDoc* pDoc, int first, int last)
+{
+    CFont heading;
+    heading.CreateFont(-70, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    CFont body;
+    body.CreateFont(-50, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    CFont* oldFont = pDC->SelectObject(&heading);
+    pDC->TextOut(kRulerWidth + 100, -60, pDoc->GetTitle());
+    pDC->SelectObject(&body);
+    for (int i = first; i < last; ++i) {
+        const int top = CDemoDrawView::LineTop(i - first);
+        DrawShape(pDC, i, pDoc->Colour(), CRect(kRulerWidth + 100, top, kRulerWidth + 180, top - 80));
+        pDC->TextOut(kRulerWidth + 230, top - 10, pDoc->Lines()[static_cast<std::size_t>(i)]);
+    }
+    pDC->SelectObject(oldFont);
+}
+
 } // namespace
 
 std::string DemoViewName(const CView* pView)
@@ -88,6 +107,9 @@ BEGIN_MESSAGE_MAP(CDemoDrawView, CScrollView)
     ON_COMMAND(ID_EDIT_ADD_LINE, &CDemoDrawView::OnAddLine)
     ON_COMMAND_EX(ID_DEMO_TRACE, &CDemoDrawView::OnTrace)
     ON_WM_CONTEXTMENU()
+    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CView::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 CDemoDoc* CDemoDrawView::GetDocument() const
@@ -136,25 +158,44 @@ void CDemoDrawView::OnDraw(CDC* pDC)
     }
 
     // One row per line: the shape, then its text.
-    CFont body;
-    body.CreateFont(-50, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-    pDC->SelectObject(&body);
-    const CDemoDoc* pDoc = GetDocument();
-    if (pDoc != nullptr) {
-        CFont heading;
-        heading.CreateFont(-70, 0, 0, 0, FW_BOLD, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-        pDC->SelectObject(&heading);
-        const CString title = pDoc->GetTitle();
-        pDC->TextOut(kRulerWidth + 100, -60, title);
-        pDC->SelectObject(&body);
-        for (int i = 0; i < static_cast<int>(pDoc->Lines().size()); ++i) {
-            const int top = LineTop(i);
-            DrawShape(pDC, i, pDoc->Colour(), CRect(kRulerWidth + 100, top, kRulerWidth + 180, top - 80));
-            pDC->TextOut(kRulerWidth + 230, top - 10, pDoc->Lines()[static_cast<std::size_t>(i)]);
-        }
-    }
+    if (const CDemoDoc* pDoc = GetDocument())
+        DrawRows(pDC, pDoc, 0, static_cast<int>(pDoc->Lines().size()));
     pDC->SelectObject(oldFont);
     pDC->SelectObject(oldPen);
+}
+
+void CDemoDrawView::PrintedRows(int nLines, UINT nPage, int& first, int& last)
+{
+    const int half = (nLines + 1) / 2;
+    first = nPage <= 1 ? 0 : half;
+    last = nPage <= 1 ? half : nLines;
+}
+
+BOOL CDemoDrawView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    pInfo->SetMaxPage(kPrintPages);
+    return DoPreparePrinting(pInfo);
+}
+
+void CDemoDrawView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    // OnPrepareDC has set the page's tenths of a millimetre; no desk and
+    // no ruler on paper.
+    const CDemoDoc* pDoc = GetDocument();
+    if (pDoc == nullptr)
+        return;
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->SetTextColor(kInk);
+    CFont small;
+    small.CreateFont(-40, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    CFont* oldFont = pDC->SelectObject(&small);
+    CString header;
+    header.Format("Page %u of %u", pInfo->m_nCurPage, kPrintPages);
+    pDC->TextOut(kDemoPageWidth - 500, -60, header);
+    pDC->SelectObject(oldFont);
+    int first = 0, last = 0;
+    PrintedRows(static_cast<int>(pDoc->Lines().size()), pInfo->m_nCurPage, first, last);
+    DrawRows(pDC, pDoc, first, last);
 }
 
 void CDemoDrawView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)

@@ -27,8 +27,16 @@ public:
     void OnDraw(CDC* pDC) override;
     void OnInitialUpdate() override;
 
+    // Printed on two pages, each with the title and "Page n of 2": the
+    // first half of the shapes on page 1, the rest on page 2.
+    static constexpr UINT kPrintPages = 2;
+    // The shapes page nPage prints: [first, last).
+    static void PrintedRows(int nLines, UINT nPage, int& first, int& last);
+
 protected:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
     afx_msg void OnAddLine();
     afx_msg BOOL OnTrace(UINT nID);
     // The context menu (IDR_CONTEXT's first pop-up) at the pointer, or at

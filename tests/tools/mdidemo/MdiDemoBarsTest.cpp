@@ -126,13 +126,13 @@ TEST_F(MdiDemoBarsTest, BarsStandOnEverySideOfTheDocuments)
     Shot("mdidemo_bars.png");
 }
 
-TEST_F(MdiDemoBarsTest, UpdateHandlersGreyPrintAndCheckTheRulerOnButtonsAndItems)
+TEST_F(MdiDemoBarsTest, UpdateHandlersGreySendAndCheckTheRulerOnButtonsAndItems)
 {
     Idle();
-    EXPECT_NE(ButtonState(ID_FILE_PRINT) & TBBS_DISABLED, 0u) << "the application greys Print";
+    EXPECT_NE(ButtonState(ID_DEMO_SEND) & TBBS_DISABLED, 0u) << "the application greys Send";
     EXPECT_NE(ButtonState(ID_DEMO_RULER) & TBBS_CHECKED, 0u) << "the ruler shows";
     EXPECT_EQ(ButtonState(ID_EDIT_ADD_LINE) & TBBS_DISABLED, 0u);
-    EXPECT_NE(GetMenuState(OpenedBarPopup(0), ID_FILE_PRINT, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_NE(GetMenuState(OpenedBarPopup(0), ID_DEMO_SEND, MF_BYCOMMAND) & MF_GRAYED, 0u);
     EXPECT_NE(GetMenuState(OpenedBarPopup(2), ID_DEMO_RULER, MF_BYCOMMAND) & MF_CHECKED, 0u);
 
     // A click on the ruler's button turns it off: the button and the item follow.
@@ -256,14 +256,14 @@ TEST_F(MdiDemoBarsTest, DockingBarKeepsItsSizeAndVisibilityAcrossARestart)
 TEST_F(MdiDemoBarsTest, ContextMenuReturnsTheChosenCommandWhichIsThenSent)
 {
     HMENU shown = nullptr;
-    UINT printState = 0;
+    UINT sendState = 0;
     std::string shot;
     CScriptWnd script({
         [&] {
             const std::vector<HWND> menus = OpenMenuWindows();
             ASSERT_EQ(menus.size(), 1u);
             shown = reinterpret_cast<HMENU>(::SendMessage(menus[0], MN_GETHMENU, 0, 0));
-            printState = GetMenuState(shown, ID_FILE_PRINT, MF_BYCOMMAND);
+            sendState = GetMenuState(shown, ID_DEMO_SEND, MF_BYCOMMAND);
             shot = Shot("mdidemo_context_menu.png");
             QueueKey(VK_DOWN);     // Add Line
             QueueKey(VK_RETURN);
@@ -274,7 +274,7 @@ TEST_F(MdiDemoBarsTest, ContextMenuReturnsTheChosenCommandWhichIsThenSent)
     user::PumpMessagesUntilIdle();
     EXPECT_TRUE(script.Done());
     ASSERT_NE(shown, nullptr);
-    EXPECT_NE(printState & MF_GRAYED, 0u) << "the frame's update handlers ran on the pop-up";
+    EXPECT_NE(sendState & MF_GRAYED, 0u) << "the frame's update handlers ran on the pop-up";
     EXPECT_EQ(DemoTrace().With("context menu"), Strings{"context menu " + std::to_string(ID_EDIT_ADD_LINE)});
     EXPECT_EQ(Doc("Shapes2")->Lines().size(), 4u) << "the command reached the view";
 
