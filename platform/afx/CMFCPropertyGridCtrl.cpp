@@ -3,6 +3,7 @@
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/CSpinButtonCtrl.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
@@ -22,6 +23,8 @@ constexpr UINT kHeaderId = 1;
 constexpr UINT kScrollId = 2;
 // The splitter line above the description area.
 constexpr int kDescrSplitter = 4;
+// Text is drawn this far into its cell (the rows' own margin).
+constexpr int kTextMargin = 3;
 
 // The name column never gets narrower than this.
 constexpr int kMinLeftColumn = 20;
@@ -59,6 +62,89 @@ void CollectTerminal(CMFCPropertyGridProperty* pProp, std::vector<CMFCPropertyGr
 
 }  // namespace
 
+// ---- In-place tooltip ----
+
+IMPLEMENT_DYNAMIC(CMFCPropertyGridToolTipCtrl, CWnd)
+
+BEGIN_MESSAGE_MAP(CMFCPropertyGridToolTipCtrl, CWnd)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+    ON_WM_NCHITTEST()
+END_MESSAGE_MAP()
+
+BOOL CMFCPropertyGridToolTipCtrl::Create(CWnd* pOwner)
+{
+    LPCTSTR lpszClass = AfxRegisterWndClass(CS_SAVEBITS, ::LoadCursor(nullptr, IDC_ARROW));
+    HWND hOwner = pOwner != nullptr ? ::GetAncestor(pOwner->GetSafeHwnd(), GA_ROOT) : nullptr;
+    return CWnd::CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, lpszClass, "", WS_POPUP | WS_BORDER,
+                          0, 0, 0, 0, hOwner, nullptr);
+}
+
+void CMFCPropertyGridToolTipCtrl::Track(CRect rectScreen, const CString& strText, CFont* pFont, int nTextMargin)
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    if (m_bShown && rectScreen == m_rectLast && strText == m_strText && pFont == m_pFont)
+        return;
+    m_strText = strText;
+    m_rectLast = rectScreen;
+    m_pFont = pFont;
+    m_nTextMargin = nTextMargin;
+
+    CClientDC dc(this);
+    CFont* pOld = pFont != nullptr ? dc.SelectObject(pFont) : nullptr;
+    const int cxText = dc.GetTextExtent(strText).cx;
+    if (pOld != nullptr)
+        dc.SelectObject(pOld);
+    CRect rect = rectScreen;
+    rect.right = std::max(rect.right, rect.left + cxText + 2 * nTextMargin + 2);
+    // Kept on the screen: a long text moves left rather than off the edge.
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
+    if (cxScreen > 0 && rect.right > cxScreen)
+        rect.OffsetRect(-std::min(rect.right - cxScreen, static_cast<int>(rect.left)), 0);
+    SetWindowPos(&CWnd::wndTopMost, rect.left, rect.top, rect.Width(), rect.Height(),
+                 SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    m_bShown = TRUE;
+    Invalidate();
+}
+
+void CMFCPropertyGridToolTipCtrl::Deactivate()
+{
+    if (!m_bShown)
+        return;
+    m_bShown = FALSE;
+    m_strText.Empty();
+    m_rectLast.SetRectEmpty();
+    if (GetSafeHwnd() != nullptr)
+        ShowWindow(SW_HIDE);
+}
+
+BOOL CMFCPropertyGridToolTipCtrl::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}
+
+void CMFCPropertyGridToolTipCtrl::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    dc.FillSolidRect(&rect, ::GetSysColor(COLOR_INFOBK));
+    CFont* pOld = m_pFont != nullptr ? dc.SelectObject(m_pFont) : nullptr;
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetTextColor(::GetSysColor(COLOR_INFOTEXT));
+    // The border takes one pixel: the text lands where the cell had it.
+    rect.left += std::max(m_nTextMargin - 1, 0);
+    dc.DrawText(m_strText, &rect, DT_LEFT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    if (pOld != nullptr)
+        dc.SelectObject(pOld);
+}
+
+LRESULT CMFCPropertyGridToolTipCtrl::OnNcHitTest(CPoint)
+{
+    return HTTRANSPARENT;
+}
+
 IMPLEMENT_DYNAMIC(CMFCPropertyGridCtrl, CWnd)
 
 BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
@@ -72,10 +158,12 @@ BEGIN_MESSAGE_MAP(CMFCPropertyGridCtrl, CWnd)
     ON_WM_LBUTTONDBLCLK()
     ON_WM_RBUTTONDOWN()
     ON_WM_MOUSEMOVE()
+    ON_WM_MOUSELEAVE()
     ON_WM_MOUSEWHEEL()
     ON_WM_SETCURSOR()
     ON_WM_CANCELMODE()
     ON_WM_KEYDOWN()
+    ON_WM_SYSKEYDOWN()
     ON_WM_CHAR()
     ON_WM_GETDLGCODE()
     ON_WM_SETFOCUS()
@@ -122,6 +210,7 @@ int CMFCPropertyGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_wndHeader.ShowWindow(m_bHeaderCtrl ? SW_SHOWNOACTIVATE : SW_HIDE);
     if (!m_wndScrollVert.Create(WS_CHILD | static_cast<DWORD>(SBS_VERT), rectEmpty, this, kScrollId))
         return -1;
+    m_wndToolTip.Create(this);
     CRect rectClient;
     GetClientRect(&rectClient);
     m_nLeftColumnWidth = ColumnMode == 1 ? rectClient.Width() + 10 : rectClient.Width() / 2;
@@ -132,6 +221,8 @@ int CMFCPropertyGridCtrl::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CMFCPropertyGridCtrl::OnDestroy()
 {
     EndEditItem(FALSE);
+    if (m_wndToolTip.GetSafeHwnd() != nullptr)
+        m_wndToolTip.DestroyWindow();
     CWnd::OnDestroy();
 }
 
@@ -321,6 +412,7 @@ void CMFCPropertyGridCtrl::AdjustLayout()
     if (m_bDescriptionArea)
         m_rectList.bottom = std::max(m_rectList.top, m_rectList.bottom - m_nDescrHeight);
 
+    m_wndToolTip.Deactivate();
     SetScrollSizes();
     ReposProperties();
     UpdateHeaderItems();
@@ -522,6 +614,7 @@ void CMFCPropertyGridCtrl::SetScrollOffset(int nOffset)
     if (nOffset == m_nVertScrollOffset)
         return;
     EndEditItem();
+    m_wndToolTip.Deactivate();
     m_nVertScrollOffset = nOffset;
     if (m_wndScrollVert.GetSafeHwnd() != nullptr)
         m_wndScrollVert.SetScrollPos(nOffset, TRUE);
@@ -553,8 +646,9 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL bUpdateData)
         return TRUE;
     if (bUpdateData && !pProp->OnUpdateValue())
         return FALSE;
-    const BOOL bHadFocus = pProp->m_pWndInPlace != nullptr && pProp->m_pWndInPlace->GetSafeHwnd() != nullptr &&
-                           ::GetFocus() == pProp->m_pWndInPlace->m_hWnd;
+    // The focus may be in the drop-down or the spin as well: it must not be
+    // left on a destroyed window.
+    const BOOL bHadFocus = IsFocusInEditor(pProp);
     if (!pProp->OnEndEdit())
         return FALSE;
     if (GetSafeHwnd() != nullptr) {
@@ -562,6 +656,39 @@ BOOL CMFCPropertyGridCtrl::EndEditItem(BOOL bUpdateData)
             SetFocus();
         InvalidateRect(pProp->m_Rect);
     }
+    return TRUE;
+}
+
+BOOL CMFCPropertyGridCtrl::IsFocusInEditor(const CMFCPropertyGridProperty* pProp) const
+{
+    HWND hFocus = ::GetFocus();
+    if (pProp == nullptr || hFocus == nullptr)
+        return FALSE;
+    for (const CWnd* pWnd : {static_cast<const CWnd*>(pProp->m_pWndInPlace), static_cast<const CWnd*>(pProp->m_pWndCombo),
+                             static_cast<const CWnd*>(pProp->m_pWndSpin)}) {
+        if (pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr &&
+            (hFocus == pWnd->m_hWnd || ::IsChild(pWnd->m_hWnd, hFocus)))
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMFCPropertyGridCtrl::ClickCurrentButton()
+{
+    CMFCPropertyGridProperty* pProp = m_pSel;
+    if (pProp == nullptr || pProp->IsGroup() || !pProp->IsEnabled())
+        return FALSE;
+    const DWORD dwFlags = pProp->GetFlags();
+    if ((dwFlags & AFX_PROP_HAS_BUTTON_ONLY) == 0) {
+        if ((dwFlags & (AFX_PROP_HAS_LIST | AFX_PROP_HAS_BUTTON)) == 0 || !EditItem(pProp) ||
+            !pProp->IsInPlaceEditing())
+            return FALSE;
+    }
+    // A list only drops down here: its pick tells the owner itself.
+    const CString strBefore = pProp->FormatProperty();
+    pProp->OnClickButton(CPoint(-1, -1));
+    if (IsInGrid(pProp) && strBefore != pProp->FormatProperty())
+        OnPropertyChanged(pProp);
     return TRUE;
 }
 
@@ -762,7 +889,7 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
         CRect rectGroup(rect.left + nIndent, rect.top, rect.right, rect.bottom);
         if (m_bVSDotNetLook)
             pDC->FillSolidRect(&rectGroup, GetEffectiveGroupBkColor());
-        CRect rectName(rectExpand.right, rect.top, rect.right, rect.bottom - 1);
+        CRect rectName = GetNameRect(pProp);
         if (bSelected) {
             const COLORREF clrSel = m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE);
             pDC->FillSolidRect(&rectName, clrSel);
@@ -781,8 +908,8 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
 
     const int xDivider = rect.left + m_nLeftColumnWidth;
     const int xName = rect.left + std::max(nLevel, 1) * m_nRowHeight;
-    CRect rectName(xName, rect.top, std::min(xDivider, rect.right), rect.bottom - 1);
-    CRect rectValue(xDivider + 1, rect.top, rect.right, rect.bottom - 1);
+    CRect rectName = GetNameRect(pProp);
+    const CRect rectValue = GetValueRect(pProp);
     if (bSelected) {
         const COLORREF clrSel = m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE);
         pDC->FillSolidRect(&rectName, clrSel);
@@ -794,10 +921,7 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
         pDC->SetTextColor(clrText);
         const BOOL bBold = m_bMarkModifiedProperties && pProp->IsModified();
         CFont* pOld = pDC->SelectObject(bBold ? &self->m_fontBold : &self->m_fontNormal);
-        CRect rectText = rectValue;
-        if (!pProp->m_rectButton.IsRectEmpty())
-            rectText.right = pProp->m_rectButton.left;
-        pProp->OnDrawValue(pDC, rectText);
+        pProp->OnDrawValue(pDC, rectValue);
         pDC->SelectObject(pOld);
     }
     if (!pProp->m_rectButton.IsRectEmpty())
@@ -846,6 +970,74 @@ BOOL CMFCPropertyGridCtrl::IsOnDivider(CPoint point) const
     return point.x >= x - 2 && point.x <= x + 2;
 }
 
+BOOL CMFCPropertyGridCtrl::IsOnDescriptionSplitter(CPoint point) const
+{
+    if (!m_bDescriptionArea || m_nDescrHeight <= 0)
+        return FALSE;
+    CRect rectClient;
+    GetClientRect(&rectClient);
+    return point.x >= rectClient.left && point.x < rectClient.right && point.y >= m_rectList.bottom &&
+           point.y < m_rectList.bottom + kDescrSplitter;
+}
+
+CRect CMFCPropertyGridCtrl::GetNameRect(const CMFCPropertyGridProperty* pProp) const
+{
+    const CRect rect = pProp->m_Rect;
+    const int nLevel = m_bAlphabeticMode ? 0 : pProp->GetHierarchyLevel();
+    if (pProp->IsGroup() && !m_bAlphabeticMode)
+        return CRect(rect.left + (nLevel + 1) * m_nRowHeight, rect.top, rect.right, rect.bottom - 1);
+    const int xName = rect.left + std::max(nLevel, 1) * m_nRowHeight;
+    return CRect(xName, rect.top, std::min(static_cast<int>(rect.left) + m_nLeftColumnWidth, static_cast<int>(rect.right)),
+                 rect.bottom - 1);
+}
+
+CRect CMFCPropertyGridCtrl::GetValueRect(const CMFCPropertyGridProperty* pProp) const
+{
+    const CRect rect = pProp->m_Rect;
+    CRect rectValue(rect.left + m_nLeftColumnWidth + 1, rect.top, rect.right, rect.bottom - 1);
+    if (!pProp->m_rectButton.IsRectEmpty())
+        rectValue.right = pProp->m_rectButton.left;
+    return rectValue;
+}
+
+void CMFCPropertyGridCtrl::TrackToolTip(CPoint point)
+{
+    if (m_wndToolTip.GetSafeHwnd() == nullptr)
+        return;
+    CString strText;
+    CRect rect;
+    BOOL bBold = FALSE;
+    int nArea = CMFCPropertyGridProperty::ClickName;
+    CMFCPropertyGridProperty* pProp = IsOnDivider(point) ? nullptr : HitTest(point, &nArea);
+    if (pProp != nullptr && nArea == CMFCPropertyGridProperty::ClickName) {
+        strText = pProp->GetNameTooltip();
+        rect = GetNameRect(pProp);
+        bBold = pProp->IsGroup() && !m_bAlphabeticMode;
+    } else if (pProp != nullptr && nArea == CMFCPropertyGridProperty::ClickValue && !pProp->IsInPlaceEditing()) {
+        strText = pProp->GetValueTooltip();
+        rect = GetValueRect(pProp);
+        bBold = m_bMarkModifiedProperties && pProp->IsModified();
+    }
+    if (strText.IsEmpty() || !rect.PtInRect(point)) {
+        m_wndToolTip.Deactivate();
+        return;
+    }
+    ClientToScreen(&rect);
+    m_wndToolTip.Track(rect, strText, bBold ? &m_fontBold : &m_fontNormal, kTextMargin);
+    // The tip goes when the pointer leaves the grid.
+    TRACKMOUSEEVENT tme{};
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = m_hWnd;
+    ::TrackMouseEvent(&tme);
+}
+
+void CMFCPropertyGridCtrl::OnMouseLeave()
+{
+    m_wndToolTip.Deactivate();
+    CWnd::OnMouseLeave();
+}
+
 void CMFCPropertyGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 {
     if (m_bInLButtonDown) {
@@ -854,9 +1046,18 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
     }
     m_bInLButtonDown = TRUE;
     CWnd::OnLButtonDown(nFlags, point);
+    m_wndToolTip.Deactivate();
     if (::GetFocus() != m_hWnd)
         SetFocus();
 
+    if (IsOnDescriptionSplitter(point)) {
+        EndEditItem();
+        m_bTrackingDescr = TRUE;
+        m_nDescrTrackOffset = point.y - m_rectList.bottom;
+        SetCapture();
+        m_bInLButtonDown = FALSE;
+        return;
+    }
     if (IsOnDivider(point)) {
         EndEditItem();
         m_bTracking = TRUE;
@@ -918,6 +1119,10 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
 
 void CMFCPropertyGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 {
+    if (m_bTrackingDescr) {
+        m_bTrackingDescr = FALSE;
+        ReleaseCapture();
+    }
     if (m_bTracking) {
         m_bTracking = FALSE;
         ReleaseCapture();
@@ -935,6 +1140,21 @@ void CMFCPropertyGridCtrl::OnLButtonUp(UINT nFlags, CPoint point)
 
 void CMFCPropertyGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_bTrackingDescr) {
+        CRect rectClient;
+        GetClientRect(&rectClient);
+        // At least one line of description and one row of the list stay.
+        const int nMin = kDescrSplitter + m_nRowHeight;
+        const int nMax = std::max(nMin, rectClient.Height() - (m_bHeaderCtrl ? m_nHeaderHeight : 0) - m_nRowHeight);
+        // The line keeps the spot where it was taken hold of.
+        const int nHeight =
+            std::clamp(static_cast<int>(rectClient.bottom - (point.y - m_nDescrTrackOffset)), nMin, nMax);
+        if (nHeight != m_nDescrHeight) {
+            m_nDescrHeight = nHeight;
+            AdjustLayout();
+        }
+        return;
+    }
     if (m_bTracking) {
         CRect rectClient;
         GetClientRect(&rectClient);
@@ -949,15 +1169,18 @@ void CMFCPropertyGridCtrl::OnMouseMove(UINT nFlags, CPoint point)
         }
         return;
     }
+    TrackToolTip(point);
     CWnd::OnMouseMove(nFlags, point);
 }
 
 void CMFCPropertyGridCtrl::OnCancelMode()
 {
-    if (m_bTracking) {
+    if (m_bTracking || m_bTrackingDescr) {
         m_bTracking = FALSE;
+        m_bTrackingDescr = FALSE;
         ReleaseCapture();
     }
+    m_wndToolTip.Deactivate();
     EndEditItem();
     CWnd::OnCancelMode();
 }
@@ -968,6 +1191,10 @@ BOOL CMFCPropertyGridCtrl::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
         CPoint point;
         ::GetCursorPos(&point);
         ScreenToClient(&point);
+        if (m_bTrackingDescr || (!m_bTracking && IsOnDescriptionSplitter(point))) {
+            ::SetCursor(::LoadCursor(nullptr, IDC_SIZENS));
+            return TRUE;
+        }
         if (m_bTracking || IsOnDivider(point)) {
             ::SetCursor(::LoadCursor(nullptr, IDC_SIZEWE));
             return TRUE;
@@ -984,6 +1211,7 @@ void CMFCPropertyGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
     }
     m_bInLButtonDblClk = TRUE;
     CWnd::OnLButtonDblClk(nFlags, point);
+    m_wndToolTip.Deactivate();
 
     if (point.y < m_rectList.bottom && std::abs(point.x - (m_rectList.left + m_nLeftColumnWidth)) <= 2) {
         // Back to the even split.
@@ -1027,6 +1255,7 @@ void CMFCPropertyGridCtrl::OnRButtonDown(UINT nFlags, CPoint point)
     }
     m_bInRButtonDown = TRUE;
     CWnd::OnRButtonDown(nFlags, point);
+    m_wndToolTip.Deactivate();
     if (::GetFocus() != m_hWnd)
         SetFocus();
     int nArea = CMFCPropertyGridProperty::ClickName;
@@ -1119,6 +1348,9 @@ void CMFCPropertyGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         if (m_pSel != nullptr && !m_pSel->IsGroup())
             EditItem(m_pSel);
         return;
+    case VK_F4:
+        ClickCurrentButton();
+        return;
     default:
         CWnd::OnKeyDown(nChar, nRepCnt, nFlags);
         return;
@@ -1127,6 +1359,14 @@ void CMFCPropertyGridCtrl::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
         SetCurSel(rows[static_cast<size_t>(nNew)]);
         EnsureVisible(m_pSel);
     }
+}
+
+void CMFCPropertyGridCtrl::OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    // Alt+Down drops the list down, as in a combo box.
+    if (nChar == VK_DOWN && ClickCurrentButton())
+        return;
+    CWnd::OnSysKeyDown(nChar, nRepCnt, nFlags);
 }
 
 void CMFCPropertyGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
@@ -1143,11 +1383,29 @@ void CMFCPropertyGridCtrl::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
 
 BOOL CMFCPropertyGridCtrl::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message == WM_KEYDOWN && m_pSel != nullptr && m_pSel->IsInPlaceEditing() &&
-        m_pSel->m_pWndInPlace != nullptr && m_pSel->m_pWndInPlace->GetSafeHwnd() != nullptr &&
-        (pMsg->hwnd == m_pSel->m_pWndInPlace->m_hWnd || ::IsChild(m_pSel->m_pWndInPlace->m_hWnd, pMsg->hwnd))) {
+    const BOOL bFromEditor = m_pSel != nullptr && m_pSel->IsInPlaceEditing() && m_pSel->m_pWndInPlace != nullptr &&
+                             m_pSel->m_pWndInPlace->GetSafeHwnd() != nullptr &&
+                             (pMsg->hwnd == m_pSel->m_pWndInPlace->m_hWnd ||
+                              ::IsChild(m_pSel->m_pWndInPlace->m_hWnd, pMsg->hwnd));
+    if (bFromEditor && pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_DOWN && ClickCurrentButton())
+        return TRUE;
+    if (bFromEditor && pMsg->message == WM_KEYDOWN) {
         switch (pMsg->wParam) {
+        case VK_F4:
+            if (ClickCurrentButton())
+                return TRUE;
+            break;
+        case VK_SPACE:
+            if (m_pSel->m_bButtonIsFocused) {
+                ClickCurrentButton();
+                return TRUE;
+            }
+            break;
         case VK_RETURN:
+            if (m_pSel->m_bButtonIsFocused) {
+                ClickCurrentButton();
+                return TRUE;
+            }
             // A dropped-down list takes Enter itself.
             if (m_pSel->m_pWndCombo != nullptr && ::SendMessage(m_pSel->m_pWndCombo->m_hWnd, CB_GETDROPPEDSTATE, 0, 0))
                 break;

@@ -25,7 +25,9 @@
 //   OnDrawDescription, OnEdit, OnEndEdit, OnUpdateValue, OnClickValue,
 //   OnClickName, OnClickButton, OnDblClk, OnRClickValue, OnRClickName,
 //   OnSetSelection, OnKillSelection, PushChar, OnActivateByTab,
-//   AdjustButtonRect, AdjustInPlaceEditRect, SetOwnerList, FormatProperty.
+//   AdjustButtonRect, AdjustInPlaceEditRect, SetOwnerList, FormatProperty,
+//   GetNameTooltip, GetValueTooltip (non-empty only for a text cut off when
+//   it was last drawn), m_bButtonIsFocused, m_pWndCombo, m_pWndSpin.
 
 #include "platform/afx/CHeaderCtrl.h"
 #include "platform/afx/CWnd.h"
@@ -44,6 +46,39 @@ extern const UINT AFX_WM_SELECTIONCHANGED;
 extern const UINT AFX_WM_SETFOCUS;
 // Registered only: the grid never sends it.
 extern const UINT AFX_WM_KILLFOCUS;
+
+// The grid's in-place tooltip: the full text of a name or value cut off by
+// its column, laid over the cell so that the text stays where it was. The
+// mouse passes through it to the grid below.
+class CMFCPropertyGridToolTipCtrl : public CWnd {
+    DECLARE_DYNAMIC(CMFCPropertyGridToolTipCtrl)
+    DECLARE_MESSAGE_MAP()
+public:
+    CMFCPropertyGridToolTipCtrl() = default;
+
+    using CWnd::Create;
+    // A hidden top-most pop-up owned by pOwner's top-level window.
+    BOOL Create(CWnd* pOwner);
+    // Shows strText over rectScreen (widened to fit the text), drawn in pFont
+    // with nTextMargin pixels before it.
+    void Track(CRect rectScreen, const CString& strText, CFont* pFont, int nTextMargin);
+    void Deactivate();
+    BOOL IsShown() const { return m_bShown; }
+    const CString& GetText() const { return m_strText; }
+    // The cell the tip was last laid over, screen coordinates.
+    CRect GetLastRect() const { return m_rectLast; }
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+    afx_msg LRESULT OnNcHitTest(CPoint point);
+
+    CString m_strText;
+    CRect m_rectLast;
+    CFont* m_pFont = nullptr;
+    int m_nTextMargin = 0;
+    BOOL m_bShown = FALSE;
+};
 
 class CMFCPropertyGridCtrl : public CWnd {
     DECLARE_DYNAMIC(CMFCPropertyGridCtrl)
@@ -100,6 +135,7 @@ public:
     CHeaderCtrl& GetHeaderCtrl() { return m_wndHeader; }
     void EnableDescriptionArea(BOOL bEnable = TRUE);
     BOOL IsDescriptionArea() const { return m_bDescriptionArea; }
+    // The user may drag the line above the description to resize it.
     int GetDescriptionHeight() const { return m_nDescrHeight; }
     int GetDescriptionRows() const { return m_nDescrRows; }
     void SetDescriptionRows(int nDescRows);
@@ -118,6 +154,8 @@ public:
     int GetLeftColumnWidth() const { return m_nLeftColumnWidth; }
     int GetRowHeight() const { return m_nRowHeight; }
     CRect GetListRect() const { return m_rectList; }
+    // The in-place tooltip; its window comes and goes with the grid's.
+    const CMFCPropertyGridToolTipCtrl& GetToolTip() const { return m_wndToolTip; }
     void SetCustomColors(COLORREF clrBackground, COLORREF clrText, COLORREF clrGroupBackground,
                          COLORREF clrGroupText, COLORREF clrDescriptionBackground,
                          COLORREF clrDescriptionText, COLORREF clrLine);
@@ -171,10 +209,12 @@ protected:
     afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
+    afx_msg void OnMouseLeave();
     afx_msg BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnCancelMode();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg UINT OnGetDlgCode();
     afx_msg void OnSetFocus(CWnd* pOldWnd);
@@ -204,6 +244,18 @@ protected:
     int GetShownRowIndex(const CMFCPropertyGridProperty* pProp) const;
     // Within 2 pixels of the name-column divider, above the description.
     BOOL IsOnDivider(CPoint point) const;
+    // On the line between the rows and the description area.
+    BOOL IsOnDescriptionSplitter(CPoint point) const;
+    // Where a row's name and value texts are drawn (client coordinates).
+    CRect GetNameRect(const CMFCPropertyGridProperty* pProp) const;
+    CRect GetValueRect(const CMFCPropertyGridProperty* pProp) const;
+    // Shows or hides the tooltip for the cell under the point.
+    void TrackToolTip(CPoint point);
+    // The current row's button (F4, Alt+Down, Enter on a focused button):
+    // opens its editor first, then tells the owner when the text changed.
+    BOOL ClickCurrentButton();
+    // The keyboard focus is in the row's editor or its list or spin.
+    BOOL IsFocusInEditor(const CMFCPropertyGridProperty* pProp) const;
 
     CHeaderCtrl m_wndHeader;
     CScrollBar m_wndScrollVert;
@@ -228,6 +280,10 @@ protected:
     int m_nVertScrollPage = 0;
     // Dragging the name-column divider.
     BOOL m_bTracking = FALSE;
+    // Dragging the line above the description area.
+    BOOL m_bTrackingDescr = FALSE;
+    int m_nDescrTrackOffset = 0;
+    CMFCPropertyGridToolTipCtrl m_wndToolTip;
 
     COLORREF m_clrBackground = static_cast<COLORREF>(-1);
     COLORREF m_clrText = static_cast<COLORREF>(-1);

@@ -1,16 +1,20 @@
 // The property grid driven headless: the owner's notifications and their
 // order around the redraw, selection by keys and mouse, folding groups,
 // the divider, column mode 1, alphabetical listing, the flag-8 button
-// click, the update lock (one locked window at a time) and a screenshot.
+// click, the option list dropped by mouse and keys, tooltips of cut-off
+// texts, the description splitter, the update lock (one locked window at a
+// time) and screenshots.
 
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
+#include "platform/user/Input.h"
 #include "platform/user/Windows.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +119,42 @@ protected:
         user::SetPreTranslateHook(nullptr);
         grid_.reset();
         RecordingParentTest::TearDown();
+        // Screenshots are kept only for a test that failed.
+        if (!shotDir_.empty() && !HasFailure())
+            std::filesystem::remove_all(shotDir_);
+    }
+
+    std::string Shot(const char* file)
+    {
+        const std::string path = ScreenshotPath("CMFCPropertyGridCtrlTest", file);
+        shotDir_ = std::filesystem::path(path).parent_path().string();
+        return path;
+    }
+
+    // The framework's message loop walks PreTranslateMessage: the grid takes
+    // its editor's keys there.
+    static void WalkPreTranslate()
+    {
+        user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
+    }
+
+    // The shown drop-down list of a combo box.
+    HWND DroppedList() const
+    {
+        for (HWND w : display_->SurfaceOrder()) {
+            char cls[32] = {};
+            ::GetClassName(w, cls, sizeof(cls));
+            if (std::string(cls) == "ComboLBox" && ::IsWindowVisible(w))
+                return w;
+        }
+        return nullptr;
+    }
+
+    // Moves the pointer to a client point of the grid.
+    void HoverGrid(POINT client)
+    {
+        CHeadlessDisplay::MoveTo(Screen(grid_->m_hWnd, client));
+        Pump();
     }
 
     // A grid over the parent's client: groups "Text" (Name, Age, Kind) and
@@ -159,6 +199,7 @@ protected:
     void ClickGrid(POINT client) { Click(Screen(grid_->m_hWnd, client)); }
 
     Log log_;
+    std::string shotDir_;
     std::unique_ptr<CLoggingGrid> grid_;
     CMFCPropertyGridProperty* text_ = nullptr;
     CMFCPropertyGridProperty* more_ = nullptr;
@@ -491,7 +532,7 @@ TEST_F(CMFCPropertyGridCtrlTest, Screenshot)
     grid.SetFocus();
     grid.SetCurSel(age_);
     Pump();
-    const std::string path = ScreenshotPath("CMFCPropertyGridCtrlTest", "grid.png");
+    const std::string path = Shot("grid.png");
     ASSERT_TRUE(display_->Screenshot(parent_->hwnd, path.c_str()));
     testsupport::PngPixels png(path);
     ASSERT_TRUE(png.Ok());
@@ -502,6 +543,190 @@ TEST_F(CMFCPropertyGridCtrlTest, Screenshot)
     EXPECT_EQ(png.At(sel.left + grid.m_nLeftColumnWidth - 3 + border, sel.top + 2 + border), highlight);
     const CRect group = more_->GetRect();
     EXPECT_EQ(png.At(group.right - 5 + border, group.top + 2 + border), ::GetSysColor(COLOR_BTNFACE));
+}
+
+TEST_F(CMFCPropertyGridCtrlTest, TheArrowDropsTheOptionListAndAPickNotifiesOnce)
+{
+    CLoggingGrid& grid = MakeGrid();
+    WalkPreTranslate();
+    // The first click opens the editor; a press and release on its arrow
+    // then leave the list open.
+    ClickGrid(RowPoint(kind_, true));
+    Advance(1000);
+    ASSERT_TRUE(kind_->IsInPlaceEditing());
+    const CRect arrow = kind_->GetButtonRect();
+    ASSERT_FALSE(arrow.IsRectEmpty());
+    CHeadlessDisplay::PressAt(Screen(grid.m_hWnd, arrow.CenterPoint()));
+    Pump();
+    CHeadlessDisplay::ReleaseAt(Screen(grid.m_hWnd, arrow.CenterPoint()));
+    Pump();
+    HWND list = DroppedList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(kind_->IsButtonDown());
+
+    // A click on "Track" picks it: told once, and not again when the edit ends.
+    RECT item{};
+    ASSERT_NE(::SendMessage(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&item)), LB_ERR);
+    Click(Screen(list, POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2}));
+    EXPECT_EQ(DroppedList(), nullptr);
+    EXPECT_FALSE(kind_->IsButtonDown());
+    EXPECT_EQ(kind_->GetValue().m_strVal, "Track");
+    EXPECT_EQ(log_.Count("changed"), 1);
+    EXPECT_EQ(log_.items.back(), reinterpret_cast<LPARAM>(kind_));
+    Key(VK_RETURN);
+    EXPECT_FALSE(kind_->IsInPlaceEditing());
+    EXPECT_EQ(log_.Count("changed"), 1);
+    EXPECT_EQ(::GetFocus(), grid.m_hWnd);
+}
+
+TEST_F(CMFCPropertyGridCtrlTest, F4AndAltDownDropTheListFromTheGridAndFromTheEditor)
+{
+    CLoggingGrid& grid = MakeGrid();
+    WalkPreTranslate();
+    struct Case {
+        int vk;
+        bool alt;
+        bool editing;   // pressed in the open editor rather than on the grid
+    };
+    for (const Case c : {Case{VK_F4, false, false}, Case{VK_DOWN, true, false}, Case{VK_F4, false, true},
+                         Case{VK_DOWN, true, true}}) {
+        SCOPED_TRACE(testing::Message() << c.vk << " alt " << c.alt << " editing " << c.editing);
+        grid.EndEditItem();
+        grid.SetCurSel(kind_);
+        grid.SetFocus();
+        Pump();
+        if (c.editing) {
+            Key(VK_F2);
+            ASSERT_TRUE(kind_->IsInPlaceEditing());
+        }
+        Key(c.vk, c.alt ? std::vector<int>{VK_MENU} : std::vector<int>{});
+        EXPECT_NE(DroppedList(), nullptr);
+        EXPECT_TRUE(kind_->IsInPlaceEditing());
+        // Escape closes the list and leaves the value alone.
+        Key(VK_ESCAPE);
+        EXPECT_EQ(DroppedList(), nullptr);
+        EXPECT_EQ(kind_->GetValue().m_strVal, "Road");
+    }
+    // The list's keys pick: Down, Enter.
+    Key(VK_F4);
+    Key(VK_DOWN);
+    Key(VK_RETURN);
+    EXPECT_EQ(DroppedList(), nullptr);
+    EXPECT_EQ(kind_->GetValue().m_strVal, "Track");
+    EXPECT_EQ(log_.Count("changed"), 1);
+
+    // Ending the edit with the list open gives the focus back to the grid.
+    Key(VK_F4);
+    ASSERT_NE(DroppedList(), nullptr);
+    grid.EndEditItem();
+    EXPECT_EQ(DroppedList(), nullptr);
+    EXPECT_EQ(::GetFocus(), grid.m_hWnd);
+
+    // A plain text row has nothing to drop.
+    grid.EndEditItem();
+    grid.SetCurSel(name_);
+    grid.SetFocus();
+    Key(VK_F4);
+    EXPECT_FALSE(name_->IsInPlaceEditing());
+    EXPECT_EQ(DroppedList(), nullptr);
+}
+
+TEST_F(CMFCPropertyGridCtrlTest, CutOffTextsShowInFullInATipOverTheirCell)
+{
+    CLoggingGrid& grid = MakeGrid();
+    auto* pLong = new CMFCPropertyGridProperty(CString("A name far too long for its column"),
+                                               COleVariant(CString("and a value that the value column cuts off too")));
+    grid.AddProperty(pLong);
+    Pump();   // the texts are measured as they are drawn
+    const CMFCPropertyGridToolTipCtrl& tip = grid.GetToolTip();
+    ASSERT_NE(tip.GetSafeHwnd(), nullptr);
+
+    // Over the name: the whole name, laid over the name cell and wider.
+    const CRect row = pLong->GetRect();
+    HoverGrid(RowPoint(pLong));
+    ASSERT_TRUE(tip.IsShown());
+    EXPECT_EQ(tip.GetText(), pLong->GetName());
+    CRect rectTip;
+    tip.GetWindowRect(&rectTip);
+    POINT origin = Screen(grid.m_hWnd, POINT{row.left + grid.GetRowHeight(), row.top});
+    EXPECT_EQ(rectTip.TopLeft(), CPoint(origin));
+    EXPECT_GT(rectTip.Width(), grid.m_nLeftColumnWidth - grid.GetRowHeight());
+    EXPECT_EQ(rectTip.Height(), row.Height() - 1);
+
+    // On the screen the tip reaches over the value column in its own colour.
+    const std::string path = Shot("tooltip.png");
+    ASSERT_TRUE(display_->ScreenshotScreen(path.c_str()));
+    testsupport::PngPixels png(path);
+    ASSERT_TRUE(png.Ok());
+    const POINT pastDivider = Screen(grid.m_hWnd, POINT{row.left + grid.m_nLeftColumnWidth + 6, row.top + 1});
+    EXPECT_EQ(png.At(pastDivider.x, pastDivider.y), ::GetSysColor(COLOR_INFOBK));
+    // The tip lets the mouse through: a click on it selects the row below.
+    Click(Screen(grid.m_hWnd, RowPoint(pLong)));
+    EXPECT_EQ(grid.GetCurSel(), pLong);
+    EXPECT_FALSE(tip.IsShown()) << "a press takes the tip away";
+    Advance(1000);
+
+    // Over the value: the whole value; over a short text: no tip.
+    HoverGrid(RowPoint(pLong, true));
+    ASSERT_TRUE(tip.IsShown());
+    EXPECT_EQ(tip.GetText(), "and a value that the value column cuts off too");
+    tip.GetWindowRect(&rectTip);
+    EXPECT_EQ(rectTip.left, Screen(grid.m_hWnd, POINT{row.left + grid.m_nLeftColumnWidth + 1, row.top}).x);
+    HoverGrid(RowPoint(age_, true));
+    EXPECT_FALSE(tip.IsShown());
+    HoverGrid(RowPoint(age_));
+    EXPECT_FALSE(tip.IsShown());
+
+    // Leaving the grid takes it away too.
+    HoverGrid(RowPoint(pLong));
+    ASSERT_TRUE(tip.IsShown());
+    CRect rectGrid;
+    grid.GetWindowRect(&rectGrid);
+    CHeadlessDisplay::MoveTo(POINT{rectGrid.right + 20, rectGrid.top + 20});
+    Pump();
+    EXPECT_FALSE(tip.IsShown());
+}
+
+TEST_F(CMFCPropertyGridCtrlTest, DraggingTheDescriptionSplitterResizesTheDescription)
+{
+    CLoggingGrid& grid = MakeGrid();
+    CRect client;
+    grid.GetClientRect(&client);
+    const int nHeight = grid.GetDescriptionHeight();
+    const CRect list = grid.GetListRect();
+    ASSERT_EQ(list.bottom, client.bottom - nHeight);
+
+    // The vertical-size cursor over the line, the arrow over the rows.
+    const POINT line{client.Width() / 3, list.bottom + 1};
+    HoverGrid(line);
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_SIZENS));
+    HoverGrid(RowPoint(age_));
+    EXPECT_EQ(::GetCursor(), ::LoadCursor(nullptr, IDC_ARROW));
+
+    struct Case {
+        int dy;         // how far the line is dragged
+        int expected;   // the description's height after it
+    };
+    const int nMin = 4 + grid.GetRowHeight();
+    const int nMax = client.Height() - (list.top - client.top) - grid.GetRowHeight();
+    for (const Case c : {Case{-40, nHeight + 40}, Case{25, nHeight + 15}, Case{-250, nMax}, Case{250, nMin}}) {
+        SCOPED_TRACE(c.dy);
+        // Input is routed as it comes: the press must have taken the capture
+        // before the pointer leaves the rows.
+        const POINT from = Screen(grid.m_hWnd, POINT{line.x, grid.GetListRect().bottom + 1});
+        const POINT to{from.x, from.y + c.dy};
+        CHeadlessDisplay::PressAt(from);
+        Pump();
+        CHeadlessDisplay::MoveTo(to);
+        Pump();
+        CHeadlessDisplay::ReleaseAt(to);
+        Pump();
+        Advance(1000);
+        EXPECT_EQ(grid.GetDescriptionHeight(), c.expected);
+        EXPECT_EQ(grid.GetListRect().bottom, client.bottom - c.expected);
+        EXPECT_EQ(::GetCapture(), nullptr);
+    }
+    EXPECT_EQ(grid.GetCurSel(), nullptr) << "dragging selects nothing";
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // The grid's rows: options with their data, the button flags, value text
 // both ways, sub-items, the colour and font rows, and rows edited in a real
-// grid by keys, the drop-down list and the colour button, with the owner's
+// grid by keys, the drop-down list, the up-down, Tab to the button, and the
+// colour and font buttons with their real dialogs, with the owner's
 // "AFX_WM_PROPERTYCHANGED" counted; modified values drawn bold.
 
 #include "platform/afx/CMFCPropertyGridProperty.h"
 
+#include "platform/afx/CColorDialog.h"
+#include "platform/afx/CFontDialog.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
@@ -14,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -208,6 +214,8 @@ namespace {
 using testsupport::RecordingParentTest;
 
 constexpr int kGridId = 7;
+// Posted to the parent: runs the test's script inside a modal loop.
+constexpr UINT kRunScript = WM_APP + 5;
 
 // A colour row whose dialog answers with `answer` (or is cancelled).
 class CAnsweringColorProp : public CMFCPropertyGridColorProperty {
@@ -221,6 +229,7 @@ public:
         color = *answer;
         return TRUE;
     }
+    BOOL ButtonFocused() const { return m_bButtonIsFocused; }
     int opened = 0;
     std::optional<COLORREF> answer;
 };
@@ -232,9 +241,14 @@ protected:
         RecordingParentTest::SetUp();
         if (HasFatalFailure())
             return;
-        parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool&) -> LRESULT {
+        parent_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, bool&) -> LRESULT {
             if (message == AFX_WM_PROPERTYCHANGED)
                 changed_.push_back(reinterpret_cast<CMFCPropertyGridProperty*>(lParam));
+            // A modal dialog disables its owner just before its loop starts.
+            if (message == WM_ENABLE && wParam == FALSE && script_)
+                ::PostMessage(parent_->hwnd, kRunScript, 0, 0);
+            if (message == kRunScript)
+                RunScriptOnceADialogIsUp();
             return 0;
         };
         // The keys of the editors reach the grid as in an application's loop.
@@ -263,6 +277,55 @@ protected:
         grid_.reset();
         user::SetPreTranslateHook(previousHook_);
         RecordingParentTest::TearDown();
+        // Screenshots are kept only for a test that failed.
+        if (!shotDir_.empty() && !HasFailure())
+            std::filesystem::remove_all(shotDir_);
+    }
+
+    std::string Shot(const char* file)
+    {
+        const std::string path = ScreenshotPath("CMFCPropertyGridPropertyTest", file);
+        shotDir_ = std::filesystem::path(path).parent_path().string();
+        return path;
+    }
+
+    // Arms a script for the next modal dialog: it runs inside the dialog's
+    // loop, given the dialog.
+    void RunInsideDialog(std::function<void(HWND)> fn)
+    {
+        script_ = std::move(fn);
+        scriptTries_ = 0;
+    }
+    void RunScriptOnceADialogIsUp()
+    {
+        if (!script_)
+            return;
+        HWND dialog = ::GetActiveWindow();
+        if (dialog == nullptr || dialog == parent_->hwnd || !::IsWindowVisible(dialog)) {
+            // Nothing else is queued inside the loop: trying again is cheap.
+            if (++scriptTries_ < 20)
+                ::PostMessage(parent_->hwnd, kRunScript, 0, 0);
+            else
+                ADD_FAILURE() << "the dialog never became active";
+            return;
+        }
+        auto run = std::move(script_);
+        script_ = nullptr;
+        run(dialog);
+    }
+    static void ClickControl(HWND dialog, int id)
+    {
+        RECT r{};
+        ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+        Click(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    }
+    // A press on the row's button: the first click on a value opens the
+    // editor and, on the button, clicks it too.
+    void ClickButtonOf(CMFCPropertyGridProperty* pProp)
+    {
+        const CRect r = pProp->GetRect();
+        Click(Screen(grid_->m_hWnd, POINT{r.right - 5, r.top + r.Height() / 2}));
+        Advance(1000);
     }
 
     // Opens the row's editor by F2 on the grid.
@@ -279,6 +342,9 @@ protected:
     }
 
     user::PreTranslateHook previousHook_ = nullptr;
+    std::function<void(HWND)> script_;
+    int scriptTries_ = 0;
+    std::string shotDir_;
     std::unique_ptr<CMFCPropertyGridCtrl> grid_;
     std::vector<CMFCPropertyGridProperty*> changed_;
     CMFCPropertyGridProperty* text_ = nullptr;
@@ -442,8 +508,7 @@ TEST_F(CMFCPropertyGridPropertyEditTest, ModifiedValuesAreBold)
     for (int bold = 0; bold < 2; ++bold) {
         grid_->MarkModifiedProperties(bold != 0);
         Pump();
-        const std::string path =
-            ScreenshotPath("CMFCPropertyGridPropertyTest", bold != 0 ? "modified-bold.png" : "modified-plain.png");
+        const std::string path = Shot(bold != 0 ? "modified-bold.png" : "modified-plain.png");
         ASSERT_TRUE(display_->Screenshot(parent_->hwnd, path.c_str()));   // the grid sits at its origin
         testsupport::PngPixels png(path);
         ASSERT_TRUE(png.Ok());
@@ -451,6 +516,178 @@ TEST_F(CMFCPropertyGridPropertyEditTest, ModifiedValuesAreBold)
     }
     EXPECT_GT(ink[0], 0);
     EXPECT_GT(ink[1], ink[0] + ink[0] / 10);
+}
+
+}  // namespace
+
+namespace {
+
+HWND ChildOfClass(HWND parent, const char* cls)
+{
+    for (HWND h = ::GetWindow(parent, GW_CHILD); h != nullptr; h = ::GetWindow(h, GW_HWNDNEXT)) {
+        char name[64] = {};
+        ::GetClassName(h, name, sizeof(name));
+        if (std::strcmp(name, cls) == 0)
+            return h;
+    }
+    return nullptr;
+}
+
+TEST_F(CMFCPropertyGridPropertyEditTest, TheUpDownStepsWithinItsRangeAndNotifiesOnceAtTheEnd)
+{
+    number_->EnableSpinControl(TRUE, 25, 40);
+    StartEditing(number_);
+    HWND spin = ChildOfClass(grid_->m_hWnd, "msctls_updown32");
+    ASSERT_NE(spin, nullptr);
+    CWnd* pEdit = number_->GetInPlaceWnd();
+    auto text = [pEdit] {
+        CString s;
+        pEdit->GetWindowText(s);
+        return s;
+    };
+
+    // The arrow keys in the editor step from the value shown, up to the top.
+    Key(VK_UP);
+    Key(VK_UP);
+    EXPECT_EQ(text(), "33");
+    for (int i = 0; i < 10; ++i)
+        Key(VK_UP);
+    EXPECT_EQ(text(), "40");
+    // The lower arrow by mouse steps down; the bottom holds too.
+    RECT r{};
+    ::GetWindowRect(spin, &r);
+    const POINT lower{(r.left + r.right) / 2, r.bottom - 3};
+    CHeadlessDisplay::PressAt(lower);
+    Pump();
+    CHeadlessDisplay::ReleaseAt(lower);
+    Pump();
+    EXPECT_EQ(text(), "39");
+    for (int i = 0; i < 20; ++i)
+        Key(VK_DOWN);
+    EXPECT_EQ(text(), "25");
+    // Nothing is told while stepping; the end of the edit tells once.
+    EXPECT_TRUE(changed_.empty());
+    EXPECT_EQ(number_->GetValue().lVal, 31);
+    Key(VK_RETURN);
+    Pump();
+    EXPECT_FALSE(number_->IsInPlaceEditing());
+    EXPECT_EQ(ChildOfClass(grid_->m_hWnd, "msctls_updown32"), nullptr);
+    EXPECT_EQ(number_->GetValue().vt, VT_I4);
+    EXPECT_EQ(number_->GetValue().lVal, 25);
+    EXPECT_EQ(changed_, (std::vector<CMFCPropertyGridProperty*>{number_}));
+}
+
+TEST_F(CMFCPropertyGridPropertyEditTest, TabMovesBetweenTheEditorAndTheButton)
+{
+    // Enter and Space on the focused button press it.
+    for (const int vk : {VK_RETURN, VK_SPACE}) {
+        SCOPED_TRACE(vk);
+        changed_.clear();
+        colour_->answer = vk == VK_RETURN ? RGB(0, 0, 255) : RGB(0, 255, 0);
+        const int opened = colour_->opened;
+        StartEditing(colour_);
+        EXPECT_FALSE(colour_->ButtonFocused());
+        Key(VK_TAB);
+        EXPECT_TRUE(colour_->ButtonFocused());
+        EXPECT_TRUE(colour_->IsInPlaceEditing());
+        Key(vk);
+        EXPECT_EQ(colour_->opened, opened + 1);
+        EXPECT_EQ(colour_->GetColor(), *colour_->answer);
+        EXPECT_EQ(changed_, (std::vector<CMFCPropertyGridProperty*>{colour_}));
+        // Back to the editor: Enter ends the edit with nothing more to tell.
+        Key(VK_TAB);
+        EXPECT_FALSE(colour_->ButtonFocused());
+        Key(VK_RETURN);
+        Pump();
+        EXPECT_FALSE(colour_->IsInPlaceEditing());
+        EXPECT_EQ(colour_->opened, opened + 1);
+        EXPECT_EQ(changed_.size(), 1u);
+    }
+    // A row without a button does not take Tab.
+    StartEditing(text_);
+    EXPECT_FALSE(text_->OnActivateByTab());
+}
+
+TEST_F(CMFCPropertyGridPropertyEditTest, TheFontButtonOpensTheFontDialog)
+{
+    LOGFONT lf{};
+    std::strcpy(lf.lfFaceName, "Arial");
+    lf.lfHeight = -16;   // 12 pt
+    auto* font = new CMFCPropertyGridFontProperty(CString("Font"), lf);
+    grid_->AddProperty(font);
+    Pump();
+    ASSERT_EQ(font->FormatProperty(), "Arial, 12");
+
+    struct Case {
+        const char* size;   // typed into the dialog; null cancels
+        const char* text;   // the row's text after it
+        size_t changed;
+    };
+    for (const Case c : {Case{nullptr, "Arial, 12", 0}, Case{"12", "Arial, 12", 0}, Case{"14", "Courier New, 14", 1}}) {
+        SCOPED_TRACE(c.size != nullptr ? c.size : "cancel");
+        changed_.clear();
+        bool ran = false;
+        RunInsideDialog([&](HWND dlg) {
+            ran = true;
+            // The dialog shows the row's font.
+            char face[64] = {};
+            ::GetDlgItemText(dlg, CFontDialog::IDC_FACE, face, sizeof(face));
+            EXPECT_STREQ(face, "Arial");
+            if (c.size == nullptr) {
+                ClickControl(dlg, IDCANCEL);
+                return;
+            }
+            if (std::strcmp(c.size, "12") != 0) {
+                ::SendDlgItemMessage(dlg, CFontDialog::IDC_FACE, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                                     reinterpret_cast<LPARAM>("Courier New"));
+                ::SendMessage(dlg, WM_COMMAND, MAKEWPARAM(CFontDialog::IDC_FACE, CBN_SELCHANGE),
+                              reinterpret_cast<LPARAM>(::GetDlgItem(dlg, CFontDialog::IDC_FACE)));
+            }
+            ::SetDlgItemText(dlg, CFontDialog::IDC_SIZE, c.size);
+            Pump();
+            ClickControl(dlg, IDOK);
+        });
+        ClickButtonOf(font);
+        EXPECT_TRUE(ran);
+        EXPECT_FALSE(font->IsButtonDown());
+        EXPECT_EQ(font->FormatProperty(), c.text);
+        EXPECT_EQ(changed_.size(), c.changed);
+    }
+    EXPECT_STREQ(font->GetLogFont()->lfFaceName, "Courier New");
+    EXPECT_EQ(font->GetLogFont()->lfHeight, -19);
+    EXPECT_TRUE(font->IsModified());
+}
+
+TEST_F(CMFCPropertyGridPropertyEditTest, TheColourButtonOpensTheColourDialog)
+{
+    auto* colour = new CMFCPropertyGridColorProperty(CString("Ink"), RGB(200, 30, 30), nullptr, "Ink");
+    grid_->AddProperty(colour);
+    Pump();
+    struct Case {
+        int swatch;   // the basic colour clicked; -1 cancels
+        COLORREF expected;
+        size_t changed;
+    };
+    for (const Case c : {Case{-1, RGB(200, 30, 30), 0}, Case{8, RGB(255, 0, 0), 1}}) {
+        SCOPED_TRACE(c.swatch);
+        changed_.clear();
+        bool ran = false;
+        RunInsideDialog([&](HWND dlg) {
+            ran = true;
+            if (c.swatch < 0) {
+                ClickControl(dlg, IDCANCEL);
+                return;
+            }
+            ClickControl(dlg, static_cast<int>(CColorDialog::IDC_BASIC_FIRST) + c.swatch);
+            ClickControl(dlg, IDOK);
+        });
+        ClickButtonOf(colour);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(colour->GetColor(), c.expected);
+        EXPECT_EQ(changed_.size(), c.changed);
+    }
+    EXPECT_EQ(colour->FormatProperty(), "ff0000");
+    EXPECT_EQ(changed_, (std::vector<CMFCPropertyGridProperty*>{colour}));
 }
 
 }  // namespace
