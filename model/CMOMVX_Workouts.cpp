@@ -1,8 +1,8 @@
 #include "model/CMOMVX_Workouts.h"
 
-#include "model/CMOComboBox.h"
 #include "model/CMOID.h"
 #include "model/ConfigurationGridRows.h"
+#include "platform/afx/CComboBox.h"
 #include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CMOMVX_WorkoutInterval, CMorvexObj)
@@ -189,7 +189,7 @@ void CMOMVX_Workouts::Load(int)
 
 // --- Interval types ----------------------------------------------------------
 
-int FillWorkoutIntervalTypeCombo(CMOComboBox* pCombo, int nSelectedValue)
+int FillWorkoutIntervalTypeCombo(CComboBox* pCombo, int nSelectedValue)
 {
     int nSelected = 0;
     for (int i = 0; i < WorkoutIntervalTypeRowCount; ++i) {

@@ -5,7 +5,7 @@
 
 #include "model/CMOMVX_Units.h"
 
-class CMOComboBox;
+class CComboBox;
 
 enum : DWORD {
     WORKOUTINTERVALTYPE_NONE = 0,
@@ -107,6 +107,6 @@ extern CMOMVX_Workouts* g_pMOMVX_Workouts;
 // Fills the combo box with the interval types (name, value as item data)
 // and selects the given value, or the first type when no type has it.
 // Answers the value selected.
-int FillWorkoutIntervalTypeCombo(CMOComboBox* pCombo, int nSelectedValue);
+int FillWorkoutIntervalTypeCombo(CComboBox* pCombo, int nSelectedValue);
 // The name of the type with that value; empty when none.
 CString GetWorkoutIntervalTypeName(int nValue);

@@ -4,6 +4,7 @@
 // Strings
 #define IDS_OLE_INIT_FAILED             100
 #define IDS_ALL                         10014
+#define IDS_ASK_CHANGE_DEVICE           10030
 #define IDS_COULD_NOT_DELETE_FILE       10161
 #define IDS_VERSION_INFO_NOT_VALID      10174
 #define IDS_DELETING_FILE               10193
@@ -152,3 +153,15 @@
 #define IDS_RAM_WORK_AVR_DESCRIPTION    12809
 #define IDS_RAM_HR_DESCRIPTION          12810
 #define IDS_UPDATING_TABLE              10260
+
+// The message and question boxes
+#define IDD_MAI_INFO                    4032
+#define IDD_MAI_QUESTION                4040
+#define IDC_MAI_YES                     5009
+#define IDC_MAI_YESTOALL                5022
+#define IDC_MAI_NOTOALL                 5024
+#define IDC_MAI_NO                      5025
+#define IDC_MAI_TEXT                    7303
+
+// Images
+#define IDR_LOGO_PNG                    2375

@@ -1,7 +1,7 @@
 #include "model/CMOMVX_Workouts.h"
 
-#include "model/CMOComboBox.h"
 #include "model/CMOID.h"
+#include "tests/support/ComboTestWindow.h"
 #include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
@@ -10,30 +10,6 @@
 #include <vector>
 
 namespace {
-
-class RecordingCombo : public CMOComboBox {
-public:
-    void ResetContent() override
-    {
-        texts.clear();
-        data.clear();
-        selection = -1;
-        ++resets;
-    }
-    int AddString(LPCTSTR lpszText) override
-    {
-        texts.emplace_back(lpszText);
-        data.push_back(0);
-        return static_cast<int>(texts.size()) - 1;
-    }
-    void SetItemData(int nIndex, DWORD_PTR dwData) override { data.at(static_cast<size_t>(nIndex)) = dwData; }
-    void SetCurSel(int nIndex) override { selection = nIndex; }
-
-    std::vector<std::string> texts;
-    std::vector<DWORD_PTR> data;
-    int selection = -2;
-    int resets = 0;
-};
 
 // A program of nTyped time intervals followed by nUntyped intervals without a type.
 void AddIntervals(CMOMVX_WorkoutProgram& program, int nTyped, int nUntyped)
@@ -114,18 +90,18 @@ TEST(WorkoutInterval, LoadKeepsTimeAndDistanceOnly)
 
 TEST(WorkoutIntervalTypes, ComboListsTheTypesAndFallsBackToTheFirst)
 {
-    RecordingCombo combo;
-    combo.texts = {"stale"};
+    testsupport::ComboTestWindow<> window;
+    CComboBox& combo = window.combo;
+    combo.AddString("stale");
 
     EXPECT_EQ(FillWorkoutIntervalTypeCombo(&combo, 7), 0);
-    EXPECT_EQ(combo.resets, 1);
-    EXPECT_EQ(combo.texts, (std::vector<std::string>{"None", "Time", "Distance"}));
-    EXPECT_EQ(combo.data, (std::vector<DWORD_PTR>{0, 1400, 1401}));
-    EXPECT_EQ(combo.selection, 0);
+    EXPECT_EQ(window.Texts(), (std::vector<std::string>{"None", "Time", "Distance"}));
+    EXPECT_EQ(window.Data(), (std::vector<DWORD_PTR>{0, 1400, 1401}));
+    EXPECT_EQ(combo.GetCurSel(), 0);
 
     EXPECT_EQ(FillWorkoutIntervalTypeCombo(&combo, 1401), 1401);
-    EXPECT_EQ(combo.selection, 2);
-    EXPECT_EQ(combo.texts.size(), 3u);
+    EXPECT_EQ(combo.GetCurSel(), 2);
+    EXPECT_EQ(combo.GetCount(), 3);
 
     EXPECT_EQ(GetWorkoutIntervalTypeName(1400), "Time");
     EXPECT_EQ(GetWorkoutIntervalTypeName(0), "None");

@@ -1,0 +1,17 @@
+#pragma once
+// The program's information box: the message text and "OK".
+
+#include "controls/CMorvexDialog.h"
+#include "res/resource.h"
+
+class CDlgMAI_Info : public CMorvexDialog {
+public:
+    enum { IDD = IDD_MAI_INFO };
+
+    // bBroadcastOnDestroy: closing the box announces a settings change.
+    CDlgMAI_Info(const CString& strText, CWnd* pParent = nullptr, BOOL bBroadcastOnDestroy = FALSE);
+
+    BOOL OnInitDialog() override;
+
+    CString m_strText;
+};

@@ -1,0 +1,26 @@
+#include "dialogs/CMorvexUiServices.h"
+
+#include "dialogs/CDlgMAI_Info.h"
+#include "dialogs/CDlgMAI_Question.h"
+
+int CMorvexUiServices::InfoBox(const CString& text, CWnd* pParent, BOOL modified)
+{
+    CDlgMAI_Info dlg(text, pParent, modified);
+    return static_cast<int>(dlg.DoModal());
+}
+
+QuestionAnswer CMorvexUiServices::QuestionBox(const CString& text, BOOL showNoToAll, BOOL showYesToAll,
+                                              CWnd* pParent, BOOL modified)
+{
+    CDlgMAI_Question dlg(text, showNoToAll, showYesToAll, pParent, modified);
+    if (dlg.DoModal() == -1)
+        return QuestionAnswer::No;
+    return dlg.GetAnswer();
+}
+
+CMorvexUiServices& InstallMorvexUiServices()
+{
+    static CMorvexUiServices services;
+    AfxSetUiServices(&services);
+    return services;
+}
