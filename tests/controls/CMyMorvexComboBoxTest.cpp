@@ -5,6 +5,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/support/ComboTestWindow.h"
+#include "tests/support/ParametersComboTest.h"
 
 #include <gtest/gtest.h>
 
@@ -74,31 +75,7 @@ TEST(AMGraphTables, DrawTypesOfAGraphTypeSelectTheGivenOrTheDefault)
     }
 }
 
-class KeyedTypeCombosTest : public SystemDatabasesTest {
-protected:
-    void SetUp() override
-    {
-        SystemDatabasesTest::SetUp();
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-        ASSERT_NE(g_pMOTablesMorvexParameters, nullptr);
-    }
-    void TearDown() override
-    {
-        m_window.reset();
-        m_tables.reset();
-        SystemDatabasesTest::TearDown();
-    }
-    void Exec(const char* sql, const std::vector<COleVariant>& params = {})
-    {
-        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql, params);
-    }
-
-    std::unique_ptr<CMOTables> m_tables;
-    std::unique_ptr<testsupport::ComboTestWindow<CMyMorvexComboBox>> m_window =
-        std::make_unique<testsupport::ComboTestWindow<CMyMorvexComboBox>>();
-    CMyMorvexComboBox& m_combo = m_window->combo;
-};
+using KeyedTypeCombosTest = testsupport::ParametersComboTest<CMyMorvexComboBox>;
 
 TEST_F(KeyedTypeCombosTest, RaceAndTrainingTypesKeepTheirKeys)
 {

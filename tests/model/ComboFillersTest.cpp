@@ -15,6 +15,7 @@
 #include "platform/user/MessageQueue.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/support/ComboTestWindow.h"
+#include "tests/support/ParametersComboTest.h"
 #include "tests/support/RecordingMainFrame.h"
 
 #include <gtest/gtest.h>
@@ -111,29 +112,20 @@ TEST_F(TreeCombosTest, ComputerRacesOfEverySubDeviceSelectTheGivenOne)
 
 // Fillers over the parameters database: a copy of the staged one whose
 // tables a test fills with its own rows.
-class DatabaseCombosTest : public SystemDatabasesTest {
+class DatabaseCombosTest : public testsupport::ParametersComboTest<> {
 protected:
     void SetUp() override
     {
-        SystemDatabasesTest::SetUp();
         CurrentSubdeviceId = -1;
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-        ASSERT_NE(g_pMOTablesMorvexParameters, nullptr);
+        ParametersComboTest::SetUp();
     }
     void TearDown() override
     {
-        m_window.reset();
-        m_tables.reset();
+        ParametersComboTest::TearDown();
         CurrentSubdeviceId = -1;
         CurrentSubdeviceTypeKey.Empty();
-        SystemDatabasesTest::TearDown();
     }
 
-    void Exec(const char* sql, const std::vector<COleVariant>& params = {})
-    {
-        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql, params);
-    }
     void AddDevice(int nId, const char* type, const char* name, bool bEnabled)
     {
         Exec("INSERT INTO [DEVICES] ([ID], [Type], [Name], [Enabled]) VALUES (?1, ?2, ?3, ?4)",
@@ -158,10 +150,6 @@ protected:
         AddSubDevice(15, "DE_OFF", "SDE_OFF", "Off rower");
         AddSubDevice(16, "DE_MISSING", "SDE_MISSING", "Orphan rower");
     }
-
-    std::unique_ptr<CMOTables> m_tables;
-    std::unique_ptr<testsupport::ComboTestWindow<>> m_window = std::make_unique<testsupport::ComboTestWindow<>>();
-    CComboBox& m_combo = m_window->combo;
 };
 
 TEST_F(DatabaseCombosTest, DevicesListOnlyEnabledOnesAndSelectTheCurrentDevice)
