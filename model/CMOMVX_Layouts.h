@@ -1,6 +1,7 @@
 #pragma once
-// The dashboard layouts. Their items come with the dashboards; until then the
-// collection stands in the configuration root with no children.
+// The configuration collection of the dashboard layouts (CMOMVX_Layout.h).
+// Each container control owns the layout that places its items, so the
+// collection itself holds no children.
 
 #include "model/CMorvexObj.h"
 
@@ -10,12 +11,15 @@ class CMOMVX_Layouts : public CMorvexObj {
 public:
     enum : int { TypeId = 1120 };
 
+    // The first instance becomes g_pMOMVX_Layouts.
     CMOMVX_Layouts();
     ~CMOMVX_Layouts() override;
 
+    // Frozen before the base Init: the collection never becomes modified.
+    void Init(CMOInitInfo* pInfo = nullptr) override;
     // Loads nothing: clears the modified marks of the collection.
     void Load(int nFlags) override;
 };
 
-// Set by every construction, cleared when that instance goes.
+// The first instance constructed; cleared when that instance goes.
 extern CMOMVX_Layouts* g_pMOMVX_Layouts;

@@ -1,7 +1,10 @@
 #include "model/CMOMorvex.h"
 
+#include "model/CMOMVX_DashboardsSets.h"
+
 #include "model/CMOMVX_Colors.h"
 #include "model/CMOMVX_Communications.h"
+#include "model/CMOMVX_DashboardsSets.h"
 #include "model/CMOMVX_Errors.h"
 #include "model/CMOMVX_SplitsFamilies.h"
 #include "model/CMOMVX_Units.h"
@@ -95,6 +98,7 @@ void CMOMorvex::ReloadModeDependent()
         g_pMOMVX_SplitsFamilies->ReloadFamilies(FALSE);
     if (g_pMOMVX_ZonesFamilies != nullptr)
         g_pMOMVX_ZonesFamilies->ReloadFamilies(FALSE);
-    // The dashboard sets join this reload when the dashboards are built.
+    if (g_pMOMVX_DashboardsSets != nullptr)
+        g_pMOMVX_DashboardsSets->Reload(FALSE);
     RefillConfigurationTree();
 }

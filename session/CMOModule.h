@@ -10,6 +10,7 @@
 
 #include "model/AnalyseModuleNames.h"
 #include "model/CMOFile.h"
+#include "model/CMFCPropertyGridModulesProperty.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
@@ -65,10 +66,14 @@ void InstallAnalyseModuleNames();
 
 // --- CMOModule ---------------------------------------------------------------------
 
-class CMOModule : public CMorvexObj, public CMOFilesZonedModule {
+class CMOModule : public CMorvexObj, public CMOFilesZonedModule, public CMOModuleCaptionSource {
     DECLARE_DYNAMIC(CMOModule)
 
 public:
+    // What the modules row of the property grid shows of a module.
+    CString GetModuleShortCaption() const override { return m_strShortName; }
+    CString GetModuleUnitText() const override { return m_strUnit; }
+
     CMOModule(int nTypeId = 0, LPCTSTR lpszName = nullptr, WORD wStyle = MOSTYLE_COUNTED);
     ~CMOModule() override;
 

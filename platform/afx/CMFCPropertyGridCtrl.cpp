@@ -1240,8 +1240,10 @@ void CMFCPropertyGridCtrl::OnLButtonDblClk(UINT nFlags, CPoint point)
             if (nArea != CMFCPropertyGridProperty::ClickExpandBox)
                 pHit->Expand(!pHit->IsExpanded());
         } else if (pHit->IsEnabled()) {
-            if (EditItem(pHit, &point))
-                pHit->OnDblClk(point);
+            // The item hears the double-click even when it opens no editor
+            // (a check-box row toggles on it).
+            EditItem(pHit, &point);
+            pHit->OnDblClk(point);
         }
     }
     m_bInLButtonDblClk = FALSE;

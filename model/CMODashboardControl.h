@@ -1,0 +1,98 @@
+#pragma once
+// What a dashboard item, its dashboard and the layouts ask of the control
+// window that shows the item and of the splitter beside a docked item. The
+// control framework makes the windows and hands them to the item (which
+// then owns them); until that framework exists nothing makes them, and an
+// item without a control is placed, archived and hit-tested on its
+// rectangles alone.
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/CRect.h"
+
+#include <vector>
+
+class CMOMVX_Layout;
+class CMorvexControlHelper;
+class CMorvexObj;
+class CMorvexMenuList;
+namespace Gdiplus {
+class Graphics;
+}
+
+// The record a dashboard passes to its controls (SendToControls).
+struct CMODashboardMessage {
+    int nCode = 0;
+    int nTarget = -1;   // an item's sequence number, -1 for all
+    INT_PTR nValue1 = 0;
+    INT_PTR nValue2 = 0;
+};
+
+class CMODashboardControl {
+public:
+    virtual ~CMODashboardControl() = default;
+
+    // Window operations: show command SW_SHOW (5) or SW_HIDE (0); raise to
+    // the top of the z-order without moving or sizing; enable or disable.
+    virtual void ShowControl(int nShowCommand) = 0;
+    virtual void BringToTop() = 0;
+    virtual void EnableControl(BOOL bEnable) = 0;
+    // Moves and sizes it, in the parent's client coordinates; layouts pass 0.
+    virtual void MoveToRect(const CRect& rect, int nFlags) = 0;
+
+    virtual int Draw(Gdiplus::Graphics* pGraphics, int nLayer, int nFlags) = 0;
+    virtual void ApplyStyle() = 0;
+    // The style object (written in mode 6 inside the item's archive), or
+    // null while the control has none.
+    virtual CMorvexObj* GetStyleObject() const = 0;
+
+    virtual void GetDesignSize(int& nWidth, int& nHeight) const = 0;
+    virtual void SetDesignSize(int nWidth, int nHeight) = 0;
+    // {x, y, width, height} of the content inside the placed rectangle.
+    virtual void GetContentRect(float rect[4]) const = 0;
+    // Points relative to the placed rectangle.
+    virtual BOOL HitTest(POINT pt) const = 0;
+    // 0 none, 1 top-left, 2 top, 3 top-right, 4 right, 5 bottom-right,
+    // 6 bottom, 7 bottom-left, 8 left.
+    virtual int HandleTest(POINT pt, BOOL bFixedRatio) const = 0;
+    virtual BOOL GetHighlight() const = 0;
+    // TRUE when it changed.
+    virtual BOOL SetHighlight(BOOL bHighlight) = 0;
+    virtual int GetMinWidth() const = 0;    // 10 in the base control
+    virtual int GetMinHeight() const = 0;   // 10 in the base control
+
+    virtual void RegisterMenus(CMorvexMenuList* pList) = 0;
+    virtual void UnregisterMenus(CMorvexMenuList* pList) = 0;
+    // Non-zero when the control takes the dashboard's messages.
+    virtual DWORD GetNotifyFlag() const = 0;
+    virtual void OnObjectNotify(const CMODashboardMessage& message) = 0;
+
+    // Presentation controls: the data name shown and the names they offer.
+    virtual CString GetDataName() const = 0;
+    virtual void GetDataNames(std::vector<CString>& names) const = 0;
+    // Drops what the control shows, then binds it through the data objects
+    // of the helper; TRUE when something was bound.
+    virtual void ClearBoundData() = 0;
+    virtual BOOL BindData(CMorvexControlHelper& helper) = 0;
+
+    // The layout of a container control (the panel); null for the others.
+    virtual CMOMVX_Layout* GetLayout() const { return nullptr; }
+};
+
+class CMODashboardSplitter {
+public:
+    virtual ~CMODashboardSplitter() = default;
+    virtual void ShowSplitter(int nShowCommand) = 0;
+    virtual void BringToTop() = 0;
+    virtual void MoveToRect(const CRect& rect, int nFlags) = 0;
+    virtual int GetThickness() const = 0;
+    // Points relative to the splitter's rectangle.
+    virtual BOOL HitTest(POINT pt) const = 0;
+    virtual int HandleTest(POINT pt) const = 0;
+    virtual int Draw(Gdiplus::Graphics* pGraphics, int nLayer, int nFlags) = 0;
+    // Orientation 2 for left and right items, 1 for top and bottom ones.
+    virtual void ConfigureLeading(int nOrientation, int nAreaWidth, int nAreaHeight, int nMinSize, int nReserve,
+                                  int nSize) = 0;
+    virtual void ConfigureTrailing(int nOrientation, int nAreaWidth, int nAreaHeight, int nReserve, int nMinSize,
+                                   int nSize) = 0;
+};
