@@ -44,16 +44,6 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     return ::SendMessage(hwnd, message, wParam, lParam);
 }
 
-CString ListText(HWND list, int index)
-{
-    const LRESULT length = Send(list, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-    if (length <= 0)
-        return CString();
-    std::string buffer(static_cast<size_t>(length) + 1, '\0');
-    Send(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return CString(buffer.c_str());
-}
-
 std::vector<int> SelectedIndexes(HWND list)
 {
     std::vector<int> out;
@@ -474,7 +464,7 @@ void CFileDialog::OnOK()
     if (::GetFocus() == list) {
         const std::vector<int> selected = SelectedIndexes(list);
         if (selected.size() == 1 && Send(list, LB_GETITEMDATA, static_cast<WPARAM>(selected.front())) != 0) {
-            EnterFolder(AfxPathCombine(m_folder, ListText(list, selected.front())));
+            EnterFolder(AfxPathCombine(m_folder, filechooser::ListText(list, selected.front())));
             return;
         }
     }
@@ -552,7 +542,7 @@ void CFileDialog::OnListSelChange()
     std::vector<CString> files;
     for (int index : SelectedIndexes(list))
         if (Send(list, LB_GETITEMDATA, static_cast<WPARAM>(index)) == 0)
-            files.push_back(ListText(list, index));
+            files.push_back(filechooser::ListText(list, index));
     if (files.empty())
         return;
     CString text;
@@ -574,7 +564,7 @@ void CFileDialog::OnListDblClk()
     const LRESULT caret = Send(list, LB_GETCARETINDEX);
     if (caret < 0)
         return;
-    const CString name = ListText(list, static_cast<int>(caret));
+    const CString name = filechooser::ListText(list, static_cast<int>(caret));
     if (Send(list, LB_GETITEMDATA, static_cast<WPARAM>(caret)) != 0) {
         EnterFolder(AfxPathCombine(m_folder, name));
         return;
@@ -608,22 +598,14 @@ void CFileDialog::OnUp()
 
 void CFileDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    if (nIDCtl == static_cast<int>(AFX_IDC_FILE_LIST) && lpDrawItemStruct->CtlType == ODT_LISTBOX) {
-        if (lpDrawItemStruct->itemID != static_cast<UINT>(-1))
-            filechooser::DrawEntry(*lpDrawItemStruct,
-                                   ListText(lpDrawItemStruct->hwndItem, static_cast<int>(lpDrawItemStruct->itemID)));
-        return;
-    }
-    CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+    if (!filechooser::DrawListEntry(AFX_IDC_FILE_LIST, nIDCtl, *lpDrawItemStruct))
+        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }
 
 void CFileDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    if (nIDCtl == static_cast<int>(AFX_IDC_FILE_LIST) && lpMeasureItemStruct->CtlType == ODT_LISTBOX) {
-        lpMeasureItemStruct->itemHeight = filechooser::kEntryHeight;
-        return;
-    }
-    CDialog::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+    if (!filechooser::MeasureListEntry(AFX_IDC_FILE_LIST, nIDCtl, *lpMeasureItemStruct))
+        CDialog::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
 }
 
 CString CFileDialog::GetPathName() const

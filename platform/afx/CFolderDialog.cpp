@@ -29,16 +29,6 @@ LRESULT Send(HWND hwnd, UINT message, WPARAM wParam = 0, LPARAM lParam = 0)
     return ::SendMessage(hwnd, message, wParam, lParam);
 }
 
-CString ListText(HWND list, int index)
-{
-    const LRESULT length = Send(list, LB_GETTEXTLEN, static_cast<WPARAM>(index));
-    if (length <= 0)
-        return CString();
-    std::string buffer(static_cast<size_t>(length) + 1, '\0');
-    Send(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
-    return CString(buffer.c_str());
-}
-
 }  // namespace
 
 CFolderDialog::CFolderDialog(LPCTSTR lpszTitle, LPCTSTR lpszStartFolder, CWnd* pParentWnd)
@@ -142,7 +132,7 @@ CString CFolderDialog::SelectedSubfolder() const
 {
     const HWND list = ::GetDlgItem(m_hWnd, AFX_IDC_FOLDER_LIST);
     const LRESULT sel = Send(list, LB_GETCURSEL);
-    return sel >= 0 ? AfxPathCombine(m_folder, ListText(list, static_cast<int>(sel))) : CString();
+    return sel >= 0 ? AfxPathCombine(m_folder, filechooser::ListText(list, static_cast<int>(sel))) : CString();
 }
 
 void CFolderDialog::OnOK()
@@ -189,20 +179,12 @@ void CFolderDialog::OnUp()
 
 void CFolderDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
 {
-    if (nIDCtl == static_cast<int>(AFX_IDC_FOLDER_LIST) && lpDrawItemStruct->CtlType == ODT_LISTBOX) {
-        if (lpDrawItemStruct->itemID != static_cast<UINT>(-1))
-            filechooser::DrawEntry(*lpDrawItemStruct,
-                                   ListText(lpDrawItemStruct->hwndItem, static_cast<int>(lpDrawItemStruct->itemID)));
-        return;
-    }
-    CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+    if (!filechooser::DrawListEntry(AFX_IDC_FOLDER_LIST, nIDCtl, *lpDrawItemStruct))
+        CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }
 
 void CFolderDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
 {
-    if (nIDCtl == static_cast<int>(AFX_IDC_FOLDER_LIST) && lpMeasureItemStruct->CtlType == ODT_LISTBOX) {
-        lpMeasureItemStruct->itemHeight = filechooser::kEntryHeight;
-        return;
-    }
-    CDialog::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+    if (!filechooser::MeasureListEntry(AFX_IDC_FOLDER_LIST, nIDCtl, *lpMeasureItemStruct))
+        CDialog::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
 }

@@ -4,6 +4,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/user/MessageQueue.h"
 
 #include <algorithm>
 #include <string>
@@ -163,6 +164,33 @@ void DrawEntry(const DRAWITEMSTRUCT& dis, const CString& text)
     pDC->DrawText(text, &textRect, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     if ((dis.itemState & ODS_FOCUS) != 0)
         pDC->DrawFocusRect(&r);
+}
+
+CString ListText(HWND list, int index)
+{
+    const LRESULT length = ::SendMessage(list, LB_GETTEXTLEN, static_cast<WPARAM>(index), 0);
+    if (length <= 0)
+        return CString();
+    std::string buffer(static_cast<size_t>(length) + 1, '\0');
+    ::SendMessage(list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(buffer.data()));
+    return CString(buffer.c_str());
+}
+
+BOOL DrawListEntry(UINT nListId, int nIDCtl, const DRAWITEMSTRUCT& dis)
+{
+    if (nIDCtl != static_cast<int>(nListId) || dis.CtlType != ODT_LISTBOX)
+        return FALSE;
+    if (dis.itemID != static_cast<UINT>(-1))
+        DrawEntry(dis, ListText(dis.hwndItem, static_cast<int>(dis.itemID)));
+    return TRUE;
+}
+
+BOOL MeasureListEntry(UINT nListId, int nIDCtl, MEASUREITEMSTRUCT& mis)
+{
+    if (nIDCtl != static_cast<int>(nListId) || mis.CtlType != ODT_LISTBOX)
+        return FALSE;
+    mis.itemHeight = kEntryHeight;
+    return TRUE;
 }
 
 }  // namespace filechooser

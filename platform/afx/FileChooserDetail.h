@@ -37,5 +37,11 @@ constexpr int kEntryHeight = 16;
 // Draws an entry of an owner-drawn list box: a folder or a page glyph and
 // the name; the item data tells a folder (1) from a file (0).
 void DrawEntry(const DRAWITEMSTRUCT& dis, const CString& text);
+// The text of a list-box entry; empty for a bad index.
+CString ListText(HWND list, int index);
+// The owner-draw messages of the dialog's entry list (control nListId):
+// TRUE when they were for it and are handled.
+BOOL DrawListEntry(UINT nListId, int nIDCtl, const DRAWITEMSTRUCT& dis);
+BOOL MeasureListEntry(UINT nListId, int nIDCtl, MEASUREITEMSTRUCT& mis);
 
 }  // namespace filechooser
