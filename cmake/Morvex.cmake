@@ -45,7 +45,7 @@ endfunction()
 # library below it. The device layer writes into the persons and records of
 # session/, which reach their communication only through small interfaces,
 # so session/ lies below device/.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session device controls views race plot3d dialogs)
+set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session devices device controls views race plot3d dialogs)
 
 function(morvex_link_layers)
   set(below "")

@@ -1,0 +1,294 @@
+#pragma once
+// The one object through which the program talks to one bike. It owns the
+// receive side — a raw byte buffer and a ring of 3000 decoded message
+// slots that the transport worker threads fill and the GUI reads in place
+// — the device's connection settings, the answer watchdog and the command
+// lock. CCommunicationZentRova (model A, serial through the FTDI worker)
+// and CCommunicationZentRovaB (model B, HID reports) derive from it.
+//
+// Threads: the workers write the ring, the write index, the raw buffer and
+// the parser state; the GUI reads slots, sends commands and changes the
+// target. The busy flag hands over between them. Shared flags are atomic.
+
+#include "device/DeviceMessages.h"
+#include "model/CMOMVX_Devices.h"
+#include "platform/base/CArray.h"
+#include "platform/base/CObject.h"
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+
+class CComHelper;
+class CCommWorker;
+class CMOMVX_Device;
+class CMorvexObj;
+class CMutex;
+class CWinThread;
+class CWnd;
+
+// One decoded live sample.
+struct LiveSampleRecord {
+    std::int16_t nSample;      // low 16 bits of the sample counter
+    std::int16_t nForce;       // raw 10-bit value, never below the force offset
+    std::int16_t nLeftPedal;   // counts of 0 -> 1 changes of the switch
+    std::int16_t nRightPedal;
+    std::int16_t nHeartRate;   // beats per minute; 0 outside 30..240
+};
+static_assert(sizeof(LiveSampleRecord) == 10);
+
+// One slot of the ring: the message as one 16-bit word per received byte
+// (word 0 the start byte, word 1 the address, word 2 the message id), then
+// the decoded live records (one for model A, four for model B).
+struct CommPacketSlot {
+    static constexpr int MessageWords = 128;
+    static constexpr int RecordBytes = 256;
+    WORD words[MessageWords];
+    BYTE records[RecordBytes];
+
+    LiveSampleRecord* Record(int nIndex)
+    {
+        return reinterpret_cast<LiveSampleRecord*>(records + nIndex * sizeof(LiveSampleRecord));
+    }
+    const LiveSampleRecord* Record(int nIndex) const
+    {
+        return reinterpret_cast<const LiveSampleRecord*>(records + nIndex * sizeof(LiveSampleRecord));
+    }
+};
+static_assert(sizeof(CommPacketSlot) == 512);
+
+// USB types: which transport worker a device needs (USBTYPE_FTDI for
+// model A and USBTYPE_HID for model B come with the device objects).
+enum : int { USBTYPE_NONE = 0 };
+
+// Message ids both models use.
+enum : int {
+    COMMMSG_NONE = 0,
+    COMMMSG_FIRMWARE_VERSION = 28,
+    COMMMSG_DEVICE_INFO = 23,
+    COMMMSG_TRANSFER_START = 50,
+    COMMMSG_TRANSFER_BLOCK = 51,
+    COMMMSG_TRANSFER_END = 52,
+    COMMMSG_TRANSFER_WORDS = 54,
+    COMMMSG_TRANSFER_END2 = 56,
+    COMMMSG_DEVICE_INFO2 = 75,
+    COMMMSG_STROKE_VALUES = 76,
+    COMMMSG_SESSION_IN_PROGRESS = 100,
+    COMMMSG_LOG_CARD = 101,
+    COMMMSG_DEVICE_UPDATE_A = 109,
+    COMMMSG_DEVICE_UPDATE_B = 110,
+    COMMMSG_IGNORED = 127,
+};
+
+// The texts of the device's message boxes.
+enum : UINT {
+    IDS_SESSION_IN_PROGRESS = 10439,   // "Session in progress! Process can not be finished!"
+    IDS_LOGCARD_WRONG = 10302,         // "Logcard wrong inserted! Command can not be proceeded!"
+};
+
+// A heart rate as the live records keep it: 0 outside 30..240.
+inline int LiveHeartRate(int nBeats)
+{
+    return nBeats < 30 || nBeats > 240 ? 0 : nBeats;
+}
+
+class CMorvexCommunication;
+
+// Holds the command lock for a scope and releases it on every way out.
+class CCommandLockScope {
+public:
+    explicit CCommandLockScope(CMorvexCommunication& comm);
+    ~CCommandLockScope();
+    CCommandLockScope(const CCommandLockScope&) = delete;
+    CCommandLockScope& operator=(const CCommandLockScope&) = delete;
+    bool Held() const { return m_bHeld; }
+
+private:
+    CMorvexCommunication& m_comm;
+    bool m_bHeld;
+};
+
+class CMorvexCommunication : public CObject {
+    DECLARE_DYNCREATE(CMorvexCommunication)
+
+public:
+    static constexpr int RawBufferSize = 25000;
+    static constexpr int RingSlots = 3000;
+    static constexpr int ChannelOffsets = 64;
+
+    CMorvexCommunication();
+    ~CMorvexCommunication() override;
+
+    // --- Virtual operations, in slot order --------------------------------
+    // Writes the value's payload bytes; answers how many (0 for an unknown type).
+    virtual int EncodeValue(int nType, BYTE* pOut, const void* pValue, BOOL bSwap);
+    virtual int TransferFromLogger(int nRequest, BOOL bShowMessages, LPCTSTR lpszFileName);
+    virtual int AfterBulkDecode(CObject* pArchive, int a, int b);
+    // Non-zero: post the slot to the target window.
+    virtual int ProcessMessage(CommPacketSlot* pSlot, int nByteCount);
+    // 1 when the byte completed a message in the slot.
+    virtual int ParseByte(BYTE b, WORD* pSlotWords, BYTE* pRecord, DWORD* pState);
+    virtual void QueueCommand(int nCommand, const CString& payload, BOOL bWithEnd, int nCount);
+    virtual BOOL SendCommand(BOOL bStartWatchdog, int nCommand, BOOL bFlushFirst, const BYTE* pPayload,
+                             int nLength);
+    virtual BOOL SendOrQueueCommand(BOOL bStartWatchdog, int nCommand, const BYTE* pPayload, int nLength,
+                                    int nIgnored);
+    virtual void SendCommand48();
+    virtual void RequestDeviceInfo(int nFlag);
+    virtual void SetFirmwareVersion(float fVersion);
+    // Sends command 106 with the 32-bit value as five 7-bit groups.
+    virtual void SendValueCommand(std::int32_t nValue);
+    virtual BOOL Open();
+    virtual int StopAcquisition(BOOL bStopWatchdog);
+    virtual BOOL IsOwnDeviceMessage(const CommPacketSlot* pSlot) const;
+    virtual BOOL Reopen(int nIgnored);
+
+    // --- Non-virtual --------------------------------------------------------
+    int Attach(CMutex* pDeviceMutex, CComHelper* pHolder, CWnd* pTargetWindow, CMorvexObj* pTargetPerson,
+               CMOMVX_Device* pDevice, int nMode);
+    void SetMonitorTarget(CComHelper* pHolder, CWnd* pTargetWindow, CMorvexObj* pTargetPerson);
+    void SetCheckDeviceAddress(bool bCheck) { m_bCheckAddress = bCheck ? 1 : 0; }
+    void ResetDeviceInfo();
+    // Runs once: unregisters the worker, stops the watchdog, closes the
+    // worker and the events.
+    void CloseCommunication();
+
+    // The command lock: acquire waits up to 1000 ms; FALSE on time-out (the
+    // caller then does not go on without it). Release frees it again. Not
+    // recursive: a thread that holds it must not acquire it again.
+    static constexpr DWORD CommandLockTimeout = 1000;
+    BOOL AcquireCommandLock(DWORD dwTimeout = CommandLockTimeout);
+    void ReleaseCommandLock();
+    // Replaces a running watchdog by a new one: WM_COMM_NO_ANSWER is posted
+    // to the target window when no message arrives within WatchdogTimeout.
+    static constexpr DWORD WatchdogTimeout = 3000;
+    void StartWatchdog();
+    // Ends the watchdog and waits for its thread; returns at once when
+    // there is none. Answers 1.
+    int StopWatchdog();
+    bool IsWatchdogRunning() const { return m_bWatchdogRunning.load(); }
+
+    // The 32-bit value as five 7-bit groups, most significant first; the
+    // top group takes bits 31..28, shifted arithmetically when asked.
+    static void SplitSeptets(std::uint32_t nValue, BYTE out[5], bool bArithmetic = false);
+
+    // --- The ring ---------------------------------------------------------
+    CommPacketSlot* CurrentSlot() { return &m_ring[m_nWriteIndex.load()]; }
+    CommPacketSlot* SlotAt(int nIndex) { return &m_ring[nIndex]; }
+    int GetWriteIndex() const { return m_nWriteIndex.load(); }
+    // Posts the slot to the target window when it is still a window; the
+    // workers call it for a processed message, before AdvanceRing.
+    void PostPacket(CommPacketSlot* pSlot, int nByteCount);
+    // Moves to the next slot (modulo 3000) and clears its message half.
+    void AdvanceRing();
+    BYTE* RawBuffer() { return m_rawBuffer; }
+
+    // Every completed message gets the next sequence number (1, 2, ...) in
+    // its slot; a slot being refilled has 0. The GUI reads a posted slot
+    // between BeginReadSlot and EndReadSlot: Begin answers the sequence
+    // number to read it under, or 0 when the workers have overrun the slot
+    // since it was posted (dropped with a warning); End answers FALSE when
+    // the slot was rewritten while it was read, so what was read is void.
+    std::uint32_t GetSlotSequence(const CommPacketSlot* pSlot) const;
+    std::uint32_t BeginReadSlot(const CommPacketSlot* pSlot);
+    BOOL EndReadSlot(const CommPacketSlot* pSlot, std::uint32_t nSequence);
+    // Messages completed so far.
+    std::uint32_t GetMessageCount() const { return m_nMessageNumber.load(); }
+    // Slots dropped by BeginReadSlot or EndReadSlot.
+    int GetDroppedSlotCount() const { return m_nDroppedSlots; }
+    HWND GetTargetHwnd() const { return m_hTargetWnd.load(); }
+
+    // --- State the workers and the GUI read --------------------------------
+    std::atomic<int> m_nLastReadCount{0};
+    std::atomic<int> m_bDetaching{0};
+    std::atomic<int> m_bBusy{0};
+    std::atomic<int> m_bActive{0};
+    std::atomic<int> m_bAnswerArrived{0};
+    std::atomic<int> m_bClosing{0};
+    std::atomic<int> m_bClosed{0};
+    std::atomic<int> m_bCheckAddress{1};
+    std::atomic<int> m_bDeviceBusy{0};          // model B: messages 91 and 92
+    std::atomic<int> m_bMessageBoxOpen{0};
+    std::atomic<int> m_bDeviceInfoReceived{0};
+
+    int m_nUsbType = USBTYPE_NONE;
+    CString m_strSubDeviceKey;
+    int m_nDeviceAddress = 0;
+    float m_fFirmwareVersion = -1.0f;
+    int m_nOffsetMode = 2;
+    CString m_strDeviceName;
+    int m_nBaseSamplesPerRecord = 2;
+    int m_nWordsPerRecord = 2;
+
+    // Serial settings from the device's [DEVICES] row.
+    CString m_strParity;
+    CString m_strPort;
+    CString m_strStopBits;
+    int m_nBaudRate = 0;
+    int m_nDataBits = 0;
+
+    WORD m_wVendorId = 0;
+    WORD m_wProductId = 0;
+    CString m_strSerialNumber;
+    int m_nSerialNumber = 0;
+    int m_nDeviceTypeId = 0;   // [DEVICES].ID
+
+    std::atomic<int> m_nSampleCounter{0};
+    short m_channelOffsets[ChannelOffsets] = {};
+
+    CComHelper* m_pHolder = nullptr;
+    CCommWorker* m_pWorker = nullptr;   // owned
+    CWnd* m_pTargetWindow = nullptr;
+    CMorvexObj* m_pTargetPerson = nullptr;
+    CommPacketSlot* m_pCurrentMessage = nullptr;
+
+    // Transfer buffers (logger transfers come later).
+    CArray<short, short> m_transferSamples;
+    int m_nReceivedWords = 0;
+    int m_nProgressStep = 0;
+    int m_nNextProgress = 0;
+
+protected:
+    // Logger-transfer messages, the same for both models: a block of
+    // seven-bit groups with their top bits, or six plain words.
+    void OnTransferBlock(const CommPacketSlot* pSlot);
+    void OnTransferWords(const CommPacketSlot* pSlot);
+    void StoreTransferWord(short nValue);
+    // WM_COMM_PROGRESS_STEP each time the received words pass the next step.
+    void StepTransferProgress();
+    // Posts to the target window while it is one; workers never send.
+    void PostToTarget(UINT nMessage, WPARAM wParam, LPARAM lParam);
+
+    // Auto-reset event, signalled when free: a successful wait takes it.
+    HANDLE m_hCommandLock = nullptr;
+    HANDLE m_hWatchdogThread = nullptr;
+    DWORD m_dwWatchdogThreadId = 0;
+    HANDLE m_hWatchdogEnded = nullptr;   // set by the watchdog as it ends
+    HANDLE m_hWatchdogStop = nullptr;    // set to end the watchdog early
+
+private:
+    static UINT WatchdogThread(LPVOID pParam);
+    int SlotIndex(const CommPacketSlot* pSlot) const;
+
+    // Guards the watchdog's thread object and events: the GUI starts it
+    // and the workers stop it with every message.
+    std::mutex m_watchdogMutex;
+    CWinThread* m_pWatchdogThread = nullptr;
+    std::atomic<bool> m_bWatchdogRunning{false};
+    // The window's handle, kept so that the workers never touch a CWnd
+    // that may already be gone.
+    std::atomic<HWND> m_hTargetWnd{nullptr};
+
+
+    BYTE m_rawBuffer[RawBufferSize + 1] = {};
+    std::unique_ptr<CommPacketSlot[]> m_ringStorage;
+    CommPacketSlot* m_ring = nullptr;
+    std::atomic<int> m_nWriteIndex{0};
+    std::unique_ptr<std::atomic<std::uint32_t>[]> m_slotSequence;
+    std::atomic<std::uint32_t> m_nMessageNumber{0};
+    std::uint32_t m_nLastReadSequence = 0;   // GUI side
+    int m_nDroppedSlots = 0;                 // GUI side
+};

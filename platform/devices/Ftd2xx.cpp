@@ -1,0 +1,917 @@
+#include "platform/devices/Ftd2xx.h"
+
+#include "platform/base/KernelObject.h"
+#include "platform/base/LastError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <dirent.h>
+#include <fcntl.h>
+#include <fstream>
+#include <mutex>
+#include <optional>
+#include <poll.h>
+#include <string>
+#include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr char kPortVariablePrefix[] = "MORVEX_FTDI_PORT_";
+
+struct BaudEntry {
+    DWORD rate;
+    speed_t code;
+};
+
+constexpr BaudEntry kBaudRates[] = {
+    {50, B50},           {75, B75},           {110, B110},         {134, B134},         {150, B150},
+    {200, B200},         {300, B300},         {600, B600},         {1200, B1200},       {1800, B1800},
+    {2400, B2400},       {4800, B4800},       {9600, B9600},       {19200, B19200},     {38400, B38400},
+    {57600, B57600},     {115200, B115200},   {230400, B230400},   {460800, B460800},   {500000, B500000},
+    {576000, B576000},   {921600, B921600},   {1000000, B1000000}, {1152000, B1152000}, {1500000, B1500000},
+    {2000000, B2000000}, {2500000, B2500000}, {3000000, B3000000}, {3500000, B3500000}, {4000000, B4000000},
+};
+
+std::optional<speed_t> SpeedCode(DWORD rate)
+{
+    for (const BaudEntry& entry : kBaudRates) {
+        if (entry.rate == rate)
+            return entry.code;
+    }
+    return std::nullopt;
+}
+
+DWORD ErrorFromErrno(int err)
+{
+    switch (err) {
+    case ENOENT:
+    case ENXIO:
+    case ENODEV:
+        return ERROR_FILE_NOT_FOUND;
+    case EACCES:
+    case EPERM:
+    case EBUSY:
+    case EWOULDBLOCK:
+        return ERROR_ACCESS_DENIED;
+    case EIO:
+        return ERROR_DEVICE_NOT_CONNECTED;
+    default:
+        return ERROR_GEN_FAILURE;
+    }
+}
+
+struct PendingOp {
+    enum class Kind { Read, Write, Wait };
+    Kind kind = Kind::Read;
+    OVERLAPPED* ov = nullptr;
+    BYTE* readBuffer = nullptr;
+    const BYTE* writeBuffer = nullptr;
+    DWORD length = 0;
+    DWORD done = 0;
+    DWORD* eventMask = nullptr;
+    std::optional<Clock::time_point> deadline;
+    // Reads: complete once a byte has come (the "return on any" timeouts),
+    // and the longest gap between two bytes (0: none).
+    bool returnOnAny = false;
+    DWORD intervalMs = 0;
+    Clock::time_point lastByte;
+};
+
+class FtdiPort : public CHandleObject {
+public:
+    FtdiPort(int fd, bool bPseudo) : m_fd(fd), m_bPseudo(bPseudo) {}
+    ~FtdiPort() override { Shutdown(); }
+
+    DWORD Start()
+    {
+        m_wakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        if (m_wakeFd < 0)
+            return ErrorFromErrno(errno);
+        DWORD err = ApplyState(m_dcb);
+        if (err != ERROR_SUCCESS)
+            return err;
+        m_thread = std::thread([this] { IoLoop(); });
+        return ERROR_SUCCESS;
+    }
+
+    void Shutdown()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_closed)
+                return;
+            m_closed = true;
+            CompleteAll(ERROR_OPERATION_ABORTED);
+        }
+        Wake();
+        if (m_thread.joinable())
+            m_thread.join();
+        if (m_wakeFd >= 0)
+            ::close(m_wakeFd);
+        m_wakeFd = -1;
+        if (m_fd >= 0)
+            ::close(m_fd);   // releases the flock too
+        m_fd = -1;
+    }
+
+    BOOL Submit(PendingOp op, LPDWORD lpCount)
+    {
+        OVERLAPPED local;
+        OVERLAPPED* ov = op.ov != nullptr ? op.ov : &local;
+        op.ov = ov;
+        {
+            std::unique_lock lock(m_mutex);
+            if (DWORD err = RefuseNewOp(op); err != ERROR_SUCCESS) {
+                SetLastError(err);
+                return FALSE;
+            }
+            ov->Internal = STATUS_PENDING;
+            ov->InternalHigh = 0;
+            // As the system does: the event is reset as the operation starts.
+            if (ov->hEvent != nullptr)
+                ResetEvent(ov->hEvent);
+            if (op.kind == PendingOp::Kind::Read)
+                PrepareRead(op);
+            else if (op.kind == PendingOp::Kind::Write)
+                PrepareWrite(op);
+            m_ops.push_back(op);
+            Service(0);
+            if (ov->Internal != STATUS_PENDING) {
+                if (lpCount != nullptr)
+                    *lpCount = static_cast<DWORD>(ov->InternalHigh);
+                if (ov->Internal != ERROR_SUCCESS) {
+                    SetLastError(static_cast<DWORD>(ov->Internal));
+                    return FALSE;
+                }
+                return TRUE;
+            }
+            if (op.ov == &local) {
+                // No record of the caller's: the call itself waits.
+                Wake();
+                m_done.wait(lock, [&] { return local.Internal != STATUS_PENDING; });
+                if (lpCount != nullptr)
+                    *lpCount = static_cast<DWORD>(local.InternalHigh);
+                if (local.Internal != ERROR_SUCCESS) {
+                    SetLastError(static_cast<DWORD>(local.Internal));
+                    return FALSE;
+                }
+                return TRUE;
+            }
+        }
+        Wake();
+        if (lpCount != nullptr)
+            *lpCount = 0;
+        SetLastError(ERROR_IO_PENDING);
+        return FALSE;
+    }
+
+    BOOL GetResult(OVERLAPPED* ov, LPDWORD lpCount, BOOL bWait)
+    {
+        std::unique_lock lock(m_mutex);
+        if (ov->Internal == STATUS_PENDING) {
+            if (!bWait) {
+                SetLastError(ERROR_IO_INCOMPLETE);
+                return FALSE;
+            }
+            m_done.wait(lock, [&] { return ov->Internal != STATUS_PENDING; });
+        }
+        if (lpCount != nullptr)
+            *lpCount = static_cast<DWORD>(ov->InternalHigh);
+        if (ov->Internal != ERROR_SUCCESS) {
+            SetLastError(static_cast<DWORD>(ov->Internal));
+            return FALSE;
+        }
+        return TRUE;
+    }
+
+    void Cancel()
+    {
+        std::lock_guard lock(m_mutex);
+        CompleteAll(ERROR_OPERATION_ABORTED);
+    }
+
+    void QueueSizes(DWORD* pIn, DWORD* pOut)
+    {
+        int in = 0;
+        int out = 0;
+        if (ioctl(m_fd, FIONREAD, &in) != 0)
+            in = 0;
+        if (ioctl(m_fd, TIOCOUTQ, &out) != 0)
+            out = 0;
+        *pIn = static_cast<DWORD>(std::max(in, 0));
+        *pOut = static_cast<DWORD>(std::max(out, 0));
+    }
+
+    DWORD GetState(DCB* dcb)
+    {
+        std::lock_guard lock(m_mutex);
+        *dcb = m_dcb;
+        return ERROR_SUCCESS;
+    }
+
+    DWORD SetState(const DCB& dcb)
+    {
+        std::lock_guard lock(m_mutex);
+        DWORD err = ApplyState(dcb);
+        if (err == ERROR_SUCCESS)
+            m_dcb = dcb;
+        return err;
+    }
+
+    COMMTIMEOUTS GetTimeouts()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_timeouts;
+    }
+
+    void SetTimeouts(const COMMTIMEOUTS& timeouts)
+    {
+        std::lock_guard lock(m_mutex);
+        m_timeouts = timeouts;
+    }
+
+    void SetMask(DWORD mask)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_mask = mask;
+            // A wait in progress ends with nothing seen.
+            for (auto it = m_ops.begin(); it != m_ops.end();) {
+                if (it->kind == PendingOp::Kind::Wait) {
+                    *it->eventMask = 0;
+                    Finish(*it, ERROR_SUCCESS);
+                    it = m_ops.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            m_done.notify_all();
+        }
+        Wake();
+    }
+
+    void SetQueueSizes(DWORD in, DWORD out)
+    {
+        std::lock_guard lock(m_mutex);
+        m_inQueue = in;
+        m_outQueue = out;
+    }
+
+private:
+    DWORD RefuseNewOp(const PendingOp& op)
+    {
+        if (m_closed)
+            return ERROR_INVALID_HANDLE;
+        if (m_hungUp)
+            return ERROR_DEVICE_NOT_CONNECTED;
+        if (op.kind == PendingOp::Kind::Wait) {
+            if (op.eventMask == nullptr || m_mask == 0)
+                return ERROR_INVALID_PARAMETER;
+            for (const PendingOp& other : m_ops) {
+                if (other.kind == PendingOp::Kind::Wait)
+                    return ERROR_INVALID_PARAMETER;
+            }
+        }
+        for (const PendingOp& other : m_ops) {
+            if (other.ov == op.ov)
+                return ERROR_INVALID_PARAMETER;   // one operation per record
+        }
+        return ERROR_SUCCESS;
+    }
+
+    void PrepareRead(PendingOp& op)
+    {
+        const COMMTIMEOUTS& t = m_timeouts;
+        const Clock::time_point now = Clock::now();
+        if (t.ReadIntervalTimeout == MAXDWORD && t.ReadTotalTimeoutMultiplier == 0 &&
+            t.ReadTotalTimeoutConstant == 0) {
+            op.deadline = now;   // what has arrived, at once
+            return;
+        }
+        if (t.ReadIntervalTimeout == MAXDWORD && t.ReadTotalTimeoutMultiplier == MAXDWORD &&
+            t.ReadTotalTimeoutConstant != 0 && t.ReadTotalTimeoutConstant != MAXDWORD) {
+            op.returnOnAny = true;
+            op.deadline = now + std::chrono::milliseconds(t.ReadTotalTimeoutConstant);
+            return;
+        }
+        if (t.ReadIntervalTimeout != MAXDWORD)
+            op.intervalMs = t.ReadIntervalTimeout;
+        const unsigned long long total =
+            static_cast<unsigned long long>(t.ReadTotalTimeoutMultiplier) * op.length + t.ReadTotalTimeoutConstant;
+        if (total != 0)
+            op.deadline = now + std::chrono::milliseconds(total);
+    }
+
+    void PrepareWrite(PendingOp& op)
+    {
+        const COMMTIMEOUTS& t = m_timeouts;
+        const unsigned long long total =
+            static_cast<unsigned long long>(t.WriteTotalTimeoutMultiplier) * op.length + t.WriteTotalTimeoutConstant;
+        if (total != 0)
+            op.deadline = Clock::now() + std::chrono::milliseconds(total);
+    }
+
+    DWORD ApplyState(const DCB& dcb)
+    {
+        std::optional<speed_t> speed = SpeedCode(dcb.BaudRate);
+        if (!speed || dcb.ByteSize < 5 || dcb.ByteSize > 8 || dcb.Parity > SPACEPARITY || dcb.StopBits > TWOSTOPBITS)
+            return ERROR_INVALID_PARAMETER;
+        termios tio {};
+        if (tcgetattr(m_fd, &tio) != 0)
+            return ErrorFromErrno(errno);
+        cfmakeraw(&tio);
+        tio.c_cflag |= CLOCAL | CREAD;
+        tio.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB | PARODD | CMSPAR | CSTOPB | CRTSCTS);
+        static constexpr tcflag_t kSizes[] = {CS5, CS6, CS7, CS8};
+        tio.c_cflag |= kSizes[dcb.ByteSize - 5];
+        switch (dcb.Parity) {
+        case ODDPARITY: tio.c_cflag |= PARENB | PARODD; break;
+        case EVENPARITY: tio.c_cflag |= PARENB; break;
+        case MARKPARITY: tio.c_cflag |= PARENB | PARODD | CMSPAR; break;
+        case SPACEPARITY: tio.c_cflag |= PARENB | CMSPAR; break;
+        default: break;
+        }
+        // A tty knows no one and a half stop bits; two come closest.
+        if (dcb.StopBits != ONESTOPBIT)
+            tio.c_cflag |= CSTOPB;
+        if (dcb.fOutxCtsFlow || dcb.fRtsControl == RTS_CONTROL_HANDSHAKE)
+            tio.c_cflag |= CRTSCTS;
+        if (dcb.fParity)
+            tio.c_iflag |= INPCK;
+        if (dcb.fOutX)
+            tio.c_iflag |= IXON;
+        if (dcb.fInX)
+            tio.c_iflag |= IXOFF;
+        tio.c_cc[VSTART] = static_cast<cc_t>(dcb.XonChar);
+        tio.c_cc[VSTOP] = static_cast<cc_t>(dcb.XoffChar);
+        tio.c_cc[VMIN] = 0;
+        tio.c_cc[VTIME] = 0;
+        cfsetispeed(&tio, *speed);
+        cfsetospeed(&tio, *speed);
+        // A pseudo-terminal (a simulated bike) has no line to set: it keeps
+        // eight bits without parity and may refuse the rest.
+        if (tcsetattr(m_fd, TCSANOW, &tio) != 0 && !m_bPseudo)
+            return ErrorFromErrno(errno);
+        // Modem lines: a pseudo-terminal has none, so a refusal is fine.
+        int dtr = TIOCM_DTR;
+        int rts = TIOCM_RTS;
+        (void)ioctl(m_fd, dcb.fDtrControl == DTR_CONTROL_DISABLE ? TIOCMBIC : TIOCMBIS, &dtr);
+        if (dcb.fRtsControl != RTS_CONTROL_HANDSHAKE)
+            (void)ioctl(m_fd, dcb.fRtsControl == RTS_CONTROL_DISABLE ? TIOCMBIC : TIOCMBIS, &rts);
+        return ERROR_SUCCESS;
+    }
+
+    void Finish(PendingOp& op, DWORD status)
+    {
+        op.ov->InternalHigh = op.kind == PendingOp::Kind::Wait ? 0 : op.done;
+        op.ov->Internal = status;
+        if (op.ov->hEvent != nullptr)
+            SetEvent(op.ov->hEvent);
+    }
+
+    void CompleteAll(DWORD status)
+    {
+        for (PendingOp& op : m_ops)
+            Finish(op, status);
+        m_ops.clear();
+        m_done.notify_all();
+    }
+
+    // Moves what the tty allows into and out of the pending operations;
+    // revents are those of the last poll (0 when called from a caller).
+    void Service(short revents)
+    {
+        const Clock::time_point now = Clock::now();
+        bool hungUp = false;
+        for (auto it = m_ops.begin(); it != m_ops.end();) {
+            PendingOp& op = *it;
+            std::optional<DWORD> status;
+            if (op.kind == PendingOp::Kind::Read && IsFront(it, PendingOp::Kind::Read)) {
+                while (op.done < op.length) {
+                    ssize_t n = ::read(m_fd, op.readBuffer + op.done, op.length - op.done);
+                    if (n > 0) {
+                        op.done += static_cast<DWORD>(n);
+                        op.lastByte = now;
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0 && errno == EIO)
+                        hungUp = true;
+                    break;
+                }
+                if (op.done == op.length || (op.returnOnAny && op.done > 0))
+                    status = ERROR_SUCCESS;
+                else if (hungUp && op.done == 0)
+                    status = ERROR_DEVICE_NOT_CONNECTED;
+                else if (hungUp || (op.deadline && now >= *op.deadline) ||
+                         (op.intervalMs != 0 && op.done > 0 &&
+                          now - op.lastByte >= std::chrono::milliseconds(op.intervalMs)))
+                    status = ERROR_SUCCESS;
+            } else if (op.kind == PendingOp::Kind::Write && IsFront(it, PendingOp::Kind::Write)) {
+                while (op.done < op.length) {
+                    ssize_t n = ::write(m_fd, op.writeBuffer + op.done, op.length - op.done);
+                    if (n > 0) {
+                        op.done += static_cast<DWORD>(n);
+                        continue;
+                    }
+                    if (n < 0 && errno == EINTR)
+                        continue;
+                    if (n < 0 && errno == EIO)
+                        hungUp = true;
+                    break;
+                }
+                if (op.done == op.length)
+                    status = ERROR_SUCCESS;
+                else if (hungUp)
+                    status = ERROR_DEVICE_NOT_CONNECTED;
+                else if (op.deadline && now >= *op.deadline)
+                    status = ERROR_SUCCESS;
+            } else if (op.kind == PendingOp::Kind::Wait) {
+                int available = 0;
+                if ((m_mask & EV_RXCHAR) != 0 && ioctl(m_fd, FIONREAD, &available) == 0 && available > 0) {
+                    *op.eventMask = EV_RXCHAR;
+                    status = ERROR_SUCCESS;
+                } else if ((revents & (POLLHUP | POLLERR)) != 0) {
+                    hungUp = true;
+                    status = ERROR_DEVICE_NOT_CONNECTED;
+                }
+            }
+            if (status) {
+                Finish(op, *status);
+                it = m_ops.erase(it);
+            } else {
+                ++it;
+            }
+        }
+        if (hungUp || ((revents & (POLLHUP | POLLERR)) != 0 && !HasReadableBytes())) {
+            m_hungUp = true;
+            CompleteAll(ERROR_DEVICE_NOT_CONNECTED);
+        }
+        m_done.notify_all();
+    }
+
+    bool HasReadableBytes()
+    {
+        int available = 0;
+        return ioctl(m_fd, FIONREAD, &available) == 0 && available > 0;
+    }
+
+    bool IsFront(std::deque<PendingOp>::iterator it, PendingOp::Kind kind)
+    {
+        for (auto other = m_ops.begin(); other != it; ++other) {
+            if (other->kind == kind)
+                return false;
+        }
+        return true;
+    }
+
+    void Wake()
+    {
+        if (m_wakeFd >= 0) {
+            uint64_t one = 1;
+            (void)!::write(m_wakeFd, &one, sizeof one);
+        }
+    }
+
+    void IoLoop()
+    {
+        std::unique_lock lock(m_mutex);
+        while (!m_closed) {
+            short events = 0;
+            std::optional<Clock::time_point> nearest;
+            const bool bAny = !m_ops.empty();
+            for (const PendingOp& op : m_ops) {
+                if (op.kind == PendingOp::Kind::Write)
+                    events |= POLLOUT;
+                else if (op.kind == PendingOp::Kind::Read || (m_mask & EV_RXCHAR) != 0)
+                    events |= POLLIN;
+                std::optional<Clock::time_point> due = op.deadline;
+                if (op.intervalMs != 0 && op.done > 0) {
+                    Clock::time_point gapEnd = op.lastByte + std::chrono::milliseconds(op.intervalMs);
+                    due = due ? std::min(*due, gapEnd) : gapEnd;
+                }
+                if (due)
+                    nearest = nearest ? std::min(*nearest, *due) : *due;
+            }
+            int timeoutMs = -1;
+            if (nearest) {
+                auto left = std::chrono::ceil<std::chrono::milliseconds>(*nearest - Clock::now()).count();
+                timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, 60000));
+            }
+            pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {m_fd, events, 0}};
+            lock.unlock();
+            // With operations pending the tty is watched for a hang-up too.
+            int n = ::poll(fds, bAny ? 2 : 1, timeoutMs);
+            if (n > 0 && (fds[0].revents & POLLIN) != 0) {
+                uint64_t count = 0;
+                (void)!::read(m_wakeFd, &count, sizeof count);
+            }
+            lock.lock();
+            if (m_closed)
+                break;
+            Service(bAny && n > 0 ? fds[1].revents : 0);
+        }
+    }
+
+    int m_fd = -1;
+    bool m_bPseudo = false;
+    int m_wakeFd = -1;
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    std::thread m_thread;
+    std::deque<PendingOp> m_ops;
+    bool m_closed = false;
+    bool m_hungUp = false;
+    DCB m_dcb = [] {
+        DCB dcb;
+        dcb.BaudRate = 9600;
+        dcb.fDtrControl = DTR_CONTROL_ENABLE;
+        dcb.fRtsControl = RTS_CONTROL_ENABLE;
+        return dcb;
+    }();
+    COMMTIMEOUTS m_timeouts;
+    DWORD m_mask = 0;
+    DWORD m_inQueue = 0;
+    DWORD m_outQueue = 0;
+};
+
+std::shared_ptr<FtdiPort> LookupPort(FT_HANDLE h)
+{
+    if (h == nullptr || h == INVALID_HANDLE_VALUE) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    std::shared_ptr<FtdiPort> port = std::dynamic_pointer_cast<FtdiPort>(AfxLookupHandle(h));
+    if (!port)
+        SetLastError(ERROR_INVALID_HANDLE);
+    return port;
+}
+
+BOOL Answer(DWORD err)
+{
+    SetLastError(err);
+    return err == ERROR_SUCCESS ? TRUE : FALSE;
+}
+
+std::string ReadFirstLine(const std::string& path)
+{
+    std::ifstream in(path);
+    std::string line;
+    if (!in || !std::getline(in, line))
+        return {};
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+        line.pop_back();
+    return line;
+}
+
+std::vector<std::string> SortedEntries(const std::string& dir)
+{
+    std::vector<std::string> names;
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr)
+        return names;
+    while (dirent* e = readdir(d)) {
+        std::string name = e->d_name;
+        if (name != "." && name != "..")
+            names.push_back(name);
+    }
+    closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool HexIdEquals(const std::string& text, WORD id)
+{
+    if (text.empty() || text.size() > 4)
+        return false;
+    char* end = nullptr;
+    unsigned long value = std::strtoul(text.c_str(), &end, 16);
+    return end != nullptr && *end == '\0' && value == id;
+}
+
+// The USB device folders (not their interfaces) with these ids.
+std::vector<std::string> MatchingDevices(WORD vid, WORD pid, const std::string& root)
+{
+    std::vector<std::string> found;
+    const std::string devices = root + "/bus/usb/devices";
+    for (const std::string& name : SortedEntries(devices)) {
+        if (name.find(':') != std::string::npos)
+            continue;
+        const std::string dir = devices + "/" + name;
+        if (HexIdEquals(ReadFirstLine(dir + "/idVendor"), vid) && HexIdEquals(ReadFirstLine(dir + "/idProduct"), pid))
+            found.push_back(dir);
+    }
+    return found;
+}
+
+bool IsTtyName(const std::string& name)
+{
+    return name.rfind("tty", 0) == 0 && name.size() > 3;
+}
+
+// The tty below a USB device: <dev>/<dev>:<cfg>.<if>/ttyUSBn, or the same
+// with a tty/ folder between.
+std::string TtyOfDevice(const std::string& deviceDir)
+{
+    const std::string base = deviceDir.substr(deviceDir.rfind('/') + 1);
+    for (const std::string& child : SortedEntries(deviceDir)) {
+        if (child.rfind(base + ":", 0) != 0)
+            continue;
+        const std::string interfaceDir = deviceDir + "/" + child;
+        for (const std::string& entry : SortedEntries(interfaceDir)) {
+            if (entry == "tty") {
+                for (const std::string& tty : SortedEntries(interfaceDir + "/tty")) {
+                    if (IsTtyName(tty))
+                        return "/dev/" + tty;
+                }
+            } else if (IsTtyName(entry)) {
+                return "/dev/" + entry;
+            }
+        }
+    }
+    return {};
+}
+
+bool IsFtdi(WORD vid, WORD pid)
+{
+    return vid == FTDI_VENDOR_ID && pid == FTDI_PRODUCT_ID;
+}
+
+} // namespace
+
+FT_HANDLE FT_W32_CreateFile(LPCTSTR lpszName, DWORD dwAccess, DWORD /*dwShareMode*/,
+                            LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/, DWORD dwCreate,
+                            DWORD dwAttrsAndFlags, HANDLE /*hTemplate*/)
+{
+    if (lpszName == nullptr || *lpszName == '\0' || (dwAttrsAndFlags & FT_OPEN_BY_SERIAL_NUMBER) == 0 ||
+        dwCreate != OPEN_EXISTING || (dwAccess & (GENERIC_READ | GENERIC_WRITE)) == 0) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return INVALID_HANDLE_VALUE;
+    }
+    CString tty = FindUsbSerialTty(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, lpszName);
+    if (tty.IsEmpty()) {
+        SetLastError(ERROR_FILE_NOT_FOUND);
+        return INVALID_HANDLE_VALUE;
+    }
+    int fd = ::open(static_cast<LPCTSTR>(tty), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        SetLastError(ErrorFromErrno(errno));
+        return INVALID_HANDLE_VALUE;
+    }
+    // The adapter is opened without sharing: an flock, which also holds
+    // against a second open within this process.
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0 || !isatty(fd)) {
+        DWORD err = isatty(fd) ? ERROR_ACCESS_DENIED : ERROR_INVALID_HANDLE;
+        ::close(fd);
+        SetLastError(err);
+        return INVALID_HANDLE_VALUE;
+    }
+    char linkTarget[64] = {};
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    const bool bPseudo = ::readlink(self.c_str(), linkTarget, sizeof linkTarget - 1) > 0 &&
+                         std::strncmp(linkTarget, "/dev/pts/", 9) == 0;
+    auto port = std::make_shared<FtdiPort>(fd, bPseudo);
+    if (DWORD err = port->Start(); err != ERROR_SUCCESS) {
+        port->Shutdown();
+        SetLastError(err);
+        return INVALID_HANDLE_VALUE;
+    }
+    HANDLE h = AfxCreateHandle(port);
+    if (h == nullptr) {
+        port->Shutdown();
+        return INVALID_HANDLE_VALUE;
+    }
+    SetLastError(ERROR_SUCCESS);
+    return h;
+}
+
+BOOL FT_W32_CloseHandle(FT_HANDLE ftHandle)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    port->Shutdown();
+    return CloseHandle(ftHandle);
+}
+
+BOOL FT_W32_ReadFile(FT_HANDLE ftHandle, LPVOID lpBuffer, DWORD nBufferSize, LPDWORD lpBytesReturned,
+                     LPOVERLAPPED lpOverlapped)
+{
+    if (lpBytesReturned != nullptr)
+        *lpBytesReturned = 0;
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpBuffer == nullptr && nBufferSize != 0)
+        return Answer(ERROR_INVALID_PARAMETER);
+    PendingOp op;
+    op.kind = PendingOp::Kind::Read;
+    op.ov = lpOverlapped;
+    op.readBuffer = static_cast<BYTE*>(lpBuffer);
+    op.length = nBufferSize;
+    return port->Submit(op, lpBytesReturned);
+}
+
+BOOL FT_W32_WriteFile(FT_HANDLE ftHandle, LPCVOID lpBuffer, DWORD nBufferSize, LPDWORD lpBytesWritten,
+                      LPOVERLAPPED lpOverlapped)
+{
+    if (lpBytesWritten != nullptr)
+        *lpBytesWritten = 0;
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpBuffer == nullptr && nBufferSize != 0)
+        return Answer(ERROR_INVALID_PARAMETER);
+    PendingOp op;
+    op.kind = PendingOp::Kind::Write;
+    op.ov = lpOverlapped;
+    op.writeBuffer = static_cast<const BYTE*>(lpBuffer);
+    op.length = nBufferSize;
+    return port->Submit(op, lpBytesWritten);
+}
+
+DWORD FT_W32_GetLastError(FT_HANDLE /*ftHandle*/)
+{
+    return GetLastError();
+}
+
+BOOL FT_W32_GetOverlappedResult(FT_HANDLE ftHandle, LPOVERLAPPED lpOverlapped, LPDWORD lpdwBytesTransferred,
+                                BOOL bWait)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpOverlapped == nullptr)
+        return Answer(ERROR_INVALID_PARAMETER);
+    return port->GetResult(lpOverlapped, lpdwBytesTransferred, bWait);
+}
+
+BOOL FT_W32_ClearCommError(FT_HANDLE ftHandle, LPDWORD lpdwErrors, LPCOMSTAT lpftComstat)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpdwErrors != nullptr)
+        *lpdwErrors = 0;
+    if (lpftComstat != nullptr) {
+        *lpftComstat = COMSTAT {};
+        port->QueueSizes(&lpftComstat->cbInQue, &lpftComstat->cbOutQue);
+    }
+    return Answer(ERROR_SUCCESS);
+}
+
+BOOL FT_W32_GetCommState(FT_HANDLE ftHandle, LPDCB lpftDcb)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpftDcb == nullptr)
+        return Answer(ERROR_INVALID_PARAMETER);
+    return Answer(port->GetState(lpftDcb));
+}
+
+BOOL FT_W32_SetCommState(FT_HANDLE ftHandle, LPDCB lpftDcb)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpftDcb == nullptr)
+        return Answer(ERROR_INVALID_PARAMETER);
+    return Answer(port->SetState(*lpftDcb));
+}
+
+BOOL FT_W32_GetCommTimeouts(FT_HANDLE ftHandle, LPCOMMTIMEOUTS pTimeouts)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (pTimeouts == nullptr)
+        return Answer(ERROR_INVALID_PARAMETER);
+    *pTimeouts = port->GetTimeouts();
+    return Answer(ERROR_SUCCESS);
+}
+
+BOOL FT_W32_SetCommTimeouts(FT_HANDLE ftHandle, LPCOMMTIMEOUTS pTimeouts)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (pTimeouts == nullptr)
+        return Answer(ERROR_INVALID_PARAMETER);
+    port->SetTimeouts(*pTimeouts);
+    return Answer(ERROR_SUCCESS);
+}
+
+BOOL FT_W32_SetCommMask(FT_HANDLE ftHandle, DWORD dwMask)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    port->SetMask(dwMask);
+    return Answer(ERROR_SUCCESS);
+}
+
+BOOL FT_W32_SetupComm(FT_HANDLE ftHandle, DWORD dwReadBufferSize, DWORD dwWriteBufferSize)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    port->SetQueueSizes(dwReadBufferSize, dwWriteBufferSize);
+    return Answer(ERROR_SUCCESS);
+}
+
+BOOL FT_W32_WaitCommEvent(FT_HANDLE ftHandle, LPDWORD lpdwEvent, LPOVERLAPPED lpOverlapped)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    if (lpdwEvent != nullptr)
+        *lpdwEvent = 0;
+    PendingOp op;
+    op.kind = PendingOp::Kind::Wait;
+    op.ov = lpOverlapped;
+    op.eventMask = lpdwEvent;
+    return port->Submit(op, nullptr);
+}
+
+BOOL CancelIo(FT_HANDLE ftHandle)
+{
+    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
+    if (!port)
+        return FALSE;
+    port->Cancel();
+    return Answer(ERROR_SUCCESS);
+}
+
+int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list)
+{
+    return ListUsbSerialNumbers(wVendorId, wProductId, list, "/sys");
+}
+
+int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list, LPCTSTR lpszSysfsRoot)
+{
+    list.RemoveAll();
+    std::vector<std::string> serials;
+    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, lpszSysfsRoot != nullptr ? lpszSysfsRoot : "")) {
+        std::string serial = ReadFirstLine(dir + "/serial");
+        if (!serial.empty())
+            serials.push_back(serial);
+    }
+    if (IsFtdi(wVendorId, wProductId)) {
+        std::vector<std::string> simulated;
+        for (char** env = environ; env != nullptr && *env != nullptr; ++env) {
+            std::string entry = *env;
+            size_t eq = entry.find('=');
+            if (entry.rfind(kPortVariablePrefix, 0) != 0 || eq == std::string::npos || eq + 1 == entry.size())
+                continue;
+            std::string serial = entry.substr(sizeof kPortVariablePrefix - 1, eq - (sizeof kPortVariablePrefix - 1));
+            if (!serial.empty() && std::find(serials.begin(), serials.end(), serial) == serials.end())
+                simulated.push_back(serial);
+        }
+        std::sort(simulated.begin(), simulated.end());
+        serials.insert(serials.end(), simulated.begin(), simulated.end());
+    }
+    for (const std::string& serial : serials)
+        list.Add(CString(serial.c_str()));
+    return static_cast<int>(list.GetSize());
+}
+
+CString FindUsbSerialTty(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial)
+{
+    return FindUsbSerialTty(wVendorId, wProductId, lpszSerial, "/sys");
+}
+
+CString FindUsbSerialTty(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial, LPCTSTR lpszSysfsRoot)
+{
+    if (lpszSerial == nullptr || *lpszSerial == '\0')
+        return CString();
+    if (IsFtdi(wVendorId, wProductId)) {
+        const std::string variable = std::string(kPortVariablePrefix) + lpszSerial;
+        if (const char* path = std::getenv(variable.c_str()); path != nullptr && *path != '\0')
+            return CString(path);
+    }
+    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, lpszSysfsRoot != nullptr ? lpszSysfsRoot : "")) {
+        if (ReadFirstLine(dir + "/serial") == lpszSerial) {
+            std::string tty = TtyOfDevice(dir);
+            if (!tty.empty())
+                return CString(tty.c_str());
+        }
+    }
+    return CString();
+}

@@ -1,0 +1,311 @@
+#include "tools/bikesim/ModelABikeSim.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <sstream>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace bikesim {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+int Clamp10(int v)
+{
+    return std::clamp(v, 0, 1023);
+}
+
+} // namespace
+
+Ride::Ride()
+    : m_segments {{60, 70, 400, 100}, {120, 90, 650, 140}, {20, 115, 950, 172}, {60, 60, 300, 115}}
+{
+}
+
+Ride Ride::Parse(const std::string& text)
+{
+    std::vector<RideSegment> segments;
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        RideSegment s;
+        if (fields >> s.seconds >> s.cadence >> s.peakForce >> s.heartRate && s.seconds > 0 && s.cadence >= 0)
+            segments.push_back(s);
+    }
+    return Ride(std::move(segments));
+}
+
+RideSample Ride::SampleAt(std::int64_t n, int samplesPerSecond, int forceOffset) const
+{
+    RideSample sample;
+    if (m_segments.empty() || samplesPerSecond <= 0)
+        return sample;
+    double total = 0;
+    for (const RideSegment& s : m_segments)
+        total += s.seconds;
+    double t = std::fmod(static_cast<double>(n) / samplesPerSecond, total);
+    double phase = 0;   // crank revolutions so far
+    const RideSegment* current = &m_segments.back();
+    for (const RideSegment& s : m_segments) {
+        if (t < s.seconds) {
+            current = &s;
+            phase += t * s.cadence / 60.0;
+            break;
+        }
+        t -= s.seconds;
+        phase += s.seconds * s.cadence / 60.0;
+    }
+    const double turn = phase - std::floor(phase);
+    // Each leg pushes through half a revolution; its switch closes as its
+    // stroke begins.
+    sample.leftPedal = current->cadence > 0 && turn < 0.1;
+    sample.rightPedal = current->cadence > 0 && turn >= 0.5 && turn < 0.6;
+    const double push = current->cadence > 0 ? std::fabs(std::sin(2 * kPi * turn)) : 0.0;
+    sample.force = Clamp10(forceOffset + static_cast<int>(std::lround((current->peakForce - forceOffset) * push)));
+    sample.heartRate = current->heartRate;
+    return sample;
+}
+
+std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress)
+{
+    const size_t nWords = words.size();
+    const size_t nFull = nWords / 7;
+    const size_t nRest = nWords % 7;
+    size_t length = 3 + 10 * nFull + (nRest != 0 ? nRest + 3 : 0);
+    std::string out(length, '\0');
+    out[0] = static_cast<char>(0x80 | (length & 0x7F));
+    out[1] = static_cast<char>(nAddress & 0x7F);
+    out[2] = static_cast<char>(nId & 0x7F);
+    size_t pos = 3;
+    for (size_t first = 0; first < nWords; first += 7) {
+        const size_t count = std::min<size_t>(7, nWords - first);
+        std::uint8_t low[3] = {0, 0, 0};
+        for (size_t k = 0; k < count; ++k) {
+            const int w = std::clamp(words[first + k], 0, 1023);
+            out[pos++] = static_cast<char>((w >> 3) & 0x7F);
+            for (int bit = 0; bit < 3; ++bit)
+                low[bit] |= static_cast<std::uint8_t>(((w >> bit) & 1) << k);
+        }
+        for (std::uint8_t b : low)
+            out[pos++] = static_cast<char>(b);
+    }
+    return out;
+}
+
+std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress)
+{
+    std::string out;
+    const size_t length = 3 + body.size() + 3;
+    out.push_back(static_cast<char>(0x80 | (length & 0x7F)));
+    out.push_back(static_cast<char>(nAddress & 0x7F));
+    out.push_back(static_cast<char>(nId & 0x7F));
+    for (int b : body)
+        out.push_back(static_cast<char>(b & 0x7F));
+    out.append(3, '\0');
+    return out;
+}
+
+ModelABikeSim::ModelABikeSim() : ModelABikeSim(Options {}) {}
+
+ModelABikeSim::ModelABikeSim(Options options) : m_options(std::move(options)) {}
+
+ModelABikeSim::~ModelABikeSim()
+{
+    Stop();
+}
+
+bool ModelABikeSim::Start()
+{
+    if (m_master >= 0)
+        return true;
+    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+        Stop();
+        return false;
+    }
+    m_slavePath = ::ptsname(m_master);
+    m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    // Raw from the start: a cooked line would echo the bike's own bytes
+    // back to it before the application opens the port.
+    termios tio {};
+    if (m_slaveKeep >= 0 && ::tcgetattr(m_slaveKeep, &tio) == 0) {
+        ::cfmakeraw(&tio);
+        ::tcsetattr(m_slaveKeep, TCSANOW, &tio);
+    }
+    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    m_bStop = false;
+    m_thread = std::thread([this] { Run(); });
+    return true;
+}
+
+void ModelABikeSim::Stop()
+{
+    m_bStop = true;
+    if (m_wake[1] >= 0)
+        (void)!::write(m_wake[1], "x", 1);
+    if (m_thread.joinable())
+        m_thread.join();
+    for (int* fd : {&m_master, &m_slaveKeep, &m_wake[0], &m_wake[1]}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+RideSample ModelABikeSim::NextSample() const
+{
+    return m_options.ride.SampleAt(m_nSample.load(), std::max(m_options.samplesPerSecond, 1), m_options.forceOffset);
+}
+
+void ModelABikeSim::Emit(int n)
+{
+    std::lock_guard lock(m_writeMutex);
+    EmitLocked(n, false);
+}
+
+void ModelABikeSim::EmitLocked(int n, bool bMayDrop)
+{
+    std::string bytes;
+    const int rate = std::max(m_options.samplesPerSecond, 1);
+    for (int i = 0; i < n; ++i) {
+        const RideSample s = m_options.ride.SampleAt(m_nSample.load() + i, rate, m_options.forceOffset);
+        const int switches = (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | ((s.heartRate & 0xFF) << 2);
+        bytes += EncodeMessage(LiveMessageId, {s.force, switches, 0, 0});
+    }
+    WriteAll(bytes, bMayDrop);
+    m_nSample += n;
+}
+
+void ModelABikeSim::WriteRaw(const std::string& bytes)
+{
+    std::lock_guard lock(m_writeMutex);
+    WriteAll(bytes, false);
+}
+
+std::vector<ReceivedCommand> ModelABikeSim::Commands() const
+{
+    std::lock_guard lock(m_commandMutex);
+    return m_commands;
+}
+
+bool ModelABikeSim::WaitForCommand(int number, int timeoutMs) const
+{
+    std::unique_lock lock(m_commandMutex);
+    return m_commandArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+        return std::any_of(m_commands.begin(), m_commands.end(),
+                           [&](const ReceivedCommand& c) { return c.number == number; });
+    });
+}
+
+void ModelABikeSim::WriteAll(const std::string& bytes, bool bMayDrop)
+{
+    size_t done = 0;
+    while (done < bytes.size() && m_master >= 0 && !m_bStop) {
+        ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
+            return;
+        } else if (n < 0 && errno == EAGAIN && bMayDrop) {
+            return;   // nobody reads: the adapter's buffer overflows
+        } else {
+            pollfd p {m_master, POLLOUT, 0};
+            ::poll(&p, 1, 100);
+        }
+    }
+}
+
+void ModelABikeSim::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    const int rate = m_options.samplesPerSecond;
+    const Clock::time_point start = Clock::now();
+    std::int64_t streamed = 0;
+    while (!m_bStop) {
+        int timeoutMs = 50;
+        if (rate > 0 && m_bStreaming) {
+            // Live messages at the device's rate, caught up in a burst when
+            // the thread was late.
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            const std::int64_t due = static_cast<std::int64_t>(elapsed * rate);
+            if (due > streamed) {
+                std::lock_guard lock(m_writeMutex);
+                EmitLocked(static_cast<int>(std::min<std::int64_t>(due - streamed, rate)), true);
+                streamed = due;
+            }
+            timeoutMs = std::max(1, 1000 / rate);
+        } else if (rate > 0) {
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            streamed = static_cast<std::int64_t>(elapsed * rate);
+        }
+        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        if (::poll(fds, 2, timeoutMs) <= 0)
+            continue;
+        if ((fds[1].revents & POLLIN) != 0)
+            break;
+        if ((fds[0].revents & POLLIN) != 0) {
+            std::uint8_t buf[512];
+            ssize_t n = ::read(m_master, buf, sizeof buf);
+            for (ssize_t i = 0; i < n; ++i)
+                OnByte(buf[i]);
+        }
+    }
+}
+
+void ModelABikeSim::OnByte(std::uint8_t b)
+{
+    if (b != 0xFF) {
+        if (m_frame.size() < 512)
+            m_frame.push_back(b);
+        return;
+    }
+    std::vector<std::uint8_t> frame;
+    frame.swap(m_frame);
+    if (frame.size() < 4)
+        return;
+    ReceivedCommand command;
+    for (int i = 0; i < 4; ++i) {
+        if (frame[i] > 9)
+            return;   // not a command frame
+        command.number = command.number * 10 + frame[i];
+    }
+    command.payload.assign(frame.begin() + 4, frame.end());
+    if (command.number == 0 && command.payload.empty())
+        return;   // the flush frame
+    OnCommand(command);
+}
+
+void ModelABikeSim::OnCommand(const ReceivedCommand& command)
+{
+    if (command.number == 23) {
+        // Device information: the force offset in two 7-bit halves and the
+        // crank length's float bytes, lowest first; then the firmware.
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &m_options.crankLength, sizeof bits);
+        const int offset = m_options.forceOffset;
+        std::string answer = EncodeRawMessage(DeviceInfoId, {(offset >> 7) & 0x7F, offset & 0x7F,
+                                                             static_cast<int>(bits & 0xFF),
+                                                             static_cast<int>((bits >> 8) & 0xFF),
+                                                             static_cast<int>((bits >> 16) & 0xFF),
+                                                             static_cast<int>((bits >> 24) & 0xFF)});
+        answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(answer, false);
+    }
+    {
+        std::lock_guard lock(m_commandMutex);
+        m_commands.push_back(command);
+    }
+    m_commandArrived.notify_all();
+}
+
+} // namespace bikesim

@@ -1,0 +1,125 @@
+#pragma once
+// A simulated model-A bike on a pseudo-terminal: what the FTDI adapter's
+// tty would carry. It streams live messages at the device's rate from a
+// scripted ride, answers the device-information command and records every
+// command frame it receives. Point the application at it with
+// MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bikesim {
+
+// One stretch of the ride: held for its duration.
+struct RideSegment {
+    double seconds = 60.0;
+    double cadence = 90.0;     // crank revolutions per minute
+    int peakForce = 600;       // raw 10-bit force at the top of a stroke
+    int heartRate = 120;       // beats per minute
+};
+
+// One sample of the ride as the bike's sensors give it.
+struct RideSample {
+    int force = 0;
+    bool leftPedal = false;
+    bool rightPedal = false;
+    int heartRate = 0;
+};
+
+class Ride {
+public:
+    Ride();   // a built-in ride: warm-up, steady, sprint, cool-down
+    explicit Ride(std::vector<RideSegment> segments) : m_segments(std::move(segments)) {}
+    // Lines of "seconds cadence peakForce heartRate"; '#' starts a comment.
+    // Empty when the text has no valid line.
+    static Ride Parse(const std::string& text);
+
+    bool IsEmpty() const { return m_segments.empty(); }
+    // Sample n at the given rate; the ride repeats after its last segment.
+    RideSample SampleAt(std::int64_t n, int samplesPerSecond, int forceOffset) const;
+
+private:
+    std::vector<RideSegment> m_segments;
+};
+
+// A device message of model A: start byte with the length, address 6, the
+// id, then the 10-bit words in groups of seven data bytes (bits 9..3) and
+// three low-bit bytes (bits 0, 1 and 2 of each word of the group).
+std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress = 6);
+// A message whose body bytes are sent as they are (7 bits each), followed
+// by three zero trailer bytes.
+std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress = 6);
+
+struct ReceivedCommand {
+    int number = 0;                 // from the four decimal digits
+    std::vector<std::uint8_t> payload;
+};
+
+class ModelABikeSim {
+public:
+    static constexpr int LiveMessageId = 111;
+    static constexpr int DeviceInfoId = 23;
+    static constexpr int FirmwareId = 28;
+
+    struct Options {
+        int samplesPerSecond = 100;   // 0: no stream, only Emit
+        int forceOffset = 40;
+        float crankLength = 175.0f;   // mm
+        int firmwareWord = 120;       // version 1.2
+        Ride ride;
+    };
+
+    ModelABikeSim();
+    explicit ModelABikeSim(Options options);
+    ~ModelABikeSim();
+    ModelABikeSim(const ModelABikeSim&) = delete;
+    ModelABikeSim& operator=(const ModelABikeSim&) = delete;
+
+    // Opens the pseudo-terminal and starts the bike's thread; false when
+    // no pseudo-terminal could be had.
+    bool Start();
+    void Stop();
+    const std::string& SlavePath() const { return m_slavePath; }
+
+    // Writes n live messages at once (the stream's next samples).
+    void Emit(int n);
+    void SetStreaming(bool bOn) { m_bStreaming = bOn; }
+    // Bytes as they are, such as part of a message.
+    void WriteRaw(const std::string& bytes);
+    // Live messages written so far.
+    std::int64_t LiveMessagesSent() const { return m_nSample.load(); }
+    // The sample the next live message carries.
+    RideSample NextSample() const;
+    std::vector<ReceivedCommand> Commands() const;
+    // Waits up to timeoutMs for a command with that number.
+    bool WaitForCommand(int number, int timeoutMs) const;
+
+private:
+    void Run();
+    void OnByte(std::uint8_t b);
+    void OnCommand(const ReceivedCommand& command);
+    void WriteAll(const std::string& bytes, bool bMayDrop);
+    void EmitLocked(int n, bool bMayDrop);
+
+    Options m_options;
+    int m_master = -1;
+    int m_slaveKeep = -1;   // keeps the line up while the application reopens it
+    int m_wake[2] = {-1, -1};
+    std::string m_slavePath;
+    std::thread m_thread;
+    std::atomic<bool> m_bStop {false};
+    std::atomic<bool> m_bStreaming {true};
+    std::atomic<std::int64_t> m_nSample {0};
+    mutable std::mutex m_writeMutex;
+    mutable std::mutex m_commandMutex;
+    mutable std::condition_variable m_commandArrived;
+    std::vector<ReceivedCommand> m_commands;
+    std::vector<std::uint8_t> m_frame;
+};
+
+} // namespace bikesim

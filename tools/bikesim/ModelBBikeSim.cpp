@@ -1,0 +1,339 @@
+#include "tools/bikesim/ModelBBikeSim.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace bikesim {
+
+namespace {
+
+constexpr std::uint8_t kAddress = 20;
+constexpr std::uint8_t kIdDeviceInfo = 23;
+constexpr std::uint8_t kIdLive = 53;
+constexpr std::uint8_t kCmdQueueStart = 93;
+constexpr std::uint8_t kCmdQueueEnd = 94;
+constexpr std::uint8_t kIdQueueReady = 95;
+constexpr std::uint8_t kIdQueueStepDone = 96;
+
+} // namespace
+
+HidReport ModelBMessage(std::uint8_t nId, const std::vector<std::uint8_t>& body)
+{
+    HidReport report{};
+    const size_t nBody = std::min<size_t>(body.size(), report.size() - 3);
+    report[0] = static_cast<std::uint8_t>((3 + nBody) & 0x7F);
+    report[1] = kAddress;
+    report[2] = nId;
+    std::copy_n(body.begin(), nBody, report.begin() + 3);
+    return report;
+}
+
+HidReport ModelBLiveReport(const ModelBSample samples[4])
+{
+    std::vector<std::uint8_t> body;
+    for (int k = 0; k < 4; ++k) {
+        const ModelBSample& s = samples[k];
+        const int nForce = std::clamp(s.nForce, 0, 1023);
+        body.push_back(static_cast<std::uint8_t>(std::clamp(s.nHeartRate, 0, 255)));
+        body.push_back(static_cast<std::uint8_t>(nForce >> 2));
+        body.push_back(static_cast<std::uint8_t>(((nForce & 3) << 6) | (s.bRightPedal ? 2 : 0) | (s.bLeftPedal ? 1 : 0)));
+    }
+    return ModelBMessage(kIdLive, body);
+}
+
+HidReport ModelBDeviceInfo(int nForceOffset, float fCrankLength)
+{
+    std::uint8_t crank[4];
+    std::memcpy(crank, &fCrankLength, 4);   // the bike sends it little-endian, as this host stores it
+    return ModelBMessage(kIdDeviceInfo, {static_cast<std::uint8_t>(nForceOffset & 0xFF),
+                                         static_cast<std::uint8_t>((nForceOffset >> 8) & 0xFF), crank[0], crank[1],
+                                         crank[2], crank[3]});
+}
+
+ModelBSample ModelBRideSample(long nIndex)
+{
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr long kStroke = 50;   // samples per pedal stroke
+    const long nPhase = nIndex % kStroke;
+    ModelBSample s;
+    s.nForce = 150 + static_cast<int>(350.0 * std::max(0.0, std::sin(2.0 * kPi * static_cast<double>(nPhase) / kStroke)));
+    s.bLeftPedal = nPhase < 5;
+    s.bRightPedal = nPhase >= kStroke / 2 && nPhase < kStroke / 2 + 5;
+    s.nHeartRate = static_cast<int>(std::min<long>(150, 70 + nIndex / 20));
+    return s;
+}
+
+std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial)
+{
+    char szIds[32];
+    std::snprintf(szIds, sizeof(szIds), "hid-%04x-%04x-", nVendorId, nProductId);
+    return szIds + strSerial + ".sock";
+}
+
+ModelBBikeSim::ModelBBikeSim(std::string strFolder, std::uint16_t nVendorId, std::uint16_t nProductId,
+                             std::string strSerial)
+    : m_strFolder(std::move(strFolder)),
+      m_nVendorId(nVendorId),
+      m_nProductId(nProductId),
+      m_strSerial(std::move(strSerial))
+{
+}
+
+ModelBBikeSim::~ModelBBikeSim()
+{
+    Stop();
+}
+
+std::string ModelBBikeSim::SocketPath() const
+{
+    return m_strFolder + "/" + ModelBSocketName(m_nVendorId, m_nProductId, m_strSerial);
+}
+
+bool ModelBBikeSim::Start()
+{
+    if (m_thread.joinable())
+        return false;
+    const std::string strPath = SocketPath();
+    sockaddr_un addr{};
+    if (strPath.size() >= sizeof(addr.sun_path))
+        return false;
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, strPath.c_str(), strPath.size());
+    unlink(strPath.c_str());
+    m_listenFd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (m_listenFd < 0)
+        return false;
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(m_listenFd, 1) != 0 ||
+        pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        close(m_listenFd);
+        m_listenFd = -1;
+        return false;
+    }
+    m_bStop = false;
+    m_thread = std::thread(&ModelBBikeSim::Run, this);
+    return true;
+}
+
+void ModelBBikeSim::Stop()
+{
+    if (!m_thread.joinable())
+        return;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStop = true;
+    }
+    Wake();
+    m_thread.join();
+    CloseClient();
+    close(m_listenFd);
+    m_listenFd = -1;
+    close(m_wakeFds[0]);
+    close(m_wakeFds[1]);
+    m_wakeFds[0] = m_wakeFds[1] = -1;
+    unlink(SocketPath().c_str());
+}
+
+void ModelBBikeSim::Wake()
+{
+    if (m_wakeFds[1] >= 0) {
+        const char c = 1;
+        [[maybe_unused]] ssize_t n = write(m_wakeFds[1], &c, 1);
+    }
+}
+
+void ModelBBikeSim::QueueReport(const HidReport& report)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outgoing.push_back(report);
+    }
+    Wake();
+}
+
+void ModelBBikeSim::SetLiveInterval(int nMilliseconds)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_nLiveInterval = std::max(0, nMilliseconds);
+    }
+    Wake();
+}
+
+void ModelBBikeSim::Disconnect()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bDisconnect = true;
+    }
+    Wake();
+}
+
+std::vector<HidReport> ModelBBikeSim::ReceivedReports() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_received;
+}
+
+int ModelBBikeSim::ReportsSent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nSent;
+}
+
+bool ModelBBikeSim::WaitForConnection(int nTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(nTimeoutMs), [this] { return m_bConnected; });
+}
+
+bool ModelBBikeSim::WaitForReceived(size_t nCount, int nTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                              [this, nCount] { return m_received.size() >= nCount; });
+}
+
+bool ModelBBikeSim::WaitForSent(int nCount, int nTimeoutMs) const
+{
+    std::unique_lock<std::mutex> lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::milliseconds(nTimeoutMs),
+                              [this, nCount] { return m_nSent >= nCount; });
+}
+
+void ModelBBikeSim::CloseClient()
+{
+    if (m_clientFd >= 0) {
+        close(m_clientFd);
+        m_clientFd = -1;
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bConnected = false;
+    m_changed.notify_all();
+}
+
+void ModelBBikeSim::Answer(const HidReport& command)
+{
+    switch (command[2]) {
+    case kIdDeviceInfo:
+        QueueReport(ModelBDeviceInfo(0, 0.175f));
+        break;
+    case kCmdQueueStart:
+        QueueReport(ModelBMessage(kIdQueueReady));
+        break;
+    case kCmdQueueEnd:
+        QueueReport(ModelBMessage(kIdQueueStepDone));
+        break;
+    default:
+        break;
+    }
+}
+
+void ModelBBikeSim::Run()
+{
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point nextLive = Clock::now();
+    for (;;) {
+        int nLiveInterval = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_bStop)
+                break;
+            nLiveInterval = m_nLiveInterval;
+        }
+
+        // Hand over whatever is queued while a program listens.
+        if (m_clientFd >= 0) {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            while (!m_outgoing.empty()) {
+                HidReport report = m_outgoing.front();
+                m_outgoing.pop_front();
+                lock.unlock();
+                const bool bSent = send(m_clientFd, report.data(), report.size(), MSG_NOSIGNAL) ==
+                                   static_cast<ssize_t>(report.size());
+                lock.lock();
+                if (bSent)
+                    ++m_nSent;
+            }
+            m_changed.notify_all();
+        }
+
+        int nTimeout = -1;
+        if (m_clientFd >= 0 && nLiveInterval > 0) {
+            const auto now = Clock::now();
+            if (now >= nextLive) {
+                ModelBSample samples[4];
+                for (auto& s : samples)
+                    s = ModelBRideSample(m_nRideIndex++);
+                QueueReport(ModelBLiveReport(samples));
+                nextLive = now + std::chrono::milliseconds(nLiveInterval);
+                continue;
+            }
+            nTimeout = static_cast<int>(
+                std::chrono::duration_cast<std::chrono::milliseconds>(nextLive - now).count()) + 1;
+        }
+
+        pollfd fds[2] = {{m_wakeFds[0], POLLIN, 0}, {m_clientFd >= 0 ? m_clientFd : m_listenFd, POLLIN, 0}};
+        if (poll(fds, 2, nTimeout) < 0)
+            continue;
+        if (fds[0].revents & POLLIN) {
+            char buf[64];
+            while (read(m_wakeFds[0], buf, sizeof(buf)) > 0) {
+            }
+        }
+        bool bDisconnect = false;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            std::swap(bDisconnect, m_bDisconnect);
+        }
+        if (bDisconnect) {
+            CloseClient();
+            continue;
+        }
+        if (m_clientFd < 0) {
+            if (fds[1].revents & POLLIN) {
+                m_clientFd = accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+                if (m_clientFd >= 0) {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    m_bConnected = true;
+                    m_changed.notify_all();
+                    nextLive = Clock::now();
+                }
+            }
+            continue;
+        }
+        if (fds[1].revents & (POLLIN | POLLHUP | POLLERR)) {
+            std::uint8_t buf[65];
+            const ssize_t n = recv(m_clientFd, buf, sizeof(buf), 0);
+            if (n <= 0) {
+                CloseClient();
+                continue;
+            }
+            // The program writes report id 0 and the 64 bytes.
+            HidReport command{};
+            const std::uint8_t* pData = buf;
+            size_t nData = static_cast<size_t>(n);
+            if (nData == sizeof(buf) && buf[0] == 0) {
+                ++pData;
+                --nData;
+            }
+            std::copy_n(pData, std::min(nData, command.size()), command.begin());
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                m_received.push_back(command);
+                m_changed.notify_all();
+            }
+            Answer(command);
+        }
+    }
+}
+
+} // namespace bikesim

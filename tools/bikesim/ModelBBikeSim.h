@@ -1,0 +1,95 @@
+#pragma once
+// A simulated model-B bike for the HID backend's simulator mode: it serves
+// one SOCK_SEQPACKET socket named like the backend expects, sends 64-byte
+// input reports (device information, live samples of a scripted ride,
+// queue progress) and records the output reports the program writes.
+
+#include <array>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace bikesim {
+
+using HidReport = std::array<std::uint8_t, 64>;
+
+struct ModelBSample {
+    int nHeartRate = 0;
+    int nForce = 0;        // 10 bits
+    bool bLeftPedal = false;
+    bool bRightPedal = false;
+};
+
+// Report builders, as the bike lays them out.
+HidReport ModelBMessage(std::uint8_t nId, const std::vector<std::uint8_t>& body = {});
+HidReport ModelBLiveReport(const ModelBSample samples[4]);
+HidReport ModelBDeviceInfo(int nForceOffset, float fCrankLength);
+// Sample n of the scripted ride: force strokes, alternating pedal
+// switches and a heart rate that climbs and settles.
+ModelBSample ModelBRideSample(long nIndex);
+
+// The socket file name the HID backend looks for (the same rule as
+// MvxHidSimSocketName).
+std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial);
+
+class ModelBBikeSim {
+public:
+    ModelBBikeSim(std::string strFolder, std::uint16_t nVendorId, std::uint16_t nProductId, std::string strSerial);
+    ~ModelBBikeSim();
+    ModelBBikeSim(const ModelBBikeSim&) = delete;
+    ModelBBikeSim& operator=(const ModelBBikeSim&) = delete;
+
+    // Creates the socket and starts serving; false when it cannot.
+    bool Start();
+    // Hangs up, removes the socket and ends the thread.
+    void Stop();
+    std::string SocketPath() const;
+
+    // Sent to the program in order once it is connected.
+    void QueueReport(const HidReport& report);
+    // A live report every nMilliseconds while connected (0 stops them).
+    void SetLiveInterval(int nMilliseconds);
+    // Closes the connection as a pulled plug would.
+    void Disconnect();
+
+    // Output reports received, without the report id.
+    std::vector<HidReport> ReceivedReports() const;
+    int ReportsSent() const;
+    // Generous waits for tests on other threads; false on time-out.
+    bool WaitForConnection(int nTimeoutMs) const;
+    bool WaitForReceived(size_t nCount, int nTimeoutMs) const;
+    bool WaitForSent(int nCount, int nTimeoutMs) const;
+
+private:
+    void Run();
+    void Wake();
+    void Answer(const HidReport& command);
+    void CloseClient();
+
+    std::string m_strFolder;
+    std::uint16_t m_nVendorId;
+    std::uint16_t m_nProductId;
+    std::string m_strSerial;
+
+    int m_listenFd = -1;
+    int m_clientFd = -1;
+    int m_wakeFds[2] = {-1, -1};
+    std::thread m_thread;
+
+    mutable std::mutex m_mutex;
+    mutable std::condition_variable m_changed;
+    std::deque<HidReport> m_outgoing;
+    std::vector<HidReport> m_received;
+    int m_nSent = 0;
+    bool m_bConnected = false;
+    bool m_bStop = false;
+    bool m_bDisconnect = false;
+    int m_nLiveInterval = 0;
+    long m_nRideIndex = 0;
+};
+
+} // namespace bikesim

@@ -1,0 +1,71 @@
+// Runs a simulated model-A bike until interrupted, printing the variable
+// that points the application at it.
+
+#include "tools/bikesim/ModelABikeSim.h"
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+namespace {
+
+volatile std::sig_atomic_t g_stop = 0;
+
+void OnSignal(int)
+{
+    g_stop = 1;
+}
+
+int Usage()
+{
+    std::fprintf(stderr,
+                 "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--offset F] [--ride FILE]\n"
+                 "  FILE: lines of 'seconds cadence peakForce heartRate'\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string serial = "22000001";   // inside the model-A range of the device-type table
+    bikesim::ModelABikeSim::Options options;
+    for (int i = 1; i < argc; ++i) {
+        const bool hasValue = i + 1 < argc;
+        if (std::strcmp(argv[i], "--serial") == 0 && hasValue) {
+            serial = argv[++i];
+        } else if (std::strcmp(argv[i], "--rate") == 0 && hasValue) {
+            options.samplesPerSecond = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--offset") == 0 && hasValue) {
+            options.forceOffset = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--ride") == 0 && hasValue) {
+            std::ifstream in(argv[++i]);
+            std::stringstream text;
+            text << in.rdbuf();
+            options.ride = bikesim::Ride::Parse(text.str());
+            if (options.ride.IsEmpty()) {
+                std::fprintf(stderr, "morvex_bikesim_a: no ride in %s\n", argv[i]);
+                return 1;
+            }
+        } else {
+            return Usage();
+        }
+    }
+    bikesim::ModelABikeSim bike(options);
+    if (!bike.Start()) {
+        std::fprintf(stderr, "morvex_bikesim_a: no pseudo-terminal\n");
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    std::printf("MORVEX_FTDI_PORT_%s=%s\n", serial.c_str(), bike.SlavePath().c_str());
+    std::fflush(stdout);
+    while (!g_stop)
+        ::pause();
+    bike.Stop();
+    return 0;
+}
