@@ -8,6 +8,7 @@
 #include "platform/base/Timing.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -9,6 +9,7 @@
 #include "platform/base/Timing.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "res/resource.h"
 #include "session/CMOPerson.h"
 
 #include <algorithm>
@@ -31,10 +32,6 @@ enum : int {
     MSG_QUEUE_READY2 = 97,
     MSG_DEVICE_BUSY_BOX = 111,
     MSG_PERSON_FLAG2 = 113,
-};
-
-enum : UINT {
-    IDS_DEVICE_BUSY = 10623,           // "Device is currently busy, can't respond on message!"
 };
 
 constexpr int kSecondIdByte = 7;

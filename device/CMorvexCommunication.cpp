@@ -3,6 +3,7 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
 #include "device/CCommWorker.h"
+#include "device/DeviceGuiRequests.h"
 #include "device/UsbTypeTable.h"
 #include "model/CMOMVX_Communications.h"
 #include "model/CMOMVX_Devices.h"
@@ -14,6 +15,7 @@
 #include "platform/base/Timing.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "res/resource.h"
 
 #include <cstdio>
 #include <cstring>
@@ -24,7 +26,6 @@ namespace {
 
 // Long enough for a worker in the middle of a message to see the busy flag.
 constexpr DWORD RetargetPause = 10;
-constexpr UINT StrCouldNotCreateWatchdog = 10159;
 
 } // namespace
 
@@ -218,6 +219,10 @@ void CMorvexCommunication::ResetDeviceInfo()
 
 void CMorvexCommunication::CloseCommunication()
 {
+    // Before the once-guard: the destructor's call is the last word, however
+    // often the object was closed before.
+    if (CDeviceGuiRequests* pRequests = CDeviceGuiRequests::Get())
+        pRequests->ForgetBoxFlag(&m_bMessageBoxOpen);
     if (m_bClosing.exchange(1) != 0)
         return;
     if (g_pMOMVX_Communications != nullptr && m_pWorker != nullptr &&
@@ -300,7 +305,7 @@ void CMorvexCommunication::StartWatchdog()
     }
     if (bFailed) {
         m_bBusy = 1;
-        ShowInfoMessageById(StrCouldNotCreateWatchdog, m_pTargetWindow, FALSE);
+        ShowInfoMessageById(IDS_WATCHDOG_THREAD_FAILED, m_pTargetWindow, FALSE);
         m_bBusy = 0;
     }
 }

@@ -83,12 +83,6 @@ enum : int {
     COMMMSG_IGNORED = 127,
 };
 
-// The texts of the device's message boxes.
-enum : UINT {
-    IDS_SESSION_IN_PROGRESS = 10439,   // "Session in progress! Process can not be finished!"
-    IDS_LOGCARD_WRONG = 10302,         // "Logcard wrong inserted! Command can not be proceeded!"
-};
-
 // A heart rate as the live records keep it: 0 outside 30..240.
 inline int LiveHeartRate(int nBeats)
 {

@@ -34,6 +34,10 @@ public:
     // Both are valid only during the call.
     virtual void StrokeValuesReceived(CMorvexObj* pPerson, const CStrokeValues& values, const WORD* pWords,
                                       int nWordCount) = 0;
+    // The communication object that owns *pBoxOpen is closing: a box still
+    // up for it must leave the flag alone when it closes, since the flag
+    // goes with the object. Called from any thread; must not throw.
+    virtual void ForgetBoxFlag(std::atomic<int>* /*pBoxOpen*/) {}
 
     // The installed receiver, or null.
     static CDeviceGuiRequests* Get();

@@ -5,6 +5,10 @@
 #define IDS_OLE_INIT_FAILED             100
 #define IDS_ALL                         10014
 #define IDS_ASK_CHANGE_DEVICE           10030
+#define IDS_WATCHDOG_THREAD_FAILED      10159
+#define IDS_LOGCARD_WRONG               10302
+#define IDS_SESSION_IN_PROGRESS         10439
+#define IDS_DEVICE_BUSY                 10623
 #define IDS_COULD_NOT_DELETE_FILE       10161
 #define IDS_VERSION_INFO_NOT_VALID      10174
 #define IDS_DELETING_FILE               10193

@@ -1,0 +1,282 @@
+#include "device/CDeviceGuiDispatcher.h"
+
+#include "model/BroadcastUpdate.h"
+#include "model/MessageBoxes.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "session/CMOAnalyseModule.h"
+#include "session/CMOPerson.h"
+#include "session/CMorvexPersonSpecialFields.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr LPCSTR kWindowClass = "MorvexDeviceGuiDispatcher";
+
+// The persons device messages may name, with the generation of their
+// registration and the number of wrappers that hold it.
+struct PersonEntry {
+    std::uint64_t nGeneration = 0;
+    int nCount = 0;
+};
+std::mutex g_personsMutex;
+std::map<CMorvexObj*, PersonEntry> g_persons;
+std::uint64_t g_nNextGeneration = 1;
+
+CDeviceGuiDispatcher* g_pInstalled = nullptr;
+
+bool IsSamePerson(CMorvexObj* pPerson, std::uint64_t nGeneration)
+{
+    return nGeneration != 0 && CDeviceGuiDispatcher::PersonGeneration(pPerson) == nGeneration;
+}
+
+} // namespace
+
+// --- Payloads -------------------------------------------------------------------
+
+class CDeviceGuiDispatcher::CRequest {
+public:
+    virtual ~CRequest() = default;
+    virtual void Run(CDeviceGuiDispatcher& dispatcher) = 0;
+};
+
+namespace {
+
+class CBoxRequest : public CDeviceGuiDispatcher::CRequest {
+public:
+    CBoxRequest(UINT nStringId, std::atomic<int>* pBoxOpen, std::uint64_t nToken)
+        : m_nStringId(nStringId), m_pBoxOpen(pBoxOpen), m_nToken(nToken)
+    {
+    }
+    void Run(CDeviceGuiDispatcher& dispatcher) override
+    {
+        ShowInfoMessageById(static_cast<int>(m_nStringId), AfxGetMainWnd(), FALSE);
+        if (m_pBoxOpen != nullptr)
+            dispatcher.ClearBoxFlag(m_pBoxOpen, m_nToken);
+    }
+
+private:
+    UINT m_nStringId;
+    std::atomic<int>* m_pBoxOpen;
+    std::uint64_t m_nToken;
+};
+
+class CBroadcastRequest : public CDeviceGuiDispatcher::CRequest {
+public:
+    CBroadcastRequest(int nCode, CMorvexObj* pPerson)
+        : m_nCode(nCode), m_pPerson(pPerson), m_nGeneration(CDeviceGuiDispatcher::PersonGeneration(pPerson))
+    {
+    }
+    void Run(CDeviceGuiDispatcher&) override
+    {
+        if (m_pPerson != nullptr && !IsSamePerson(m_pPerson, m_nGeneration))
+            return;
+        BroadcastUpdate(FALSE, -1, -1, m_nCode, 0, reinterpret_cast<INT_PTR>(m_pPerson));
+    }
+
+private:
+    int m_nCode;
+    CMorvexObj* m_pPerson;
+    std::uint64_t m_nGeneration;
+};
+
+class CCrankLengthRequest : public CDeviceGuiDispatcher::CRequest {
+public:
+    CCrankLengthRequest(CMorvexObj* pPerson, double dCrankLength)
+        : m_pPerson(pPerson), m_nGeneration(CDeviceGuiDispatcher::PersonGeneration(pPerson)),
+          m_dCrankLength(dCrankLength)
+    {
+    }
+    void Run(CDeviceGuiDispatcher&) override
+    {
+        if (!IsSamePerson(m_pPerson, m_nGeneration) || !m_pPerson->IsKindOf(RUNTIME_CLASS(CMOPerson)))
+            return;
+        auto* pPerson = static_cast<CMOPerson*>(m_pPerson);
+        if (CMorvexPersonSpecialFields* pFields = pPerson->GetSpecialFields())
+            pFields->SetValue(CDeviceGuiDispatcher::CrankRadiusField, &m_dCrankLength);
+        // The modules that use the radius read it again.
+        for (int i = 0; i < pPerson->GetChildCount(); ++i) {
+            CMorvexObj* pChild = pPerson->ChildAt(i);
+            if (pChild != nullptr && pChild->IsKindOf(RUNTIME_CLASS(CMOAnalyseModules)))
+                pChild->Refresh(0, FALSE, FALSE);
+        }
+    }
+
+private:
+    CMorvexObj* m_pPerson;
+    std::uint64_t m_nGeneration;
+    double m_dCrankLength;
+};
+
+} // namespace
+
+// --- The dispatcher -----------------------------------------------------------
+
+CDeviceGuiDispatcher::CDeviceGuiDispatcher()
+{
+    static std::once_flag registered;
+    std::call_once(registered, [] {
+        WNDCLASS wc{};
+        wc.lpfnWndProc = &CDeviceGuiDispatcher::WindowProc;
+        wc.lpszClassName = kWindowClass;
+        ::RegisterClass(&wc);
+    });
+    m_hWnd = ::CreateWindowEx(0, kWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    if (m_hWnd != nullptr)
+        ::SetWindowLongPtr(m_hWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+CDeviceGuiDispatcher::~CDeviceGuiDispatcher()
+{
+    if (CDeviceGuiRequests::Get() == this)
+        CDeviceGuiRequests::Set(nullptr);
+    if (g_pInstalled == this)
+        g_pInstalled = nullptr;
+    if (m_hWnd != nullptr) {
+        ::SetWindowLongPtr(m_hWnd, GWLP_USERDATA, 0);
+        ::DestroyWindow(m_hWnd);
+    }
+    // The queued messages die with the window; their payloads go here.
+    std::set<CRequest*> pending;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        pending.swap(m_pending);
+    }
+    for (CRequest* pRequest : pending)
+        delete pRequest;
+}
+
+CDeviceGuiDispatcher* CDeviceGuiDispatcher::Install()
+{
+    if (g_pInstalled == nullptr) {
+        g_pInstalled = new CDeviceGuiDispatcher;
+        CDeviceGuiRequests::Set(g_pInstalled);
+    }
+    return g_pInstalled;
+}
+
+void CDeviceGuiDispatcher::Uninstall()
+{
+    delete g_pInstalled;
+    g_pInstalled = nullptr;
+}
+
+void CDeviceGuiDispatcher::ShowDeviceMessage(UINT nStringId, std::atomic<int>* pBoxOpen)
+{
+    std::uint64_t nToken = 0;
+    if (pBoxOpen != nullptr) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        nToken = m_nNextToken++;
+        m_boxFlags.emplace(pBoxOpen, nToken);
+    }
+    // No box comes when the post fails, so the next message may try again.
+    if (!Post(new CBoxRequest(nStringId, pBoxOpen, nToken)) && pBoxOpen != nullptr)
+        ClearBoxFlag(pBoxOpen, nToken);
+}
+
+void CDeviceGuiDispatcher::BroadcastDeviceUpdate(int nCode, CMorvexObj* pPerson)
+{
+    Post(new CBroadcastRequest(nCode, pPerson));
+}
+
+void CDeviceGuiDispatcher::CrankLengthReceived(CMorvexObj* pPerson, double dCrankLength)
+{
+    if (pPerson != nullptr)
+        Post(new CCrankLengthRequest(pPerson, dCrankLength));
+}
+
+void CDeviceGuiDispatcher::StrokeValuesReceived(CMorvexObj*, const CStrokeValues&, const WORD*, int)
+{
+    // The race and activity monitor persons take these (their race
+    // parameters, or the stroke record for their activity modules and the
+    // broadcast 11013); the issue that builds those persons posts the work
+    // here. Until then there is no person to hand it to.
+}
+
+void CDeviceGuiDispatcher::ForgetBoxFlag(std::atomic<int>* pBoxOpen)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = m_boxFlags.lower_bound({pBoxOpen, 0});
+    while (it != m_boxFlags.end() && it->first == pBoxOpen)
+        it = m_boxFlags.erase(it);
+}
+
+void CDeviceGuiDispatcher::ClearBoxFlag(std::atomic<int>* pBoxOpen, std::uint64_t nToken)
+{
+    // Under the lock: the closing object forgets the flag under it too, so
+    // the object cannot go between the look-up and the store.
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_boxFlags.erase({pBoxOpen, nToken}) != 0)
+        pBoxOpen->store(0);
+}
+
+bool CDeviceGuiDispatcher::Post(CRequest* pRequest)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.insert(pRequest);
+    }
+    if (m_hWnd != nullptr &&
+        ::PostMessage(m_hWnd, WM_DEVICE_GUI_REQUEST, 0, reinterpret_cast<LPARAM>(pRequest)))
+        return true;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pending.erase(pRequest);
+    }
+    delete pRequest;
+    return false;
+}
+
+void CDeviceGuiDispatcher::Handle(CRequest* pRequest)
+{
+    {
+        // Only payloads of this dispatcher still waiting: a message left
+        // from an earlier window of the same handle must not run.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_pending.erase(pRequest) == 0)
+            return;
+    }
+    std::unique_ptr<CRequest> pOwned(pRequest);
+    pOwned->Run(*this);
+}
+
+LRESULT CDeviceGuiDispatcher::WindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    if (nMessage == WM_DEVICE_GUI_REQUEST) {
+        auto* pDispatcher = reinterpret_cast<CDeviceGuiDispatcher*>(::GetWindowLongPtr(hWnd, GWLP_USERDATA));
+        if (pDispatcher != nullptr)
+            pDispatcher->Handle(reinterpret_cast<CRequest*>(lParam));
+        return 0;
+    }
+    return ::DefWindowProc(hWnd, nMessage, wParam, lParam);
+}
+
+// --- Persons ----------------------------------------------------------------------
+
+void CDeviceGuiDispatcher::RegisterPerson(CMorvexObj* pPerson)
+{
+    if (pPerson == nullptr)
+        return;
+    std::lock_guard<std::mutex> lock(g_personsMutex);
+    PersonEntry& entry = g_persons[pPerson];
+    if (entry.nCount++ == 0)
+        entry.nGeneration = g_nNextGeneration++;
+}
+
+void CDeviceGuiDispatcher::UnregisterPerson(CMorvexObj* pPerson)
+{
+    std::lock_guard<std::mutex> lock(g_personsMutex);
+    auto it = g_persons.find(pPerson);
+    if (it != g_persons.end() && --it->second.nCount <= 0)
+        g_persons.erase(it);
+}
+
+std::uint64_t CDeviceGuiDispatcher::PersonGeneration(CMorvexObj* pPerson)
+{
+    std::lock_guard<std::mutex> lock(g_personsMutex);
+    auto it = g_persons.find(pPerson);
+    return it != g_persons.end() ? it->second.nGeneration : 0;
+}
