@@ -176,6 +176,8 @@ int CCommunicationZentRova::ProcessMessage(CommPacketSlot* pSlot, int nByteCount
 {
     if (!CMorvexCommunication::ProcessMessage(pSlot, nByteCount))
         return 0;
+    if (HandleTransferMessage(pSlot, pSlot->words[2]))
+        return 1;
 
     switch (pSlot->words[2]) {
     case COMMMSG_NONE:
@@ -183,20 +185,6 @@ int CCommunicationZentRova::ProcessMessage(CommPacketSlot* pSlot, int nByteCount
     case COMMMSG_DEVICE_INFO:
     case COMMMSG_DEVICE_INFO2:
         OnDeviceInformation(pSlot);
-        return 1;
-    case COMMMSG_TRANSFER_START:
-        m_nReceivedWords = 0;
-        return 1;
-    case COMMMSG_TRANSFER_BLOCK:
-        StepTransferProgress();
-        OnTransferBlock(pSlot);
-        return 1;
-    case COMMMSG_TRANSFER_END:
-    case COMMMSG_TRANSFER_END2:
-        return 1;
-    case COMMMSG_TRANSFER_WORDS:
-        StepTransferProgress();
-        OnTransferWords(pSlot);
         return 1;
     case COMMMSG_STROKE_VALUES:
         OnStrokeValues(pSlot);

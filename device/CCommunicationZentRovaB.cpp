@@ -174,6 +174,8 @@ int CCommunicationZentRovaB::ProcessMessage(CommPacketSlot* pSlot, int nByteCoun
 
 int CCommunicationZentRovaB::HandleMessage(const CommPacketSlot* pSlot, int nId)
 {
+    if (HandleTransferMessage(pSlot, nId))
+        return 1;
     switch (nId) {
     case COMMMSG_NONE:
         return 0;
@@ -181,23 +183,9 @@ int CCommunicationZentRovaB::HandleMessage(const CommPacketSlot* pSlot, int nId)
     case COMMMSG_DEVICE_INFO2:
         OnDeviceInformation(pSlot);
         return 1;
-    case COMMMSG_TRANSFER_START:
-        m_nReceivedWords = 0;
-        return 1;
-    case COMMMSG_TRANSFER_BLOCK:
-        StepTransferProgress();
-        OnTransferBlock(pSlot);
-        return 1;
-    case COMMMSG_TRANSFER_END:
-    case COMMMSG_TRANSFER_END2:
-        return 1;
     case MSG_LIVE_SAMPLES:
         // The records belong to the slot being processed, which is ours to write.
         OnLiveSamples(const_cast<CommPacketSlot*>(pSlot));
-        return 1;
-    case COMMMSG_TRANSFER_WORDS:
-        StepTransferProgress();
-        OnTransferWords(pSlot);
         return 1;
     case COMMMSG_STROKE_VALUES:
     case MSG_STROKE_VALUES2:

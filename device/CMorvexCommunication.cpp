@@ -437,6 +437,28 @@ CCommandLockScope::~CCommandLockScope()
         m_comm.ReleaseCommandLock();
 }
 
+BOOL CMorvexCommunication::HandleTransferMessage(const CommPacketSlot* pSlot, int nId)
+{
+    switch (nId) {
+    case COMMMSG_TRANSFER_START:
+        m_nReceivedWords = 0;
+        return TRUE;
+    case COMMMSG_TRANSFER_BLOCK:
+        StepTransferProgress();
+        OnTransferBlock(pSlot);
+        return TRUE;
+    case COMMMSG_TRANSFER_END:
+    case COMMMSG_TRANSFER_END2:
+        return TRUE;
+    case COMMMSG_TRANSFER_WORDS:
+        StepTransferProgress();
+        OnTransferWords(pSlot);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
 void CMorvexCommunication::OnTransferBlock(const CommPacketSlot* pSlot)
 {
     const int nBody = (pSlot->words[0] & 0x7F) - 3;

@@ -246,8 +246,10 @@ public:
     int m_nNextProgress = 0;
 
 protected:
-    // Logger-transfer messages, the same for both models: a block of
-    // seven-bit groups with their top bits, or six plain words.
+    // Logger-transfer messages (50-56), the same for both models; TRUE when
+    // the id was one of them (the message is then handled and posted).
+    BOOL HandleTransferMessage(const CommPacketSlot* pSlot, int nId);
+    // A block of seven-bit groups with their top bits, or six plain words.
     void OnTransferBlock(const CommPacketSlot* pSlot);
     void OnTransferWords(const CommPacketSlot* pSlot);
     void StoreTransferWord(short nValue);
