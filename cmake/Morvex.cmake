@@ -44,7 +44,9 @@ endfunction()
 # The folders from the bottom layer up; each library links every present
 # library below it. The device layer writes into the persons and records of
 # session/, which reach their communication only through small interfaces,
-# so session/ lies below device/.
+# so session/ lies below device/. The bike transports (platform/devices) sit
+# right below device/, their only user, so the layers under it do not link
+# them.
 set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session devices device controls views race plot3d dialogs)
 
 function(morvex_link_layers)
