@@ -22,6 +22,7 @@
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/PropertyGridOwnerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -352,80 +353,20 @@ namespace {
 
 constexpr int kGridId = 43;
 
-class CompositePropertyGridTest : public testsupport::RecordingParentTest {
+class CompositePropertyGridTest : public testsupport::PropertyGridOwnerTest<CCompositeOwner> {
 protected:
+    CompositePropertyGridTest() : PropertyGridOwnerTest(kGridId, 360, 330, "CMOMVX_PropertyCompositeTest") {}
+
     void SetUp() override
     {
-        RecordingParentTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(g_pMORuntimeClasses, &registry_);
-        CMorvexObj::SetPropertyAccess(&GetPropertyFieldAccess());
-        CMorvexObj::SetPropertyGridAccess(&GetRealPropertyGridAccess());
-        // The receiving window's part: the edited row goes back into its
-        // property and the owner is marked modified.
-        parent_->hook = [this](UINT message, WPARAM, LPARAM lParam, bool&) -> LRESULT {
-            if (message != AFX_WM_PROPERTYCHANGED)
-                return 0;
-            auto* pItem = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
-            auto* pProperty = reinterpret_cast<CMOMVX_Property*>(pItem->GetData());
-            ++changes_;
-            if (pProperty != nullptr) {
-                pProperty->ValueFromGrid(0);
-                pProperty->GetOwner()->SetModified(TRUE, FALSE, FALSE);
-            }
-            return 0;
-        };
-        previousHook_ = user::GetPreTranslateHook();
-        user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
-        grid_ = std::make_unique<CMFCPropertyGridCtrl>();
-        ASSERT_TRUE(grid_->Create(WS_VISIBLE | WS_BORDER, RECT{0, 0, 360, 330}, CWnd::FromHandle(parent_->hwnd),
-                                  kGridId));
-        owner_.CreateProperties(0);
+        PropertyGridOwnerTest::SetUp();
         owner_.m_rect = RECT{10, 20, 110, 70};
         owner_.m_nAnchors = kLeft | kTop;
-    }
-    void TearDown() override
-    {
-        grid_.reset();
-        user::SetPreTranslateHook(previousHook_);
-        RecordingParentTest::TearDown();
-        if (!shotDir_.empty() && !HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-            std::filesystem::remove_all(shotDir_);
-    }
-
-    void Fill()
-    {
-        owner_.FillPropertyValues(grid_.get(), 0xFF, TRUE);
-        Pump();
-    }
-    void EditRow(CMFCPropertyGridProperty* pItem, const char* text)
-    {
-        grid_->SetFocus();
-        grid_->SetCurSel(pItem);
-        Pump();
-        Key(VK_F2);
-        ASSERT_TRUE(pItem->IsInPlaceEditing());
-        pItem->GetInPlaceWnd()->SetWindowText(text);
-        Key(VK_RETURN);
     }
     static void SetBool(CMFCPropertyGridProperty* pItem, bool b)
     {
         pItem->SetValue(COleVariant(static_cast<short>(b ? AFX_OLE_TRUE : AFX_OLE_FALSE), VT_BOOL));
     }
-    std::string Shot(const char* file)
-    {
-        const std::string path = ScreenshotPath("CMOMVX_PropertyCompositeTest", file);
-        shotDir_ = std::filesystem::path(path).parent_path().string();
-        return path;
-    }
-
-    CMORuntimeClasses registry_;
-    CCompositeOwner owner_;
-    std::unique_ptr<CMFCPropertyGridCtrl> grid_;
-    user::PreTranslateHook previousHook_;
-    int changes_ = 0;
-    std::string shotDir_;
 };
 
 } // namespace

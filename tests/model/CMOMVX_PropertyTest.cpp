@@ -15,6 +15,7 @@
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/PropertyGridOwnerTest.h"
 
 #include <gtest/gtest.h>
 
@@ -278,85 +279,15 @@ namespace {
 
 constexpr int kGridId = 31;
 
-class PropertyGridTest : public testsupport::RecordingParentTest {
+class PropertyGridTest : public testsupport::PropertyGridOwnerTest<CPropertyTestOwner> {
 protected:
-    void SetUp() override
-    {
-        RecordingParentTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_EQ(g_pMORuntimeClasses, &registry_);
-        CMorvexObj::SetPropertyAccess(&GetPropertyFieldAccess());
-        CMorvexObj::SetPropertyGridAccess(&GetRealPropertyGridAccess());
-        // The receiving window's part: read the edited row back into its
-        // property and mark the owner modified.
-        parent_->hook = [this](UINT message, WPARAM wParam, LPARAM lParam, bool&) -> LRESULT {
-            if (message != AFX_WM_PROPERTYCHANGED)
-                return 0;
-            EXPECT_EQ(static_cast<int>(wParam), kGridId);
-            auto* pItem = reinterpret_cast<CMFCPropertyGridProperty*>(lParam);
-            auto* pProperty = reinterpret_cast<CMOMVX_Property*>(pItem->GetData());
-            ++changes_;
-            if (pProperty != nullptr && pProperty->GetOwner() != nullptr) {
-                pProperty->ValueFromGrid(0);
-                pProperty->GetOwner()->SetModified(TRUE, FALSE, FALSE);
-            }
-            return 0;
-        };
-        previousHook_ = user::GetPreTranslateHook();
-        // The grid takes Enter from its editor in PreTranslateMessage.
-        user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
-        grid_ = std::make_unique<CMFCPropertyGridCtrl>();
-        ASSERT_TRUE(grid_->Create(WS_VISIBLE | WS_BORDER, RECT{0, 0, 320, 300}, CWnd::FromHandle(parent_->hwnd),
-                                  kGridId));
-        owner_.CreateProperties(0);
-    }
-    void TearDown() override
-    {
-        grid_.reset();
-        user::SetPreTranslateHook(previousHook_);
-        RecordingParentTest::TearDown();
-        // Screenshots are kept for a failed test, or when asked for.
-        if (!shotDir_.empty() && !HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-            std::filesystem::remove_all(shotDir_);
-    }
+    PropertyGridTest() : PropertyGridOwnerTest(kGridId, 320, 300, "CMOMVX_PropertyTest") {}
 
-    void Fill()
-    {
-        owner_.FillPropertyValues(grid_.get(), 0xFF, TRUE);
-        Pump();
-    }
     // The row a property shows, found by its user data.
     CMFCPropertyGridProperty* RowOf(Row row) const
     {
         return grid_->FindItemByData(reinterpret_cast<DWORD_PTR>(owner_.Property(row)));
     }
-    // Opens the row's editor, types the text and commits it with Enter.
-    void EditRow(CMFCPropertyGridProperty* pItem, const char* text)
-    {
-        grid_->SetFocus();
-        grid_->SetCurSel(pItem);
-        Pump();
-        Key(VK_F2);
-        ASSERT_TRUE(pItem->IsInPlaceEditing());
-        ASSERT_NE(pItem->GetInPlaceWnd(), nullptr);
-        pItem->GetInPlaceWnd()->SetWindowText(text);
-        Key(VK_RETURN);
-        ASSERT_FALSE(pItem->IsInPlaceEditing());
-    }
-    std::string Shot(const char* file)
-    {
-        const std::string path = ScreenshotPath("CMOMVX_PropertyTest", file);
-        shotDir_ = std::filesystem::path(path).parent_path().string();
-        return path;
-    }
-
-    CMORuntimeClasses registry_;
-    CPropertyTestOwner owner_;
-    std::unique_ptr<CMFCPropertyGridCtrl> grid_;
-    user::PreTranslateHook previousHook_;
-    int changes_ = 0;
-    std::string shotDir_;
 };
 
 } // namespace
