@@ -3,6 +3,7 @@
 #include "device/CCommWorker.h"
 #include "device/DeviceGuiRequests.h"
 #include "model/CMorvexObj.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
@@ -457,16 +458,8 @@ protected:
     void SetUp() override
     {
         HeadlessAfxTest::SetUp();
-        static const bool registered = [] {
-            WNDCLASS wc{};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = "ZentRovaTestTarget";
-            return RegisterClass(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
         s_nProgressSteps = 0;
-        m_hWnd = CreateWindowEx(0, "ZentRovaTestTarget", "target", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+        m_hWnd = testsupport::CreateTargetWindow("ZentRovaTestTarget", &Proc);
         ASSERT_NE(m_hWnd, nullptr);
         m_comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hWnd), nullptr);
     }

@@ -8,6 +8,7 @@
 #include "model/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/devices/HidApi.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tools/bikesim/ModelBBikeSim.h"
 
@@ -429,16 +430,8 @@ protected:
         ASSERT_TRUE(bike->Start());
         MvxHidSetBackend(MvxHidCreateSimBackend(folder.c_str()));
 
-        static const bool registered = [] {
-            WNDCLASS wc{};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = "HidTestTarget";
-            return RegisterClass(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
         packets().clear();
-        hWnd = CreateWindowEx(0, "HidTestTarget", "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr);
+        hWnd = testsupport::CreateTargetWindow("HidTestTarget", &Proc);
         ASSERT_NE(hWnd, nullptr);
 
         device = new CMOMVX_Device;
@@ -480,19 +473,6 @@ protected:
             packets().push_back({reinterpret_cast<CommPacketSlot*>(wParam), lParam});
         return DefWindowProc(h, message, wParam, lParam);
     }
-    // Pumps until the condition holds; messages come from the reader thread.
-    template <typename Condition>
-    bool PumpUntil(Condition condition)
-    {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
 
     std::string folder;
     std::unique_ptr<bikesim::ModelBBikeSim> bike;
@@ -514,7 +494,7 @@ TEST_F(SimulatedModelBTest, EveryLiveReportIsPostedOnceWithItsDecodedSamples)
                                         {80, 10, false, false}};
     for (int i = 0; i < kReports; ++i)
         bike->QueueReport(bikesim::ModelBLiveReport(samples));
-    ASSERT_TRUE(PumpUntil([] { return packets().size() >= kReports; }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return packets().size() >= kReports; }));
     Pump();
     ASSERT_EQ(packets().size(), static_cast<size_t>(kReports));
     EXPECT_EQ(comm->GetWriteIndex(), kReports);
@@ -552,16 +532,16 @@ TEST_F(SimulatedModelBTest, ReportsWhileInactiveOrBusyNeitherPostNorMoveTheRing)
     };
     comm->m_bBusy = 1;
     bike->QueueReport(live(11));
-    ASSERT_TRUE(PumpUntil(handled(11)));
+    ASSERT_TRUE(testsupport::PumpUntil(handled(11)));
     comm->m_bBusy = 0;
     comm->m_bActive = 0;
     bike->QueueReport(live(22));
-    ASSERT_TRUE(PumpUntil(handled(22)));
+    ASSERT_TRUE(testsupport::PumpUntil(handled(22)));
     EXPECT_EQ(comm->GetWriteIndex(), 0);
 
     comm->m_bActive = 1;
     bike->QueueReport(live(33));
-    ASSERT_TRUE(PumpUntil([] { return !packets().empty(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return !packets().empty(); }));
     EXPECT_EQ(packets().size(), 1u);
     EXPECT_EQ(comm->GetWriteIndex(), 1);
 }
@@ -569,9 +549,9 @@ TEST_F(SimulatedModelBTest, ReportsWhileInactiveOrBusyNeitherPostNorMoveTheRing)
 TEST_F(SimulatedModelBTest, TheScriptedRideStreamsUntilThePlugIsPulled)
 {
     bike->SetLiveInterval(1);
-    ASSERT_TRUE(PumpUntil([] { return packets().size() >= 20; }));
+    ASSERT_TRUE(testsupport::PumpUntil([] { return packets().size() >= 20; }));
     // The ride presses the pedals in turn.
-    ASSERT_TRUE(PumpUntil([this] {
+    ASSERT_TRUE(testsupport::PumpUntil([this] {
         const CommPacketSlot* pSlot = packets().back().first;
         return pSlot->Record(3)->nLeftPedal > 0 && pSlot->Record(3)->nRightPedal > 0;
     }));
@@ -591,7 +571,7 @@ TEST_F(SimulatedModelBTest, DeviceInformationIsAskedForAndAnswered)
     EXPECT_EQ(sent[1][0], 0x83);
     EXPECT_EQ(sent[1][1], 20);
     EXPECT_EQ(sent[1][2], 23);
-    ASSERT_TRUE(PumpUntil([this] { return comm->m_bDeviceInfoReceived.load() != 0; }));
+    ASSERT_TRUE(testsupport::PumpUntil([this] { return comm->m_bDeviceInfoReceived.load() != 0; }));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "device/CCommWorker.h"
 #include "device/UsbTypeTable.h"
 #include "platform/base/KernelObject.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
 
 #include <gtest/gtest.h>
@@ -314,16 +315,8 @@ protected:
     void SetUp() override
     {
         HeadlessAfxTest::SetUp();
-        static const bool registered = [] {
-            WNDCLASS wc{};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = "DeviceTestTarget";
-            return RegisterClass(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
         received().clear();
-        m_hWnd = CreateWindowEx(0, "DeviceTestTarget", "target", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+        m_hWnd = testsupport::CreateTargetWindow("DeviceTestTarget", &Proc);
         ASSERT_NE(m_hWnd, nullptr);
         comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hWnd), nullptr);
     }

@@ -11,6 +11,7 @@
 #include "platform/base/ComStream.h"
 #include "platform/base/LastError.h"
 #include "platform/devices/Ftd2xx.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tools/bikesim/ModelABikeSim.h"
@@ -84,16 +85,8 @@ protected:
     void SetUp() override
     {
         HeadlessAfxTest::SetUp();
-        static const bool registered = [] {
-            WNDCLASS wc {};
-            wc.lpfnWndProc = &Proc;
-            wc.lpszClassName = "FtdiEndToEndTarget";
-            return RegisterClass(&wc) != 0;
-        }();
-        ASSERT_TRUE(registered);
         packets().clear();
-        m_hWnd = CreateWindowEx(0, "FtdiEndToEndTarget", "target", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr,
-                                nullptr, nullptr);
+        m_hWnd = testsupport::CreateTargetWindow("FtdiEndToEndTarget", &Proc);
         ASSERT_NE(m_hWnd, nullptr);
 
         bikesim::ModelABikeSim::Options options;
@@ -140,18 +133,6 @@ protected:
     }
 
     // Pumps the window's messages until the condition holds (at most 10 s).
-    static bool PumpUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-
     CCommunicationZentRova* Open()
     {
         if (!m_helper.Open(&m_device.GetMutex(), CWnd::FromHandle(m_hWnd), nullptr, &m_device, 0))
@@ -171,7 +152,7 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
     ASSERT_NE(pComm, nullptr);
     auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
     ASSERT_NE(pWorker, nullptr) << "the USB-type table gives model A the FTDI listener";
-    ASSERT_TRUE(PumpUntil([&] { return pWorker->IsListening(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     std::vector<bikesim::RideSample> expected;
     const int nMessages = 1500;
@@ -181,7 +162,7 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
             m_bike->Emit(1);
         }
     }
-    ASSERT_TRUE(PumpUntil([&] { return packets().size() >= static_cast<size_t>(nMessages); }))
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() >= static_cast<size_t>(nMessages); }))
         << packets().size() << " packets";
     Pump();
     ASSERT_EQ(packets().size(), static_cast<size_t>(nMessages));
@@ -205,7 +186,7 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
     // A second open of the running worker is refused and leaves it working.
     EXPECT_EQ(pWorker->Open(Serial, 0x8000, 0x8000), static_cast<DWORD>(ERROR_ALREADY_INITIALIZED));
     m_bike->Emit(3);
-    ASSERT_TRUE(PumpUntil([&] { return packets().size() == static_cast<size_t>(nMessages + 3); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == static_cast<size_t>(nMessages + 3); }));
 }
 
 TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)
@@ -214,15 +195,15 @@ TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)
     ASSERT_NE(pComm, nullptr);
     auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return pWorker->IsListening(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     // A message split over two reads is posted with the second read's count.
     const std::string message = bikesim::EncodeMessage(bikesim::ModelABikeSim::LiveMessageId, {300, 100 << 2, 0, 0});
     ASSERT_EQ(message.size(), 10u);
     m_bike->WriteRaw(message.substr(0, 4));
-    ASSERT_TRUE(PumpUntil([&] { return pComm->m_nLastReadCount.load() == 4; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pComm->m_nLastReadCount.load() == 4; }));
     m_bike->WriteRaw(message.substr(4));
-    ASSERT_TRUE(PumpUntil([&] { return packets().size() == 1; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 1; }));
     EXPECT_EQ(packets()[0].nByteCount, 6);
     EXPECT_EQ(packets()[0].record.nForce, 300);
     EXPECT_EQ(packets()[0].record.nHeartRate, 100);
@@ -231,10 +212,10 @@ TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)
     pComm->m_bBusy = 1;
     pComm->m_nLastReadCount = 0;
     m_bike->Emit(5);
-    ASSERT_TRUE(PumpUntil([&] { return pComm->m_nLastReadCount.load() == 50; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pComm->m_nLastReadCount.load() == 50; }));
     pComm->m_bBusy = 0;
     m_bike->Emit(1);
-    ASSERT_TRUE(PumpUntil([&] { return packets().size() >= 2; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() >= 2; }));
     Pump();
     EXPECT_EQ(packets().size(), 2u);
     EXPECT_EQ(pComm->GetWriteIndex(), 2);
@@ -255,7 +236,7 @@ TEST_F(FtdiEndToEnd, DeviceInformationIsAskedForAndAnswered)
         CSingleLock lock(&m_device.GetMutex(), TRUE);
         return read();
     };
-    ASSERT_TRUE(PumpUntil([&] { return underMutex([&] { return pComm->m_fFirmwareVersion > 0; }); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return underMutex([&] { return pComm->m_fFirmwareVersion > 0; }); }));
     EXPECT_EQ(pComm->m_bDeviceInfoReceived.load(), 1);
     EXPECT_EQ(underMutex([&] { return pComm->m_channelOffsets[1]; }), ForceOffset);
     EXPECT_FLOAT_EQ(underMutex([&] { return pComm->m_fFirmwareVersion; }), 1.2f);
@@ -268,10 +249,10 @@ TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
     ASSERT_NE(pComm, nullptr);
     auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return pWorker->IsListening(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     std::thread feeder([&] { m_bike->Emit(2000); });
-    ASSERT_TRUE(PumpUntil([&] { return pComm->GetWriteIndex() > 10; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pComm->GetWriteIndex() > 10; }));
     pComm->StopAcquisition(TRUE);
     EXPECT_FALSE(pWorker->IsOpen());
     EXPECT_FALSE(pWorker->IsListening());
@@ -285,7 +266,7 @@ TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
     // The port can be opened again and the stream goes on.
     ASSERT_TRUE(pComm->Open());
     m_bike->Emit(5);
-    ASSERT_TRUE(PumpUntil([&] { return pComm->GetWriteIndex() >= nIndex + 5; }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pComm->GetWriteIndex() >= nIndex + 5; }));
 }
 
 TEST_F(FtdiEndToEnd, AVanishingBikeEndsTheListenerByItself)
@@ -294,10 +275,10 @@ TEST_F(FtdiEndToEnd, AVanishingBikeEndsTheListenerByItself)
     ASSERT_NE(pComm, nullptr);
     auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(PumpUntil([&] { return pWorker->IsListening(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     m_bike->Stop();   // the adapter is pulled out
-    ASSERT_TRUE(PumpUntil([&] { return !pWorker->IsListening(); }));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return !pWorker->IsListening(); }));
     EXPECT_EQ(pComm->StopAcquisition(TRUE), 1);
     EXPECT_FALSE(pWorker->IsOpen());
 }
