@@ -53,6 +53,18 @@ auto SourceValue(const CMorvexObj* pSource)
     return pProperty != nullptr ? pProperty->GetValue() : nullptr;
 }
 
+// The bound value alone, as the blob holds it; nothing while unbound.
+template <class T>
+void SerializeBound(CArchive& ar, T* pValue)
+{
+    if (pValue == nullptr)
+        return;
+    if (ar.IsStoring())
+        ar << *pValue;
+    else
+        ar >> *pValue;
+}
+
 } // namespace
 
 // --- int32 kinds -------------------------------------------------------------
@@ -94,15 +106,9 @@ BOOL CMOMVX_PropertyInt32::ReadI4()
     return TRUE;
 }
 
-void CMOMVX_PropertyInt32::SerializeData(CArchive& ar, int nContent)
+void CMOMVX_PropertyInt32::SerializeData(CArchive& ar, int)
 {
-    int* pValue = GetValue();
-    if (pValue == nullptr)
-        return;
-    if (ar.IsStoring())
-        ar << *pValue;
-    else
-        ar >> *pValue;
+    SerializeBound(ar, GetValue());
 }
 
 int CMOMVX_PropertyInt32::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -343,21 +349,10 @@ int CMOMVX_PropertyReal::ValueFromGrid(INT_PTR nArg)
 
 void CMOMVX_PropertyReal::SerializeData(CArchive& ar, int)
 {
-    if (m_pValue == nullptr)
-        return;
-    if (m_bSingle) {
-        float& value = *static_cast<float*>(m_pValue);
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    } else {
-        double& value = *static_cast<double*>(m_pValue);
-        if (ar.IsStoring())
-            ar << value;
-        else
-            ar >> value;
-    }
+    if (m_bSingle)
+        SerializeBound(ar, static_cast<float*>(m_pValue));
+    else
+        SerializeBound(ar, static_cast<double*>(m_pValue));
 }
 
 int CMOMVX_PropertyReal::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -453,15 +448,9 @@ int CMOMVX_PropertyString::ValueFromGrid(INT_PTR nArg)
     return 0;
 }
 
-void CMOMVX_PropertyString::SerializeData(CArchive& ar, int nContent)
+void CMOMVX_PropertyString::SerializeData(CArchive& ar, int)
 {
-    CString* pValue = GetValue();
-    if (pValue == nullptr)
-        return;
-    if (ar.IsStoring())
-        ar << *pValue;
-    else
-        ar >> *pValue;
+    SerializeBound(ar, GetValue());
 }
 
 int CMOMVX_PropertyString::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
