@@ -1,9 +1,19 @@
-// Program entry. The application object and its start-up arrive with the
-// application shell; until then the program starts and ends cleanly.
-#include <cstdio>
+// Program entry: one instance per machine, the program's services, then
+// the application object's start-up and message loop.
+#include "app/CMorvexApp.h"
+#include "dialogs/CMorvexUiServices.h"
+#include "model/MorvexGlobals.h"
+#include "platform/afx/CStatusProgressBar.h"
 
-int main()
+int main(int argc, char** argv)
 {
-    std::puts("Morvex: the application window is not built yet.");
-    return 0;
+    // Before the application object runs, so that a second copy ends
+    // before it makes any window.
+    CreateSingleInstanceMutex();
+    CMorvexApp app;
+    if (!IsAnotherInstanceRunning()) {
+        // The program's boxes, with the progress in the status bar.
+        InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
+    }
+    return AfxWinMain(argc, argv);
 }

@@ -10,15 +10,20 @@ function(morvex_warnings target)
   target_compile_options(${target} PRIVATE ${MORVEX_WARNINGS})
 endfunction()
 
-# morvex_library(<name> <folder>...): a static library of the folders'
-# sources. Folders without sources yet make no library; dependants use
-# morvex_link_if_present().
+# morvex_library(<name> <folder>... [EXCLUDE <file>...]): a static library
+# of the folders' sources, without the files named after EXCLUDE (paths
+# from the source root; a program's entry file). Folders without sources
+# yet make no library; dependants use morvex_link_if_present().
 function(morvex_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
   set(srcs "")
-  foreach(folder ${ARGN})
+  foreach(folder ${arg_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS
          ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.c)
     list(APPEND srcs ${folder_srcs})
+  endforeach()
+  foreach(file ${arg_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_SOURCE_DIR}/${file})
   endforeach()
   if(NOT srcs)
     return()
@@ -46,8 +51,10 @@ endfunction()
 # session/, which reach their communication only through small interfaces,
 # so session/ lies below device/. The bike transports (platform/devices) sit
 # right below device/, their only user, so the layers under it do not link
-# them.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session devices device controls views race plot3d dialogs)
+# them. The application shell (app/) is the top: it runs the dialogs of
+# every layer; the document, frame and bar bases it shares with the views
+# lie in views/.
+set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session devices device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")

@@ -5,11 +5,18 @@
 #include "model/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/base/Timing.h"
+#include "platform/devices/DeviceNotification.h"
+#include "platform/user/Timers.h"
+#include "platform/user/Windows.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <cwchar>
+#include <mutex>
 
 namespace {
 
@@ -27,6 +34,33 @@ CString IdText(WORD wId)
     return str;
 }
 
+constexpr LPCSTR kTimerWindowClass = "MorvexHidDeviceListTimer";
+
+bool IsFourHexDigits(const CString& str)
+{
+    if (str.GetLength() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        if (std::isxdigit(static_cast<unsigned char>(str[i])) == 0)
+            return false;
+    }
+    return true;
+}
+
+// The leading decimal digits as atoi reads them; false when they overflow
+// 32 bits.
+bool LeadingNumber(const CString& str, DWORD& dwValue)
+{
+    std::uint64_t n = 0;
+    for (int i = 0; i < str.GetLength() && std::isdigit(static_cast<unsigned char>(str[i])) != 0; ++i) {
+        n = n * 10 + static_cast<std::uint64_t>(str[i] - '0');
+        if (n > 0xFFFFFFFFu)
+            return false;
+    }
+    dwValue = static_cast<DWORD>(n);
+    return true;
+}
+
 WORD ParseHexId(const CString& strDigits)
 {
     char* pEnd = nullptr;
@@ -40,6 +74,10 @@ CHIDDeviceList::CHIDDeviceList() = default;
 
 CHIDDeviceList::~CHIDDeviceList()
 {
+    if (m_hTimerWnd != nullptr && ::IsWindow(m_hTimerWnd)) {
+        ::SetWindowLongPtr(m_hTimerWnd, GWLP_USERDATA, 0);
+        ::DestroyWindow(m_hTimerWnd);
+    }
     CSingleLock lock(&m_mutex, TRUE);
     for (CHIDDevice* pDevice : m_devices)
         delete pDevice;
@@ -57,18 +95,48 @@ BOOL CHIDDeviceList::ParseInterfaceName(LPCTSTR lpszName, HidInterfaceName& name
         return FALSE;
     const int nVendor = nVid + 8;
     const int nPidMark = nVendor + 4;
-    // "&PID_" and four digits must follow the vendor digits directly.
-    if (strName.GetLength() < nPidMark + 5 + 4 || strName.Mid(nPidMark, 5) != "&PID_")
-        return FALSE;
     const int nProduct = nPidMark + 5;
-    const int nSerial = nProduct + 4 + 1;   // behind the separator
-    name.strVendorId = "0x" + strName.Mid(nVendor, 4);
-    name.strProductId = "0x" + strName.Mid(nProduct, 4);
-    name.wVendorId = ParseHexId(strName.Mid(nVendor, 4));
-    name.wProductId = ParseHexId(strName.Mid(nProduct, 4));
-    name.strSerial = nSerial < strName.GetLength() ? strName.Mid(nSerial, 8) : CString();
-    name.dwSerialNumber = static_cast<DWORD>(std::atoi(name.strSerial.GetString()));
+    const int nAfterIds = nProduct + 4;
+    if (strName.GetLength() < nAfterIds || strName.Mid(nPidMark, 5) != "&PID_")
+        return FALSE;
+    const CString strVendor = strName.Mid(nVendor, 4);
+    const CString strProduct = strName.Mid(nProduct, 4);
+    if (!IsFourHexDigits(strVendor) || !IsFourHexDigits(strProduct))
+        return FALSE;
+    CString strSerial;
+    if (nAfterIds < strName.GetLength()) {
+        if (strName[nAfterIds] != '#')
+            return FALSE;
+        const int nSerial = nAfterIds + 1;
+        int nEnd = strName.Find('#', nSerial);
+        if (nEnd < 0)
+            nEnd = strName.GetLength();
+        if (nEnd - nSerial > MaxSerialLength)
+            return FALSE;
+        strSerial = strName.Mid(nSerial, nEnd - nSerial);
+    }
+    DWORD dwSerialNumber = 0;
+    if (!LeadingNumber(strSerial, dwSerialNumber))
+        return FALSE;
+    name.strVendorId = "0x" + strVendor;
+    name.strProductId = "0x" + strProduct;
+    name.wVendorId = ParseHexId(strVendor);
+    name.wProductId = ParseHexId(strProduct);
+    name.strSerial = strSerial;
+    name.dwSerialNumber = dwSerialNumber;
     return TRUE;
+}
+
+void CHIDDeviceList::OnDeviceChange(UINT nEventType, DWORD_PTR dwData)
+{
+    const auto* pHeader = reinterpret_cast<const DEV_BROADCAST_HDR*>(dwData);
+    if (pHeader == nullptr || pHeader->dbch_devicetype != DBT_DEVTYP_DEVICEINTERFACE)
+        return;
+    const auto* pInterface = reinterpret_cast<const DEV_BROADCAST_DEVICEINTERFACE*>(pHeader);
+    // The name is bounded by its array even when the sender forgot the end.
+    char szName[sizeof pInterface->dbcc_name + 1] = {};
+    std::memcpy(szName, pInterface->dbcc_name, sizeof pInterface->dbcc_name);
+    OnDeviceChange(static_cast<DWORD>(nEventType), pHeader->dbch_devicetype, szName);
 }
 
 void CHIDDeviceList::OnDeviceChange(DWORD dwEvent, DWORD dwDeviceType, LPCTSTR lpszInterfaceName)
@@ -82,12 +150,20 @@ void CHIDDeviceList::OnDeviceChange(DWORD dwEvent, DWORD dwDeviceType, LPCTSTR l
         return;
     const BOOL bArrival = dwEvent == HID_DEVICE_ARRIVAL;
 
+    PendingArrival arrival;
+    arrival.strSerial = name.strSerial;
+    arrival.dwSerialNumber = name.dwSerialNumber;
     if (name.strVendorId.CompareNoCase(IdText(kModelAVendorId)) == 0 &&
         name.strProductId.CompareNoCase(IdText(kModelAProductId)) == 0) {
         if (!MatchType(name.dwSerialNumber, kModelAVendorId, kModelAProductId, USBTYPE_FTDI))
             return;
-        if (bArrival)
-            Sleep(m_dwModelAArrivalDelay);
+        arrival.wVendorId = kModelAVendorId;
+        arrival.wProductId = kModelAProductId;
+        if (bArrival) {
+            ScheduleArrival(arrival, m_dwModelAArrivalDelay);
+            return;
+        }
+        CancelArrival(kModelAVendorId, kModelAProductId, name.dwSerialNumber);
         CSingleLock lock(&m_mutex, TRUE);
         NotifyDefinitions(kModelAVendorId, kModelAProductId, name.strSerial, nullptr, dwEvent);
         return;
@@ -102,17 +178,96 @@ void CHIDDeviceList::OnDeviceChange(DWORD dwEvent, DWORD dwDeviceType, LPCTSTR l
         return;
     if (!MatchType(name.dwSerialNumber, wVendorId, wProductId, USBTYPE_HID))
         return;
+    arrival.bModelB = TRUE;
+    arrival.wVendorId = wVendorId;
+    arrival.wProductId = wProductId;
     if (bArrival) {
-        Sleep(m_dwModelBArrivalDelay);
-        CSingleLock lock(&m_mutex, TRUE);
-        CHIDDevice* pDevice = CreateDevice(wVendorId, wProductId, name.dwSerialNumber);
-        NotifyDefinitions(wVendorId, wProductId, name.strSerial, pDevice, dwEvent);
-    } else {
-        CSingleLock lock(&m_mutex, TRUE);
-        // The worker lets go of the device before the device goes.
-        NotifyDefinitions(wVendorId, wProductId, name.strSerial, nullptr, dwEvent);
-        DeleteDevice(name.dwSerialNumber);
+        ScheduleArrival(arrival, m_dwModelBArrivalDelay);
+        return;
     }
+    CancelArrival(wVendorId, wProductId, name.dwSerialNumber);
+    CSingleLock lock(&m_mutex, TRUE);
+    // The worker lets go of the device before the device goes.
+    NotifyDefinitions(wVendorId, wProductId, name.strSerial, nullptr, dwEvent);
+    DeleteDevice(name.dwSerialNumber);
+}
+
+void CHIDDeviceList::ScheduleArrival(PendingArrival arrival, DWORD dwDelay)
+{
+    // The same bike arriving again waits anew.
+    CancelArrival(arrival.wVendorId, arrival.wProductId, arrival.dwSerialNumber);
+    if (dwDelay == 0) {
+        CompleteArrival(arrival);
+        return;
+    }
+    if (m_hTimerWnd == nullptr || !::IsWindow(m_hTimerWnd)) {
+        // Timers die with their window: what waited on a lost one is gone.
+        m_pending.clear();
+        static std::once_flag registered;
+        std::call_once(registered, [] {
+            WNDCLASS wc{};
+            wc.lpfnWndProc = &CHIDDeviceList::TimerWindowProc;
+            wc.lpszClassName = kTimerWindowClass;
+            ::RegisterClass(&wc);
+        });
+        m_hTimerWnd =
+            ::CreateWindowEx(0, kTimerWindowClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+        if (m_hTimerWnd == nullptr)
+            return;
+        ::SetWindowLongPtr(m_hTimerWnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    arrival.nTimer = m_nNextTimer++;
+    if (::SetTimer(m_hTimerWnd, arrival.nTimer, dwDelay, nullptr) == 0)
+        return;
+    m_pending.push_back(arrival);
+}
+
+void CHIDDeviceList::CancelArrival(WORD wVendorId, WORD wProductId, DWORD dwSerialNumber)
+{
+    std::erase_if(m_pending, [&](const PendingArrival& p) {
+        if (p.wVendorId != wVendorId || p.wProductId != wProductId || p.dwSerialNumber != dwSerialNumber)
+            return false;
+        ::KillTimer(m_hTimerWnd, p.nTimer);
+        return true;
+    });
+}
+
+void CHIDDeviceList::OnArrivalTimer(UINT_PTR nTimer)
+{
+    ::KillTimer(m_hTimerWnd, nTimer);
+    auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                           [nTimer](const PendingArrival& p) { return p.nTimer == nTimer; });
+    if (it == m_pending.end())
+        return;
+    // Out of the list before the work, which may pump and meet new events.
+    const PendingArrival arrival = *it;
+    m_pending.erase(it);
+    CompleteArrival(arrival);
+}
+
+void CHIDDeviceList::CompleteArrival(const PendingArrival& arrival)
+{
+    CSingleLock lock(&m_mutex, TRUE);
+    CHIDDevice* pDevice = nullptr;
+    if (arrival.bModelB)
+        pDevice = CreateDevice(arrival.wVendorId, arrival.wProductId, arrival.dwSerialNumber);
+    NotifyDefinitions(arrival.wVendorId, arrival.wProductId, arrival.strSerial, pDevice, HID_DEVICE_ARRIVAL);
+}
+
+LRESULT CHIDDeviceList::TimerWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    auto* pList = reinterpret_cast<CHIDDeviceList*>(::GetWindowLongPtr(hWnd, GWLP_USERDATA));
+    if (pList != nullptr) {
+        if (nMessage == WM_TIMER) {
+            pList->OnArrivalTimer(static_cast<UINT_PTR>(wParam));
+            return 0;
+        }
+        if (nMessage == WM_NCDESTROY && pList->m_hTimerWnd == hWnd) {
+            pList->m_hTimerWnd = nullptr;
+            pList->m_pending.clear();
+        }
+    }
+    return ::DefWindowProc(hWnd, nMessage, wParam, lParam);
 }
 
 CHIDDevice* CHIDDeviceList::CreateDevice(WORD wVendorId, WORD wProductId, DWORD dwSerialNumber)

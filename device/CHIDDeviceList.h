@@ -23,9 +23,9 @@ enum : DWORD {
 // The ids and serial number taken from a device-interface name such as
 // "\\?\USB#VID_0403&PID_6001#12345678#{...}".
 struct HidInterfaceName {
-    CString strVendorId;    // "0x" and four characters
+    CString strVendorId;    // "0x" and four upper-case hexadecimal digits
     CString strProductId;
-    CString strSerial;      // up to eight characters after the ids
+    CString strSerial;      // the part between the '#' behind the ids and the next one
     WORD wVendorId = 0;
     WORD wProductId = 0;
     DWORD dwSerialNumber = 0;   // leading decimal digits of strSerial
@@ -38,13 +38,24 @@ public:
     CHIDDeviceList(const CHIDDeviceList&) = delete;
     CHIDDeviceList& operator=(const CHIDDeviceList&) = delete;
 
-    // FALSE unless the upper-cased name holds "USB#VID_" with room for the
-    // ids and the serial text behind it.
+    // The name is upper-cased first. FALSE unless it holds "USB#VID_", four
+    // hexadecimal digits, "&PID_" and four more, followed by the end or a
+    // '#' and a serial part of at most MaxSerialLength characters whose
+    // leading digits fit 32 bits.
     static BOOL ParseInterfaceName(LPCTSTR lpszName, HidInterfaceName& name);
+    static constexpr int MaxSerialLength = 64;
 
     // The WM_DEVICECHANGE work: arrival (0x8000) and removal (0x8004) of a
-    // device interface (kind 5); everything else is ignored.
+    // device interface (kind 5); everything else is ignored. An arrival is
+    // acted on after its model's settle time, from a timer of the calling
+    // (GUI) thread, so the thread keeps pumping meanwhile; a delay of 0 acts
+    // at once. A removal cancels a pending arrival of the same bike.
     void OnDeviceChange(DWORD dwEvent, DWORD dwDeviceType, LPCTSTR lpszInterfaceName);
+    // The frame's handler: the event and the record of the notification
+    // (a DEV_BROADCAST_HDR, or 0).
+    void OnDeviceChange(UINT nEventType, DWORD_PTR dwData);
+    // Arrivals waiting for their settle time.
+    int GetPendingArrivalCount() const { return static_cast<int>(m_pending.size()); }
 
     // The list's mutex; the communication definitions take it too.
     CMutex& GetMutex() { return m_mutex; }
@@ -85,6 +96,24 @@ protected:
     virtual BOOL GetModelBIds(WORD& wVendorId, WORD& wProductId);
 
 private:
+    struct PendingArrival {
+        UINT_PTR nTimer = 0;
+        BOOL bModelB = FALSE;
+        WORD wVendorId = 0;
+        WORD wProductId = 0;
+        CString strSerial;
+        DWORD dwSerialNumber = 0;
+    };
+    static LRESULT TimerWindowProc(HWND hWnd, UINT nMessage, WPARAM wParam, LPARAM lParam);
+    void ScheduleArrival(PendingArrival arrival, DWORD dwDelay);
+    void CancelArrival(WORD wVendorId, WORD wProductId, DWORD dwSerialNumber);
+    void CompleteArrival(const PendingArrival& arrival);
+    void OnArrivalTimer(UINT_PTR nTimer);
+
     CMutex m_mutex;
     std::vector<CHIDDevice*> m_devices;   // owned
+    // GUI thread only.
+    std::vector<PendingArrival> m_pending;
+    HWND m_hTimerWnd = nullptr;
+    UINT_PTR m_nNextTimer = 1;
 };

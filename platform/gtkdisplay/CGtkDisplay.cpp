@@ -905,9 +905,15 @@ CGtkDisplay* GetGtkDisplay() { return dynamic_cast<CGtkDisplay*>(GetDisplay()); 
 
 namespace {
 
-const bool g_registered = [] {
-    RegisterDisplayFactory("gtk", []() -> std::unique_ptr<CDisplay> { return CGtkDisplay::Open(); });
-    return true;
-}();
+// Registered ahead of the ordinary static objects: some of those (the
+// program's shared fonts) read the screen's metrics before main, and the
+// display chosen then is the display of the whole run.
+struct DisplayRegistrar {
+    DisplayRegistrar()
+    {
+        RegisterDisplayFactory("gtk", []() -> std::unique_ptr<CDisplay> { return CGtkDisplay::Open(); });
+    }
+};
+const DisplayRegistrar g_registrar __attribute__((init_priority(200)));
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/CMOMVX_Communications.h"
 #include "model/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
+#include "platform/devices/DeviceNotification.h"
 #include "platform/devices/HidApi.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
@@ -260,33 +261,56 @@ TEST_F(CHIDDeviceTest, DestroyingIsPromptWhileTheReaderWaitsForDataOrForTheDevic
 TEST(CHIDDeviceListNames, InterfaceNamesGiveIdsAndSerialWithinBounds)
 {
     struct Case {
-        const char* name;
+        std::string name;
         bool ok;
         const char* vendor;
         const char* product;
+        const char* serialText;
         DWORD serial;
     };
+    const std::string longest(CHIDDeviceList::MaxSerialLength, 'A');
     const Case cases[] = {
         {"\\\\?\\USB#VID_0403&PID_6001#22000005#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", true, "0x0403", "0x6001",
-         22000005},
+         "22000005", 22000005},
+        // Upper-cased first.
         {"\\\\?\\usb#vid_04d8&pid_003f#25000001#{4d1e55b2-f16f-11cf-88cb-001111000030}", true, "0x04D8", "0x003F",
-         25000001},
-        {"\\\\?\\USB#VID_0403&PID_6001#123", true, "0x0403", "0x6001", 123},
-        {"\\\\?\\USB#VID_0403&PID_6001", true, "0x0403", "0x6001", 0},
-        {"\\\\?\\USB#VID_0403&PID_60", false, "", "", 0},
-        {"\\\\?\\USB#VID_0403#PID_6001#22000005", false, "", "", 0},
-        {"\\\\?\\STORAGE#Volume#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}", false, "", "", 0},
+         "25000001", 25000001},
+        {"\\\\?\\USB#VID_0403&PID_6001#123", true, "0x0403", "0x6001", "123", 123},
+        {"\\\\?\\USB#VID_0403&PID_6001", true, "0x0403", "0x6001", "", 0},
+        // The serial is the whole part between the separators; its number
+        // the leading digits.
+        {"\\\\?\\USB#VID_0403&PID_6001#2200a#{x}", true, "0x0403", "0x6001", "2200A", 2200},
+        {"\\\\?\\USB#VID_0403&PID_6001#FT4X9#{x}", true, "0x0403", "0x6001", "FT4X9", 0},
+        {"\\\\?\\USB#VID_0403&PID_6001#4294967295#{x}", true, "0x0403", "0x6001", "4294967295", 4294967295u},
+        {"\\\\?\\USB#VID_0403&PID_6001#x" + longest + "#{x}", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_0403&PID_6001#4294967296#{x}", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_0403&PID_60", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_0403#PID_6001#22000005", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_04G3&PID_6001#22000005", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_0403&PID_6 01#22000005", false, "", "", "", 0},
+        {"\\\\?\\USB#VID_0403&PID_60011#22000005", false, "", "", "", 0},
+        {"\\\\?\\STORAGE#Volume#{53f56307-b6bf-11d0-94f2-00a0c91efb8b}", false, "", "", "", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         HidInterfaceName name;
-        ASSERT_EQ(CHIDDeviceList::ParseInterfaceName(c.name, name), c.ok ? TRUE : FALSE);
+        ASSERT_EQ(CHIDDeviceList::ParseInterfaceName(c.name.c_str(), name), c.ok ? TRUE : FALSE);
         if (!c.ok)
             continue;
         EXPECT_EQ(name.strVendorId, c.vendor);
         EXPECT_EQ(name.strProductId, c.product);
+        EXPECT_EQ(name.strSerial, c.serialText);
         EXPECT_EQ(name.dwSerialNumber, c.serial);
     }
+    // The longest serial part that is still taken.
+    HidInterfaceName name;
+    ASSERT_TRUE(CHIDDeviceList::ParseInterfaceName(("\\\\?\\USB#VID_0403&PID_6001#" + longest + "#{x}").c_str(), name));
+    EXPECT_EQ(name.strSerial.GetLength(), CHIDDeviceList::MaxSerialLength);
+    // The names the notifications build are read back.
+    ASSERT_TRUE(CHIDDeviceList::ParseInterfaceName(devnotify::MakeUsbInterfaceName(0x04D8, 0x003F, "25000001"), name));
+    EXPECT_EQ(name.wVendorId, 0x04D8);
+    EXPECT_EQ(name.wProductId, 0x003F);
+    EXPECT_EQ(name.dwSerialNumber, 25000001u);
 }
 
 // The list with the definitions and the device-type table answered here.
@@ -362,6 +386,98 @@ TEST_F(CHIDDeviceTest, ArrivalAndRemovalKeepOneDevicePerModelBBike)
                         name("VID_04D8&PID_003F", "25000009").c_str());
     EXPECT_EQ(list.GetCount(), 1);
     EXPECT_EQ(list.notices.size(), 5u);
+}
+
+// The settle times run on the message clock: the GUI thread keeps pumping
+// while an arrival waits.
+class CHIDDeviceListTimerTest : public testsupport::HeadlessAfxTest {
+protected:
+    void SetUp() override
+    {
+        HeadlessAfxTest::SetUp();
+        hid = std::make_shared<ScriptedHid>();
+        hid->present = false;
+        MvxHidSetBackend(hid);
+        list = std::make_unique<TestDeviceList>();
+        list->m_dwModelAArrivalDelay = 2000;
+        list->m_dwModelBArrivalDelay = 1000;
+    }
+    void TearDown() override
+    {
+        list.reset();
+        MvxHidSetBackend(nullptr);
+        HeadlessAfxTest::TearDown();
+    }
+    // As the frame hands it over: the event and the notification's record.
+    void Notify(WPARAM wEvent, const char* ids, const char* serial)
+    {
+        DEV_BROADCAST_DEVICEINTERFACE record{};
+        record.dbcc_size = sizeof record;
+        record.dbcc_devicetype = DBT_DEVTYP_DEVICEINTERFACE;
+        record.dbcc_classguid = GUID_DEVINTERFACE_USB_DEVICE;
+        std::snprintf(record.dbcc_name, sizeof record.dbcc_name,
+                      "\\\\?\\USB#%s#%s#{a5dcbf10-6530-11d2-901f-00c04fb951ed}", ids, serial);
+        list->OnDeviceChange(static_cast<UINT>(wEvent), reinterpret_cast<DWORD_PTR>(&record));
+    }
+
+    std::shared_ptr<ScriptedHid> hid;
+    std::unique_ptr<TestDeviceList> list;
+};
+
+TEST_F(CHIDDeviceListTimerTest, ArrivalsActAfterTheirSettleTimeWhileTheThreadPumps)
+{
+    Notify(DBT_DEVICEARRIVAL, "VID_04D8&PID_003F", "25000001");
+    Notify(DBT_DEVICEARRIVAL, "VID_0403&PID_6001", "22000005");
+    EXPECT_EQ(list->GetPendingArrivalCount(), 2);
+    Advance(999);
+    EXPECT_EQ(list->GetCount(), 0);
+    EXPECT_TRUE(list->notices.empty());
+    Advance(1);
+    ASSERT_EQ(list->GetCount(), 1);
+    ASSERT_EQ(list->notices.size(), 1u);
+    EXPECT_TRUE(list->notices[0].withDevice);
+    EXPECT_EQ(list->notices[0].event, HID_DEVICE_ARRIVAL);
+    Advance(999);
+    EXPECT_EQ(list->notices.size(), 1u);
+    Advance(1);
+    ASSERT_EQ(list->notices.size(), 2u);
+    EXPECT_EQ(list->notices[1].vendor, 0x0403);
+    EXPECT_EQ(list->notices[1].serial, "22000005");
+    EXPECT_EQ(list->GetPendingArrivalCount(), 0);
+    // Each fires once.
+    Advance(5000);
+    EXPECT_EQ(list->notices.size(), 2u);
+    EXPECT_EQ(list->GetCount(), 1);
+}
+
+TEST_F(CHIDDeviceListTimerTest, ARemovalBeforeTheSettleTimeCancelsTheArrival)
+{
+    Notify(DBT_DEVICEARRIVAL, "VID_04D8&PID_003F", "25000002");
+    Notify(DBT_DEVICEARRIVAL, "VID_04D8&PID_003F", "25000003");
+    Advance(500);
+    Notify(DBT_DEVICEREMOVECOMPLETE, "VID_04D8&PID_003F", "25000002");
+    // Arriving again waits anew.
+    Notify(DBT_DEVICEARRIVAL, "VID_04D8&PID_003F", "25000003");
+    ASSERT_EQ(list->notices.size(), 1u);
+    EXPECT_EQ(list->notices[0].event, HID_DEVICE_REMOVECOMPLETE);
+    Advance(999);
+    EXPECT_EQ(list->GetCount(), 0);
+    Advance(1);
+    ASSERT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetAt(0)->GetSerialNumber(), 25000003u);
+    Advance(5000);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->notices.size(), 2u);
+
+    // A record of another kind is no device-interface notice; a list that
+    // goes with an arrival pending leaves no timer behind.
+    DEV_BROADCAST_HDR header{sizeof(DEV_BROADCAST_HDR), 2, 0};
+    list->OnDeviceChange(static_cast<UINT>(DBT_DEVICEARRIVAL), reinterpret_cast<DWORD_PTR>(&header));
+    list->OnDeviceChange(static_cast<UINT>(DBT_DEVICEARRIVAL), 0);
+    Notify(DBT_DEVICEARRIVAL, "VID_04D8&PID_003F", "25000004");
+    EXPECT_EQ(list->GetPendingArrivalCount(), 1);
+    list.reset();
+    Advance(2000);
 }
 
 class RecordingHidWorker : public CCommWorker {

@@ -1,0 +1,603 @@
+#include "app/CMorvexApp.h"
+
+#include "app/CAboutDlg.h"
+#include "app/CMainFrame.h"
+#include "app/CRescueCopies.h"
+#include "app/CShellDialogs.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "db/CMorvexDatabaseFileChecks.h"
+#include "db/DatabaseFileHelpers.h"
+#include "device/CDeviceGuiDispatcher.h"
+#include "model/BroadcastUpdate.h"
+#include "model/CMOMVX_Communications.h"
+#include "model/CMOMVX_Errors.h"
+#include "model/CMOMVX_Languages.h"
+#include "model/CMOMVX_WorkingModes.h"
+#include "model/CMOMorvex.h"
+#include "model/CMORoot.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/COpenFileHelper.h"
+#include "model/CurrentSubdevice.h"
+#include "model/DecimalSeparator.h"
+#include "model/DrawingHelpers.h"
+#include "model/MessageBoxes.h"
+#include "model/MorvexGlobals.h"
+#include "platform/afx/CDocTemplate.h"
+#include "platform/afx/DDX.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/InstallationSettings.h"
+#include "platform/base/SystemInformation.h"
+#include "platform/base/UiServices.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiplusTypes.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "res/resource.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cctype>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+// Texts of the start-up.
+constexpr int StringPersonalFilesDirectoryInvalid = 10381;
+constexpr int StringRaceFilesDirectoryInvalid = 10418;
+constexpr int StringDefineCurrentDevice = 10180;
+constexpr int StringTotalMemoryTooSmall = 10314;
+constexpr int StringTotalMemoryBelowRecommended = 10395;
+constexpr int StringFreeMemoryTooSmall = 10313;
+constexpr int StringProcessorTooSlow = 10315;
+
+constexpr ULONGLONG MinimumTotalMemory = 62914560;
+constexpr ULONGLONG RecommendedTotalMemory = 104857600;
+constexpr ULONGLONG MinimumFreeMemory = 10485760;
+constexpr DWORD MinimumProcessorMHz = 433;
+
+constexpr UINT UpdDatabaseChanged = 11;
+
+// Frame commands the intro's choices run.
+constexpr UINT CommandMonitor = 2751;
+constexpr UINT CommandOpenFromDatabase = 2752;
+constexpr UINT CommandOpenDirect = 2753;
+constexpr UINT CommandRace = 3001;
+constexpr UINT CommandOpenRaceFromDatabase = 3002;
+constexpr UINT CommandTransfer = 2507;
+constexpr UINT CommandAbout = 57664;
+constexpr UINT CommandPrintSetup = 57606;
+
+constexpr COLORREF MdiClientBackground = RGB(27, 45, 70);
+
+// The maker's page and the program that opens addresses for the desktop.
+constexpr LPCTSTR WebPageSettingName = "MakerWebPage";
+constexpr LPCTSTR WebPageDefault = "http://www.zentrova.com";
+
+CMorvexApp* g_pMorvexApp = nullptr;
+WNDPROC g_pfnOldMdiClientProc = nullptr;
+CString g_strWebPageOpener = "xdg-open";
+
+double ToMiB(ULONGLONG nBytes)
+{
+    return static_cast<double>(nBytes) / 1048576.0;
+}
+
+CString ResourceFormat(int nId)
+{
+    return GetResourceString(nId);
+}
+
+// The machine's own figures.
+class CProcSystemInfo : public CSystemInfoSource {
+public:
+    BOOL GetTotalPhysicalMemory(ULONGLONG& nBytes) override { return AfxGetTotalPhysicalMemory(nBytes); }
+    BOOL GetAvailablePhysicalMemory(ULONGLONG& nBytes) override { return AfxGetAvailablePhysicalMemory(nBytes); }
+    BOOL GetProcessor(DWORD& dwType, DWORD& dwMHz) override { return AfxGetProcessorInfo(dwType, dwMHz); }
+};
+
+CProcSystemInfo g_procSystemInfo;
+
+int ReadSettingInt(LPCTSTR lpszKey, int nDefault)
+{
+    if (g_pMPA_ParametersSet == nullptr)
+        return nDefault;
+    const CString strValue = g_pMPA_ParametersSet->GetParameter(lpszKey);
+    if (strValue.IsEmpty())
+        return nDefault;
+    return g_pMPA_ParametersSet->GetParameterInt(lpszKey);
+}
+
+} // namespace
+
+int TooltipsSwitch = 0;
+
+IMPLEMENT_DYNAMIC(CMorvexApp, CWinAppEx)
+
+BEGIN_MESSAGE_MAP(CMorvexApp, CWinAppEx)
+    ON_COMMAND(CommandAbout, &CMorvexApp::OnAppAbout)
+    ON_COMMAND(CommandPrintSetup, &CWinApp::OnFilePrintSetup)
+END_MESSAGE_MAP()
+
+CMorvexApp::CMorvexApp() = default;
+
+CMorvexApp::~CMorvexApp()
+{
+    if (m_gdiplusToken != 0)
+        Gdiplus::GdiplusShutdown(m_gdiplusToken);
+    m_templates.clear();
+    if (m_bSeparatorChanged) {
+        SetNumericSeparator(m_chPreviousSeparator);
+        AfxSetDataExchangeDecimalSeparator(nullptr);
+    }
+    // The error list belongs to the configuration tree once that exists;
+    // a start-up that ended before the tree leaves it alone.
+    if (g_pMOMVX_Errors != nullptr && g_pMOMVX_Errors->GetParent() == nullptr && m_bOwnsErrors)
+        delete g_pMOMVX_Errors;
+    m_pTypeRegistry.reset();
+    ReleasedObjects.DeleteAll();
+    if (g_pMorvexApp == this)
+        g_pMorvexApp = nullptr;
+}
+
+CMorvexApp* GetMorvexApp()
+{
+    return g_pMorvexApp;
+}
+
+CMainFrame* CMorvexApp::GetMorvexMainFrame() const
+{
+    // The frame deletes itself with its window, which also clears the
+    // main-window pointer.
+    return m_pMainFrame != nullptr && m_pMainWnd == m_pMainFrame ? m_pMainFrame : nullptr;
+}
+
+void CMorvexApp::SetSystemInfoSource(CSystemInfoSource* pSource)
+{
+    m_pSystemInfo = pSource;
+}
+
+void CMorvexApp::SetRescueOperations(CRescueOperations* pOperations)
+{
+    m_pRescueOperations = pOperations;
+}
+
+BOOL CMorvexApp::InitInstance()
+{
+    if (IsAnotherInstanceRunning())
+        return FALSE;
+
+    g_pMorvexApp = this;
+    InitCommonControls();
+
+    if (!AfxOleInit()) {
+        AfxMessageBox(IDS_OLE_INIT_FAILED, MB_OK);
+        return FALSE;
+    }
+    AfxInitRichEdit2();
+    AfxEnableControlContainer();
+    Gdiplus::GdiplusStartupInput gdiplusInput;
+    Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplusInput, nullptr);
+
+    InitWorkingDirectory();
+
+    LoadLogoBitmap();
+    ReleasedObjects.DeleteAll();
+
+    m_chPreviousSeparator = GetActiveDecimalSeparator();
+    InitDecimalSeparator('?');
+    m_bSeparatorChanged = TRUE;
+    AfxSetDataExchangeDecimalSeparator(&GetActiveDecimalSeparator);
+
+    SetRegistryKey("ZENTROVA");
+
+    if (g_pMORuntimeClasses == nullptr)
+        m_pTypeRegistry = std::make_unique<CMORuntimeClasses>();
+    InstallDatabaseFileChecks();
+    CDeviceGuiDispatcher::Install();
+
+    m_pMainFrame = new CMainFrame;
+    if (!m_pMainFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE)) {
+        // A window that was made deleted its frame when it went.
+        m_pMainFrame = nullptr;
+        return FALSE;
+    }
+    m_pMainWnd = m_pMainFrame;
+    return ContinueStartup();
+}
+
+BOOL CMorvexApp::ContinueStartup()
+{
+    CNewMenu::SetMenuDrawMode(2);
+    CNewMenu::SetSelectDisableMode(TRUE);
+    CNewMenu::SetXpBlending(FALSE);
+
+    if (g_pMOMVX_Errors == nullptr) {
+        if (CMorvexObj* pErrors = CreateObjectByTypeId(CMOMVX_Errors::kTypeId)) {
+            pErrors->Init();
+            m_bOwnsErrors = TRUE;
+        }
+    }
+
+    CMainFrame* pFrame = GetMorvexMainFrame();
+    const BOOL bLocked = pFrame != nullptr && pFrame->LockWindowUpdate();
+    auto unlock = [&] {
+        if (bLocked)
+            pFrame->UnlockWindowUpdate();
+    };
+
+    BuildProgramPaths();
+
+    if (!OpenSystemDatabases()) {
+        unlock();
+        ExitInstance();
+        return FALSE;
+    }
+    if (!::SetCurrentDirectory(PersonalFilesDirectory)) {
+        ShowInfoMessageById(StringPersonalFilesDirectoryInvalid, nullptr, FALSE);
+        unlock();
+        ExitInstance();
+        return FALSE;
+    }
+    if (!::SetCurrentDirectory(RaceFilesDirectory)) {
+        ShowInfoMessageById(StringRaceFilesDirectoryInvalid, nullptr, FALSE);
+        unlock();
+        ExitInstance();
+        return FALSE;
+    }
+
+    if (CMorvexObj::GetTreeRoot() == nullptr) {
+        if (auto* pRoot = dynamic_cast<CMORoot*>(CreateObjectByTypeId(CMORoot::TypeId))) {
+            pRoot->Init();
+            pRoot->LoadAll();
+        }
+    }
+    if (pFrame != nullptr) {
+        pFrame->RefillPersonalDirectoriesTree();
+        pFrame->RefillRaceDirectoriesTree();
+        pFrame->RefillActivityDirectoriesTree();
+        pFrame->FillTablesTree();
+        pFrame->RefillMorvexTree();
+    }
+
+    TooltipsSwitch = ReadSettingInt("Setup_Tooltips", 1);
+
+    if (!SelectCurrentDevice()) {
+        unlock();
+        return FALSE;
+    }
+
+    // A restarted start-up finds the client subclassed already.
+    if (pFrame != nullptr && pFrame->m_hWndMDIClient != nullptr &&
+        ::GetWindowLongPtr(pFrame->m_hWndMDIClient, GWLP_WNDPROC) != reinterpret_cast<LONG_PTR>(&MdiClientWindowProc)) {
+        g_pfnOldMdiClientProc = reinterpret_cast<WNDPROC>(::SetWindowLongPtr(
+            pFrame->m_hWndMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MdiClientWindowProc)));
+    }
+
+    CheckSystem();
+    CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
+
+    if (g_pMOMVX_Languages != nullptr)
+        g_pMOMVX_Languages->LoadCurrentLanguage();
+    if (g_pMOMorvex != nullptr)
+        g_pMOMorvex->ReloadModeDependent();
+
+    if (g_pMOMVX_Communications != nullptr && pFrame != nullptr)
+        g_pMOMVX_Communications->StartCommunications(pFrame->GetSafeHwnd());
+
+    // The first start of an installation; without the dialog the setting
+    // stays, so the migration runs once the dialog is part of the program.
+    if (ReadSettingInt("NewInstallation", 0) == 1) {
+        if (CShellDialogs* pDialogs = CShellDialogs::Get()) {
+            pDialogs->RunInitialization();
+            if (g_pMOMVX_Languages != nullptr)
+                g_pMOMVX_Languages->LoadCurrentLanguage();
+        }
+    }
+
+    if (pFrame != nullptr) {
+        pFrame->ShowWindow(SW_HIDE);
+        pFrame->UpdateWindow();
+        pFrame->UpdateTitle();
+        CMOMVX_WorkingModes::ApplyModeToFrame(CurrentWorkingMode, CurrentSoftwarePackage);
+        pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+    }
+
+    if (ReadSettingInt("Setup_IntroDialog", 0) != 0)
+        RunIntro();
+
+    if (pFrame != nullptr)
+        pFrame->SetStartupComplete(TRUE);
+    m_bStartupComplete = TRUE;
+    unlock();
+    return TRUE;
+}
+
+void CMorvexApp::RunIntro()
+{
+    CShellDialogs* pDialogs = CShellDialogs::Get();
+    if (pDialogs == nullptr)
+        return;
+    const BOOL bRaceMode = CurrentWorkingMode == 4;
+    const int nChoice = bRaceMode ? pDialogs->RunRaceIntro() : pDialogs->RunPersonalFileIntro();
+    UINT nCommand = 0;
+    switch (nChoice) {
+    case 1: nCommand = bRaceMode ? 0 : CommandMonitor; break;
+    case 2: nCommand = bRaceMode ? 0 : CommandOpenFromDatabase; break;
+    case 3: nCommand = bRaceMode ? 0 : CommandOpenDirect; break;
+    case 4: nCommand = CommandRace; break;
+    case 5: nCommand = CommandOpenRaceFromDatabase; break;
+    case 6: nCommand = bRaceMode ? 0 : CommandTransfer; break;
+    case 11: OpenWebPage(); break;
+    default: break;
+    }
+    if (CMainFrame* pFrame = GetMorvexMainFrame(); nCommand != 0 && pFrame != nullptr)
+        pFrame->SendMessage(WM_COMMAND, nCommand, 0);
+}
+
+BOOL CMorvexApp::SelectCurrentDevice()
+{
+    SetCurrentSubdevice(ReadSettingInt("Morvex_CurrentSubdevice", -1), FALSE);
+
+    auto runDevicesList = [this]() -> BOOL {
+        ShowInfoMessageById(StringDefineCurrentDevice, GetMorvexMainFrame(), FALSE);
+        CShellDialogs* pDialogs = CShellDialogs::Get();
+        // Without the list the step is skipped.
+        return pDialogs == nullptr || pDialogs->RunDevicesList();
+    };
+
+    const BOOL bExists = g_pMPA_SubDevicesSet != nullptr && CurrentSubdeviceId != -1 &&
+                         g_pMPA_SubDevicesSet->SubDeviceIdExists(CurrentSubdeviceId);
+    if (!bExists) {
+        if (!runDevicesList())
+            return FALSE;
+    } else {
+        BroadcastToFrames(TRUE, UpdDatabaseChanged);
+    }
+
+    const CString strDeviceType =
+        g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetDeviceTypeById(CurrentSubdeviceId) : CString();
+    if (g_pMPA_DevicesSet == nullptr || !g_pMPA_DevicesSet->DeviceTypeExists(strDeviceType)) {
+        if (!runDevicesList())
+            return FALSE;
+    }
+    if (g_pMPA_DevicesSet == nullptr ||
+        !g_pMPA_DevicesSet->GetDeviceFeature(strDeviceType, CMPA_DevicesSet::FeatureEnabled)) {
+        if (!runDevicesList())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMorvexApp::CheckSystem()
+{
+    CSystemInfoSource& source = m_pSystemInfo != nullptr ? *m_pSystemInfo : g_procSystemInfo;
+    CString strText;
+
+    ULONGLONG nTotal = 0;
+    if (source.GetTotalPhysicalMemory(nTotal)) {
+        if (nTotal < MinimumTotalMemory) {
+            strText.Format(ResourceFormat(StringTotalMemoryTooSmall).GetString(), ToMiB(nTotal));
+            ShowInfoMessage(strText, nullptr, FALSE);
+        } else if (nTotal < RecommendedTotalMemory) {
+            strText.Format(ResourceFormat(StringTotalMemoryBelowRecommended).GetString(), ToMiB(nTotal));
+            ShowInfoMessage(strText, nullptr, FALSE);
+        }
+    }
+    ULONGLONG nAvailable = 0;
+    if (source.GetAvailablePhysicalMemory(nAvailable) && nAvailable < MinimumFreeMemory) {
+        strText.Format(ResourceFormat(StringFreeMemoryTooSmall).GetString(), ToMiB(nAvailable));
+        ShowInfoMessage(strText, nullptr, FALSE);
+    }
+    DWORD dwType = 0;
+    DWORD dwMHz = 0;
+    if (source.GetProcessor(dwType, dwMHz) && dwMHz < MinimumProcessorMHz) {
+        strText.Format(ResourceFormat(StringProcessorTooSlow).GetString(), GetProcessorName(dwType).GetString(),
+                       static_cast<int>(dwMHz), static_cast<int>(MinimumProcessorMHz));
+        ShowInfoMessage(strText, nullptr, FALSE);
+    }
+    return TRUE;
+}
+
+CString CMorvexApp::GetProcessorName(DWORD dwType)
+{
+    struct ProcessorName {
+        DWORD dwType;
+        LPCTSTR pszName;
+    };
+    static const ProcessorName Names[] = {
+        {386, "Intel 386"},          {486, "Intel 486"},
+        {586, "Intel Pentium"},      {601, "PowerPC 601"},
+        {603, "PowerPC 603"},        {604, "PowerPC 604"},
+        {606, "PowerPC 603+"},       {609, "PowerPC 604+"},
+        {620, "PowerPC 620"},        {626, "Intel Pentium Pro"},
+        {646, "Intel Pentium Celeron"}, {686, "Intel Pentium II"},
+        {786, "Intel Pentium III"},  {4000, "MIPS R4000"},
+        {21064, "Alpha 21064"},      {21066, "Alpha 21066"},
+        {21164, "Alpha 21164"},
+    };
+    for (const ProcessorName& name : Names) {
+        if (name.dwType == dwType)
+            return name.pszName;
+    }
+    return "UNKNOWN";
+}
+
+int CMorvexApp::ExitInstance()
+{
+    if (m_bExitDone)
+        return m_nExitCode;
+    m_bExitDone = TRUE;
+    {
+        CWaitCursor wait;
+        if (m_bStartupComplete) {
+            CRescueOperations defaultOperations;
+            CRescueOperations& operations =
+                m_pRescueOperations != nullptr ? *m_pRescueOperations : defaultOperations;
+            m_lastRescue = MakeRescueCopiesAndCompact(
+                PersonalFilesDirectory, ParametersDatabasePath, PersonalsDatabasePath,
+                GetDatabasePassword(MorvexDatabaseKind::Parameters),
+                GetDatabasePassword(MorvexDatabaseKind::Personals), operations);
+            // One report for the whole shut-down; the databases are as they were.
+            if (!m_lastRescue.Succeeded()) {
+                ShowInfoMessage("The databases could not be compacted at exit (" + m_lastRescue.strFailure +
+                                    "). They were left as they were.",
+                                nullptr, FALSE);
+            }
+        }
+    }
+    CDeviceGuiDispatcher::Uninstall();
+    m_nExitCode = CWinAppEx::ExitInstance();
+    return m_nExitCode;
+}
+
+BOOL CMorvexApp::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN)
+        m_nLastKey = static_cast<UINT>(pMsg->wParam);
+    return CWinAppEx::PreTranslateMessage(pMsg);
+}
+
+BOOL CMorvexApp::SaveAllModified()
+{
+    // The templates are not in the framework's list, so the main frame's
+    // close asks their documents here.
+    for (auto& [nId, pTemplate] : m_templates) {
+        if (pTemplate != nullptr && !pTemplate->SaveAllModified())
+            return FALSE;
+    }
+    return CWinAppEx::SaveAllModified();
+}
+
+void CMorvexApp::OnAppAbout()
+{
+    CAboutDlg about;
+    about.DoModal();
+}
+
+// ---- Templates ----
+
+CMorvexDocTemplate* CMorvexApp::GetDocTemplate(int nTemplateId)
+{
+    const DocumentTemplateRow* pRow = FindDocumentTemplateRow(nTemplateId);
+    if (pRow == nullptr)
+        return nullptr;
+    auto it = m_templates.find(nTemplateId);
+    if (it != m_templates.end())
+        return it->second.get();
+    CRuntimeClass* pDocClass = FindTemplateClass(pRow->pszDocumentClass);
+    CRuntimeClass* pFrameClass = FindTemplateClass(pRow->pszFrameClass);
+    CRuntimeClass* pViewClass = FindTemplateClass(pRow->pszViewClass);
+    // A class whose part is not built in yet: no template.
+    if (pDocClass == nullptr || pFrameClass == nullptr || pViewClass == nullptr)
+        return nullptr;
+    auto pTemplate = std::make_unique<CMorvexDocTemplate>(pRow->nResourceId, pDocClass, pFrameClass, pViewClass);
+    CMorvexDocTemplate* pResult = pTemplate.get();
+    m_templates.emplace(nTemplateId, std::move(pTemplate));
+    return pResult;
+}
+
+CRuntimeClass* CMorvexApp::FindTemplateClass(LPCSTR lpszClassName)
+{
+    return CRuntimeClass::FromName(lpszClassName);
+}
+
+CDocument* CMorvexApp::OpenFileDocument(int nTemplateId, COpenFileHelper* pFiles)
+{
+    CMorvexDocTemplate* pTemplate = GetDocTemplate(nTemplateId);
+    if (pTemplate == nullptr || pFiles == nullptr || pFiles->GetCount() == 0)
+        return nullptr;
+    pTemplate->m_pOpenFiles = pFiles;
+    const COpenFile* pEntry = pFiles->GetAt(0);
+    if (g_pMPA_SubDevicesSet != nullptr)
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(pEntry->m_strSubDeviceType), TRUE);
+    CDocument* pDocument = pTemplate->OpenDocumentFile(pEntry->m_strFileName, TRUE);
+    pTemplate->m_pOpenFiles = nullptr;
+    return pDocument;
+}
+
+// ---- The maker's page ----
+
+BOOL IsWebAddress(LPCTSTR lpszAddress)
+{
+    if (lpszAddress == nullptr)
+        return FALSE;
+    const CString strAddress = lpszAddress;
+    int nHost = 0;
+    if (strAddress.Left(7).CompareNoCase("http://") == 0)
+        nHost = 7;
+    else if (strAddress.Left(8).CompareNoCase("https://") == 0)
+        nHost = 8;
+    else
+        return FALSE;
+    if (strAddress.GetLength() <= nHost || strAddress[nHost] == '/')
+        return FALSE;
+    for (int i = 0; i < strAddress.GetLength(); ++i) {
+        const unsigned char ch = static_cast<unsigned char>(strAddress[i]);
+        if (ch <= ' ' || ch == 0x7F)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void SetWebPageOpener(LPCTSTR lpszProgram)
+{
+    g_strWebPageOpener = lpszProgram != nullptr && *lpszProgram != '\0' ? lpszProgram : "xdg-open";
+}
+
+int SpawnWebPageOpener(LPCTSTR lpszAddress)
+{
+    if (!IsWebAddress(lpszAddress))
+        return -1;
+    const CString strProgram = g_strWebPageOpener;
+    const CString strAddress = lpszAddress;
+    char* argv[] = {const_cast<char*>(strProgram.GetString()), const_cast<char*>(strAddress.GetString()), nullptr};
+    // The browser may outlive the program: it must not keep our files open.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+    pid_t pid = -1;
+    const int nError = posix_spawnp(&pid, strProgram.GetString(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return nError == 0 ? static_cast<int>(pid) : -1;
+}
+
+void CMorvexApp::OpenWebPage()
+{
+    const CString strAddress = AfxGetInstallationString(WebPageSettingName, WebPageDefault);
+    const int nPid = SpawnWebPageOpener(strAddress);
+    if (nPid <= 0)
+        return;
+    // The opener ends on its own; its exit is collected away from the GUI.
+    std::thread([nPid] {
+        int nStatus = 0;
+        waitpid(static_cast<pid_t>(nPid), &nStatus, 0);
+    }).detach();
+}
+
+// ---- The frame's client area ----
+
+LRESULT MdiClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_ERASEBKGND) {
+        RECT rc {};
+        ::GetClientRect(hWnd, &rc);
+        if (CDC* pDC = CDC::FromHandle(reinterpret_cast<HDC>(wParam)))
+            pDC->FillSolidRect(&rc, MdiClientBackground);
+        return 1;
+    }
+    if (message == WM_SIZE) {
+        if (HDC hDC = ::GetDC(hWnd)) {
+            ::SendMessage(hWnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(hDC), 0);
+            ::ReleaseDC(hWnd, hDC);
+        }
+    }
+    if (g_pfnOldMdiClientProc != nullptr)
+        return ::CallWindowProc(g_pfnOldMdiClientProc, hWnd, message, wParam, lParam);
+    return ::DefWindowProc(hWnd, message, wParam, lParam);
+}

@@ -1,0 +1,103 @@
+#pragma once
+// What the application tests share: a working directory made from the
+// staged installation, entered as the process's current directory, and
+// an application object whose start-up state a test may set.
+
+#include "app/CMorvexApp.h"
+#include "app/CShellDialogs.h"
+#include "model/MorvexGlobals.h"
+#include "platform/base/CString.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "tests/db/SystemDatabasesFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+class CTestMorvexApp : public CMorvexApp {
+public:
+    void MarkStartupComplete() { m_bStartupComplete = TRUE; }
+};
+
+// The dialogs of start-up as the tests answer them; everything else ends
+// as if cancelled.
+class CTestShellDialogs : public CShellDialogs {
+public:
+    BOOL RunDevicesList() override { ++nDevicesListRuns; return bDevicesListAnswer; }
+    void RunInitialization() override { ++nInitializationRuns; }
+    int RunPersonalFileIntro() override { ++nIntroRuns; return -1; }
+    int RunRaceIntro() override { ++nIntroRuns; return -1; }
+    BOOL RunDeviceAutodetect() override { return FALSE; }
+    void RunCalibration(int, UINT) override {}
+    void RunCompanyCalibration(UINT) override {}
+    void RunRemote() override {}
+    BOOL RunSelectDevice() override { return FALSE; }
+    BOOL RunFtdiDevices(CString&) override { return FALSE; }
+    void RunProgramDeviceModelA(LPCTSTR) override {}
+    void RunProgramDeviceModelB() override {}
+    void RunUploadCoefficients(LPCTSTR) override {}
+    void RunEditWorkouts(CWnd*) override {}
+    BOOL RunTransferSessionsSource() override { return FALSE; }
+    BOOL RunUsbSticksList(CString&) override { return FALSE; }
+    BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
+    BOOL RunTransferModelA(std::vector<CString>&) override { return FALSE; }
+    int RunTransferFinished(const std::vector<CString>&, std::vector<CString>&) override { return -1; }
+    void RunTrainingPeaks(int, const std::vector<CString>&) override {}
+    BOOL RunPersonBasicData(LPCTSTR, int, CString&) override { return FALSE; }
+    BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
+    BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
+    BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
+    BOOL RunSetup(UINT, DWORD&) override { return FALSE; }
+    BOOL RunEditZones(int, CWnd*) override { return FALSE; }
+    void RunEditTrainings(int, CMorvexObj*) override {}
+    void RunEditComputerRaces(int, CMorvexObj*) override {}
+    void RunObjectProperties(CMorvexObj*) override {}
+
+    BOOL bDevicesListAnswer = FALSE;
+    int nDevicesListRuns = 0;
+    int nInitializationRuns = 0;
+    int nIntroRuns = 0;
+};
+
+// The staged installation copied to a temporary working directory, which
+// is also the current directory while the test runs (start-up reads it).
+class AppWorkingDirectoryTest : public SystemDatabasesTest {
+protected:
+    void SetUp() override
+    {
+        SystemDatabasesTest::SetUp();
+        char buffer[4096] = {};
+        m_previousCwd = ::getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    }
+    void TearDown() override
+    {
+        CShellDialogs::Set(nullptr);
+        (void)::chdir(m_previousCwd.c_str());
+        SystemDatabasesTest::TearDown();
+    }
+
+    static std::string ReadBytes(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::filesystem::path RescueFolder() const { return m_dir / "PersonalFiles" / "Rescue"; }
+    // The folder holds no file (the staged installation ships it empty).
+    bool RescueIsEmpty() const
+    {
+        return !std::filesystem::exists(RescueFolder()) || std::filesystem::is_empty(RescueFolder());
+    }
+    void SetParameter(const char* pszName, const char* pszValue)
+    {
+        CDaoDatabase db;
+        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.Execute(CString("UPDATE [PARAMETERS] SET [VALUE] = '") + pszValue + "' WHERE [NAME] = '" + pszName + "'");
+        db.Close();
+    }
+
+    std::string m_previousCwd;
+};

@@ -1,0 +1,208 @@
+#include "tools/icongen/IconCatalogue.h"
+
+#include "tools/icongen/IconImage.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace icongen {
+
+namespace {
+
+// The classic toolbar grey: transparent in 16-colour toolbars and tab images.
+constexpr Rgb kGrey{192, 192, 192};
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kInk{255, 255, 255};
+
+// Short letters per command; other commands show their last two digits.
+const std::map<unsigned, std::string> kLabels = {
+    {2500, "DL"}, {2501, "CAL"}, {2502, "CC"}, {2507, "TR"}, {2508, "RC"}, {2509, "FS"}, {2510, "CHK"},
+    {2520, "SET"}, {2535, "0"}, {2539, "FW"}, {2751, "MON"}, {2752, "DB"}, {2753, "OPN"}, {2774, "SAV"},
+    {2775, "ALL"}, {2791, "TXT"}, {2796, "ASC"}, {2828, "SIG"}, {2829, "REP"}, {2830, "AMG"}, {2831, "AMS"},
+    {2832, "AMX"}, {2833, "POL"}, {2834, "XY"}, {2835, "+"}, {2836, "-"}, {2837, "--"}, {2838, "ED"},
+    {2839, "EXP"}, {2840, "TXT"}, {2843, "+"}, {2844, "-"}, {2845, "--"}, {2846, "ED"}, {2847, "EXP"},
+    {2848, "TXT"}, {2903, ">"}, {2904, "<"}, {3001, "RCE"}, {3002, "RDB"}, {3020, ">"}, {3021, "<"},
+    {3031, "Z+"}, {3032, "Z-"}, {3034, "TXT"}, {3035, "SAV"}, {3038, "PRN"}, {3617, "CO"}, {57602, "X"},
+    {57606, "PS"}, {57607, "PRN"}, {57664, "?"}, {57665, "EX"},
+};
+
+std::string LabelFor(unsigned command)
+{
+    if (auto it = kLabels.find(command); it != kLabels.end())
+        return it->second;
+    const std::string digits = std::to_string(command);
+    return digits.substr(digits.size() - 2);
+}
+
+// The true-colour images of the frame's toolbars: bitmap id, toolbar id.
+struct TrueColour {
+    unsigned bitmap;
+    unsigned toolbar;
+};
+constexpr TrueColour kTrueColour[] = {
+    {7168, 3902}, {7169, 3903}, {7171, 3904},
+    {7187, 3852}, {7188, 3858}, {7189, 3856}, {7191, 3854}, {7190, 3850},
+    {7192, 3862}, {7193, 3864}, {7195, 3872}, {7194, 3874}, {7196, 3870}, {7198, 3866}, {7197, 3860},
+    {7173, 3826}, {7174, 3824}, {7175, 3820}, {7177, 3822}, {7176, 3828},
+    {7178, 3838}, {7179, 3832}, {7181, 3830}, {7180, 3842}, {7182, 3840}, {7184, 3844}, {7183, 3836},
+    {7201, 3880}, {7202, 3888}, {7203, 3892},
+};
+constexpr int kTrueColourSize = 36;
+
+// Strips of 16 x 16 images: the tree bar's tabs and trees.
+struct Strip {
+    unsigned bitmap;
+    int count;
+    Rgb background;
+    const char* letter;  // the strip's first letter; the index follows
+};
+constexpr Strip kStrips[] = {
+    {7040, 8, kGrey, "T"},   // tabs
+    {7041, 24, kWhite, "M"}, // configuration
+    {7042, 24, kWhite, "R"}, // race directories
+    {7044, 24, kWhite, "P"}, // personal directories
+    {7046, 24, kWhite, "T"}, // tables
+    {7319, 24, kWhite, "A"}, // activity directories
+};
+
+// Single pictures: the shared bitmaps and the about box's images.
+struct Picture {
+    unsigned bitmap;
+    int width;
+    int height;
+    const char* text;
+    bool hot;
+};
+constexpr Picture kPictures[] = {
+    {7039, 16, 16, "M", false},
+    {7250, 16, 16, "50", false}, {7251, 16, 16, "51", false}, {7252, 16, 16, "52", false},
+    {7253, 16, 16, "53", false}, {7254, 16, 16, "54", false}, {7255, 16, 16, "55", false},
+    {7256, 16, 16, "56", false}, {7257, 16, 16, "57", false}, {7258, 16, 16, "58", false},
+    {7259, 16, 16, "59", false}, {7260, 16, 16, "60", false}, {7261, 16, 16, "61", false},
+    {2319, 85, 57, "OK", false}, {2320, 85, 57, "OK", true},
+    {2321, 121, 67, "WWW", false}, {2322, 121, 67, "WWW", true},
+};
+constexpr unsigned kAboutBackground = 2317;
+constexpr unsigned kMainIcon = 3700;
+
+class Writer {
+public:
+    explicit Writer(const std::filesystem::path& outDir) : m_outDir(outDir)
+    {
+        std::filesystem::create_directories(outDir / "images");
+    }
+
+    void Bitmap(unsigned id, const std::string& name, const Image& image)
+    {
+        image.WriteBmp(m_outDir / "images" / (name + ".bmp"));
+        m_script << id << " BITMAP \"images/" << name << ".bmp\"\n";
+    }
+
+    void Icon(unsigned id, const std::string& name, const Image& image, Rgb transparent)
+    {
+        image.WriteIco(m_outDir / "images" / (name + ".ico"), transparent);
+        m_script << id << " ICON \"images/" << name << ".ico\"\n";
+    }
+
+    void Finish() const
+    {
+        std::ofstream file(m_outDir / "shell_images.rc", std::ios::trunc);
+        file << "// Written by icongen at build time.\n" << m_script.str();
+        if (!file)
+            throw std::runtime_error("cannot write " + (m_outDir / "shell_images.rc").string());
+    }
+
+private:
+    std::filesystem::path m_outDir;
+    std::ostringstream m_script;
+};
+
+// One image per non-separator button, `size` wide, in button order.
+Image ButtonStrip(const ToolbarButtons& toolbar, int width, int height, int maxScale)
+{
+    int buttons = 0;
+    for (unsigned command : toolbar.buttons)
+        buttons += command != 0;
+    Image image(std::max(buttons, 1) * width, height, kGrey);
+    int x = 0;
+    for (unsigned command : toolbar.buttons) {
+        if (command == 0)
+            continue;
+        // Small buttons have room for two letters.
+        std::string label = LabelFor(command);
+        if (width < 24 && label.size() > 2)
+            label.resize(2);
+        image.Tile(x + 1, 1, width - 2, height - 2, width / 6, ColourFor(command));
+        image.Text(x + 1, 1, width - 2, height - 2, label,
+                   Image::FittingScale(label, width - 8, height - 8, maxScale), kInk);
+        x += width;
+    }
+    return image;
+}
+
+Image AboutBackground()
+{
+    const Rgb navy{27, 45, 70};
+    Image image(330, 370, navy);
+    image.Tile(20, 30, 290, 120, 12, ColourFor(3700));
+    image.Text(20, 50, 290, 40, "ZENTROVA", 5, kInk);
+    image.Text(20, 95, 290, 40, "MORVEX", 4, kInk);
+    image.Text(0, 180, 330, 20, "ZENTROVA LTD", 2, Lighter(navy));
+    return image;
+}
+
+}  // namespace
+
+void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& outDir)
+{
+    Writer writer(outDir);
+
+    // Every toolbar resource needs the 16 x 15 bitmap of its own id.
+    for (const ToolbarButtons& toolbar : script.Toolbars())
+        writer.Bitmap(toolbar.id, "toolbar" + std::to_string(toolbar.id), ButtonStrip(toolbar, 16, 15, 1));
+
+    for (const TrueColour& row : kTrueColour) {
+        const ToolbarButtons* toolbar = script.FindToolbar(row.toolbar);
+        if (toolbar == nullptr)
+            throw std::runtime_error("toolbar " + std::to_string(row.toolbar) + " of bitmap " +
+                                     std::to_string(row.bitmap) + " is not in the script");
+        writer.Bitmap(row.bitmap, "truecolour" + std::to_string(row.bitmap),
+                      ButtonStrip(*toolbar, kTrueColourSize, kTrueColourSize, 2));
+    }
+
+    for (const Strip& strip : kStrips) {
+        Image image(16 * strip.count, 16, strip.background);
+        for (int i = 0; i < strip.count; ++i) {
+            const std::string label = strip.letter + std::to_string(i);
+            image.Tile(16 * i + 1, 1, 14, 14, 3, ColourFor(strip.bitmap * 31 + static_cast<unsigned>(i)));
+            image.Text(16 * i + 1, 1, 14, 14, label.substr(0, 2), 1, kInk);
+        }
+        writer.Bitmap(strip.bitmap, "strip" + std::to_string(strip.bitmap), image);
+    }
+
+    for (const Picture& picture : kPictures) {
+        Image image(picture.width, picture.height, kWhite);
+        const Rgb fill = ColourFor(picture.bitmap - (picture.hot ? 1 : 0));
+        image.Tile(0, 0, picture.width, picture.height, std::min(picture.width, picture.height) / 5,
+                   picture.hot ? Lighter(fill) : fill);
+        const std::string text = picture.text;
+        image.Text(0, 0, picture.width, picture.height, text,
+                   Image::FittingScale(text, picture.width - 4, picture.height - 4, 4), kInk);
+        writer.Bitmap(picture.bitmap, "picture" + std::to_string(picture.bitmap), image);
+    }
+    writer.Bitmap(kAboutBackground, "about", AboutBackground());
+
+    Image icon(32, 32, kWhite);
+    icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
+    icon.Text(1, 1, 30, 30, "M", 3, kInk);
+    writer.Icon(kMainIcon, "morvex", icon, kWhite);
+
+    writer.Finish();
+}
+
+}  // namespace icongen

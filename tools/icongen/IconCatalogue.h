@@ -1,0 +1,17 @@
+#pragma once
+// The program's generated images: which bitmaps exist, their sizes and
+// what each picture shows. Writes the files and a resource script that
+// names them.
+
+#include "tools/icongen/IconScript.h"
+
+#include <filesystem>
+
+namespace icongen {
+
+// Writes every image into outDir/images and the script outDir/shell_images.rc
+// (BITMAP and ICON statements with paths relative to outDir). Throws
+// std::runtime_error when a toolbar the images need is not in the script.
+void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& outDir);
+
+}  // namespace icongen

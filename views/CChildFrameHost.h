@@ -1,0 +1,55 @@
+#pragma once
+// What the documents, child frames and bars of the person and race files
+// ask of the main frame. The main frame installs itself when it is created
+// and removes itself when it is destroyed; without one (tests of a lone
+// frame) the callers skip the step.
+
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/CRect.h"
+
+class CWnd;
+class CMDIChildWnd;
+
+class CChildFrameHost {
+public:
+    virtual ~CChildFrameHost() = default;
+
+    // The open person-file and race child frames, in the order opened.
+    virtual void AddChildFrame(CMDIChildWnd* pFrame) = 0;
+    virtual void RemoveChildFrame(CMDIChildWnd* pFrame) = 0;
+    virtual int GetChildFrameCount() const = 0;
+
+    // The open-document counter: raised by every document's constructor,
+    // lowered by the person-file and race documents' destructors.
+    virtual void AddOpenDocument() = 0;
+    virtual void ReleaseOpenDocument() = 0;
+    // Back to the working mode's main menu and toolbars once no document
+    // is open any more.
+    virtual void RestoreMainMenu() = 0;
+
+    // The menu of the active child's view (the frame records its id).
+    virtual void SetCurrentMenuId(UINT nMenuId) = 0;
+    virtual void LoadFrameMenu(UINT nMenuId, BOOL bForce) = 0;
+    virtual UINT GetViewMenuId(ULONGLONG nDocumentKind, ULONGLONG nViewType) const = 0;
+    virtual UINT GetViewToolbarId(ULONGLONG nDocumentKind, ULONGLONG nViewType) const = 0;
+    // The toolbars of a state: document kinds, view types, show, main only.
+    virtual void ShowToolbarsForState(DWORD dwKind, DWORD dwKind2, DWORD dwView, DWORD dwView2, BOOL bShow,
+                                      BOOL bMainOnly) = 0;
+
+    // Sub-menu nIndex of the working mode's context menu; -1 shows nothing
+    // and answers -1.
+    virtual int TrackContextMenu(int nIndex, UINT nFlags, int x, int y, CWnd* pOwner) = 0;
+    // The docking bars of the main frame for a document kind and view type.
+    virtual void ShowControlBarsForState(ULONGLONG nDocumentKind, ULONGLONG nViewType) = 0;
+
+    // TRUE while the desktop cover (F8) is on; then rcCover holds the
+    // covering rectangle, the largest size a frame may take.
+    virtual BOOL GetDesktopCover(CRect& rcCover) const = 0;
+
+    // The main frame's window.
+    virtual CWnd* GetMainFrameWnd() = 0;
+
+    static CChildFrameHost* Get();
+    // Installs (null removes); returns the previous one.
+    static CChildFrameHost* Set(CChildFrameHost* pHost);
+};
