@@ -705,18 +705,57 @@ void RefillTree(CMorvexTreeCtrl* pTree, CMorvexObj* pObject)
 
 } // namespace
 
-void CMainFrame::RefillMorvexTree() { RefillTree(GetMorvexTree(), CMorvexObj::GetTreeRoot()); }
+namespace {
 
-void CMainFrame::RefillPersonalDirectoriesTree() { RefillTree(GetPersonalDirectoriesTree(), nullptr); }
+// The root's child of a position (the configuration, the directories, the
+// tables), found by its type id: a child whose class is not part of the
+// program is left out of the root, so positions can shift.
+CMorvexObj* FindRootChild(CMORoot::ChildIndex nIndex)
+{
+    CMorvexObj* pRoot = CMorvexObj::GetTreeRoot();
+    if (pRoot == nullptr)
+        return nullptr;
+    for (int i = 0; i < pRoot->GetChildCount(); ++i) {
+        CMorvexObj* pChild = pRoot->ChildAt(i);
+        if (pChild != nullptr && pChild->GetTypeId() == CMORoot::ChildTypeIds[nIndex])
+            return pChild;
+    }
+    return nullptr;
+}
 
-void CMainFrame::RefillRaceDirectoriesTree() { RefillTree(GetRaceDirectoriesTree(), nullptr); }
+void RefillRootChildTree(CMorvexTreeCtrl* pTree, CMORoot::ChildIndex nIndex)
+{
+    // A tree whose object is not part of the program stays empty.
+    if (CMorvexObj* pObject = FindRootChild(nIndex))
+        RefillTree(pTree, pObject);
+    else if (pTree != nullptr && AfxSafeHwnd(pTree) != nullptr)
+        pTree->DeleteAllItems();
+}
+
+} // namespace
+
+void CMainFrame::RefillMorvexTree() { RefillRootChildTree(GetMorvexTree(), CMORoot::Morvex); }
+
+void CMainFrame::RefillPersonalDirectoriesTree()
+{
+    RefillRootChildTree(GetPersonalDirectoriesTree(), CMORoot::PersonalDirectories);
+}
+
+void CMainFrame::RefillRaceDirectoriesTree()
+{
+    RefillRootChildTree(GetRaceDirectoriesTree(), CMORoot::RaceDirectories);
+}
 
 void CMainFrame::RefillActivityDirectoriesTree()
 {
-    RefillTree(m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabActivityDirectories), nullptr);
+    RefillRootChildTree(m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabActivityDirectories),
+                        CMORoot::ActivityDirectories);
 }
 
-void CMainFrame::FillTablesTree() { RefillTree(m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabTables), nullptr); }
+void CMainFrame::FillTablesTree()
+{
+    RefillRootChildTree(m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabTables), CMORoot::Tables);
+}
 
 void CMainFrame::DeleteMorvexTreeItem(HTREEITEM hItem)
 {

@@ -13,6 +13,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "res/resource.h"
 #include "tests/support/PngPixels.h"
 #include "tests/app/AppTestSupport.h"
 
@@ -123,6 +124,26 @@ TEST_F(AppStartupTest, FreshStartWithoutDialogsShowsTheFrameAndKeepsTheFirstRunF
     testsupport::PngPixels shot(path);
     ASSERT_TRUE(shot.Ok());
     EXPECT_EQ(shot.At(centre.x - frame.left, centre.y - frame.top), RGB(27, 45, 70)) << path;
+    std::filesystem::remove(path);
+
+    // The tree bar waits hidden for a recalled file; its command shows it,
+    // and its trees were filled from the object tree at start-up.
+    CMorvexMainTreeBar& bar = pFrame->GetMainTreeBar();
+    EXPECT_FALSE(bar.IsWindowVisible());
+    pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREE_BAR);
+    user::PumpMessagesUntilIdle();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    ASSERT_NE(pFrame->GetMorvexTree(), nullptr);
+    EXPECT_GT(pFrame->GetMorvexTree()->GetCount(), 10u);
+    ASSERT_NE(pFrame->GetPersonalDirectoriesTree(), nullptr);
+    EXPECT_GT(pFrame->GetPersonalDirectoriesTree()->GetCount(), 0u);
+    CMorvexTreeCtrl* pTables = bar.GetTree(CMorvexMainTreeBar::TabTables);
+    ASSERT_NE(pTables, nullptr);
+    EXPECT_GT(pTables->GetCount(), 0u);
+    const std::string withBar = path.substr(0, path.size() - 4) + "_tree.png";
+    ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(pFrame->GetSafeHwnd(), withBar.c_str()));
+    if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+        std::filesystem::remove(withBar);
 }
 
 TEST_F(AppStartupTest, FirstRunAndIntroRunThroughTheInstalledDialogs)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -64,6 +65,14 @@ int ThreadCount()
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
         ++n;
     return n;
+}
+
+// A joined thread leaves /proc a moment after its joiner wakes.
+int ThreadCountSettledAt(int nExpected)
+{
+    for (int i = 0; i < 200 && ThreadCount() != nExpected; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return ThreadCount();
 }
 
 class DeviceNotificationTest : public testsupport::HeadlessAfxTest {
@@ -209,7 +218,7 @@ TEST_F(DeviceNotificationTest, TheMonitorRunsFromTheFirstRegistrationToTheLastUn
     Unregister(hUsb);
     EXPECT_EQ(ThreadCount(), nBefore + 1);
     Unregister(hDisk);
-    EXPECT_EQ(ThreadCount(), nBefore);
+    EXPECT_EQ(ThreadCountSettledAt(nBefore), nBefore);
 
     // Registering again after all windows (the hidden one too) went.
     user::DestroyAllWindows();

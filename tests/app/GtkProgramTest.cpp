@@ -1,0 +1,176 @@
+// The real program on a screen: the built program runs on the GTK display
+// of an Xvfb server, shows its main frame maximised, and ends through its
+// exit key with the rescue copies of a normal exit.
+
+#include "platform/base/WinTypes.h"
+#include "tests/platform/gtkdisplay/XvfbFixture.h"
+
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// The mapped top-level window whose title starts with the text, or 0.
+Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(x, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+        char* name = nullptr;
+        if (XFetchName(x, children[i], &name) != 0 && name != nullptr) {
+            if (std::string(name).rfind(pszTitlePrefix, 0) == 0)
+                found = children[i];
+            XFree(name);
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+bool WaitForExit(pid_t pid, int* pStatus, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (::waitpid(pid, pStatus, WNOHANG) == pid)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+class GtkProgramTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { xvfbtest::StartServerOnce(); }
+
+    void SetUp() override
+    {
+        if (xvfbtest::g_server == nullptr)
+            GTEST_SKIP() << xvfbtest::g_skipReason;
+        ASSERT_NE(xvfbtest::g_x, nullptr);
+        m_dir = std::filesystem::temp_directory_path() / ("morvex_gtk_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_dir);
+        std::filesystem::create_directories(m_dir / "runtime");
+        std::filesystem::create_directories(m_dir / "config");
+        ::chmod((m_dir / "runtime").c_str(), 0700);
+        std::filesystem::copy(MORVEX_STAGING_DIR, m_dir / "work", std::filesystem::copy_options::recursive);
+        // The program's own single-instance lock and settings, apart from
+        // anything else running on this machine.
+        ::setenv("XDG_RUNTIME_DIR", (m_dir / "runtime").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (m_dir / "config").c_str(), 1);
+    }
+
+    void TearDown() override
+    {
+        if (m_pid > 0) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == 0) {
+                ::kill(m_pid, SIGKILL);
+                ::waitpid(m_pid, &status, 0);
+            }
+        }
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir);
+    }
+
+    void StartProgram()
+    {
+        const std::string work = (m_dir / "work").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, work.c_str());
+        char program[] = MORVEX_PROGRAM;
+        char* argv[] = {program, nullptr};
+        ASSERT_EQ(posix_spawn(&m_pid, program, &actions, nullptr, argv, environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+    }
+
+    void PressKey(KeySym key, bool bControl)
+    {
+        Display* x = xvfbtest::g_x;
+        const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
+        const KeyCode code = XKeysymToKeycode(x, key);
+        if (bControl)
+            XTestFakeKeyEvent(x, control, True, 0);
+        XTestFakeKeyEvent(x, code, True, 0);
+        XTestFakeKeyEvent(x, code, False, 0);
+        if (bControl)
+            XTestFakeKeyEvent(x, control, False, 0);
+        XFlush(x);
+    }
+
+    std::filesystem::path m_dir;
+    pid_t m_pid = -1;
+};
+
+TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
+{
+    StartProgram();
+    Display* x = xvfbtest::g_x;
+    Window frame = 0;
+    const auto deadline = std::chrono::steady_clock::now() + 90s;
+    while (frame == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        frame = FindMappedWindow(x, "ZENTROVA Morvex");
+        int status = 0;
+        ASSERT_NE(::waitpid(m_pid, &status, WNOHANG), m_pid) << "the program ended before its window showed";
+    }
+    ASSERT_NE(frame, 0u) << "no main frame on the screen";
+
+    // Maximised: the frame covers the whole screen.
+    XWindowAttributes attributes {};
+    ASSERT_NE(XGetWindowAttributes(x, frame, &attributes), 0);
+    const Screen* screen = DefaultScreenOfDisplay(x);
+    EXPECT_GE(attributes.width, WidthOfScreen(screen));
+    EXPECT_GE(attributes.height, HeightOfScreen(screen));
+
+    // The empty client area shows the program's background once painted.
+    bool bPainted = false;
+    const auto paintDeadline = std::chrono::steady_clock::now() + 30s;
+    while (!bPainted && std::chrono::steady_clock::now() < paintDeadline) {
+        std::this_thread::sleep_for(100ms);
+        bPainted = xvfbtest::RootPixel(WidthOfScreen(screen) / 2, HeightOfScreen(screen) / 2) == RGB(27, 45, 70);
+    }
+    const std::string shot = (m_dir.parent_path() / ("morvex_gtk_" + std::to_string(::getpid()) + ".png")).string();
+    ASSERT_TRUE(xvfbtest::SaveRoot(shot));
+    EXPECT_TRUE(bPainted) << shot;
+    if (bPainted && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+        std::filesystem::remove(shot);
+
+    // Ctrl+X is the exit key of every working mode.
+    XSetInputFocus(x, frame, RevertToParent, CurrentTime);
+    XSync(x, False);
+    PressKey(XK_x, true);
+    int status = 0;
+    ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
+    m_pid = -1;
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
+    EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexParametersCopy.mvb"));
+    EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexPersonalsCopy.mvb"));
+}
+
+} // namespace
