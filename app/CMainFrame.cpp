@@ -26,6 +26,7 @@
 #include "views/CMorvexDocument.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CMainFrame, CMDIFrameWnd)
 
@@ -120,6 +121,23 @@ LPCTSTR LanguageKeyOfPrimaryLanguage(WPARAM nLanguage)
     default:
         return "";
     }
+}
+
+// The first live window of the list whose rectangle holds the cursor.
+template <class TWnd>
+TWnd* FindWindowUnderCursor(const std::vector<TWnd*>& windows)
+{
+    CPoint pt;
+    ::GetCursorPos(&pt);
+    for (TWnd* pWnd : windows) {
+        if (AfxSafeHwnd(pWnd) == nullptr)
+            continue;
+        CRect rect;
+        pWnd->GetWindowRect(&rect);
+        if (rect.PtInRect(pt))
+            return pWnd;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -527,35 +545,9 @@ void CMainFrame::RemoveDialog(CWnd* pDialog)
 
 CWnd* CMainFrame::GetDialog(int n) const { return m_dialogs.at(static_cast<size_t>(n)); }
 
-CWnd* CMainFrame::FindDialogUnderCursor() const
-{
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    for (CWnd* pDialog : m_dialogs) {
-        if (AfxSafeHwnd(pDialog) == nullptr)
-            continue;
-        CRect rect;
-        pDialog->GetWindowRect(&rect);
-        if (rect.PtInRect(pt))
-            return pDialog;
-    }
-    return nullptr;
-}
+CWnd* CMainFrame::FindDialogUnderCursor() const { return FindWindowUnderCursor(m_dialogs); }
 
-CControlBar* CMainFrame::FindControlBarUnderCursor() const
-{
-    CPoint pt;
-    ::GetCursorPos(&pt);
-    for (CControlBar* pBar : m_bars) {
-        if (AfxSafeHwnd(pBar) == nullptr)
-            continue;
-        CRect rect;
-        pBar->GetWindowRect(&rect);
-        if (rect.PtInRect(pt))
-            return pBar;
-    }
-    return nullptr;
-}
+CControlBar* CMainFrame::FindControlBarUnderCursor() const { return FindWindowUnderCursor(m_bars); }
 
 void CMainFrame::UpdateAllBars(int nCode)
 {
@@ -632,31 +624,33 @@ BOOL IsPersonalFileKind(ULONGLONG nKind)
     return (nKind & 0xF0ULL) != 0;
 }
 
+// The file objects of the frames' personal-file documents that hold
+// unsaved changes, in the frames' order.
+std::vector<CMorvexObj*> ModifiedPersonalFiles(const std::vector<CMDIChildWnd*>& frames)
+{
+    std::vector<CMorvexObj*> files;
+    for (CMDIChildWnd* pFrame : frames) {
+        CMorvexDocument* pDocument = DocumentOfFrame(pFrame);
+        if (pDocument == nullptr || !IsPersonalFileKind(pDocument->m_nDocumentKind))
+            continue;
+        CMorvexObj* pFile = pDocument->GetFileObject();
+        if (pFile != nullptr && pFile->IsModified(TRUE))
+            files.push_back(pFile);
+    }
+    return files;
+}
+
 } // namespace
 
 BOOL CMainFrame::IsAnyPersonalFileModified() const
 {
-    for (CMDIChildWnd* pFrame : m_childFrames) {
-        CMorvexDocument* pDocument = DocumentOfFrame(pFrame);
-        if (pDocument == nullptr || !IsPersonalFileKind(pDocument->m_nDocumentKind))
-            continue;
-        CMorvexObj* pFile = pDocument->GetFileObject();
-        if (pFile != nullptr && pFile->IsModified(TRUE))
-            return TRUE;
-    }
-    return FALSE;
+    return ModifiedPersonalFiles(m_childFrames).empty() ? FALSE : TRUE;
 }
 
 void CMainFrame::SaveModifiedPersonalFiles()
 {
-    for (CMDIChildWnd* pFrame : m_childFrames) {
-        CMorvexDocument* pDocument = DocumentOfFrame(pFrame);
-        if (pDocument == nullptr || !IsPersonalFileKind(pDocument->m_nDocumentKind))
-            continue;
-        CMorvexObj* pFile = pDocument->GetFileObject();
-        if (pFile != nullptr && pFile->IsModified(TRUE))
-            pFile->Save();
-    }
+    for (CMorvexObj* pFile : ModifiedPersonalFiles(m_childFrames))
+        pFile->Save();
 }
 
 std::vector<CString> CMainFrame::GetOpenFilePaths() const

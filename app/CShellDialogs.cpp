@@ -1,5 +1,7 @@
 #include "app/CShellDialogs.h"
 
+#include <utility>
+
 namespace {
 CShellDialogs* g_pShellDialogs = nullptr;
 }
@@ -11,7 +13,5 @@ CShellDialogs* CShellDialogs::Get()
 
 CShellDialogs* CShellDialogs::Set(CShellDialogs* pDialogs)
 {
-    CShellDialogs* pPrevious = g_pShellDialogs;
-    g_pShellDialogs = pDialogs;
-    return pPrevious;
+    return std::exchange(g_pShellDialogs, pDialogs);
 }

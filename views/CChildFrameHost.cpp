@@ -1,5 +1,7 @@
 #include "views/CChildFrameHost.h"
 
+#include <utility>
+
 namespace {
 CChildFrameHost* g_pChildFrameHost = nullptr;
 }
@@ -11,7 +13,5 @@ CChildFrameHost* CChildFrameHost::Get()
 
 CChildFrameHost* CChildFrameHost::Set(CChildFrameHost* pHost)
 {
-    CChildFrameHost* pPrevious = g_pChildFrameHost;
-    g_pChildFrameHost = pHost;
-    return pPrevious;
+    return std::exchange(g_pChildFrameHost, pHost);
 }

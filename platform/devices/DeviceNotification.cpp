@@ -7,6 +7,7 @@
 
 #include <libudev.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
 
@@ -310,6 +311,8 @@ private:
     // Without udev it only waits to be stopped; injected events still flow.
     void Monitor(int nStopFd)
     {
+        // Named, so the thread can be told apart in a debugger and in /proc.
+        pthread_setname_np(pthread_self(), "morvex-udev");
         udev* pUdev = udev_new();
         udev_monitor* pMonitor = pUdev != nullptr ? udev_monitor_new_from_netlink(pUdev, "udev") : nullptr;
         if (pMonitor != nullptr) {

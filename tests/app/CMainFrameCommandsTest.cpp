@@ -26,9 +26,8 @@
 #include "platform/user/DialogManager.h"
 #include "res/resource.h"
 #include "views/CMorvexCldFrm.h"
-#include "tests/db/FileCheckFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
 #include "tests/platform/dao/DaoTestFiles.h"
-#include "tests/support/HeadlessControlsTest.h"
 
 #include <gtest/gtest.h>
 
@@ -175,18 +174,6 @@ public:
     std::vector<int> badKinds;
 };
 
-// Codes the broadcast hands to an open program dialog.
-class RecordingReceiver : public CBroadcastReceiver {
-public:
-    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR, INT_PTR, INT_PTR) override
-    {
-        codes.push_back(nCode);
-        values.push_back(nValue1);
-    }
-    std::vector<int> codes;
-    std::vector<INT_PTR> values;
-};
-
 // A person-file frame as far as the commands see it: its view switches.
 class RecordingChildFrame : public CMorvexCldFrm {
 public:
@@ -321,24 +308,21 @@ public:
     std::vector<CString> paths;
 };
 
-class MainFrameCommandsTest : public FileCheckTest {
+class MainFrameCommandsTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        FileCheckTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
+        MainFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_previousDialogs = CShellDialogs::Set(&m_dialogs);
         m_previousMaintenance = CMaintenanceDialogs::Set(&m_maintenance);
         m_previousSubdevice = CurrentSubdeviceId;
         m_previousSubdeviceType = CurrentSubdeviceTypeKey;
-        m_previousMode = CurrentWorkingMode;
         CurrentWorkingMode = 1;
         SelectSubdevice(5, "SDE_ZENTROVA");
 
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        ASSERT_TRUE(MakeMainFrame());
         m_pFrame->ShowWindow(SW_SHOW);
         Pump();
         AddBroadcastDialog(&m_receiver);
@@ -352,31 +336,12 @@ protected:
         if (m_checksInstalled)
             SetDatabaseFileChecks(m_previousChecks);
         RemoveBroadcastDialog(&m_receiver);
-        if (AfxSafeHwnd(m_pFrame) != nullptr)
-            m_pFrame->DestroyWindow();
-        Pump();
-        // The destroyed main frame asks the thread to end.
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
+        DestroyMainFrame();
         CurrentSubdeviceId = m_previousSubdevice;
         CurrentSubdeviceTypeKey = m_previousSubdeviceType;
-        CurrentWorkingMode = m_previousMode;
         CMaintenanceDialogs::Set(m_previousMaintenance);
         CShellDialogs::Set(m_previousDialogs);
-        user::DestroyAllWindows();
-        Pump();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-        AfxDeleteTempMaps();
-        FileCheckTest::TearDown();
-    }
-
-    static void Pump() { user::PumpMessagesUntilIdle(); }
-    static void Advance(DWORD ms)
-    {
-        user::AdvanceMessageClock(ms);
-        user::PumpMessagesUntilIdle();
+        MainFrameTest::TearDown();
     }
 
     static void SelectSubdevice(int nId, LPCTSTR lpszType)
@@ -465,14 +430,12 @@ protected:
 
     ScriptedShellDialogs m_dialogs;
     RecordingMaintenanceDialogs m_maintenance;
-    RecordingReceiver m_receiver;
+    CRecordingReceiver m_receiver;
     CShellDialogs* m_previousDialogs = nullptr;
     CMaintenanceDialogs* m_previousMaintenance = nullptr;
     int m_previousSubdevice = -1;
     CString m_previousSubdeviceType;
-    int m_previousMode = 1;
     CString m_previousCwd;
-    CMainFrame* m_pFrame = nullptr;
     CDatabaseFileChecks* m_previousChecks = nullptr;
     bool m_checksInstalled = false;
 };
@@ -632,7 +595,7 @@ TEST_F(MainFrameCommandsTest, SetupBroadcastsWhatTheDialogChanged)
                           {TRUE, 0x30, {19, 18, 17}},
                           {FALSE, 0x30, {}}};
     for (const Case& c : cases) {
-        m_receiver.codes.clear();
+        m_receiver.Clear();
         m_dialogs.calls.clear();
         m_dialogs.setupOk = c.ok;
         m_dialogs.setupChanged = c.changed;
@@ -802,7 +765,7 @@ TEST_F(MainFrameCommandsTest, OpenFilesRefusesUnsupportedSystemsAndSkipsOpenAndE
         EXPECT_TRUE(commands.lastFrame->IsWindowVisible());
         EXPECT_TRUE(InfoTexts().empty());
         EXPECT_EQ(m_receiver.codes, std::vector<int>{UPD_FILE_OPENED});
-        EXPECT_EQ(m_receiver.values, std::vector<INT_PTR>{1});
+        EXPECT_EQ(m_receiver.values1, std::vector<INT_PTR>{1});
     }
     SetOpenDocumentSource(pPrevious);
 }
@@ -816,7 +779,7 @@ TEST_F(MainFrameCommandsTest, RacesAndTransfersSwitchEachNewFrameToItsOpeningVie
     EXPECT_EQ(commands.lastFrame->switches, (std::vector<ULONGLONG>{128, 128}));
     EXPECT_EQ(m_receiver.codes, std::vector<int>{10001});
 
-    m_receiver.codes.clear();
+    m_receiver.Clear();
     const CString personal = MakePersonalFile("Transferred.pdb", "Berg");
     EXPECT_NE(commands.OpenRecallFiles({personal}, FALSE, TRUE), nullptr);
     EXPECT_EQ(commands.templates, (std::vector<int>{32, 2}));

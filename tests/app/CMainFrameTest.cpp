@@ -24,7 +24,7 @@
 #include "platform/user/Windows.h"
 #include "res/resource.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/db/SystemDatabasesFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
 #include "views/CMorvexCldFrm.h"
 #include "views/CMorvexDocument.h"
 
@@ -44,13 +44,6 @@ public:
 IMPLEMENT_DYNCREATE(CMainFrameTestView, CView)
 
 namespace {
-
-// Receives the broadcast as an open dialog does.
-class CRecordingReceiver : public CBroadcastReceiver {
-public:
-    void OnBroadcast(int nCode, INT_PTR, INT_PTR, INT_PTR, INT_PTR, INT_PTR) override { codes.push_back(nCode); }
-    std::vector<int> codes;
-};
 
 using Kind = CRecordingUiServices::Kind;
 
@@ -127,30 +120,22 @@ protected:
     }
 };
 
-class CMainFrameTest : public SystemDatabasesTest {
+// The main frame as the application's main window, shown maximised in the
+// scientific mode after a completed start-up.
+class CMainFrameTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
         ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        devnotify::EnableUdevMonitor(FALSE);
         // The application first: it installs the window boxes, which the
         // fixture then replaces by recorded ones.
         m_app = std::make_unique<CWinApp>("MorvexFrameTest");
-        SystemDatabasesTest::SetUp();
+        MainFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
         ASSERT_NE(g_pMPA_ParametersSet, nullptr);
-        m_previousMode = CurrentWorkingMode;
-
-        // As InitInstance makes it.
-        m_pFrame = NewFrame();
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        ASSERT_TRUE(MakeMainFrame(NewFrame()));
         m_app->m_pMainWnd = m_pFrame;
-        m_hFrame = m_pFrame->GetSafeHwnd();
         SetMode("WORKINGMODE_OFW_SCIENTIFIC");
         m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
         m_pFrame->SetStartupComplete(TRUE);
@@ -159,24 +144,9 @@ protected:
 
     void TearDown() override
     {
-        if (m_hFrame != nullptr && ::IsWindow(m_hFrame))
-            ::DestroyWindow(m_hFrame);
-        user::DestroyAllWindows();
-        Pump();
-        // The main window's end posts WM_QUIT.
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        CurrentWorkingMode = m_previousMode;
-        m_tables.reset();
-        SystemDatabasesTest::TearDown();
+        MainFrameTest::TearDown();
         m_app.reset();
-        AfxDeleteTempMaps();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
-
-    static void Pump() { user::PumpMessagesUntilIdle(); }
 
     virtual CMainFrame* NewFrame() { return new CMainFrame; }
 
@@ -255,10 +225,6 @@ protected:
     }
 
     std::unique_ptr<CWinApp> m_app;
-    std::unique_ptr<CMOTables> m_tables;
-    CMainFrame* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
-    int m_previousMode = 2;
 };
 
 TEST_F(CMainFrameTest, CreationInstallsTheFrameAndBuildsItsBars)
@@ -761,10 +727,7 @@ TEST_F(CMainFrameTest, ScreenshotOfTheWholeFrame)
 {
     m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("CMainFrameTest_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "frame.png").string();
+    const std::string path = shelltest::ScreenshotPath("CMainFrameTest", "frame.png");
     ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(m_hFrame, path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 0u);
 }

@@ -9,109 +9,36 @@
 #include "app/CShellDialogs.h"
 #include "model/CMorvexObj.h"
 #include "model/MorvexGlobals.h"
-#include "platform/afx/CFrameWnd.h"
-#include "platform/afx/CWinApp.h"
-#include "platform/base/UiServices.h"
 #include "platform/display/CHeadlessDisplay.h"
-#include "platform/user/MessageQueue.h"
-#include "platform/user/Timers.h"
-#include "platform/user/Windows.h"
+#include "platform/user/Menus.h"
 #include "res/resource.h"
-#include "tests/support/HeadlessControlsTest.h"
-#include "views/CChildFrameHost.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "tests/views/RecordingChildFrameHost.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-void Pump()
+// The centre of a tree item, in screen coordinates.
+POINT ItemPoint(CMorvexTreeCtrl& tree, HTREEITEM hItem)
 {
-    user::PumpMessagesUntilIdle();
+    CRect r;
+    tree.GetItemRect(hItem, &r, TRUE);
+    POINT pt = r.CenterPoint();
+    tree.ClientToScreen(&pt);
+    return pt;
 }
-
-void DropQuit()
-{
-    MSG msg;
-    while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-}
-
-// What the trees ask of the main frame: only the context menu.
-class CMenuRecordingHost : public CChildFrameHost {
-public:
-    struct ContextMenu {
-        int nIndex;
-        UINT nFlags;
-        CWnd* pOwner;
-    };
-
-    CMenuRecordingHost() { m_pPrevious = CChildFrameHost::Set(this); }
-    ~CMenuRecordingHost() override { CChildFrameHost::Set(m_pPrevious); }
-    CMenuRecordingHost(const CMenuRecordingHost&) = delete;
-    CMenuRecordingHost& operator=(const CMenuRecordingHost&) = delete;
-
-    void AddChildFrame(CMDIChildWnd*) override {}
-    void RemoveChildFrame(CMDIChildWnd*) override {}
-    int GetChildFrameCount() const override { return 0; }
-    void AddOpenDocument() override {}
-    void ReleaseOpenDocument() override {}
-    void RestoreMainMenu() override {}
-    void SetCurrentMenuId(UINT) override {}
-    void LoadFrameMenu(UINT, BOOL) override {}
-    UINT GetViewMenuId(ULONGLONG, ULONGLONG) const override { return 0; }
-    UINT GetViewToolbarId(ULONGLONG, ULONGLONG) const override { return 0; }
-    void ShowToolbarsForState(DWORD, DWORD, DWORD, DWORD, BOOL, BOOL) override {}
-    int TrackContextMenu(int nIndex, UINT nFlags, int, int, CWnd* pOwner) override
-    {
-        menus.push_back({nIndex, nFlags, pOwner});
-        return 0;
-    }
-    void ShowControlBarsForState(ULONGLONG, ULONGLONG) override {}
-    BOOL GetDesktopCover(CRect&) const override { return FALSE; }
-    CWnd* GetMainFrameWnd() override { return nullptr; }
-
-    std::vector<ContextMenu> menus;
-
-private:
-    CChildFrameHost* m_pPrevious = nullptr;
-};
 
 // Records the object the properties dialog was asked for; every other
 // dialog is cancelled.
-class CPropertiesRecordingDialogs : public CShellDialogs {
+class CPropertiesRecordingDialogs : public CTestShellDialogs {
 public:
-    BOOL RunDevicesList() override { return FALSE; }
-    void RunInitialization() override {}
-    int RunPersonalFileIntro() override { return -1; }
-    int RunRaceIntro() override { return -1; }
-    BOOL RunDeviceAutodetect() override { return FALSE; }
-    void RunCalibration(int, UINT) override {}
-    void RunCompanyCalibration(UINT) override {}
-    void RunRemote() override {}
-    BOOL RunSelectDevice() override { return FALSE; }
-    BOOL RunFtdiDevices(CString&) override { return FALSE; }
-    void RunProgramDeviceModelA(LPCTSTR) override {}
-    void RunProgramDeviceModelB() override {}
-    void RunUploadCoefficients(LPCTSTR) override {}
-    void RunEditWorkouts(CWnd*) override {}
-    BOOL RunTransferSessionsSource() override { return FALSE; }
-    BOOL RunUsbSticksList(CString&) override { return FALSE; }
-    BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
-    BOOL RunTransferModelA(std::vector<CString>&) override { return FALSE; }
-    int RunTransferFinished(const std::vector<CString>&, std::vector<CString>&) override { return -1; }
-    void RunTrainingPeaks(int, const std::vector<CString>&) override {}
-    BOOL RunPersonBasicData(LPCTSTR, int, CString&) override { return FALSE; }
-    BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
-    BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
-    BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
-    BOOL RunSetup(UINT, DWORD&) override { return FALSE; }
-    BOOL RunEditZones(int, CWnd*) override { return FALSE; }
-    void RunEditTrainings(int, CMorvexObj*) override {}
-    void RunEditComputerRaces(int, CMorvexObj*) override {}
     void RunObjectProperties(CMorvexObj* pObject) override { objects.push_back(pObject); }
 
     std::vector<CMorvexObj*> objects;
@@ -146,24 +73,15 @@ private:
     CMorvexObj* m_pPrevious = nullptr;
 };
 
-class CMorvexMainTreeBarTest : public ::testing::Test {
+class CMorvexMainTreeBarTest : public DockingFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        previousUi_ = &AfxGetUiServices();
-        AfxSetUiServices(&ui_);
+        DockingFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         previousDialogs_ = CShellDialogs::Set(&dialogs_);
-        previousMode_ = CurrentWorkingMode;
-        CurrentWorkingMode = 2;
-        app_ = std::make_unique<CWinApp>("Tree Bar Test");
-
-        frame_ = new CFrameWnd;
-        ASSERT_TRUE(frame_->Create(nullptr, "Tree bar", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 700, 520)));
-        frame_->EnableDocking(CBRS_ALIGN_ANY);
-        app_->m_pMainWnd = frame_;
+        ASSERT_TRUE(MakeFrame("Tree bar", CRect(0, 0, 700, 520)));
         bar_ = std::make_unique<CMorvexMainTreeBar>();
         bar_->m_szHorz = bar_->m_szVert = bar_->m_szFloat = CSize(300, 200);
         ASSERT_TRUE(bar_->Create(frame_, nullptr, nullptr, "Morvex tree", 0x50C01400, IDW_MAIN_TREE_BAR));
@@ -175,35 +93,12 @@ protected:
     void TearDown() override
     {
         bar_.reset();
-        user::DestroyAllWindows();
-        Pump();
-        DropQuit();
-        AfxDeleteTempMaps();
-        app_.reset();
-        CurrentWorkingMode = previousMode_;
+        DockingFrameTest::TearDown();
         CShellDialogs::Set(previousDialogs_);
-        AfxSetUiServices(previousUi_);
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
     }
 
-    // The centre of a tree item, in screen coordinates.
-    static POINT ItemPoint(CMorvexTreeCtrl& tree, HTREEITEM hItem)
-    {
-        CRect r;
-        tree.GetItemRect(hItem, &r, TRUE);
-        POINT pt{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-        tree.ClientToScreen(&pt);
-        return pt;
-    }
-
-    std::unique_ptr<CWinApp> app_;
-    CRecordingUiServices ui_;
-    CUiServices* previousUi_ = nullptr;
     CPropertiesRecordingDialogs dialogs_;
     CShellDialogs* previousDialogs_ = nullptr;
-    int previousMode_ = 0;
-    CFrameWnd* frame_ = nullptr;   // deletes itself with its window
     std::unique_ptr<CMorvexMainTreeBar> bar_;
 };
 
@@ -292,7 +187,7 @@ TEST_F(CMorvexMainTreeBarTest, RightClickSelectsAndShowsTheTreeMenuOnlyInModesOn
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);
-        CMenuRecordingHost host;
+        CRecordingChildFrameHost host;
         CurrentWorkingMode = c.mode;
         HTREEITEM hTarget = hItems[n++ % 2];
         ASSERT_NE(tree.GetSelectedItem(), hTarget);
@@ -300,12 +195,12 @@ TEST_F(CMorvexMainTreeBarTest, RightClickSelectsAndShowsTheTreeMenuOnlyInModesOn
         Pump();
         EXPECT_EQ(tree.GetSelectedItem(), hTarget);
         if (c.menu) {
-            ASSERT_EQ(host.menus.size(), 1u);
-            EXPECT_EQ(host.menus[0].nIndex, 60);
-            EXPECT_EQ(host.menus[0].nFlags & TPM_RIGHTBUTTON, static_cast<UINT>(TPM_RIGHTBUTTON));
-            EXPECT_EQ(host.menus[0].pOwner, &tree);
+            ASSERT_EQ(host.contextMenus.size(), 1u);
+            EXPECT_EQ(host.contextMenus[0].nIndex, 60);
+            EXPECT_EQ(host.contextMenus[0].nFlags & TPM_RIGHTBUTTON, static_cast<UINT>(TPM_RIGHTBUTTON));
+            EXPECT_EQ(host.contextMenus[0].pOwner, &tree);
         } else {
-            EXPECT_TRUE(host.menus.empty());
+            EXPECT_TRUE(host.contextMenus.empty());
         }
     }
 }
@@ -352,53 +247,31 @@ TEST_F(CMorvexMainTreeBarTest, Screenshot)
     bar_->m_treeMorvex.ExpandItem(objects.second->GetTreeItem());
     frame_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
     Pump();
-    const auto dir = std::filesystem::temp_directory_path() / "morvex_tree_bar";
-    std::filesystem::create_directories(dir);
-    const std::string path = (dir / "tree_bar.png").string();
+    const std::string path = shelltest::ScreenshotPath("morvex_tree_bar", "tree_bar.png");
     ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(frame_->m_hWnd, path.c_str()));
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 // The bar in the real main frame: hidden without a document, and the
 // activity tree refilled from its object on the activity-file codes only.
-class CMainFrameTreeBarTest : public testsupport::HeadlessControlsTest {
+class CMainFrameTreeBarTest : public MainFrameTest {
 protected:
     void SetUp() override
     {
-        HeadlessControlsTest::SetUp();
+        MainFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        previousUi_ = &AfxGetUiServices();
-        AfxSetUiServices(&ui_);
-        previousMode_ = CurrentWorkingMode;
         CurrentWorkingMode = 2;
-        frame_ = new CMainFrame;
-        ASSERT_TRUE(frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        ASSERT_TRUE(MakeMainFrame());
         Pump();
     }
-    void TearDown() override
-    {
-        if (AfxSafeHwnd(frame_) != nullptr)
-            frame_->DestroyWindow();
-        Pump();
-        DropQuit();
-        CurrentWorkingMode = previousMode_;
-        AfxSetUiServices(previousUi_);
-        HeadlessControlsTest::TearDown();
-        AfxDeleteTempMaps();
-    }
-
-    CRecordingUiServices ui_;
-    CUiServices* previousUi_ = nullptr;
-    int previousMode_ = 0;
-    CMainFrame* frame_ = nullptr;
 };
 
 TEST_F(CMainFrameTreeBarTest, RefillsOnTheActivityCodesOnly)
 {
     ObjectTree objects;
-    CMorvexTreeCtrl& tree = frame_->GetMainTreeBar().m_treeActivityDirectories;
-    CMorvexTreeCtrl& other = frame_->GetMainTreeBar().m_treeRaceDirectories;
+    CMorvexTreeCtrl& tree = m_pFrame->GetMainTreeBar().m_treeActivityDirectories;
+    CMorvexTreeCtrl& other = m_pFrame->GetMainTreeBar().m_treeRaceDirectories;
     for (int code : {11004, 11005, 11006, 11100}) {
         SCOPED_TRACE(code);
         tree.CTreeCtrl::InsertItem("stale");
@@ -420,23 +293,23 @@ TEST_F(CMainFrameTreeBarTest, RefillsOnTheActivityCodesOnly)
 
 TEST_F(CMainFrameTreeBarTest, HiddenUntilARecalledPersonalFileWithoutViewType)
 {
-    CMorvexMainTreeBar& bar = frame_->GetMainTreeBar();
+    CMorvexMainTreeBar& bar = m_pFrame->GetMainTreeBar();
     ASSERT_NE(bar.GetSafeHwnd(), nullptr);
     EXPECT_FALSE(bar.IsVisible());
-    frame_->ShowControlBarsForState(32ULL, 0ULL);
+    m_pFrame->ShowControlBarsForState(32ULL, 0ULL);
     EXPECT_TRUE(bar.IsVisible());
-    frame_->ShowControlBarsForState(32ULL, 1ULL);
+    m_pFrame->ShowControlBarsForState(32ULL, 1ULL);
     EXPECT_FALSE(bar.IsVisible());
 
     ObjectTree objects;
     objects.root.RebuildTree(bar.m_treeMorvex, &objects.root);
-    frame_->ShowControlBarsForState(32ULL, 0ULL);
-    frame_->ShowWindow(SW_SHOWMAXIMIZED);
+    m_pFrame->ShowControlBarsForState(32ULL, 0ULL);
+    m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
     Pump();
-    frame_->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
+    m_pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ERASE | RDW_ALLCHILDREN);
     Pump();
-    const std::string path = ScreenshotPath("morvex_tree_bar", "main_frame.png");
-    ASSERT_TRUE(display_->Screenshot(frame_->m_hWnd, path.c_str()));
+    const std::string path = shelltest::ScreenshotPath("morvex_tree_bar", "main_frame.png");
+    ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(m_pFrame->m_hWnd, path.c_str()));
 }
 
 // The tree's pop-up menu, driven from its idle message: each idle step
@@ -471,10 +344,10 @@ TEST_F(CMainFrameTreeBarTest, TheTreeMenuOpensThePropertiesOfTheClickedItem)
         CShellDialogs* previous;
     } installed(&dialogs);
     ObjectTree objects;
-    CMorvexMainTreeBar& bar = frame_->GetMainTreeBar();
+    CMorvexMainTreeBar& bar = m_pFrame->GetMainTreeBar();
     CMorvexTreeCtrl& tree = bar.m_treeMorvex;
-    frame_->ShowControlBarsForState(32ULL, 0ULL);
-    frame_->ShowWindow(SW_SHOW);
+    m_pFrame->ShowControlBarsForState(32ULL, 0ULL);
+    m_pFrame->ShowWindow(SW_SHOW);
     objects.root.RebuildTree(tree, &objects.root);
     Pump();
 
@@ -483,11 +356,7 @@ TEST_F(CMainFrameTreeBarTest, TheTreeMenuOpensThePropertiesOfTheClickedItem)
     g_menuKeys = {VK_DOWN, VK_RETURN};
     g_nextMenuKey = 0;
     g_menuIdles = 0;
-    CRect r;
-    tree.GetItemRect(objects.first->GetTreeItem(), &r, TRUE);
-    POINT pt = r.CenterPoint();
-    tree.ClientToScreen(&pt);
-    CHeadlessDisplay::ClickAt(pt, VK_RBUTTON);
+    CHeadlessDisplay::ClickAt(ItemPoint(tree, objects.first->GetTreeItem()), VK_RBUTTON);
     Pump();
     EXPECT_GT(g_menuIdles, 0);
     ASSERT_EQ(dialogs.objects.size(), 1u);
@@ -496,10 +365,7 @@ TEST_F(CMainFrameTreeBarTest, TheTreeMenuOpensThePropertiesOfTheClickedItem)
     // The race mode shows no menu: the click only selects.
     CurrentWorkingMode = 4;
     g_menuIdles = 0;
-    tree.GetItemRect(objects.second->GetTreeItem(), &r, TRUE);
-    pt = r.CenterPoint();
-    tree.ClientToScreen(&pt);
-    CHeadlessDisplay::ClickAt(pt, VK_RBUTTON);
+    CHeadlessDisplay::ClickAt(ItemPoint(tree, objects.second->GetTreeItem()), VK_RBUTTON);
     Pump();
     EXPECT_EQ(g_menuIdles, 0);
     EXPECT_EQ(tree.GetSelectedObject(), objects.second);

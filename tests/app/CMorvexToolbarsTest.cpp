@@ -6,13 +6,7 @@
 
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CDockBar.h"
-#include "platform/afx/CFrameWnd.h"
-#include "platform/afx/CWinApp.h"
-#include "platform/base/UiServices.h"
-#include "platform/display/CHeadlessDisplay.h"
-#include "platform/user/MessageQueue.h"
-#include "platform/user/Timers.h"
-#include "platform/user/Windows.h"
+#include "tests/app/ShellFrameFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -22,43 +16,21 @@
 
 namespace {
 
-void Pump()
-{
-    user::PumpMessagesUntilIdle();
-}
-
-class CMorvexToolbarsTest : public ::testing::Test {
+class CMorvexToolbarsTest : public DockingFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::SetManualMessageClock(true);
-        previousUi_ = &AfxGetUiServices();
-        AfxSetUiServices(&ui_);
-        app_ = std::make_unique<CWinApp>("Toolbars Test");
-        previousMode_ = CurrentWorkingMode;
-        CurrentWorkingMode = 2;
-
-        frame_ = new CFrameWnd;
-        ASSERT_TRUE(frame_->Create(nullptr, "Toolbars", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700)));
-        frame_->EnableDocking(CBRS_ALIGN_ANY);
-        app_->m_pMainWnd = frame_;
+        DockingFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(MakeFrame("Toolbars", CRect(0, 0, 1000, 700)));
         toolbars_ = std::make_unique<CMorvexToolbars>();
         toolbars_->SetFrame(frame_);
     }
     void TearDown() override
     {
         toolbars_.reset();
-        user::DestroyAllWindows();
-        Pump();
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        AfxDeleteTempMaps();
-        app_.reset();
-        CurrentWorkingMode = previousMode_;
-        AfxSetUiServices(previousUi_);
-        user::SetManualMessageClock(false);
+        DockingFrameTest::TearDown();
     }
 
     std::set<UINT> Shown() const
@@ -79,11 +51,6 @@ protected:
         Pump();
     }
 
-    std::unique_ptr<CWinApp> app_;
-    CRecordingUiServices ui_;
-    CUiServices* previousUi_ = nullptr;
-    int previousMode_ = 0;
-    CFrameWnd* frame_ = nullptr;   // deletes itself with its window
     std::unique_ptr<CMorvexToolbars> toolbars_;
 };
 

@@ -13,8 +13,7 @@
 #include "platform/devices/DeviceNotification.h"
 #include "platform/devices/HidApi.h"
 #include "res/resource.h"
-#include "tests/db/FileCheckFixture.h"
-#include "tests/support/HeadlessAfxTest.h"
+#include "tests/app/ShellFrameFixtures.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/ModelBBikeSim.h"
 
@@ -29,38 +28,23 @@
 
 namespace {
 
-class RecordingReceiver : public CBroadcastReceiver {
-public:
-    // The device travels in the second value.
-    void OnBroadcast(int nCode, INT_PTR, INT_PTR nValue2, INT_PTR, INT_PTR, INT_PTR) override
-    {
-        codes.push_back(nCode);
-        values.push_back(nValue2);
-    }
-    std::vector<int> codes;
-    std::vector<INT_PTR> values;
-};
-
-class DeviceArrivalTest : public FileCheckTest {
+class DeviceArrivalTest : public MainFrameTest {
 protected:
     // Inside the model-A serial range of the device-type table.
     static constexpr const char* kSerial = "22000001";
 
     void SetUp() override
     {
-        FileCheckTest::SetUp();
-        m_display.SetUp();
-        // Only the injected notices count here, not the machine's own.
-        devnotify::EnableUdevMonitor(FALSE);
-
+        MainFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(m_bike.Start());
         ::setenv(Variable().c_str(), m_bike.SlavePath().c_str(), 1);
         m_devices = std::make_unique<CMOMVX_Devices>();
         m_communications = std::make_unique<CMOMVX_Communications>();
         m_communications->ResetToDefaults(FALSE);
 
-        m_pFrame = new CMainFrame;
-        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE));
+        ASSERT_TRUE(MakeMainFrame());
         m_pFrame->ShowWindow(SW_SHOW);
         Pump();
         AddBroadcastDialog(&m_receiver);
@@ -68,36 +52,17 @@ protected:
     void TearDown() override
     {
         RemoveBroadcastDialog(&m_receiver);
-        if (AfxSafeHwnd(m_pFrame) != nullptr)
-            m_pFrame->DestroyWindow();
-        Pump();
-        // The destroyed main frame asks the thread to end.
-        MSG msg;
-        while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        m_communications->RemoveAllChildren(FALSE);
+        DestroyMainFrame();
+        if (m_communications)
+            m_communications->RemoveAllChildren(FALSE);
         m_communications.reset();
         m_devices.reset();
         ::unsetenv(Variable().c_str());
         m_bike.Stop();
-        devnotify::EnableUdevMonitor(TRUE);
-        m_display.TearDown();
-        FileCheckTest::TearDown();
+        MainFrameTest::TearDown();
     }
-
-    struct Display : testsupport::HeadlessAfxTest {
-        void SetUp() override { HeadlessAfxTest::SetUp(); }
-        void TearDown() override { HeadlessAfxTest::TearDown(); }
-        void TestBody() override {}
-    };
 
     static std::string Variable() { return std::string("MORVEX_FTDI_PORT_") + kSerial; }
-    static void Pump() { user::PumpMessagesUntilIdle(); }
-    static void Advance(DWORD ms)
-    {
-        user::AdvanceMessageClock(ms);
-        user::PumpMessagesUntilIdle();
-    }
     static void Inject(BOOL bArrival, const DEVICE_GUID& guid, const CString& strName)
     {
         devnotify::DeviceEvent event;
@@ -109,25 +74,19 @@ protected:
     // The bike's adapter as the notifications name it.
     static CString BikeName() { return devnotify::MakeUsbInterfaceName(0x0403, 0x6001, kSerial); }
 
-    // USB type of each device in the definitions' collection.
-    std::vector<int> UsbTypes() const
+    // One field of each device in the definitions' collection, in order.
+    template <class T>
+    std::vector<T> EachDevice(T CMOMVX_Device::*field) const
     {
-        std::vector<int> types;
+        std::vector<T> values;
         for (int i = 0; i < m_devices->GetChildCount(); ++i) {
             if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(m_devices->ChildAt(i)))
-                types.push_back(pDevice->m_nUSBType);
+                values.push_back(pDevice->*field);
         }
-        return types;
+        return values;
     }
-    std::vector<CString> Serials() const
-    {
-        std::vector<CString> serials;
-        for (int i = 0; i < m_devices->GetChildCount(); ++i) {
-            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(m_devices->ChildAt(i)))
-                serials.push_back(pDevice->m_strSerialNumber);
-        }
-        return serials;
-    }
+    std::vector<int> UsbTypes() const { return EachDevice(&CMOMVX_Device::m_nUSBType); }
+    std::vector<CString> Serials() const { return EachDevice(&CMOMVX_Device::m_strSerialNumber); }
     std::vector<int> DeviceCodes() const
     {
         std::vector<int> codes;
@@ -138,12 +97,10 @@ protected:
         return codes;
     }
 
-    Display m_display;
     bikesim::ModelABikeSim m_bike;
     std::unique_ptr<CMOMVX_Devices> m_devices;
     std::unique_ptr<CMOMVX_Communications> m_communications;
-    CMainFrame* m_pFrame = nullptr;
-    RecordingReceiver m_receiver;
+    CRecordingReceiver m_receiver;
 };
 
 TEST_F(DeviceArrivalTest, TheModelABikeIsAddedAfterItsSettleTimeAndRemovedWhenPulled)
@@ -170,10 +127,10 @@ TEST_F(DeviceArrivalTest, TheModelABikeIsAddedAfterItsSettleTimeAndRemovedWhenPu
                                                CMOMVX_Communications::UpdDevicesChanged}));
     const auto added = std::find(m_receiver.codes.begin(), m_receiver.codes.end(),
                                  static_cast<int>(CMOMVX_Communications::UpdDeviceAdded));
-    EXPECT_EQ(m_receiver.values[static_cast<size_t>(added - m_receiver.codes.begin())],
+    EXPECT_EQ(m_receiver.values2[static_cast<size_t>(added - m_receiver.codes.begin())],
               reinterpret_cast<INT_PTR>(pDevice));
 
-    m_receiver.codes.clear();
+    m_receiver.Clear();
     m_bike.Stop();
     ::unsetenv(Variable().c_str());
     Inject(FALSE, GUID_DEVINTERFACE_USB_DEVICE, BikeName());

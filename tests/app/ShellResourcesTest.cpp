@@ -34,22 +34,26 @@ bool FindData(UINT id, LPCSTR type, const unsigned char*& data, std::size_t& siz
     return true;
 }
 
-std::optional<MenuTemplate> Menu(UINT id)
+// A resource as its reader makes it: nullopt when the program lacks it or
+// the reader refuses its bytes.
+template <class T>
+std::optional<T> Parsed(UINT id, LPCSTR type, std::optional<T> (*parse)(const unsigned char*, std::size_t))
 {
     const unsigned char* data = nullptr;
     std::size_t size = 0;
-    if (!FindData(id, RT_MENU, data, size))
+    if (!FindData(id, type, data, size))
         return std::nullopt;
-    return ParseMenuTemplate(data, size);
+    return parse(data, size);
+}
+
+std::optional<MenuTemplate> Menu(UINT id)
+{
+    return Parsed(id, RT_MENU, &ParseMenuTemplate);
 }
 
 std::optional<ToolbarTemplate> Toolbar(UINT id)
 {
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-    if (!FindData(id, RT_TOOLBAR, data, size))
-        return std::nullopt;
-    return ParseToolbarTemplate(data, size);
+    return Parsed(id, RT_TOOLBAR, &ParseToolbarTemplate);
 }
 
 // A menu as one line: command ids, "|" for separators, pop-ups as Name[...].
@@ -263,12 +267,8 @@ using Accel = std::tuple<BYTE, WORD, WORD>;  // modifiers, key, command
 
 std::multiset<Accel> Accelerators(UINT id)
 {
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
     std::multiset<Accel> out;
-    if (!FindData(id, RT_ACCELERATOR, data, size))
-        return out;
-    const auto table = ParseAcceleratorTable(data, size);
+    const auto table = Parsed(id, RT_ACCELERATOR, &ParseAcceleratorTable);
     if (!table)
         return out;
     for (const ACCEL& accel : *table) {
@@ -362,10 +362,7 @@ TEST(ShellResourcesTest, TreeAndSharedImagesLoad)
 
 TEST(ShellResourcesTest, AboutBoxHasItsImageButtons)
 {
-    const unsigned char* data = nullptr;
-    std::size_t size = 0;
-    ASSERT_TRUE(FindData(IDD_ABOUTBOX, RT_DIALOG, data, size));
-    const auto dialog = ParseDialogTemplate(data, size);
+    const auto dialog = Parsed(IDD_ABOUTBOX, RT_DIALOG, &ParseDialogTemplate);
     ASSERT_TRUE(dialog);
     std::map<DWORD, const DialogItem*> items;
     for (const DialogItem& item : dialog->items)

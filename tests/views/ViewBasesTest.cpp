@@ -15,7 +15,7 @@
 #include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
-#include "views/CChildFrameHost.h"
+#include "tests/views/RecordingChildFrameHost.h"
 #include "views/CMorvexCldFrm.h"
 #include "views/CMorvexControlBar.h"
 #include "views/CMorvexDocument.h"
@@ -31,64 +31,6 @@ namespace {
 
 constexpr UINT IDR_TEST_MAIN = 830;
 constexpr UINT IDR_TEST_CHILD = 831;
-
-// The main frame as the bases see it: records what they ask of it.
-class CRecordingChildFrameHost : public CChildFrameHost {
-public:
-    struct ContextMenu {
-        int nIndex;
-        UINT nFlags;
-        int x;
-        int y;
-        CWnd* pOwner;
-    };
-    struct BarState {
-        ULONGLONG nKind;
-        ULONGLONG nView;
-    };
-
-    CRecordingChildFrameHost() { m_pPrevious = CChildFrameHost::Set(this); }
-    ~CRecordingChildFrameHost() override { CChildFrameHost::Set(m_pPrevious); }
-    CRecordingChildFrameHost(const CRecordingChildFrameHost&) = delete;
-    CRecordingChildFrameHost& operator=(const CRecordingChildFrameHost&) = delete;
-
-    void AddChildFrame(CMDIChildWnd* pFrame) override { frames.push_back(pFrame); }
-    void RemoveChildFrame(CMDIChildWnd* pFrame) override { std::erase(frames, pFrame); }
-    int GetChildFrameCount() const override { return static_cast<int>(frames.size()); }
-    void AddOpenDocument() override { ++openDocuments; }
-    void ReleaseOpenDocument() override { --openDocuments; }
-    void RestoreMainMenu() override {}
-    void SetCurrentMenuId(UINT) override {}
-    void LoadFrameMenu(UINT, BOOL) override {}
-    UINT GetViewMenuId(ULONGLONG, ULONGLONG) const override { return 0; }
-    UINT GetViewToolbarId(ULONGLONG, ULONGLONG) const override { return 0; }
-    void ShowToolbarsForState(DWORD, DWORD, DWORD, DWORD, BOOL, BOOL) override {}
-    int TrackContextMenu(int nIndex, UINT nFlags, int x, int y, CWnd* pOwner) override
-    {
-        contextMenus.push_back({nIndex, nFlags, x, y, pOwner});
-        return nIndex;
-    }
-    void ShowControlBarsForState(ULONGLONG nKind, ULONGLONG nView) override { barStates.push_back({nKind, nView}); }
-    BOOL GetDesktopCover(CRect& rcCover) const override
-    {
-        if (!bCover)
-            return FALSE;
-        rcCover = cover;
-        return TRUE;
-    }
-    CWnd* GetMainFrameWnd() override { return pMainWnd; }
-
-    std::vector<CMDIChildWnd*> frames;
-    int openDocuments = 0;
-    std::vector<ContextMenu> contextMenus;
-    std::vector<BarState> barStates;
-    BOOL bCover = FALSE;
-    CRect cover;
-    CWnd* pMainWnd = nullptr;
-
-private:
-    CChildFrameHost* m_pPrevious = nullptr;
-};
 
 // A person-file frame as far as the base cares: it joins the main frame's
 // list when made and leaves it in its destructor, before the base's runs.
@@ -236,6 +178,19 @@ protected:
         return pBar;
     }
 
+    // A bar of fixed height across the top, with the frame laid out anew.
+    CRecordingBar* AddFixedBar(CMorvexCldFrm* pFrame, DWORD dwKind, int nHeight)
+    {
+        CRecordingBar* pBar = AddBar(pFrame, dwKind, 0);
+        if (pBar == nullptr)
+            return nullptr;
+        pBar->m_bFixedSize = TRUE;
+        pBar->m_nOrientation = 1;
+        pBar->m_nFixedHeight = nHeight;
+        pFrame->RecalcLayout();
+        return pBar;
+    }
+
     CWinApp app{"ViewBasesTest"};
     CRecordingUiServices ui;
     CRecordingChildFrameHost host;
@@ -347,12 +302,8 @@ TEST_F(ViewBasesTest, ABarRepaintsForTheViewActivationCodesOnly)
 {
     CListedFrame* pFrame = OpenFrame();
     ASSERT_NE(pFrame, nullptr);
-    CRecordingBar* pBar = AddBar(pFrame, 0x10, 0);
+    CRecordingBar* pBar = AddFixedBar(pFrame, 0x10, 30);
     ASSERT_NE(pBar, nullptr);
-    pBar->m_bFixedSize = TRUE;
-    pBar->m_nOrientation = 1;
-    pBar->m_nFixedHeight = 30;
-    pFrame->RecalcLayout();
     for (int nCode : {600, 601, 10050, 10051, 602, 10052}) {
         SCOPED_TRACE(nCode);
         ::ValidateRect(pBar->m_hWnd, nullptr);
@@ -511,12 +462,8 @@ TEST_F(ViewBasesTest, ReleasingTheMouseCallsOnMouseUpOnlyWhileTheBarHoldsTheCapt
 {
     CListedFrame* pFrame = OpenFrame();
     ASSERT_NE(pFrame, nullptr);
-    CRecordingBar* pBar = AddBar(pFrame, 0x20, 0);
+    CRecordingBar* pBar = AddFixedBar(pFrame, 0x20, 40);
     ASSERT_NE(pBar, nullptr);
-    pBar->m_bFixedSize = TRUE;
-    pBar->m_nOrientation = 1;
-    pBar->m_nFixedHeight = 40;
-    pFrame->RecalcLayout();
     CRect rc;
     pBar->GetClientRect(&rc);
     ASSERT_GT(rc.Height(), 5);

@@ -88,6 +88,9 @@ constexpr Picture kPictures[] = {
     {2321, 121, 67, "WWW", false}, {2322, 121, 67, "WWW", true},
 };
 constexpr unsigned kAboutBackground = 2317;
+// The about box's picture and the corners of its buttons, which the box
+// draws over the picture.
+constexpr Rgb kAboutNavy{27, 45, 70};
 constexpr unsigned kMainIcon = 3700;
 
 class Writer {
@@ -147,7 +150,7 @@ Image ButtonStrip(const ToolbarButtons& toolbar, int width, int height, int maxS
 
 Image AboutBackground()
 {
-    const Rgb navy{27, 45, 70};
+    const Rgb navy = kAboutNavy;
     Image image(330, 370, navy);
     image.Tile(20, 30, 290, 120, 12, ColourFor(3700));
     image.Text(20, 50, 290, 40, "ZENTROVA", 5, kInk);
@@ -186,7 +189,8 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     }
 
     for (const Picture& picture : kPictures) {
-        Image image(picture.width, picture.height, kWhite);
+        const bool bAboutButton = picture.bitmap > kAboutBackground && picture.bitmap <= kAboutBackground + 5;
+        Image image(picture.width, picture.height, bAboutButton ? kAboutNavy : kWhite);
         const Rgb fill = ColourFor(picture.bitmap - (picture.hot ? 1 : 0));
         image.Tile(0, 0, picture.width, picture.height, std::min(picture.width, picture.height) / 5,
                    picture.hot ? Lighter(fill) : fill);

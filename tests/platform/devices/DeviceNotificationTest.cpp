@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <thread>
@@ -59,20 +60,26 @@ DEV_BROADCAST_DEVICEINTERFACE Filter(const DEVICE_GUID& guid)
     return filter;
 }
 
-int ThreadCount()
+// The udev monitor threads of this process (the thread names itself).
+int MonitorThreadCount()
 {
     int n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
-        ++n;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        n += name == "morvex-udev" ? 1 : 0;
+    }
     return n;
 }
 
-// A joined thread leaves /proc a moment after its joiner wakes.
-int ThreadCountSettledAt(int nExpected)
+// A new thread names itself a moment after it starts, and a joined one
+// leaves /proc a moment after its joiner wakes.
+int MonitorThreadCountSettledAt(int nExpected)
 {
-    for (int i = 0; i < 200 && ThreadCount() != nExpected; ++i)
+    for (int i = 0; i < 200 && MonitorThreadCount() != nExpected; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return ThreadCount();
+    return MonitorThreadCount();
 }
 
 class DeviceNotificationTest : public testsupport::HeadlessAfxTest {
@@ -208,17 +215,17 @@ TEST_F(DeviceNotificationTest, UnregisteredWindowsGetNothingAndBadRequestsFail)
 TEST_F(DeviceNotificationTest, TheMonitorRunsFromTheFirstRegistrationToTheLastUnregistration)
 {
     devnotify::EnableUdevMonitor(TRUE);
-    const int nBefore = ThreadCount();
+    EXPECT_EQ(MonitorThreadCount(), 0);
     HWND hWnd = Window();
     HDEVNOTIFY hUsb = Register(hWnd, GUID_DEVINTERFACE_USB_DEVICE);
     HDEVNOTIFY hDisk = Register(hWnd, GUID_DEVINTERFACE_DISK);
     ASSERT_NE(hUsb, nullptr);
     ASSERT_NE(hDisk, nullptr);
-    EXPECT_EQ(ThreadCount(), nBefore + 1);
+    EXPECT_EQ(MonitorThreadCountSettledAt(1), 1);
     Unregister(hUsb);
-    EXPECT_EQ(ThreadCount(), nBefore + 1);
+    EXPECT_EQ(MonitorThreadCount(), 1);
     Unregister(hDisk);
-    EXPECT_EQ(ThreadCountSettledAt(nBefore), nBefore);
+    EXPECT_EQ(MonitorThreadCountSettledAt(0), 0);
 
     // Registering again after all windows (the hidden one too) went.
     user::DestroyAllWindows();

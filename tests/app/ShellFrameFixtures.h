@@ -1,0 +1,202 @@
+#pragma once
+// The frames the shell's window tests run in: a plain docking frame as
+// the application's main window, and the real main frame made as
+// InitInstance makes it over the staged installation.
+
+#include "app/CMainFrame.h"
+#include "model/BroadcastUpdate.h"
+#include "model/MorvexGlobals.h"
+#include "platform/afx/CFrameWnd.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/base/UiServices.h"
+#include "platform/devices/DeviceNotification.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
+#include "platform/user/Windows.h"
+#include "res/resource.h"
+#include "tests/db/FileCheckFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace shelltest {
+
+inline void Pump()
+{
+    user::PumpMessagesUntilIdle();
+}
+
+// Moves the manual clock on, so that due timers fire.
+inline void Advance(DWORD ms)
+{
+    user::AdvanceMessageClock(ms);
+    user::PumpMessagesUntilIdle();
+}
+
+// A main window's end posts WM_QUIT; the next test's loops must not see it.
+inline void DropQuit()
+{
+    MSG msg;
+    while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+// Where a test writes its screenshot: a folder of its own under the temp
+// directory (the run's seed keeps parallel runs apart).
+inline std::string ScreenshotPath(const std::string& folder, const char* file)
+{
+    const auto dir = std::filesystem::temp_directory_path() /
+                     (folder + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    return (dir / file).string();
+}
+
+// Input, clock and working mode are the process's: each test starts them
+// fresh and hands them back, with no window or temporary CWnd left over.
+class WindowState {
+public:
+    void Begin()
+    {
+        user::ResetInputState();
+        user::SetManualMessageClock(true);
+        m_nPreviousMode = CurrentWorkingMode;
+    }
+    void End()
+    {
+        user::DestroyAllWindows();
+        Pump();
+        DropQuit();
+        AfxDeleteTempMaps();
+        CurrentWorkingMode = m_nPreviousMode;
+        user::SetManualMessageClock(false);
+        user::ResetInputState();
+    }
+
+private:
+    int m_nPreviousMode = 0;
+};
+
+}  // namespace shelltest
+
+// Hears the broadcast as an open program dialog does: the codes, and the
+// first two values (a device travels in the second).
+class CRecordingReceiver : public CBroadcastReceiver {
+public:
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR, INT_PTR, INT_PTR) override
+    {
+        codes.push_back(nCode);
+        values1.push_back(nValue1);
+        values2.push_back(nValue2);
+    }
+    void Clear()
+    {
+        codes.clear();
+        values1.clear();
+        values2.clear();
+    }
+
+    std::vector<int> codes;
+    std::vector<INT_PTR> values1;
+    std::vector<INT_PTR> values2;
+};
+
+// A plain frame that docks on every side, as the application's main
+// window, in working mode 2 and with the boxes recorded.
+class DockingFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        m_state.Begin();
+        previousUi_ = &AfxGetUiServices();
+        AfxSetUiServices(&ui_);
+        app_ = std::make_unique<CWinApp>("Docking Frame Test");
+        CurrentWorkingMode = 2;
+    }
+    void TearDown() override
+    {
+        m_state.End();
+        app_.reset();
+        AfxSetUiServices(previousUi_);
+    }
+
+    // The frame, shown and made the main window; it deletes itself with its window.
+    bool MakeFrame(LPCTSTR lpszTitle, const CRect& rect)
+    {
+        frame_ = new CFrameWnd;
+        if (!frame_->Create(nullptr, lpszTitle, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect))
+            return false;
+        frame_->EnableDocking(CBRS_ALIGN_ANY);
+        app_->m_pMainWnd = frame_;
+        return true;
+    }
+
+    static void Pump() { shelltest::Pump(); }
+
+    std::unique_ptr<CWinApp> app_;
+    CRecordingUiServices ui_;
+    CUiServices* previousUi_ = nullptr;
+    CFrameWnd* frame_ = nullptr;
+
+private:
+    shelltest::WindowState m_state;
+};
+
+// The staged installation with its system tables open (FileCheckTest) and
+// the program's main frame, which a test makes when its own set-up is done.
+// Only injected device notices reach it, not the machine's own.
+class MainFrameTest : public FileCheckTest {
+protected:
+    void SetUp() override
+    {
+        FileCheckTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        m_state.Begin();
+        devnotify::EnableUdevMonitor(FALSE);
+    }
+    void TearDown() override
+    {
+        DestroyMainFrame();
+        m_state.End();
+        devnotify::EnableUdevMonitor(TRUE);
+        FileCheckTest::TearDown();
+    }
+
+    // As InitInstance makes it; pFrame may be a derived frame. The frame
+    // deletes itself with its window.
+    bool MakeMainFrame(CMainFrame* pFrame = nullptr)
+    {
+        m_pFrame = pFrame != nullptr ? pFrame : new CMainFrame;
+        const BOOL bLoaded = m_pFrame->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE);
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        return bLoaded != FALSE;
+    }
+    // Before a test's own globals go back: the frame's end still uses them.
+    // A test may have closed the frame already.
+    void DestroyMainFrame()
+    {
+        if (m_hFrame != nullptr && ::IsWindow(m_hFrame))
+            ::DestroyWindow(m_hFrame);
+        m_hFrame = nullptr;
+        m_pFrame = nullptr;
+        Pump();
+        shelltest::DropQuit();
+    }
+
+    static void Pump() { shelltest::Pump(); }
+    static void Advance(DWORD ms) { shelltest::Advance(ms); }
+
+    CMainFrame* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+
+private:
+    shelltest::WindowState m_state;
+};
