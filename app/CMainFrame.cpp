@@ -62,20 +62,6 @@ constexpr SharedFontRow kSharedFonts[] = {
     {"MS Sans Serif", 48, FW_BOLD, 0},   {"MS Sans Serif", 6, FW_NORMAL, 0},
 };
 
-int ContextMenuSlot(int nMode)
-{
-    switch (nMode) {
-    case WORKINGMODE_STANDARD:
-        return 0;
-    case WORKINGMODE_SCIENTIFIC:
-        return 1;
-    case WORKINGMODE_RACE:
-        return 2;
-    default:
-        return -1;
-    }
-}
-
 LPCTSTR WorkingModeKey(UINT nId)
 {
     switch (nId) {
@@ -369,7 +355,7 @@ void CMainFrame::ReloadContextMenus() { CreateContextMenus(); }
 
 CNewMenu* CMainFrame::GetContextMenu(int nMode) const
 {
-    const int nSlot = ContextMenuSlot(nMode);
+    const int nSlot = WorkingModeColumn(nMode);
     return nSlot < 0 ? nullptr : m_contextMenus[nSlot];
 }
 
@@ -479,8 +465,7 @@ void CMainFrame::RestoreMainMenu()
 {
     if (m_nOpenDocuments != 0)
         return;
-    if (CurrentWorkingMode != WORKINGMODE_STANDARD && CurrentWorkingMode != WORKINGMODE_SCIENTIFIC &&
-        CurrentWorkingMode != WORKINGMODE_RACE)
+    if (WorkingModeColumn(CurrentWorkingMode) < 0)
         return;
     LoadFrameMenu(GetWorkingModeResourceId(), TRUE);
     m_toolbars.ShowToolbarsForState(MainStateKind, 0, MainStateView, 0, TRUE, FALSE);
@@ -657,7 +642,8 @@ std::vector<CString> CMainFrame::GetOpenFilePaths() const
 {
     // The file objects are named with their paths.
     std::vector<CString> paths;
-    const CMOID fileObjects(3100, 3298 - 3100);
+    const CMOID fileObjects(CMorvexDocument::FileObjectFirstTypeId,
+                            CMorvexDocument::FileObjectLastTypeId - CMorvexDocument::FileObjectFirstTypeId);
     for (CMDIChildWnd* pFrame : m_childFrames) {
         CMorvexDocument* pDocument = DocumentOfFrame(pFrame);
         if (pDocument == nullptr || pDocument->m_pObjectTree == nullptr)
@@ -780,22 +766,16 @@ void CMainFrame::OnFrameUpdate(int nCode, INT_PTR pData)
     switch (nCode) {
     case UPD_DATABASE_CHANGED: {
         LoadFrameMenu(GetWorkingModeResourceId(), TRUE);
-        if (CMorvexToolbar* pToolbar = m_toolbars.FindToolbar(GetWorkingModeToolbarId())) {
-            if (AfxSafeHwnd(&pToolbar->toolbar) != nullptr) {
-                pToolbar->toolbar.LoadToolBar(pToolbar->wResourceId);
-                if (pToolbar->nBitmapId != 0)
-                    pToolbar->toolbar.LoadTrueColorToolBar(36, pToolbar->nBitmapId);
-            }
-        }
+        CMorvexToolbar* pToolbar = m_toolbars.FindToolbar(GetWorkingModeToolbarId());
+        if (pToolbar != nullptr && AfxSafeHwnd(&pToolbar->toolbar) != nullptr)
+            m_toolbars.LoadButtons(*pToolbar);
         RecalcLayout(TRUE);
         break;
     }
     case UPD_APPLY_BAR_SETUP:
         // As start-up reads it: an empty row leaves the tooltips on.
-        if (g_pMPA_ParametersSet != nullptr) {
-            const CString strValue = g_pMPA_ParametersSet->GetParameter("Setup_Tooltips");
-            TooltipsSwitch = strValue.IsEmpty() ? 1 : g_pMPA_ParametersSet->GetParameterInt("Setup_Tooltips");
-        }
+        if (g_pMPA_ParametersSet != nullptr)
+            TooltipsSwitch = ReadSettingInt("Setup_Tooltips", 1);
         break;
     case UPD_LANGUAGE_CHANGED:
         if (GetChildFrameCount() == 0 && g_pMOMVX_Languages != nullptr)

@@ -38,6 +38,7 @@ inline constexpr UINT WM_CLOSE_APPLICATION = 0x8461;
 inline constexpr UINT WM_TRANSFER_FINISHED = 0x84C6;
 
 // Update codes of the shell.
+inline constexpr int UPD_WORKING_MODE_CHANGED = 18;
 inline constexpr int UPD_LANGUAGE_CHANGED = 19;
 inline constexpr int UPD_MENU_CLOSED = 500;
 inline constexpr int UPD_RACE_FILE_OPENED = 10001;
@@ -225,5 +226,4 @@ private:
     UINT m_nQueryCancelAutoPlay = 0;
     UINT m_nIQueryCancelAutoPlay = 0;
     std::vector<HDEVNOTIFY> m_deviceNotifications;
-    CMainFrameAccess* m_pPreviousAccess = nullptr;
 };

@@ -41,11 +41,6 @@
 
 namespace {
 
-// Update codes of the setup's changes and of an opened race file.
-constexpr int UpdLanguageChanged = 19;
-constexpr int UpdWorkingModeChanged = 18;
-constexpr int UpdRaceFileOpened = 10001;
-
 // Document kinds and file kinds of the opening views.
 constexpr ULONGLONG KindPersonalMonitor = 16;
 constexpr ULONGLONG KindPersonalRecall = 32;
@@ -226,6 +221,14 @@ void CMainFrameCommands::ShowOpenedFrame(CMorvexCldFrm* pFrame, int nViewType)
 
 BOOL CMainFrameCommands::IsChildFrameActive() const { return m_frame.MDIGetActive() != nullptr; }
 
+CMorvexCldFrm* CMainFrameCommands::ActiveFrame() const
+{
+    CMDIChildWnd* pActive = m_frame.MDIGetActive();
+    if (pActive == nullptr || !pActive->IsKindOf(RUNTIME_CLASS(CMorvexCldFrm)))
+        return nullptr;
+    return static_cast<CMorvexCldFrm*>(pActive);
+}
+
 BOOL CMainFrameCommands::EnsureDeviceConnected()
 {
     CShellDialogs* pDialogs = Dialogs();
@@ -279,7 +282,7 @@ CDocument* CMainFrameCommands::OpenFiles(const std::vector<CString>& paths, BOOL
         CDocument* pDocument = OpenFileDocument(nTemplate, files);
         if (pDocument == nullptr)
             continue;
-        BroadcastUpdate(FALSE, -1, -1, bRace ? UpdRaceFileOpened : UPD_FILE_OPENED, 1);
+        BroadcastUpdate(FALSE, -1, -1, bRace ? UPD_RACE_FILE_OPENED : UPD_FILE_OPENED, 1);
         if (bSwitchView) {
             if (CMorvexCldFrm* pFrame = FrameOfDocument(pDocument)) {
                 const int nView = GetOpeningView(nKind, nFileKind, strType);
@@ -412,9 +415,9 @@ void CMainFrameCommands::OnSetup()
     if (!bOk)
         return;
     if (dwChanged & SetupLanguageChanged)
-        BroadcastUpdate(TRUE, -1, -1, UpdLanguageChanged);
+        BroadcastUpdate(TRUE, -1, -1, UPD_LANGUAGE_CHANGED);
     if (dwChanged & SetupWorkingModeChanged)
-        BroadcastUpdate(TRUE, -1, -1, UpdWorkingModeChanged);
+        BroadcastUpdate(TRUE, -1, -1, UPD_WORKING_MODE_CHANGED);
     BroadcastUpdate(TRUE, -1, -1, UPD_APPLY_BAR_SETUP);
 }
 
@@ -439,11 +442,7 @@ void CMainFrameCommands::OnMonitor()
         if (files.GetCount() > 0) {
             const CString strType = files.GetAt(0)->m_strSubDeviceType;
             if (OpenFileDocument(GetMonitorTemplateId(CurrentWorkingMode), files) != nullptr) {
-                CMDIChildWnd* pActive = m_frame.MDIGetActive();
-                CMorvexCldFrm* pFrame = pActive != nullptr && pActive->IsKindOf(RUNTIME_CLASS(CMorvexCldFrm))
-                                            ? static_cast<CMorvexCldFrm*>(pActive)
-                                            : nullptr;
-                ShowOpenedFrame(pFrame, GetOpeningView(KindPersonalMonitor, FileKindPersonal, strType));
+                ShowOpenedFrame(ActiveFrame(), GetOpeningView(KindPersonalMonitor, FileKindPersonal, strType));
             }
         }
     }
@@ -537,9 +536,7 @@ void CMainFrameCommands::OpenRace(BOOL bRaceBasicDataOnly)
     }
     if (files.GetCount() == 0 || OpenFileDocument(RaceMonitorTemplate, files) == nullptr)
         return;
-    CMDIChildWnd* pActive = m_frame.MDIGetActive();
-    if (pActive != nullptr && pActive->IsKindOf(RUNTIME_CLASS(CMorvexCldFrm)))
-        ShowOpenedFrame(static_cast<CMorvexCldFrm*>(pActive), RaceViewType);
+    ShowOpenedFrame(ActiveFrame(), RaceViewType);
 }
 
 void CMainFrameCommands::OnRace() { OpenRace(FALSE); }

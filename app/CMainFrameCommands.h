@@ -82,6 +82,8 @@ protected:
     void OpenRace(BOOL bRaceBasicDataOnly);
 
     BOOL IsChildFrameActive() const;
+    // The active child frame when it is one of ours, else null.
+    CMorvexCldFrm* ActiveFrame() const;
 
     afx_msg void OnDeviceList();
     afx_msg void OnUpdateDeviceList(CCmdUI* pCmdUI);

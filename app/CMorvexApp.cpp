@@ -25,6 +25,7 @@
 #include "model/DrawingHelpers.h"
 #include "model/MessageBoxes.h"
 #include "model/MorvexGlobals.h"
+#include "platform/afx/AfxRes.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/DDX.h"
 #include "platform/base/FileSystem.h"
@@ -47,31 +48,10 @@ extern char** environ;
 
 namespace {
 
-// Texts of the start-up.
-constexpr int StringPersonalFilesDirectoryInvalid = 10381;
-constexpr int StringRaceFilesDirectoryInvalid = 10418;
-constexpr int StringDefineCurrentDevice = 10180;
-constexpr int StringTotalMemoryTooSmall = 10314;
-constexpr int StringTotalMemoryBelowRecommended = 10395;
-constexpr int StringFreeMemoryTooSmall = 10313;
-constexpr int StringProcessorTooSlow = 10315;
-
 constexpr ULONGLONG MinimumTotalMemory = 62914560;
 constexpr ULONGLONG RecommendedTotalMemory = 104857600;
 constexpr ULONGLONG MinimumFreeMemory = 10485760;
 constexpr DWORD MinimumProcessorMHz = 433;
-
-constexpr UINT UpdDatabaseChanged = 11;
-
-// Frame commands the intro's choices run.
-constexpr UINT CommandMonitor = 2751;
-constexpr UINT CommandOpenFromDatabase = 2752;
-constexpr UINT CommandOpenDirect = 2753;
-constexpr UINT CommandRace = 3001;
-constexpr UINT CommandOpenRaceFromDatabase = 3002;
-constexpr UINT CommandTransfer = 2507;
-constexpr UINT CommandAbout = 57664;
-constexpr UINT CommandPrintSetup = 57606;
 
 constexpr COLORREF MdiClientBackground = RGB(27, 45, 70);
 
@@ -88,11 +68,6 @@ double ToMiB(ULONGLONG nBytes)
     return static_cast<double>(nBytes) / 1048576.0;
 }
 
-CString ResourceFormat(int nId)
-{
-    return GetResourceString(nId);
-}
-
 // The machine's own figures.
 class CProcSystemInfo : public CSystemInfoSource {
 public:
@@ -102,6 +77,10 @@ public:
 };
 
 CProcSystemInfo g_procSystemInfo;
+
+} // namespace
+
+int TooltipsSwitch = 0;
 
 int ReadSettingInt(LPCTSTR lpszKey, int nDefault)
 {
@@ -113,15 +92,11 @@ int ReadSettingInt(LPCTSTR lpszKey, int nDefault)
     return g_pMPA_ParametersSet->GetParameterInt(lpszKey);
 }
 
-} // namespace
-
-int TooltipsSwitch = 0;
-
 IMPLEMENT_DYNAMIC(CMorvexApp, CWinAppEx)
 
 BEGIN_MESSAGE_MAP(CMorvexApp, CWinAppEx)
-    ON_COMMAND(CommandAbout, &CMorvexApp::OnAppAbout)
-    ON_COMMAND(CommandPrintSetup, &CWinApp::OnFilePrintSetup)
+    ON_COMMAND(ID_APP_ABOUT, &CMorvexApp::OnAppAbout)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, &CWinApp::OnFilePrintSetup)
 END_MESSAGE_MAP()
 
 CMorvexApp::CMorvexApp() = default;
@@ -239,13 +214,13 @@ BOOL CMorvexApp::ContinueStartup()
         return FALSE;
     }
     if (!::SetCurrentDirectory(PersonalFilesDirectory)) {
-        ShowInfoMessageById(StringPersonalFilesDirectoryInvalid, nullptr, FALSE);
+        ShowInfoMessageById(IDS_PERSONAL_FILES_DIR_INVALID, nullptr, FALSE);
         unlock();
         ExitInstance();
         return FALSE;
     }
     if (!::SetCurrentDirectory(RaceFilesDirectory)) {
-        ShowInfoMessageById(StringRaceFilesDirectoryInvalid, nullptr, FALSE);
+        ShowInfoMessageById(IDS_RACE_FILES_DIR_INVALID, nullptr, FALSE);
         unlock();
         ExitInstance();
         return FALSE;
@@ -323,16 +298,16 @@ void CMorvexApp::RunIntro()
     CShellDialogs* pDialogs = CShellDialogs::Get();
     if (pDialogs == nullptr)
         return;
-    const BOOL bRaceMode = CurrentWorkingMode == 4;
+    const BOOL bRaceMode = CurrentWorkingMode == WORKINGMODE_RACE;
     const int nChoice = bRaceMode ? pDialogs->RunRaceIntro() : pDialogs->RunPersonalFileIntro();
     UINT nCommand = 0;
     switch (nChoice) {
-    case 1: nCommand = bRaceMode ? 0 : CommandMonitor; break;
-    case 2: nCommand = bRaceMode ? 0 : CommandOpenFromDatabase; break;
-    case 3: nCommand = bRaceMode ? 0 : CommandOpenDirect; break;
-    case 4: nCommand = CommandRace; break;
-    case 5: nCommand = CommandOpenRaceFromDatabase; break;
-    case 6: nCommand = bRaceMode ? 0 : CommandTransfer; break;
+    case 1: nCommand = bRaceMode ? 0 : ID_PFL_MONITOR; break;
+    case 2: nCommand = bRaceMode ? 0 : ID_PFL_OPEN_DATABASE; break;
+    case 3: nCommand = bRaceMode ? 0 : ID_PFL_OPEN_DIRECT; break;
+    case 4: nCommand = ID_RACE_MENU; break;
+    case 5: nCommand = ID_RACE_OPEN_DATABASE; break;
+    case 6: nCommand = bRaceMode ? 0 : ID_TRANSFER_DATA; break;
     case 11: OpenWebPage(); break;
     default: break;
     }
@@ -345,7 +320,7 @@ BOOL CMorvexApp::SelectCurrentDevice()
     SetCurrentSubdevice(ReadSettingInt("Morvex_CurrentSubdevice", -1), FALSE);
 
     auto runDevicesList = [this]() -> BOOL {
-        ShowInfoMessageById(StringDefineCurrentDevice, GetMorvexMainFrame(), FALSE);
+        ShowInfoMessageById(IDS_DEFINE_CURRENT_DEVICE, GetMorvexMainFrame(), FALSE);
         CShellDialogs* pDialogs = CShellDialogs::Get();
         // Without the list the step is skipped.
         return pDialogs == nullptr || pDialogs->RunDevicesList();
@@ -357,7 +332,7 @@ BOOL CMorvexApp::SelectCurrentDevice()
         if (!runDevicesList())
             return FALSE;
     } else {
-        BroadcastToFrames(TRUE, UpdDatabaseChanged);
+        BroadcastToFrames(TRUE, UPD_DATABASE_CHANGED);
     }
 
     const CString strDeviceType =
@@ -382,22 +357,22 @@ BOOL CMorvexApp::CheckSystem()
     ULONGLONG nTotal = 0;
     if (source.GetTotalPhysicalMemory(nTotal)) {
         if (nTotal < MinimumTotalMemory) {
-            strText.Format(ResourceFormat(StringTotalMemoryTooSmall).GetString(), ToMiB(nTotal));
+            strText.Format(GetResourceString(IDS_TOTAL_MEMORY_TOO_LOW).GetString(), ToMiB(nTotal));
             ShowInfoMessage(strText, nullptr, FALSE);
         } else if (nTotal < RecommendedTotalMemory) {
-            strText.Format(ResourceFormat(StringTotalMemoryBelowRecommended).GetString(), ToMiB(nTotal));
+            strText.Format(GetResourceString(IDS_TOTAL_MEMORY_LOW).GetString(), ToMiB(nTotal));
             ShowInfoMessage(strText, nullptr, FALSE);
         }
     }
     ULONGLONG nAvailable = 0;
     if (source.GetAvailablePhysicalMemory(nAvailable) && nAvailable < MinimumFreeMemory) {
-        strText.Format(ResourceFormat(StringFreeMemoryTooSmall).GetString(), ToMiB(nAvailable));
+        strText.Format(GetResourceString(IDS_FREE_MEMORY_LOW).GetString(), ToMiB(nAvailable));
         ShowInfoMessage(strText, nullptr, FALSE);
     }
     DWORD dwType = 0;
     DWORD dwMHz = 0;
     if (source.GetProcessor(dwType, dwMHz) && dwMHz < MinimumProcessorMHz) {
-        strText.Format(ResourceFormat(StringProcessorTooSlow).GetString(), GetProcessorName(dwType).GetString(),
+        strText.Format(GetResourceString(IDS_PROCESSOR_TOO_SLOW).GetString(), GetProcessorName(dwType).GetString(),
                        static_cast<int>(dwMHz), static_cast<int>(MinimumProcessorMHz));
         ShowInfoMessage(strText, nullptr, FALSE);
     }

@@ -22,6 +22,10 @@ class CDocument;
 // The integer value of the setting "Setup_Tooltips", read at start-up.
 extern int TooltipsSwitch;
 
+// A setting's integer value; nDefault while there is no parameters set or
+// the setting is empty.
+int ReadSettingInt(LPCTSTR lpszKey, int nDefault);
+
 // Memory and processor figures of the machine; a query that fails answers
 // FALSE and its test is skipped.
 class CSystemInfoSource {

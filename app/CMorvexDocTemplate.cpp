@@ -1,5 +1,7 @@
 #include "app/CMorvexDocTemplate.h"
 
+#include "model/CMOMVX_WorkingModes.h"
+
 IMPLEMENT_DYNAMIC(CMorvexDocTemplate, CNewMultiDocTemplate)
 
 CMorvexDocTemplate::CMorvexDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
@@ -46,17 +48,17 @@ const ViewMenuRow ViewMenuTable[ViewMenuRowCount] = {
     {512, 256, {3891, 3891, 3891, 3891}, {3892, 3892, 3892, 3892}},
 };
 
-namespace {
-
-int ModeColumn(int nWorkingMode)
+int WorkingModeColumn(int nWorkingMode)
 {
     switch (nWorkingMode) {
-    case 1: return 0;
-    case 2: return 1;
-    case 4: return 2;
+    case WORKINGMODE_STANDARD: return 0;
+    case WORKINGMODE_SCIENTIFIC: return 1;
+    case WORKINGMODE_RACE: return 2;
     default: return -1;
     }
 }
+
+namespace {
 
 const ViewMenuRow* FindViewMenuRow(ULONGLONG nDocumentKind, ULONGLONG nViewType)
 {
@@ -72,13 +74,13 @@ const ViewMenuRow* FindViewMenuRow(ULONGLONG nDocumentKind, ULONGLONG nViewType)
 UINT LookupViewMenuId(ULONGLONG nDocumentKind, ULONGLONG nViewType, int nWorkingMode)
 {
     const ViewMenuRow* pRow = FindViewMenuRow(nDocumentKind, nViewType);
-    const int nColumn = ModeColumn(nWorkingMode);
+    const int nColumn = WorkingModeColumn(nWorkingMode);
     return pRow != nullptr && nColumn >= 0 ? pRow->nMenuIds[nColumn] : 0;
 }
 
 UINT LookupViewToolbarId(ULONGLONG nDocumentKind, ULONGLONG nViewType, int nWorkingMode)
 {
     const ViewMenuRow* pRow = FindViewMenuRow(nDocumentKind, nViewType);
-    const int nColumn = ModeColumn(nWorkingMode);
+    const int nColumn = WorkingModeColumn(nWorkingMode);
     return pRow != nullptr && nColumn >= 0 ? pRow->nToolbarIds[nColumn] : 0;
 }

@@ -45,6 +45,10 @@ struct ViewMenuRow {
 inline constexpr int ViewMenuRowCount = 15;
 extern const ViewMenuRow ViewMenuTable[ViewMenuRowCount];
 
+// The column of a working mode (1, 2, 4) in the tables kept per mode:
+// 0, 1, 2; -1 for any other mode.
+int WorkingModeColumn(int nWorkingMode);
+
 // The id of the working mode's column (1, 2 or 4); 0 when no row matches
 // or the mode is none of these.
 UINT LookupViewMenuId(ULONGLONG nDocumentKind, ULONGLONG nViewType, int nWorkingMode);

@@ -91,15 +91,9 @@ constexpr ProgramToolbar kProgramToolbars[] = {
 
 }  // namespace
 
-CMorvexToolbars::CMorvexToolbars()
-{
-    RemoveAll();
-}
+CMorvexToolbars::CMorvexToolbars() = default;
 
-CMorvexToolbars::~CMorvexToolbars()
-{
-    RemoveAll();
-}
+CMorvexToolbars::~CMorvexToolbars() = default;
 
 int CMorvexToolbars::AddToolbar(LPCTSTR lpszName, DWORD dwKindMask, DWORD dwKindMask2, DWORD dwViewMask,
                                 DWORD dwViewMask2, DWORD dwModeMask, DWORD dwVisible, DWORD dwMain,

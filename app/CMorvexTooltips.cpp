@@ -35,15 +35,9 @@ BOOL CMyMorvexTooltip::Create()
     return TRUE;
 }
 
-CMorvexTooltips::CMorvexTooltips()
-{
-    RemoveAll();
-}
+CMorvexTooltips::CMorvexTooltips() = default;
 
-CMorvexTooltips::~CMorvexTooltips()
-{
-    RemoveAll();
-}
+CMorvexTooltips::~CMorvexTooltips() = default;
 
 void CMorvexTooltips::Add(std::unique_ptr<CMyMorvexTooltip> pTooltip)
 {

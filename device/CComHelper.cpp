@@ -74,11 +74,9 @@ BOOL CComHelper::Open(CMutex* pDeviceMutex, CWnd* pTargetWindow, CMorvexObj* pTa
         return FALSE;
     m_pDeviceMutex = pDeviceMutex;
     m_nMode = nMode;
-    if (!IsUsableSerialNumber(pDevice->m_strSerialNumber)) {
-        Close();
-        return FALSE;
-    }
     Close();
+    if (!IsUsableSerialNumber(pDevice->m_strSerialNumber))
+        return FALSE;
 
     BOOL bOpened = FALSE;
     {

@@ -22,16 +22,6 @@ constexpr int kSendRounds = 5;
 constexpr DWORD kSendPauseMs = 25;
 constexpr int kFrameBufferSize = 512;
 
-// The value's bits as five 7-bit groups: 31..28, 27..21, 20..14, 13..7, 6..0.
-template <typename T>
-int WriteFiveGroups(T nValue, BYTE* pOut)
-{
-    static constexpr int kShifts[5] = {28, 21, 14, 7, 0};
-    for (int i = 0; i < 5; ++i)
-        pOut[i] = static_cast<BYTE>((nValue >> kShifts[i]) & 0x7F);
-    return 5;
-}
-
 } // namespace
 
 CCommunicationZentRova::CCommunicationZentRova()
@@ -60,22 +50,16 @@ int CCommunicationZentRova::EncodeValue(int nType, BYTE* pOut, const void* pValu
         pOut[2] = static_cast<BYTE>(nValue & 0x7F);
         return 3;
     }
-    case 4: {
-        std::int32_t nValue;
-        std::memcpy(&nValue, pValue, sizeof(nValue));
-        return WriteFiveGroups(nValue, pOut);
-    }
-    case 5: {
-        std::uint32_t nValue;
-        std::memcpy(&nValue, pValue, sizeof(nValue));
-        return WriteFiveGroups(nValue, pOut);
-    }
+    case 4:
+    case 5:
     case 6: {
         std::uint32_t nBits;
         std::memcpy(&nBits, pValue, sizeof(nBits));
-        if (bSwap)
+        if (nType == 6 && bSwap)
             nBits = __builtin_bswap32(nBits);
-        return WriteFiveGroups(nBits, pOut);
+        // A signed value's top group keeps its sign bits.
+        SplitSeptets(nBits, pOut, nType == 4);
+        return 5;
     }
     default:
         return 0;
@@ -146,20 +130,8 @@ void CCommunicationZentRova::CompletePendingWords()
 void CCommunicationZentRova::WriteLiveRecord(BYTE* pRecord)
 {
     const short nSwitches = m_decodedWords[1];
-    const int bLeft = nSwitches & 1;
-    const int bRight = (nSwitches >> 1) & 1;
-    if (!bLeft)
-        m_bLeftArmed = 1;
-    else if (m_bLeftArmed) {
-        ++m_nLeftPedalCount;
-        m_bLeftArmed = 0;
-    }
-    if (!bRight)
-        m_bRightArmed = 1;
-    else if (m_bRightArmed) {
-        ++m_nRightPedalCount;
-        m_bRightArmed = 0;
-    }
+    CountPedalEdge(nSwitches & 1, m_nLeftPedalCount, m_bLeftArmed);
+    CountPedalEdge((nSwitches >> 1) & 1, m_nRightPedalCount, m_bRightArmed);
 
     const int nHeartRate = LiveHeartRate((nSwitches >> 2) & 0xFF);
 
@@ -220,9 +192,6 @@ void CCommunicationZentRova::OnDeviceInformation(const CommPacketSlot* pSlot)
     m_bDeviceInfoReceived = 1;
 }
 
-
-
-
 void CCommunicationZentRova::OnStrokeValues(const CommPacketSlot* pSlot)
 {
     if (m_pTargetPerson == nullptr)
@@ -247,17 +216,6 @@ void CCommunicationZentRova::OnStrokeValues(const CommPacketSlot* pSlot)
     if (CDeviceGuiRequests* pRequests = CDeviceGuiRequests::Get())
         pRequests->StrokeValuesReceived(m_pTargetPerson, m_StrokeValues, w, std::min<int>(w[0] & 0x7F, CommPacketSlot::MessageWords));
 }
-
-void CCommunicationZentRova::RequestMessageBox(UINT nStringId)
-{
-    CDeviceGuiRequests* pRequests = CDeviceGuiRequests::Get();
-    if (pRequests == nullptr)
-        return;
-    int nClosed = 0;
-    if (m_bMessageBoxOpen.compare_exchange_strong(nClosed, 1))
-        pRequests->ShowDeviceMessage(nStringId, &m_bMessageBoxOpen);
-}
-
 
 // --- Sending -------------------------------------------------------------------
 
@@ -311,11 +269,6 @@ BOOL CCommunicationZentRova::SendCommand(BOOL bStartWatchdog, int nCommand, BOOL
 BOOL CCommunicationZentRova::SendOrQueueCommand(BOOL, int, const BYTE*, int, int)
 {
     return TRUE;
-}
-
-void CCommunicationZentRova::SendCommand48()
-{
-    SendCommand(TRUE, 48, TRUE, nullptr, 0);
 }
 
 void CCommunicationZentRova::RequestDeviceInfo(int /*nFlag*/)

@@ -30,7 +30,6 @@ public:
                      int nLength) override;
     BOOL SendOrQueueCommand(BOOL bStartWatchdog, int nCommand, const BYTE* pPayload, int nLength,
                             int nIgnored) override;
-    void SendCommand48() override;
     void RequestDeviceInfo(int nFlag) override;
     void SetFirmwareVersion(float fVersion) override;
     BOOL Reopen(int nIgnored) override;
@@ -50,7 +49,6 @@ private:
     void WriteLiveRecord(BYTE* pRecord);
     void OnDeviceInformation(const CommPacketSlot* pSlot);
     void OnStrokeValues(const CommPacketSlot* pSlot);
-    void RequestMessageBox(UINT nStringId);
 
     // Parser state: only the listener thread touches it.
     int m_nPosition = 0;

@@ -40,7 +40,6 @@ constexpr int kStrokeValueCount = 8;
 constexpr DWORD kSendLockTimeout = 1000;
 constexpr DWORD kBusyPollMs = 5;
 
-
 // The object whose report this thread is processing. Message 92 reaches
 // an object only through the thread that processes its reports, so a send
 // made from there must not wait for it.
@@ -212,10 +211,10 @@ int CCommunicationZentRovaB::HandleMessage(const CommPacketSlot* pSlot, int nId)
         OnQueueStepDone();
         return 1;
     case COMMMSG_SESSION_IN_PROGRESS:
-        RequestMessageBox(IDS_SESSION_IN_PROGRESS, true);
+        RequestMessageBox(IDS_SESSION_IN_PROGRESS);
         return 1;
     case COMMMSG_LOG_CARD:
-        RequestMessageBox(IDS_LOGCARD_WRONG, true);
+        RequestMessageBox(IDS_LOGCARD_WRONG);
         return 0;
     case COMMMSG_DEVICE_UPDATE_A:
     case COMMMSG_DEVICE_UPDATE_B:
@@ -257,17 +256,8 @@ void CCommunicationZentRovaB::OnLiveSamples(CommPacketSlot* pSlot)
         pRecord->nSample = static_cast<std::int16_t>(m_nSampleCounter.load() & 0xFFFF);
         pRecord->nForce = static_cast<std::int16_t>(std::max(nForceHigh * 4 + (nBits >> 6), nForceOffset));
 
-        // A count rises on the switch's 0 -> 1 change: a 0 arms it.
-        auto countPedal = [](int nSwitch, int& nCount, int& bArmed) {
-            if (nSwitch == 0) {
-                bArmed = 1;
-            } else if (bArmed) {
-                ++nCount;
-                bArmed = 0;
-            }
-        };
-        countPedal(nBits & 0x01, m_nLeftPedalCount, m_bLeftArmed);
-        countPedal(nBits & 0x02, m_nRightPedalCount, m_bRightArmed);
+        CountPedalEdge(nBits & 0x01, m_nLeftPedalCount, m_bLeftArmed);
+        CountPedalEdge(nBits & 0x02, m_nRightPedalCount, m_bRightArmed);
         pRecord->nLeftPedal = static_cast<std::int16_t>(NonNegative(m_nLeftPedalCount));
         pRecord->nRightPedal = static_cast<std::int16_t>(NonNegative(m_nRightPedalCount));
 
@@ -275,10 +265,6 @@ void CCommunicationZentRovaB::OnLiveSamples(CommPacketSlot* pSlot)
         ++m_nSampleCounter;
     }
 }
-
-
-
-
 
 void CCommunicationZentRovaB::OnStrokeValues(const CommPacketSlot* pSlot)
 {
@@ -317,20 +303,6 @@ int CCommunicationZentRovaB::OnForceCurveBlock(const CommPacketSlot* pSlot)
         m_bCollectingCurve = 0;
     }
     return 1;
-}
-
-void CCommunicationZentRovaB::RequestMessageBox(UINT nStringId, bool bGuarded)
-{
-    CDeviceGuiRequests* pRequests = CDeviceGuiRequests::Get();
-    if (pRequests == nullptr)
-        return;
-    if (!bGuarded) {
-        pRequests->ShowDeviceMessage(nStringId, nullptr);
-        return;
-    }
-    int nClosed = 0;
-    if (m_bMessageBoxOpen.compare_exchange_strong(nClosed, 1))
-        pRequests->ShowDeviceMessage(nStringId, &m_bMessageBoxOpen);
 }
 
 BOOL CCommunicationZentRovaB::Reopen(int /*nIgnored*/)
@@ -433,13 +405,10 @@ void CCommunicationZentRovaB::QueueCommand(int nCommand, const CString& payload,
         for (int i = 0; i < nCount; ++i) {
             if (bytes.size() == 7)
                 bytes[6] = static_cast<BYTE>(i);
-            m_queuedCommands.push_back(nCommand);
-            m_queuedPayloads.push_back(bytes);
+            m_queue.push_back({nCommand, bytes});
         }
-        if (bWithEnd) {
-            m_queuedCommands.push_back(CMD_QUEUE_END);
-            m_queuedPayloads.emplace_back();
-        }
+        if (bWithEnd)
+            m_queue.push_back({CMD_QUEUE_END, {}});
     }
     int nStopped = 0;
     if (bWithEnd && m_bQueueRunning.compare_exchange_strong(nStopped, 1))
@@ -449,31 +418,28 @@ void CCommunicationZentRovaB::QueueCommand(int nCommand, const CString& payload,
 int CCommunicationZentRovaB::GetQueuedCommandCount() const
 {
     std::lock_guard<std::mutex> guard(m_queueMutex);
-    return static_cast<int>(m_queuedCommands.size());
+    return static_cast<int>(m_queue.size());
 }
 
 void CCommunicationZentRovaB::SendQueuedBatch()
 {
     for (int i = 0; i < QueueBatch; ++i) {
-        int nCommand = 0;
-        std::vector<BYTE> payload;
+        QueuedCommand command;
         {
             std::lock_guard<std::mutex> guard(m_queueMutex);
-            if (m_queuedCommands.empty())
+            if (m_queue.empty())
                 return;
-            nCommand = m_queuedCommands.front();
-            payload = std::move(m_queuedPayloads.front());
-            m_queuedCommands.erase(m_queuedCommands.begin());
-            m_queuedPayloads.erase(m_queuedPayloads.begin());
+            command = std::move(m_queue.front());
+            m_queue.pop_front();
         }
-        if (!SendCommand(FALSE, nCommand, FALSE, payload.data(), static_cast<int>(payload.size()))) {
+        if (!SendCommand(FALSE, command.nCommand, FALSE, command.payload.data(),
+                         static_cast<int>(command.payload.size()))) {
             // Kept for the device's next ready message rather than lost.
             std::lock_guard<std::mutex> guard(m_queueMutex);
-            m_queuedCommands.insert(m_queuedCommands.begin(), nCommand);
-            m_queuedPayloads.insert(m_queuedPayloads.begin(), std::move(payload));
+            m_queue.push_front(std::move(command));
             return;
         }
-        if (nCommand == CMD_QUEUE_END)
+        if (command.nCommand == CMD_QUEUE_END)
             return;
     }
 }
@@ -483,7 +449,7 @@ void CCommunicationZentRovaB::OnQueueStepDone()
     bool bEmpty = false;
     {
         std::lock_guard<std::mutex> guard(m_queueMutex);
-        bEmpty = m_queuedCommands.empty();
+        bEmpty = m_queue.empty();
     }
     if (bEmpty) {
         m_bQueueRunning = 0;
@@ -491,11 +457,6 @@ void CCommunicationZentRovaB::OnQueueStepDone()
     }
     m_bQueueRunning = 1;
     SendCommand(FALSE, CMD_QUEUE_START, FALSE, nullptr, 0);
-}
-
-void CCommunicationZentRovaB::SendCommand48()
-{
-    SendCommand(TRUE, 48, TRUE, nullptr, 0);
 }
 
 void CCommunicationZentRovaB::RequestDeviceInfo(int /*nFlag*/)

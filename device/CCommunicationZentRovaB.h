@@ -9,9 +9,9 @@
 #include "device/CMorvexCommunication.h"
 #include "session/CStrokeValues.h"
 
+#include <deque>
 #include <mutex>
 #include <vector>
-
 
 class CCommunicationZentRovaB : public CMorvexCommunication {
     DECLARE_DYNCREATE(CCommunicationZentRovaB)
@@ -55,7 +55,6 @@ public:
     // byte, with an end marker, and answers TRUE.
     BOOL SendOrQueueCommand(BOOL bStartWatchdog, int nCommand, const BYTE* pPayload, int nLength,
                             int nIgnored) override;
-    void SendCommand48() override;
     void RequestDeviceInfo(int nFlag) override;
     void SetFirmwareVersion(float fVersion) override;
     BOOL Reopen(int nIgnored) override;
@@ -90,7 +89,6 @@ private:
     int OnForceCurveBlock(const CommPacketSlot* pSlot);
     void SendQueuedBatch();
     void OnQueueStepDone();
-    void RequestMessageBox(UINT nStringId, bool bGuarded);
     BOOL WaitWhileDeviceBusy();
 
     // Pedal counters and the force-curve table: only the reader thread
@@ -105,9 +103,12 @@ private:
     double m_dCrankLength = 0.0;
     CStrokeValues_ZentrovaB m_strokeValues;
 
+    struct QueuedCommand {
+        int nCommand = 0;
+        std::vector<BYTE> payload;
+    };
     // The command queue: filled by the GUI, emptied by the reader thread.
     mutable std::mutex m_queueMutex;
-    std::vector<int> m_queuedCommands;
-    std::vector<std::vector<BYTE>> m_queuedPayloads;
+    std::deque<QueuedCommand> m_queue;
     std::atomic<int> m_bQueueRunning{0};
 };

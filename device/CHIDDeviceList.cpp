@@ -1,6 +1,7 @@
 #include "device/CHIDDeviceList.h"
 
 #include "device/CCommWorker.h"
+#include "device/CMOMVX_Communication.h"
 #include "model/CMOMVX_Communications.h"
 #include "model/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
@@ -23,16 +24,7 @@ namespace {
 // Read by the reader threads (through the senders), set on the GUI thread.
 std::atomic<CHIDDeviceList*> g_pInstalledList{nullptr};
 
-constexpr WORD kModelAVendorId = 0x0403;
-constexpr WORD kModelAProductId = 0x6001;
 constexpr DWORD kRouteLockSlice = 50;
-
-CString IdText(WORD wId)
-{
-    CString str;
-    str.Format("0x%04X", static_cast<unsigned>(wId));
-    return str;
-}
 
 constexpr LPCSTR kTimerWindowClass = "MorvexHidDeviceListTimer";
 
@@ -153,43 +145,30 @@ void CHIDDeviceList::OnDeviceChange(DWORD dwEvent, DWORD dwDeviceType, LPCTSTR l
     PendingArrival arrival;
     arrival.strSerial = name.strSerial;
     arrival.dwSerialNumber = name.dwSerialNumber;
-    if (name.strVendorId.CompareNoCase(IdText(kModelAVendorId)) == 0 &&
-        name.strProductId.CompareNoCase(IdText(kModelAProductId)) == 0) {
-        if (!MatchType(name.dwSerialNumber, kModelAVendorId, kModelAProductId, USBTYPE_FTDI))
+    arrival.wVendorId = name.wVendorId;
+    arrival.wProductId = name.wProductId;
+    const bool bModelA = name.wVendorId == CMOMVX_CommunicationFtdi::VendorId &&
+                         name.wProductId == CMOMVX_CommunicationFtdi::ProductId;
+    if (!bModelA) {
+        WORD wVendorId = 0;
+        WORD wProductId = 0;
+        if (!GetModelBIds(wVendorId, wProductId) || name.wVendorId != wVendorId || name.wProductId != wProductId)
             return;
-        arrival.wVendorId = kModelAVendorId;
-        arrival.wProductId = kModelAProductId;
-        if (bArrival) {
-            ScheduleArrival(arrival, m_dwModelAArrivalDelay);
-            return;
-        }
-        CancelArrival(kModelAVendorId, kModelAProductId, name.dwSerialNumber);
-        CSingleLock lock(&m_mutex, TRUE);
-        NotifyDefinitions(kModelAVendorId, kModelAProductId, name.strSerial, nullptr, dwEvent);
-        return;
+        arrival.bModelB = TRUE;
     }
-
-    WORD wVendorId = 0;
-    WORD wProductId = 0;
-    if (!GetModelBIds(wVendorId, wProductId))
+    const DWORD dwUsbType = arrival.bModelB ? USBTYPE_HID : USBTYPE_FTDI;
+    if (!MatchType(name.dwSerialNumber, name.wVendorId, name.wProductId, dwUsbType))
         return;
-    if (name.strVendorId.CompareNoCase(IdText(wVendorId)) != 0 ||
-        name.strProductId.CompareNoCase(IdText(wProductId)) != 0)
-        return;
-    if (!MatchType(name.dwSerialNumber, wVendorId, wProductId, USBTYPE_HID))
-        return;
-    arrival.bModelB = TRUE;
-    arrival.wVendorId = wVendorId;
-    arrival.wProductId = wProductId;
     if (bArrival) {
-        ScheduleArrival(arrival, m_dwModelBArrivalDelay);
+        ScheduleArrival(arrival, arrival.bModelB ? m_dwModelBArrivalDelay : m_dwModelAArrivalDelay);
         return;
     }
-    CancelArrival(wVendorId, wProductId, name.dwSerialNumber);
+    CancelArrival(name.wVendorId, name.wProductId, name.dwSerialNumber);
     CSingleLock lock(&m_mutex, TRUE);
     // The worker lets go of the device before the device goes.
-    NotifyDefinitions(wVendorId, wProductId, name.strSerial, nullptr, dwEvent);
-    DeleteDevice(name.dwSerialNumber);
+    NotifyDefinitions(name.wVendorId, name.wProductId, name.strSerial, nullptr, dwEvent);
+    if (arrival.bModelB)
+        DeleteDevice(name.dwSerialNumber);
 }
 
 void CHIDDeviceList::ScheduleArrival(PendingArrival arrival, DWORD dwDelay)
@@ -339,15 +318,7 @@ void CHIDDeviceList::RouteReport(CHIDDevice* pDevice, const BYTE* pReport)
 
 BOOL CHIDDeviceList::GetModelBIds(WORD& wVendorId, WORD& wProductId)
 {
-    for (int i = 0; i < CMOMVX_Devices::DeviceTypeCount; ++i) {
-        MorvexDeviceTypeRow row;
-        if (CMOMVX_Devices::GetDeviceTypeRow(i, row) && (row.UsbTypeMask & USBTYPE_HID) != 0) {
-            wVendorId = static_cast<WORD>(row.VendorId);
-            wProductId = static_cast<WORD>(row.ProductId);
-            return row.VendorId != 0xFFFF && row.ProductId != 0xFFFF;
-        }
-    }
-    return FALSE;
+    return CMOMVX_CommunicationHid::GetModelBIds(wVendorId, wProductId);
 }
 
 CHIDDeviceList* CHIDDeviceList::Install(CHIDDeviceList* pList)

@@ -30,6 +30,12 @@ CMOMVX_Communication::SerialLister& InstalledLister()
 
 CString g_strSysfsRoot;
 
+// Null for the system's own tree.
+LPCTSTR SysfsRoot()
+{
+    return g_strSysfsRoot.IsEmpty() ? nullptr : g_strSysfsRoot.GetString();
+}
+
 // A person's worker entry goes through whichever collection exists; the
 // collection lies below the persons, so the entry is handed over here.
 class CCommunicationsPersonRegistry : public CPersonWorkerRegistry {
@@ -369,7 +375,7 @@ CMOMVX_CommunicationFtdi::~CMOMVX_CommunicationFtdi()
 
 BOOL CMOMVX_CommunicationFtdi::LoadDriver()
 {
-    AfxInstallFtdiRegistryProvider(g_strSysfsRoot.IsEmpty() ? nullptr : g_strSysfsRoot.GetString());
+    AfxInstallFtdiRegistryProvider(SysfsRoot());
     m_bProviderMounted = TRUE;
     return TRUE;
 }
@@ -405,9 +411,7 @@ int CMOMVX_CommunicationFtdi::RefreshDevices(BOOL)
 
 int CMOMVX_CommunicationFtdi::ListAttached(WORD wVendorId, WORD wProductId, CStringArray& list)
 {
-    if (!g_strSysfsRoot.IsEmpty())
-        return ListUsbSerialNumbers(wVendorId, wProductId, list, g_strSysfsRoot);
-    return ListUsbSerialNumbers(wVendorId, wProductId, list);
+    return ListUsbSerialNumbers(wVendorId, wProductId, list, SysfsRoot());
 }
 
 CString CMOMVX_CommunicationFtdi::TypeKeyOf(DWORD dwSerialNumber, WORD, WORD) const

@@ -507,3 +507,17 @@ void CMorvexCommunication::PostToTarget(UINT nMessage, WPARAM wParam, LPARAM lPa
     if (hWnd != nullptr && ::IsWindow(hWnd))
         ::PostMessage(hWnd, nMessage, wParam, lParam);
 }
+
+void CMorvexCommunication::RequestMessageBox(UINT nStringId, bool bGuarded)
+{
+    CDeviceGuiRequests* pRequests = CDeviceGuiRequests::Get();
+    if (pRequests == nullptr)
+        return;
+    if (!bGuarded) {
+        pRequests->ShowDeviceMessage(nStringId, nullptr);
+        return;
+    }
+    int nClosed = 0;
+    if (m_bMessageBoxOpen.compare_exchange_strong(nClosed, 1))
+        pRequests->ShowDeviceMessage(nStringId, &m_bMessageBoxOpen);
+}

@@ -89,6 +89,18 @@ inline int LiveHeartRate(int nBeats)
     return nBeats < 30 || nBeats > 240 ? 0 : nBeats;
 }
 
+// A pedal count rises on the switch's 0 -> 1 change: a 0 arms it.
+template <typename Count>
+void CountPedalEdge(int nSwitch, Count& nCount, int& bArmed)
+{
+    if (nSwitch == 0) {
+        bArmed = 1;
+    } else if (bArmed) {
+        ++nCount;
+        bArmed = 0;
+    }
+}
+
 class CMorvexCommunication;
 
 // Holds the command lock for a scope and releases it on every way out.
@@ -257,6 +269,9 @@ protected:
     void StepTransferProgress();
     // Posts to the target window while it is one; workers never send.
     void PostToTarget(UINT nMessage, WPARAM wParam, LPARAM lParam);
+    // Asks the GUI receiver for the device box. Guarded, no second box comes
+    // while the first is open.
+    void RequestMessageBox(UINT nStringId, bool bGuarded = true);
 
     // Auto-reset event, signalled when free: a successful wait takes it.
     HANDLE m_hCommandLock = nullptr;

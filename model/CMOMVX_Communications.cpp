@@ -5,8 +5,6 @@
 #include "model/CMainFrameAccess.h"
 #include "platform/base/CSingleLock.h"
 
-#include <vector>
-
 IMPLEMENT_DYNCREATE(CMOMVX_Communications, CMorvexObj)
 
 CMOMVX_Communications* g_pMOMVX_Communications = nullptr;
@@ -67,42 +65,33 @@ void CMOMVX_Communications::ReloadCommunications(BOOL bRefillTree)
     ResetToDefaults(bRefillTree);
 }
 
-CMOCommunicationDefinition* CMOMVX_Communications::DefinitionAt(int nIndex) const
+template <class Visit> void CMOMVX_Communications::ForEachDefinition(Visit visit) const
 {
-    return dynamic_cast<CMOCommunicationDefinition*>(ChildAt(nIndex));
+    for (int i = 0; i < GetChildCount(); ++i) {
+        if (auto* pDefinition = dynamic_cast<CMOCommunicationDefinition*>(ChildAt(i)))
+            visit(*pDefinition);
+    }
 }
 
 int CMOMVX_Communications::StartCommunications(HWND hWnd)
 {
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->Start(hWnd);
-    }
+    ForEachDefinition([hWnd](CMOCommunicationDefinition& definition) { definition.Start(hWnd); });
     return 1;
 }
 
 void CMOMVX_Communications::StopAll()
 {
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->Stop();
-    }
+    ForEachDefinition([](CMOCommunicationDefinition& definition) { definition.Stop(); });
 }
 
 void CMOMVX_Communications::SetOwnerAll(void* pOwner)
 {
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->SetOwner(pOwner);
-    }
+    ForEachDefinition([pOwner](CMOCommunicationDefinition& definition) { definition.SetOwner(pOwner); });
 }
 
 void CMOMVX_Communications::ClearOwnerAll()
 {
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->ClearOwner();
-    }
+    ForEachDefinition([](CMOCommunicationDefinition& definition) { definition.ClearOwner(); });
 }
 
 int CMOMVX_Communications::NotifyDeviceChange(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerialNumber,
@@ -110,31 +99,25 @@ int CMOMVX_Communications::NotifyDeviceChange(WORD wVendorId, WORD wProductId, L
 {
     // A copy: a definition's handling may free the caller's text.
     const CString serial(lpszSerialNumber != nullptr ? lpszSerialNumber : "");
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->OnDeviceChange(wVendorId, wProductId, serial, pConnection, dwEvent, bNotify);
-    }
+    ForEachDefinition([&](CMOCommunicationDefinition& definition) {
+        definition.OnDeviceChange(wVendorId, wProductId, serial, pConnection, dwEvent, bNotify);
+    });
     return 1;
 }
 
 int CMOMVX_Communications::IsOwnDeviceAll(const CMOMVX_Device* pDevice)
 {
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i))
-            pDefinition->IsOwnDevice(pDevice);
-    }
+    ForEachDefinition([pDevice](CMOCommunicationDefinition& definition) { definition.IsOwnDevice(pDevice); });
     return 1;
 }
 
 int CMOMVX_Communications::RecheckDefinitions(BOOL bFlag)
 {
     BOOL bChanged = FALSE;
-    for (int i = 0; i < GetChildCount(); ++i) {
-        if (CMOCommunicationDefinition* pDefinition = DefinitionAt(i)) {
-            if (pDefinition->RefreshDevices(bFlag) != 0)
-                bChanged = TRUE;
-        }
-    }
+    ForEachDefinition([&](CMOCommunicationDefinition& definition) {
+        if (definition.RefreshDevices(bFlag) != 0)
+            bChanged = TRUE;
+    });
     if (bChanged) {
         RefillTree();
         BroadcastUpdate(FALSE, -1, -1, UpdDevicesChanged);
@@ -144,8 +127,9 @@ int CMOMVX_Communications::RecheckDefinitions(BOOL bFlag)
 
 int CMOMVX_Communications::IsDevicePresentAll(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerialNumber)
 {
+    // The first definition that has the device answers.
     for (int i = 0; i < GetChildCount(); ++i) {
-        CMOCommunicationDefinition* pDefinition = DefinitionAt(i);
+        auto* pDefinition = dynamic_cast<CMOCommunicationDefinition*>(ChildAt(i));
         if (pDefinition != nullptr && pDefinition->IsDevicePresent(wVendorId, wProductId, lpszSerialNumber) != 0)
             return 1;
     }

@@ -90,7 +90,8 @@ public:
     static const DefinitionRow Definitions[2];
 
 private:
-    CMOCommunicationDefinition* DefinitionAt(int nIndex) const;
+    // Every child that is a definition, in child order.
+    template <class Visit> void ForEachDefinition(Visit visit) const;
 
     CMutex m_mutex;
     CMap<UINT, UINT, CCommWorker*, CCommWorker*> m_workers;

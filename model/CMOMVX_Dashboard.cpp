@@ -19,8 +19,6 @@ IMPLEMENT_DYNCREATE(CMOMVX_Dashboard, CMorvexObj)
 
 namespace {
 
-constexpr int kShow = 5;
-constexpr int kHide = 0;
 // Design units per pixel; the editing works in unscaled design units.
 constexpr float kLayoutScale = 1.0f;
 constexpr int kMinResizedSide = 5;
@@ -67,6 +65,17 @@ void NumberBelow(const CMorvexObj* pNode, int& nNext)
         if (auto* pItem = dynamic_cast<CMOMVX_DashboardItem*>(pChild))
             pItem->SetSequenceNumber(nNext++);
         NumberBelow(pChild, nNext);
+    }
+}
+
+// Every control of the dashboard's items, in tree order.
+template <class Visit> void ForEachControl(const CMOMVX_Dashboard& dashboard, Visit visit)
+{
+    std::vector<CMOMVX_DashboardItem*> items;
+    dashboard.CollectItems(items);
+    for (CMOMVX_DashboardItem* pItem : items) {
+        if (CMODashboardControl* pControl = pItem->GetControl())
+            visit(*pControl);
     }
 }
 
@@ -307,6 +316,7 @@ void CMOMVX_Dashboard::BringControlsToTop()
         if (pItem->GetControl() != nullptr)
             pItem->GetControl()->BringToTop();
     }
+    // The splitters go above every control.
     for (CMOMVX_DashboardItem* pItem : items) {
         if (pItem->GetSplitter() != nullptr)
             pItem->GetSplitter()->BringToTop();
@@ -321,22 +331,7 @@ BOOL CMOMVX_Dashboard::SetVisible(BOOL bOn)
         m_bVisible = bOn;
     if (m_pRootItem == nullptr)
         return TRUE;
-
-    BOOL bUnchanged = (m_pRootItem->GetVisible() != 0) == (bOn != 0);
-    m_pRootItem->SetVisible(bOn);
-    if (CMODashboardControl* pControl = m_pRootItem->GetControl()) {
-        pControl->ShowControl(bOn ? kShow : kHide);
-        pControl->EnableControl(bOn);
-    }
-    if (CMODashboardSplitter* pSplitter = m_pRootItem->GetSplitter())
-        pSplitter->ShowSplitter(bOn && m_pRootItem->GetResizable() ? kShow : kHide);
-    for (int i = 0; i < m_pRootItem->GetChildCount(); ++i) {
-        if (auto* pChild = dynamic_cast<CMOMVX_DashboardItem*>(m_pRootItem->ChildAt(i))) {
-            if (!pChild->SetVisibleTree(bOn))
-                bUnchanged = FALSE;
-        }
-    }
-    return bUnchanged;
+    return m_pRootItem->SetVisibleTree(bOn);
 }
 
 BOOL CMOMVX_Dashboard::IsVisible() const
@@ -387,33 +382,18 @@ int CMOMVX_Dashboard::Attach(CWnd* pHost, INT_PTR, INT_PTR)
 
 int CMOMVX_Dashboard::ApplyStyles()
 {
-    std::vector<CMOMVX_DashboardItem*> items;
-    CollectItems(items);
-    for (CMOMVX_DashboardItem* pItem : items) {
-        if (pItem->GetControl() != nullptr)
-            pItem->GetControl()->ApplyStyle();
-    }
+    ForEachControl(*this, [](CMODashboardControl& control) { control.ApplyStyle(); });
     return 1;
 }
 
 void CMOMVX_Dashboard::RegisterMenus(CMorvexMenuList* pList)
 {
-    std::vector<CMOMVX_DashboardItem*> items;
-    CollectItems(items);
-    for (CMOMVX_DashboardItem* pItem : items) {
-        if (pItem->GetControl() != nullptr)
-            pItem->GetControl()->RegisterMenus(pList);
-    }
+    ForEachControl(*this, [pList](CMODashboardControl& control) { control.RegisterMenus(pList); });
 }
 
 void CMOMVX_Dashboard::UnregisterMenus(CMorvexMenuList* pList)
 {
-    std::vector<CMOMVX_DashboardItem*> items;
-    CollectItems(items);
-    for (CMOMVX_DashboardItem* pItem : items) {
-        if (pItem->GetControl() != nullptr)
-            pItem->GetControl()->UnregisterMenus(pList);
-    }
+    ForEachControl(*this, [pList](CMODashboardControl& control) { control.UnregisterMenus(pList); });
 }
 
 BOOL CMOMVX_Dashboard::OnItemMouseMessage(CMOMVX_DashboardItem*, const CMODashboardMessage&)

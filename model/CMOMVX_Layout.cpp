@@ -36,6 +36,19 @@ int PositiveOrZero(int n)
     return n > 0 ? n : 0;
 }
 
+// Centred in [nLow, nHigh] when the size fits with room to spare, else the
+// whole span.
+void CentreOnAxis(LONG nLow, LONG nHigh, int nSize, LONG& nPlacedLow, LONG& nPlacedHigh)
+{
+    if (nHigh - nLow > nSize) {
+        nPlacedLow = nLow + (nHigh - nLow - nSize) / 2;
+        nPlacedHigh = nPlacedLow + nSize;
+    } else {
+        nPlacedLow = nLow;
+        nPlacedHigh = nHigh;
+    }
+}
+
 enum Side { SideLeft = 1, SideTop = 2, SideRight = 3, SideBottom = 4, SideClient = 5 };
 
 bool IsDocked(int nAlignment)
@@ -165,13 +178,7 @@ void CMOMVX_LayoutXY::Arrange()
             placed.right = placed.left + nDesignWidth;
             break;
         case 2:
-            if (area.right - area.left > nDesignWidth) {
-                placed.left = area.left + (area.right - area.left - nDesignWidth) / 2;
-                placed.right = placed.left + nDesignWidth;
-            } else {
-                placed.left = area.left;
-                placed.right = area.right;
-            }
+            CentreOnAxis(area.left, area.right, nDesignWidth, placed.left, placed.right);
             break;
         case 3:
             placed.right = PositiveOrZero(area.right - item.GetRightMargin());
@@ -189,13 +196,7 @@ void CMOMVX_LayoutXY::Arrange()
             placed.bottom = area.top + design.bottom;
             break;
         case 2:
-            if (area.bottom - area.top > nDesignHeight) {
-                placed.top = area.top + (area.bottom - area.top - nDesignHeight) / 2;
-                placed.bottom = placed.top + nDesignHeight;
-            } else {
-                placed.top = area.top;
-                placed.bottom = area.bottom;
-            }
+            CentreOnAxis(area.top, area.bottom, nDesignHeight, placed.top, placed.bottom);
             break;
         case 3:
             // Unlike the right edge, the bottom edge may go negative.

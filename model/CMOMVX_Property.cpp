@@ -2,6 +2,8 @@
 
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
+#include "model/OutputFormats.h"
+#include "model/PropertyGridValueRows.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
 
@@ -120,9 +122,7 @@ BOOL CMOMVX_Property::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
         return TRUE;
     CMFCPropertyGridProperty* pGroup = pAccess->GetFirstProperty(pGrid);
     AddTextRow(pGrid, pGroup, "PropertyType", m_strKey);
-    CString strId;
-    strId.Format("%d", m_nStringId);
-    AddTextRow(pGrid, pGroup, "PropertyTypeID", strId);
+    AddTextRow(pGrid, pGroup, "PropertyTypeID", IntToStr(m_nStringId, 10));
     FillValueRows(pGrid, pGroup);
     pAccess->ExpandAll(pGrid);
     return TRUE;
@@ -185,11 +185,13 @@ BOOL CMOMVX_Property::IsHiddenByOwner()
 CMFCPropertyGridProperty* CMOMVX_Property::ParentGroupItem() const
 {
     const CMOMVX_Property* pGroup = FindSiblingById(m_nParentId);
-    return pGroup != nullptr ? pGroup->GetGridItem() : nullptr;
+    return pGroup != nullptr ? pGroup->m_pItem : nullptr;
 }
 
 BOOL CMOMVX_Property::AddToParentGroup(CMFCPropertyGridProperty* pItem)
 {
+    // A failed add deletes the item; the property must not keep it.
+    m_pItem = nullptr;
     if (pItem == nullptr)
         return FALSE;
     CMFCPropertyGridProperty* pParent = ParentGroupItem();
@@ -197,22 +199,30 @@ BOOL CMOMVX_Property::AddToParentGroup(CMFCPropertyGridProperty* pItem)
         delete pItem;
         return FALSE;
     }
+    m_pItem = pItem;
     return TRUE;
 }
 
-CMFCPropertyGridProperty* CMOMVX_Property::AddTextRow(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup,
-                                                      LPCTSTR lpszName, const CString& strText)
+CMFCPropertyGridProperty* CMOMVX_Property::AddReadOnlyRow(CMFCPropertyGridCtrl* pGrid,
+                                                          CMFCPropertyGridProperty* pGroup, int nKind,
+                                                          const CString& strName, const void* pValue)
 {
     CMOPropertyGridAccess* pAccess = GetPropertyGridAccess();
     if (pAccess == nullptr)
         return nullptr;
     CMOValueRow row;
-    row.nKind = 11;
-    row.strName = lpszName;
-    row.pValue = &strText;
+    row.nKind = nKind;
+    row.strName = strName;
+    row.pValue = pValue;
     row.pParent = pGroup;
     row.bReadOnly = TRUE;
     return pAccess->AddValueProperty(pGrid, row);
+}
+
+CMFCPropertyGridProperty* CMOMVX_Property::AddTextRow(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup,
+                                                      LPCTSTR lpszName, const CString& strText)
+{
+    return AddReadOnlyRow(pGrid, pGroup, VALUEROW_STRING, lpszName, &strText);
 }
 
 // --- Option lists ------------------------------------------------------------
@@ -242,4 +252,19 @@ int GetOptionListData(int nListId, int nOption)
 int GetOptionListValue(int nListId, LPCTSTR lpszText)
 {
     return 0;
+}
+
+void ShowOptionList(CMFCPropertyGridProperty* pItem, int nListId, int nValue, BOOL bShown)
+{
+    pItem->RemoveAllOptions();
+    if (bShown) {
+        pItem->SetValue(COleVariant(GetOptionListText(nListId, nValue)));
+        const int nCount = GetOptionListCount(nListId);
+        for (int i = 0; i < nCount; ++i) {
+            CString strCaption;
+            strCaption.LoadString(static_cast<UINT>(GetOptionListStringId(nListId, i)));
+            pItem->AddOption(strCaption, static_cast<DWORD_PTR>(GetOptionListData(nListId, i)), TRUE);
+        }
+    }
+    pItem->OnEndEdit();
 }

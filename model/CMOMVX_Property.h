@@ -76,17 +76,19 @@ protected:
     BOOL IsHiddenByOwner();
     // The grid item of the parent group (FindSiblingById(ParentId)), or null.
     CMFCPropertyGridProperty* ParentGroupItem() const;
-    // Adds the item under the parent group (AddSubItem with redraw); FALSE,
-    // and the item deleted, when there is no parent group item.
+    // Adds the item under the parent group (AddSubItem with redraw) and
+    // makes it m_pItem; FALSE, the item deleted and m_pItem null, when
+    // there is no parent group item.
     BOOL AddToParentGroup(CMFCPropertyGridProperty* pItem);
-    // The item a subclass shows this property with (its first, for the
-    // composite kinds); the group kinds are found by their members here.
-    virtual CMFCPropertyGridProperty* GetGridItem() const { return m_pItem; }
     // The rows a kind shows after "PropertyTypeID" on its own page; the
     // base shows none. pGroup is the grid's first top-level row.
     virtual void FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup) {}
-    // A read-only text row without user data under pGroup, through the
-    // grid access; null when no grid access is installed.
+    // A read-only row of a value-row kind on pValue, without user data,
+    // under pGroup, through the grid access; null when no grid access is
+    // installed.
+    static CMFCPropertyGridProperty* AddReadOnlyRow(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup,
+                                                    int nKind, const CString& strName, const void* pValue);
+    // The same for a text row.
     static CMFCPropertyGridProperty* AddTextRow(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup,
                                                 LPCTSTR lpszName, const CString& strText);
 
@@ -118,3 +120,7 @@ int GetOptionListCount(int nListId);
 int GetOptionListStringId(int nListId, int nOption);
 int GetOptionListData(int nListId, int nOption);
 int GetOptionListValue(int nListId, LPCTSTR lpszText);
+// Replaces the item's options with every option of the list and, unless
+// bShown is FALSE, shows the list's text of nValue; then closes any open
+// editor so that it does not keep the old list.
+void ShowOptionList(CMFCPropertyGridProperty* pItem, int nListId, int nValue, BOOL bShown);

@@ -3,50 +3,19 @@
 #include "model/CColorGradient.h"
 #include "model/CMFCPropertyGridColorExtendedProperty.h"
 #include "model/CMFCPropertyGridColorGradientProperty.h"
+#include "model/CMOMVX_PropertyArchive.h"
 #include "model/CSliderProp.h"
 #include "model/MorvexHelpers.h"
+#include "model/OutputFormats.h"
 #include "model/PropertyGridValueRows.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
-#include "platform/base/CArchive.h"
 
 #include <cstdlib>
 
 IMPLEMENT_DYNCREATE(CMOMVX_PropertyColor, CMOMVX_Property)
 IMPLEMENT_DYNCREATE(CMOMVX_PropertyColorExtended, CMOMVX_Property)
 IMPLEMENT_DYNCREATE(CMOMVX_PropertyColorGradient, CMOMVX_Property)
-
-namespace {
-
-void SerializeDword(CArchive& ar, DWORD* pValue)
-{
-    if (pValue == nullptr)
-        return;
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(*pValue);
-    } else {
-        int n = 0;
-        ar >> n;
-        *pValue = static_cast<DWORD>(n);
-    }
-}
-
-void AddColorRow(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup, const CString& strName,
-                 const DWORD* pArgb)
-{
-    CMOPropertyGridAccess* pAccess = CMorvexObj::GetPropertyGridAccess();
-    if (pAccess == nullptr)
-        return;
-    CMOValueRow row;
-    row.nKind = VALUEROW_COLOR;
-    row.strName = strName;
-    row.pValue = pArgb;
-    row.pParent = pGroup;
-    row.bReadOnly = TRUE;
-    pAccess->AddValueProperty(pGrid, row);
-}
-
-} // namespace
 
 // --- CMOMVX_PropertyColor ------------------------------------------------------
 
@@ -67,7 +36,7 @@ void CMOMVX_PropertyColor::SetFromText(const PropertyDescriptor& descriptor)
 
 void CMOMVX_PropertyColor::SerializeData(CArchive& ar, int)
 {
-    SerializeDword(ar, GetColorValue());
+    ExchangeBound(ar, GetColorValue());
 }
 
 int CMOMVX_PropertyColor::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -79,21 +48,11 @@ int CMOMVX_PropertyColor::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     DWORD* pValue = GetColorValue();
     if (pGrid == nullptr || pValue == nullptr || IsHiddenByOwner())
         return 0;
-    auto* pGroup = new CMFCPropertyGridProperty(GetName());
-    if (!AddToParentGroup(pGroup))
+    if (!AddToParentGroup(BuildColorGroup(GetName(), *pValue, reinterpret_cast<DWORD_PTR>(this), TRUE)))
         return 0;
-    const auto dwData = reinterpret_cast<DWORD_PTR>(this);
-    auto* pColor = new CMFCPropertyGridColorProperty("Color", SwapRedBlue(*pValue) & 0x00FFFFFF, nullptr,
-                                                     "Color", dwData);
-    pColor->EnableOtherButton("Other...", TRUE, TRUE);
-    pColor->AllowEdit(FALSE);
-    pGroup->AddSubItem(pColor, TRUE);
-    m_nShownTransparency = TransparencyFromAlpha(static_cast<BYTE>(*pValue >> 24));
-    auto* pSlider = new CSliderProp("Transparency", m_nShownTransparency, "Transparency", dwData);
-    pGroup->AddSubItem(pSlider, TRUE);
-    m_pItem = pGroup;
-    m_pColorItem = pColor;
-    m_pTransparencyItem = pSlider;
+    m_pColorItem = static_cast<CMFCPropertyGridColorProperty*>(m_pItem->GetSubItem(0));
+    m_pTransparencyItem = static_cast<CSliderProp*>(m_pItem->GetSubItem(1));
+    m_nShownTransparency = static_cast<int>(m_pTransparencyItem->GetPosition());
     return 1;
 }
 
@@ -158,7 +117,7 @@ void CMOMVX_PropertyColorExtended::SetFromText(const PropertyDescriptor&)
 
 void CMOMVX_PropertyColorExtended::SerializeData(CArchive& ar, int)
 {
-    SerializeDword(ar, GetColorValue());
+    ExchangeBound(ar, GetColorValue());
 }
 
 int CMOMVX_PropertyColorExtended::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -171,10 +130,7 @@ int CMOMVX_PropertyColorExtended::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     auto* pItem = new CMFCPropertyGridColorExtendedProperty(GetName(), SwapRedBlue(*pValue), nullptr, GetName(),
                                                             reinterpret_cast<DWORD_PTR>(this));
     pItem->AllowEdit(FALSE);
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyColorExtended::ValueToGrid(int)
@@ -206,7 +162,7 @@ int CMOMVX_PropertyColorExtended::CopyValues(const CMorvexObj* pSource, INT_PTR 
 void CMOMVX_PropertyColorExtended::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
 {
     if (const DWORD* pValue = GetColorValue())
-        AddColorRow(pGrid, pGroup, "Color", pValue);
+        AddReadOnlyRow(pGrid, pGroup, VALUEROW_COLOR, "Color", pValue);
 }
 
 // --- CMOMVX_PropertyColorGradient ----------------------------------------------
@@ -245,10 +201,7 @@ int CMOMVX_PropertyColorGradient::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     auto* pItem = new CMFCPropertyGridColorGradientProperty(GetName(), pGradient, nullptr, GetName(),
                                                             reinterpret_cast<DWORD_PTR>(this));
     pItem->AllowEdit(FALSE);
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 int CMOMVX_PropertyColorGradient::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -267,16 +220,13 @@ void CMOMVX_PropertyColorGradient::FillValueRows(CMFCPropertyGridCtrl* pGrid, CM
     if (pGradient == nullptr)
         return;
     AddTextRow(pGrid, pGroup, "Gradient", GetOptionListText(3, pGradient->GetType()));
-    CString strText;
-    strText.Format("%d", pGradient->GetParam1());
-    AddTextRow(pGrid, pGroup, "Center.x", strText);
-    strText.Format("%d", pGradient->GetParam2());
-    AddTextRow(pGrid, pGroup, "Center.y", strText);
+    AddTextRow(pGrid, pGroup, "Center.x", IntToStr(pGradient->GetParam1(), 10));
+    AddTextRow(pGrid, pGroup, "Center.y", IntToStr(pGradient->GetParam2(), 10));
     for (INT_PTR i = 0; i < pGradient->GetStopCount(); ++i) {
         CString strName;
         strName.Format("Color #%d (%f)", static_cast<int>(i), static_cast<double>(pGradient->GetStopPosition(i)));
         // Stops keep COLORREF order; the colour row takes ARGB.
         const DWORD dwArgb = SwapRedBlue(pGradient->GetStopColor(i));
-        AddColorRow(pGrid, pGroup, strName, &dwArgb);
+        AddReadOnlyRow(pGrid, pGroup, VALUEROW_COLOR, strName, &dwArgb);
     }
 }

@@ -1,33 +1,13 @@
 #include "model/CMOMVX_PropertyFont.h"
 
+#include "model/CMOMVX_PropertyArchive.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
-#include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CMOMVX_PropertyFont, CMOMVX_Property)
-
-namespace {
-
-template <class T>
-void Exchange(CArchive& ar, T& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void ExchangeLong(CArchive& ar, LONG& value)
-{
-    int n = static_cast<int>(value);
-    Exchange(ar, n);
-    value = static_cast<LONG>(n);
-}
-
-} // namespace
 
 CMOMVX_PropertyFont::CMOMVX_PropertyFont()
     : CMOMVX_Property(kTypeId, nullptr, MOSTYLE_COUNTED)
@@ -67,23 +47,23 @@ void CMOMVX_PropertyFont::SerializeData(CArchive& ar, int)
     LOGFONT* pFont = GetFontValue();
     if (pFont == nullptr)
         return;
-    Exchange(ar, pFont->lfCharSet);
-    Exchange(ar, pFont->lfClipPrecision);
-    ExchangeLong(ar, pFont->lfEscapement);
+    ExchangeValue(ar, pFont->lfCharSet);
+    ExchangeValue(ar, pFont->lfClipPrecision);
+    ExchangeValue(ar, pFont->lfEscapement);
     if (ar.IsStoring())
         ar.Write(pFont->lfFaceName, sizeof(pFont->lfFaceName));
     else if (ar.Read(pFont->lfFaceName, sizeof(pFont->lfFaceName)) != sizeof(pFont->lfFaceName))
         AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
-    ExchangeLong(ar, pFont->lfHeight);
-    Exchange(ar, pFont->lfItalic);
-    ExchangeLong(ar, pFont->lfOrientation);
-    Exchange(ar, pFont->lfOutPrecision);
-    Exchange(ar, pFont->lfPitchAndFamily);
-    Exchange(ar, pFont->lfQuality);
-    Exchange(ar, pFont->lfStrikeOut);
-    Exchange(ar, pFont->lfUnderline);
-    ExchangeLong(ar, pFont->lfWeight);
-    ExchangeLong(ar, pFont->lfWidth);
+    ExchangeValue(ar, pFont->lfHeight);
+    ExchangeValue(ar, pFont->lfItalic);
+    ExchangeValue(ar, pFont->lfOrientation);
+    ExchangeValue(ar, pFont->lfOutPrecision);
+    ExchangeValue(ar, pFont->lfPitchAndFamily);
+    ExchangeValue(ar, pFont->lfQuality);
+    ExchangeValue(ar, pFont->lfStrikeOut);
+    ExchangeValue(ar, pFont->lfUnderline);
+    ExchangeValue(ar, pFont->lfWeight);
+    ExchangeValue(ar, pFont->lfWidth);
 }
 
 int CMOMVX_PropertyFont::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -94,10 +74,7 @@ int CMOMVX_PropertyFont::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
         return 0;
     auto* pItem = new CMFCPropertyGridFontProperty(GetName(), *pFont, kFontDialogFlags, nullptr,
                                                    reinterpret_cast<DWORD_PTR>(this), static_cast<COLORREF>(-1));
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 int CMOMVX_PropertyFont::ValueFromGrid(INT_PTR nArg)

@@ -67,10 +67,7 @@ int CMOMVX_PropertyModules::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
                                                       reinterpret_cast<DWORD_PTR>(this));
     pItem->AllowEdit(FALSE);
     pItem->Enable(m_pModuleSource != nullptr);
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyModules::ValueToGrid(int)

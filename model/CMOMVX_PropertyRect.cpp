@@ -1,8 +1,9 @@
 #include "model/CMOMVX_PropertyRect.h"
 
+#include "model/CMOMVX_PropertyArchive.h"
+#include "model/OutputFormats.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
-#include "platform/base/CArchive.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,21 +13,6 @@ IMPLEMENT_DYNCREATE(CMOMVX_PropertyRectAnchors, CMOMVX_Property)
 IMPLEMENT_DYNCREATE(CMOMVX_PropertyRectAnchorsEx, CMOMVX_Property)
 
 namespace {
-
-void SerializeInt(CArchive& ar, int& value)
-{
-    if (ar.IsStoring())
-        ar << value;
-    else
-        ar >> value;
-}
-
-void SerializeLong(CArchive& ar, LONG& value)
-{
-    int n = static_cast<int>(value);
-    SerializeInt(ar, n);
-    value = static_cast<LONG>(n);
-}
 
 COleVariant IntVariant(LONG nValue)
 {
@@ -55,33 +41,16 @@ BOOL ReadBool(const CMFCPropertyGridProperty* pItem, BOOL& bValue)
     return TRUE;
 }
 
-CString DecimalText(int nValue)
-{
-    CString str;
-    str.Format("%d", nValue);
-    return str;
-}
-
 const char* const kRectPartNames[4] = {"X coordinate", "Y coordinate", "Width", "Height"};
 const char* const kAnchorNames[4] = {"Left", "Top", "Right", "Bottom"};
 const int kAnchorShifts[4] = {ANCHOR_SHIFT_LEFT, ANCHOR_SHIFT_TOP, ANCHOR_SHIFT_RIGHT, ANCHOR_SHIFT_BOTTOM};
 const int kAnchorMarks[4] = {PROPERTYMARK_LEFT, PROPERTYMARK_TOP, PROPERTYMARK_RIGHT, PROPERTYMARK_BOTTOM};
 
-// Every option of a list, the item's text for the value, then the editor
-// closed so that it does not keep an old list.
-void ShowOptionList(CMFCPropertyGridProperty* pItem, int nListId, int nValue, BOOL bShown)
+// The four rows of a rectangle kind exist only once its group was built.
+BOOL HasAllParts(CMFCPropertyGridProperty* const (&pParts)[4])
 {
-    pItem->RemoveAllOptions();
-    if (bShown) {
-        pItem->SetValue(COleVariant(GetOptionListText(nListId, nValue)));
-        const int nCount = GetOptionListCount(nListId);
-        for (int i = 0; i < nCount; ++i) {
-            CString strCaption;
-            strCaption.LoadString(static_cast<UINT>(GetOptionListStringId(nListId, i)));
-            pItem->AddOption(strCaption, static_cast<DWORD_PTR>(GetOptionListData(nListId, i)), TRUE);
-        }
-    }
-    pItem->OnEndEdit();
+    return std::none_of(std::begin(pParts), std::end(pParts),
+                        [](const CMFCPropertyGridProperty* pPart) { return pPart == nullptr; });
 }
 
 int OptionListValue(const CMFCPropertyGridProperty* pItem, int nListId)
@@ -110,18 +79,10 @@ void CMOMVX_PropertyRect::SerializeData(CArchive& ar, int)
     RECT* pRect = GetRectValue();
     if (pRect == nullptr)
         return;
-    SerializeLong(ar, pRect->left);
-    SerializeLong(ar, pRect->top);
-    SerializeLong(ar, pRect->right);
-    SerializeLong(ar, pRect->bottom);
-}
-
-BOOL CMOMVX_PropertyRect::HasAllParts() const
-{
-    for (const CMFCPropertyGridProperty* pPart : m_pParts)
-        if (pPart == nullptr)
-            return FALSE;
-    return TRUE;
+    ExchangeValue(ar, pRect->left);
+    ExchangeValue(ar, pRect->top);
+    ExchangeValue(ar, pRect->right);
+    ExchangeValue(ar, pRect->bottom);
 }
 
 int CMOMVX_PropertyRect::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -134,7 +95,6 @@ int CMOMVX_PropertyRect::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     auto* pGroup = new CMFCPropertyGridProperty(GetName());
     if (!AddToParentGroup(pGroup))
         return 0;
-    m_pItem = pGroup;
     for (int i = 0; i < 4; ++i) {
         m_pParts[i] = new CMFCPropertyGridProperty(kRectPartNames[i], IntVariant(0), kRectPartNames[i]);
         pGroup->AddSubItem(m_pParts[i], TRUE);
@@ -153,7 +113,7 @@ int CMOMVX_PropertyRect::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
 void CMOMVX_PropertyRect::ValueToGrid(int nPart)
 {
     const RECT* pRect = GetRectValue();
-    if (pRect == nullptr || !HasAllParts() || IsHiddenByOwner())
+    if (pRect == nullptr || !HasAllParts(m_pParts) || IsHiddenByOwner())
         return;
     const LONG values[4] = {pRect->left, pRect->top, pRect->right - pRect->left, pRect->bottom - pRect->top};
     for (int i = 0; i < 4; ++i)
@@ -204,7 +164,7 @@ int CMOMVX_PropertyRect::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
 void CMOMVX_PropertyRect::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
 {
     const RECT* pRect = GetRectValue();
-    AddTextRow(pGrid, pGroup, "Value", DecimalText(pRect != nullptr ? pRect->left : 0));
+    AddTextRow(pGrid, pGroup, "Value", IntToStr(pRect != nullptr ? pRect->left : 0, 10));
 }
 
 // --- CMOMVX_PropertyRectAnchors -------------------------------------------------
@@ -223,16 +183,7 @@ void CMOMVX_PropertyRectAnchors::SetFromText(const PropertyDescriptor&)
 
 void CMOMVX_PropertyRectAnchors::SerializeData(CArchive& ar, int)
 {
-    if (int* pWord = GetAnchorsValue())
-        SerializeInt(ar, *pWord);
-}
-
-BOOL CMOMVX_PropertyRectAnchors::HasAllParts() const
-{
-    for (const CMFCPropertyGridProperty* pPart : m_pParts)
-        if (pPart == nullptr)
-            return FALSE;
-    return TRUE;
+    ExchangeBound(ar, GetAnchorsValue());
 }
 
 int CMOMVX_PropertyRectAnchors::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -244,7 +195,6 @@ int CMOMVX_PropertyRectAnchors::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     auto* pGroup = new CMFCPropertyGridProperty(GetName());
     if (!AddToParentGroup(pGroup))
         return 0;
-    m_pItem = pGroup;
     for (int i = 0; i < 4; ++i) {
         m_pParts[i] = new CMFCPropertyGridProperty(kAnchorNames[i], BoolVariant(FALSE), kAnchorNames[i]);
         pGroup->AddSubItem(m_pParts[i], TRUE);
@@ -264,7 +214,7 @@ void CMOMVX_PropertyRectAnchors::ShowAnchor(int nIndex)
 
 void CMOMVX_PropertyRectAnchors::ValueToGrid(int nPart)
 {
-    if (GetAnchorsValue() == nullptr || !HasAllParts() || IsHiddenByOwner())
+    if (GetAnchorsValue() == nullptr || !HasAllParts(m_pParts) || IsHiddenByOwner())
         return;
     for (int i = 0; i < 4; ++i) {
         const BOOL bHorizontal = (i % 2) == 0;
@@ -321,7 +271,7 @@ void CMOMVX_PropertyRectAnchors::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFC
 {
     const int nWord = GetAnchorsValue() != nullptr ? *GetAnchorsValue() : 0;
     for (int i = 0; i < 4; ++i)
-        AddTextRow(pGrid, pGroup, kAnchorNames[i], DecimalText(HasAnchor(nWord, kAnchorShifts[i]) ? 1 : 0));
+        AddTextRow(pGrid, pGroup, kAnchorNames[i], IntToStr(HasAnchor(nWord, kAnchorShifts[i]) ? 1 : 0, 10));
 }
 
 // --- CMOMVX_PropertyRectAnchorsEx -----------------------------------------------
@@ -340,8 +290,7 @@ void CMOMVX_PropertyRectAnchorsEx::SetFromText(const PropertyDescriptor&)
 
 void CMOMVX_PropertyRectAnchorsEx::SerializeData(CArchive& ar, int)
 {
-    if (int* pModes = GetModesValue())
-        SerializeInt(ar, *pModes);
+    ExchangeBound(ar, GetModesValue());
 }
 
 int CMOMVX_PropertyRectAnchorsEx::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
@@ -354,7 +303,6 @@ int CMOMVX_PropertyRectAnchorsEx::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     auto* pGroup = new CMFCPropertyGridProperty(GetName());
     if (!AddToParentGroup(pGroup))
         return 0;
-    m_pItem = pGroup;
     m_pHorizontal = new CMFCPropertyGridProperty("Horizontal", COleVariant(CString()), "Horizontal");
     m_pVertical = new CMFCPropertyGridProperty("Vertical", COleVariant(CString()), "Vertical");
     pGroup->AddSubItem(m_pHorizontal, TRUE);
@@ -402,6 +350,6 @@ int CMOMVX_PropertyRectAnchorsEx::CopyValues(const CMorvexObj* pSource, INT_PTR 
 void CMOMVX_PropertyRectAnchorsEx::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
 {
     const int nModes = GetModesValue() != nullptr ? *GetModesValue() : 0;
-    AddTextRow(pGrid, pGroup, "Horizontal", DecimalText(nModes & 0xFF));
-    AddTextRow(pGrid, pGroup, "Vertical", DecimalText((nModes >> 8) & 0xFF));
+    AddTextRow(pGrid, pGroup, "Horizontal", IntToStr(nModes & 0xFF, 10));
+    AddTextRow(pGrid, pGroup, "Vertical", IntToStr((nModes >> 8) & 0xFF, 10));
 }

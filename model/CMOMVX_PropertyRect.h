@@ -41,7 +41,6 @@ public:
 
 protected:
     void FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup) override;
-    BOOL HasAllParts() const;
 
     CMFCPropertyGridProperty* m_pParts[4] = {};
 };
@@ -74,7 +73,6 @@ public:
 
 protected:
     void FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup) override;
-    BOOL HasAllParts() const;
     void ShowAnchor(int nIndex);
 
     CMFCPropertyGridProperty* m_pParts[4] = {};

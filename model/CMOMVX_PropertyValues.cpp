@@ -1,8 +1,9 @@
 #include "model/CMOMVX_PropertyValues.h"
 
+#include "model/CMOMVX_PropertyArchive.h"
+#include "model/OutputFormats.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
-#include "platform/base/CArchive.h"
 
 #include <cstdlib>
 
@@ -38,31 +39,12 @@ CString Formatted(const char* lpszFormat, double dValue)
     return str;
 }
 
-CString Decimal(int nValue)
-{
-    CString str;
-    str.Format("%d", nValue);
-    return str;
-}
-
 // The value of the source when it is a property of the same kind, bound.
 template <class TProperty>
 auto SourceValue(const CMorvexObj* pSource)
 {
     const auto* pProperty = dynamic_cast<const TProperty*>(pSource);
     return pProperty != nullptr ? pProperty->GetValue() : nullptr;
-}
-
-// The bound value alone, as the blob holds it; nothing while unbound.
-template <class T>
-void SerializeBound(CArchive& ar, T* pValue)
-{
-    if (pValue == nullptr)
-        return;
-    if (ar.IsStoring())
-        ar << *pValue;
-    else
-        ar >> *pValue;
 }
 
 } // namespace
@@ -108,7 +90,7 @@ BOOL CMOMVX_PropertyInt32::ReadI4()
 
 void CMOMVX_PropertyInt32::SerializeData(CArchive& ar, int)
 {
-    SerializeBound(ar, GetValue());
+    ExchangeBound(ar, GetValue());
 }
 
 int CMOMVX_PropertyInt32::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -128,26 +110,15 @@ int CMOMVX_PropertyInt32::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     m_pItem = nullptr;
     if (IsHiddenByOwner() || GetValue() == nullptr)
         return 0;
-    m_pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(static_cast<LONG>(*GetValue()), VT_I4),
-                                           GetName(), DataOf(this));
-    return AddItem() ? 1 : 0;
-}
-
-BOOL CMOMVX_PropertyInt32::AddItem()
-{
-    CMFCPropertyGridProperty* pItem = m_pItem;
-    // A failed add deletes the item; the property must not keep it.
-    m_pItem = nullptr;
-    if (!AddToParentGroup(pItem))
-        return FALSE;
-    m_pItem = pItem;
-    return TRUE;
+    auto* pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(static_cast<LONG>(*GetValue()), VT_I4),
+                                               GetName(), DataOf(this));
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyInt32::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
 {
     if (GetValue() != nullptr)
-        AddTextRow(pGrid, pGroup, "Value", Decimal(*GetValue()));
+        AddTextRow(pGrid, pGroup, "Value", IntToStr(*GetValue(), 10));
 }
 
 // --- Bool --------------------------------------------------------------------
@@ -186,7 +157,7 @@ int CMOMVX_PropertyBool::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     m_pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(static_cast<short>(0), VT_BOOL), GetName(),
                                            DataOf(this));
     ValueToGrid(PROPERTYMARK_ALL);
-    return AddItem() ? 1 : 0;
+    return AddToParentGroup(m_pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyBool::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
@@ -205,19 +176,8 @@ CMOMVX_PropertyCombo::CMOMVX_PropertyCombo()
 
 void CMOMVX_PropertyCombo::ValueToGrid(int nPart)
 {
-    if (m_pItem == nullptr || GetValue() == nullptr)
-        return;
-    m_pItem->RemoveAllOptions();
-    if (!IsHiddenByOwner()) {
-        m_pItem->SetValue(COleVariant(GetOptionListText(m_nListId, *GetValue())));
-        const int nCount = GetOptionListCount(m_nListId);
-        for (int i = 0; i < nCount; ++i) {
-            CString strCaption;
-            strCaption.LoadString(static_cast<UINT>(GetOptionListStringId(m_nListId, i)));
-            m_pItem->AddOption(strCaption, static_cast<DWORD_PTR>(GetOptionListData(m_nListId, i)), TRUE);
-        }
-    }
-    m_pItem->OnEndEdit();
+    if (m_pItem != nullptr && GetValue() != nullptr)
+        ShowOptionList(m_pItem, m_nListId, *GetValue(), !IsHiddenByOwner());
 }
 
 int CMOMVX_PropertyCombo::ValueFromGrid(INT_PTR nArg)
@@ -237,7 +197,7 @@ int CMOMVX_PropertyCombo::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
         return 0;
     m_pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(CString()), GetName(), DataOf(this));
     ValueToGrid(PROPERTYMARK_ALL);
-    if (!AddItem())
+    if (!AddToParentGroup(m_pItem))
         return 0;
     m_pItem->AllowEdit(FALSE);
     return 1;
@@ -290,8 +250,7 @@ int CMOMVX_PropertyInt::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
         delete pItem;
         return 0;
     }
-    m_pItem = pItem;
-    return AddItem() ? 1 : 0;
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 // --- Double and Float ----------------------------------------------------------
@@ -350,9 +309,9 @@ int CMOMVX_PropertyReal::ValueFromGrid(INT_PTR nArg)
 void CMOMVX_PropertyReal::SerializeData(CArchive& ar, int)
 {
     if (m_bSingle)
-        SerializeBound(ar, static_cast<float*>(m_pValue));
+        ExchangeBound(ar, static_cast<float*>(m_pValue));
     else
-        SerializeBound(ar, static_cast<double*>(m_pValue));
+        ExchangeBound(ar, static_cast<double*>(m_pValue));
 }
 
 int CMOMVX_PropertyReal::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -370,11 +329,8 @@ int CMOMVX_PropertyReal::CreateGridItem(CMFCPropertyGridCtrl*)
     m_pItem = nullptr;
     if (IsHiddenByOwner() || m_pValue == nullptr)
         return 0;
-    CMFCPropertyGridProperty* pItem = new CMFCPropertyGridProperty(GetName(), MakeVariant(), GetName(), DataOf(this));
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    auto* pItem = new CMFCPropertyGridProperty(GetName(), MakeVariant(), GetName(), DataOf(this));
+    return AddToParentGroup(pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyReal::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)
@@ -411,7 +367,7 @@ int CMOMVX_PropertyGroup::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
         return 0;
     auto* pItem = new CMFCPropertyGridProperty(GetName(), DataOf(this));
     if (pGrid->AddProperty(pItem, TRUE, TRUE) < 0) {
-        m_pItem = nullptr;
+        delete pItem;
         return 0;
     }
     m_pItem = pItem;
@@ -450,7 +406,7 @@ int CMOMVX_PropertyString::ValueFromGrid(INT_PTR nArg)
 
 void CMOMVX_PropertyString::SerializeData(CArchive& ar, int)
 {
-    SerializeBound(ar, GetValue());
+    ExchangeBound(ar, GetValue());
 }
 
 int CMOMVX_PropertyString::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
@@ -468,14 +424,9 @@ int CMOMVX_PropertyString::CreateGridItem(CMFCPropertyGridCtrl* pGrid)
     m_pItem = nullptr;
     if (GetValue() == nullptr)
         return 0;
-    auto* pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(CString()), GetName(), DataOf(this));
-    m_pItem = pItem;
+    m_pItem = new CMFCPropertyGridProperty(GetName(), COleVariant(CString()), GetName(), DataOf(this));
     ValueToGrid(PROPERTYMARK_ALL);
-    m_pItem = nullptr;
-    if (!AddToParentGroup(pItem))
-        return 0;
-    m_pItem = pItem;
-    return 1;
+    return AddToParentGroup(m_pItem) ? 1 : 0;
 }
 
 void CMOMVX_PropertyString::FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup)

@@ -28,9 +28,6 @@ public:
 protected:
     explicit CMOMVX_PropertyInt32(int nTypeId);
     void FillValueRows(CMFCPropertyGridCtrl* pGrid, CMFCPropertyGridProperty* pGroup) override;
-    // Adds m_pItem under the parent group; FALSE (and no item) when there
-    // is none.
-    BOOL AddItem();
     // The row's VT_I4 value read into the bound int; FALSE when the row
     // holds another type.
     BOOL ReadI4();

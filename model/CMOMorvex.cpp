@@ -1,7 +1,5 @@
 #include "model/CMOMorvex.h"
 
-#include "model/CMOMVX_DashboardsSets.h"
-
 #include "model/CMOMVX_Colors.h"
 #include "model/CMOMVX_Communications.h"
 #include "model/CMOMVX_DashboardsSets.h"

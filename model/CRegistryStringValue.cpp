@@ -1,7 +1,5 @@
 #include "model/CRegistryStringValue.h"
 
-#include <vector>
-
 namespace {
 
 CString TrimBackslashes(CString text)
@@ -28,33 +26,19 @@ CRegistryStringValue::CRegistryStringValue(LPCTSTR lpszFullPath, LPCTSTR lpszDef
     ReadValue();
 }
 
-CRegistryStringValue::~CRegistryStringValue()
-{
-    if (m_hKey != nullptr)
-        RegCloseKey(m_hKey);
-}
-
 CString CRegistryStringValue::ReadValue()
 {
-    if (RegOpenKeyEx(m_hRoot, m_strKeyPath, 0, KEY_READ, &m_hKey) != ERROR_SUCCESS) {
-        m_hKey = nullptr;
+    HKEY hKey = nullptr;
+    if (RegOpenKeyEx(m_hRoot, m_strKeyPath, 0, KEY_READ, &hKey) != ERROR_SUCCESS)
         return m_strDefault;
-    }
-    CString strResult = m_strDefault;
-    DWORD dwType = 0;
-    DWORD cbData = 0;
-    if (RegQueryValueEx(m_hKey, m_strValueName, nullptr, &dwType, nullptr, &cbData) == ERROR_SUCCESS &&
-        (dwType == REG_SZ || dwType == REG_EXPAND_SZ)) {
-        std::vector<BYTE> data(cbData + 1, 0);
-        if (RegQueryValueEx(m_hKey, m_strValueName, nullptr, &dwType, data.data(), &cbData) == ERROR_SUCCESS) {
-            m_strValue = reinterpret_cast<LPCTSTR>(data.data());
-            m_bRead = TRUE;
-            strResult = m_strValue;
-        }
-    }
-    RegCloseKey(m_hKey);
-    m_hKey = nullptr;
-    return strResult;
+    CString strValue;
+    const LONG nError = AfxRegQueryString(hKey, m_strValueName, strValue);
+    RegCloseKey(hKey);
+    if (nError != ERROR_SUCCESS)
+        return m_strDefault;
+    m_strValue = strValue;
+    m_bRead = TRUE;
+    return m_strValue;
 }
 
 CString CRegistryStringValue::GetValue()

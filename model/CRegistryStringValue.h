@@ -11,7 +11,7 @@ public:
     // Splits the path and reads the value once.
     CRegistryStringValue(LPCTSTR lpszFullPath, LPCTSTR lpszDefault, BOOL bAlwaysReread = FALSE,
                          HKEY hRoot = HKEY_LOCAL_MACHINE);
-    virtual ~CRegistryStringValue();
+    virtual ~CRegistryStringValue() = default;
     CRegistryStringValue(const CRegistryStringValue&) = delete;
     CRegistryStringValue& operator=(const CRegistryStringValue&) = delete;
 
@@ -33,5 +33,4 @@ private:
     CString m_strDefault;
     BOOL m_bRead = FALSE;
     BOOL m_bAlwaysReread;
-    HKEY m_hKey = nullptr;
 };

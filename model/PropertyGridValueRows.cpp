@@ -1,34 +1,14 @@
 #include "model/PropertyGridValueRows.h"
 
-#include "model/CSliderProp.h"
 #include "model/CCheckBoxProp.h"
+#include "model/CSliderProp.h"
+#include "model/MorvexHelpers.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
 
 #include <algorithm>
 
 namespace {
-
-// The row value is ARGB (red in bits 16-23); the colour item shows a COLORREF.
-COLORREF SwapRedBlue(DWORD dwColor)
-{
-    return (dwColor & 0xFF00FF00u) | ((dwColor & 0xFFu) << 16) | ((dwColor >> 16) & 0xFFu);
-}
-
-CMFCPropertyGridProperty* BuildColorGroup(const CMOValueRow& row)
-{
-    const DWORD dwArgb = row.pValue != nullptr ? *static_cast<const DWORD*>(row.pValue) : 0;
-    auto* pGroup = new CMFCPropertyGridProperty(row.strName);
-    auto* pColor = new CMFCPropertyGridColorProperty("Color", SwapRedBlue(dwArgb) & 0x00FFFFFFu, nullptr, "Color",
-                                                     row.dwData);
-    pColor->EnableOtherButton("Other...", FALSE);
-    pColor->AllowEdit(FALSE);
-    pGroup->AddSubItem(pColor, TRUE);
-    auto* pSlider = new CSliderProp("Transparency", TransparencyFromAlpha(static_cast<BYTE>(dwArgb >> 24)),
-                                    "Transparency", row.dwData);
-    pGroup->AddSubItem(pSlider, TRUE);
-    return pGroup;
-}
 
 CMFCPropertyGridProperty* BuildItem(const CMOValueRow& row)
 {
@@ -41,7 +21,8 @@ CMFCPropertyGridProperty* BuildItem(const CMOValueRow& row)
         return pItem;
     }
     case VALUEROW_COLOR:
-        return BuildColorGroup(row);
+        return BuildColorGroup(row.strName, row.pValue != nullptr ? *static_cast<const DWORD*>(row.pValue) : 0,
+                               row.dwData, FALSE);
     case VALUEROW_GROUP:
         return new CMFCPropertyGridProperty(row.strName, row.dwData);
     case VALUEROW_STRING: {
@@ -112,6 +93,21 @@ int TransparencyFromAlpha(BYTE alpha)
 BYTE AlphaFromTransparency(int nTransparency)
 {
     return static_cast<BYTE>(std::clamp(static_cast<int>(255 - nTransparency * 2.55), 0, 255));
+}
+
+// The row value is ARGB (red in bits 16-23); the colour item shows a COLORREF.
+CMFCPropertyGridProperty* BuildColorGroup(const CString& strName, DWORD dwArgb, DWORD_PTR dwData, BOOL bAltColorDlg)
+{
+    auto* pGroup = new CMFCPropertyGridProperty(strName);
+    auto* pColor =
+        new CMFCPropertyGridColorProperty("Color", SwapRedBlue(dwArgb) & 0x00FFFFFFu, nullptr, "Color", dwData);
+    pColor->EnableOtherButton("Other...", bAltColorDlg);
+    pColor->AllowEdit(FALSE);
+    pGroup->AddSubItem(pColor, TRUE);
+    auto* pSlider =
+        new CSliderProp("Transparency", TransparencyFromAlpha(static_cast<BYTE>(dwArgb >> 24)), "Transparency", dwData);
+    pGroup->AddSubItem(pSlider, TRUE);
+    return pGroup;
 }
 
 CMFCPropertyGridProperty* AddValueProperty(CMFCPropertyGridCtrl* pGrid, const CMOValueRow& row)

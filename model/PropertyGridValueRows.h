@@ -20,6 +20,13 @@ enum : int {
 // The item added (for a colour row the group), or null for an unknown kind.
 CMFCPropertyGridProperty* AddValueProperty(CMFCPropertyGridCtrl* pGrid, const CMOValueRow& row);
 
+// The group of a colour row, in no grid yet and without user data: sub-item
+// 0 a CMFCPropertyGridColorProperty "Color" (the colour as a COLORREF, text
+// editing off, an "Other..." button opening the framework's own dialog
+// when bAltColorDlg, else the standard one), sub-item 1 a CSliderProp
+// "Transparency"; both carry dwData.
+CMFCPropertyGridProperty* BuildColorGroup(const CString& strName, DWORD dwArgb, DWORD_PTR dwData, BOOL bAltColorDlg);
+
 // Reads a colour row back into its ARGB value. The alpha is taken from the
 // slider only when the slider moved from the position shown, so an
 // unchanged row keeps the stored alpha exactly.

@@ -21,11 +21,6 @@ END_MESSAGE_MAP()
 namespace {
 constexpr UINT kChildFrameIcon = 3700;
 constexpr DWORD kEveryBar = 0xFFFFFFFFu;
-
-BOOL IsEveryBar(DWORD dwKindMask, DWORD dwViewMask)
-{
-    return dwKindMask == kEveryBar && dwViewMask == kEveryBar;
-}
 }
 
 CMorvexCldFrm::CMorvexCldFrm() = default;
@@ -108,7 +103,8 @@ void CMorvexCldFrm::InvalidateBars(DWORD dwKindMask, DWORD dwViewMask)
     for (CMorvexControlBar* pBar : m_bars) {
         if (pBar == nullptr || pBar->m_hWnd == nullptr || !pBar->IsVisible())
             continue;
-        if (IsEveryBar(dwKindMask, dwViewMask) || pBar->MasksMeet(dwKindMask, dwViewMask))
+        // Every bar meets -1, -1.
+        if (pBar->MasksMeet(dwKindMask, dwViewMask))
             pBar->Invalidate(FALSE);
     }
 }

@@ -8,13 +8,6 @@
 
 IMPLEMENT_DYNCREATE(CMorvexDocument, CDocument)
 
-namespace {
-// The file objects of personal, race and activity files, monitored,
-// recalled or compared.
-constexpr int kFileObjectFirstTypeId = 3100;
-constexpr int kFileObjectLastTypeId = 3298;
-}
-
 CMorvexDocument::CMorvexDocument()
 {
     if (CChildFrameHost* pHost = CChildFrameHost::Get())
@@ -59,7 +52,7 @@ CMorvexObj* CMorvexDocument::GetFileObject() const
 {
     if (m_pObjectTree == nullptr)
         return nullptr;
-    const CMOID fileObjects(kFileObjectFirstTypeId, kFileObjectLastTypeId - kFileObjectFirstTypeId);
+    const CMOID fileObjects(FileObjectFirstTypeId, FileObjectLastTypeId - FileObjectFirstTypeId);
     return m_pObjectTree->FindDescendant(&fileObjects);
 }
 

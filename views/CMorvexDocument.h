@@ -28,8 +28,13 @@ public:
     // Three texts a derived document may react to; the base ignores them.
     virtual void NotifyTexts(LPCTSTR lpszText1, LPCTSTR lpszText2, LPCTSTR lpszText3);
 
-    // The first object of the tree with a file-object type id (3100 to
-    // 3298): the monitor, recall and compare files; null without one.
+    // The type ids of the file objects of personal, race and activity
+    // files, monitored, recalled or compared.
+    static constexpr int FileObjectFirstTypeId = 3100;
+    static constexpr int FileObjectLastTypeId = 3298;
+
+    // The first object of the tree with a file-object type id: null
+    // without one.
     CMorvexObj* GetFileObject() const;
 
     BOOL OnSaveDocument(LPCTSTR lpszPathName) override;

@@ -685,11 +685,16 @@ BOOL CMFCPropertyGridCtrl::ClickCurrentButton()
             return FALSE;
     }
     // A list only drops down here: its pick tells the owner itself.
+    ClickButton(pProp, CPoint(-1, -1));
+    return TRUE;
+}
+
+void CMFCPropertyGridCtrl::ClickButton(CMFCPropertyGridProperty* pProp, CPoint point)
+{
     const CString strBefore = pProp->FormatProperty();
-    pProp->OnClickButton(CPoint(-1, -1));
+    pProp->OnClickButton(point);
     if (IsInGrid(pProp) && strBefore != pProp->FormatProperty())
         OnPropertyChanged(pProp);
-    return TRUE;
 }
 
 // ---- Look ----
@@ -907,8 +912,8 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
     }
 
     const int xDivider = rect.left + m_nLeftColumnWidth;
-    const int xName = rect.left + std::max(nLevel, 1) * m_nRowHeight;
     CRect rectName = GetNameRect(pProp);
+    const int xName = rectName.left;
     const CRect rectValue = GetValueRect(pProp);
     if (bSelected) {
         const COLORREF clrSel = m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE);
@@ -1090,24 +1095,17 @@ void CMFCPropertyGridCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         break;
     case CMFCPropertyGridProperty::ClickValue:
         if ((pHit->GetFlags() & AFX_PROP_HAS_BUTTON_ONLY) != 0 && pHit->m_rectButton.PtInRect(point)) {
-            // The button is the only way such a row changes: notify only a change.
-            const CString strBefore = pHit->FormatProperty();
+            // The button is the only way such a row changes.
             if (bWasCurrent)
-                pHit->OnClickButton(CPoint(-1, -1));
-            if (IsInGrid(pHit) && strBefore != pHit->FormatProperty())
-                OnPropertyChanged(pHit);
+                ClickButton(pHit, CPoint(-1, -1));
             break;
         }
         if (pHit->IsEnabled() && !pHit->IsGroup()) {
             if (EditItem(pHit, &point) && pHit->IsInPlaceEditing()) {
-                if (pHit->m_rectButton.PtInRect(point)) {
-                    const CString strBefore = pHit->FormatProperty();
-                    pHit->OnClickButton(point);
-                    if (IsInGrid(pHit) && strBefore != pHit->FormatProperty())
-                        OnPropertyChanged(pHit);
-                } else {
+                if (pHit->m_rectButton.PtInRect(point))
+                    ClickButton(pHit, point);
+                else
                     pHit->OnClickValue(WM_LBUTTONDOWN, point);
-                }
             }
         }
         break;

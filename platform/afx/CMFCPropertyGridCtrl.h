@@ -254,6 +254,9 @@ protected:
     // The current row's button (F4, Alt+Down, Enter on a focused button):
     // opens its editor first, then tells the owner when the text changed.
     BOOL ClickCurrentButton();
+    // Clicks the row's button; the owner hears of it only when the value
+    // text changed.
+    void ClickButton(CMFCPropertyGridProperty* pProp, CPoint point);
     // The keyboard focus is in the row's editor or its list or spin.
     BOOL IsFocusInEditor(const CMFCPropertyGridProperty* pProp) const;
 

@@ -4,6 +4,8 @@
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
 
+#include <algorithm>
+
 namespace {
 
 // The row of tabs is a child of its own; the tabs' windows use other ids.
@@ -54,11 +56,7 @@ int CTabWnd::AddTab(CWnd* pWnd, LPCTSTR lpszLabel, int nImage)
     const int nTab = static_cast<int>(m_tabs.size());
     if (m_tabCtrl.InsertItem(TCIF_TEXT | TCIF_IMAGE, nTab, lpszLabel, nImage, 0) < 0)
         return -1;
-    Tab tab;
-    tab.pWnd = pWnd;
-    tab.strLabel = lpszLabel;
-    tab.nImage = nImage;
-    m_tabs.push_back(tab);
+    m_tabs.push_back(Tab{pWnd, lpszLabel});
     if (m_nActiveTab < 0) {
         SetActiveTab(nTab);
     } else {
@@ -127,11 +125,7 @@ void CTabWnd::LayoutTabs()
     m_tabCtrl.MoveWindow(rcClient, FALSE);
     CRect rcPage = rcClient;
     m_tabCtrl.AdjustRect(FALSE, &rcPage);
-    int nStripTop = rcPage.bottom;
-    if (nStripTop < rcClient.top)
-        nStripTop = rcClient.top;
-    if (nStripTop > rcClient.bottom)
-        nStripTop = rcClient.bottom;
+    const LONG nStripTop = std::clamp(rcPage.bottom, rcClient.top, rcClient.bottom);
     m_tabCtrl.MoveWindow(CRect(rcClient.left, nStripTop, rcClient.right, rcClient.bottom), TRUE);
     CWnd* pActive = GetTabWnd(m_nActiveTab);
     if (pActive != nullptr && pActive->GetSafeHwnd() != nullptr)

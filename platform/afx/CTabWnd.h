@@ -39,7 +39,6 @@ private:
     struct Tab {
         CWnd* pWnd = nullptr;
         CString strLabel;
-        int nImage = -1;
     };
     void LayoutTabs();
 

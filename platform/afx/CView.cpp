@@ -399,21 +399,24 @@ BOOL CView::DoPrintPreview(UINT, CView* pPrintView, CRuntimeClass* pPreviewViewC
         return FALSE;
     }
 
+    // Without its toolbar the preview could not be closed: no preview then.
+    auto* pBar = new CDialogBar;
+    if (!pBar->CreateIndirect(pParent, PreviewToolbarTemplate(), WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
+        delete pBar;
+        pView->DestroyWindow();
+        restorePane();
+        return FALSE;
+    }
+    pBar->m_bAutoDelete = TRUE;
+
     // The frame's own bars make way for the preview's.
     POSITION pos = pParent->m_listControlBars.GetHeadPosition();
     while (pos != nullptr) {
-        auto* pBar = static_cast<CControlBar*>(pParent->m_listControlBars.GetNext(pos));
-        if (pBar->IsVisible()) {
-            pState->barsHidden.AddTail(pBar);
-            pParent->ShowControlBar(pBar, FALSE, TRUE);
+        auto* pOther = static_cast<CControlBar*>(pParent->m_listControlBars.GetNext(pos));
+        if (pOther != pBar && pOther->IsVisible()) {
+            pState->barsHidden.AddTail(pOther);
+            pParent->ShowControlBar(pOther, FALSE, TRUE);
         }
-    }
-    auto* pBar = new CDialogBar;
-    if (pBar->CreateIndirect(pParent, PreviewToolbarTemplate(), WS_VISIBLE | CBRS_TOP, AFX_IDW_PREVIEW_BAR)) {
-        pBar->m_bAutoDelete = TRUE;
-    } else {
-        delete pBar;
-        pBar = nullptr;
     }
     pView->m_pToolBar = pBar;
     pView->m_pPreviewState = pState;
@@ -426,25 +429,19 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* 
 {
     OnEndPrinting(pDC, pInfo);
     CFrameWnd* pParent = pView->GetParentFrame();
+    // DoPrintPreview gave the view its state before the view could take a command.
     CPrintPreviewState* pState = pView->m_pPreviewState;
     if (pView->m_pToolBar != nullptr) {
         pView->m_pToolBar->DestroyWindow();
         pView->m_pToolBar = nullptr;
     }
-    CView* pOrig = pView->m_pOrigView != nullptr ? pView->m_pOrigView : this;
-    CWnd* pMainPane = pState != nullptr && pState->pMainPane != nullptr ? pState->pMainPane : pOrig;
-    pMainPane->SetDlgCtrlID(pState != nullptr ? pState->nIDMainPane : AFX_IDW_PANE_FIRST);
-    pMainPane->ShowWindow(SW_SHOW);
-    if (pState != nullptr && pParent != nullptr) {
-        POSITION pos = pState->barsHidden.GetHeadPosition();
-        while (pos != nullptr)
-            pParent->ShowControlBar(static_cast<CControlBar*>(pState->barsHidden.GetNext(pos)), TRUE, TRUE);
-    }
-    CView* pActive = pState != nullptr && pState->pViewActiveOld != nullptr ? pState->pViewActiveOld : pOrig;
-    if (pParent != nullptr)
-        pParent->SetActiveView(pActive);
+    pState->pMainPane->SetDlgCtrlID(pState->nIDMainPane);
+    pState->pMainPane->ShowWindow(SW_SHOW);
+    POSITION pos = pState->barsHidden.GetHeadPosition();
+    while (pos != nullptr)
+        pParent->ShowControlBar(static_cast<CControlBar*>(pState->barsHidden.GetNext(pos)), TRUE, TRUE);
+    pParent->SetActiveView(pState->pViewActiveOld != nullptr ? pState->pViewActiveOld : pView->m_pOrigView);
     pView->DestroyWindow();
     delete pState;
-    if (pParent != nullptr)
-        pParent->RecalcLayout();
+    pParent->RecalcLayout();
 }

@@ -5,7 +5,6 @@
 // family (586 for a 32-bit Pentium-class x86, 8664 for x86-64, 0 when the
 // family is not known), so callers keep one table of names.
 
-#include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 inline constexpr DWORD ProcessorTypeUnknown = 0;
@@ -21,5 +20,5 @@ BOOL AfxGetProcessorInfo(DWORD& dwType, DWORD& dwMHz);
 // /proc/cpuinfo. A field that is missing or does not parse gives FALSE.
 BOOL AfxParseMemInfo(const char* pszText, const char* pszField, ULONGLONG& nBytes);
 BOOL AfxParseCpuInfoMHz(const char* pszText, DWORD& dwMHz);
-// The type from the machine name (uname) and the cpuinfo text.
+// The type from the machine name uname gives.
 DWORD AfxProcessorTypeFromMachine(const char* pszMachine);

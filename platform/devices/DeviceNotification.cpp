@@ -11,6 +11,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -333,8 +334,14 @@ private:
         pollfd fds[2] = {{nStopFd, POLLIN, 0}, {pMonitor != nullptr ? udev_monitor_get_fd(pMonitor) : -1, POLLIN, 0}};
         nfds_t nFds = pMonitor != nullptr ? 2 : 1;
         for (;;) {
-            if (::poll(fds, nFds, -1) < 0)
-                continue;
+            if (::poll(fds, nFds, -1) < 0) {
+                // Only a signal is worth another round; any other failure
+                // would repeat at once, so the monitor ends (injected
+                // events still arrive).
+                if (errno == EINTR)
+                    continue;
+                break;
+            }
             if ((fds[0].revents & POLLIN) != 0)
                 break;
             if ((fds[1].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {

@@ -151,26 +151,13 @@ public:
                 PrepareWrite(op);
             m_ops.push_back(op);
             Service(0);
-            if (ov->Internal != STATUS_PENDING) {
-                if (lpCount != nullptr)
-                    *lpCount = static_cast<DWORD>(ov->InternalHigh);
-                if (ov->Internal != ERROR_SUCCESS) {
-                    SetLastError(static_cast<DWORD>(ov->Internal));
-                    return FALSE;
-                }
-                return TRUE;
-            }
+            if (ov->Internal != STATUS_PENDING)
+                return Outcome(*ov, lpCount);
             if (op.ov == &local) {
                 // No record of the caller's: the call itself waits.
                 Wake();
                 m_done.wait(lock, [&] { return local.Internal != STATUS_PENDING; });
-                if (lpCount != nullptr)
-                    *lpCount = static_cast<DWORD>(local.InternalHigh);
-                if (local.Internal != ERROR_SUCCESS) {
-                    SetLastError(static_cast<DWORD>(local.Internal));
-                    return FALSE;
-                }
-                return TRUE;
+                return Outcome(local, lpCount);
             }
         }
         Wake();
@@ -190,13 +177,7 @@ public:
             }
             m_done.wait(lock, [&] { return ov->Internal != STATUS_PENDING; });
         }
-        if (lpCount != nullptr)
-            *lpCount = static_cast<DWORD>(ov->InternalHigh);
-        if (ov->Internal != ERROR_SUCCESS) {
-            SetLastError(static_cast<DWORD>(ov->Internal));
-            return FALSE;
-        }
-        return TRUE;
+        return Outcome(*ov, lpCount);
     }
 
     void Cancel()
@@ -265,14 +246,19 @@ public:
         Wake();
     }
 
-    void SetQueueSizes(DWORD in, DWORD out)
+private:
+    // A finished operation as the caller sees it.
+    static BOOL Outcome(const OVERLAPPED& ov, LPDWORD lpCount)
     {
-        std::lock_guard lock(m_mutex);
-        m_inQueue = in;
-        m_outQueue = out;
+        if (lpCount != nullptr)
+            *lpCount = static_cast<DWORD>(ov.InternalHigh);
+        if (ov.Internal != ERROR_SUCCESS) {
+            SetLastError(static_cast<DWORD>(ov.Internal));
+            return FALSE;
+        }
+        return TRUE;
     }
 
-private:
     DWORD RefuseNewOp(const PendingOp& op)
     {
         if (m_closed)
@@ -443,8 +429,7 @@ private:
                 else if (op.deadline && now >= *op.deadline)
                     status = ERROR_SUCCESS;
             } else if (op.kind == PendingOp::Kind::Wait) {
-                int available = 0;
-                if ((m_mask & EV_RXCHAR) != 0 && ioctl(m_fd, FIONREAD, &available) == 0 && available > 0) {
+                if ((m_mask & EV_RXCHAR) != 0 && HasReadableBytes()) {
                     *op.eventMask = EV_RXCHAR;
                     status = ERROR_SUCCESS;
                 } else if ((revents & (POLLHUP | POLLERR)) != 0) {
@@ -547,8 +532,6 @@ private:
     }();
     COMMTIMEOUTS m_timeouts;
     DWORD m_mask = 0;
-    DWORD m_inQueue = 0;
-    DWORD m_outQueue = 0;
 };
 
 std::shared_ptr<FtdiPort> LookupPort(FT_HANDLE h)
@@ -646,6 +629,11 @@ std::string TtyOfDevice(const std::string& deviceDir)
         }
     }
     return {};
+}
+
+std::string SysfsRoot(LPCTSTR lpszRoot)
+{
+    return lpszRoot != nullptr ? lpszRoot : "/sys";
 }
 
 bool IsFtdi(WORD vid, WORD pid)
@@ -827,12 +815,11 @@ BOOL FT_W32_SetCommMask(FT_HANDLE ftHandle, DWORD dwMask)
     return Answer(ERROR_SUCCESS);
 }
 
-BOOL FT_W32_SetupComm(FT_HANDLE ftHandle, DWORD dwReadBufferSize, DWORD dwWriteBufferSize)
+BOOL FT_W32_SetupComm(FT_HANDLE ftHandle, DWORD /*dwReadBufferSize*/, DWORD /*dwWriteBufferSize*/)
 {
-    std::shared_ptr<FtdiPort> port = LookupPort(ftHandle);
-    if (!port)
+    // A tty's queues are the kernel's: the sizes are taken and not used.
+    if (!LookupPort(ftHandle))
         return FALSE;
-    port->SetQueueSizes(dwReadBufferSize, dwWriteBufferSize);
     return Answer(ERROR_SUCCESS);
 }
 
@@ -861,14 +848,14 @@ BOOL CancelIo(FT_HANDLE ftHandle)
 
 int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list)
 {
-    return ListUsbSerialNumbers(wVendorId, wProductId, list, "/sys");
+    return ListUsbSerialNumbers(wVendorId, wProductId, list, nullptr);
 }
 
 int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list, LPCTSTR lpszSysfsRoot)
 {
     list.RemoveAll();
     std::vector<std::string> serials;
-    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, lpszSysfsRoot != nullptr ? lpszSysfsRoot : "")) {
+    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, SysfsRoot(lpszSysfsRoot))) {
         std::string serial = ReadFirstLine(dir + "/serial");
         if (!serial.empty())
             serials.push_back(serial);
@@ -894,7 +881,7 @@ int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list, LP
 
 CString FindUsbSerialTty(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial)
 {
-    return FindUsbSerialTty(wVendorId, wProductId, lpszSerial, "/sys");
+    return FindUsbSerialTty(wVendorId, wProductId, lpszSerial, nullptr);
 }
 
 CString FindUsbSerialTty(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial, LPCTSTR lpszSysfsRoot)
@@ -906,7 +893,7 @@ CString FindUsbSerialTty(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial, LP
         if (const char* path = std::getenv(variable.c_str()); path != nullptr && *path != '\0')
             return CString(path);
     }
-    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, lpszSysfsRoot != nullptr ? lpszSysfsRoot : "")) {
+    for (const std::string& dir : MatchingDevices(wVendorId, wProductId, SysfsRoot(lpszSysfsRoot))) {
         if (ReadFirstLine(dir + "/serial") == lpszSerial) {
             std::string tty = TtyOfDevice(dir);
             if (!tty.empty())

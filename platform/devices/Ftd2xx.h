@@ -167,7 +167,7 @@ BOOL CancelIo(FT_HANDLE ftHandle);
 // The serial numbers of the attached USB devices with these ids, read
 // from <sysfsRoot>/bus/usb/devices/*/{idVendor,idProduct,serial}, in name
 // order; for the FTDI ids also the serial numbers of MORVEX_FTDI_PORT_*.
-// Answers the count.
+// Answers the count. A null sysfsRoot is the system's "/sys".
 int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list);
 int ListUsbSerialNumbers(WORD wVendorId, WORD wProductId, CStringArray& list, LPCTSTR lpszSysfsRoot);
 

@@ -12,16 +12,11 @@ void AfxInstallFtdiRegistryProvider(LPCTSTR lpszSysfsRoot)
         // Runs under the registry's lock: sysfs and the environment only.
         LPCTSTR lpszRoot = root.IsEmpty() ? nullptr : root.GetString();
         CStringArray serials;
-        if (lpszRoot != nullptr)
-            ListUsbSerialNumbers(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serials, lpszRoot);
-        else
-            ListUsbSerialNumbers(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serials);
+        ListUsbSerialNumbers(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serials, lpszRoot);
         std::vector<CRegistryProvidedValue> values;
         for (INT_PTR i = 0; i < serials.GetSize(); ++i) {
             const CString& serial = serials[i];
-            const CString tty = lpszRoot != nullptr
-                                    ? FindUsbSerialTty(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serial, lpszRoot)
-                                    : FindUsbSerialTty(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serial);
+            const CString tty = FindUsbSerialTty(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, serial, lpszRoot);
             if (tty.IsEmpty())
                 continue;
             CString key;

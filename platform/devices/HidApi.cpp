@@ -1,6 +1,7 @@
 #include "platform/devices/HidApi.h"
 
 #include "platform/base/KernelObject.h"
+#include "platform/base/TextEncoding.h"
 
 #include <hidapi/hidapi.h>
 
@@ -34,30 +35,10 @@ bool IsStopped(HANDLE hStop)
 
 CString NarrowText(const wchar_t* lpszText)
 {
-    CString str;
-    if (lpszText == nullptr)
-        return str;
     std::string out;
-    for (const wchar_t* p = lpszText; *p != 0; ++p) {
-        auto c = static_cast<unsigned long>(*p);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    str = out.c_str();
-    return str;
+    for (const wchar_t* p = lpszText; p != nullptr && *p != 0; ++p)
+        textenc::AppendUtf8(out, static_cast<char32_t>(*p));
+    return CString(out.c_str());
 }
 
 class CHidapiBackend : public CHidBackend {

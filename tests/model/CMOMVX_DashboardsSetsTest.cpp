@@ -15,6 +15,7 @@
 #include "platform/base/CArchive.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/model/DashboardTestControls.h"
 #include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
@@ -448,30 +449,8 @@ TEST(DashboardsSetTest, GridsShowTheirFieldsAsText)
 }
 
 // Records the binding; binds whenever the helper holds a person.
-class CBindingTestControl : public CMODashboardControl {
+class CBindingTestControl : public CTestDashboardControl {
 public:
-    void ShowControl(int) override {}
-    void BringToTop() override {}
-    void EnableControl(BOOL) override {}
-    void MoveToRect(const CRect&, int) override {}
-    int Draw(Gdiplus::Graphics*, int, int) override { return 0; }
-    void ApplyStyle() override {}
-    CMorvexObj* GetStyleObject() const override { return nullptr; }
-    void GetDesignSize(int& nWidth, int& nHeight) const override { nWidth = nHeight = 0; }
-    void SetDesignSize(int, int) override {}
-    void GetContentRect(float rect[4]) const override { rect[0] = rect[1] = rect[2] = rect[3] = 0.0f; }
-    BOOL HitTest(POINT) const override { return FALSE; }
-    int HandleTest(POINT, BOOL) const override { return 0; }
-    BOOL GetHighlight() const override { return FALSE; }
-    BOOL SetHighlight(BOOL) override { return FALSE; }
-    int GetMinWidth() const override { return 10; }
-    int GetMinHeight() const override { return 10; }
-    void RegisterMenus(CMorvexMenuList*) override {}
-    void UnregisterMenus(CMorvexMenuList*) override {}
-    DWORD GetNotifyFlag() const override { return 0; }
-    void OnObjectNotify(const CMODashboardMessage&) override {}
-    CString GetDataName() const override { return CString(); }
-    void GetDataNames(std::vector<CString>&) const override {}
     void ClearBoundData() override { log.push_back("clear"); }
     BOOL BindData(CMorvexControlHelper& helper) override
     {

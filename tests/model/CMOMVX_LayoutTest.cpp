@@ -4,6 +4,7 @@
 #include "model/CMOID.h"
 #include "model/CMOMVX_DashboardItem.h"
 #include "model/CMOMVX_Layouts.h"
+#include "tests/model/DashboardTestControls.h"
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/RecordingGridAccess.h"
 
@@ -25,65 +26,40 @@ std::string RectText(const RECT& rc)
 // the moves across items shows.
 using CallLog = std::vector<std::string>;
 
-class CLayoutTestControl : public CMODashboardControl {
+// Logs the moves and raises; the rest as the shared test control.
+class CLayoutTestControl : public CTestDashboardControl {
 public:
     CLayoutTestControl(CallLog& log, std::string name, int nMinWidth = 10, int nMinHeight = 10)
-        : m_log(log), m_name(std::move(name)), m_nMinWidth(nMinWidth), m_nMinHeight(nMinHeight)
+        : m_log(log), m_name(std::move(name))
     {
+        m_nMinWidth = nMinWidth;
+        m_nMinHeight = nMinHeight;
     }
 
-    void ShowControl(int) override {}
     void BringToTop() override { m_log.push_back(m_name + " top"); }
-    void EnableControl(BOOL) override {}
     void MoveToRect(const CRect& rect, int nFlags) override
     {
         m_log.push_back(m_name + " move " + RectText(rect) + " " + std::to_string(nFlags));
     }
-    int Draw(Gdiplus::Graphics*, int, int) override { return 0; }
-    void ApplyStyle() override {}
-    CMorvexObj* GetStyleObject() const override { return nullptr; }
-    void GetDesignSize(int& nWidth, int& nHeight) const override { nWidth = nHeight = 0; }
-    void SetDesignSize(int, int) override {}
-    void GetContentRect(float rect[4]) const override { rect[0] = rect[1] = rect[2] = rect[3] = 0.0f; }
-    BOOL HitTest(POINT) const override { return FALSE; }
-    int HandleTest(POINT, BOOL) const override { return 0; }
-    BOOL GetHighlight() const override { return FALSE; }
-    BOOL SetHighlight(BOOL) override { return FALSE; }
-    int GetMinWidth() const override { return m_nMinWidth; }
-    int GetMinHeight() const override { return m_nMinHeight; }
-    void RegisterMenus(CMorvexMenuList*) override {}
-    void UnregisterMenus(CMorvexMenuList*) override {}
-    DWORD GetNotifyFlag() const override { return 0; }
-    void OnObjectNotify(const CMODashboardMessage&) override {}
-    CString GetDataName() const override { return CString(); }
-    void GetDataNames(std::vector<CString>&) const override {}
-    void ClearBoundData() override {}
-    BOOL BindData(CMorvexControlHelper&) override { return FALSE; }
 
 private:
     CallLog& m_log;
     std::string m_name;
-    int m_nMinWidth;
-    int m_nMinHeight;
 };
 
-class CLayoutTestSplitter : public CMODashboardSplitter {
+class CLayoutTestSplitter : public CTestDashboardSplitter {
 public:
     CLayoutTestSplitter(CallLog& log, std::string name, int nThickness)
-        : m_log(log), m_name(std::move(name)), m_nThickness(nThickness)
+        : m_log(log), m_name(std::move(name))
     {
+        m_nThickness = nThickness;
     }
 
-    void ShowSplitter(int) override {}
     void BringToTop() override { m_log.push_back(m_name + " top"); }
     void MoveToRect(const CRect& rect, int nFlags) override
     {
         m_log.push_back(m_name + " move " + RectText(rect) + " " + std::to_string(nFlags));
     }
-    int GetThickness() const override { return m_nThickness; }
-    BOOL HitTest(POINT) const override { return FALSE; }
-    int HandleTest(POINT) const override { return 0; }
-    int Draw(Gdiplus::Graphics*, int, int) override { return 0; }
     void ConfigureLeading(int nOrientation, int nAreaWidth, int nAreaHeight, int nMinSize, int nReserve,
                           int nSize) override
     {
@@ -107,7 +83,6 @@ private:
 
     CallLog& m_log;
     std::string m_name;
-    int m_nThickness;
 };
 
 // The items of one container with the list a layout reads.

@@ -21,6 +21,8 @@ public:
     CString m_strDataName;
     std::vector<CString> m_dataNames;
     int m_nDrawResult = 7;
+    int m_nMinWidth = 10;
+    int m_nMinHeight = 10;
 
     int m_nShowCommand = -1;
     BOOL m_bEnabled = -1;
@@ -70,8 +72,8 @@ public:
         m_bHighlight = bHighlight;
         return bChanged;
     }
-    int GetMinWidth() const override { return 10; }
-    int GetMinHeight() const override { return 10; }
+    int GetMinWidth() const override { return m_nMinWidth; }
+    int GetMinHeight() const override { return m_nMinHeight; }
     void RegisterMenus(CMorvexMenuList*) override {}
     void UnregisterMenus(CMorvexMenuList*) override {}
     DWORD GetNotifyFlag() const override { return m_dwNotify; }
@@ -86,6 +88,7 @@ class CTestDashboardSplitter : public CMODashboardSplitter {
 public:
     CRect m_hitRect;   // relative to the splitter rectangle
     int m_nHandle = 0;
+    int m_nThickness = 4;
     int m_nShowCommand = -1;
     int m_nBringToTop = 0;
     std::vector<int> m_drawnLayers;
@@ -93,7 +96,7 @@ public:
     void ShowSplitter(int nShowCommand) override { m_nShowCommand = nShowCommand; }
     void BringToTop() override { ++m_nBringToTop; }
     void MoveToRect(const CRect&, int) override {}
-    int GetThickness() const override { return 4; }
+    int GetThickness() const override { return m_nThickness; }
     BOOL HitTest(POINT pt) const override { return m_hitRect.PtInRect(pt); }
     int HandleTest(POINT) const override { return m_nHandle; }
     int Draw(Gdiplus::Graphics*, int nLayer, int) override

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ protected:
         user::PumpMessagesUntilIdle();
         user::SetManualMessageClock(false);
         user::ResetInputState();
+        if (!shotDirToRemove_.empty() && !HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            std::filesystem::remove_all(shotDirToRemove_);
     }
 
     static void Pump() { user::PumpMessagesUntilIdle(); }
@@ -87,7 +90,19 @@ protected:
         return (dir / file).string();
     }
 
+    // As ScreenshotPath, but the folder goes when the test passes
+    // (MORVEX_KEEP_SCREENSHOTS keeps it for a look).
+    std::string ScreenshotPathKeptOnFailure(const std::string& folder, const char* file)
+    {
+        const std::string path = ScreenshotPath(folder, file);
+        shotDirToRemove_ = std::filesystem::path(path).parent_path().string();
+        return path;
+    }
+
     CHeadlessDisplay* display_ = nullptr;
+
+private:
+    std::string shotDirToRemove_;
 };
 
 class RecordingParentTest : public HeadlessControlsTest {

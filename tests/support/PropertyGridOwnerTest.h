@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -63,9 +61,6 @@ protected:
         grid_.reset();
         user::SetPreTranslateHook(previousHook_);
         RecordingParentTest::TearDown();
-        // Screenshots are kept for a failed test, or when asked for.
-        if (!shotDir_.empty() && !HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-            std::filesystem::remove_all(shotDir_);
     }
 
     void Fill()
@@ -86,19 +81,14 @@ protected:
         Key(VK_RETURN);
         ASSERT_FALSE(pItem->IsInPlaceEditing());
     }
-    std::string Shot(const char* file)
-    {
-        const std::string path = ScreenshotPath(m_shotFolder, file);
-        shotDir_ = std::filesystem::path(path).parent_path().string();
-        return path;
-    }
+    // Kept for a failed test, or when asked for.
+    std::string Shot(const char* file) { return ScreenshotPathKeptOnFailure(m_shotFolder, file); }
 
     CMORuntimeClasses registry_;
     Owner owner_;
     std::unique_ptr<CMFCPropertyGridCtrl> grid_;
     user::PreTranslateHook previousHook_;
     int changes_ = 0;
-    std::string shotDir_;
 
 private:
     int m_nGridId;

@@ -3,6 +3,7 @@
 // the serial number given is pointed at it through MORVEX_FTDI_PORT_<serial>
 // for the object's lifetime.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 class CPseudoTerminal {

@@ -114,10 +114,10 @@ public:
 
     void Finish() const
     {
-        std::ofstream file(m_outDir / "shell_images.rc", std::ios::trunc);
+        std::ofstream file(m_outDir / kImagesScriptName, std::ios::trunc);
         file << "// Written by icongen at build time.\n" << m_script.str();
         if (!file)
-            throw std::runtime_error("cannot write " + (m_outDir / "shell_images.rc").string());
+            throw std::runtime_error("cannot write " + (m_outDir / kImagesScriptName).string());
     }
 
 private:

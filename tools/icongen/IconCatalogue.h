@@ -9,6 +9,9 @@
 
 namespace icongen {
 
+// The script of the images, which the resource scripts include.
+inline constexpr const char* kImagesScriptName = "shell_images.rc";
+
 // Writes every image into outDir/images and the script outDir/shell_images.rc
 // (BITMAP and ICON statements with paths relative to outDir). Throws
 // std::runtime_error when a toolbar the images need is not in the script.

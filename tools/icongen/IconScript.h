@@ -1,10 +1,9 @@
 #pragma once
-// Reads what the images depend on from the resource sources: the #define
-// ids of headers and scripts and the TOOLBAR statements of a script, so
-// that every toolbar's bitmap has exactly one image per button.
+// What the images depend on in the resource sources: the TOOLBAR
+// resources, read by the resource compiler itself, so that every
+// toolbar's bitmap has exactly one image per button.
 
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -17,20 +16,18 @@ struct ToolbarButtons {
 
 class ResourceScript {
 public:
-    // Adds the numeric #define lines of a header or script.
-    void ReadDefines(const std::filesystem::path& path);
-    // Adds the TOOLBAR statements of a script; throws std::runtime_error
-    // for one it cannot read.
-    void ReadToolbars(const std::filesystem::path& path);
+    // Compiles the headers (for their #define ids), then the scripts, and
+    // keeps their toolbars. The scripts include the images' own script,
+    // which this program is about to write: it is read as an empty one
+    // from stubDir. Throws std::runtime_error for a fault in a file.
+    void Compile(const std::vector<std::string>& headers, const std::vector<std::string>& scripts,
+                 const std::string& imagesScriptName, const std::filesystem::path& stubDir);
 
     const std::vector<ToolbarButtons>& Toolbars() const { return m_toolbars; }
     // The toolbar with that id, or null.
     const ToolbarButtons* FindToolbar(unsigned id) const;
 
 private:
-    unsigned Resolve(const std::string& word, const std::string& where) const;
-
-    std::map<std::string, unsigned> m_defines;
     std::vector<ToolbarButtons> m_toolbars;
 };
 

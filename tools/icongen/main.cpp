@@ -1,6 +1,6 @@
 // Draws the program's toolbar, tree and about images at build time.
 //   icongen -o outdir [-h header]... script.rc...
-// Headers give #define ids; the scripts give ids and TOOLBAR statements.
+// Headers give #define ids; the scripts give the TOOLBAR resources.
 
 #include "tools/icongen/IconCatalogue.h"
 #include "tools/icongen/IconScript.h"
@@ -30,12 +30,7 @@ int main(int argc, char** argv)
     }
     try {
         icongen::ResourceScript script;
-        for (const std::string& header : headers)
-            script.ReadDefines(header);
-        for (const std::string& file : scripts)
-            script.ReadDefines(file);
-        for (const std::string& file : scripts)
-            script.ReadToolbars(file);
+        script.Compile(headers, scripts, icongen::kImagesScriptName, std::filesystem::path(outDir) / "stub");
         icongen::WriteCatalogue(script, outDir);
     } catch (const std::exception& e) {
         std::cerr << "icongen: " << e.what() << "\n";

@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -119,17 +118,10 @@ protected:
         user::SetPreTranslateHook(nullptr);
         grid_.reset();
         RecordingParentTest::TearDown();
-        // Screenshots are kept only for a test that failed.
-        if (!shotDir_.empty() && !HasFailure())
-            std::filesystem::remove_all(shotDir_);
     }
 
-    std::string Shot(const char* file)
-    {
-        const std::string path = ScreenshotPath("CMFCPropertyGridCtrlTest", file);
-        shotDir_ = std::filesystem::path(path).parent_path().string();
-        return path;
-    }
+    // Screenshots are kept only for a test that failed.
+    std::string Shot(const char* file) { return ScreenshotPathKeptOnFailure("CMFCPropertyGridCtrlTest", file); }
 
     // The framework's message loop walks PreTranslateMessage: the grid takes
     // its editor's keys there.
@@ -199,7 +191,6 @@ protected:
     void ClickGrid(POINT client) { Click(Screen(grid_->m_hWnd, client)); }
 
     Log log_;
-    std::string shotDir_;
     std::unique_ptr<CLoggingGrid> grid_;
     CMFCPropertyGridProperty* text_ = nullptr;
     CMFCPropertyGridProperty* more_ = nullptr;
@@ -301,9 +292,8 @@ TEST_F(CMFCPropertyGridCtrlTest, KeysMoveFoldAndUnfold)
 TEST_F(CMFCPropertyGridCtrlTest, KeysStartCancelAndCommitTheEditor)
 {
     CLoggingGrid& grid = MakeGrid();
-    // The framework's message loop walks PreTranslateMessage; the grid
-    // takes Enter and Esc from its editor there.
-    user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
+    // The grid takes Enter and Esc from its editor there.
+    WalkPreTranslate();
     grid.SetFocus();
     grid.SetCurSel(name_);
     Pump();

@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -277,17 +276,10 @@ protected:
         grid_.reset();
         user::SetPreTranslateHook(previousHook_);
         RecordingParentTest::TearDown();
-        // Screenshots are kept only for a test that failed.
-        if (!shotDir_.empty() && !HasFailure())
-            std::filesystem::remove_all(shotDir_);
     }
 
-    std::string Shot(const char* file)
-    {
-        const std::string path = ScreenshotPath("CMFCPropertyGridPropertyTest", file);
-        shotDir_ = std::filesystem::path(path).parent_path().string();
-        return path;
-    }
+    // Screenshots are kept only for a test that failed.
+    std::string Shot(const char* file) { return ScreenshotPathKeptOnFailure("CMFCPropertyGridPropertyTest", file); }
 
     // Arms a script for the next modal dialog: it runs inside the dialog's
     // loop, given the dialog.
@@ -344,7 +336,6 @@ protected:
     user::PreTranslateHook previousHook_ = nullptr;
     std::function<void(HWND)> script_;
     int scriptTries_ = 0;
-    std::string shotDir_;
     std::unique_ptr<CMFCPropertyGridCtrl> grid_;
     std::vector<CMFCPropertyGridProperty*> changed_;
     CMFCPropertyGridProperty* text_ = nullptr;
