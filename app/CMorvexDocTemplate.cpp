@@ -1,6 +1,6 @@
 #include "app/CMorvexDocTemplate.h"
 
-#include "model/CMOMVX_WorkingModes.h"
+#include "config/CMOMVX_WorkingModes.h"
 
 IMPLEMENT_DYNAMIC(CMorvexDocTemplate, CNewMultiDocTemplate)
 

@@ -16,6 +16,9 @@ endfunction()
 # yet make no library; dependants use morvex_link_if_present().
 function(morvex_library name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "EXCLUDE")
+  # Kept even for a library without sources yet: the layer check places
+  # every folder.
+  set_property(GLOBAL PROPERTY MORVEX_FOLDERS_${name} ${arg_UNPARSED_ARGUMENTS})
   set(srcs "")
   foreach(folder ${arg_UNPARSED_ARGUMENTS})
     file(GLOB_RECURSE folder_srcs CONFIGURE_DEPENDS
@@ -46,15 +49,33 @@ function(morvex_link_if_present target)
   endforeach()
 endfunction()
 
-# The folders from the bottom layer up; each library links every present
-# library below it. The device layer writes into the persons and records of
-# session/, which reach their communication only through small interfaces,
-# so session/ lies below device/. The bike transports (platform/devices) sit
-# right below device/, their only user, so the layers under it do not link
-# them. The application shell (app/) is the top: it runs the dialogs of
-# every layer; the document, frame and bar bases it shares with the views
-# lie in views/.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model session devices device controls views race plot3d dialogs app)
+# The libraries from the bottom layer up; each library links every present
+# library below it, and a folder includes only folders of its own layer or
+# below (the architecture test checks this, and lists where not).
+#   base        MFC core, kernel, files, registry, resources
+#   dao         database files on SQLCipher
+#   gdi         GDI and GDI+ on Cairo and Pango, printing
+#   user        window manager, messages, standard controls, the displays
+#   gtkdisplay  real windows through GTK 3
+#   afx         the application framework
+#   model       object-model core: tree, type ids, blobs, units, errors,
+#               output formats, globals; drawing and message-box helpers
+#   db          recordsets, table objects, database files and upgrade
+#   config      configuration model: collections, properties, dashboards
+#   session     personal-file and signal model, file objects, analysis
+#   devices     bike transports (FTDI over tty, hidapi, device notices)
+#   device      communication with both bike models
+#   controls    owner-drawn controls, styles, charts, grids, calendars
+#   views       person-file documents, frames, bars and views
+#   race        races
+#   plot3d      3D plots
+#   dialogs     dialog grids and dialogs
+#   app         the application shell: it runs the dialogs of every layer
+# The device layer writes into the persons and records of session/, which
+# reach their communication only through small interfaces, so session/ lies
+# below device/. The bike transports sit right below device/, their only
+# user, so the layers under it do not link them.
+set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model db config session devices device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")
@@ -69,4 +90,16 @@ function(morvex_link_layers)
       list(PREPEND below ${lib})
     endif()
   endforeach()
+  # The layer order with each library's folders, for the architecture test.
+  # The resource tables (res/) lie below every layer.
+  set(text "# library folder... from the bottom layer up; written by the build\nres res\n")
+  foreach(lib ${MORVEX_LAYERS})
+    get_property(folders GLOBAL PROPERTY MORVEX_FOLDERS_${lib})
+    if(NOT folders)
+      message(FATAL_ERROR "Layer ${lib} has no morvex_library() call")
+    endif()
+    list(JOIN folders " " folders_text)
+    string(APPEND text "${lib} ${folders_text}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/morvex_layers.txt CONTENT "${text}")
 endfunction()

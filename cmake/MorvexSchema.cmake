@@ -2,7 +2,7 @@
 # generated from res/schema/<kind in lower case>.schema at build time into
 # <build>/generated/db/generated, included as "db/generated/<Kind>Sets.h".
 # The catalogue is a library of its own (morvex_schema) so that build tools
-# can use it without the recordsets; the recordsets join morvex_model.
+# can use it without the recordsets; the recordsets join morvex_db.
 set(MORVEX_SCHEMA_KINDS Parameters Personals PersonalFile RaceFile ActivityFile CalibrationFile)
 
 set(schema_root ${CMAKE_BINARY_DIR}/generated)
@@ -27,8 +27,8 @@ add_library(morvex_schema STATIC ${schema_catalogue})
 target_include_directories(morvex_schema PUBLIC ${CMAKE_SOURCE_DIR})
 morvex_warnings(morvex_schema)
 
-if(TARGET morvex_model)
-  target_sources(morvex_model PRIVATE ${schema_sets})
-  target_include_directories(morvex_model PUBLIC ${schema_root})
-  target_link_libraries(morvex_model PUBLIC morvex_schema)
+if(TARGET morvex_db)
+  target_sources(morvex_db PRIVATE ${schema_sets})
+  target_include_directories(morvex_db PUBLIC ${schema_root})
+  target_link_libraries(morvex_db PUBLIC morvex_schema)
 endif()

@@ -8,7 +8,7 @@
 #include "db/CRFL_GeneralSet.h"
 #include "db/DatabaseFileHelpers.h"
 #include "db/generated/PersonalsSets.h"
-#include "model/CMOFile.h"
+#include "model/FileTypes.h"
 #include "model/CMOMVX_Errors.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/PathHelpers.h"

@@ -8,7 +8,7 @@
 #include "db/CMPE_PersonsSet.h"
 #include "db/DatabaseFileHelpers.h"
 #include "db/generated/PersonalsSets.h"
-#include "model/CMOFile.h"
+#include "model/FileTypes.h"
 #include "model/CMOMVX_Errors.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/CException.h"

@@ -1,7 +1,7 @@
 #include "device/CDeviceGuiDispatcher.h"
 
 #include "model/BroadcastUpdate.h"
-#include "model/MessageBoxes.h"
+#include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"

@@ -2,8 +2,8 @@
 
 #include "device/CCommWorker.h"
 #include "device/CMOMVX_Communication.h"
-#include "model/CMOMVX_Communications.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Communications.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/base/Timing.h"
 #include "platform/devices/DeviceNotification.h"

@@ -2,7 +2,7 @@
 
 #include "device/CHIDDeviceList.h"
 #include "model/BroadcastUpdate.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/CMainFrameAccess.h"
 #include "model/CRegistryStringValue.h"

@@ -6,7 +6,7 @@
 // adapter), CMOMVX_CommunicationHid model B (HID). All of it runs on the
 // GUI thread.
 
-#include "model/CMOMVX_Communications.h"
+#include "config/CMOMVX_Communications.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"

@@ -11,7 +11,7 @@
 // target. The busy flag hands over between them. Shared flags are atomic.
 
 #include "device/DeviceMessages.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"

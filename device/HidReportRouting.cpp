@@ -2,7 +2,7 @@
 
 #include "device/CHIDDeviceList.h"
 #include "model/CMOID.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
 
 BOOL SendHidReportToDevice(CHIDDeviceList* pList, LPCTSTR lpszSerialNumber, DWORD dwSerialNumber,

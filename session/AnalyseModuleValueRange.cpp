@@ -1,7 +1,7 @@
 #include "session/AnalyseModuleValueRange.h"
 
 #include "model/CBMemFile.h"
-#include "model/CMOMVX_ZonesFamilies.h"
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "platform/base/CArchive.h"
 #include "session/CMOModule.h"
 

@@ -3,7 +3,7 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "model/CMOInitInfo.h"
-#include "model/CMOMVX_ZonesFamilies.h"
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"

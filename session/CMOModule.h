@@ -9,8 +9,8 @@
 // TSM_*) to the type id of its class and to the string ids of its captions.
 
 #include "model/AnalyseModuleNames.h"
-#include "model/CMOFile.h"
-#include "model/CMFCPropertyGridModulesProperty.h"
+#include "session/CMOFile.h"
+#include "config/properties/CMFCPropertyGridModulesProperty.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"

@@ -10,7 +10,7 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMOMVX_Errors.h"
 #include "model/CMORuntimeClasses.h"
-#include "model/ConfigurationGridRows.h"
+#include "config/properties/ConfigurationGridRows.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CProgressBar.h"
 #include "platform/base/UiServices.h"

@@ -11,7 +11,7 @@
 // file list above it: 16 monitor, 32 recall; the mode-dependent operations
 // act on these two values only.
 
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"

@@ -7,7 +7,7 @@
 // the file, creates the monitor or recall file object of the bike model
 // and initialises it, which builds the file's tree.
 
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMorvexObj.h"
 
 class CMOPFL_Directories : public CMorvexObj {

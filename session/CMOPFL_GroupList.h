@@ -10,7 +10,7 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMorvexObj.h"
-#include "model/ConfigurationGridRows.h"
+#include "config/properties/ConfigurationGridRows.h"
 #include "platform/base/CString.h"
 
 #include <initializer_list>

@@ -7,7 +7,7 @@
 #include "db/CPFL_SignalsSet.h"
 #include "db/FileNamePart.h"
 #include "db/generated/PersonalFileSets.h"
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/MorvexGlobals.h"

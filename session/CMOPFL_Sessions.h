@@ -11,7 +11,7 @@
 //
 // Sample indices count base samples (200 per second from the start date).
 
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"

@@ -9,7 +9,7 @@
 #include "model/CMOMVX_Errors.h"
 #include "model/CMorvexError.h"
 #include "model/CMorvexUnits.h"
-#include "model/ConfigurationGridRows.h"
+#include "config/properties/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
 #include "model/SerializedBlob.h"
 #include "platform/base/CArchive.h"

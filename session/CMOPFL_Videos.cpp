@@ -4,7 +4,7 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
-#include "model/ConfigurationGridRows.h"
+#include "config/properties/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"

@@ -2,9 +2,9 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_SubDevicesSet.h"
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMOID.h"
-#include "model/CMOMVX_DashboardsSets.h"
+#include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "model/CMORuntimeClasses.h"
 #include "platform/base/CException.h"
 #include "session/CMorvexPersonSpecialFields.h"

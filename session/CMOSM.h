@@ -6,7 +6,7 @@
 // per session. The collection is kept as the StatisticData blob of the
 // rider's [PERSONSSTATISTICDATA] row.
 
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "platform/base/COleDateTime.h"
 #include "session/CMOModule.h"
 

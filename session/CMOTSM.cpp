@@ -8,7 +8,7 @@
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
 #include "model/CMORuntimeClasses.h"
-#include "model/ConfigurationGridRows.h"
+#include "config/properties/ConfigurationGridRows.h"
 #include "model/OutputFormats.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"

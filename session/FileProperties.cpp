@@ -11,7 +11,7 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
-#include "model/CurrentSubdevice.h"
+#include "config/CurrentSubdevice.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"

@@ -1,7 +1,7 @@
 #include "device/CComHelper.h"
 
-#include "model/CMOMVX_Communications.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Communications.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/CSyncObject.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "device/CHIDDeviceList.h"
 #include "device/DeviceGuiRequests.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/Timing.h"
 #include "platform/devices/HidApi.h"
 #include "session/CMOPerson.h"

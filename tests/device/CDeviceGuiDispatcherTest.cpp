@@ -3,7 +3,7 @@
 #include "device/CMorvexCommunication.h"
 #include "device/CPersonComHelper.h"
 #include "model/BroadcastUpdate.h"
-#include "model/MessageBoxes.h"
+#include "model/gui/MessageBoxes.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"

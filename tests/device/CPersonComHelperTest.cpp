@@ -2,7 +2,7 @@
 
 #include "device/CCommWorker.h"
 #include "device/CMorvexCommunication.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "session/CMOPerson.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "device/CCommWorkerFtdi.h"
 #include "device/CComHelper.h"
 #include "device/CCommunicationZentRova.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/base/CSyncObject.h"
 #include "platform/base/ComStream.h"

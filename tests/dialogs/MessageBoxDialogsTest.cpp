@@ -9,7 +9,7 @@
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
 #include "db/CMPA_ParametersSet.h"
-#include "model/MessageBoxes.h"
+#include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/DialogManager.h"

@@ -1,7 +1,7 @@
 #include "session/CMOAnalyseModule.h"
 
 #include "model/CMOID.h"
-#include "model/CMOMVX_ZonesFamilies.h"
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "session/CMOPerson.h"
 #include "session/CMOSM.h"
 

@@ -1,10 +1,10 @@
 #include "session/CMOModule.h"
 
 #include "model/CMOInitInfo.h"
-#include "model/CMOMVX_WorkingModes.h"
+#include "config/CMOMVX_WorkingModes.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
-#include "model/CMOMVX_ZonesFamilies.h"
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "model/OutputFormats.h"
 #include "platform/base/CArchive.h"
 #include "session/AnalyseModuleValueRange.h"

@@ -7,7 +7,7 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
-#include "model/CurrentSubdevice.h"
+#include "config/CurrentSubdevice.h"
 #include "model/OutputFormats.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"

@@ -8,7 +8,7 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
-#include "model/CurrentSubdevice.h"
+#include "config/CurrentSubdevice.h"
 #include "platform/base/CProgressBar.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"

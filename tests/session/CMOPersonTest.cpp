@@ -1,9 +1,9 @@
 #include "session/CMOPerson.h"
 
 #include "db/CMOTables.h"
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "model/CMOID.h"
-#include "model/CMOMVX_DashboardsSets.h"
+#include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "model/CMORuntimeClasses.h"
 #include "session/CMorvexPersonSpecialFields.h"
 #include "session/CPersonCommunication.h"

@@ -9,7 +9,7 @@
 #include "db/CMorvexDB.h"
 #include "model/CMOInitInfo.h"
 #include "model/COpenFileHelper.h"
-#include "model/CurrentSubdevice.h"
+#include "config/CurrentSubdevice.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"

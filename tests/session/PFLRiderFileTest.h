@@ -4,7 +4,7 @@
 // its definitions for; with the raw statements the tests check the file by.
 
 #include "db/CMOTables.h"
-#include "model/CurrentSubdevice.h"
+#include "config/CurrentSubdevice.h"
 #include "model/MorvexGlobals.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"

@@ -6,7 +6,7 @@
 #include "db/CMOTable.h"
 #include "db/generated/PersonalsSets.h"
 #include "model/CBMemFile.h"
-#include "model/CMOFile.h"
+#include "session/CMOFile.h"
 #include "platform/base/CArchive.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPerson.h"

@@ -5,8 +5,8 @@
 // property and marks the owner modified.
 
 #include "model/CMORuntimeClasses.h"
-#include "model/CMOMVX_Property.h"
-#include "model/PropertyGridValueRows.h"
+#include "config/properties/CMOMVX_Property.h"
+#include "config/properties/PropertyGridValueRows.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
 #include "tests/support/HeadlessAfxTest.h"

@@ -10,7 +10,7 @@
 
 #include "device/CComHelper.h"
 #include "device/CCommunicationZentRova.h"
-#include "model/CMOMVX_Devices.h"
+#include "config/CMOMVX_Devices.h"
 #include "platform/afx/CWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/devices/Ftd2xx.h"

@@ -1,0 +1,105 @@
+#pragma once
+// One row of DASHBOARDSSETS below its window-type copy, and for the default
+// set of a window type the dashboard window type with the dashboard themes
+// of DASHBOARDSTHEMES below it. Each theme remembers the id of the
+// dashboard it currently shows (the set's DefaultDashboardIDs column).
+
+#include "config/dashboards/CMorvexControlHelper.h"
+#include "model/CMorvexObj.h"
+
+class CMPA_DashboardsSetsSet;
+class CMPA_DashboardsThemesSet;
+class CMOMVX_WndType;
+
+class CMOMVX_DashboardsSet : public CMorvexObj {
+    DECLARE_DYNCREATE(CMOMVX_DashboardsSet)
+public:
+    static constexpr int kTypeId = 2506;
+
+    CMOMVX_DashboardsSet();
+
+    // --- Added virtual operations ------------------------------------------
+    // The current row of the set.
+    virtual void LoadFromRecord(const CMPA_DashboardsSetsSet& row);
+    // Writes the set's row (found by ID and the window type above it, else
+    // added). With bForce an existing default row also gets its Dashboards
+    // column emptied. 1 when a row was written.
+    virtual int Save(BOOL bForce);
+    using CMorvexObj::Save;
+
+    // --- Overrides -----------------------------------------------------------
+    // The set has no stored form of its own: its blob is empty.
+    void SerializeData(CArchive& ar, int nContent) override;
+    // CMOID_MVX_DashboardsSet: the ID (when not -1), else the window-type key
+    // (any case) unless the key is the one-byte text 0xFF.
+    BOOL Matches(const CMOID* pId) const override;
+    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
+
+    CMorvexControlHelper& GetControlHelper() { return m_controlHelper; }
+
+    int m_nID = -1;
+    CString m_strSubDeviceType;
+    CString m_strWndType;
+    int m_nSort = 0;
+    BOOL m_bDefault = FALSE;
+    BOOL m_bLocked = FALSE;
+    BOOL m_bTemplate = FALSE;
+
+private:
+    CMorvexControlHelper m_controlHelper;
+};
+
+class CMOMVX_DashboardWndType : public CMorvexObj {
+    DECLARE_DYNCREATE(CMOMVX_DashboardWndType)
+public:
+    static constexpr int kTypeId = 1113;
+
+    CMOMVX_DashboardWndType();
+
+    // The window type's two view numbers and key, and the current
+    // sub-device key.
+    virtual void LoadFromWndType(const CMOMVX_WndType& windowType);
+
+    // CMOID_MVX_DashboardWndType: the two view numbers (not both 0), else
+    // the key (when not empty, any case).
+    BOOL Matches(const CMOID* pId) const override;
+    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
+
+    int m_nView1 = 0;
+    int m_nView2 = 0;
+    CString m_strWndType;
+    CString m_strSubDeviceType;
+};
+
+// The tree caption of a theme key; no caption table exists, so it is empty.
+CString ThemeCaptionFromKey(LPCTSTR lpszKey);
+
+class CMOMVX_DashboardTheme : public CMorvexObj {
+    DECLARE_DYNCREATE(CMOMVX_DashboardTheme)
+public:
+    static constexpr int kTypeId = 1114;
+
+    CMOMVX_DashboardTheme();
+
+    // The current row of the set ([TimeSlider] is not read).
+    virtual void LoadFromRecord(const CMPA_DashboardsThemesSet& row);
+
+    // In any mode: loading reads a DefaultDashboardIDs list (count, then
+    // {theme key, dashboard id} pairs) and takes the id of the first pair
+    // of its own key; storing writes its own pair only, without a count.
+    void SerializeData(CArchive& ar, int nContent) override;
+    // CMOID_MVX_DashboardTheme: the same ID and the window-type key (any case).
+    BOOL Matches(const CMOID* pId) const override;
+    int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
+
+    int m_nID = 0;
+    int m_nCurDashboardID = -1;
+    CString m_strWndType;
+    CString m_strDashboardTheme;
+    BOOL m_bMultiDashboard = FALSE;
+    BOOL m_bMultiPersonSelect = FALSE;
+    BOOL m_bEnabled = FALSE;
+};

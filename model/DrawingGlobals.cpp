@@ -1,8 +1,0 @@
-#include "model/DrawingGlobals.h"
-
-// Definition order is construction order within this file.
-CBitmap SharedBitmaps[SharedBitmapCount];
-CFont SharedFonts[SharedFontCount];
-CBitmap SharedBitmap;
-CSharedGdiResources SharedGdiResources;
-std::unique_ptr<Gdiplus::Bitmap> LogoBitmap;

@@ -1,0 +1,8 @@
+#include "model/gui/DrawingGlobals.h"
+
+// Definition order is construction order within this file.
+CBitmap SharedBitmaps[SharedBitmapCount];
+CFont SharedFonts[SharedFontCount];
+CBitmap SharedBitmap;
+CSharedGdiResources SharedGdiResources;
+std::unique_ptr<Gdiplus::Bitmap> LogoBitmap;

@@ -1,0 +1,522 @@
+#include "config/dashboards/CMOMVX_DashboardsSets.h"
+
+#include "db/CMOTable.h"
+#include "db/CMOTables.h"
+#include "db/CMPA_DashboardsSetsSet.h"
+#include "model/CBMemFile.h"
+#include "config/dashboards/CMODashboardControl.h"
+#include "model/CMOID.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_DashboardsSet.h"
+#include "config/dashboards/CMOMVX_WndTypes.h"
+#include "config/dashboards/DashboardHelpers.h"
+#include "model/MorvexGlobals.h"
+#include "platform/base/CArchive.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "tests/db/SystemDatabasesFixture.h"
+#include "tests/config/dashboards/DashboardTestControls.h"
+#include "tests/support/RecordingGridAccess.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using IdPairs = std::vector<std::pair<const char*, int>>;
+
+using Bytes = std::vector<BYTE>;
+
+void ToByteArray(const Bytes& bytes, CByteArray& array)
+{
+    array.SetSize(static_cast<INT_PTR>(bytes.size()));
+    for (size_t i = 0; i < bytes.size(); ++i)
+        array[static_cast<INT_PTR>(i)] = bytes[i];
+}
+
+Bytes ToBytes(const CByteArray& array)
+{
+    return Bytes(array.GetData(), array.GetData() + array.GetSize());
+}
+
+// A DefaultDashboardIDs list: the count, then {theme key, dashboard id}.
+Bytes DefaultIds(const IdPairs& pairs, int nCount = -1)
+{
+    CByteArray bytes;
+    StoreArchiveBytes(bytes, [&](CArchive& ar) {
+        ar << (nCount >= 0 ? nCount : static_cast<int>(pairs.size()));
+        for (const auto& [key, id] : pairs)
+            ar << CString(key) << id;
+    });
+    return ToBytes(bytes);
+}
+
+// What a theme of the loaded tree says of itself.
+std::string ThemeText(const CMorvexObj* pNode)
+{
+    const auto* pTheme = dynamic_cast<const CMOMVX_DashboardTheme*>(pNode);
+    if (pTheme == nullptr)
+        return "not a theme";
+    return std::to_string(pTheme->m_nID) + " " + pTheme->m_strDashboardTheme.str() + " " +
+           std::to_string(pTheme->m_nCurDashboardID) + " " + pTheme->m_strWndType.str() + " " +
+           std::to_string(pTheme->m_bMultiDashboard) + std::to_string(pTheme->m_bMultiPersonSelect) +
+           std::to_string(pTheme->m_bEnabled);
+}
+
+class DashboardsSetsTest : public SystemDatabasesTest {
+protected:
+    void SetUp() override
+    {
+        SystemDatabasesTest::SetUp();
+        m_tables = std::make_unique<CMOTables>();
+        m_tables->Init();
+        ASSERT_NE(g_pMPA_DashboardsSetsSet, nullptr);
+        Exec("DELETE FROM [DASHBOARDSSETS]");
+        Exec("DELETE FROM [DASHBOARDSTHEMES]");
+        m_wndTypes.ReloadWndTypes(FALSE);
+        m_previousMode = CurrentWorkingMode;
+        m_previousSubdevice = CurrentSubdeviceTypeKey;
+        CurrentWorkingMode = 4;
+        CurrentSubdeviceTypeKey = "SDE_A";
+    }
+    void TearDown() override
+    {
+        CurrentWorkingMode = m_previousMode;
+        CurrentSubdeviceTypeKey = m_previousSubdevice;
+        m_tables.reset();
+        SystemDatabasesTest::TearDown();
+    }
+
+    static void Exec(LPCTSTR sql, const std::vector<COleVariant>& params = {})
+    {
+        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql, params);
+    }
+    static void AddSetRow(LONG id, LPCTSTR subDevice, LPCTSTR wndType, LPCTSTR name, BOOL bDefault,
+                          const Bytes& defaultIdBytes = Bytes())
+    {
+        CByteArray defaultIds;
+        ToByteArray(defaultIdBytes, defaultIds);
+        Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template, "
+             "DefaultDashboardIDs) VALUES (?1, ?2, ?3, ?4, 3, ?5, 1, 0, ?6)",
+             {COleVariant(id), COleVariant(subDevice), COleVariant(wndType), COleVariant(name),
+              COleVariant(static_cast<LONG>(bDefault)), COleVariant(defaultIds)});
+    }
+    static void AddThemeRow(LONG id, LPCTSTR wndType, LPCTSTR theme, LONG sort)
+    {
+        Exec("INSERT INTO [DASHBOARDSTHEMES] (ID, WndType, DashboardTheme, Sort, MultiDashboard, MultiPersonSelect, "
+             "TimeSlider, Enabled) VALUES (?1, ?2, ?3, ?4, 0, 1, 1, 1)",
+             {COleVariant(id), COleVariant(wndType), COleVariant(theme), COleVariant(sort)});
+    }
+
+    // The window-type copy of the key below the collection, or null.
+    CMorvexObj* CopyOf(LPCTSTR key) const
+    {
+        for (int i = 0; i < m_sets.GetChildCount(); ++i) {
+            const auto* pType = dynamic_cast<const CMOMVX_WndType*>(m_sets.ChildAt(i));
+            if (pType != nullptr && pType->m_strKey == key)
+                return m_sets.ChildAt(i);
+        }
+        return nullptr;
+    }
+    std::vector<std::string> CopyKeys() const
+    {
+        std::vector<std::string> keys;
+        for (int i = 0; i < m_sets.GetChildCount(); ++i) {
+            const auto* pType = dynamic_cast<const CMOMVX_WndType*>(m_sets.ChildAt(i));
+            keys.push_back(pType != nullptr ? pType->m_strKey.str() : "?");
+        }
+        return keys;
+    }
+
+    std::unique_ptr<CMOTables> m_tables;
+    CMOMVX_WndTypes m_wndTypes;
+    CMOMVX_DashboardsSets m_sets;
+    int m_previousMode = 0;
+    CString m_previousSubdevice;
+};
+
+TEST_F(DashboardsSetsTest, OnlyTheDefaultSetGetsItsWindowTypeAndThemes)
+{
+    AddSetRow(1, "SDE_A", "WNDTYPE_RFL_MONITOR", "Plain", FALSE);
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE, DefaultIds({{"THEME_B", 42}, {"THEME_A", 7}}));
+    AddSetRow(3, "SDE_B", "WNDTYPE_RFL_MONITOR", "Other device", TRUE);
+    // Claims three pairs but holds one, of another key.
+    AddSetRow(4, "SDE_A", "WNDTYPE_RFL_DIALOG", "Damaged", TRUE, DefaultIds({{"THEME_X", 9}}, 3));
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 2);
+    AddThemeRow(11, "WNDTYPE_RFL_MONITOR", "THEME_B", 1);
+    AddThemeRow(12, "WNDTYPE_RFL_MONITOR", "THEME_C", 3);
+    AddThemeRow(13, "WNDTYPE_RFL_DIALOG", "THEME_A", 1);
+    AddThemeRow(14, "WNDTYPE_PFL_MONITOR", "THEME_A", 1);
+
+    m_sets.LoadForMode(4);
+
+    EXPECT_EQ(CopyKeys(), (std::vector<std::string>{"WNDTYPE_RFL_MONITOR", "WNDTYPE_RFL_RECALL", "WNDTYPE_RFL_DIALOG",
+                                                    "WNDTYPE_RFL_ROOMPATTERN"}));
+    EXPECT_EQ(CopyOf("WNDTYPE_RFL_RECALL")->GetChildCount(), 0);
+    const CMorvexObj* pMonitor = CopyOf("WNDTYPE_RFL_MONITOR");
+    ASSERT_EQ(pMonitor->GetChildCount(), 2);
+    const auto* pPlain = dynamic_cast<const CMOMVX_DashboardsSet*>(pMonitor->ChildAt(0));
+    const auto* pMain = dynamic_cast<const CMOMVX_DashboardsSet*>(pMonitor->ChildAt(1));
+    ASSERT_NE(pPlain, nullptr);
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pPlain->GetName(), "Plain");
+    EXPECT_EQ(pPlain->GetChildCount(), 0);
+    EXPECT_EQ(pMain->GetName(), "Main");
+    EXPECT_EQ(pMain->m_nID, 2);
+    EXPECT_EQ(pMain->m_strSubDeviceType, "SDE_A");
+    EXPECT_EQ(pMain->m_nSort, 3);
+    EXPECT_TRUE(pMain->m_bDefault);
+    EXPECT_TRUE(pMain->m_bLocked);
+
+    ASSERT_EQ(pMain->GetChildCount(), 1);
+    const auto* pWndType = dynamic_cast<const CMOMVX_DashboardWndType*>(pMain->ChildAt(0));
+    ASSERT_NE(pWndType, nullptr);
+    EXPECT_EQ(pWndType->GetName(), WindowTypeCaption("WNDTYPE_RFL_MONITOR"));
+    EXPECT_EQ(pWndType->m_nView1, 256);
+    EXPECT_EQ(pWndType->m_strWndType, "WNDTYPE_RFL_MONITOR");
+    EXPECT_EQ(pWndType->m_strSubDeviceType, "SDE_A");
+    ASSERT_EQ(pWndType->GetChildCount(), 3);
+    // By Sort; a theme missing from the list keeps -1.
+    EXPECT_EQ(ThemeText(pWndType->ChildAt(0)), "11 THEME_B 42 WNDTYPE_RFL_MONITOR 011");
+    EXPECT_EQ(ThemeText(pWndType->ChildAt(1)), "10 THEME_A 7 WNDTYPE_RFL_MONITOR 011");
+    EXPECT_EQ(ThemeText(pWndType->ChildAt(2)), "12 THEME_C -1 WNDTYPE_RFL_MONITOR 011");
+    EXPECT_EQ(pWndType->ChildAt(0)->GetName(), "");
+
+    // A damaged id list leaves the theme at -1 and the load goes on.
+    const CMorvexObj* pDamaged = CopyOf("WNDTYPE_RFL_DIALOG")->ChildAt(0);
+    ASSERT_EQ(pDamaged->GetChildCount(), 1);
+    ASSERT_EQ(pDamaged->ChildAt(0)->GetChildCount(), 1);
+    EXPECT_EQ(ThemeText(pDamaged->ChildAt(0)->ChildAt(0)), "13 THEME_A -1 WNDTYPE_RFL_DIALOG 011");
+
+    EXPECT_FALSE(m_sets.IsModified(TRUE));
+
+    // A reload starts from an empty collection.
+    m_sets.Reload(FALSE);
+    EXPECT_EQ(m_sets.GetChildCount(), 4);
+    EXPECT_EQ(CopyOf("WNDTYPE_RFL_MONITOR")->GetChildCount(), 2);
+}
+
+TEST_F(DashboardsSetsTest, PersonalFileDashboardsServeStandardAndScientificMode)
+{
+    AddSetRow(1, "SDE_A", "WNDTYPE_PFL_MONITOR", "Monitor", TRUE);
+    AddThemeRow(10, "WNDTYPE_PFL_MONITOR", "THEME_A", 1);
+    struct Case {
+        int nMode;
+        bool bPersonalFile;
+    };
+    for (const Case c : {Case{1, true}, Case{2, true}, Case{4, false}}) {
+        SCOPED_TRACE(c.nMode);
+        CurrentWorkingMode = c.nMode;
+        m_sets.Reload(FALSE);
+        const CMOMVX_DashboardsSet* pDefault = m_sets.GetDefaultSet(16, 0);
+        EXPECT_EQ(CopyOf("WNDTYPE_PFL_MONITOR") != nullptr, c.bPersonalFile);
+        EXPECT_EQ(CopyOf("WNDTYPE_RFL_MONITOR") != nullptr, !c.bPersonalFile);
+        ASSERT_EQ(pDefault != nullptr, c.bPersonalFile);
+        if (pDefault != nullptr) {
+            EXPECT_EQ(pDefault->GetName(), "Monitor");
+            ASSERT_EQ(pDefault->GetChildCount(), 1);
+            EXPECT_EQ(pDefault->ChildAt(0)->GetChildCount(), 1);
+            EXPECT_EQ(GetDashboardSetForWindowType(16, "ignored"), pDefault);
+        }
+    }
+}
+
+TEST_F(DashboardsSetsTest, DefaultSetNeedsItsWindowTypeAndADefaultFlag)
+{
+    AddSetRow(1, "SDE_A", "WNDTYPE_RFL_MONITOR", "First", FALSE);
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Second", TRUE);
+    m_sets.Reload(FALSE);
+
+    CMOMVX_DashboardsSet* pDefault = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pDefault, nullptr);
+    EXPECT_EQ(pDefault->GetName(), "Second");
+    EXPECT_EQ(m_sets.GetDefaultSet(512, 0), nullptr);   // no rows for the recall type
+    EXPECT_EQ(m_sets.GetDefaultSet(256, 1), nullptr);
+    EXPECT_EQ(m_sets.GetDefaultSet(0, 0), nullptr);
+    pDefault->m_bDefault = FALSE;
+    EXPECT_EQ(m_sets.GetDefaultSet(256, 0), nullptr);
+
+    CMOMVX_DashboardsSets second;   // not the program's collection
+    EXPECT_EQ(g_pMOMVX_DashboardsSets, &m_sets);
+}
+
+struct StoredSet {
+    bool found = false;
+    std::string text;
+    INT_PTR nDashboardsBytes = -1;
+    INT_PTR nDefaultIdsBytes = -1;
+};
+
+StoredSet ReadSetRow(LONG id)
+{
+    StoredSet row;
+    CMPA_DashboardsSetsSet* pSet = g_pMPA_DashboardsSetsSet;
+    if (pSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE ID = ?1", {COleVariant(id)}) != 1)
+        return row;
+    row.found = true;
+    row.text = std::to_string(pSet->m_ID) + " " + pSet->m_SubDeviceType.str() + " " + pSet->m_WndType.str() + " " +
+               pSet->m_Name.str() + " " + std::to_string(pSet->m_Sort) + " " + std::to_string(pSet->m_Default) +
+               std::to_string(pSet->m_Locked) + std::to_string(pSet->m_Template);
+    row.nDashboardsBytes = pSet->m_Dashboards.GetSize();
+    row.nDefaultIdsBytes = pSet->m_DefaultDashboardIDs.GetSize();
+    return row;
+}
+
+// A set below a window-type copy of the key, as a load leaves it.
+CMOMVX_DashboardsSet* AddSet(CMorvexObj& parent, LONG id, LPCTSTR name, LPCTSTR wndType, BOOL bDefault)
+{
+    auto* pSet = new CMOMVX_DashboardsSet;
+    pSet->SetName(name);
+    pSet->m_nID = id;
+    pSet->m_strSubDeviceType = "SDE_A";
+    pSet->m_strWndType = wndType;
+    pSet->m_nSort = 9;
+    pSet->m_bDefault = bDefault;
+    pSet->m_bTemplate = TRUE;
+    parent.InsertChild(pSet, -1, FALSE);
+    return pSet;
+}
+
+CMOMVX_WndType* AddWndTypeCopy(CMorvexObj& sets, LPCTSTR key)
+{
+    auto* pType = new CMOMVX_WndType;
+    pType->m_strKey = key;
+    pType->m_nWorkingModes = 3;
+    pType->m_nView1 = 16;
+    sets.InsertChild(pType, -1, FALSE);
+    return pType;
+}
+
+TEST_F(DashboardsSetsTest, SaveAllWritesEverySetButTheDialogAndRoomPatternOnes)
+{
+    CMOMVX_WndType* pType = AddWndTypeCopy(m_sets, "WNDTYPE_PFL_MONITOR");
+    AddSet(*pType, 5, "Mine", "WNDTYPE_PFL_MONITOR", TRUE);
+    AddSet(*pType, 6, "Dialogs", "wndtype_nfw_dialog", FALSE);
+    AddSet(*pType, 7, "Patterns", "WndType_NFW_RoomPattern", FALSE);
+    AddSet(*pType, 8, "Same key, other text", "WNDTYPE_NFW_DIALOGS", FALSE);
+
+    m_sets.SaveAll(FALSE);
+
+    // A new row: every column from the set (the window type from the copy
+    // above it, Sort 0), and nothing in either blob column.
+    const StoredSet mine = ReadSetRow(5);
+    ASSERT_TRUE(mine.found);
+    EXPECT_EQ(mine.text, "5 SDE_A WNDTYPE_PFL_MONITOR Mine 0 101");
+    EXPECT_EQ(mine.nDashboardsBytes, 0);
+    EXPECT_EQ(mine.nDefaultIdsBytes, 0);
+    EXPECT_FALSE(ReadSetRow(6).found);
+    EXPECT_FALSE(ReadSetRow(7).found);
+    EXPECT_TRUE(ReadSetRow(8).found);
+    EXPECT_EQ(g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS]"), 2);
+}
+
+TEST_F(DashboardsSetsTest, SaveEmptiesTheDashboardsOfAStoredDefaultOnlyWhenForced)
+{
+    CByteArray dashboards;
+    dashboards.Add(1);
+    dashboards.Add(2);
+    dashboards.Add(3);
+    struct Case {
+        BOOL bStoredDefault;
+        BOOL bForce;
+        INT_PTR nBytesAfter;
+    };
+    for (const Case c : {Case{TRUE, TRUE, 0}, Case{TRUE, FALSE, 3}, Case{FALSE, TRUE, 3}}) {
+        SCOPED_TRACE(std::to_string(c.bStoredDefault) + std::to_string(c.bForce));
+        Exec("DELETE FROM [DASHBOARDSSETS]");
+        Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template, "
+             "Dashboards) VALUES (3, 'SDE_OLD', 'WNDTYPE_PFL_MONITOR', 'Old', 5, ?1, 1, 0, ?2)",
+             {COleVariant(static_cast<LONG>(c.bStoredDefault)), COleVariant(dashboards)});
+        CMOMVX_DashboardsSets sets;
+        // The set says it is the default whatever the row said: the row decides.
+        CMOMVX_DashboardsSet* pSet = AddSet(*AddWndTypeCopy(sets, "WNDTYPE_PFL_MONITOR"), 3, "New", "X", TRUE);
+
+        EXPECT_EQ(pSet->Save(c.bForce), 1);
+
+        const StoredSet row = ReadSetRow(3);
+        EXPECT_EQ(row.text, "3 SDE_A WNDTYPE_PFL_MONITOR New 0 101");
+        EXPECT_EQ(row.nDashboardsBytes, c.nBytesAfter);
+        EXPECT_EQ(g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS]"), 1);
+    }
+}
+
+TEST(DashboardThemeTest, WritesItsOwnPairAndMatchesByIdAndWindowType)
+{
+    CMOMVX_DashboardTheme theme;
+    theme.m_nID = 4;
+    theme.m_strWndType = "WNDTYPE_PFL_MONITOR";
+    theme.m_strDashboardTheme = "THEME_A";
+    theme.m_nCurDashboardID = 7;
+    CByteArray bytes;
+    SerializeObjectBytes(&theme, bytes, 0, 0);
+    CByteArray expected;
+    StoreArchiveBytes(expected, [](CArchive& ar) { ar << CString("THEME_A") << 7; });
+    EXPECT_EQ(ToBytes(bytes), ToBytes(expected));
+
+    // An empty list reads nothing; the key is compared with case.
+    theme.m_nCurDashboardID = -1;
+    CByteArray empty;
+    SerializeObjectBytes(&theme, empty, 1, 0);
+    CByteArray lowerCase;
+    ToByteArray(DefaultIds({{"theme_a", 5}}), lowerCase);
+    SerializeObjectBytes(&theme, lowerCase, 1, 0);
+    EXPECT_EQ(theme.m_nCurDashboardID, -1);
+
+    const CMOID_MVX_DashboardTheme same(4, "wndtype_pfl_monitor");
+    const CMOID_MVX_DashboardTheme otherId(5, "WNDTYPE_PFL_MONITOR");
+    EXPECT_TRUE(theme.Matches(&same));
+    EXPECT_FALSE(theme.Matches(&otherId));
+}
+
+TEST(DashboardsSetTest, MatchesByIdThenByWindowType)
+{
+    CMOMVX_DashboardsSet set;
+    set.m_strWndType = "WNDTYPE_PFL_MONITOR";
+    const CMOID_MVX_DashboardsSet byName(-1, "wndtype_pfl_monitor");
+    const CMOID_MVX_DashboardsSet noId(-1, "OTHER");
+    EXPECT_TRUE(set.Matches(&byName));
+    EXPECT_FALSE(set.Matches(&noId));   // ID -1 never matches, not even -1
+    set.m_nID = 8;
+    const CMOID_MVX_DashboardsSet byId(8, "OTHER");
+    EXPECT_TRUE(set.Matches(&byId));
+    // The key 0xFF stands for no window type: it matches no name.
+    set.m_nID = -1;
+    set.m_strWndType = "\xFF";
+    const CMOID_MVX_DashboardsSet byMark(-1, "\xFF");
+    EXPECT_FALSE(set.Matches(&byMark));
+
+    CMOMVX_DashboardWndType wndType;
+    wndType.m_strWndType = "WNDTYPE_PFL_MONITOR";
+    const CMOID_MVX_DashboardWndType noViews(0, 0, "");
+    EXPECT_FALSE(wndType.Matches(&noViews));   // both view numbers 0 never match
+    wndType.m_nView1 = 16;
+    const CMOID_MVX_DashboardWndType byViews(16, 0, "");
+    const CMOID_MVX_DashboardWndType byKey(1, 1, "wndtype_pfl_monitor");
+    EXPECT_TRUE(wndType.Matches(&byViews));
+    EXPECT_TRUE(wndType.Matches(&byKey));
+}
+
+TEST(DashboardsSetTest, GridsShowTheirFieldsAsText)
+{
+    CRecordingGridAccess grid;
+    CMOPropertyGridAccess* pPrevious = CMorvexObj::GetPropertyGridAccess();
+    CMorvexObj::SetPropertyGridAccess(&grid);
+    auto* pGrid = reinterpret_cast<CMFCPropertyGridCtrl*>(&grid);
+
+    CMOMVX_DashboardsSet set;
+    set.SetName("Main");
+    set.m_nID = 2;
+    set.m_strWndType = "WNDTYPE_PFL_MONITOR";
+    set.m_strSubDeviceType = "SDE_A";
+    set.m_nSort = 3;
+    set.m_bDefault = TRUE;
+    EXPECT_TRUE(set.FillPropertyGrid(pGrid));
+    CMOMVX_DashboardTheme theme;
+    theme.m_nID = 4;
+    theme.m_strWndType = "WNDTYPE_PFL_MONITOR";
+    theme.m_strDashboardTheme = "THEME_A";
+    theme.m_bEnabled = TRUE;
+    EXPECT_TRUE(theme.FillPropertyGrid(pGrid));
+    CMorvexObj::SetPropertyGridAccess(pPrevious);
+
+    const std::vector<std::string> expected = {
+        "group Morvex object: CMOMVX_DashboardsSet",
+        "row Name=Main (under first) ro",
+        "row ID=2 (under first) ro",
+        "row WndType=WNDTYPE_PFL_MONITOR (under first) ro",
+        "row SubDeviceType=SDE_A (under first) ro",
+        "row Sort=3 (under first) ro",
+        "row Default=1 (under first) ro",
+        "row Locked=0 (under first) ro",
+        "row Template=0 (under first) ro",
+        "expand",
+        "group Morvex object: CMOMVX_DashboardTheme",
+        "row ID=4 (under first) ro",
+        "row CurDashboardID=-1 (under first) ro",
+        "row Name= (under first) ro",
+        "row WndType=WNDTYPE_PFL_MONITOR (under first) ro",
+        "row DashboardTheme=THEME_A (under first) ro",
+        "row MultiDashboard=0 (under first) ro",
+        "row MultiPersonSelect=0 (under first) ro",
+        "row Enabled=1 (under first) ro",
+        "expand",
+    };
+    EXPECT_EQ(grid.calls, expected);
+}
+
+// Records the binding; binds whenever the helper holds a person.
+class CBindingTestControl : public CTestDashboardControl {
+public:
+    void ClearBoundData() override { log.push_back("clear"); }
+    BOOL BindData(CMorvexControlHelper& helper) override
+    {
+        log.push_back(helper.m_persons.IsEmpty() ? "empty" : helper.m_persons[0]->GetName().str());
+        return !helper.m_persons.IsEmpty();
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST(BindPresentationControlDataTest, TakesTheNearestOwnerThatBindsSomething)
+{
+    std::unique_ptr<CMORuntimeClasses> registry;
+    if (g_pMORuntimeClasses == nullptr)
+        registry = std::make_unique<CMORuntimeClasses>();
+    CMorvexObj dashboardData(0, "dashboard data");
+    CMorvexObj setData(0, "set data");
+    CMorvexObj setsData(0, "sets data");
+
+    CMOMVX_DashboardsSets sets;
+    auto* pSet = new CMOMVX_DashboardsSet;
+    sets.InsertChild(pSet, -1, FALSE);
+    auto* pDashboard = new CMOMVX_Dashboard;
+    pSet->InsertChild(pDashboard, -1, FALSE);
+    auto* pRoot = new CMOMVX_DashboardItem;
+    pDashboard->InsertChild(pRoot, -1, FALSE);
+    auto* pItem = new CMOMVX_DashboardItem;
+    pRoot->InsertChild(pItem, -1, FALSE);
+
+    struct Case {
+        bool bDashboard, bSet, bSets;
+        std::vector<std::string> log;
+        BOOL bBound;
+    };
+    const Case cases[] = {
+        {true, true, true, {"clear", "dashboard data"}, TRUE},
+        {false, true, true, {"clear", "empty", "set data"}, TRUE},
+        {false, false, true, {"clear", "empty", "empty", "sets data"}, TRUE},
+        {false, false, false, {"clear", "empty", "empty", "empty"}, FALSE},
+    };
+    for (const Case& c : cases) {
+        pDashboard->GetControlHelper().RemoveAll();
+        pSet->GetControlHelper().RemoveAll();
+        sets.GetControlHelper().RemoveAll();
+        if (c.bDashboard)
+            pDashboard->GetControlHelper().m_persons.Add(&dashboardData);
+        if (c.bSet)
+            pSet->GetControlHelper().m_persons.Add(&setData);
+        if (c.bSets)
+            sets.GetControlHelper().m_persons.Add(&setsData);
+        CBindingTestControl control;
+        EXPECT_EQ(BindPresentationControlData(pItem, &control), c.bBound);
+        EXPECT_EQ(control.log, c.log);
+    }
+
+    // An item outside any dashboard only loses what it showed.
+    CMOMVX_DashboardItem loose;
+    CBindingTestControl control;
+    EXPECT_FALSE(BindPresentationControlData(&loose, &control));
+    EXPECT_EQ(control.log, std::vector<std::string>{"clear"});
+}
+
+TEST(GetDashboardSetForWindowTypeTest, NeedsTheProgramsCollection)
+{
+    ASSERT_EQ(g_pMOMVX_DashboardsSets, nullptr);
+    EXPECT_EQ(GetDashboardSetForWindowType(16, ""), nullptr);
+}
+
+} // namespace

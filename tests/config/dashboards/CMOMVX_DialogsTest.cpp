@@ -1,0 +1,188 @@
+// The dialogs collection and the room patterns: both keep themselves in one
+// fixed DASHBOARDSSETS row of their own window type.
+
+#include "config/dashboards/CMOMVX_Dialogs.h"
+#include "config/dashboards/CMOMVX_RoomPatterns.h"
+
+#include "db/CMOTable.h"
+#include "db/CMOTables.h"
+#include "db/CMPA_DashboardsSetsSet.h"
+#include "model/CMORuntimeClasses.h"
+#include "tests/db/SystemDatabasesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StoredRow {
+    std::string subDeviceType;
+    std::string wndType;
+    std::string name;
+    int sort = 0;
+    BOOL isDefault = FALSE;
+    BOOL locked = FALSE;
+    BOOL isTemplate = FALSE;
+    INT_PTR blobSize = 0;
+
+    bool operator==(const StoredRow&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const StoredRow& r)
+{
+    return os << r.subDeviceType << "/" << r.wndType << "/" << r.name << "/" << r.sort << "/" << r.isDefault << "/"
+              << r.locked << "/" << r.isTemplate << "/" << r.blobSize;
+}
+
+class FixedRowsTest : public SystemDatabasesTest {
+protected:
+    void SetUp() override
+    {
+        SystemDatabasesTest::SetUp();
+        m_tables = std::make_unique<CMOTables>();
+        m_tables->Init();
+        m_ui.Clear();   // the progress of opening the tables
+        AddRow(1, "WNDTYPE_NFW_DIALOG");
+        AddRow(2, "WNDTYPE_NFW_ROOMPATTERN");
+        AddRow(3, "WNDTYPE_PFL_MONITOR");
+    }
+    void TearDown() override
+    {
+        m_tables.reset();
+        SystemDatabasesTest::TearDown();
+    }
+
+    static void Exec(LPCTSTR sql, const std::vector<COleVariant>& params = {})
+    {
+        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql, params);
+    }
+    // A row as an older save or an editor may have left it.
+    static void AddRow(LONG id, LPCTSTR wndType)
+    {
+        CByteArray blob;
+        blob.Add(1);
+        blob.Add(2);
+        blob.Add(3);
+        Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template, "
+             "Dashboards) VALUES (?1, 'SDE_OLD', ?2, 'Old', 5, 1, 0, 1, ?3)",
+             {COleVariant(id), COleVariant(wndType), COleVariant(blob)});
+    }
+    static StoredRow Row(LONG id)
+    {
+        StoredRow row;
+        CMPA_DashboardsSetsSet* set = g_pMPA_DashboardsSetsSet;
+        if (set->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE ID = ?1", {COleVariant(id)}) != 1)
+            return row;
+        row.subDeviceType = set->m_SubDeviceType.str();
+        row.wndType = set->m_WndType.str();
+        row.name = set->m_Name.str();
+        row.sort = set->m_Sort;
+        row.isDefault = set->m_Default;
+        row.locked = set->m_Locked;
+        row.isTemplate = set->m_Template;
+        row.blobSize = set->m_Dashboards.GetSize();
+        return row;
+    }
+    static int RowCount() { return g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS]"); }
+    static StoredRow OldRow(LPCTSTR wndType) { return {"SDE_OLD", wndType, "Old", 5, TRUE, FALSE, TRUE, 3}; }
+
+    struct Owner {
+        const char* wndType;
+        LONG id;
+        std::function<std::unique_ptr<CMorvexObj>()> make;
+    };
+    static std::vector<Owner> Owners()
+    {
+        return {
+            {"WNDTYPE_NFW_DIALOG", 1, [] { return std::unique_ptr<CMorvexObj>(new CMOMVX_Dialogs); }},
+            {"WNDTYPE_NFW_ROOMPATTERN", 2, [] { return std::unique_ptr<CMorvexObj>(new CMOMVX_RoomPatterns); }},
+        };
+    }
+
+    std::unique_ptr<CMOTables> m_tables;
+};
+
+TEST_F(FixedRowsTest, SaveRewritesOnlyItsOwnRowWithTheFixedValuesAndAnEmptyBlob)
+{
+    for (const Owner& owner : Owners()) {
+        SCOPED_TRACE(owner.wndType);
+        std::unique_ptr<CMorvexObj> object = owner.make();
+        object->Init();
+        object->Save();
+
+        const StoredRow expected{"SDE_ALL", owner.wndType, "Dialogs", 1, FALSE, TRUE, FALSE, 0};
+        EXPECT_EQ(Row(owner.id), expected);
+        EXPECT_FALSE(object->IsModified(TRUE));
+    }
+    EXPECT_EQ(Row(3), OldRow("WNDTYPE_PFL_MONITOR"));
+    EXPECT_EQ(RowCount(), 3);
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+}
+
+TEST_F(FixedRowsTest, WithoutASingleRowOfItsWindowTypeNothingIsWritten)
+{
+    Exec("DELETE FROM [DASHBOARDSSETS] WHERE ID = 1");
+    AddRow(4, "WNDTYPE_NFW_ROOMPATTERN");
+
+    for (const Owner& owner : Owners()) {
+        SCOPED_TRACE(owner.wndType);
+        std::unique_ptr<CMorvexObj> object = owner.make();
+        object->Init();
+        object->Save();
+    }
+
+    EXPECT_EQ(RowCount(), 3);   // no dialog row was made up
+    EXPECT_EQ(Row(2), OldRow("WNDTYPE_NFW_ROOMPATTERN"));
+    EXPECT_EQ(Row(4), OldRow("WNDTYPE_NFW_ROOMPATTERN"));
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+}
+
+TEST(FixedRowsOwners, FirstInstanceIsTheProgramsAndCopiesShareTheHelperLists)
+{
+    CMORuntimeClasses registry;
+    CMorvexObj person;
+    CMorvexObj holder;
+    ASSERT_EQ(g_pMOMVX_Dialogs, nullptr);
+    ASSERT_EQ(g_pMOMVX_RoomPatterns, nullptr);
+    {
+        CMOMVX_Dialogs dialogs;
+        CMOMVX_RoomPatterns patterns;
+        EXPECT_EQ(g_pMOMVX_Dialogs, &dialogs);
+        EXPECT_EQ(g_pMOMVX_RoomPatterns, &patterns);
+        EXPECT_EQ(dialogs.GetImage(), 256);
+        EXPECT_EQ(patterns.GetImage(), 258);
+        EXPECT_EQ(dialogs.m_controlHelper.m_persons.GetSize(), 0);
+
+        dialogs.m_controlHelper.m_persons.Add(&person);
+        dialogs.m_controlHelper.m_statisticsHolders.Add(&holder);
+        patterns.m_controlHelper.m_persons.Add(&person);
+        for (CMorvexObj* source : {static_cast<CMorvexObj*>(&dialogs), static_cast<CMorvexObj*>(&patterns)}) {
+            std::unique_ptr<CMorvexObj> copy(CloneObject(source, FALSE, nullptr, FALSE, FALSE));
+            ASSERT_NE(copy, nullptr);
+            // Later copies do not take over the program's instances.
+            EXPECT_EQ(g_pMOMVX_Dialogs, &dialogs);
+            EXPECT_EQ(g_pMOMVX_RoomPatterns, &patterns);
+            const CMorvexControlHelper* helper = nullptr;
+            const CMorvexControlHelper* original = nullptr;
+            if (auto* d = dynamic_cast<CMOMVX_Dialogs*>(copy.get())) {
+                helper = &d->m_controlHelper;
+                original = &dialogs.m_controlHelper;
+            } else if (auto* p = dynamic_cast<CMOMVX_RoomPatterns*>(copy.get())) {
+                helper = &p->m_controlHelper;
+                original = &patterns.m_controlHelper;
+            }
+            ASSERT_NE(helper, nullptr);
+            ASSERT_EQ(helper->m_persons.GetSize(), original->m_persons.GetSize());
+            EXPECT_EQ(helper->m_persons[0], &person);
+            EXPECT_EQ(helper->m_statisticsHolders.GetSize(), original->m_statisticsHolders.GetSize());
+        }
+    }
+    EXPECT_EQ(g_pMOMVX_Dialogs, nullptr);
+    EXPECT_EQ(g_pMOMVX_RoomPatterns, nullptr);
+}
+
+} // namespace
