@@ -22,8 +22,8 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
-#include "views/CMorvexCldFrm.h"
-#include "views/CMorvexDocument.h"
+#include "views/documents/CMorvexCldFrm.h"
+#include "views/documents/CMorvexDocument.h"
 
 #include <algorithm>
 #include <vector>

@@ -21,7 +21,7 @@
 #include "platform/base/CString.h"
 #include "platform/devices/DeviceNotification.h"
 #include "views/CChildFrameHost.h"
-#include "views/CViewBar.h"
+#include "views/bars/CViewBar.h"
 
 #include <array>
 #include <memory>

@@ -34,8 +34,8 @@
 #include "platform/user/Timers.h"
 #include "res/resource.h"
 #include "session/FileProperties.h"
-#include "views/CMorvexCldFrm.h"
-#include "views/CMorvexDocument.h"
+#include "views/documents/CMorvexCldFrm.h"
+#include "views/documents/CMorvexDocument.h"
 
 #include <memory>
 

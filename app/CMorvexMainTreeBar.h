@@ -6,7 +6,7 @@
 #include "app/CMorvexTreeCtrl.h"
 #include "platform/afx/CImageList.h"
 #include "platform/afx/CTabWnd.h"
-#include "views/CViewBar.h"
+#include "views/bars/CViewBar.h"
 
 class CMorvexMainTreeBar : public CViewBar {
     DECLARE_DYNAMIC(CMorvexMainTreeBar)

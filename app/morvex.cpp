@@ -1,7 +1,7 @@
 // Program entry: one instance per machine, the program's services, then
 // the application object's start-up and message loop.
 #include "app/CMorvexApp.h"
-#include "dialogs/CMorvexUiServices.h"
+#include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
 

@@ -25,7 +25,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/user/DialogManager.h"
 #include "res/resource.h"
-#include "views/CMorvexCldFrm.h"
+#include "views/documents/CMorvexCldFrm.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/platform/dao/DaoTestFiles.h"
 

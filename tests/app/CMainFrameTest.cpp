@@ -25,8 +25,8 @@
 #include "res/resource.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ShellFrameFixtures.h"
-#include "views/CMorvexCldFrm.h"
-#include "views/CMorvexDocument.h"
+#include "views/documents/CMorvexCldFrm.h"
+#include "views/documents/CMorvexDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,10 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "tests/views/RecordingChildFrameHost.h"
-#include "views/CMorvexCldFrm.h"
-#include "views/CMorvexControlBar.h"
-#include "views/CMorvexDocument.h"
-#include "views/CViewBar.h"
+#include "views/documents/CMorvexCldFrm.h"
+#include "views/bars/CMorvexControlBar.h"
+#include "views/documents/CMorvexDocument.h"
+#include "views/bars/CViewBar.h"
 
 #include <gtest/gtest.h>
 

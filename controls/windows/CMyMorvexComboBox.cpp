@@ -1,4 +1,4 @@
-#include "controls/CMyMorvexComboBox.h"
+#include "controls/windows/CMyMorvexComboBox.h"
 
 #include "db/CMOTable.h"
 #include "db/CMPA_TrainingComponentsToDeviceSet.h"

@@ -1,4 +1,4 @@
-#include "dialogs/CDlgMAI_Question.h"
+#include "dialogs/messages/CDlgMAI_Question.h"
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"

@@ -3,7 +3,7 @@
 // broadcast on destruction, the swallowed Move command and the AutoPlay
 // answer.
 
-#include "controls/CMorvexDialog.h"
+#include "controls/dialogbase/CMorvexDialog.h"
 
 #include "model/BroadcastUpdate.h"
 #include "platform/afx/CDialog.h"

@@ -1,4 +1,4 @@
-#include "views/CMorvexDocument.h"
+#include "views/documents/CMorvexDocument.h"
 
 #include "model/CMOID.h"
 #include "model/CMorvexObj.h"

@@ -1,4 +1,4 @@
-#include "dialogs/CDlgMAI_Info.h"
+#include "dialogs/messages/CDlgMAI_Info.h"
 
 CDlgMAI_Info::CDlgMAI_Info(const CString& strText, CWnd* pParent, BOOL bBroadcastOnDestroy)
     : CMorvexDialog(IDD, pParent, bBroadcastOnDestroy), m_strText(strText)

@@ -1,4 +1,4 @@
-#include "views/CViewBar.h"
+#include "views/bars/CViewBar.h"
 
 #include "platform/afx/CFrameWnd.h"
 #include "platform/afx/CWinApp.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The program's information box: the message text and "OK".
 
-#include "controls/CMorvexDialog.h"
+#include "controls/dialogbase/CMorvexDialog.h"
 #include "res/resource.h"
 
 class CDlgMAI_Info : public CMorvexDialog {

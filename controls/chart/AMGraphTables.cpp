@@ -1,4 +1,4 @@
-#include "controls/AMGraphTables.h"
+#include "controls/chart/AMGraphTables.h"
 
 #include "platform/afx/CComboBox.h"
 

@@ -1,7 +1,7 @@
-#include "dialogs/CMorvexUiServices.h"
+#include "dialogs/messages/CMorvexUiServices.h"
 
-#include "dialogs/CDlgMAI_Info.h"
-#include "dialogs/CDlgMAI_Question.h"
+#include "dialogs/messages/CDlgMAI_Info.h"
+#include "dialogs/messages/CDlgMAI_Question.h"
 
 int CMorvexUiServices::InfoBox(const CString& text, CWnd* pParent, BOOL modified)
 {

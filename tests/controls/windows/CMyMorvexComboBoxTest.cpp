@@ -1,6 +1,6 @@
-#include "controls/CMyMorvexComboBox.h"
+#include "controls/windows/CMyMorvexComboBox.h"
 
-#include "controls/AMGraphTables.h"
+#include "controls/chart/AMGraphTables.h"
 #include "db/CMOTables.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "tests/db/SystemDatabasesFixture.h"

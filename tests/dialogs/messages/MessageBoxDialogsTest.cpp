@@ -3,7 +3,7 @@
 // parameters database, the settings-changed broadcast on close, and the
 // key filter of the about and intro dialogs.
 
-#include "dialogs/CMorvexUiServices.h"
+#include "dialogs/messages/CMorvexUiServices.h"
 #include "dialogs/EscapeOnlyPreTranslateMessage.h"
 
 #include "db/CMOTable.h"

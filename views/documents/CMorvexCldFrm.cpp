@@ -1,9 +1,9 @@
-#include "views/CMorvexCldFrm.h"
+#include "views/documents/CMorvexCldFrm.h"
 
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 #include "views/CChildFrameHost.h"
-#include "views/CMorvexControlBar.h"
+#include "views/bars/CMorvexControlBar.h"
 
 #include <algorithm>
 

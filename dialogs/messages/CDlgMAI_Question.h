@@ -4,7 +4,7 @@
 // for all is kept in the settings rows "YesToAll" and "NoToAll", so that a
 // caller walking several items can apply it to the rest.
 
-#include "controls/CMorvexDialog.h"
+#include "controls/dialogbase/CMorvexDialog.h"
 #include "platform/base/UiServices.h"
 #include "res/resource.h"
 

@@ -1,4 +1,4 @@
-#include "views/CMorvexControlBar.h"
+#include "views/bars/CMorvexControlBar.h"
 
 #include "platform/afx/AfxRes.h"
 #include "platform/gdi/CDC.h"

@@ -1,4 +1,4 @@
-#include "controls/CMorvexDialog.h"
+#include "controls/dialogbase/CMorvexDialog.h"
 
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
