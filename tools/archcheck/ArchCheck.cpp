@@ -44,6 +44,23 @@ std::string NormalFolder(std::string folder)
     return folder;
 }
 
+// Calls 'line' with the number and tokens of every line that has any;
+// a read failure is an input error.
+template <class LineFn>
+void ForEachTokenLine(std::istream& in, const std::string& name, LineFn line)
+{
+    std::string text;
+    int lineNo = 0;
+    while (std::getline(in, text)) {
+        ++lineNo;
+        const std::vector<std::string> tokens = Tokens(text);
+        if (!tokens.empty())
+            line(lineNo, tokens);
+    }
+    if (in.bad())
+        throw InputError(name + ": cannot read");
+}
+
 std::string Where(const std::string& name, int line)
 {
     return name + ":" + std::to_string(line) + ": ";
@@ -326,13 +343,7 @@ Layers ParseLayers(std::istream& in, const std::string& name)
     Layers layers;
     std::set<std::string> libraries;
     std::set<std::string> folders;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::vector<std::string> tokens = Tokens(line);
-        if (tokens.empty())
-            continue;
+    ForEachTokenLine(in, name, [&](int lineNo, const std::vector<std::string>& tokens) {
         if (tokens.size() < 2)
             throw InputError(Where(name, lineNo) + "library '" + tokens[0] + "' has no folder");
         if (!libraries.insert(tokens[0]).second)
@@ -348,9 +359,7 @@ Layers ParseLayers(std::istream& in, const std::string& name)
             layer.folders.push_back(folder);
         }
         layers.layers.push_back(std::move(layer));
-    }
-    if (in.bad())
-        throw InputError(name + ": cannot read");
+    });
     // An empty list would pass every tree.
     if (layers.layers.empty())
         throw InputError(name + ": no libraries");
@@ -366,21 +375,13 @@ Layers ReadLayersFile(const fs::path& file)
 Exceptions ParseExceptions(std::istream& in, const std::string& name)
 {
     Exceptions exceptions;
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        const std::vector<std::string> tokens = Tokens(line);
-        if (tokens.empty())
-            continue;
+    ForEachTokenLine(in, name, [&](int lineNo, const std::vector<std::string>& tokens) {
         const std::string a = tokens.size() == 3 ? NormalFolder(tokens[1]) : std::string();
         const std::string b = tokens.size() == 3 ? NormalFolder(tokens[2]) : std::string();
         if (tokens[0] != "allow-cycle" || a.empty() || b.empty() || a == b)
             throw InputError(Where(name, lineNo) + "expected 'allow-cycle <folderA> <folderB>'");
         exceptions.allowedCycles.emplace_back(a, b);
-    }
-    if (in.bad())
-        throw InputError(name + ": cannot read");
+    });
     return exceptions;
 }
 
