@@ -58,7 +58,7 @@ const std::vector<DefaultSettingRow> kDefaultSettingRows = {
     {"Dlg_EditPAMsZones_InputInPercent", "0"},
     {"Dlg_EditRAMsZones_InputInPercent", "0"},
     {"Dlg_ShowDeviceTypeDlg", "1"},
-    {"Morvex_CurrentSubdevice", "5"},
+    {"Morvex_CurrentSubdevice", "3"},
     {"Export_Delimiter", "1"},
     {"Export_MakeHeader", "1"},
     {"Export_MakeIndex", "1"},

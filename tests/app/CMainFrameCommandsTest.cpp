@@ -320,7 +320,7 @@ protected:
         m_previousSubdevice = CurrentSubdeviceId;
         m_previousSubdeviceType = CurrentSubdeviceTypeKey;
         CurrentWorkingMode = 1;
-        SelectSubdevice(5, "SDE_ZENTROVA");
+        SelectSubdevice(3, "SDE_ZENTROVA");
 
         ASSERT_TRUE(MakeMainFrame());
         m_pFrame->ShowWindow(SW_SHOW);
@@ -512,13 +512,13 @@ TEST_F(MainFrameCommandsTest, EditorsGetTheReloadedDeviceOfTheCurrentSubdevice)
     EXPECT_EQ(m_dialogs.editorObject->GetTypeId(), CMOMVX_TrainingDevice::TypeId);
     EXPECT_EQ(static_cast<CMOMVX_PreparedItemsDevice*>(m_dialogs.editorObject)->m_strSubDeviceType, "SDE_ZENTROVA");
 
-    SelectSubdevice(6, "SDE_ZENTROVA_B");
+    SelectSubdevice(28, "SDE_ZENTROVA_B");
     Command(ID_EDIT_COMPUTER_RACES);
     ASSERT_NE(m_dialogs.editorObject, nullptr);
     EXPECT_EQ(m_dialogs.editorObject->GetTypeId(), CMOMVX_ComputerRaceDevice::TypeId);
     EXPECT_EQ(static_cast<CMOMVX_PreparedItemsDevice*>(m_dialogs.editorObject)->m_strSubDeviceType,
               "SDE_ZENTROVA_B");
-    EXPECT_EQ(m_dialogs.calls, (Calls{"EditTrainings 5", "EditComputerRaces 6"}));
+    EXPECT_EQ(m_dialogs.calls, (Calls{"EditTrainings 3", "EditComputerRaces 28"}));
     EXPECT_FALSE(trainings.IsModified(TRUE));
     EXPECT_FALSE(races.IsModified(TRUE));
 }
@@ -639,7 +639,7 @@ TEST_F(MainFrameCommandsTest, TransferFromAStickNeedsItsPersonsFolder)
 TEST_F(MainFrameCommandsTest, ModelBTransferAsksWhatToDoOneSecondLaterAndForgetsOnChoiceFour)
 {
     SetSetting("TransferSessionsSource", "2");
-    SelectSubdevice(6, "SDE_ZENTROVA_B");
+    SelectSubdevice(28, "SDE_ZENTROVA_B");
     m_dialogs.transferred = {"/data/a.pdb", "/data/b.pdb"};
     m_dialogs.finishedChoice = 4;
 

@@ -345,9 +345,9 @@ TEST_F(OpenFileDocumentTest, TheFirstEntrysSubdeviceIsCurrentAndTheDocumentReads
     AfxSetUiServices(&m_ui);
     ASSERT_TRUE(m_app.InitInstance());
     ASSERT_NE(g_pMPA_SubDevicesSet, nullptr);
-    const CString strType = g_pMPA_SubDevicesSet->GetSubDeviceTypeById(6);
+    const CString strType = g_pMPA_SubDevicesSet->GetSubDeviceTypeById(28);
     ASSERT_FALSE(strType.IsEmpty());
-    ASSERT_NE(CurrentSubdeviceId, 6);
+    ASSERT_NE(CurrentSubdeviceId, 28);
 
     COpenFileHelper files;
     const CString strPath = CString(m_dir.c_str()) + "/PersonalFiles/rider.pdb";
@@ -357,7 +357,7 @@ TEST_F(OpenFileDocumentTest, TheFirstEntrysSubdeviceIsCurrentAndTheDocumentReads
     ASSERT_NE(pDocument, nullptr);
     EXPECT_EQ(CTemplateTestDocument::pOpenFilesSeen, &files);
     EXPECT_EQ(CTemplateTestDocument::strOpenedPath, strPath);
-    EXPECT_EQ(CTemplateTestDocument::nSubdeviceWhileOpening, 6);
+    EXPECT_EQ(CTemplateTestDocument::nSubdeviceWhileOpening, 28);
     // The hand-over lasts only while the document opens.
     EXPECT_EQ(m_app.GetDocTemplate(2)->m_pOpenFiles, nullptr);
     EXPECT_EQ(m_app.OpenFileDocument(3, &files), nullptr);

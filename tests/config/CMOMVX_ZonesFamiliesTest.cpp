@@ -572,7 +572,7 @@ TEST_F(ZonesFamiliesDbTest, StandardModeLoadsStandardAndRaceFamiliesOfEverySubDe
     const auto* pDevice = dynamic_cast<CMOMVX_ZonesDevice*>(Node({0}));
     ASSERT_NE(pDevice, nullptr);
     EXPECT_EQ(pDevice->GetName(), "SDE_ZENTROVA");
-    EXPECT_EQ(pDevice->GetSubDeviceId(), 5);
+    EXPECT_EQ(pDevice->GetSubDeviceId(), 3);
     ASSERT_EQ(pDevice->GetChildCount(), 2);
     EXPECT_EQ(Node({0, 0})->GetName(), "Standard mode");
     EXPECT_EQ(Node({0, 1})->GetName(), "Race mode");

@@ -53,10 +53,10 @@ TEST_F(CurrentSubdeviceTest, ANewIdIsStoredKeptAndAnnouncedOnce)
 {
     EXPECT_EQ(GetCurrentSubdeviceType(), "");
 
-    SetCurrentSubdevice(6, TRUE);
+    SetCurrentSubdevice(28, TRUE);
 
-    EXPECT_EQ(CurrentSubdeviceId, 6);
-    EXPECT_EQ(StoredSetting(), "6");
+    EXPECT_EQ(CurrentSubdeviceId, 28);
+    EXPECT_EQ(StoredSetting(), "28");
     EXPECT_EQ(CurrentSubdeviceTypeKey, "SDE_ZENTROVA_B");
     EXPECT_EQ(GetCurrentSubdeviceType(), "DE_ZENTROVA_B");
     EXPECT_EQ(m_frame.titleUpdates, 1);
@@ -70,20 +70,20 @@ TEST_F(CurrentSubdeviceTest, ANewIdIsStoredKeptAndAnnouncedOnce)
     // The same id again: neither the setting nor anyone hears of it.
     g_pMOTablesMorvexParameters->GetDatabase()->Execute(
         "UPDATE [Parameters] SET [Value] = '99' WHERE [Name] = 'Morvex_CurrentSubdevice'");
-    SetCurrentSubdevice(6, TRUE);
+    SetCurrentSubdevice(28, TRUE);
     EXPECT_EQ(StoredSetting(), "99");
     EXPECT_EQ(m_frame.broadcasts.size(), 1u);
     EXPECT_EQ(m_frame.titleUpdates, 1);
 
     // The device type is read from the table on every call.
     g_pMOTablesMorvexParameters->GetDatabase()->Execute(
-        "UPDATE [SUBDEVICES] SET [DeviceType] = 'DE_OTHER' WHERE [ID] = 6");
+        "UPDATE [SUBDEVICES] SET [DeviceType] = 'DE_OTHER' WHERE [ID] = 28");
     EXPECT_EQ(GetCurrentSubdeviceType(), "DE_OTHER");
 }
 
 TEST_F(CurrentSubdeviceTest, AnIdWithoutARowLeavesTheKeysEmpty)
 {
-    SetCurrentSubdevice(5, FALSE);
+    SetCurrentSubdevice(3, FALSE);
     ASSERT_EQ(CurrentSubdeviceTypeKey, "SDE_ZENTROVA");
 
     SetCurrentSubdevice(42, FALSE);
@@ -104,9 +104,9 @@ TEST(CurrentSubdeviceWithoutTablesTest, StillChangesAndAnnounces)
     CRecordingMainFrame frame;
     ASSERT_EQ(g_pMPA_ParametersSet, nullptr);
 
-    SetCurrentSubdevice(5, TRUE);
+    SetCurrentSubdevice(3, TRUE);
 
-    EXPECT_EQ(CurrentSubdeviceId, 5);
+    EXPECT_EQ(CurrentSubdeviceId, 3);
     EXPECT_EQ(CurrentSubdeviceTypeKey, "");
     EXPECT_EQ(GetCurrentSubdeviceType(), "");
     EXPECT_EQ(frame.titleUpdates, 1);

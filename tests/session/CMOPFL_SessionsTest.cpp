@@ -35,7 +35,8 @@ namespace {
 
 // [COMPONENTSTODEVICE] of model A (DE_ZENTROVA), all 'SDE_ALL' and group 0,
 // in ID order: CD_TIME, CD_FORCE, CD_DIST_LEFT_LEG, CD_DIST_RIGHT_LEG, CD_HR.
-const std::vector<std::string> ModelAKeys = {"CD_TIME", "CD_FORCE", "CD_DIST_LEFT_LEG", "CD_DIST_RIGHT_LEG", "CD_HR"};
+const std::vector<std::string> ModelAKeys = {"CD_TIME",  "CD_FORCE", "CD_DIST_LEFT_LEG", "CD_DIST_RIGHT_LEG",
+                                             "CD_MARKER", "CD_HR"};
 
 // Parts of a second that a text column would round away.
 const DATE Start = COleDateTime(2024, 5, 2, 10, 0, 0).m_dt + 0.25 / 86400.0;
@@ -228,8 +229,8 @@ TEST_F(PFLSessionsTest, LiveSessionUsesTheFilesSubDeviceForGroupZeroAndItsGroup)
 
     CDaoDatabase& db = *pPerson->GetDatabase();
     EXPECT_EQ(PFLQueryRows(db, "SELECT ID, SessionID, ComponentType FROM Signals ORDER BY ID"),
-              (std::vector<std::string>{"0|0|CD_TIME", "2|0|CD_DIST_LEFT_LEG", "3|0|CD_DIST_RIGHT_LEG", "4|0|CD_HR",
-                                        "5|0|CD_POWER_2"}));
+              (std::vector<std::string>{"0|0|CD_TIME", "2|0|CD_DIST_LEFT_LEG", "3|0|CD_DIST_RIGHT_LEG", "4|0|CD_MARKER",
+                                        "5|0|CD_HR", "6|0|CD_POWER_2"}));
     EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, SampleRate FROM Sessions"), std::vector<std::string>{"0|Live|100"});
 }
 
@@ -256,7 +257,7 @@ TEST_F(PFLSessionsTest, SavingRewritesEverySessionSignalAndIntervalRow)
     EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, Comment FROM Sessions ORDER BY ID"),
               (std::vector<std::string>{"5|Stored|kept", "6|Live|", "7|Live|"}));
     EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 5"), std::vector<std::string>{"1"});
-    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"5"});
+    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"6"});
     EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID NOT IN (5, 6)"),
               std::vector<std::string>{"0"});
     EXPECT_EQ(PFLQueryRows(db, "SELECT Name, SessionID FROM Intervals"), std::vector<std::string>{"Whole|5"});

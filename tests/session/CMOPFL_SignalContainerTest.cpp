@@ -593,10 +593,9 @@ TEST_F(PFLSignalContainerTest, PeriodeSignalComesFromThePersonsSignal)
 
 TEST_F(PFLSignalContainerTest, BikeSubDevicesWithoutSensorTypeReadAsTheIndoorSensor)
 {
+    // The shipped bikes are sub-devices 3 and 28; any other keeps its type.
     ParametersDatabase()->Execute(
-        "INSERT INTO [SUBDEVICES] (ID, DeviceType, Type, Name) VALUES (3, 'DE_ZENTROVA', 'SDE_BIKE_3', 'Bike 3')");
-    ParametersDatabase()->Execute(
-        "INSERT INTO [SUBDEVICES] (ID, DeviceType, Type, Name) VALUES (28, 'DE_ZENTROVA', 'SDE_BIKE_28', 'Bike 28')");
+        "INSERT INTO [SUBDEVICES] (ID, DeviceType, Type, Name) VALUES (7, 'DE_ZENTROVA', 'SDE_OTHER', 'Other')");
     struct Case {
         const char* subDeviceType;
         int nSensorType;
@@ -604,7 +603,7 @@ TEST_F(PFLSignalContainerTest, BikeSubDevicesWithoutSensorTypeReadAsTheIndoorSen
         int nExpectedSubType;
     };
     const Case cases[] = {
-        {"SDE_BIKE_3", 0, 4, 12}, {"SDE_BIKE_28", 0, 4, 12}, {"SDE_BIKE_28", 5, 5, 2}, {"SDE_ZENTROVA", 0, 0, 2},
+        {"SDE_ZENTROVA", 0, 4, 12}, {"SDE_ZENTROVA_B", 0, 4, 12}, {"SDE_ZENTROVA_B", 5, 5, 2}, {"SDE_OTHER", 0, 0, 2},
     };
     for (const Case& c : cases) {
         CMOPFL_ReSignalContainer container;
@@ -617,7 +616,7 @@ TEST_F(PFLSignalContainerTest, BikeSubDevicesWithoutSensorTypeReadAsTheIndoorSen
 
     // Load applies it with the person's sub-device.
     ExecOnFile("INSERT INTO [SIGNALS] (ID, SessionID, ComponentType, SensorType) VALUES (1, 2, 'CD_FORCE', 0)");
-    CMorvexObj* pSession = OpenSession(2, "SDE_BIKE_3");
+    CMorvexObj* pSession = OpenSession(2, "SDE_ZENTROVA");
     CMOPFL_ReSignalContainer* pForce = AddContainer(pSession, "CO_FORCE", "CD_FORCE", 1);
     pSession->Load(0);
     EXPECT_EQ(pForce->m_nSensorType, 4);

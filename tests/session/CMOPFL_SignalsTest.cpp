@@ -136,6 +136,7 @@ TEST_F(PFLSignalsTest, LiveSignalsFollowTheFilesSubDeviceAndTheRidersGroup)
                                                 {2, "CD_FORCE", "Force"},
                                                 {3, "CD_DIST_LEFT_LEG", "Left pedal"},
                                                 {4, "CD_DIST_RIGHT_LEG", "Right pedal"},
+                                                {5, "CD_MARKER", "Marker"},
                                                 {6, "CD_HR", "Heart rate"},
                                                 {20, "CD_POWER_2", "Power 2"}}));
     EXPECT_FALSE(pSignals->IsModified(TRUE));
@@ -190,8 +191,9 @@ TEST_F(PFLSignalsTest, LiveSaveNumbersRowsByDefinitionPositionAndKeepsTheBuildsS
     EXPECT_EQ(ComponentRows(pPerson), (std::vector<ComponentRow>{{1, "CD_TIME", 0, false},
                                                                  {3, "CD_DIST_LEFT_LEG", 40960, false},
                                                                  {4, "CD_DIST_RIGHT_LEG", 16711680, false},
-                                                                 {5, "CD_HR", 12583104, true},
-                                                                 {6, "CD_POWER_1", 2424, true}}));
+                                                                 {5, "CD_MARKER", 32896, true},
+                                                                 {6, "CD_HR", 12583104, true},
+                                                                 {7, "CD_POWER_1", 2424, true}}));
 }
 
 TEST_F(PFLSignalsTest, LiveSaveOfGroupZeroWritesNothing)

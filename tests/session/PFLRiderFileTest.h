@@ -31,7 +31,7 @@ inline std::vector<std::string> PFLQueryRows(CDaoDatabase& db, const std::string
 
 class PFLRiderFileTest : public PFLDatabaseTest {
 protected:
-    static constexpr int ModelBSubdeviceId = 6;
+    static constexpr int ModelBSubdeviceId = 28;
 
     void SetUp() override
     {

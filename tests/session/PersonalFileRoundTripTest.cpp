@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,8 @@ const DATE EveningEnd = COleDateTime(2024, 3, 7, 18, 30, 5).m_dt;
 const DATE VideoStart = COleDateTime(2024, 3, 7, 9, 5, 6).m_dt + 0.375 / 86400.0;
 
 // The channels of model A, in the order of their definitions.
-const char* const ModelAChannels[] = {"CD_TIME", "CD_FORCE", "CD_DIST_LEFT_LEG", "CD_DIST_RIGHT_LEG", "CD_HR"};
+const char* const ModelAChannels[] = {"CD_TIME", "CD_FORCE", "CD_DIST_LEFT_LEG", "CD_DIST_RIGHT_LEG", "CD_MARKER", "CD_HR"};
+constexpr int ModelAChannelCount = static_cast<int>(std::size(ModelAChannels));
 
 constexpr int MorningSamples = 2000;
 constexpr int EveningSamples = 1000;
@@ -256,7 +258,7 @@ protected:
         ASSERT_EQ(Keys(pMorning), std::vector<std::string>(std::begin(ModelAChannels), std::end(ModelAChannels)));
 
         // What the live view writes while recording.
-        for (int c = 0; c < 5; ++c) {
+        for (int c = 0; c < ModelAChannelCount; ++c) {
             CMOPFL_SignalContainer* pMorningChannel = ContainerOf(pMorning, ModelAChannels[c]);
             CMOPFL_SignalContainer* pEveningChannel = ContainerOf(pEvening, ModelAChannels[c]);
             ASSERT_NE(pMorningChannel, nullptr);
@@ -364,7 +366,7 @@ TEST_F(PersonalFileRoundTripTest, EveryValueComesBackAfterSaveCloseAndReopen)
         for (CMOPFL_Session* pSession : sessions) {
             SCOPED_TRACE(pSession->GetName().str());
             ASSERT_EQ(Keys(pSession), std::vector<std::string>(std::begin(ModelAChannels), std::end(ModelAChannels)));
-            for (int c = 0; c < 5; ++c) {
+            for (int c = 0; c < ModelAChannelCount; ++c) {
                 SCOPED_TRACE(ModelAChannels[c]);
                 const CMOPFL_SignalContainer* pChannel = ContainerOf(pSession, ModelAChannels[c]);
                 EXPECT_STREQ(pChannel->GetRuntimeClass()->m_lpszClassName, "CMOPFL_ReSignalContainer");
