@@ -52,7 +52,11 @@ constexpr CodeName kComponentTypes[] = {
     {0, "CO_TIME"},     {1, "CO_FORCE"},         {2, "CO_ARC"},   {3, "CO_STRLEN"},
     {4, "CO_TOTFORCE"}, {5, "CO_VELOCITY_SYM"},  {6, "CO_VELOCITY"}, {7, "CO_ACCEL"},
     {8, "CO_HR"},       {9, "CO_DISTANCE"},      {10, "CO_POWER"}, {11, "CO_VIDEO"},
+    {12, "CO_MARKER"},
 };
+// The bikes' marker signal: a code, calibrated like the gain components
+// (without coefficients it keeps the raw code) rather than read as -1.
+constexpr int kMarkerComponentCode = 12;
 
 constexpr CodeName kSensorTypes[] = {
     {0, "Not defined"}, {1, "Sensored oarlock"}, {2, "Sensored box"}, {4, "Bike ergo sensor"}, {5, "Bending sensor"},
@@ -257,7 +261,7 @@ int CMOPFL_SignalContainer::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnor
 
 double CMOPFL_SignalContainer::CalibrateSample(double dRaw, BOOL bSubtractOffset) const
 {
-    if (m_nComponentCode < 0 || m_nComponentCode > 10)
+    if ((m_nComponentCode < 0 || m_nComponentCode > 10) && m_nComponentCode != kMarkerComponentCode)
         return -1.0;
     const INT_PTR n = m_Coefficients.GetSize();
     // Force takes a polynomial of up to four coefficients, every other

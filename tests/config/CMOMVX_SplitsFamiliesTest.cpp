@@ -154,6 +154,8 @@ protected:
         m_modes->ReloadModes(FALSE);
         m_families = std::make_unique<CMOMVX_SplitsFamilies>();
         m_families->Init();
+        // The tests' own activity rows in place of the shipped ones.
+        Exec("DELETE FROM [AAMSTODEVICE]");
 
         AddFamilyRow("SDE_ZENTROVA", "SPLITSTYPE_STANDARD", "Later", 7, OneListBlob("TSM_VELOCITY", 2));
         AddFamilyRow("SDE_ZENTROVA", "splitstype_standard", "Sooner", 3, OneListBlob("AAM_HR_STR", 1));

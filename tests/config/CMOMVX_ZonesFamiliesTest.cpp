@@ -473,6 +473,9 @@ protected:
         m_families = std::make_unique<CMOMVX_ZonesFamilies>();
         m_families->Init();
 
+        // The tests' own module rows in place of the shipped ones.
+        for (const char* table : {"PAMSTODEVICE", "RAMSTODEVICE", "AAMSTODEVICE"})
+            Exec((std::string("DELETE FROM [") + table + "]").c_str());
         for (const char* sub : {"SDE_ZENTROVA", "SDE_ZENTROVA_B"}) {
             Exec("INSERT INTO [PAMSTODEVICE] ([ID], [SubDeviceType], [ComponentType], [Name], [Sort], [Unit]) "
                  "VALUES (?1, ?2, 'PAM_FORCE', 'Force', 2, 'N')",

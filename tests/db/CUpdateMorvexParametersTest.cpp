@@ -7,6 +7,7 @@
 #include "platform/dao/CDaoException.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/platform/dao/DaoTestFiles.h"
+#include "tests/support/DaoQueryRows.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -92,18 +93,7 @@ protected:
     CDaoDatabase& Current() { return *g_pMOTablesMorvexParameters->GetDatabase(); }
 
     // The rows of one query as "a|b|c" texts, on an open database.
-    static std::vector<std::string> Rows(CDaoDatabase& db, const std::string& sql)
-    {
-        std::vector<std::string> rows;
-        CDaoStatement st(db.Connection().Handle(), sql);
-        while (st.Step()) {
-            std::string row;
-            for (int i = 0; i < st.ColumnCount(); ++i)
-                row += (i > 0 ? "|" : "") + st.ColumnText(i);
-            rows.push_back(row);
-        }
-        return rows;
-    }
+    static std::vector<std::string> Rows(CDaoDatabase& db, const std::string& sql) { return DaoQueryRows(db, sql); }
     std::vector<std::string> OldRows(const std::string& sql)
     {
         CDaoDatabase db;

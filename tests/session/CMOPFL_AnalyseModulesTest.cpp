@@ -80,6 +80,13 @@ IMPLEMENT_DYNCREATE(CPFLTestParameter, CMorvexObj)
 
 class PFLAnalyseModulesTest : public PFLDatabaseTest {
 protected:
+    // Each test writes the module rows it loads in place of the shipped ones.
+    void SetUp() override
+    {
+        PFLDatabaseTest::SetUp();
+        ParametersDatabase()->Execute("DELETE FROM [PAMSTODEVICE]");
+        ParametersDatabase()->Execute("DELETE FROM [PAMS]");
+    }
     void TearDown() override
     {
         m_list.reset();

@@ -204,17 +204,17 @@ TEST_F(PFLSessionsTest, APersonWithoutFileLoadsNoSessions)
 // still be built and saved from the file's model A definitions.
 TEST_F(PFLSessionsTest, LiveSessionUsesTheFilesSubDeviceForGroupZeroAndItsGroup)
 {
-    AddDefinition(20, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_2", 2);
+    AddDefinition(20, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_1", 1);
     AddDefinition(21, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_3", 3);
-    AddDefinition(22, "DE_ZENTROVA_B", "SDE_ALL", "CD_POWER_B", 2);
+    AddDefinition(22, "DE_ZENTROVA_B", "SDE_ALL", "CD_POWER_B", 1);
 
-    CMOPFL_Person* pPerson = OpenPerson(16, 2, m_path);
-    CMOPFL_Sessions* pSessions = AddSessions(pPerson, 3611, 2);
+    CMOPFL_Person* pPerson = OpenPerson(16, 1, m_path);
+    CMOPFL_Sessions* pSessions = AddSessions(pPerson, 3611, 1);
     CMOPFL_MoSession* pSession = AddLiveSession(pSessions, 0);
 
     EXPECT_EQ(pSession->GetSubDeviceType(), "SDE_ZENTROVA");
     std::vector<std::string> expected = ModelAKeys;
-    expected.push_back("CD_POWER_2");
+    expected.push_back("CD_POWER_1");
     ASSERT_EQ(Keys(pSession), expected);
     for (int i = 0; i < pSession->GetChildCount(); ++i) {
         const auto* pContainer = dynamic_cast<const CMOPFL_MoSignalContainer*>(pSession->ChildAt(i));
@@ -228,10 +228,10 @@ TEST_F(PFLSessionsTest, LiveSessionUsesTheFilesSubDeviceForGroupZeroAndItsGroup)
     pPerson->Save();
 
     CDaoDatabase& db = *pPerson->GetDatabase();
-    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, SessionID, ComponentType FROM Signals ORDER BY ID"),
+    EXPECT_EQ(DaoQueryRows(db, "SELECT ID, SessionID, ComponentType FROM Signals ORDER BY ID"),
               (std::vector<std::string>{"0|0|CD_TIME", "2|0|CD_DIST_LEFT_LEG", "3|0|CD_DIST_RIGHT_LEG", "4|0|CD_MARKER",
-                                        "5|0|CD_HR", "6|0|CD_POWER_2"}));
-    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, SampleRate FROM Sessions"), std::vector<std::string>{"0|Live|100"});
+                                        "5|0|CD_HR", "6|0|CD_POWER_1"}));
+    EXPECT_EQ(DaoQueryRows(db, "SELECT ID, Name, SampleRate FROM Sessions"), std::vector<std::string>{"0|Live|100"});
 }
 
 TEST_F(PFLSessionsTest, SavingRewritesEverySessionSignalAndIntervalRow)
@@ -254,13 +254,13 @@ TEST_F(PFLSessionsTest, SavingRewritesEverySessionSignalAndIntervalRow)
     dynamic_cast<CMOPFL*>(pPerson->GetParent())->Save();
 
     CDaoDatabase& db = *pPerson->GetDatabase();
-    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, Comment FROM Sessions ORDER BY ID"),
+    EXPECT_EQ(DaoQueryRows(db, "SELECT ID, Name, Comment FROM Sessions ORDER BY ID"),
               (std::vector<std::string>{"5|Stored|kept", "6|Live|", "7|Live|"}));
-    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 5"), std::vector<std::string>{"1"});
-    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"6"});
-    EXPECT_EQ(PFLQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID NOT IN (5, 6)"),
+    EXPECT_EQ(DaoQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 5"), std::vector<std::string>{"1"});
+    EXPECT_EQ(DaoQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID = 6"), std::vector<std::string>{"6"});
+    EXPECT_EQ(DaoQueryRows(db, "SELECT COUNT(*) FROM Signals WHERE SessionID NOT IN (5, 6)"),
               std::vector<std::string>{"0"});
-    EXPECT_EQ(PFLQueryRows(db, "SELECT Name, SessionID FROM Intervals"), std::vector<std::string>{"Whole|5"});
+    EXPECT_EQ(DaoQueryRows(db, "SELECT Name, SessionID FROM Intervals"), std::vector<std::string>{"Whole|5"});
     std::vector<std::string> texts;
     for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::ProgressSetText)) {
         if (call.text.Find("Session") != -1)
@@ -294,10 +294,10 @@ TEST_F(PFLSessionsTest, AFailedDeleteOrAppendLosesNoRow)
         EXPECT_TRUE(ThrowsFrameworkException<CDaoException>([&] { pPerson->Save(); }));
 
         CDaoDatabase& db = *pPerson->GetDatabase();
-        EXPECT_EQ(PFLQueryRows(db, "SELECT ID FROM Sessions"), std::vector<std::string>{"5"});
-        EXPECT_EQ(PFLQueryRows(db, "SELECT SessionID, ComponentType FROM Signals"),
+        EXPECT_EQ(DaoQueryRows(db, "SELECT ID FROM Sessions"), std::vector<std::string>{"5"});
+        EXPECT_EQ(DaoQueryRows(db, "SELECT SessionID, ComponentType FROM Signals"),
                   std::vector<std::string>{"5|CD_HR"});
-        EXPECT_EQ(PFLQueryRows(db, "SELECT Name FROM Intervals"), std::vector<std::string>{"Whole"});
+        EXPECT_EQ(DaoQueryRows(db, "SELECT Name FROM Intervals"), std::vector<std::string>{"Whole"});
     }
 }
 

@@ -124,6 +124,7 @@ TEST(SignalContainerCalibration, FollowsTheComponentAndTheCoefficientCount)
         {"co_hr", {0.5}, 20, 120.0, TRUE, 50.0},              // keys compare without case
         {"CO_TIME", {0.005, 99.0}, 0, 200.0, TRUE, 1.0},      // a gain uses c0 only
         {"CO_POWER", {}, 0, 42.0, TRUE, 42.0},                // no gain: raw
+        {"CO_MARKER", {}, 0, 35.0, TRUE, 35.0},               // the marker keeps its code
         {"CO_VIDEO", {2.0}, 0, 10.0, TRUE, -1.0},
         {"CO_UNKNOWN", {2.0}, 0, 10.0, TRUE, -1.0},
     };
@@ -313,6 +314,7 @@ TEST(SignalContainerObject, KeysCodesAndSensorCaptions)
     EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode("CO_VELOCITY_SYM"), 5);
     EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode("co_power"), 10);
     EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode("CO_VIDEO"), 11);
+    EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode("CO_MARKER"), 12);
     EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode("CO_VELOCITY_"), -1);
     EXPECT_EQ(CMOPFL_SignalContainer::ComponentTypeCode(nullptr), -1);
     EXPECT_EQ(CMOPFL_SignalContainer::SensorTypeName(4), "Bike ergo sensor");

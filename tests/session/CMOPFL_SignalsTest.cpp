@@ -123,12 +123,12 @@ using Rows = std::vector<std::tuple<int, std::string, std::string>>;
 
 TEST_F(PFLSignalsTest, LiveSignalsFollowTheFilesSubDeviceAndTheRidersGroup)
 {
-    AddDefinition(20, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_2", "Power 2", 2);
+    AddDefinition(20, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_1", "Power 1", 1);
     AddDefinition(21, "DE_ZENTROVA", "SDE_ZENTROVA", "CD_POWER_3", "Power 3", 3);
-    AddDefinition(22, "DE_ZENTROVA_B", "SDE_ALL", "CD_POWER_B", "Power B", 2);
-    CMOPFL_Person* pPerson = OpenPerson(16, 2);
+    AddDefinition(22, "DE_ZENTROVA_B", "SDE_ALL", "CD_POWER_B", "Power B", 1);
+    CMOPFL_Person* pPerson = OpenPerson(16, 1);
 
-    auto* pSignals = AddSignals<CMOPFL_MoSignals>(pPerson, 2);
+    auto* pSignals = AddSignals<CMOPFL_MoSignals>(pPerson, 1);
 
     EXPECT_EQ(pSignals->GetTypeId(), 5020);
     EXPECT_EQ(pSignals->GetSubDeviceType(), "SDE_ZENTROVA");
@@ -138,7 +138,7 @@ TEST_F(PFLSignalsTest, LiveSignalsFollowTheFilesSubDeviceAndTheRidersGroup)
                                                 {4, "CD_DIST_RIGHT_LEG", "Right pedal"},
                                                 {5, "CD_MARKER", "Marker"},
                                                 {6, "CD_HR", "Heart rate"},
-                                                {20, "CD_POWER_2", "Power 2"}}));
+                                                {20, "CD_POWER_1", "Power 1"}}));
     EXPECT_FALSE(pSignals->IsModified(TRUE));
 
     const CMOPFL_Signal* pForce = pSignals->FindSignal("cd_force");
@@ -172,7 +172,7 @@ TEST_F(PFLSignalsTest, LiveSignalsFollowTheFilesSubDeviceAndTheRidersGroup)
 
     const CMOID_PFL_Signal key("Cd_Hr");
     EXPECT_EQ(pPerson->FindDescendant(&key), pSignals->FindSignal("CD_HR"));
-    const CMOID_PFL_Signals list(2);
+    const CMOID_PFL_Signals list(1);
     EXPECT_EQ(pPerson->FindDescendant(&list), pSignals);
 }
 

@@ -125,7 +125,7 @@ TEST_F(PFLVideosTest, EachSessionLoadsItsVideosAndSavesOnlyItsOwnRows)
     VideoAt(pFour, 1)->SetProperty(PFLVIDEO_COMMENT, &comment, TRUE);
     pFour->Save();
 
-    EXPECT_EQ(PFLQueryRows(db, "SELECT ID, Name, SessionID, StartTimeMiliseconds, Comment FROM Videos ORDER BY ID"),
+    EXPECT_EQ(DaoQueryRows(db, "SELECT ID, Name, SessionID, StartTimeMiliseconds, Comment FROM Videos ORDER BY ID"),
               (std::vector<std::string>{"1|Sprint|4|125|cam", "2|Cool|4|125|front", "3|Other|5|125|outside"}));
     EXPECT_EQ(m_pPerson->GetSaveTransactionDepth(), 0);
 }
@@ -146,7 +146,7 @@ TEST_F(PFLVideosTest, AVideoWritesTheSessionIdItCarries)
     pNew->SetProperty(PFLVIDEO_SESSIONID, &nSession, TRUE);
     pFive->Save();
 
-    EXPECT_EQ(PFLQueryRows(*m_pPerson->GetDatabase(), "SELECT ID, SessionID FROM Videos ORDER BY ID"),
+    EXPECT_EQ(DaoQueryRows(*m_pPerson->GetDatabase(), "SELECT ID, SessionID FROM Videos ORDER BY ID"),
               (std::vector<std::string>{"1|4", "2|4", "3|5", "9|4"}));
 }
 

@@ -253,7 +253,7 @@ TEST_F(CMOSMTest, SaveSettingsWritesTheRowsThatHaveAModule)
     m_pSMs->SaveSettings();
 
     const std::vector<std::string> rows =
-        PFLQueryRows(*ParametersDatabase(), "SELECT ID, DecimalPlaces, Color, Active FROM [SMSTODEVICE] ORDER BY ID");
+        DaoQueryRows(*ParametersDatabase(), "SELECT ID, DecimalPlaces, Color, Active FROM [SMSTODEVICE] ORDER BY ID");
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0], "9|0|0|1");
     EXPECT_EQ(rows[1], "10|0|128|1");

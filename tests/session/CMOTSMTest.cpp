@@ -215,7 +215,7 @@ TEST_F(CMOTSMTest, LoadBuildsTheConfiguredModulesAndSaveKeepsValuesAndSums)
     pLoaded->m_nColor = 5;
     m_pTSMs->SaveSettings();
     const std::vector<std::string> rows =
-        PFLQueryRows(*ParametersDatabase(), "SELECT ID, Color FROM [TSMSTODEVICE] ORDER BY ID");
+        DaoQueryRows(*ParametersDatabase(), "SELECT ID, Color FROM [TSMSTODEVICE] ORDER BY ID");
     EXPECT_EQ(rows, std::vector<std::string>({"21|5", "22|99", "23|99"}));
 }
 

@@ -175,7 +175,7 @@ protected:
     {
         CDaoDatabase db;
         db.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        const std::vector<std::string> rows = PFLQueryRows(db, "SELECT LastName FROM [General]");
+        const std::vector<std::string> rows = DaoQueryRows(db, "SELECT LastName FROM [General]");
         EXPECT_EQ(rows.size(), 1u);
         return rows.empty() ? CString() : CString(rows[0].c_str());
     }

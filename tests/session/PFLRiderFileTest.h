@@ -10,24 +10,11 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_Directories.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/support/DaoQueryRows.h"
 
 #include <memory>
 #include <string>
 #include <vector>
-
-// Every row of the query, its columns joined by '|'.
-inline std::vector<std::string> PFLQueryRows(CDaoDatabase& db, const std::string& sql)
-{
-    std::vector<std::string> rows;
-    CDaoStatement statement(db.Connection().Handle(), sql);
-    while (statement.Step()) {
-        std::string row;
-        for (int c = 0; c < statement.ColumnCount(); ++c)
-            row += (c > 0 ? "|" : "") + statement.ColumnText(c);
-        rows.push_back(row);
-    }
-    return rows;
-}
 
 class PFLRiderFileTest : public PFLDatabaseTest {
 protected:

@@ -10,16 +10,16 @@ IMPLEMENT_DYNCREATE(CPFLTestLiveSession, CMOSession)
 IMPLEMENT_DYNCREATE(CPFLTestListNode, CMorvexObj)
 
 CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName,
-                                          const char* firstName)
+                                          const char* firstName, int nGroup)
 {
     const CString path = PersonalFilesDirectory + name;
     std::filesystem::copy_file(PathOf("PersonalFiles/Template/PersonalFileTemplate.pdb"), path.GetString());
     CDaoDatabase file;
     file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     file.Execute("DELETE FROM [General]");
-    file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, 3)",
+    file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, ?5)",
                  {COleVariant(lastName), COleVariant(firstName), COleVariant(COleDateTime(2024, 3, 7, 9, 5, 4)),
-                  COleVariant(subDeviceType)});
+                  COleVariant(subDeviceType), COleVariant(static_cast<LONG>(nGroup))});
     file.Close();
     return path;
 }

@@ -125,7 +125,7 @@ protected:
 
     // A copy of the personal-file template whose [GENERAL] row names the rider and sub-device.
     CString MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName = "Smith",
-                             const char* firstName = "Anna");
+                             const char* firstName = "Anna", int nGroup = 3);
 
     std::unique_ptr<CMOMVX_Errors> m_errors;
     std::unique_ptr<CMOTables> m_tables;

@@ -3,6 +3,8 @@
 // stored file, changed there, saved and reopened again. Every value must
 // come back as it was written.
 
+#include "db/CMOTable.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "db/CPFL_SignalsSet.h"
 #include "db/generated/PersonalFileSets.h"
 #include "model/CMOID.h"
@@ -10,6 +12,7 @@
 #include "model/COpenFileHelper.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "session/CMOPFL_AnalyseModules.h"
 #include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Monitor.h"
@@ -20,6 +23,7 @@
 #include "session/CMOPFL_Signals.h"
 #include "session/CMOPFL_Videos.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/support/DaoQueryRows.h"
 
 #include <gtest/gtest.h>
 
@@ -216,7 +220,7 @@ protected:
         auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
         m_monitor->InsertChild(pFile, -1, FALSE);
         COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
+        entry.m_strSubDeviceType = m_subDevice;
         CMOII_PFL info(&entry);
         pFile->Init(&info);
         pFile->Load(-1);
@@ -230,7 +234,7 @@ protected:
         auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, m_path));
         m_recall->InsertChild(pFile, -1, FALSE);
         COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
+        entry.m_strSubDeviceType = m_subDevice;
         CMOII_PFL info(&entry);
         pFile->Init(&info);
         pFile->Load(-1);
@@ -313,6 +317,7 @@ protected:
     }
 
     CString m_path;
+    CString m_subDevice = "SDE_ZENTROVA";
     TestPersonList m_riders;
     std::unique_ptr<CMOPFL_MonitorFiles> m_monitor;
     std::unique_ptr<CMOPFL_RecallFiles> m_recall;
@@ -514,4 +519,59 @@ TEST_F(PersonalFileRoundTripTest, AFileWithoutVideosTableLoadsAndSavesItsSession
     ASSERT_EQ(sessions.size(), 2u);
     ExpectIntervals(sessions[1], {{"Whole session", 0, 0, EveningSamples - 1, ""}, {"Cool-down", 1, 800, 999, "slow"}});
     EXPECT_EQ(ContainerOf(sessions[0], "CD_HR")->m_Samples.GetSize(), MorningSamples);
+}
+
+// A rider's file of each shipped bike, recorded and recalled as the program
+// does it: the bike's sub-device, its signals with the marker fifth, the
+// modules its rows give, and stroke detection on the pedal counters.
+TEST_F(PersonalFileRoundTripTest, EachShippedBikeRecordsItsSignalsInOrderAndLoadsItsModules)
+{
+    struct Bike {
+        const char* subDevice;
+        int nId;
+    };
+    const std::vector<std::string> channels(std::begin(ModelAChannels), std::end(ModelAChannels));
+    for (const Bike& bike : {Bike{"SDE_ZENTROVA", 3}, Bike{"SDE_ZENTROVA_B", 28}}) {
+        SCOPED_TRACE(bike.subDevice);
+        EXPECT_EQ(g_pMPA_SubDevicesSet->GetSubDeviceId(bike.subDevice), bike.nId);
+        m_subDevice = bike.subDevice;
+        m_path = MakePersonalFile((std::string("bike_") + bike.subDevice + ".pdb").c_str(), bike.subDevice, "Novak",
+                                  "Jana", 1);
+        // The modules a file of the window type loads for the bike's one rider.
+        auto shipped = [&](const char* flag) {
+            return static_cast<size_t>(std::stoi(DaoQueryRows(*g_pMOTablesMorvexParameters->GetDatabase(),
+                                                              std::string("SELECT COUNT(*) FROM PAMSTODEVICE WHERE "
+                                                                          "SubDeviceType = '") +
+                                                                  bike.subDevice + "' AND ([Group] = 0 OR [Group] = 1) "
+                                                                  "AND " + flag + " <> 0")[0]));
+        };
+        auto modules = [](const CMOPFL* pFile) {
+            return ChildrenOf<CMOPFL_AnalyseModule>(FirstChildOf<CMOPFL_AnalyseModules>(PersonOf(pFile))).size();
+        };
+
+        CMOPFL_Monitor* pMonitor = OpenMonitor();
+        ASSERT_NE(PersonOf(pMonitor), nullptr);
+        pMonitor->AddMonitorSession(200, MorningStart, "Morning");
+        ASSERT_EQ(SessionsOf(pMonitor).size(), 1u);
+        EXPECT_EQ(Keys(SessionsOf(pMonitor)[0]), channels);
+        EXPECT_GT(shipped("DisplayActive"), 0u);
+        EXPECT_EQ(modules(pMonitor), shipped("DisplayActive"));
+        // Live: the pedal counters are the third and fourth words of the live record.
+        EXPECT_EQ(pMonitor->GetPeriodeSignalIndex(1, 1, 0), 2);
+        EXPECT_EQ(pMonitor->GetPeriodeSignalIndex(2, 1, 0), 3);
+        pMonitor->Save();
+        m_monitor.reset();
+
+        CMOPFL_Recall* pRecall = OpenRecall();
+        ASSERT_NE(PersonOf(pRecall), nullptr);
+        EXPECT_EQ(PersonOf(pRecall)->m_strSubDeviceType, bike.subDevice);
+        ASSERT_EQ(SessionsOf(pRecall).size(), 1u);
+        EXPECT_EQ(Keys(SessionsOf(pRecall)[0]), channels);
+        EXPECT_EQ(modules(pRecall), shipped("Analyse"));
+        EXPECT_EQ(pRecall->GetPeriodeSignalIndex(1, 1, 0), 2);
+        EXPECT_EQ(pRecall->GetPeriodeSignalIndex(2, 1, 0), 3);
+        // No module was dropped for a component the bike lacks.
+        EXPECT_EQ(m_errors->GetCount(), 0);
+        m_recall.reset();
+    }
 }
