@@ -5,8 +5,27 @@
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool IsSet(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
+    // Without a screen the program would run unseen until killed: say so,
+    // unless a display (headless among them) was asked for by name.
+    if (!IsSet("MORVEX_DISPLAY") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "morvex: no screen: DISPLAY is not set (MORVEX_DISPLAY=headless runs without one)\n");
+        return 1;
+    }
     // Before the application object runs, so that a second copy ends
     // before it makes any window.
     CreateSingleInstanceMutex();

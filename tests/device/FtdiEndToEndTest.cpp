@@ -251,7 +251,8 @@ TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
     ASSERT_NE(pWorker, nullptr);
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
-    std::thread feeder([&] { m_bike->Emit(2000); });
+    // Once the port is closed nobody reads: the rest is lost, not waited on.
+    std::thread feeder([&] { m_bike->Emit(2000, true); });
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pComm->GetWriteIndex() > 10; }));
     pComm->StopAcquisition(TRUE);
     EXPECT_FALSE(pWorker->IsOpen());

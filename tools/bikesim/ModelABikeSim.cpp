@@ -166,10 +166,10 @@ RideSample ModelABikeSim::NextSample() const
     return m_options.ride.SampleAt(m_nSample.load(), std::max(m_options.samplesPerSecond, 1), m_options.forceOffset);
 }
 
-void ModelABikeSim::Emit(int n)
+void ModelABikeSim::Emit(int n, bool bMayDrop)
 {
     std::lock_guard lock(m_writeMutex);
-    EmitLocked(n, false);
+    EmitLocked(n, bMayDrop);
 }
 
 void ModelABikeSim::EmitLocked(int n, bool bMayDrop)

@@ -86,8 +86,10 @@ public:
     void Stop();
     const std::string& SlavePath() const { return m_slavePath; }
 
-    // Writes n live messages at once (the stream's next samples).
-    void Emit(int n);
+    // Writes n live messages at once (the stream's next samples). It waits
+    // for the reader unless bMayDrop, where what nobody reads is lost as in
+    // the adapter's overflowing buffer (a closed port reads nothing).
+    void Emit(int n, bool bMayDrop = false);
     void SetStreaming(bool bOn) { m_bStreaming = bOn; }
     // Bytes as they are, such as part of a message.
     void WriteRaw(const std::string& bytes);

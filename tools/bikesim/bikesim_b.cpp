@@ -8,7 +8,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +36,13 @@ int main(int argc, char** argv)
     const std::string strSerial = argc > 4 ? argv[4] : "25000001";
     const int nLiveMs = argc > 5 ? std::atoi(argv[5]) : 40;
 
+    // The folder is the simulator's own: made when missing, as the README runs it.
+    std::error_code error;
+    std::filesystem::create_directories(argv[1], error);
+    if (error) {
+        std::fprintf(stderr, "cannot make %s: %s\n", argv[1], error.message().c_str());
+        return 1;
+    }
     bikesim::ModelBBikeSim bike(argv[1], nVendorId, nProductId, strSerial);
     if (!bike.Start()) {
         std::fprintf(stderr, "cannot serve %s\n", bike.SocketPath().c_str());
