@@ -1,6 +1,7 @@
 #include "app/CAboutDlg.h"
 
 #include "app/CMorvexApp.h"
+#include "app/MorvexVersion.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
@@ -52,7 +53,16 @@ LRESULT CAboutImageButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
     return CButton::WindowProc(message, wParam, lParam);
 }
 
+namespace {
+
+// The plain background of the about picture and the light text on it.
+constexpr COLORREF kPictureNavy = RGB(27, 45, 70);
+constexpr COLORREF kVersionInk = RGB(220, 226, 235);
+
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+    ON_WM_CTLCOLOR()
     ON_BN_CLICKED(IDC_ABOUT_OK, &CAboutDlg::OnOkButton)
     ON_BN_CLICKED(IDC_ABOUT_WEB, &CAboutDlg::OnWebPage)
 END_MESSAGE_MAP()
@@ -96,7 +106,20 @@ BOOL CAboutDlg::OnInitDialog()
         m_ok.MoveWindow(15, 299, 85, 57, FALSE);
     if (m_web.GetSafeHwnd() != nullptr)
         m_web.MoveWindow(191, 289, 121, 67, FALSE);
+    SetDlgItemText(IDC_ABOUT_VERSION, "Version " MORVEX_VERSION);
     return TRUE;
+}
+
+HBRUSH CAboutDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
+{
+    if (pWnd == nullptr || pWnd->GetDlgCtrlID() != IDC_ABOUT_VERSION)
+        return CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
+    // Filled with the picture's own navy, so the line looks printed on it.
+    if (m_versionBack.GetSafeHandle() == nullptr)
+        m_versionBack.CreateSolidBrush(kPictureNavy);
+    pDC->SetTextColor(kVersionInk);
+    pDC->SetBkColor(kPictureNavy);
+    return static_cast<HBRUSH>(m_versionBack.GetSafeHandle());
 }
 
 void CAboutDlg::OnOkButton()

@@ -1,7 +1,8 @@
 #pragma once
-// The about box: a picture over the whole box and two image buttons, "OK"
-// and the maker's web page. The buttons draw their images themselves and
-// show the second image while the mouse is over them.
+// The about box: a picture over the whole box, two image buttons, "OK"
+// and the maker's web page, and the line with the build's version. The
+// buttons draw their images themselves and show the second image while
+// the mouse is over them.
 
 #include "platform/afx/CButton.h"
 #include "platform/afx/CDialog.h"
@@ -35,6 +36,7 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
+    afx_msg HBRUSH OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor);
     afx_msg void OnOkButton();
     afx_msg void OnWebPage();
 
@@ -42,4 +44,6 @@ private:
     CAboutImageButton m_picture;
     CAboutImageButton m_ok;
     CAboutImageButton m_web;
+    // The picture's own navy behind the version line.
+    CBrush m_versionBack;
 };

@@ -188,6 +188,7 @@
 #define IDC_ABOUT_PICTURE               2001
 #define IDC_ABOUT_OK                    5255
 #define IDC_ABOUT_WEB                   5000
+#define IDC_ABOUT_VERSION               5256
 #define IDB_ABOUT_BACKGROUND            2317
 #define IDB_ABOUT_OK                    2319
 #define IDB_ABOUT_OK_HOT                2320

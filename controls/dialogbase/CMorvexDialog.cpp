@@ -40,6 +40,12 @@ void CMorvexDialog::OnBroadcast(int, INT_PTR, INT_PTR, INT_PTR, INT_PTR, INT_PTR
 
 BOOL CMorvexDialog::ApplyPlacement()
 {
+    if (m_bCentreOverOwner) {
+        m_bIsMaximized = FALSE;
+        CenterWindow();
+        GetWindowRect(&m_rcPlaced);
+        return TRUE;
+    }
     return PlaceWindow(m_bMaximize, m_nHorzMode, m_nVertMode, m_rcRequested);
 }
 
@@ -91,18 +97,21 @@ BOOL CMorvexDialog::PlaceWindow(bool bMaximize, int nHorzMode, int nVertMode, co
 
 void CMorvexDialog::SetMaximized(bool bMaximize)
 {
+    m_bCentreOverOwner = false;
     m_bMaximize = bMaximize;
     m_bPlacementRequested = true;
 }
 
 void CMorvexDialog::SetHorzMode(int nMode)
 {
+    m_bCentreOverOwner = false;
     m_nHorzMode = nMode;
     m_bPlacementRequested = true;
 }
 
 void CMorvexDialog::SetVertMode(int nMode)
 {
+    m_bCentreOverOwner = false;
     m_nVertMode = nMode;
     m_bPlacementRequested = true;
 }
@@ -114,6 +123,7 @@ void CMorvexDialog::SetRect(int x, int y, int nWidth, int nHeight)
 
 void CMorvexDialog::SetRect(const RECT& rect)
 {
+    m_bCentreOverOwner = false;
     m_rcRequested = rect;
     m_nHorzMode = 1;
     m_nVertMode = 1;
@@ -122,6 +132,7 @@ void CMorvexDialog::SetRect(const RECT& rect)
 
 void CMorvexDialog::SetPosition(int x, int y)
 {
+    m_bCentreOverOwner = false;
     m_rcRequested.left = x;
     m_rcRequested.top = y;
     m_nHorzMode = 1;
@@ -131,8 +142,15 @@ void CMorvexDialog::SetPosition(int x, int y)
 
 void CMorvexDialog::SetSize(int nWidth, int nHeight)
 {
+    m_bCentreOverOwner = false;
     m_rcRequested.right = m_rcRequested.left + nWidth;
     m_rcRequested.bottom = m_rcRequested.top + nHeight;
+    m_bPlacementRequested = true;
+}
+
+void CMorvexDialog::SetCentredOverOwner()
+{
+    m_bCentreOverOwner = true;
     m_bPlacementRequested = true;
 }
 

@@ -40,6 +40,10 @@ public:
     virtual void SetRect(const RECT& rect);
     virtual void SetPosition(int x, int y);
     virtual void SetSize(int nWidth, int nHeight);
+    // Centres the dialog, at its template's size, over its owner's window
+    // (the work area without a shown owner), kept inside the work area, as
+    // a message box is placed. Any other setter called later wins.
+    virtual void SetCentredOverOwner();
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -57,6 +61,7 @@ public:
     int m_nVertMode = 2;
     RECT m_rcRequested = {0, 0, 800, 600};
     bool m_bPlacementRequested = false;
+    bool m_bCentreOverOwner = false;
 
 protected:
     afx_msg void OnDestroy();

@@ -3,6 +3,8 @@
 CDlgMAI_Info::CDlgMAI_Info(const CString& strText, CWnd* pParent, BOOL bBroadcastOnDestroy)
     : CMorvexDialog(IDD, pParent, bBroadcastOnDestroy), m_strText(strText)
 {
+    // Over the window it speaks about, as a message box.
+    SetCentredOverOwner();
 }
 
 BOOL CDlgMAI_Info::OnInitDialog()

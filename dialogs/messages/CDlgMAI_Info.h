@@ -1,5 +1,6 @@
 #pragma once
-// The program's information box: the message text and "OK".
+// The program's information box: the message text and "OK", centred over
+// its owner as a message box is.
 
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "res/resource.h"

@@ -22,6 +22,8 @@ CDlgMAI_Question::CDlgMAI_Question(const CString& strText, BOOL bShowNoToAll, BO
       m_bShowNoToAll(bShowNoToAll),
       m_bShowYesToAll(bShowYesToAll)
 {
+    // Over the window it asks about, as a message box.
+    SetCentredOverOwner();
 }
 
 BEGIN_MESSAGE_MAP(CDlgMAI_Question, CMorvexDialog)

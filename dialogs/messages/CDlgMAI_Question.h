@@ -2,7 +2,8 @@
 // The program's question box: the question text with "Yes" and "No", and
 // "Yes to all" and "No to all" when the caller asks for them. An answer
 // for all is kept in the settings rows "YesToAll" and "NoToAll", so that a
-// caller walking several items can apply it to the rest.
+// caller walking several items can apply it to the rest. The box is
+// centred over its owner as a message box is.
 
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "platform/base/UiServices.h"

@@ -139,6 +139,29 @@ LOGFONT TemplateFont(const DialogTemplate& tpl)
     return lf;
 }
 
+// Where a new dialog's window goes. A child stays at the template's offset
+// in its parent; a pop-up is centred (DS_CENTER over its owner,
+// DS_CENTERMOUSE on the mouse), at screen coordinates (DS_ABSALIGN) or at
+// the offset from its owner's client area, and then kept on the screen.
+POINT PlaceDialog(DWORD style, HWND owner, POINT offset, SIZE size)
+{
+    if ((style & WS_CHILD) != 0)
+        return offset;
+    POINT at = offset;
+    if ((style & DS_CENTERMOUSE) != 0) {
+        POINT mouse{};
+        GetCursorPos(&mouse);
+        at = POINT{mouse.x - size.cx / 2, mouse.y - size.cy / 2};
+    } else if ((style & DS_CENTER) != 0) {
+        return user::CentredOverOwner(owner, size);
+    } else if ((style & DS_ABSALIGN) == 0 && owner != nullptr) {
+        POINT origin{0, 0};
+        ClientToScreen(owner, &origin);
+        at = POINT{origin.x + offset.x, origin.y + offset.y};
+    }
+    return user::KeptInWorkArea(at, size);
+}
+
 HWND CreateFromTemplate(const DialogTemplate* tpl, HWND hWndParent, DLGPROC proc, LPARAM param, bool modal)
 {
     if (tpl == nullptr)
@@ -165,37 +188,10 @@ HWND CreateFromTemplate(const DialogTemplate* tpl, HWND hWndParent, DLGPROC proc
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
 
-    // Pop-ups sit relative to the owner's client area; DS_CENTER centres them.
     HWND owner = hWndParent;
     if ((style & WS_CHILD) == 0 && owner != nullptr)
         owner = GetAncestor(owner, GA_ROOT);
-    POINT at{px.left, px.top};
-    if ((style & WS_CHILD) == 0) {
-        RECT area{};
-        if (owner != nullptr && IsWindowVisible(owner)) {
-            GetWindowRect(owner, &area);
-            POINT origin{0, 0};
-            ClientToScreen(owner, &origin);
-            at.x += origin.x;
-            at.y += origin.y;
-        } else {
-            SystemParametersInfo(SPI_GETWORKAREA, 0, &area, 0);
-        }
-        if ((style & DS_CENTER) != 0) {
-            at.x = area.left + ((area.right - area.left) - width) / 2;
-            at.y = area.top + ((area.bottom - area.top) - height) / 2;
-        }
-        RECT work{};
-        SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-        if (at.x + width > work.right)
-            at.x = work.right - width;
-        if (at.y + height > work.bottom)
-            at.y = work.bottom - height;
-        if (at.x < work.left)
-            at.x = work.left;
-        if (at.y < work.top)
-            at.y = work.top;
-    }
+    const POINT at = PlaceDialog(style, owner, POINT{px.left, px.top}, SIZE{width, height});
 
     const char* className = tpl->className.empty() ? WC_DIALOG : tpl->className.c_str();
     HWND hDlg = CreateWindowEx(exStyle, className, tpl->caption.c_str(), style, at.x, at.y, width, height, owner,
@@ -711,3 +707,36 @@ BOOL CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDC
         CheckDlgButton(hDlg, id, id == nIDCheckButton ? BST_CHECKED : BST_UNCHECKED);
     return TRUE;
 }
+
+namespace user {
+
+POINT KeptInWorkArea(POINT at, SIZE size)
+{
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    // The top-left corner wins when the window is larger than the area, so
+    // that its caption stays within reach.
+    if (at.x + size.cx > work.right)
+        at.x = work.right - size.cx;
+    if (at.y + size.cy > work.bottom)
+        at.y = work.bottom - size.cy;
+    if (at.x < work.left)
+        at.x = work.left;
+    if (at.y < work.top)
+        at.y = work.top;
+    return at;
+}
+
+POINT CentredOverOwner(HWND owner, SIZE size)
+{
+    RECT around{};
+    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner))
+        GetWindowRect(owner, &around);
+    else
+        SystemParametersInfo(SPI_GETWORKAREA, 0, &around, 0);
+    const POINT at{around.left + ((around.right - around.left) - size.cx) / 2,
+                   around.top + ((around.bottom - around.top) - size.cy) / 2};
+    return KeptInWorkArea(at, size);
+}
+
+}  // namespace user

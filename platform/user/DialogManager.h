@@ -105,3 +105,15 @@ UINT GetDlgItemInt(HWND hDlg, int nIDDlgItem, BOOL* lpTranslated, BOOL bSigned);
 BOOL CheckDlgButton(HWND hDlg, int nIDButton, UINT uCheck);
 UINT IsDlgButtonChecked(HWND hDlg, int nIDButton);
 BOOL CheckRadioButton(HWND hDlg, int nIDFirstButton, int nIDLastButton, int nIDCheckButton);
+
+namespace user {
+
+// Placement of top-level windows as the dialog manager does it, for the
+// boxes that are no dialogs: the top-left corner moved so that a window of
+// this size lies inside the work area, and the corner that centres it over
+// the owner's window rectangle (the work area's when the owner is missing,
+// hidden or minimised), kept inside the work area.
+POINT KeptInWorkArea(POINT at, SIZE size);
+POINT CentredOverOwner(HWND owner, SIZE size);
+
+}  // namespace user

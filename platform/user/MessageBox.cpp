@@ -4,6 +4,7 @@
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/CRect.h"
 #include "platform/gdi/GdiResources.h"
+#include "platform/user/DialogManager.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/SystemMetrics.h"
@@ -370,21 +371,6 @@ SIZE Layout(Box& box)
     return SIZE{width, rowTop + kButtonHeight + kMargin};
 }
 
-// Centred on the owner (or the work area), kept inside the work area.
-POINT Place(HWND owner, SIZE size)
-{
-    RECT work{};
-    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
-    RECT around = work;
-    if (owner != nullptr && IsWindowVisible(owner) && !IsIconic(owner))
-        GetWindowRect(owner, &around);
-    int x = around.left + ((around.right - around.left) - size.cx) / 2;
-    int y = around.top + ((around.bottom - around.top) - size.cy) / 2;
-    x = std::max(static_cast<int>(work.left), std::min(x, static_cast<int>(work.right) - size.cx));
-    y = std::max(static_cast<int>(work.top), std::min(y, static_cast<int>(work.bottom) - size.cy));
-    return POINT{x, y};
-}
-
 user::MessageIcon IconOfType(UINT type)
 {
     switch (type & MB_ICONMASK) {
@@ -463,7 +449,8 @@ int ShowMessageWindow(HWND owner, const char* text, const char* caption, Message
     RECT frame{0, 0, client.cx, client.cy};
     AdjustWindowRectEx(&frame, style, FALSE, exStyle);
     const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-    const POINT at = Place(top, size);
+    // Over the owner's window, as a centred dialog would be.
+    const POINT at = user::CentredOverOwner(top, size);
 
     HWND hwnd = CreateWindowEx(exStyle, kMessageWindowClass, caption != nullptr ? caption : "", style, at.x, at.y,
                                size.cx, size.cy, top, nullptr, nullptr, &box);

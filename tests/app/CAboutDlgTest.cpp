@@ -1,12 +1,16 @@
 #include "app/CAboutDlg.h"
 
+#include "app/MorvexVersion.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/SystemMetrics.h"
 #include "res/resource.h"
+#include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -22,6 +26,10 @@ public:
     CRect picture;
     CRect ok;
     CRect web;
+    CRect window;
+    CRect versionInWindow;
+    CString versionText;
+    BOOL bVersionShown = FALSE;
     BOOL bPictureEnabled = TRUE;
     BOOL bOwnerDrawn = FALSE;
     BOOL bImages = FALSE;
@@ -45,6 +53,13 @@ protected:
         picture = ChildRect(GetPicture());
         ok = ChildRect(GetOkButton());
         web = ChildRect(GetWebButton());
+        GetWindowRect(&window);
+        if (CWnd* pVersion = GetDlgItem(IDC_ABOUT_VERSION)) {
+            pVersion->GetWindowText(versionText);
+            bVersionShown = pVersion->IsWindowVisible();
+            pVersion->GetWindowRect(&versionInWindow);
+            versionInWindow.OffsetRect(-window.left, -window.top);
+        }
         bPictureEnabled = GetPicture().IsWindowEnabled();
         bOwnerDrawn = (GetOkButton().GetButtonStyle() & BS_OWNERDRAW) == BS_OWNERDRAW &&
                       (GetWebButton().GetButtonStyle() & BS_OWNERDRAW) == BS_OWNERDRAW;
@@ -87,6 +102,42 @@ TEST(AboutDlgTest, PictureAndImageButtonsSitWhereTheBoxPutsThemAndOkCloses)
     EXPECT_TRUE(about.bImages);
     EXPECT_TRUE(about.bHotWhileOver);
     EXPECT_FALSE(about.bHotAfterLeaving);
+
+    // Without an owner it is centred on the work area.
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    EXPECT_NEAR(about.window.CenterPoint().x, (work.left + work.right) / 2, 1);
+    EXPECT_NEAR(about.window.CenterPoint().y, (work.top + work.bottom) / 2, 1);
+}
+
+TEST(AboutDlgTest, TheVersionLineShowsTheBuildsVersionOnThePicture)
+{
+    CWinApp app("About");
+    CAboutProbe about;
+    about.screenshotPath = (std::filesystem::temp_directory_path() /
+                            ("morvex_about_version_" + std::to_string(::getpid()) + ".png"))
+                               .string();
+    ASSERT_EQ(about.DoModal(), IDOK);
+    ASSERT_TRUE(about.bScreenshot);
+    EXPECT_EQ(about.versionText, CString("Version ") + MORVEX_VERSION);
+    EXPECT_TRUE(about.bVersionShown);
+
+    // Light letters on the picture's navy, between the maker's name and the
+    // buttons; neither the picture nor the dialog's grey covers them.
+    const testsupport::PngPixels shot(about.screenshotPath);
+    ASSERT_TRUE(shot.Ok());
+    const CRect& line = about.versionInWindow;
+    ASSERT_FALSE(line.IsRectEmpty());
+    ASSERT_LE(line.right, shot.Width());
+    const int light = shot.Count(line, [](COLORREF c) { return GetRValue(c) > 160 && GetBValue(c) > 160; });
+    const int navy = shot.Count(line, [](COLORREF c) { return c == RGB(27, 45, 70); });
+    const int grey = shot.Count(line, [](COLORREF c) { return c == ::GetSysColor(COLOR_3DFACE); });
+    EXPECT_GT(light, 40);
+    EXPECT_GT(navy, line.Width() * line.Height() / 2);
+    EXPECT_EQ(grey, 0);
+    // MORVEX_KEEP_SCREENSHOTS keeps the picture for a look.
+    if (!::testing::Test::HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+        std::filesystem::remove(about.screenshotPath);
 }
 
 } // namespace

@@ -367,7 +367,11 @@ TEST(ShellResourcesTest, AboutBoxHasItsImageButtons)
     std::map<DWORD, const DialogItem*> items;
     for (const DialogItem& item : dialog->items)
         items[item.id] = &item;
-    ASSERT_EQ(items.size(), 3u);
+    // The three image buttons and the version line, centred over the frame.
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_TRUE(dialog->style & DS_CENTER);
+    ASSERT_TRUE(items.count(IDC_ABOUT_VERSION));
+    EXPECT_EQ(items[IDC_ABOUT_VERSION]->className, "STATIC");
     constexpr DWORD kOwnerDraw = 0xB, kDisabled = 0x08000000;
     for (const DWORD id : {IDC_ABOUT_PICTURE, IDC_ABOUT_OK, IDC_ABOUT_WEB}) {
         ASSERT_TRUE(items.count(id)) << id;

@@ -272,6 +272,57 @@ TEST_F(CMorvexDialogTest, WithoutASetterTheDialogStaysWhereTheFrameworkPutsIt)
     EXPECT_FALSE(dlg.IsWindowVisible());
 }
 
+TEST_F(CMorvexDialogTest, CentredOverTheOwnerAtTheTemplatesSizeAndKeptOnTheScreen)
+{
+    const struct {
+        const char* name;
+        RECT owner;        // empty: no owner
+        POINT centre;      // of the placed dialog, unless an edge holds it
+        bool heldRight;
+    } cases[] = {
+        {"over the owner", {100, 100, 500, 400}, {300, 250}, false},
+        {"owner off to the right", {800, 200, 1400, 500}, {0, 350}, true},
+        {"no owner", {}, {512, 384}, false},
+    };
+    RECT templateSized{};
+    {
+        CDialog plain;
+        ASSERT_TRUE(plain.CreateIndirect(MakeTemplate()));
+        plain.GetWindowRect(&templateSized);
+        plain.DestroyWindow();
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND owner = ::IsRectEmpty(&c.owner) ? nullptr : CreatePlainParent(c.owner);
+        CTestDialog dlg;
+        dlg.SetCentredOverOwner();
+        ASSERT_TRUE(dlg.CreateIndirect(MakeTemplate(), CWnd::FromHandle(owner)));
+        Pump();
+        const RECT r = WindowRect(dlg);
+        // The template's size; placed while hidden, shown afterwards.
+        EXPECT_EQ(r.right - r.left, templateSized.right - templateSized.left);
+        EXPECT_EQ(r.bottom - r.top, templateSized.bottom - templateSized.top);
+        if (c.heldRight)
+            EXPECT_EQ(r.right, 1024);
+        else
+            EXPECT_NEAR((r.left + r.right) / 2, c.centre.x, 1);
+        EXPECT_NEAR((r.top + r.bottom) / 2, c.centre.y, 1);
+        EXPECT_EQ(Str(dlg.m_rcPlaced), Str(r));
+        EXPECT_FALSE(dlg.visibleInAfterPlacement);
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        dlg.DestroyWindow();
+        if (owner != nullptr)
+            ::DestroyWindow(owner);
+    }
+
+    // A later request wins over the centring.
+    CTestDialog moved;
+    moved.SetCentredOverOwner();
+    moved.SetRect(100, 50, 400, 300);
+    Open(moved);
+    EXPECT_EQ(Str(WindowRect(moved)), "102,52,502,352");
+}
+
 TEST_F(CMorvexDialogTest, EnterAndEscapeFollowTheDialogsButtons)
 {
     struct Case {

@@ -15,6 +15,7 @@
 #include "platform/user/DialogManager.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
@@ -332,6 +333,48 @@ TEST_F(MessageBoxDialogsTest, AnswersForAllAreSkippedWithoutASettingsStore)
     g_pMPA_ParametersSet = pSet;
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(Rows(), std::make_pair(FALSE, FALSE));
+}
+
+TEST_F(MessageBoxDialogsTest, BothBoxesAreCentredOverTheirOwnerAndKeptOnTheScreen)
+{
+    RECT work{};
+    ::SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    const struct {
+        const char* name;
+        CRect owner;
+        bool heldRight;   // else centred across the owner
+    } owners[] = {
+        {"over the owner", CRect(300, 200, 1000, 700), false},
+        {"owner off to the right", CRect(work.right - 200, 200, work.right + 500, 700), true},
+    };
+    const struct {
+        const char* caption;
+        std::function<void()> show;
+    } boxes[] = {
+        {" INFO", [this] { ShowInfoMessage("The workout was saved.", &m_owner, FALSE); }},
+        {" QUESTION", [this] { AskQuestion("Overwrite the file?", TRUE, TRUE, &m_owner, FALSE); }},
+    };
+    for (const auto& o : owners) {
+        m_owner.MoveWindow(&o.owner);
+        for (const auto& b : boxes) {
+            SCOPED_TRACE(std::string(o.name) + "," + b.caption);
+            CRect placed;
+            m_owner.Arm(b.caption, [&](HWND box) {
+                ::GetWindowRect(box, &placed);
+                Press(VK_ESCAPE);
+            });
+            b.show();
+            ASSERT_FALSE(placed.IsRectEmpty());
+            if (o.heldRight)
+                EXPECT_EQ(placed.right, work.right);
+            else
+                EXPECT_NEAR(placed.CenterPoint().x, o.owner.CenterPoint().x, 1);
+            EXPECT_NEAR(placed.CenterPoint().y, o.owner.CenterPoint().y, 1);
+            EXPECT_GE(placed.left, work.left);
+            EXPECT_GE(placed.top, work.top);
+            EXPECT_LE(placed.bottom, work.bottom);
+        }
+    }
 }
 
 TEST_F(MessageBoxDialogsTest, StartUpInstallsTheProgramsBoxes)

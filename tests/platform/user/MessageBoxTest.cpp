@@ -288,6 +288,61 @@ TEST_F(MessageBoxTest, TheOwnerIsDisabledWhileTheBoxIsUp)
     EXPECT_FALSE(IsWindowEnabled(owner));
 }
 
+TEST_F(MessageBoxTest, TheBoxIsCentredOverItsOwnersWindowAndKeptOnTheScreen)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &DefWindowProc;
+    wc.lpszClassName = "MessageBoxPlacementOwner";
+    RegisterClass(&wc);
+    RECT work{};
+    SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+    ASSERT_EQ(work.right, 1920);
+    ASSERT_EQ(work.bottom, 1080);
+    const POINT workCentre{(work.left + work.right) / 2, (work.top + work.bottom) / 2};
+
+    enum class Edge { None, Left, Top, Right, Bottom };
+    const struct {
+        const char* name;
+        RECT owner;
+        bool minimised;
+        POINT centre;   // the box's centre, unless an edge holds it
+        Edge heldX, heldY;
+    } cases[] = {
+        {"over the owner", {200, 150, 900, 650}, false, {550, 400}, Edge::None, Edge::None},
+        {"owner off to the left", {-600, 300, 100, 700}, false, {0, 500}, Edge::Left, Edge::None},
+        {"owner off to the right", {1800, 300, 2400, 700}, false, {0, 500}, Edge::Right, Edge::None},
+        {"owner below the bottom", {500, 1000, 1100, 1400}, false, {800, 0}, Edge::None, Edge::Bottom},
+        {"owner above the top", {500, -400, 1100, 20}, false, {800, 0}, Edge::None, Edge::Top},
+        {"minimised owner", {200, 150, 900, 650}, true, workCentre, Edge::None, Edge::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND owner = CreateWindowEx(0, "MessageBoxPlacementOwner", "owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                    c.owner.left, c.owner.top, c.owner.right - c.owner.left,
+                                    c.owner.bottom - c.owner.top, nullptr, nullptr, nullptr, nullptr);
+        ASSERT_NE(owner, nullptr);
+        if (c.minimised)
+            ShowWindow(owner, SW_MINIMIZE);
+        SetActiveWindow(owner);
+        RECT box{};
+        Show(MB_OK, [&](HWND hwnd) {
+            GetWindowRect(hwnd, &box);
+            Key(VK_RETURN);
+        }, owner, "Low battery.");
+        switch (c.heldX) {
+        case Edge::Left: EXPECT_EQ(box.left, work.left); break;
+        case Edge::Right: EXPECT_EQ(box.right, work.right); break;
+        default: EXPECT_NEAR((box.left + box.right) / 2, c.centre.x, 1); break;
+        }
+        switch (c.heldY) {
+        case Edge::Top: EXPECT_EQ(box.top, work.top); break;
+        case Edge::Bottom: EXPECT_EQ(box.bottom, work.bottom); break;
+        default: EXPECT_NEAR((box.top + box.bottom) / 2, c.centre.y, 1); break;
+        }
+        DestroyWindow(owner);
+    }
+}
+
 TEST_F(MessageBoxTest, ABoxDestroyedFromOutsideAnswersZero)
 {
     EXPECT_EQ(Show(MB_OKCANCEL, [](HWND box) { DestroyWindow(box); }), 0);
