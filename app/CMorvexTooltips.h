@@ -1,7 +1,8 @@
 #pragma once
 // Tooltips with document-kind and view-type masks. The list starts empty
 // and nothing in the program adds to it yet; RelayEvent passes messages to
-// whatever it holds.
+// whatever it holds. The toolbars' button tips are not in it: each bar
+// keeps its own (CBRS_TOOLTIPS), with the tip part of the command's string.
 
 #include "platform/afx/CToolTipCtrl.h"
 

@@ -599,8 +599,15 @@ void CFrameWnd::OnMenuSelect(UINT nItemID, UINT nFlags, HMENU hSysMenu)
         SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE);
         return;
     }
-    if ((nFlags & (MF_POPUP | MF_SEPARATOR)) == 0 && nItemID != 0)
+    // Pop-ups, separators, the system menu's commands and the MDI window
+    // list have no prompt of their own: the line goes blank rather than
+    // keep the last item's (and system ids would meet unrelated strings).
+    const bool bPrompted = (nFlags & (MF_POPUP | MF_SEPARATOR | MF_SYSMENU)) == 0 && nItemID != 0 &&
+                           nItemID < 0xF000;
+    if (bPrompted)
         SendMessage(WM_SETMESSAGESTRING, nItemID);
+    else
+        SendMessage(WM_SETMESSAGESTRING, 0, reinterpret_cast<LPARAM>(""));
 }
 
 LRESULT CFrameWnd::OnIdleUpdateCmdUI(WPARAM, LPARAM)
@@ -638,18 +645,23 @@ LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)
     if (pBar == nullptr)
         return 0;
     CString text;
-    if (lParam != 0) {
+    if (lParam != 0)
         text = reinterpret_cast<LPCTSTR>(lParam);
-    } else if (wParam != 0) {
-        // A command's prompt is the first line of its string.
-        if (text.LoadString(static_cast<UINT>(wParam))) {
-            const int nl = text.Find('\n');
-            if (nl >= 0)
-                text = text.Left(nl);
-        }
-    }
+    else if (wParam != 0)
+        GetMessageString(static_cast<UINT>(wParam), text);
     pBar->SetWindowText(text);
     return 0;
+}
+
+void CFrameWnd::GetMessageString(UINT nID, CString& rMessage) const
+{
+    // A command's prompt is the part of its string before the tip.
+    rMessage.Empty();
+    if (!rMessage.LoadString(nID))
+        return;
+    const int nl = rMessage.Find('\n');
+    if (nl >= 0)
+        rMessage = rMessage.Left(nl);
 }
 
 // ---- Modal state ----

@@ -73,6 +73,9 @@ public:
     virtual CWnd* GetMessageBar();
     virtual void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
+    // The status-bar prompt of string nID (a command's: the part before
+    // '\n'); empty when there is none. WM_SETMESSAGESTRING with an id shows it.
+    virtual void GetMessageString(UINT nID, CString& rMessage) const;
 
     // ---- Control bars ----
     // Every CControlBar whose frame this is, in the order they were made

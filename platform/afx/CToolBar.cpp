@@ -23,6 +23,7 @@ BEGIN_MESSAGE_MAP(CToolBar, CControlBar)
     ON_WM_CANCELMODE()
     ON_WM_CAPTURECHANGED()
     ON_WM_SIZE()
+    ON_NOTIFY_EX_RANGE(TTN_GETDISPINFO, 1, 0xFFFF, &CToolBar::OnToolTipText)
 END_MESSAGE_MAP()
 
 namespace {
@@ -331,6 +332,15 @@ int CToolBar::HitTest(CPoint point) const
 
 CSize CToolBar::Layout(BOOL bHorz, int nLength, BOOL bWrap)
 {
+    const CSize size = PlaceButtons(bHorz, nLength, bWrap);
+    // Hit-testing and painting use the places of the latest layout; the
+    // tips follow them.
+    UpdateToolTips();
+    return size;
+}
+
+CSize CToolBar::PlaceButtons(BOOL bHorz, int nLength, BOOL bWrap)
+{
     // Where the buttons start: inside the borders (and past the gripper).
     CRect inside(0, 0, 32767, 32767);
     CalcInsideRect(inside, bHorz);
@@ -485,21 +495,28 @@ void CToolBar::UpdateToolTips()
 {
     if (m_pToolTip == nullptr || m_pToolTip->m_hWnd == nullptr || m_hWnd == nullptr)
         return;
-    // One tool per button, keyed by its index + 1 (0 is the whole window).
-    while (m_pToolTip->GetToolCount() > 0) {
-        TTTOOLINFO ti{};
-        ti.cbSize = sizeof ti;
-        if (!::SendMessage(m_pToolTip->m_hWnd, TTM_ENUMTOOLS, 0, reinterpret_cast<LPARAM>(&ti)))
-            break;
-        m_pToolTip->DelTool(this, ti.uId);
-    }
+    // One tool per placed button, keyed by its index + 1 (0 is the whole
+    // window). Tools are moved rather than made again, so a layout while
+    // the mouse rests on a button keeps its tip coming.
     for (size_t i = 0; i < m_buttons.size(); ++i) {
         const Button& b = m_buttons[i];
-        if ((b.nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN)) != 0 || b.rect.IsRectEmpty())
-            continue;
-        const CString tip = CommandString(b.nID, true);
-        if (!tip.IsEmpty())
-            m_pToolTip->AddTool(this, tip, &b.rect, i + 1);
+        const bool bWanted = (b.nStyle & (TBBS_SEPARATOR | TBBS_HIDDEN)) == 0 && b.nID != 0 && !b.rect.IsRectEmpty();
+        TTTOOLINFO ti{};
+        const bool bExists = m_pToolTip->GetToolInfo(ti, this, i + 1) != FALSE;
+        if (bWanted && !bExists)
+            m_pToolTip->AddTool(this, LPSTR_TEXTCALLBACK, &b.rect, i + 1);
+        else if (bWanted && !::EqualRect(&ti.rect, &b.rect))
+            m_pToolTip->SetToolRect(this, i + 1, &b.rect);
+        else if (!bWanted && bExists)
+            m_pToolTip->DelTool(this, i + 1);
+    }
+    // Tools of buttons that are gone (fewer buttons than before).
+    for (int n = m_pToolTip->GetToolCount() - 1; n >= 0; --n) {
+        TTTOOLINFO ti{};
+        ti.cbSize = sizeof ti;
+        if (::SendMessage(m_pToolTip->m_hWnd, TTM_ENUMTOOLS, static_cast<WPARAM>(n), reinterpret_cast<LPARAM>(&ti)) &&
+            ti.hwnd == m_hWnd && (ti.uFlags & TTF_IDISHWND) == 0 && ti.uId > m_buttons.size())
+            m_pToolTip->DelTool(this, ti.uId);
     }
 }
 
@@ -811,10 +828,20 @@ void CToolBar::OnSize(UINT nType, int cx, int cy)
     UpdateToolTips();
 }
 
-BOOL CToolBar::OnToolTipText(UINT, NMHDR*, LRESULT*)
+BOOL CToolBar::OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    // Tips carry their text; nothing is asked back.
-    return FALSE;
+    // Only our own tips ask by button; the text is read when the tip shows,
+    // so it follows the string table and the buttons' current commands.
+    if (m_pToolTip == nullptr || pNMHDR == nullptr || pNMHDR->hwndFrom != m_pToolTip->m_hWnd || nID == 0 ||
+        nID > m_buttons.size())
+        return FALSE;
+    auto* pInfo = reinterpret_cast<NMTTDISPINFO*>(pNMHDR);
+    m_strTipText = CommandString(m_buttons[nID - 1].nID, true);
+    pInfo->szText[0] = '\0';
+    pInfo->lpszText = const_cast<LPSTR>(static_cast<LPCTSTR>(m_strTipText));
+    if (pResult != nullptr)
+        *pResult = 0;
+    return TRUE;
 }
 
 // ---- CTrueColorToolBar ----

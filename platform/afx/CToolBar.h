@@ -124,6 +124,7 @@ protected:
     // Places the buttons (wrapping at nLength when bWrap) and returns the
     // size of the whole; bHorz: a row, else a column.
     CSize Layout(BOOL bHorz, int nLength, BOOL bWrap);
+    CSize PlaceButtons(BOOL bHorz, int nLength, BOOL bWrap);
     // Draws one button in its state (flat: raised when hot, sunken when
     // pressed or checked with a dithered face, embossed when disabled).
     virtual void DrawButton(CDC* pDC, int nIndex);
@@ -131,6 +132,8 @@ protected:
     virtual void DrawImage(CDC* pDC, int nIndex, CPoint pt, BOOL bDisabled, BOOL bHot);
     void InvalidateButton(int nIndex);
     void SetHot(int nIndex);
+    // One tip tool per placed button (text asked when it shows), moved
+    // with the buttons at each layout.
     void UpdateToolTips();
     // Clicks: capture on press, WM_COMMAND to the owner on release over it.
     void FinishClick(int nIndex);
@@ -144,6 +147,8 @@ protected:
     afx_msg void OnCaptureChanged(CWnd* pWnd);
     // The tips follow the buttons' places.
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // TTN_GETDISPINFO of the bar's tips (nID: button index + 1): the part
+    // after '\n' of the button command's string.
     afx_msg BOOL OnToolTipText(UINT nID, NMHDR* pNMHDR, LRESULT* pResult);
 
     std::vector<Button> m_buttons;
@@ -161,6 +166,7 @@ protected:
     BOOL m_bTrackingLeave = FALSE;
     BOOL m_bLaidOutHorz = TRUE;
     INT_PTR m_nFlybyHit = -1;        // the button whose prompt is shown
+    CString m_strTipText;            // the text handed to the tip last
 };
 
 // The image-list kinds SetTrueColorToolBar sets.

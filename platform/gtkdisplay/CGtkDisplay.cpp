@@ -567,7 +567,11 @@ void CGtkDisplay::Impl::FeedPending()
             user::InjectChar(e.codepoint);
             break;
         case PendingEvent::Activate:
-            if (IsWindow(e.hwnd) && IsWindowEnabled(e.hwnd) && GetActiveWindow() != e.hwnd)
+            // Menus and tips get the desktop's focus when the pointer
+            // rests on them (no window manager, focus-follows-mouse), yet
+            // never take activation from their owner.
+            if (IsWindow(e.hwnd) && IsWindowEnabled(e.hwnd) && GetActiveWindow() != e.hwnd &&
+                (static_cast<DWORD>(GetWindowLong(e.hwnd, GWL_EXSTYLE)) & WS_EX_NOACTIVATE) == 0)
                 SetActiveWindow(e.hwnd);
             break;
         case PendingEvent::Configure:

@@ -201,15 +201,16 @@ UINT TextFormat(const TipState& st)
     return DT_NOPREFIX | DT_LEFT | (st.maxWidth >= 0 ? DT_WORDBREAK : DT_SINGLELINE);
 }
 
-SIZE TipSize(HWND hwnd, const TipState& st)
+// Measured before the tip shows, while its window may have nothing to draw
+// on yet: a memory DC needs no window.
+SIZE TipSize(const TipState& st)
 {
-    HDC hdc = GetDC(hwnd);
-    CDC* dc = CDC::FromHandle(hdc);
-    HGDIOBJ old = dc->SelectObject(ControlFont(st.font));
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    HGDIOBJ old = dc.SelectObject(ControlFont(st.font));
     RECT r{0, 0, st.maxWidth >= 0 ? std::max(st.maxWidth - 2 * kMarginX - 2, 1) : 4000, 0};
-    dc->DrawText(st.text.c_str(), static_cast<int>(st.text.size()), &r, TextFormat(st) | DT_CALCRECT);
-    dc->SelectObject(old);
-    ReleaseDC(hwnd, hdc);
+    dc.DrawText(st.text.c_str(), static_cast<int>(st.text.size()), &r, TextFormat(st) | DT_CALCRECT);
+    dc.SelectObject(old);
     return SIZE{r.right - r.left + 2 * kMarginX + 2, r.bottom - r.top + 2 * kMarginY + 2};
 }
 
@@ -266,7 +267,7 @@ void Show(HWND hwnd, TipState& st, int index, POINT at, bool track)
         return;
     st.text = text;
     st.shown = index;
-    const SIZE size = TipSize(hwnd, st);
+    const SIZE size = TipSize(st);
     int x = at.x;
     int y = at.y;
     if (!track) {
@@ -468,8 +469,11 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     switch (message) {
     case WM_NCCREATE:
         SetControlState(hwnd, new TipState);
-        // Always a pop-up, whatever the creator asked.
+        // Always a pop-up, whatever the creator asked, and never the active
+        // window: a tip that a desktop focuses must leave its owner's caption.
         SetWindowLong(hwnd, GWL_STYLE, static_cast<LONG>((Style(hwnd) & ~WS_CHILD) | WS_POPUP));
+        SetWindowLong(hwnd, GWL_EXSTYLE,
+                      GetWindowLong(hwnd, GWL_EXSTYLE) | static_cast<LONG>(WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE));
         return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_DESTROY:
         for (const Tool& t : st->tools)
@@ -617,7 +621,7 @@ LRESULT ToolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             if (!IsWindow(hwnd))
                 return 0;
             st->text = text;
-            const SIZE size = TipSize(hwnd, *st);
+            const SIZE size = TipSize(*st);
             SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             InvalidateRect(hwnd, nullptr, TRUE);
         }

@@ -35,6 +35,9 @@ constexpr UINT ID_INDICATOR_QUIET = 35003;   // no handler anywhere
 const char kOpenPrompt[] = "Opens a shape file\nOpen";
 const char kModeText[] = "MODE";
 const char kQuietText[] = "QUIET";
+// The framework keeps texts of its own among the system commands' ids.
+constexpr UINT kValidationId = 0xF110;
+const char kValidationText[] = "Please enter an integer.";
 
 class CBlankView : public CView {
     DECLARE_DYNCREATE(CBlankView)
@@ -85,7 +88,7 @@ protected:
         HeadlessAfxTest::SetUp();
         if (HasFatalFailure())
             return;
-        module_ = AfxCreateResourceModule(nullptr, 0, strings_, 3);
+        module_ = AfxCreateResourceModule(nullptr, 0, strings_, 4);
         AfxSetResourceHandle(module_);
         // The application installs the window services and the status-bar progress.
         app_ = std::make_unique<CWinApp>("Status Test");
@@ -148,9 +151,10 @@ protected:
         Pump();
     }
 
-    const AFX_STRING_RESOURCE strings_[3] = {{ID_CMD_OPEN, kOpenPrompt, std::strlen(kOpenPrompt)},
+    const AFX_STRING_RESOURCE strings_[4] = {{ID_CMD_OPEN, kOpenPrompt, std::strlen(kOpenPrompt)},
                                              {ID_INDICATOR_MODE, kModeText, std::strlen(kModeText)},
-                                             {ID_INDICATOR_QUIET, kQuietText, std::strlen(kQuietText)}};
+                                             {ID_INDICATOR_QUIET, kQuietText, std::strlen(kQuietText)},
+                                             {kValidationId, kValidationText, std::strlen(kValidationText)}};
     HINSTANCE module_ = nullptr;
     std::unique_ptr<CWinApp> app_;
     CStatusFrame* frame_ = nullptr;
@@ -324,11 +328,35 @@ TEST_F(CStatusBarTest, MenuSelectionShowsPromptsAndTheClosedMenuTheIdleMessage)
     ::AppendMenu(hMenu, MF_STRING, ID_CMD_OPEN, "&Open");
     frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CMD_OPEN, MF_STRING), reinterpret_cast<LPARAM>(hMenu));
     EXPECT_EQ(bar.GetPaneText(0), "Opens a shape file");
-    // A pop-up item leaves the prompt as it is.
+    // A pop-up item has no prompt: the last item's must not stay beside it.
     frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, MF_POPUP), reinterpret_cast<LPARAM>(hMenu));
-    EXPECT_EQ(bar.GetPaneText(0), "Opens a shape file");
+    EXPECT_EQ(bar.GetPaneText(0), "");
     frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
     EXPECT_EQ(bar.GetPaneText(0), "Ready");
+    ::DestroyMenu(hMenu);
+}
+
+TEST_F(CStatusBarTest, MenuItemsWithoutAPromptOfTheirOwnBlankTheLine)
+{
+    struct Row {
+        const char* what;
+        UINT nItemID;
+        UINT nFlags;
+    };
+    const Row rows[] = {
+        {"a pop-up", 2, MF_POPUP},
+        {"the system menu's Close", SC_CLOSE, MF_SYSMENU},
+        {"a system command whose id has a framework text", kValidationId, 0},
+        {"an MDI child of the window list", AFX_IDM_FIRST_MDICHILD + 1, 0},
+    };
+    CStatusBar& bar = Bar();
+    HMENU hMenu = ::CreatePopupMenu();
+    for (const Row& row : rows) {
+        frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(ID_CMD_OPEN, MF_STRING), reinterpret_cast<LPARAM>(hMenu));
+        ASSERT_EQ(bar.GetPaneText(0), "Opens a shape file");
+        frame_->SendMessage(WM_MENUSELECT, MAKEWPARAM(row.nItemID, row.nFlags), reinterpret_cast<LPARAM>(hMenu));
+        EXPECT_EQ(bar.GetPaneText(0), "") << row.what;
+    }
     ::DestroyMenu(hMenu);
 }
 

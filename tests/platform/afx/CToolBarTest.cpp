@@ -263,6 +263,71 @@ TEST_F(CToolBarTest, TooltipsAndFlybyPromptsComeFromTheCommandStrings)
     EXPECT_EQ(bar.GetHotItem(), -1);
 }
 
+namespace {
+
+// The tip of the button under the mouse once the initial delay ran out, or
+// empty while none shows.
+CString ShownTip(CToolBar& bar)
+{
+    CToolTipCtrl* pTip = bar.GetToolTips();
+    TTTOOLINFO ti{};
+    ti.cbSize = sizeof ti;
+    if (pTip == nullptr || !pTip->IsWindowVisible() ||
+        !::SendMessage(pTip->m_hWnd, TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&ti)))
+        return CString();
+    CString text;
+    pTip->GetText(text, &bar, ti.uId);
+    return text;
+}
+
+}  // namespace
+
+TEST_F(CToolBarTest, TipsFollowTheButtonsThroughAReloadAndALayoutOfTheSameSize)
+{
+    CToolFrame* pFrame = MakeFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CToolBar& bar = pFrame->m_bar;
+    CRect rBefore;
+    bar.GetWindowRect(&rBefore);
+    // Reloading places nothing until the frame lays the bar out again; the
+    // bar keeps its size, so only the layout can bring the tips back.
+    ASSERT_TRUE(bar.LoadToolBar(IDR_TOOLS));
+    pFrame->RecalcLayout();
+    Pump();
+    CRect rAfter;
+    bar.GetWindowRect(&rAfter);
+    ASSERT_EQ(rAfter, rBefore);
+
+    CHeadlessDisplay::MoveTo(ButtonCentre(bar, 3));
+    Pump();
+    Advance(400);
+    EXPECT_EQ(ShownTip(bar), "");   // not before the initial delay
+    Advance(200);
+    EXPECT_EQ(ShownTip(bar), "Bold");
+    EXPECT_EQ(::GetActiveWindow(), pFrame->m_hWnd);   // a tip never takes activation
+
+    // A button given another command shows that command's tip.
+    CRect rView;
+    pFrame->m_view.GetWindowRect(&rView);
+    CHeadlessDisplay::MoveTo(rView.CenterPoint());
+    Pump();
+    EXPECT_EQ(ShownTip(bar), "");
+    bar.SetButtonInfo(0, ID_PRINT, TBBS_BUTTON, 0);
+    pFrame->RecalcLayout();
+    CHeadlessDisplay::MoveTo(ButtonCentre(bar, 0));
+    Pump();
+    Advance(1000);
+    EXPECT_EQ(ShownTip(bar), "Print");
+    const std::string shot = ScreenshotPath("CToolBarTest", "tip_after_reload.png");
+    ASSERT_TRUE(display_->ScreenshotScreen(shot.c_str()));
+
+    // Fewer buttons: the tools of the ones gone go with them.
+    const UINT two[] = {ID_SAVE, ID_BOLD};
+    ASSERT_TRUE(bar.SetButtons(two, 2));
+    pFrame->RecalcLayout();
+    EXPECT_EQ(bar.GetToolTips()->GetToolCount(), 2);
+}
+
 TEST_F(CToolBarTest, ShowControlBarHidesAndTheViewCommandTogglesIt)
 {
     CToolFrame* pFrame = MakeFrame();

@@ -43,10 +43,15 @@ struct Logged {
 };
 std::vector<Logged> g_log;
 COLORREF g_fill = RGB(255, 0, 0);
+// WM_ACTIVATE as the windows hear it: the window and WA_ACTIVE/WA_INACTIVE.
+std::vector<std::pair<HWND, WORD>> g_activations;
 
 LRESULT TestProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
+    case WM_ACTIVATE:
+        g_activations.emplace_back(hwnd, LOWORD(wParam));
+        return DefWindowProc(hwnd, message, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
@@ -82,6 +87,7 @@ protected:
     {
         XvfbTest::SetUp();
         g_log.clear();
+        g_activations.clear();
         g_fill = RGB(255, 0, 0);
     }
 
@@ -172,6 +178,32 @@ TEST_F(GtkDisplayTest, ClickThroughTheServerArrivesInClientCoordinates)
         EXPECT_EQ(l.pt.y, 30) << l.message;
     }
     EXPECT_EQ(g_log.front().message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+TEST_F(GtkDisplayTest, DesktopFocusOnAWindowThatNeverActivatesLeavesTheActiveWindowAsItIs)
+{
+    // A frame and a menu-like pop-up of it; the desktop's focus goes to the
+    // pop-up (as it does when the pointer rests on it without a window
+    // manager), then to a second frame.
+    HWND frame = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 400, 300);
+    HWND menu = CreateWindowEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, "GtkDisplayTest", "", WS_POPUP,
+                               150, 150, 120, 80, frame, nullptr, nullptr, nullptr);
+    ASSERT_NE(menu, nullptr);
+    SetWindowPos(menu, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    HWND other = Make(WS_OVERLAPPEDWINDOW, 600, 100, 300, 200);
+    ShowWindow(other, SW_SHOWNA);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(frame) && IsMapped(menu) && IsMapped(other); }));
+    SetActiveWindow(frame);
+    g_activations.clear();
+
+    XSetInputFocus(g_x, GetGtkDisplay()->NativeWindow(menu), RevertToParent, CurrentTime);
+    XSetInputFocus(g_x, GetGtkDisplay()->NativeWindow(other), RevertToParent, CurrentTime);
+    XFlush(g_x);
+    // The focus events come in order: once the second frame is active the
+    // pop-up's has been seen too.
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == other; }));
+    const std::vector<std::pair<HWND, WORD>> expected{{frame, WA_INACTIVE}, {other, WA_ACTIVE}};
+    EXPECT_EQ(g_activations, expected);
 }
 
 TEST_F(GtkDisplayTest, WorkerPostWakesGetMessage)
