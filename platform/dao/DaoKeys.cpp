@@ -2,8 +2,10 @@
 
 #include "platform/dao/CDaoException.h"
 
+#include <openssl/core_names.h>
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
+#include <openssl/params.h>
 
 #include <algorithm>
 #include <atomic>
@@ -36,6 +38,54 @@ std::string Hex(const unsigned char* data, std::size_t n)
         out += digits[data[i] & 0x0f];
     }
     return out;
+}
+
+// One block of PBKDF2-HMAC-SHA1 (RFC 8018): the XOR of the HMAC chain that
+// starts from the salt and the block's number.
+bool DeriveBlock(const std::string& password, const DaoSalt& salt, std::uint32_t index, unsigned char* out,
+                 std::size_t size)
+{
+    constexpr std::size_t kBlock = 20;
+    EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
+    EVP_MAC_CTX* ctx = mac != nullptr ? EVP_MAC_CTX_new(mac) : nullptr;
+    char digest[] = "SHA1";
+    const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                                 OSSL_PARAM_construct_end()};
+    const unsigned char number[4] = {static_cast<unsigned char>(index >> 24), static_cast<unsigned char>(index >> 16),
+                                     static_cast<unsigned char>(index >> 8), static_cast<unsigned char>(index)};
+    unsigned char u[kBlock];
+    unsigned char t[kBlock];
+    std::size_t n = 0;
+    bool ok = ctx != nullptr &&
+              EVP_MAC_init(ctx, reinterpret_cast<const unsigned char*>(password.data()), password.size(), params) == 1 &&
+              EVP_MAC_update(ctx, salt.data(), salt.size()) == 1 && EVP_MAC_update(ctx, number, sizeof number) == 1 &&
+              EVP_MAC_final(ctx, u, &n, sizeof u) == 1 && n == kBlock;
+    std::copy(u, u + kBlock, t);
+    // A null key restarts the MAC with the key it has, without keying it anew.
+    for (int i = 1; ok && i < kIterations; ++i) {
+        ok = EVP_MAC_init(ctx, nullptr, 0, nullptr) == 1 && EVP_MAC_update(ctx, u, sizeof u) == 1 &&
+             EVP_MAC_final(ctx, u, &n, sizeof u) == 1;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            t[k] ^= u[k];
+    }
+    if (ok)
+        std::copy(t, t + std::min(size, kBlock), out);
+    OPENSSL_cleanse(u, sizeof u);
+    OPENSSL_cleanse(t, sizeof t);
+    EVP_MAC_CTX_free(ctx);
+    EVP_MAC_free(mac);
+    return ok;
+}
+
+// The 32-byte key is two blocks of 20 bytes that do not depend on each
+// other: they are worked out side by side, which halves the wait.
+bool DeriveKey(const std::string& password, const DaoSalt& salt, unsigned char (&key)[kKeyBytes])
+{
+    bool second = false;
+    std::thread helper([&] { second = DeriveBlock(password, salt, 2, key + 20, kKeyBytes - 20); });
+    const bool first = DeriveBlock(password, salt, 1, key, 20);
+    helper.join();
+    return first && second;
 }
 
 // Keys are found by a digest of password and salt, so the cache holds no
@@ -132,9 +182,8 @@ private:
     // Outside the lock: other passwords need not wait for this one.
     void Derive(Entry& entry, const std::string& password, const DaoSalt& salt)
     {
-        unsigned char key[kKeyBytes];
-        const bool ok = PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(),
-                                               static_cast<int>(salt.size()), kIterations, kKeyBytes, key) == 1;
+        unsigned char key[kKeyBytes] = {};
+        const bool ok = DeriveKey(password, salt, key);
         ++m_derivations;
         {
             std::lock_guard<std::mutex> lock(m_mutex);

@@ -2,8 +2,10 @@
 
 #include "tests/platform/dao/DaoTestFiles.h"
 
+#include <openssl/evp.h>
 #include <sqlcipher/sqlite3.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -82,6 +84,45 @@ TEST_F(KeysTest, FilesOpenAsTheCiphersOwnPassphraseOpensThem)
     EXPECT_EQ(DaoErrorOf([&] { ReadOurs(theirs, "wrong"); }), DAO_ERR_UNRECOGNIZED_FORMAT);
     // Opening it left its salt, and so its key, as they were.
     EXPECT_EQ(ReadWithPassphrase(theirs, kPassword), 42);
+}
+
+// The key is the cipher's own stretching of the password: PBKDF2-HMAC-SHA1,
+// 64000 rounds, 32 bytes, followed by the salt.
+TEST(DaoKeys, TheKeyIsTheCiphersStretchingOfThePasswordWithTheSalt)
+{
+    DaoSalt other{};
+    for (std::size_t i = 0; i < other.size(); ++i)
+        other[i] = static_cast<unsigned char>(0xF0 - 7 * i);
+    struct Case {
+        std::string password;
+        DaoSalt salt;
+    };
+    const Case cases[] = {
+        {"plomkishu", AfxDaoNewFileSalt()},
+        {"plomkishu", other},
+        {"v", other},
+        {std::string(100, 'k'), AfxDaoNewFileSalt()},   // longer than the hash's block
+        {"gr\xc3\xbc\xc3\x9f" "e", other},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.password);
+        unsigned char key[32];
+        ASSERT_EQ(PKCS5_PBKDF2_HMAC_SHA1(c.password.data(), static_cast<int>(c.password.size()), c.salt.data(),
+                                         static_cast<int>(c.salt.size()), 64000, sizeof key, key),
+                  1);
+        std::string expected = "x'";
+        char hex[3];
+        for (unsigned char b : key) {
+            std::snprintf(hex, sizeof hex, "%02x", b);
+            expected += hex;
+        }
+        for (unsigned char b : c.salt) {
+            std::snprintf(hex, sizeof hex, "%02x", b);
+            expected += hex;
+        }
+        expected += "'";
+        EXPECT_EQ(AfxDaoKeyForSalt(c.password, c.salt), expected);
+    }
 }
 
 TEST_F(KeysTest, EachPasswordAndSaltIsStretchedOncePerRun)
