@@ -33,6 +33,7 @@
 #include "platform/base/SystemInformation.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/DaoKeys.h"
+#include "platform/display/Display.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiplusTypes.h"
 #include "platform/user/MessageQueue.h"
@@ -165,6 +166,8 @@ BOOL CMorvexApp::InitInstance()
     // it goes on beside the making of the frame, ready when they open.
     AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Parameters).str());
     AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Personals).str());
+    // So does the toolkit's reading of its theme, which the frame needs.
+    GetDisplay()->WarmUp();
 
     LoadLogoBitmap();
     ReleasedObjects.DeleteAll();

@@ -854,6 +854,12 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
     });
 }
 
+void CGtkDisplay::WarmUp()
+{
+    // The settings load the theme's style sheets, tens of milliseconds.
+    m_impl->RunOnGtk([] { gtk_settings_get_default(); });
+}
+
 void CGtkDisplay::WaitForInput(int timeoutMs)
 {
     Impl& impl = *m_impl;
