@@ -4,7 +4,10 @@
 //
 // Each run gets its own Xvfb, a fresh working directory made from the
 // build's staging folder (as scripts/run makes it) and fresh HOME and XDG
-// folders. Timed from just before the program is started, from outside:
+// folders. A desktop session has its message bus running, with the
+// accessibility bus on it: each run starts them (dbus-daemon), or a
+// toolkit's first client would pay for launching them itself. Timed from
+// just before the program is started, from outside:
 //   mapped   its first top-level window is mapped on the X server;
 //   painted  that window's pixels are no longer one flat colour;
 //   settled  the last change to its pixels before they stayed still.
@@ -70,6 +73,7 @@ struct RunResult {
     int width = 0;
     int height = 0;
     std::string title;
+    bool noBus = false;   // dbus-daemon missing: the toolkit launched its own
 };
 
 bool g_xError = false;
@@ -175,6 +179,38 @@ long ReadGroupRssKiB(pid_t group)
     return total;
 }
 
+std::string FindOnPath(const char* name)
+{
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path != nullptr ? path : "");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / name;
+        if (access(candidate.c_str(), X_OK) == 0)
+            return candidate.string();
+    }
+    return std::string();
+}
+
+// The first line a starting server writes to fd, within ten seconds.
+std::string ReadLine(int fd)
+{
+    std::string text;
+    pollfd p{fd, POLLIN, 0};
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    while (Clock::now() < until && text.find('\n') == std::string::npos) {
+        if (poll(&p, 1, 100) > 0) {
+            char buf[256];
+            const ssize_t n = read(fd, buf, sizeof buf);
+            if (n <= 0)
+                break;
+            text.append(buf, static_cast<std::size_t>(n));
+        }
+    }
+    const std::size_t end = text.find('\n');
+    return end == std::string::npos ? std::string() : text.substr(0, end);
+}
+
 // ---- the X server ----
 
 struct Xvfb {
@@ -192,20 +228,9 @@ struct Xvfb {
                     {}, "", fds[1]);
         close(fds[1]);
         // It writes its display number once it takes connections.
-        std::string text;
-        pollfd p{fds[0], POLLIN, 0};
-        const auto until = Clock::now() + std::chrono::seconds(10);
-        while (Clock::now() < until && text.find('\n') == std::string::npos) {
-            if (poll(&p, 1, 100) > 0) {
-                char buf[32];
-                const ssize_t n = read(fds[0], buf, sizeof buf);
-                if (n <= 0)
-                    break;
-                text.append(buf, static_cast<std::size_t>(n));
-            }
-        }
+        const std::string text = ReadLine(fds[0]);
         close(fds[0]);
-        if (text.find('\n') == std::string::npos) {
+        if (text.empty()) {
             Stop();
             return false;
         }
@@ -220,6 +245,46 @@ struct Xvfb {
     }
 
     std::string Name() const { return ":" + std::to_string(number); }
+};
+
+// The session's message bus: a private dbus-daemon whose accessibility bus
+// is started before the program, as it is on a running desktop.
+struct SessionBus {
+    pid_t pid = -1;
+    std::string address;
+
+    bool Start(const std::vector<std::string>& env)
+    {
+        if (FindOnPath("dbus-daemon").empty())
+            return false;
+        int fds[2];
+        if (pipe(fds) != 0)
+            return false;
+        pid = Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=" + std::to_string(fds[1])}, env, "",
+                    fds[1]);
+        close(fds[1]);
+        address = ReadLine(fds[0]);
+        close(fds[0]);
+        if (address.empty()) {
+            Stop();
+            return false;
+        }
+        if (!FindOnPath("dbus-send").empty()) {
+            std::vector<std::string> busEnv = env;
+            busEnv.push_back("DBUS_SESSION_BUS_ADDRESS=" + address);
+            const pid_t ask = Spawn({"dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                                     "org.a11y.Bus.GetAddress"},
+                                    busEnv, "");
+            waitpid(ask, nullptr, 0);
+        }
+        return true;
+    }
+
+    void Stop()
+    {
+        EndGroup(pid);
+        pid = -1;
+    }
 };
 
 long WindowPid(Display* dpy, Window w)
@@ -351,7 +416,7 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds)
     XSelectInput(dpy, root, SubstructureNotifyMask);
     XSync(dpy, False);
 
-    const std::vector<std::string> env = {
+    std::vector<std::string> env = {
         "DISPLAY=" + xvfb.Name(),
         "HOME=" + home.string(),
         "XDG_DATA_HOME=" + data.string(),
@@ -359,6 +424,11 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds)
         "XDG_CACHE_HOME=" + (home / "cache").string(),
         "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
     };
+    SessionBus bus;
+    if (bus.Start(env))
+        env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address);
+    else
+        result.noBus = true;
     const Clock::time_point start = Clock::now();
     const pid_t pid = Spawn({program}, env, cwd);
 
@@ -441,6 +511,7 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds)
         }
     }
     EndGroup(pid);
+    bus.Stop();
     XCloseDisplay(dpy);
     xvfb.Stop();
     fs::remove_all(home);
@@ -487,9 +558,10 @@ std::optional<Series> Measure(const std::string& name, const std::string& progra
             continue;
         }
         std::printf("  %s run %d: mapped %.3f s, painted %.3f s, settled %.3f s, VmRSS %.1f MB (%.1f MB with "
-                    "children); window %dx%d \"%s\"\n",
+                    "children); window %dx%d \"%s\"%s\n",
                     name.c_str(), i + 1, r.mapped, r.painted, r.settled, r.rssKiB / 1024.0,
-                    r.groupRssKiB / 1024.0, r.width, r.height, r.title.c_str());
+                    r.groupRssKiB / 1024.0, r.width, r.height, r.title.c_str(),
+                    r.noBus ? " (no dbus-daemon: no session bus)" : "");
         std::fflush(stdout);
         mapped.push_back(r.mapped);
         painted.push_back(r.painted);
@@ -516,19 +588,6 @@ void Print(const Series& s)
                 s.painted.low, s.painted.high, s.settled.median, s.settled.low, s.settled.high);
     std::printf("%-14s idle VmRSS %.1f MB (%.1f-%.1f), %.1f MB with its child processes\n", "", s.rssMiB.median,
                 s.rssMiB.low, s.rssMiB.high, s.groupRssMiB.median);
-}
-
-std::string FindOnPath(const char* name)
-{
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path != nullptr ? path : "");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const fs::path candidate = fs::path(dir.empty() ? "." : dir) / name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate.string();
-    }
-    return std::string();
 }
 
 void Usage()
