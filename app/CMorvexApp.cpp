@@ -32,6 +32,8 @@
 #include "platform/base/InstallationSettings.h"
 #include "platform/base/SystemInformation.h"
 #include "platform/base/UiServices.h"
+#include "platform/dao/DaoKeys.h"
+#include "platform/display/Display.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiplusTypes.h"
 #include "platform/user/MessageQueue.h"
@@ -160,6 +162,12 @@ BOOL CMorvexApp::InitInstance()
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplusInput, nullptr);
 
     InitWorkingDirectory();
+    // Stretching the system databases' password takes tens of milliseconds:
+    // it goes on beside the making of the frame, ready when they open.
+    AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Parameters).str());
+    AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Personals).str());
+    // So does the toolkit's reading of its theme, which the frame needs.
+    GetDisplay()->WarmUp();
 
     LoadLogoBitmap();
     ReleasedObjects.DeleteAll();

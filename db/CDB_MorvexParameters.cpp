@@ -251,10 +251,14 @@ BOOL CDB_MorvexParameters::WriteDefaultSettings()
         return FALSE;
     CMPA_ParametersSet set(GetDatabase());
     set.SetDefaultDBName(GetFileName());
-    // A row whose lookup or write fails has had its error shown; the
-    // others are still worth adding.
-    for (const DefaultSettingRow& row : kDefaultSettingRows)
-        set.AddParameterIfMissing(row.lpszName, TRUE, row.lpszValue);
+    // One read of the table finds the rows there already; only the others
+    // are looked up and added. A row whose lookup or write fails has had
+    // its error shown; the others are still worth adding.
+    const std::set<std::string> present = set.GetParameterNames();
+    for (const DefaultSettingRow& row : kDefaultSettingRows) {
+        if (present.count(row.lpszName) == 0)
+            set.AddParameterIfMissing(row.lpszName, TRUE, row.lpszValue);
+    }
     if (set.IsOpen())
         set.Close();
     return TRUE;

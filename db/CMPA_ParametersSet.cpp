@@ -138,11 +138,15 @@ double CMPA_ParametersSet::GetParameterDouble(LPCTSTR lpszKey)
     return StoredTextToDouble(GetParameter(lpszKey));
 }
 
-BOOL CMPA_ParametersSet::WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill)
+BOOL CMPA_ParametersSet::WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill,
+                                     const std::function<bool()>& unchanged)
 {
     const int count = QueryKey(lpszKey);
     if (count < 0)
         return FALSE;
+    // Writing what the row holds already would only cost a synced commit.
+    if (count == 1 && unchanged && unchanged())
+        return TRUE;
     try {
         if (count == 0) {
             AddNew();
@@ -163,7 +167,10 @@ BOOL CMPA_ParametersSet::WriteKeyRow(LPCTSTR lpszKey, const std::function<void()
 
 BOOL CMPA_ParametersSet::SetParameter(LPCTSTR lpszKey, LPCTSTR lpszValue)
 {
-    return WriteKeyRow(lpszKey, [&] { SetFieldIfExists("VALUE", lpszValue, FALSE); });
+    // An empty value is written as NULL, which a stored empty text is not.
+    const CString value = lpszValue != nullptr ? lpszValue : "";
+    return WriteKeyRow(lpszKey, [&] { SetFieldIfExists("VALUE", lpszValue, FALSE); },
+                       [&] { return !value.IsEmpty() && FieldExists("VALUE") && m_Value == value; });
 }
 
 BOOL CMPA_ParametersSet::SetParameterBool(LPCTSTR lpszKey, BOOL bValue)
@@ -200,6 +207,24 @@ BOOL CMPA_ParametersSet::AddParameterIfMissing(LPCTSTR lpszKey, BOOL bAdd, LPCTS
         return FALSE;
     }
     return TRUE;
+}
+
+std::set<std::string> CMPA_ParametersSet::GetParameterNames()
+{
+    std::set<std::string> names;
+    try {
+        if (IsOpen())
+            Close();
+        // A snapshot reads the rows in one pass rather than each by its id.
+        Open(dbOpenSnapshot, "SELECT * FROM [PARAMETERS]");
+        for (; !IsEOF(); MoveNext())
+            names.insert(m_Name.str());
+        Close();
+    } catch (CDaoException* e) {
+        e->Delete();
+        names.clear();
+    }
+    return names;
 }
 
 void CMPA_ParametersSet::GetParameterArray(LPCTSTR lpszKey, int nArrayKind, CObject* pArray)

@@ -16,6 +16,8 @@
 #include "platform/base/CString.h"
 
 #include <functional>
+#include <set>
+#include <string>
 
 // The array kinds of the Values column.
 enum : int {
@@ -48,6 +50,9 @@ public:
     // Adds the row only when no row has the key and bAdd is set; never
     // changes an existing row. FALSE after an error (shown).
     BOOL AddParameterIfMissing(LPCTSTR lpszKey, BOOL bAdd, LPCTSTR lpszValue);
+    // The keys of all rows as stored, in one read of the table; empty when
+    // the read failed (nothing shown: the lookups that follow show it).
+    std::set<std::string> GetParameterNames();
 
     // Appends the stored items to the array of the kind (callers pass an
     // empty one). No row, an empty or malformed Values column, or an array
@@ -63,8 +68,10 @@ private:
     int QueryKey(LPCTSTR lpszKey);
     void AbandonEdit();
     // Finds the key's row (adding it when missing), lets fill set the
-    // value columns, and writes it; a database error is shown once.
-    BOOL WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill);
+    // value columns, and writes it unless unchanged says the one row holds
+    // those values already; a database error is shown once.
+    BOOL WriteKeyRow(LPCTSTR lpszKey, const std::function<void()>& fill,
+                     const std::function<bool()>& unchanged = {});
 };
 
 // The Values form of an array, by the archive's direction. Loading appends

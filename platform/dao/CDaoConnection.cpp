@@ -33,6 +33,16 @@ int CommitHook(void*)
     return AfxFaultShouldFail(AfxFaultPoint::Commit) ? 1 : 0;
 }
 
+// A keyed file begins with its salt; an empty (new) file gets ours.
+DaoSalt FileSalt(int fd)
+{
+    DaoSalt salt = AfxDaoNewFileSalt();
+    DaoSalt head{};
+    if (::pread(fd, head.data(), head.size(), 0) == static_cast<ssize_t>(head.size()))
+        salt = head;
+    return salt;
+}
+
 CString Quoted(const CString& path)
 {
     return "'" + path + "'";
@@ -287,9 +297,16 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
         if (rc != SQLITE_OK)
             c->ThrowLastError(rc, std::string(path));
         sqlite3_extended_result_codes(c->m_db, 1);
-        const std::string key = AfxDaoKeyForPassword(password.str());
-        if (!key.empty())
-            c->Exec("PRAGMA key = \"" + key + "\"");
+        if (!password.IsEmpty()) {
+            std::string sql = "PRAGMA key = \"" + AfxDaoKeyForSalt(password.str(), FileSalt(c->m_lockFd)) + "\"";
+            try {
+                c->Exec(sql);
+            } catch (...) {
+                AfxDaoWipe(sql);
+                throw;
+            }
+            AfxDaoWipe(sql);
+        }
         // Reading the schema is what tells a wrong key or a damaged file.
         if (create)
             c->Exec("PRAGMA user_version = 0; PRAGMA journal_mode = DELETE");

@@ -202,7 +202,9 @@ void Compact(const CString& source, const CString& destination, const CString& s
             CDaoStatement attach(from->Handle(), std::string("ATTACH DATABASE ?1 AS ") + kCopySchema + " KEY ?2");
             attach.BindText(1, copy.Path().str());
             // An empty key makes a plain file rather than taking the source's.
-            attach.BindText(2, AfxDaoKeyForPassword(destinationPassword.str()));
+            std::string key = AfxDaoKeyForPassword(destinationPassword.str());
+            attach.BindText(2, key);
+            AfxDaoWipe(key);
             attach.Step();
         }
         // The copy is thrown away if anything fails, so it needs no

@@ -38,6 +38,10 @@ public:
     // Part of a window's surface changed (surface pixels).
     virtual void SurfaceChanged(HWND hwnd, const RECT& rect) = 0;
 
+    // Does ahead what showing the first window will need (a toolkit's
+    // theme), so that it can happen while the program waits on other work.
+    virtual void WarmUp() {}
+
     // Blocks until the display has input or the timeout (ms, -1 forever)
     // ends, feeding what arrives into the window manager; the message queue
     // calls it when the GUI thread has nothing to do. Headless: waits on

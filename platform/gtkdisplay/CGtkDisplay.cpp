@@ -639,6 +639,9 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     // The X11 backend under a Wayland session too (XWayland): screen
     // coordinates, capture from anywhere and absolute pop-up positions.
     setenv("GDK_BACKEND", "x11", 0);
+    // Our windows show image surfaces: GDK's probe for OpenGL would only
+    // load the GL drivers, tens of milliseconds and of megabytes.
+    setenv("GDK_GL", "disable", 0);
     if (!gtk_init_check(nullptr, nullptr))
         return nullptr;
     GdkDisplay* display = gdk_display_get_default();
@@ -853,6 +856,12 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
         if (area != nullptr)
             gtk_widget_queue_draw_area(area, rect.left, rect.top, Width(rect), Height(rect));
     });
+}
+
+void CGtkDisplay::WarmUp()
+{
+    // The settings load the theme's style sheets, tens of milliseconds.
+    m_impl->RunOnGtk([] { gtk_settings_get_default(); });
 }
 
 void CGtkDisplay::WaitForInput(int timeoutMs)

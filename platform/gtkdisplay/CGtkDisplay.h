@@ -31,6 +31,8 @@ public:
     cairo_surface_t* GetWindowSurface(HWND hwnd) override;
     void SurfaceChanged(HWND hwnd, const RECT& rect) override;
 
+    // Reads GTK's theme, which the first window would otherwise wait for.
+    void WarmUp() override;
     void WaitForInput(int timeoutMs) override;
     void Wake() override;
 

@@ -56,6 +56,7 @@ struct Window {
     RECT restoreRect{};                  // before minimise/maximise
     DWORD thread = 0;
     bool created = false;                // WM_NCCREATE accepted
+    bool surface = false;                // top-levels: the display holds a surface for it
     bool destroying = false;
     bool alive = true;
 };

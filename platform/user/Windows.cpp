@@ -280,19 +280,28 @@ std::map<HDC, DCInfo>& WindowDCs()
     return dcs;
 }
 
+// Painting a window without a surface draws here: one pixel nobody shows,
+// behind an empty visible region.
+cairo_surface_t* ScratchSurface()
+{
+    static cairo_surface_t* const scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+    return scratch;
+}
+
 // A context on the window's top-level surface; extra (device coordinates)
 // narrows what it may touch further (BeginPaint's update region).
 HDC MakeDC(Window* w, bool client, const cairo_region_t* extra)
 {
     Window* top = TopLevel(w);
-    cairo_surface_t* surface = GetDisplay()->GetWindowSurface(Handle(top));
+    cairo_surface_t* surface = top->surface ? GetDisplay()->GetWindowSurface(Handle(top)) : nullptr;
+    const bool scratch = surface == nullptr;
     const int dpi = GetDisplay()->GetDpi();
-    HDC hdc = gdi::CreateSurfaceDC(surface, dpi, dpi);
+    HDC hdc = gdi::CreateSurfaceDC(scratch ? ScratchSurface() : surface, dpi, dpi);
     const POINT topOrigin = WindowOrigin(top);
     POINT origin = client ? ClientOrigin(w) : WindowOrigin(w);
     origin.x -= topOrigin.x;
     origin.y -= topOrigin.y;
-    cairo_region_t* vis = VisibleOnSurface(w, client);
+    cairo_region_t* vis = scratch ? cairo_region_create() : VisibleOnSurface(w, client);
     cairo_region_translate(vis, -origin.x, -origin.y);
     if (extra != nullptr)
         cairo_region_intersect(vis, extra);
@@ -427,6 +436,52 @@ void InvalidateInParent(Window* w, const RECT& rectInParent)
 
 // ------------------------------------------------------------ z-order
 
+// ------------------------------------------------------------ surfaces
+
+// A top-level window has a surface on the display only while someone may
+// see it: made when it is first shown (at its size then), given back when a
+// pop-up without a caption (tip, menu, drop-down list) is hidden, since
+// those are hidden for good or shown again at another size, and when the
+// window goes. Windows never shown (hidden tips, message windows) cost
+// nothing on the display.
+bool GivesSurfaceBackOnHide(const Window* w)
+{
+    return (w->style & WS_POPUP) != 0 && (w->style & WS_CAPTION) != WS_CAPTION;
+}
+
+// The nearest top-level above w that the display knows, for its stacking.
+HWND SurfaceAbove(const Window* w)
+{
+    const auto& v = w->parent->children;
+    auto it = std::find(v.begin(), v.end(), w);
+    while (it != v.begin()) {
+        --it;
+        if ((*it)->surface)
+            return Handle(*it);
+    }
+    return nullptr;
+}
+
+void EnsureSurface(Window* w)
+{
+    if (w->surface || !IsTopLevel(w))
+        return;
+    const HWND hwnd = Handle(w);
+    GetDisplay()->CreateWindowSurface(hwnd, w->rect);
+    w->surface = true;
+    GetDisplay()->RaiseWindowSurface(hwnd, SurfaceAbove(w));
+    if (!w->text.empty())
+        GetDisplay()->SetWindowTitle(hwnd, w->text.c_str());
+}
+
+void ReleaseSurface(Window* w)
+{
+    if (!w->surface)
+        return;
+    w->surface = false;
+    GetDisplay()->DestroyWindowSurface(Handle(w));
+}
+
 void Unlink(Window* w)
 {
     if (w->parent == nullptr)
@@ -474,11 +529,8 @@ void LinkAfter(Window* w, HWND after)
         else
             v.insert(it + 1, w);
     }
-    if (topLevel) {
-        auto it = std::find(v.begin(), v.end(), w);
-        HWND above = it == v.begin() ? nullptr : Handle(*(it - 1));
-        GetDisplay()->RaiseWindowSurface(Handle(w), above);
-    }
+    if (topLevel && w->surface)
+        GetDisplay()->RaiseWindowSurface(Handle(w), SurfaceAbove(w));
 }
 
 // ------------------------------------------------------------ min/max info
@@ -540,9 +592,9 @@ void FreeWindow(Window* w)
     // As on Windows, the menu still set on a window goes with it.
     if (HMENU menu = MenuOf(w))
         user::detail::DestroyWindowMenu(Handle(w), menu);
-    Unlink(w);
     if (top)
-        GetDisplay()->DestroyWindowSurface(Handle(w));
+        ReleaseSurface(w);
+    Unlink(w);
     if (w->region != nullptr)
         DeleteObject(w->region);
     w->region = nullptr;
@@ -1155,12 +1207,10 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     user::wm::Register(w);
     const HWND hwnd = Handle(w);
     // Children go to the bottom (creation order is tab order), top-levels on top.
-    if (topLevel) {
-        GetDisplay()->CreateWindowSurface(hwnd, w->rect);
-        LinkAfter(w, HWND_TOP);
-    } else {
+    if (topLevel)
+        LinkAfter(w, HWND_TOP);   // its surface comes when it is shown
+    else
         parent->children.push_back(w);
-    }
 
     CREATESTRUCT cs{param, instance, menu, topLevel ? (owner != nullptr ? Handle(owner) : nullptr) : Handle(parent),
                     Height(w->rect), Width(w->rect), y, x, static_cast<LONG>(style), windowName,
@@ -1293,17 +1343,13 @@ HWND SetParent(HWND child, HWND newParent)
     const bool wasVisible = Visible(w);
     if (wasVisible)
         ShowWindow(child, SW_HIDE);
-    const bool wasTop = IsTopLevel(w);
+    ReleaseSurface(w);
     Unlink(w);
-    if (wasTop)
-        GetDisplay()->DestroyWindowSurface(child);
     w->parent = p;
-    if (IsTopLevel(w)) {
-        GetDisplay()->CreateWindowSurface(child, w->rect);
+    if (IsTopLevel(w))
         LinkAfter(w, HWND_TOP);
-    } else {
+    else
         p->children.insert(p->children.begin(), w);
-    }
     if (wasVisible)
         ShowWindow(child, SW_SHOWNA);
     return Handle(old);
@@ -1493,12 +1539,17 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
     }
     if ((wp.flags & SWP_SHOWWINDOW) != 0) {
         w->style |= WS_VISIBLE;
-        if (top)
+        if (top) {
+            EnsureSurface(w);
             GetDisplay()->ShowWindowSurface(hwnd, true);
+        }
     } else if ((wp.flags & SWP_HIDEWINDOW) != 0) {
         w->style &= ~WS_VISIBLE;
-        if (top)
+        if (top) {
             GetDisplay()->ShowWindowSurface(hwnd, false);
+            if (GivesSurfaceBackOnHide(w))
+                ReleaseSurface(w);
+        }
     }
     if (Width(w->client) == Width(oldClient) && Height(w->client) == Height(oldClient))
         wp.flags |= kNoClientSize;
@@ -2042,8 +2093,12 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
             const bool wasVisible = (w->style & WS_VISIBLE) != 0;
             w->style = ss.newStyle;
             const bool nowVisible = (w->style & WS_VISIBLE) != 0;
+            if (top && nowVisible && !wasVisible)
+                EnsureSurface(w);
             if (top && wasVisible != nowVisible)
                 GetDisplay()->ShowWindowSurface(hwnd, nowVisible);
+            if (top && wasVisible && !nowVisible && GivesSurfaceBackOnHide(w))
+                ReleaseSurface(w);
         } else {
             w->exStyle = ss.newStyle;
         }

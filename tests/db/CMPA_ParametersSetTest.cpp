@@ -2,6 +2,7 @@
 
 #include "model/DecimalSeparator.h"
 #include "platform/base/CMemFile.h"
+#include "platform/base/FaultInjection.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoConnection.h"
 #include "tests/platform/dao/DaoTestFiles.h"
@@ -165,6 +166,37 @@ TEST_F(ParametersSetTest, WritingANewKeyTwiceAddsOneRowAndKeysIgnoreCase)
     EXPECT_TRUE(set.SetParameter("Setup_Tooltips", ""));
     EXPECT_EQ(StoredValue("Setup_Tooltips"), std::nullopt);
     EXPECT_EQ(set.GetParameter("Setup_Tooltips"), "");
+    EXPECT_EQ(Boxes(), 0u);
+}
+
+// Start-up stores settings it has just read; an unchanged value must not
+// cost a synced commit.
+TEST_F(ParametersSetTest, WritingTheStoredValueAgainCommitsNothing)
+{
+    CreateParameters();
+    Insert("Morvex_CurrentSubdevice", COleVariant("3"));
+    Insert("Blank", COleVariant(""));
+    CMPA_ParametersSet set(&m_db);
+    struct Case {
+        const char* key;
+        const char* value;
+        int commits;
+        std::optional<std::string> stored;
+    };
+    const Case cases[] = {
+        {"Morvex_CurrentSubdevice", "3", 0, "3"},
+        {"MORVEX_CURRENTSUBDEVICE", "3", 0, "3"},
+        {"Morvex_CurrentSubdevice", "4", 1, "4"},
+        {"Blank", "", 1, std::nullopt},   // an empty text is stored as NULL
+        {"Absent", "1", 1, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + "=" + c.value);
+        CFaultScope counting(AfxFaultPoint::Commit, 0, 0);
+        EXPECT_TRUE(set.SetParameter(c.key, c.value));
+        EXPECT_EQ(AfxFaultCallCount(AfxFaultPoint::Commit), c.commits);
+        EXPECT_EQ(StoredValue(c.key), c.stored);
+    }
     EXPECT_EQ(Boxes(), 0u);
 }
 

@@ -35,6 +35,11 @@ struct Item {
     UINT state = 0;
     LPARAM lParam = 0;
     bool deleting = false;   // its TVN_DELETEITEM is on the way
+    // The text's width as last measured, with the fonts of fontGeneration
+    // (bold or not); -1 when not measured. Callback texts are never kept.
+    int textWidth = -1;
+    unsigned widthGeneration = 0;
+    bool widthBold = false;
 };
 
 struct TreeState {
@@ -49,6 +54,11 @@ struct TreeState {
     HFONT boldFrom = nullptr;   // the font boldFont was made from
     int indent = 19;
     int itemHeight = -1;        // -1: from the font and the images
+    // Counts font changes; measurements made with older fonts are stale.
+    unsigned fontGeneration = 1;
+    // The font's line height as last measured (0: not yet), of textHeightGeneration.
+    int textHeight = 0;
+    unsigned textHeightGeneration = 0;
     COLORREF bkColor = CLR_NONE;
     COLORREF textColor = CLR_NONE;
     int top = 0;                // first visible row
@@ -201,6 +211,7 @@ void AskDispInfo(HWND hwnd, Item* it, UINT mask, std::string* text, int* image, 
     if ((mask & TVIF_TEXT) != 0 && text != nullptr) {
         it->text = *text;
         it->textCallback = false;
+        it->textWidth = -1;
     }
     if ((mask & TVIF_IMAGE) != 0)
         it->image = di.item.iImage;
@@ -267,25 +278,39 @@ SIZE ImageSize(const TreeState& st)
     return SIZE{cx, cy};
 }
 
-int RowHeight(HWND hwnd, const TreeState& st)
+// The font's line height, measured once per font: every row and label
+// asks for it, and each insert lays out all rows.
+int TextHeight(HWND hwnd, TreeState& st)
+{
+    if (st.textHeight > 0 && st.textHeightGeneration == st.fontGeneration)
+        return st.textHeight;
+    HDC hdc = GetDC(hwnd);
+    if (hdc == nullptr)
+        return 16;
+    int textHeight = 16;
+    CDC dc;
+    dc.Attach(hdc);
+    const int saved = dc.SaveDC();
+    dc.SelectObject(Font(st));
+    TEXTMETRIC tm{};
+    const bool measured = dc.GetTextMetrics(&tm) != FALSE;
+    if (measured)
+        textHeight = tm.tmHeight + tm.tmExternalLeading + 3;
+    dc.RestoreDC(saved);
+    dc.Detach();
+    ReleaseDC(hwnd, hdc);
+    if (measured) {
+        st.textHeight = textHeight;
+        st.textHeightGeneration = st.fontGeneration;
+    }
+    return textHeight;
+}
+
+int RowHeight(HWND hwnd, TreeState& st)
 {
     if (st.itemHeight > 0)
         return st.itemHeight;
-    HDC hdc = GetDC(hwnd);
-    int textHeight = 16;
-    if (hdc != nullptr) {
-        CDC dc;
-        dc.Attach(hdc);
-        const int saved = dc.SaveDC();
-        dc.SelectObject(Font(st));
-        TEXTMETRIC tm{};
-        if (dc.GetTextMetrics(&tm))
-            textHeight = tm.tmHeight + tm.tmExternalLeading + 3;
-        dc.RestoreDC(saved);
-        dc.Detach();
-        ReleaseDC(hwnd, hdc);
-    }
-    int h = std::max(textHeight, static_cast<int>(ImageSize(st).cy));
+    int h = std::max(TextHeight(hwnd, st), static_cast<int>(ImageSize(st).cy));
     // Windows keeps rows even unless told otherwise.
     if ((h & 1) != 0 && (Style(hwnd) & TVS_NONEVENHEIGHT) == 0)
         ++h;
@@ -327,7 +352,7 @@ int ContentLeft(HWND hwnd, const TreeState& st, const Item* it)
     return (Depth(st, it) + RootColumns(Style(hwnd))) * st.indent - st.xOffset;
 }
 
-int FullyVisibleRows(HWND hwnd, const TreeState& st)
+int FullyVisibleRows(HWND hwnd, TreeState& st)
 {
     const int h = RowHeight(hwnd, st);
     return std::max(1, Client(hwnd).bottom / std::max(1, h));
@@ -335,6 +360,9 @@ int FullyVisibleRows(HWND hwnd, const TreeState& st)
 
 int TextWidth(HWND hwnd, TreeState& st, Item* it)
 {
+    const bool bold = (it->state & TVIS_BOLD) != 0;
+    if (!it->textCallback && it->textWidth >= 0 && it->widthGeneration == st.fontGeneration && it->widthBold == bold)
+        return it->textWidth;
     HDC hdc = GetDC(hwnd);
     if (hdc == nullptr)
         return 0;
@@ -346,11 +374,16 @@ int TextWidth(HWND hwnd, TreeState& st, Item* it)
     CDC dc;
     dc.Attach(hdc);
     const int saved = dc.SaveDC();
-    dc.SelectObject((it->state & TVIS_BOLD) != 0 ? BoldFont(st) : Font(st));
+    dc.SelectObject(bold ? BoldFont(st) : Font(st));
     const int w = dc.GetTextExtent(text.c_str(), static_cast<int>(text.size())).cx;
     dc.RestoreDC(saved);
     dc.Detach();
     ReleaseDC(hwnd, hdc);
+    if (!it->textCallback && Alive(st, it)) {
+        it->textWidth = w;
+        it->widthGeneration = st.fontGeneration;
+        it->widthBold = bold;
+    }
     return w;
 }
 
@@ -746,6 +779,7 @@ BOOL SetItem(HWND hwnd, TreeState& st, const TVITEM* in)
     if ((mask & TVIF_TEXT) != 0) {
         it->textCallback = in->pszText == LPSTR_TEXTCALLBACK;
         it->text = it->textCallback || in->pszText == nullptr ? std::string() : std::string(in->pszText);
+        it->textWidth = -1;
     }
     if ((mask & TVIF_IMAGE) != 0)
         it->image = in->iImage;
@@ -1322,6 +1356,7 @@ LRESULT TreeProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return 1;
     case WM_SETFONT:
         st->font = reinterpret_cast<HFONT>(wParam);
+        ++st->fontGeneration;
         UpdateScrollBars(hwnd, *st);
         if (LOWORD(lParam) != 0)
             InvalidateRect(hwnd, nullptr, TRUE);

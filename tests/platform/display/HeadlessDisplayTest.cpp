@@ -150,18 +150,20 @@ TEST_F(HeadlessDisplay, SurfaceFollowsTheTopLevelWindow)
     TestWindow child(WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, top->hwnd());
     const HWND hwnd = top->hwnd();
 
+    // The surface comes with the first show, with the window's title.
+    EXPECT_FALSE(display_->HasSurface(hwnd));
+    ShowWindow(hwnd, SW_SHOW);
     ASSERT_TRUE(display_->HasSurface(hwnd));
     EXPECT_FALSE(display_->HasSurface(child.hwnd()));   // children draw into their top-level's surface
     EXPECT_TRUE(SameRect(display_->SurfaceRect(hwnd), RECT{100, 50, 400, 250}));
-    EXPECT_FALSE(display_->IsSurfaceShown(hwnd));
+    EXPECT_TRUE(display_->IsSurfaceShown(hwnd));
+    EXPECT_EQ(display_->SurfaceTitle(hwnd), CString("First"));
     cairo_surface_t* surface = display_->GetWindowSurface(hwnd);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(cairo_image_surface_get_format(surface), CAIRO_FORMAT_RGB24);
     EXPECT_EQ(cairo_image_surface_get_width(surface), 300);
     EXPECT_EQ(cairo_image_surface_get_height(surface), 200);
 
-    ShowWindow(hwnd, SW_SHOW);
-    EXPECT_TRUE(display_->IsSurfaceShown(hwnd));
     SetWindowText(hwnd, "Renamed");
     EXPECT_EQ(display_->SurfaceTitle(hwnd), CString("Renamed"));
 
@@ -187,11 +189,92 @@ TEST_F(HeadlessDisplay, SurfaceFollowsTheTopLevelWindow)
     EXPECT_EQ(shot.Width(), 400);
     EXPECT_EQ(shot.At(290, 5), RGB(255, 0, 0));
 
+    // A captioned window keeps its surface while hidden.
     ShowWindow(hwnd, SW_HIDE);
+    EXPECT_TRUE(display_->HasSurface(hwnd));
     EXPECT_FALSE(display_->IsSurfaceShown(hwnd));
     top.reset();
     EXPECT_FALSE(display_->HasSurface(hwnd));
     EXPECT_FALSE(display_->Screenshot(hwnd, png.c_str()));
+}
+
+// Which top-level windows hold a surface, and when they give it back.
+TEST_F(HeadlessDisplay, HiddenWindowsHoldNoSurfaceUntilShownAndPopUpsGiveItBackOnHide)
+{
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool keptWhileHidden;
+    };
+    const Case cases[] = {
+        {"tip", WS_POPUP | WS_BORDER, false},
+        {"menu", WS_POPUP, false},
+        {"dialog", WS_POPUP | WS_CAPTION | WS_SYSMENU, true},
+        {"frame", WS_OVERLAPPEDWINDOW, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWindow window(c.style, 10, 20, 1200, 800, nullptr, c.name, FillOnPaint(RGB(0, 0, 255)));
+        const HWND hwnd = window.hwnd();
+        // Moved, sized and painted while hidden: still nothing on the display.
+        SetWindowPos(hwnd, nullptr, 40, 50, 160, 120, SWP_NOZORDER | SWP_NOACTIVATE);
+        InvalidateRect(hwnd, nullptr, TRUE);
+        UpdateWindow(hwnd);
+        HDC hdc = GetDC(hwnd);
+        ASSERT_NE(hdc, nullptr);
+        CDC::FromHandle(hdc)->FillSolidRect(0, 0, 50, 50, RGB(255, 0, 0));
+        EXPECT_EQ(CDC::FromHandle(hdc)->GetPixel(5, 5), CLR_INVALID);
+        ReleaseDC(hwnd, hdc);
+        user::PumpMessagesUntilIdle();
+        EXPECT_FALSE(display_->HasSurface(hwnd));
+        EXPECT_EQ(display_->GetWindowSurface(hwnd), nullptr);
+        EXPECT_TRUE(std::find(display_->SurfaceOrder().begin(), display_->SurfaceOrder().end(), hwnd) ==
+                    display_->SurfaceOrder().end());
+
+        // Shown: a surface of the size it has then, painted.
+        ShowWindow(hwnd, SW_SHOWNA);
+        user::PumpMessagesUntilIdle();
+        ASSERT_TRUE(display_->HasSurface(hwnd));
+        EXPECT_TRUE(SameRect(display_->SurfaceRect(hwnd), RECT{40, 50, 200, 170}));
+        EXPECT_EQ(display_->SurfaceTitle(hwnd), CString(c.name));
+        const std::string png = PathFor((std::string(c.name) + ".png").c_str());
+        ASSERT_TRUE(display_->Screenshot(hwnd, png.c_str()));
+        EXPECT_EQ(Png(png).At(80, 80), RGB(0, 0, 255));
+
+        ShowWindow(hwnd, SW_HIDE);
+        EXPECT_EQ(display_->HasSurface(hwnd), c.keptWhileHidden);
+        EXPECT_FALSE(display_->IsSurfaceShown(hwnd));
+
+        // Shown again at another size: a surface of that size.
+        SetWindowPos(hwnd, nullptr, 0, 0, 240, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        user::PumpMessagesUntilIdle();
+        ASSERT_TRUE(display_->HasSurface(hwnd));
+        EXPECT_TRUE(display_->IsSurfaceShown(hwnd));
+        EXPECT_TRUE(SameRect(display_->SurfaceRect(hwnd), RECT{40, 50, 280, 210}));
+        ASSERT_TRUE(display_->Screenshot(hwnd, png.c_str()));
+        EXPECT_EQ(Png(png).At(200, 130), RGB(0, 0, 255));
+    }
+}
+
+// A window shown late goes into the stacking where the window manager has
+// it, under the windows above it that were shown before.
+TEST_F(HeadlessDisplay, AWindowShownLateIsStackedWhereTheWindowManagerHasIt)
+{
+    TestWindow low(WS_POPUP, 0, 0, 100, 100, nullptr, "", FillOnPaint(RGB(255, 0, 0)));
+    TestWindow high(WS_POPUP | WS_VISIBLE, 50, 50, 100, 100, nullptr, "", FillOnPaint(RGB(0, 0, 255)));
+    // low is below high in the window manager's order; showing it without
+    // raising it keeps it there.
+    ShowWindow(low.hwnd(), SW_SHOWNA);
+    user::PumpMessagesUntilIdle();
+    const std::vector<HWND> order = display_->SurfaceOrder();
+    auto pos = [&](HWND h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
+    ASSERT_LT(pos(low.hwnd()), static_cast<std::ptrdiff_t>(order.size()));
+    EXPECT_LT(pos(high.hwnd()), pos(low.hwnd()));
+    const std::string png = PathFor("late.png");
+    ASSERT_TRUE(display_->ScreenshotScreen(png.c_str()));
+    Png shot(png);
+    EXPECT_EQ(shot.At(75, 75), RGB(0, 0, 255));
+    EXPECT_EQ(shot.At(25, 25), RGB(255, 0, 0));
 }
 
 TEST_F(HeadlessDisplay, ScreenShotStacksShownWindowsInZOrderOnTheDesktop)
@@ -202,7 +285,7 @@ TEST_F(HeadlessDisplay, ScreenShotStacksShownWindowsInZOrderOnTheDesktop)
     user::PumpMessagesUntilIdle();
 
     std::vector<HWND> order = display_->SurfaceOrder();
-    ASSERT_GE(order.size(), 3u);
+    ASSERT_GE(order.size(), 2u);
     auto pos = [&](HWND h) { return std::find(order.begin(), order.end(), h) - order.begin(); };
     EXPECT_LT(pos(blue.hwnd()), pos(red.hwnd()));   // the newer window on top
 

@@ -599,6 +599,75 @@ TEST_F(TreeViewTest, HitTestAndItemRectangles)
     }
 }
 
+// Widths and heights are measured once and kept; whatever changes a label's
+// text or font measures it again.
+TEST_F(TreeViewTest, LabelsAndRowsFollowTheirTextBoldStateAndFont)
+{
+    HWND tree = MakeTree(TVS_HASLINES | TVS_HASBUTTONS | TVS_LINESATROOT, RECT{10, 10, 110, 170});
+    HTREEITEM item = Add(tree, "ab");
+    std::string callbackText = "cd";
+    dispInfo_ = [&](NMTVDISPINFO& di) {
+        if ((di.item.mask & TVIF_TEXT) != 0 && di.item.pszText != nullptr)
+            std::snprintf(di.item.pszText, static_cast<std::size_t>(di.item.cchTextMax), "%s", callbackText.c_str());
+    };
+    HTREEITEM callback = Add(tree, LPSTR_TEXTCALLBACK);
+    auto width = [&](HTREEITEM h) {
+        RECT r{};
+        EXPECT_TRUE(TreeView_GetItemRect(tree, h, &r, TRUE));
+        return static_cast<int>(r.right - r.left);
+    };
+    auto scrollWidth = [&] {
+        SCROLLINFO si{sizeof(SCROLLINFO), SIF_RANGE, 0, 0, 0, 0, 0};
+        GetScrollInfo(tree, SB_HORZ, &si);
+        return si.nMax;
+    };
+    auto setText = [&](const char* text) {
+        TVITEM it{};
+        it.mask = TVIF_TEXT;
+        it.hItem = item;
+        it.pszText = const_cast<char*>(text);
+        TreeView_SetItem(tree, &it);
+    };
+    auto setBold = [&](bool bold) {
+        TVITEM it{};
+        it.mask = TVIF_STATE;
+        it.hItem = item;
+        it.state = bold ? static_cast<UINT>(TVIS_BOLD) : 0u;
+        it.stateMask = TVIS_BOLD;
+        TreeView_SetItem(tree, &it);
+    };
+    const int shortWidth = width(item);
+    const int rowHeight = static_cast<int>(SendMessage(tree, TVM_GETITEMHEIGHT, 0, 0));
+
+    setText("a label far wider than the tree");
+    const int longWidth = width(item);
+    EXPECT_GT(longWidth, shortWidth * 5);
+    EXPECT_GT(scrollWidth(), 100);
+    setBold(true);
+    const int boldWidth = width(item);
+    EXPECT_GT(boldWidth, longWidth);
+    setBold(false);
+    EXPECT_EQ(width(item), longWidth);
+
+    CFont big;
+    big.CreatePointFont(200, "Liberation Sans");
+    SendMessage(tree, WM_SETFONT, reinterpret_cast<WPARAM>(big.GetSafeHandle()), FALSE);
+    EXPECT_GT(width(item), longWidth * 3 / 2);
+    EXPECT_GT(static_cast<int>(SendMessage(tree, TVM_GETITEMHEIGHT, 0, 0)), rowHeight * 3 / 2);
+    SendMessage(tree, WM_SETFONT, 0, FALSE);
+    EXPECT_EQ(width(item), longWidth);
+    EXPECT_EQ(static_cast<int>(SendMessage(tree, TVM_GETITEMHEIGHT, 0, 0)), rowHeight);
+
+    setText("ab");
+    EXPECT_EQ(width(item), shortWidth);
+    EXPECT_LE(scrollWidth(), 100);
+
+    // A callback text is asked for, and measured, each time.
+    const int callbackWidth = width(callback);
+    callbackText = "a callback label far wider than the tree";
+    EXPECT_GT(width(callback), callbackWidth * 5);
+}
+
 // A 16 x 16 image list of two solid squares: red and blue.
 HIMAGELIST TwoSquares(CBitmap& strip)
 {
