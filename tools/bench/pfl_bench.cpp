@@ -41,7 +41,7 @@ namespace {
 
 constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kSamples = CMOPFL_SignalContainer::BaseRate * kSecondsPerHour;
-constexpr int kModelAChannels = 5;
+constexpr int kModelAChannels = 6;
 const DATE kStart = COleDateTime(2024, 3, 7, 9, 0, 0).m_dt;
 
 std::filesystem::path g_dir;
