@@ -6,7 +6,8 @@
 //
 // The moments come from a seeded generator: the seed is printed, and
 // MORVEX_KILL_SEED=<seed> repeats a run. MORVEX_KILL_COUNT sets the kills
-// per kind (200 by default).
+// per kind (200 by default); MORVEX_KILL_KEEP keeps the files of a run that
+// passed (a failed one always keeps them).
 
 #include "app/CRescueCopies.h"
 #include "model/MorvexGlobals.h"
@@ -237,7 +238,7 @@ struct KillTally {
     int nKills = 0;
     int nSaves = 0;
     int nBeforeFirstSave = 0;   // kills of a helper that had finished no save
-    int nHotJournals = 0;       // kills that left a rollback journal behind
+    int nHotJournals = 0;       // kills that left a hot rollback journal behind
     std::map<std::string, std::pair<int, int>> partBeforeAfter;
     long long nSaveMicroseconds = 0;
     int nTimedSaves = 0;
@@ -261,8 +262,8 @@ protected:
     {
         m_kind.reset();
         AfxSetUiServices(m_previousUi);
-        // Kept for a look when something failed.
-        if (!HasFailure())
+        // Kept for a look when something failed, or when asked for.
+        if (!HasFailure() && std::getenv("MORVEX_KILL_KEEP") == nullptr)
             m_env->Remove();
         else
             std::cout << "files kept in " << m_env->Root() << "\n";
@@ -346,9 +347,12 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
         // rest during the first: the window follows the first save's time
         // (longer than later ones, it opens the file's caches too).
         nWindow = std::max(100LL, helper.m_saved.empty() ? nWindow * 102 / 100 : nWindow * 95 / 100);
+        // A journal whose header is still zero was never synced: nothing of
+        // the database was overwritten yet and SQLite ignores it. One with
+        // its header written is hot, and the next open plays it back.
         for (const std::string& file : m_kind->JournaledFiles()) {
-            std::error_code ec;
-            if (fs::file_size(file + "-journal", ec) > 0 && !ec) {
+            char first = 0;
+            if (std::ifstream(file + "-journal", std::ios::binary).read(&first, 1) && first != 0) {
                 ++tally.nHotJournals;
                 break;
             }
@@ -416,56 +420,54 @@ protected:
     std::unique_ptr<CKillTestEnvironment> m_env;
 };
 
+// The journal settings a database has once the program opened it; the
+// file is encrypted (no plain SQLite header) and the cipher is in use.
+void ExpectAtomicCommits(const char* name, const CString& path, MorvexDatabaseKind kind)
+{
+    SCOPED_TRACE(name);
+    char header[16] = {};
+    std::ifstream(path.GetString(), std::ios::binary).read(header, sizeof header);
+    EXPECT_NE(std::string(header, sizeof header), std::string("SQLite format 3\0", 16));
+
+    CDaoDatabase db;
+    db.Open(path, TRUE, FALSE, MakeDatabaseConnect(kind));
+    sqlite3* handle = db.Connection().Handle();
+    CDaoStatement journal(handle, "PRAGMA journal_mode");
+    ASSERT_TRUE(journal.Step());
+    const std::string mode = journal.ColumnText(0);
+    CDaoStatement synchronous(handle, "PRAGMA synchronous");
+    ASSERT_TRUE(synchronous.Step());
+    const long long nSync = synchronous.ColumnInt(0);
+    CDaoStatement version(handle, "PRAGMA cipher_version");
+    const std::string cipher = version.Step() ? version.ColumnText(0) : "none";
+    std::cout << name << ": journal_mode " << mode << ", synchronous " << nSync << ", SQLCipher " << cipher << "\n";
+    // A rollback journal, or a write-ahead log: both make a commit all or
+    // nothing. OFF and MEMORY leave a half-written file after a kill.
+    EXPECT_TRUE(mode == "delete" || mode == "truncate" || mode == "persist" || mode == "wal") << mode;
+    // FULL (2) or EXTRA (3): the commit is on the disk when it returns.
+    EXPECT_GE(nSync, 2);
+    EXPECT_NE(cipher, "none");
+    db.Close();
+}
+
 TEST_F(KillJournalModeTest, EveryDatabaseTheSavesWriteKeepsAJournalAndSyncsEachCommit)
 {
-    // The compaction at shut-down writes the databases anew: they must come
-    // out with the same settings.
+    ExpectAtomicCommits("personal file", PersonalFilesDirectory + "Template/PersonalFileTemplate.pdb",
+                        MorvexDatabaseKind::PersonalFile);
+    ExpectAtomicCommits("parameters database", ParametersDatabasePath, MorvexDatabaseKind::Parameters);
+    ExpectAtomicCommits("personals database", PersonalsDatabasePath, MorvexDatabaseKind::Personals);
+
+    // The compaction at shut-down writes the databases anew (without a
+    // journal, into a file renamed into place once complete): they must
+    // come out with the same settings.
     CRescueOperations operations;
     const RescueResult rescue = MakeRescueCopiesAndCompact(
         PersonalFilesDirectory, ParametersDatabasePath, PersonalsDatabasePath,
         GetDatabasePassword(MorvexDatabaseKind::Parameters), GetDatabasePassword(MorvexDatabaseKind::Personals),
         operations);
     ASSERT_TRUE(rescue.Succeeded()) << rescue.strFailure.GetString();
-
-    struct Database {
-        const char* name;
-        CString path;
-        MorvexDatabaseKind kind;
-    };
-    const Database databases[] = {
-        {"personal file", PersonalFilesDirectory + "Template/PersonalFileTemplate.pdb",
-         MorvexDatabaseKind::PersonalFile},
-        {"parameters database (compacted)", ParametersDatabasePath, MorvexDatabaseKind::Parameters},
-        {"personals database (compacted)", PersonalsDatabasePath, MorvexDatabaseKind::Personals},
-    };
-    for (const Database& database : databases) {
-        SCOPED_TRACE(database.name);
-        // Encrypted: no plain SQLite header.
-        char header[16] = {};
-        std::ifstream(database.path.GetString(), std::ios::binary).read(header, sizeof header);
-        EXPECT_NE(std::string(header, sizeof header), std::string("SQLite format 3\0", 16));
-
-        CDaoDatabase db;
-        db.Open(database.path, TRUE, FALSE, MakeDatabaseConnect(database.kind));
-        sqlite3* handle = db.Connection().Handle();
-        CDaoStatement journal(handle, "PRAGMA journal_mode");
-        ASSERT_TRUE(journal.Step());
-        const std::string mode = journal.ColumnText(0);
-        CDaoStatement synchronous(handle, "PRAGMA synchronous");
-        ASSERT_TRUE(synchronous.Step());
-        const long long nSync = synchronous.ColumnInt(0);
-        CDaoStatement version(handle, "PRAGMA cipher_version");
-        const std::string cipher = version.Step() ? version.ColumnText(0) : "none";
-        std::cout << database.name << ": journal_mode " << mode << ", synchronous " << nSync << ", SQLCipher "
-                  << cipher << "\n";
-        // A rollback journal, or a write-ahead log: both make a commit all
-        // or nothing. OFF and MEMORY leave a half-written file after a kill.
-        EXPECT_TRUE(mode == "delete" || mode == "truncate" || mode == "persist" || mode == "wal") << mode;
-        // FULL (2) or EXTRA (3): the commit is on the disk when it returns.
-        EXPECT_GE(nSync, 2);
-        EXPECT_NE(cipher, "none");
-        db.Close();
-    }
+    ExpectAtomicCommits("compacted parameters database", ParametersDatabasePath, MorvexDatabaseKind::Parameters);
+    ExpectAtomicCommits("compacted personals database", PersonalsDatabasePath, MorvexDatabaseKind::Personals);
 }
 
 } // namespace

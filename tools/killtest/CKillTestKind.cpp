@@ -86,8 +86,12 @@ std::string IntegrityOf(const CString& path, MorvexDatabaseKind kind)
     const std::optional<std::string> problem = Attempt([&] {
         CDaoDatabase db;
         db.Open(path, TRUE, TRUE, MakeDatabaseConnect(kind));
-        CDaoStatement check(db.Connection().Handle(), "PRAGMA integrity_check");
-        verdict = check.Step() ? check.ColumnText(0) : "no answer";
+        // The first findings are enough to tell what is wrong.
+        CDaoStatement check(db.Connection().Handle(), "PRAGMA integrity_check(4)");
+        while (check.Step())
+            verdict += (verdict.empty() ? "" : " ") + check.ColumnText(0);
+        if (verdict.empty())
+            verdict = "no answer";
         db.Close();
     });
     return problem ? "does not open with its password: " + *problem : verdict;
