@@ -346,7 +346,7 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
         // About a quarter of the kills come after a save has finished, the
         // rest during the first: the window follows the first save's time
         // (longer than later ones, it opens the file's caches too).
-        nWindow = std::max(100LL, helper.m_saved.empty() ? nWindow * 102 / 100 : nWindow * 95 / 100);
+        nWindow = std::clamp(helper.m_saved.empty() ? nWindow * 102 / 100 : nWindow * 95 / 100, 100LL, 30000000LL);
         // A journal whose header is still zero was never synced: nothing of
         // the database was overwritten yet and SQLite ignores it. One with
         // its header written is hot, and the next open plays it back.

@@ -25,7 +25,7 @@
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
-#include "tools/killtest/CKillTestEnvironment.h"
+#include "tools/killtest/CKillTestProgram.h"
 
 #include <sqlcipher/sqlite3.h>
 
