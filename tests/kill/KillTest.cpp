@@ -5,9 +5,13 @@
 // the one after it, never a mix and never a damaged file.
 //
 // The moments come from a seeded generator: the seed is printed, and
-// MORVEX_KILL_SEED=<seed> repeats a run. MORVEX_KILL_COUNT sets the kills
-// per kind (200 by default); MORVEX_KILL_KEEP keeps the files of a run that
-// passed (a failed one always keeps them).
+// MORVEX_KILL_SEED=<seed> repeats the moments, as parts of the window
+// after a helper's start within which the kills fall. The window follows
+// the time a save takes on the machine; MORVEX_KILL_WINDOW_US=<us> (a
+// failure prints it) holds it, so that a run repeats closely.
+// MORVEX_KILL_COUNT sets the kills per kind (200 by default);
+// MORVEX_KILL_KEEP keeps the files of a run that passed (a failed one
+// always keeps them).
 
 #include "app/CRescueCopies.h"
 #include "model/MorvexGlobals.h"
@@ -65,6 +69,14 @@ unsigned long long SeedFromEnvironment()
     if (const char* text = std::getenv("MORVEX_KILL_SEED"); text != nullptr && *text != '\0')
         return std::strtoull(text, nullptr, 0);
     return (static_cast<unsigned long long>(std::random_device{}()) << 32) ^ std::random_device{}();
+}
+
+// 0 when the window follows the saves.
+long long WindowFromEnvironment()
+{
+    if (const char* text = std::getenv("MORVEX_KILL_WINDOW_US"); text != nullptr)
+        return std::max(0LL, std::atoll(text));
+    return 0;
 }
 
 int KillsFromEnvironment()
@@ -216,7 +228,7 @@ std::vector<KillChain> Chains()
     std::vector<KillChain> chains;
     for (const std::string& kind : CKillTestKind::Names()) {
         // A one-hour session takes about a second to save and another to
-        // check and load after each kill.
+        // check and load after each kill: four chains of 50 kills.
         const int nChains = kind == "session" ? 4 : 1;
         for (int i = 0; i < nChains; ++i)
             chains.push_back({kind, i, nChains});
@@ -301,7 +313,8 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
     m_kind->Prepare();
     // Kills land anywhere in a save and a little beyond; the first kill
     // waits for a save to time it.
-    long long nWindow = 0;
+    const long long nHeldWindow = WindowFromEnvironment();
+    long long nWindow = nHeldWindow;
     std::map<std::string, int> known;
     for (const KillTestPart& part : m_kind->Inspect()) {
         ASSERT_EQ(part.nGeneration, 0) << part.name << ": " << part.problem;
@@ -324,11 +337,12 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
             ASSERT_TRUE(helper.WaitSaved()) << "the first save failed: " << helper.ErrorText();
             nWindow = 5 * (helper.m_saved.front().second - helper.m_readyAt) / 4;
         }
-        const long long nDelay = std::uniform_int_distribution<long long>(0, nWindow)(random);
+        const double fraction = std::uniform_real_distribution<double>(0.0, 1.0)(random);
+        const long long nDelay = static_cast<long long>(fraction * static_cast<double>(nWindow));
         const std::string where = "kill " + std::to_string(k + 1) + " (variant " + std::to_string(nVariant) +
                                   ", " + std::to_string(nDelay) + " us after " +
-                                  (helper.m_saved.empty() ? "ready" : "the first save") + ", seed " +
-                                  std::to_string(seed) + ")";
+                                  (helper.m_saved.empty() ? "ready" : "the first save") + "; MORVEX_KILL_SEED=" +
+                                  std::to_string(seed) + " MORVEX_KILL_WINDOW_US=" + std::to_string(nWindow) + ")";
         std::this_thread::sleep_for(std::chrono::microseconds(nDelay));
         ASSERT_TRUE(helper.Kill()) << where << ": the helper ended by itself: " << helper.ErrorText();
 
@@ -346,7 +360,10 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
         // About a quarter of the kills come after a save has finished, the
         // rest during the first: the window follows the first save's time
         // (longer than later ones, it opens the file's caches too).
-        nWindow = std::clamp(helper.m_saved.empty() ? nWindow * 102 / 100 : nWindow * 95 / 100, 100LL, 30000000LL);
+        if (nHeldWindow == 0) {
+            nWindow = std::clamp(helper.m_saved.empty() ? nWindow * 102 / 100 : nWindow * 95 / 100, 100LL,
+                                 30000000LL);
+        }
         // A journal whose header is still zero was never synced: nothing of
         // the database was overwritten yet and SQLite ignores it. One with
         // its header written is hot, and the next open plays it back.
@@ -384,7 +401,8 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
            << " left a hot journal, " << m_kind->CountLeftovers() << " temporary files left";
     for (const auto& [name, counts] : tally.partBeforeAfter)
         report << "; " << name << ": " << counts.first << " before, " << counts.second << " after";
-    report << "; kills within " << nWindow / 1000.0 << " ms of the start; per kill " << tally.nStartMicroseconds / 1000 / std::max(1, tally.nKills) << " ms to start, "
+    report << "; kills within " << nWindow / 1000.0 << " ms of the start; per kill "
+           << tally.nStartMicroseconds / 1000 / std::max(1, tally.nKills) << " ms to start, "
            << tally.nInspectMicroseconds / 1000 / std::max(1, tally.nKills) << " ms to inspect; "
            << (Now() - started) / 1000000.0 << " s";
     std::cout << report.str() << "\n";
