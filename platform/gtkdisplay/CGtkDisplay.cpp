@@ -1,6 +1,7 @@
 #include "platform/gtkdisplay/CGtkDisplay.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiFonts.h"
 #include "platform/gtkdisplay/GtkNativeDialogs.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/Input.h"
@@ -674,6 +675,8 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     // Our windows show image surfaces: GDK's probe for OpenGL would only
     // load the GL drivers, tens of milliseconds and of megabytes.
     setenv("GDK_GL", "disable", 0);
+    // Beside GTK's start: the text fonts' wait for fontconfig.
+    gdi::PrepareTextFonts();
     const bool bare = StartOnBareTheme();
     const bool started = gtk_init_check(nullptr, nullptr);
     if (bare) {
