@@ -240,14 +240,6 @@ BOOL CMorvexApp::ContinueStartup()
             pRoot->LoadAll();
         }
     }
-    if (pFrame != nullptr) {
-        pFrame->RefillPersonalDirectoriesTree();
-        pFrame->RefillRaceDirectoriesTree();
-        pFrame->RefillActivityDirectoriesTree();
-        pFrame->FillTablesTree();
-        pFrame->RefillMorvexTree();
-    }
-
     TooltipsSwitch = ReadSettingInt("Setup_Tooltips", 1);
 
     if (!SelectCurrentDevice()) {
@@ -262,7 +254,6 @@ BOOL CMorvexApp::ContinueStartup()
             pFrame->m_hWndMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MdiClientWindowProc)));
     }
 
-    CheckSystem();
     CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
 
     if (g_pMOMVX_Languages != nullptr)
@@ -297,8 +288,36 @@ BOOL CMorvexApp::ContinueStartup()
     if (pFrame != nullptr)
         pFrame->SetStartupComplete(TRUE);
     m_bStartupComplete = TRUE;
+    m_bAfterFirstPaintPending = TRUE;
     unlock();
     return TRUE;
+}
+
+void CMorvexApp::RunAfterFirstPaint()
+{
+    m_bAfterFirstPaintPending = FALSE;
+    // The tree bar waits hidden for a recalled file; its trees read the
+    // folders, which grow with the rider's files.
+    if (CMainFrame* pFrame = GetMorvexMainFrame()) {
+        pFrame->RefillPersonalDirectoriesTree();
+        pFrame->RefillRaceDirectoriesTree();
+        pFrame->RefillActivityDirectoriesTree();
+        pFrame->FillTablesTree();
+        pFrame->RefillMorvexTree();
+    }
+    // Its warnings come over the frame rather than before it.
+    CheckSystem();
+}
+
+BOOL CMorvexApp::OnIdle(LONG lCount)
+{
+    const BOOL bMore = CWinAppEx::OnIdle(lCount);
+    // Idle comes when nothing is left to paint: the frame is drawn.
+    if (m_bAfterFirstPaintPending && m_bStartupComplete) {
+        RunAfterFirstPaint();
+        return TRUE;
+    }
+    return bMore;
 }
 
 void CMorvexApp::RunIntro()

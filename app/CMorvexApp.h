@@ -47,11 +47,18 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
+    // The first idle pass after a start-up, when the frame has painted,
+    // does what the frame need not show (RunAfterFirstPaint).
+    BOOL OnIdle(LONG lCount) override;
     // The templates are not in the framework's list: their documents are
     // asked here, so closing the main frame offers to save them.
     BOOL SaveAllModified() override;
 
     BOOL ContinueStartup();
+    // Fills the hidden tree bar's trees and checks the machine; left by the
+    // start-up for its first idle pass.
+    void RunAfterFirstPaint();
+    BOOL IsAfterFirstPaintPending() const { return m_bAfterFirstPaintPending; }
     BOOL SelectCurrentDevice();
     BOOL CheckSystem();
     void OpenWebPage();
@@ -88,6 +95,7 @@ protected:
     virtual CRuntimeClass* FindTemplateClass(LPCSTR lpszClassName);
 
     BOOL m_bStartupComplete = FALSE;
+    BOOL m_bAfterFirstPaintPending = FALSE;
     CMainFrame* m_pMainFrame = nullptr;
     std::map<int, std::unique_ptr<CMorvexDocTemplate>> m_templates;
     ULONG_PTR m_gdiplusToken = 0;

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 namespace gdi {
 
@@ -98,6 +99,23 @@ constexpr const char* kFontConfigXml = R"(<?xml version="1.0"?>
 </fontconfig>
 )";
 
+// fontconfig's own set-up (FcInit), started ahead by PrepareTextFonts.
+struct Preparation {
+    std::once_flag started;
+    std::thread worker;
+    ~Preparation()
+    {
+        if (worker.joinable())
+            worker.join();
+    }
+};
+
+Preparation& Prepared()
+{
+    static Preparation preparation;
+    return preparation;
+}
+
 struct TextGlobals {
     FcConfig* config = nullptr;
     PangoFontMap* fontMap = nullptr;
@@ -109,6 +127,8 @@ TextGlobals& Globals()
     static TextGlobals globals;
     static std::once_flag once;
     std::call_once(once, [] {
+        if (Prepared().worker.joinable())
+            Prepared().worker.join();
         globals.config = FcConfigCreate();
         FcConfigParseAndLoadFromMemory(globals.config,
                                        reinterpret_cast<const FcChar8*>(kFontConfigXml), FcTrue);
@@ -151,6 +171,12 @@ PangoFont* Load(PangoContext* ctx, PangoFontDescription* desc, double em)
 }
 
 }  // namespace
+
+void PrepareTextFonts()
+{
+    Preparation& preparation = Prepared();
+    std::call_once(preparation.started, [&] { preparation.worker = std::thread([] { FcInit(); }); });
+}
 
 FcConfig* TextFontConfig()
 {

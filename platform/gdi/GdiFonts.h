@@ -21,6 +21,11 @@ struct DeviceContext;
 // Pango font maps are not thread-safe: text is drawn on the GUI thread.
 FcConfig* TextFontConfig();
 PangoFontMap* TextFontMap();
+// Pango waits for fontconfig's set-up of the desktop's fonts before it
+// lists any font, even ours; this starts that set-up on a worker thread,
+// so a display can have it run beside its own start. The first use of the
+// font map waits for it to end.
+void PrepareTextFonts();
 
 // Our font options (grey antialiasing, no hinting of outlines or metrics,
 // unrounded glyph positions) on a context of our font map.

@@ -1,6 +1,7 @@
 #include "platform/gtkdisplay/CGtkDisplay.h"
 
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiFonts.h"
 #include "platform/gtkdisplay/GtkNativeDialogs.h"
 #include "platform/user/Clipboard.h"
 #include "platform/user/Input.h"
@@ -193,6 +194,10 @@ struct CGtkDisplay::Impl {
     Display* keyDisplay = nullptr;
 
     GtkClipboard* clipboard = nullptr;
+
+    // The windows started on the bare theme; GTK's dialogs still need the
+    // desktop's (GTK thread only).
+    bool bareTheme = false;
 
     bool OnGtkThread() const { return std::this_thread::get_id() == gtkThread; }
 
@@ -473,6 +478,38 @@ SHORT DesktopKeyState(int vk)
 
 }  // namespace
 
+#ifdef MORVEX_BARE_THEME
+extern "C" void morvex_bare_theme_register_resource(void);
+#endif
+
+namespace {
+
+constexpr const char* kBareTheme = "MorvexBare";
+
+// GTK's theme only styles GTK's own widgets; ours draw themselves, and
+// reading the desktop's theme costs more than the rest of GTK's start. So
+// the windows start on an empty built-in theme, unless the user chose one
+// (GTK_THEME); GTK's dialogs get the desktop's theme when the first opens.
+// Called before GTK starts: the variable is only set for the settings'
+// first reading and never reaches the programs we start.
+bool StartOnBareTheme()
+{
+#ifdef MORVEX_BARE_THEME
+    if (std::getenv("GTK_THEME") != nullptr)
+        return false;
+    morvex_bare_theme_register_resource();
+    const std::string path = std::string("/org/gtk/libgtk/theme/") + kBareTheme + "/gtk.css";
+    if (!g_resources_get_info(path.c_str(), G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr, nullptr, nullptr))
+        return false;
+    setenv("GTK_THEME", kBareTheme, 1);
+    return true;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
 void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
 {
     const LONG style = GetWindowLong(hwnd, GWL_STYLE);
@@ -642,7 +679,17 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     // Our windows show image surfaces: GDK's probe for OpenGL would only
     // load the GL drivers, tens of milliseconds and of megabytes.
     setenv("GDK_GL", "disable", 0);
-    if (!gtk_init_check(nullptr, nullptr))
+    // Beside GTK's start: the text fonts' wait for fontconfig.
+    gdi::PrepareTextFonts();
+    const bool bare = StartOnBareTheme();
+    const bool started = gtk_init_check(nullptr, nullptr);
+    if (bare) {
+        // The settings read the theme when they are made.
+        if (started)
+            gtk_settings_get_default();
+        unsetenv("GTK_THEME");
+    }
+    if (!started)
         return nullptr;
     GdkDisplay* display = gdk_display_get_default();
     if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
@@ -651,6 +698,7 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     std::unique_ptr<CGtkDisplay> self(new CGtkDisplay);
     Impl& impl = *self->m_impl;
     impl.gtkThread = std::this_thread::get_id();
+    impl.bareTheme = bare;
     GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
     if (monitor == nullptr)
         monitor = gdk_display_get_monitor(display, 0);
@@ -856,6 +904,16 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
         if (area != nullptr)
             gtk_widget_queue_draw_area(area, rect.left, rect.top, Width(rect), Height(rect));
     });
+}
+
+void GtkUseDesktopTheme()
+{
+    CGtkDisplay::Impl* impl = g_impl;
+    if (impl == nullptr || !impl->bareTheme)
+        return;
+    impl->bareTheme = false;
+    // Without GTK_THEME the settings read the desktop's theme by its name.
+    g_object_notify(G_OBJECT(gtk_settings_get_default()), "gtk-theme-name");
 }
 
 void CGtkDisplay::WarmUp()

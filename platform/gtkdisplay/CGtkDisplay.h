@@ -51,3 +51,7 @@ private:
 
 // The running display when it is the GTK one, else null.
 CGtkDisplay* GetGtkDisplay();
+
+// GTK's dialogs call this before they are made: the display's windows
+// start on an empty theme, the dialogs need the desktop's (GTK thread).
+void GtkUseDesktopTheme();

@@ -127,6 +127,7 @@ public:
         if (!Usable())
             return display::ChooserResult::NotAvailable;
         const char* title = !request.title.IsEmpty() ? request.title.GetString() : (request.save ? "Save As" : "Open");
+        GtkUseDesktopTheme();
         GtkWidget* dialog = gtk_file_chooser_dialog_new(
             title, nullptr, request.save ? GTK_FILE_CHOOSER_ACTION_SAVE : GTK_FILE_CHOOSER_ACTION_OPEN, "_Cancel",
             GTK_RESPONSE_CANCEL, request.save ? "_Save" : "_Open", GTK_RESPONSE_ACCEPT, static_cast<char*>(nullptr));
@@ -186,6 +187,7 @@ public:
         if (!Usable())
             return display::ChooserResult::NotAvailable;
         const char* title = !request.title.IsEmpty() ? request.title.GetString() : "Select Folder";
+        GtkUseDesktopTheme();
         GtkWidget* dialog = gtk_file_chooser_dialog_new(title, nullptr, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER,
                                                         "_Cancel", GTK_RESPONSE_CANCEL, "_Select",
                                                         GTK_RESPONSE_ACCEPT, static_cast<char*>(nullptr));
@@ -212,6 +214,7 @@ public:
     {
         if (!Usable())
             return display::ChooserResult::NotAvailable;
+        GtkUseDesktopTheme();
         GtkWidget* dialog = gtk_color_chooser_dialog_new("Color", nullptr);
         GtkColorChooser* chooser = GTK_COLOR_CHOOSER(dialog);
         gtk_color_chooser_set_use_alpha(chooser, FALSE);
@@ -242,6 +245,7 @@ public:
             return display::ChooserResult::NotAvailable;
         CGtkDisplay* screen = GetGtkDisplay();
         const int dpi = screen != nullptr && screen->GetDpi() > 0 ? screen->GetDpi() : 96;
+        GtkUseDesktopTheme();
         GtkWidget* dialog = gtk_font_chooser_dialog_new("Font", nullptr);
         GtkFontChooser* chooser = GTK_FONT_CHOOSER(dialog);
         PangoFontDescription* initial = pango_font_description_new();

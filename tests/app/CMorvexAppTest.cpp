@@ -133,7 +133,11 @@ TEST_F(AppStartupTest, FreshStartWithoutDialogsShowsTheFrameAndKeepsTheFirstRunF
     std::filesystem::remove(path);
 
     // The tree bar waits hidden for a recalled file; its command shows it,
-    // and its trees were filled from the object tree at start-up.
+    // and its trees are filled from the object tree by the first idle pass
+    // after the frame painted.
+    EXPECT_TRUE(m_app->IsAfterFirstPaintPending());
+    m_app->OnIdle(0);
+    EXPECT_FALSE(m_app->IsAfterFirstPaintPending());
     CMorvexMainTreeBar& bar = pFrame->GetMainTreeBar();
     EXPECT_FALSE(bar.IsWindowVisible());
     pFrame->SendMessage(WM_COMMAND, ID_VIEW_TREE_BAR);
