@@ -71,7 +71,7 @@ public:
         std::string ops(1, '\2');
         for (std::size_t t = 0; t < m_schema.size(); ++t)
             ops += std::string{'\4', static_cast<char>(t), 0};
-        ops += std::string{'\5', 0, 1, '\3', 3, 'a', 'b', 'c'};
+        ops += std::string{'\5', 0, 1, 0, '\3', 3, 'a', 'b', 'c'};
         seeds.push_back(ops);
         seeds.push_back(std::string{'\2', '\1', 1});
         seeds.push_back(std::string{'\2', '\2', 0, 1, '\5', 1, 0, '\0'});
@@ -179,9 +179,10 @@ private:
                 case 3: pDb->Exec("ALTER TABLE " + t + " RENAME COLUMN " + c + " TO \"Renamed\""); break;
                 case 4: pDb->Exec("INSERT INTO " + t + " DEFAULT VALUES"); break;
                 case 5: {
-                    CDaoStatement statement(pDb->Handle(), "UPDATE " + t + " SET " + c +
-                                                               " = ?1 WHERE rowid IN (SELECT rowid FROM " + t +
-                                                               " LIMIT 1 OFFSET " + std::to_string(in.Byte() % 4) + ")");
+                    const std::string row = std::to_string(in.Byte() % 4);
+                    const std::string sql = "UPDATE " + t + " SET " + c + " = ?1 WHERE rowid IN (SELECT rowid FROM " +
+                                            t + " LIMIT 1 OFFSET " + row + ")";
+                    CDaoStatement statement(pDb->Handle(), sql);
                     BindValue(statement, in);
                     statement.Step();
                     break;

@@ -1,4 +1,5 @@
-// A damaged calibration file (.cdb) given to CDB_CFL::Check (see FuzzDatabaseCheck.h for the input).
+// A damaged calibration file (.cdb) given to CDB_CFL::Check (see
+// FuzzDatabaseCheck.h for the input).
 
 #include "tools/fuzz/FuzzDatabaseCheck.h"
 
@@ -6,7 +7,9 @@
 
 namespace {
 
-fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::CalibrationFile, "PersonalFiles/Template/CalibrationFileTemplate.cdb", "Bike.cdb", [](const CString& path) {
+fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::CalibrationFile,
+                                    "PersonalFiles/Template/CalibrationFileTemplate.cdb", "Bike.cdb",
+                                    [](const CString& path) {
     CDB_CFL db(path);
     db.Check(TRUE);
 });

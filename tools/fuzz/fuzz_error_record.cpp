@@ -15,7 +15,8 @@ std::vector<std::string> FuzzSeeds()
     std::vector<std::string> seeds;
     CMorvexError records[] = {
         {0, MVX_ERROR_WARNING, "", ""},
-        {8425, MVX_ERROR_BLOCKING, "[SIGNALS] table: Signal [CD_FORCE] - Values damaged", "The session is shown without it."},
+        {8425, MVX_ERROR_BLOCKING, "[SIGNALS] table: Signal [CD_FORCE] - Values damaged",
+         "The session is shown without it."},
         {2450, MVX_ERROR_WARNING, CString('x', 300), "Long message"},
     };
     for (CMorvexError& record : records)

@@ -173,6 +173,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         const std::string report = in.Bytes(static_cast<std::size_t>(nLength));
         Deliver(*g_pComm, reinterpret_cast<const std::uint8_t*>(report.data()), static_cast<int>(report.size()));
     }
-    g_pComm->m_pTargetPerson = nullptr;
+    // Again at the end, so that the queue this input filled is freed with
+    // it: the leak check then has nothing to look at.
+    Reset(*g_pComm);
     return 0;
 }

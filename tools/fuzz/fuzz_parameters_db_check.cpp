@@ -1,4 +1,6 @@
-// A damaged parameters database given to CDB_MorvexParameters::Check and CheckVersion, as the start-up and the rescue copy check it (see FuzzDatabaseCheck.h for the input).
+// A damaged parameters database given to CDB_MorvexParameters::Check and
+// CheckVersion, as the start-up and the rescue copy check it (see
+// FuzzDatabaseCheck.h for the input).
 
 #include "tools/fuzz/FuzzDatabaseCheck.h"
 
@@ -6,7 +8,8 @@
 
 namespace {
 
-fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::Parameters, "MorvexParameters.mvb", "MorvexParameters.mvb", [](const CString& path) {
+fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::Parameters, "MorvexParameters.mvb",
+                                    "MorvexParameters.mvb", [](const CString& path) {
     CDB_MorvexParameters db(path);
     db.Check(TRUE);
     db.CheckVersion(TRUE);

@@ -1,4 +1,5 @@
-// A damaged personal file (.pdb) given to CDB_PFL::CheckFile, as the program checks one before it opens it (see FuzzDatabaseCheck.h for the input).
+// A damaged personal file (.pdb) given to CDB_PFL::CheckFile, as the program
+// checks one before it opens it (see FuzzDatabaseCheck.h for the input).
 
 #include "tools/fuzz/FuzzDatabaseCheck.h"
 
@@ -6,7 +7,8 @@
 
 namespace {
 
-fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::PersonalFile, "PersonalFiles/Template/PersonalFileTemplate.pdb", "Rider.pdb", [](const CString& path) {
+fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::PersonalFile, "PersonalFiles/Template/PersonalFileTemplate.pdb",
+                                    "Rider.pdb", [](const CString& path) {
     CDB_PFL db(path, FALSE);
     db.CheckFile(TRUE, TRUE);
 });

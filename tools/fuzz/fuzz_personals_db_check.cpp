@@ -1,4 +1,6 @@
-// A damaged personals database given to CDB_MorvexPersonals::Check and CheckVersion, as the start-up and the rescue copy check it (see FuzzDatabaseCheck.h for the input).
+// A damaged personals database given to CDB_MorvexPersonals::Check and
+// CheckVersion, as the start-up and the rescue copy check it (see
+// FuzzDatabaseCheck.h for the input).
 
 #include "tools/fuzz/FuzzDatabaseCheck.h"
 
@@ -6,7 +8,8 @@
 
 namespace {
 
-fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::Personals, "MorvexPersonals.mvb", "MorvexPersonals.mvb", [](const CString& path) {
+fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::Personals, "MorvexPersonals.mvb",
+                                    "MorvexPersonals.mvb", [](const CString& path) {
     CDB_MorvexPersonals db(path);
     db.Check(TRUE);
     db.CheckVersion(TRUE);

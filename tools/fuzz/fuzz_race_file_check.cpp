@@ -6,7 +6,8 @@
 
 namespace {
 
-fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::RaceFile, "RaceFiles/Template/RaceFileTemplate.rdb", "Race.rdb", [](const CString& path) {
+fuzz::CDatabaseCheckTarget g_target(MorvexDatabaseKind::RaceFile, "RaceFiles/Template/RaceFileTemplate.rdb",
+                                    "Race.rdb", [](const CString& path) {
     CDB_RFL db(path, FALSE);
     db.CheckFile(TRUE, TRUE);
 });

@@ -84,8 +84,7 @@ void ReadProfile()
             continue;
         for (DWORD j = 0; j < 64; ++j) {
             DWORD cchEntry = kNameRoom;
-            if (RegEnumValue(hSection, j, name.data(), &cchEntry, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS &&
-                cchEntry == kNameRoom)
+            if (RegEnumValue(hSection, j, name.data(), &cchEntry, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
                 break;
             const CString entry(std::string(name.data(), cchEntry).c_str());
             (void)AfxGetProfileString(section, entry, "default");

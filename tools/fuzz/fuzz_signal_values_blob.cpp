@@ -67,8 +67,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         container.LoadValues(blob);
     } catch (CArchiveException* e) {
         e->Delete();
-        if (container.m_Samples.GetSize() != 1 || container.m_Samples[0] != 7 || container.m_RunLengthData.GetSize() != 0)
-            __builtin_trap();
+        if (container.m_Samples.GetSize() != 1 || container.m_Samples[0] != 7 ||
+            container.m_RunLengthData.GetSize() != 0)
+            __builtin_trap();   // a damaged blob changed the container
         return 0;
     }
     if (blob.IsEmpty() || container.m_nMemoryMode == 6)
