@@ -8,6 +8,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "platform/dao/CDaoException.h"
 
 #include <functional>
 #include <memory>
@@ -75,12 +76,20 @@ protected:
             set.Close();
         return nRows;
     }
-    // The same on a set of its own.
+    // The same on a set of its own. A file without the info table reads
+    // as a failed query (-1), with nothing shown: the check that called
+    // reports the version as not valid.
     template <class TInfoSet>
     int ReadVersionRow(LPCTSTR lpszInfoTable, CString& strValue)
     {
-        TInfoSet set(GetDatabase());
-        return ReadVersionRow(set, lpszInfoTable, strValue);
+        std::unique_ptr<TInfoSet> pSet;
+        try {
+            pSet = std::make_unique<TInfoSet>(GetDatabase());
+        } catch (CDaoException* e) {
+            e->Delete();
+            return -1;
+        }
+        return ReadVersionRow(*pSet, lpszInfoTable, strValue);
     }
     static CString VersionQuery(LPCTSTR lpszInfoTable);
     // The end of every check: with nShowErrors a non-empty list goes to the

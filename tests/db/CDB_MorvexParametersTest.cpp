@@ -113,6 +113,17 @@ TEST_F(ParametersCheckTest, MissingInfoTableIsNotAParametersDatabase)
     EXPECT_GT(records[1].message.size(), prefix.size() + 1);
 }
 
+// Found by the fuzz target of the parameters check: the version check threw
+// the table's DAO error on a file without the info table.
+TEST_F(ParametersCheckTest, VersionOfAFileWithoutTheInfoTableIsNotValid)
+{
+    DropTable("_MorvexParametersInfo_");
+    CDB_MorvexParameters db(ParametersDatabasePath);
+    EXPECT_FALSE(db.CheckVersion(TRUE));
+    EXPECT_EQ(InfoBoxes(), std::vector<CString>{kNotValidVersion.c_str()});
+    EXPECT_TRUE(m_dialogs.empty());
+}
+
 TEST_F(ParametersCheckTest, VersionMustBeExactlyTheAcceptedOne)
 {
     struct Case {

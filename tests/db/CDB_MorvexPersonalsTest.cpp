@@ -189,6 +189,17 @@ TEST_F(CDB_MorvexPersonalsTest, MissingInfoTableMakesTheFileInvalid)
     EXPECT_EQ(records[0].m_strMessage, "Not valid MorvexPersonals database!");
 }
 
+// Found by the fuzz target of the personals check: the version check threw
+// the table's DAO error on a file without the info table.
+TEST_F(CDB_MorvexPersonalsTest, VersionOfAFileWithoutTheInfoTableIsNotValid)
+{
+    DropTable("_MorvexPersonalsInfo_");
+    CDB_MorvexPersonals db(PersonalsDatabasePath);
+    EXPECT_FALSE(db.CheckVersion(TRUE));
+    EXPECT_EQ(InfoTexts(), std::vector<CString>{"MorvexPersonals.mvb: Database version info not valid!"});
+    EXPECT_TRUE(m_errors.IsEmpty());
+}
+
 TEST_F(CDB_MorvexPersonalsTest, VersionTable)
 {
     struct Case {
