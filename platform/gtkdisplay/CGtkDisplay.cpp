@@ -508,6 +508,37 @@ bool StartOnBareTheme()
 #endif
 }
 
+// Without a session bus GTK's accessibility bridge launches a bus of its
+// own, tens of milliseconds of start-up and two daemons, that no assistive
+// technology can find: they reach programs through the session bus or the
+// accessibility bus the X server names (AT_SPI_BUS). With neither, GTK
+// starts without the bridge; the user's NO_AT_BRIDGE stands either way.
+bool WithoutAccessibilityBus()
+{
+    const char* session = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (std::getenv("NO_AT_BRIDGE") != nullptr || (session != nullptr && *session != '\0'))
+        return false;
+    Display* dpy = XOpenDisplay(nullptr);
+    if (dpy == nullptr)
+        return false;
+    bool named = false;
+    const Atom atom = XInternAtom(dpy, "AT_SPI_BUS", True);
+    if (atom != None) {
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), atom, 0, 1024, False, AnyPropertyType, &type, &format,
+                               &count, &after, &data) == Success)
+            named = type != None;
+        if (data != nullptr)
+            XFree(data);
+    }
+    XCloseDisplay(dpy);
+    return !named;
+}
+
 } // namespace
 
 void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
@@ -682,7 +713,13 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     // Beside GTK's start: the text fonts' wait for fontconfig.
     gdi::PrepareTextFonts();
     const bool bare = StartOnBareTheme();
+    // Read by GTK's start only, so it never reaches the programs we start.
+    const bool noBridge = WithoutAccessibilityBus();
+    if (noBridge)
+        setenv("NO_AT_BRIDGE", "1", 1);
     const bool started = gtk_init_check(nullptr, nullptr);
+    if (noBridge)
+        unsetenv("NO_AT_BRIDGE");
     if (bare) {
         // The settings read the theme when they are made.
         if (started)

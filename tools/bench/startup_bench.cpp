@@ -1,12 +1,13 @@
 // How fast the program shows its main frame, and how much memory it holds
 // when idle, beside a yardstick program. Run by hand:
-//   morvex_startup_bench [--runs N] [--idle S] [--program PATH] [--peer PATH|--no-peer]
+//   morvex_startup_bench [--runs N] [--idle S] [--program PATH] [--peer PATH|--no-peer] [--no-bus]
 //
 // Each run gets its own Xvfb, a fresh working directory made from the
 // build's staging folder (as scripts/run makes it) and fresh HOME and XDG
 // folders. A desktop session has its message bus running, with the
 // accessibility bus on it: each run starts them (dbus-daemon), or a
-// toolkit's first client would pay for launching them itself. Timed from
+// toolkit's first client would pay for launching them itself (--no-bus
+// leaves them out, as a bare Xvfb has them). Timed from
 // just before the program is started, from outside:
 //   mapped   its first top-level window is mapped on the X server;
 //   painted  that window's pixels are no longer one flat colour;
@@ -60,6 +61,7 @@ struct Options {
     std::string program = MORVEX_PROGRAM;
     std::string peer;
     bool noPeer = false;
+    bool noBus = false;
 };
 
 struct RunResult {
@@ -370,7 +372,7 @@ Look LookAt(Display* dpy, Window w, int width, int height)
 
 // ---- one run ----
 
-RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds)
+RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds, bool withBus)
 {
     RunResult result;
     char templ[] = "/tmp/startup-bench-XXXXXX";
@@ -425,7 +427,7 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds)
         "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
     };
     SessionBus bus;
-    if (bus.Start(env))
+    if (withBus && bus.Start(env))
         env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address);
     else
         result.noBus = true;
@@ -552,7 +554,7 @@ std::optional<Series> Measure(const std::string& name, const std::string& progra
     Series series;
     series.name = name;
     for (int i = 0; i < options.runs; ++i) {
-        const RunResult r = RunOnce(program, isMorvex, options.idleSeconds);
+        const RunResult r = RunOnce(program, isMorvex, options.idleSeconds, !options.noBus);
         if (!r.ok) {
             std::printf("  %s run %d: %s\n", name.c_str(), i + 1, r.failure.c_str());
             continue;
@@ -561,7 +563,7 @@ std::optional<Series> Measure(const std::string& name, const std::string& progra
                     "children); window %dx%d \"%s\"%s\n",
                     name.c_str(), i + 1, r.mapped, r.painted, r.settled, r.rssKiB / 1024.0,
                     r.groupRssKiB / 1024.0, r.width, r.height, r.title.c_str(),
-                    r.noBus ? " (no dbus-daemon: no session bus)" : "");
+                    r.noBus && !options.noBus ? " (no dbus-daemon: no session bus)" : "");
         std::fflush(stdout);
         mapped.push_back(r.mapped);
         painted.push_back(r.painted);
@@ -594,7 +596,7 @@ void Usage()
 {
     std::fprintf(stderr,
                  "usage: morvex_startup_bench [--runs N] [--idle SECONDS] [--program PATH] [--peer PATH | "
-                 "--no-peer]\n");
+                 "--no-peer] [--no-bus]\n");
 }
 
 } // namespace
@@ -621,6 +623,8 @@ int main(int argc, char** argv)
             options.peer = value();
         else if (arg == "--no-peer")
             options.noPeer = true;
+        else if (arg == "--no-bus")
+            options.noBus = true;
         else {
             Usage();
             return 2;
@@ -632,8 +636,9 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    std::printf("morvex: %s, %d runs, screen %dx%d, idle size read %.1f s after the start\n",
-                options.program.c_str(), options.runs, kScreenWidth, kScreenHeight, options.idleSeconds);
+    std::printf("morvex: %s, %d runs, screen %dx%d, idle size read %.1f s after the start, %s\n",
+                options.program.c_str(), options.runs, kScreenWidth, kScreenHeight, options.idleSeconds,
+                options.noBus ? "no session bus" : "with a session bus");
     const std::optional<Series> ours = Measure("morvex", options.program, true, options);
 
     std::optional<Series> peer;
