@@ -6,6 +6,21 @@ if(MORVEX_WERROR)
   list(APPEND MORVEX_WARNINGS -Werror)
 endif()
 
+# A sanitized build (its own build folder, see scripts/test-sanitized):
+# every target of ours, the build's own tools included, is compiled and
+# linked with AddressSanitizer and UndefinedBehaviorSanitizer, and any
+# report ends the program, so a test with a report fails.
+option(MORVEX_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+if(MORVEX_SANITIZE)
+  set(MORVEX_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(${MORVEX_SANITIZE_FLAGS})
+  add_link_options(${MORVEX_SANITIZE_FLAGS})
+  # The sanitizers' checks make GCC see uninitialised reads in the standard
+  # library (std::regex, std::function) that are not there; the normal build
+  # keeps this warning.
+  list(APPEND MORVEX_WARNINGS -Wno-maybe-uninitialized)
+endif()
+
 function(morvex_warnings target)
   target_compile_options(${target} PRIVATE ${MORVEX_WARNINGS})
 endfunction()

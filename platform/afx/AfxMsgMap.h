@@ -110,6 +110,10 @@ protected:
 
 #define AFX_PT(lp) CPoint(GET_X_LPARAM(lp), GET_Y_LPARAM(lp))
 #define AFX_WND(h) CWnd::FromHandle(reinterpret_cast<HWND>(h))
+// The control of WM_HSCROLL/WM_VSCROLL (a scroll bar, slider or spin) as a
+// CScrollBar: its own object when it is one, else a temporary one of its
+// handle; compare handles, not objects, to tell a slider or spin.
+#define AFX_SCROLLBAR(h) CWnd::FromHandleAs<CScrollBar>(reinterpret_cast<HWND>(h))
 
 // ---- Any message ----
 #define ON_MESSAGE(message, memberFxn) \
@@ -276,9 +280,9 @@ protected:
 #define ON_WM_KILLFOCUS() AFX_WND_ENTRY(WM_KILLFOCUS, pThis->OnKillFocus(AFX_WND(wParam)); return 0;)
 #define ON_WM_CONTEXTMENU() AFX_WND_ENTRY(WM_CONTEXTMENU, pThis->OnContextMenu(AFX_WND(wParam), AFX_PT(lParam)); return 0;)
 #define ON_WM_HSCROLL() \
-    AFX_WND_ENTRY(WM_HSCROLL, pThis->OnHScroll(LOWORD(wParam), HIWORD(wParam), static_cast<CScrollBar*>(AFX_WND(lParam))); return 0;)
+    AFX_WND_ENTRY(WM_HSCROLL, pThis->OnHScroll(LOWORD(wParam), HIWORD(wParam), AFX_SCROLLBAR(lParam)); return 0;)
 #define ON_WM_VSCROLL() \
-    AFX_WND_ENTRY(WM_VSCROLL, pThis->OnVScroll(LOWORD(wParam), HIWORD(wParam), static_cast<CScrollBar*>(AFX_WND(lParam))); return 0;)
+    AFX_WND_ENTRY(WM_VSCROLL, pThis->OnVScroll(LOWORD(wParam), HIWORD(wParam), AFX_SCROLLBAR(lParam)); return 0;)
 // One entry for every WM_CTLCOLOR* message; call.nCode carries the CTLCOLOR_* kind.
 #define ON_WM_CTLCOLOR() \
     AFX_WND_ENTRY(WM_CTLCOLOR, return reinterpret_cast<LRESULT>(pThis->OnCtlColor(CDC::FromHandle(reinterpret_cast<HDC>(wParam)), AFX_WND(lParam), call.nCode));)

@@ -134,7 +134,7 @@ DWORD CDateTimeCtrl::GetRange(CTime* pMinRange, CTime* pMaxRange) const
 CMonthCalCtrl* CDateTimeCtrl::GetMonthCalCtrl() const
 {
     HWND calendar = reinterpret_cast<HWND>(::SendMessage(m_hWnd, DTM_GETMONTHCAL, 0, 0));
-    return static_cast<CMonthCalCtrl*>(CWnd::FromHandle(calendar));
+    return CWnd::FromHandleAs<CMonthCalCtrl>(calendar);
 }
 
 COLORREF CDateTimeCtrl::SetMonthCalColor(int iColor, COLORREF ref)

@@ -116,9 +116,11 @@ BOOL CImageList::DeleteImageList()
     return ImageList_Destroy(Detach());
 }
 
+// Each Create refuses before making a list when the wrapper holds one
+// already; the list made would have no owner.
 BOOL CImageList::Create(int cx, int cy, UINT nFlags, int nInitial, int nGrow)
 {
-    return Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
+    return m_hImageList == nullptr && Attach(ImageList_Create(cx, cy, nFlags, nInitial, nGrow));
 }
 
 BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)
@@ -128,12 +130,13 @@ BOOL CImageList::Create(UINT nBitmapID, int cx, int nGrow, COLORREF crMask)
 
 BOOL CImageList::Create(LPCTSTR lpszBitmapID, int cx, int nGrow, COLORREF crMask)
 {
-    return Attach(ImageList_LoadImage(AfxGetResourceHandle(), lpszBitmapID, cx, nGrow, crMask, 0, 0));
+    return m_hImageList == nullptr &&
+           Attach(ImageList_LoadImage(AfxGetResourceHandle(), lpszBitmapID, cx, nGrow, crMask, 0, 0));
 }
 
 BOOL CImageList::Create(CImageList* pImageList)
 {
-    return pImageList != nullptr && Attach(ImageList_Duplicate(pImageList->m_hImageList));
+    return pImageList != nullptr && m_hImageList == nullptr && Attach(ImageList_Duplicate(pImageList->m_hImageList));
 }
 
 int CImageList::GetImageCount() const { return ImageList_GetImageCount(m_hImageList); }

@@ -72,7 +72,7 @@ BOOL CListCtrl::SetColumnWidth(int nCol, int cx)
 CHeaderCtrl* CListCtrl::GetHeaderCtrl() const
 {
     HWND header = reinterpret_cast<HWND>(SendMessage(LVM_GETHEADER, 0, 0));
-    return static_cast<CHeaderCtrl*>(CWnd::FromHandle(header));
+    return CWnd::FromHandleAs<CHeaderCtrl>(header);
 }
 
 BOOL CListCtrl::GetColumnOrderArray(LPINT piArray, int iCount)

@@ -48,6 +48,9 @@ CPreviewView::~CPreviewView()
         delete m_pPrinterDC;
     }
     delete m_pPreviewInfo;
+    // Still held when the view goes without the preview being closed (its
+    // frame destroyed under it); OnEndPrintPreview takes it first otherwise.
+    delete m_pPreviewState;
 }
 
 BOOL CPreviewView::SetPrintView(CView* pPrintView)

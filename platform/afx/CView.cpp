@@ -441,6 +441,7 @@ void CView::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT, CPreviewView* 
     while (pos != nullptr)
         pParent->ShowControlBar(static_cast<CControlBar*>(pState->barsHidden.GetNext(pos)), TRUE, TRUE);
     pParent->SetActiveView(pState->pViewActiveOld != nullptr ? pState->pViewActiveOld : pView->m_pOrigView);
+    pView->m_pPreviewState = nullptr;   // ours now: the view deletes what it still holds
     pView->DestroyWindow();
     delete pState;
     pParent->RecalcLayout();

@@ -33,6 +33,7 @@ namespace {
 struct ThreadState {
     std::unordered_map<HWND, CWnd*> permanent;
     std::unordered_map<HWND, CWnd*> temporary;
+    std::vector<CWnd*> replacedTemporary;   // replaced by FromHandleAs, deleted with the map
     CWnd* pWndInit = nullptr;   // CreateEx in progress: attached at its first message
     MSG lastSentMsg{};
 };
@@ -162,12 +163,33 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
     return it != st.permanent.end() ? it->second : nullptr;
 }
 
+CWnd* CWnd::FromHandleTemporary(HWND hWnd)
+{
+    ThreadState& st = State();
+    auto it = st.temporary.find(hWnd);
+    return it != st.temporary.end() ? it->second : nullptr;
+}
+
+void CWnd::AddTemporary(HWND hWnd, CWnd* pWnd)
+{
+    ThreadState& st = State();
+    auto [it, added] = st.temporary.emplace(hWnd, pWnd);
+    if (!added) {
+        st.replacedTemporary.push_back(it->second);
+        it->second = pWnd;
+    }
+}
+
 void CWnd::DeleteTempMap()
 {
     ThreadState& st = State();
     std::unordered_map<HWND, CWnd*> temps;
     temps.swap(st.temporary);
-    for (auto& [hWnd, pWnd] : temps) {
+    std::vector<CWnd*> replaced;
+    replaced.swap(st.replacedTemporary);
+    for (auto& [hWnd, pWnd] : temps)
+        replaced.push_back(pWnd);
+    for (CWnd* pWnd : replaced) {
         pWnd->m_hWnd = nullptr;   // a wrapper never owns its window
         delete pWnd;
     }

@@ -20,6 +20,8 @@
 #include "platform/user/UserTypes.h"
 #include "platform/user/controls/ControlTypes.h"
 
+#include <type_traits>
+
 class CScrollBar;
 class CCreateContext;
 class CDataExchange;
@@ -53,6 +55,12 @@ public:
     // The permanent CWnd of the handle, else a temporary one; null for null.
     static CWnd* FromHandle(HWND hWnd);
     static CWnd* FromHandlePermanent(HWND hWnd);
+    // FromHandle for callers that hand out a wrapper class (a control's
+    // header, the scroll bar of WM_HSCROLL): the permanent object when it
+    // is a T, else a temporary T over the handle. A plain CWnd cast to a
+    // class it is not would be undefined.
+    template <class T>
+    static T* FromHandleAs(HWND hWnd);
     // Deletes the temporary wrappers (not their windows).
     static void DeleteTempMap();
     // Makes this the permanent CWnd of hWnd (FALSE when it already has one
@@ -360,8 +368,31 @@ protected:
     WNDPROC m_pfnSuper = nullptr;
     HWND m_hWndOwner = nullptr;
 
+private:
+    // The temporary wrapper of hWnd, or null.
+    static CWnd* FromHandleTemporary(HWND hWnd);
+    // pWnd becomes the temporary wrapper of hWnd; one it replaces stays
+    // alive (callers may hold it) until DeleteTempMap.
+    static void AddTemporary(HWND hWnd, CWnd* pWnd);
+
     friend LRESULT AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 };
+
+template <class T>
+T* CWnd::FromHandleAs(HWND hWnd)
+{
+    static_assert(std::is_base_of_v<CWnd, T>);
+    if (hWnd == nullptr)
+        return nullptr;
+    if (T* pWnd = dynamic_cast<T*>(FromHandlePermanent(hWnd)))
+        return pWnd;
+    if (T* pWnd = dynamic_cast<T*>(FromHandleTemporary(hWnd)))
+        return pWnd;
+    T* pWnd = new T;
+    pWnd->m_hWnd = hWnd;
+    AddTemporary(hWnd, pWnd);
+    return pWnd;
+}
 
 
 // The handle of a CWnd that may be null (GetSafeHwnd through a null

@@ -940,21 +940,23 @@ std::mutex& MapMutex()
     static std::mutex m;
     return m;
 }
+// The maps are never freed: wrappers destroyed at exit still look
+// themselves up, and temporaries left at exit stay reachable.
 std::unordered_map<HDC, CDC*>& Permanent()
 {
-    static std::unordered_map<HDC, CDC*> map;
-    return map;
+    static auto* map = new std::unordered_map<HDC, CDC*>;
+    return *map;
 }
 std::unordered_map<HDC, CDC*>& Temporary()
 {
-    static std::unordered_map<HDC, CDC*> map;
-    return map;
+    static auto* map = new std::unordered_map<HDC, CDC*>;
+    return *map;
 }
 // Temporary wrappers whose context died before DeleteTempMap.
 std::vector<CDC*>& Orphans()
 {
-    static std::vector<CDC*> list;
-    return list;
+    static auto* list = new std::vector<CDC*>;
+    return *list;
 }
 
 // The context is gone: its temporary wrapper (if any) lets go of it.

@@ -34,10 +34,12 @@ std::mutex& IconMutex()
     return mutex;
 }
 
+// Never freed: stock and loaded icons are shared and live as long as the
+// process, and handles may still be used from destructors at exit.
 std::unordered_set<IconData*>& LiveIcons()
 {
-    static std::unordered_set<IconData*> icons;
-    return icons;
+    static auto* icons = new std::unordered_set<IconData*>;
+    return *icons;
 }
 
 HICON RegisterIcon(cairo_surface_t* surface, bool shared)

@@ -180,7 +180,9 @@ enum LinearGradientMode {
     LinearGradientModeBackwardDiagonal = 3,
 };
 
-enum HatchStyle {
+// Every INT is a value of the type, so a number from outside (a stored
+// style, a caller's cast) is one HatchBrush can check and refuse.
+enum HatchStyle : INT {
     HatchStyleHorizontal = 0,
     HatchStyleVertical = 1,
     HatchStyleForwardDiagonal = 2,

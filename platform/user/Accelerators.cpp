@@ -27,10 +27,12 @@ std::mutex& TableMutex()
     return mutex;
 }
 
+// Never freed: loaded tables are shared and live as long as the process,
+// and handles may still be used from destructors at exit.
 std::unordered_set<AcceleratorTable*>& LiveTables()
 {
-    static std::unordered_set<AcceleratorTable*> tables;
-    return tables;
+    static auto* tables = new std::unordered_set<AcceleratorTable*>;
+    return *tables;
 }
 
 HACCEL Register(std::vector<ACCEL> entries, bool shared)

@@ -27,10 +27,12 @@ std::mutex& CursorMutex()
     return mutex;
 }
 
+// Never freed: loaded cursors are shared and live as long as the process,
+// and handles may still be used from destructors at exit.
 std::unordered_set<ResourceCursor*>& LiveCursors()
 {
-    static std::unordered_set<ResourceCursor*> cursors;
-    return cursors;
+    static auto* cursors = new std::unordered_set<ResourceCursor*>;
+    return *cursors;
 }
 
 HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
@@ -46,9 +48,9 @@ HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
     // every WM_SETCURSOR and never destroys them.
     // The bytes are kept to tell a freed table's address reused.
     static std::mutex mutex;
-    static std::map<const void*, std::pair<std::vector<unsigned char>, HCURSOR>> loaded;
+    static auto* loaded = new std::map<const void*, std::pair<std::vector<unsigned char>, HCURSOR>>;
     std::lock_guard<std::mutex> lock(mutex);
-    auto& [bytes, cursor] = loaded[data];
+    auto& [bytes, cursor] = (*loaded)[data];
     const auto* first = static_cast<const unsigned char*>(data);
     if (cursor == nullptr || !std::equal(bytes.begin(), bytes.end(), first, first + size)) {
         bytes.assign(first, first + size);

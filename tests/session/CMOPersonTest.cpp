@@ -260,6 +260,7 @@ TEST_F(CMOPersonDatabaseTest, InitCreatesTheSpecialFieldsOfTheDeviceType)
 
 TEST_F(CMOPersonDatabaseTest, CopyKeepsTheDataButNotTheLiveParts)
 {
+    EventLog log;   // outlives the person, whose helper logs its deletion
     CMOPerson source;
     source.m_strSubDeviceType = "SDE_ZENTROVA_B";
     source.Init();
@@ -283,7 +284,6 @@ TEST_F(CMOPersonDatabaseTest, CopyKeepsTheDataButNotTheLiveParts)
     source.GetSpecialFields()->SetValue(SPECIALFIELD_CRANK_RADIUS, &radius);
     CMemoryImage image(2, 2, 0xFFFF0000);
     source.SetPersonImages(&image, &image, &image, &image);
-    EventLog log;
     source.SetComHelper(std::make_unique<CLoggingCommunication>(log));
     source.m_nCurveCounter = 9;
     source.m_nDeviceState = 1;

@@ -13,6 +13,7 @@
 #include "platform/user/InputInjection.h"
 #include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/SystemMetrics.h"
 #include "platform/user/Windows.h"
 
 #include <gtest/gtest.h>
@@ -281,6 +282,37 @@ TEST_F(CFrameWndTest, LoadFrameTakesTitleMenuAndAcceleratorsOfTheResource)
     pFrame->DestroyWindow();
     EXPECT_EQ(CTestFrame::alive, 0);
     EXPECT_EQ(CTestDoc::alive, 0) << "the last view took its document with it";
+}
+
+TEST_F(CFrameWndTest, CreateTakesItsRectangleOrLeavesTheDefaultToTheWindowManager)
+{
+    // The default rectangle: the window manager's place and three quarters
+    // of the screen, as for any top-level made with CW_USEDEFAULT.
+    const int cx = GetSystemMetrics(SM_CXSCREEN) * 3 / 4;
+    const int cy = GetSystemMetrics(SM_CYSCREEN) * 3 / 4;
+    const struct {
+        const char* name;
+        CRect rect;
+        int width;
+        int height;
+    } cases[] = {
+        {"default", CFrameWnd::rectDefault, cx, cy},
+        {"given", CRect(30, 40, 330, 240), 300, 200},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* pFrame = new CTestFrame;
+        ASSERT_TRUE(pFrame->Create(nullptr, c.name, WS_OVERLAPPEDWINDOW, c.rect));
+        CRect window;
+        pFrame->GetWindowRect(&window);
+        EXPECT_EQ(window.Width(), c.width);
+        EXPECT_EQ(window.Height(), c.height);
+        if (c.rect.left != CW_USEDEFAULT) {
+            EXPECT_EQ(Str(window), Str(c.rect));
+        }
+        pFrame->DestroyWindow();
+    }
+    EXPECT_EQ(CTestFrame::alive, 0);
 }
 
 TEST_F(CFrameWndTest, CommandsGoViewDocumentFrameApplication)

@@ -93,13 +93,14 @@ protected:
     }
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     {
-        if (reinterpret_cast<CWnd*>(pScrollBar) == &m_slider)
+        // A slider or spin comes as a scroll-bar wrapper of its handle.
+        if (AfxSafeHwnd(pScrollBar) == m_slider.m_hWnd)
             log.push_back("slider:" + std::to_string(nSBCode) + "," + std::to_string(m_slider.GetPos()));
         (void)nPos;
     }
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     {
-        if (reinterpret_cast<CWnd*>(pScrollBar) == &m_spin)
+        if (AfxSafeHwnd(pScrollBar) == m_spin.m_hWnd)
             log.push_back("spin:" + std::to_string(nSBCode) + "," + std::to_string(static_cast<short>(nPos)));
     }
     DECLARE_MESSAGE_MAP()

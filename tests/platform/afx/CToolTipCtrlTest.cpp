@@ -2,6 +2,7 @@
 // shown for a whole-window tool, and the date-time exchange.
 
 #include "platform/afx/CDateTimeCtrl.h"
+#include "platform/afx/CMonthCalCtrl.h"
 #include "platform/afx/CToolTipCtrl.h"
 #include "platform/afx/DDX.h"
 
@@ -106,6 +107,20 @@ TEST_F(CToolTipCtrlTest, DateTimeWrapperAndExchange)
     EXPECT_EQ(gotLo, lo);
     EXPECT_EQ(gotHi.GetStatus(), COleDateTime::null);
     EXPECT_EQ(Text(dtp), "2024-06-01 00:00");   // pulled up to the minimum
+    EXPECT_EQ(dtp.GetMonthCalCtrl(), nullptr);
+
+    // Open, the pop-up calendar comes as a calendar wrapper of its handle.
+    dtp.SetFocus();
+    dtp.SendMessage(WM_KEYDOWN, VK_F4, 0);
+    CMonthCalCtrl* pCalendar = dtp.GetMonthCalCtrl();
+    ASSERT_NE(pCalendar, nullptr);
+    EXPECT_EQ(pCalendar->m_hWnd, reinterpret_cast<HWND>(dtp.SendMessage(DTM_GETMONTHCAL, 0, 0)));
+    COleDateTime shown;
+    ASSERT_TRUE(pCalendar->GetCurSel(shown));
+    EXPECT_EQ(shown.GetMonth(), 6);
+    EXPECT_EQ(shown.GetDay(), 1);
+    EXPECT_EQ(dtp.GetMonthCalCtrl(), pCalendar);
+    dtp.SendMessage(WM_KEYDOWN, VK_ESCAPE, 0);
     EXPECT_EQ(dtp.GetMonthCalCtrl(), nullptr);
 
     // Exchange both ways, with the unchecked box as a null date.

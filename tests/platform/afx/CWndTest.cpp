@@ -380,8 +380,47 @@ TEST_F(CWndTest, FromHandleGivesTemporaryAndPermanentWrappers)
     EXPECT_EQ(owned->m_hWnd, nullptr);
     EXPECT_EQ(CWnd::FromHandlePermanent(hOwned), nullptr);
     delete owned;
-    CWnd* none = CWnd::FromHandle(nullptr);
-    EXPECT_EQ(none->GetSafeHwnd(), nullptr);
+    // A null wrapper's handle, asked without a call through the null pointer.
+    EXPECT_EQ(AfxSafeHwnd(CWnd::FromHandle(nullptr)), nullptr);
+}
+
+// Wrapper classes of their own, as the control wrappers are.
+class CPlainWrapper : public CWnd {};
+class CDerivedBar : public CScrollBar {};
+
+TEST_F(CWndTest, FromHandleAsHandsOutAnObjectOfTheClassAskedFor)
+{
+    HWND raw = MakeRaw(nullptr, 0);
+    EXPECT_EQ(CWnd::FromHandleAs<CScrollBar>(nullptr), nullptr);
+
+    // Without an own object: a temporary of the class, kept for the next
+    // ask. It replaces a plain temporary, which stays usable until the
+    // temporary maps go.
+    CWnd* plain = CWnd::FromHandle(raw);
+    CScrollBar* bar = CWnd::FromHandleAs<CScrollBar>(raw);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NE(static_cast<CWnd*>(bar), plain);
+    EXPECT_EQ(bar->m_hWnd, raw);
+    EXPECT_EQ(plain->m_hWnd, raw);
+    EXPECT_EQ(CWnd::FromHandleAs<CScrollBar>(raw), bar);
+    EXPECT_EQ(CWnd::FromHandle(raw), bar);
+    AfxDeleteTempMaps();
+    EXPECT_TRUE(IsWindow(raw));
+
+    // The window's own object when it is of the class or derived from it,
+    // else a temporary beside it; FromHandle still gives the own object.
+    CDerivedBar own;
+    ASSERT_TRUE(own.Attach(raw));
+    EXPECT_EQ(CWnd::FromHandleAs<CScrollBar>(raw), &own);
+    CPlainWrapper* other = CWnd::FromHandleAs<CPlainWrapper>(raw);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(other->m_hWnd, raw);
+    EXPECT_EQ(CWnd::FromHandleAs<CPlainWrapper>(raw), other);
+    EXPECT_EQ(CWnd::FromHandle(raw), &own);
+    EXPECT_EQ(own.Detach(), raw);
+    AfxDeleteTempMaps();
+    EXPECT_TRUE(IsWindow(raw));
+    DestroyWindow(raw);
 }
 
 class CCounting : public CWnd {

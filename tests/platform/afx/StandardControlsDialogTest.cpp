@@ -279,8 +279,8 @@ protected:
     }
     afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     {
-        auto* from = reinterpret_cast<CWnd*>(pScrollBar);
-        if (from == &m_level) {
+        // A slider comes as a scroll-bar wrapper of its handle.
+        if (AfxSafeHwnd(pScrollBar) == m_level.m_hWnd) {
             log.push_back("level:" + Str(static_cast<int>(nSBCode)) + "," + Str(m_level.GetPos()));
         } else if (pScrollBar == &m_scroll) {
             // The program moves its scroll bar itself, a line or a page at a time.
@@ -301,7 +301,7 @@ protected:
     }
     afx_msg void OnVScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar)
     {
-        if (reinterpret_cast<CWnd*>(pScrollBar) == &m_spin)
+        if (AfxSafeHwnd(pScrollBar) == m_spin.m_hWnd)
             log.push_back("spin:" + Str(static_cast<int>(nSBCode)) + "," + Str(static_cast<short>(nPos)));
     }
     DECLARE_MESSAGE_MAP()

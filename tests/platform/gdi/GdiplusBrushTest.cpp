@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <climits>
 #include <cstdlib>
 #include <memory>
 
@@ -321,6 +322,28 @@ TEST(GdiplusBrushTest, HatchLinesAndPercentDensities)
         previous = n;
     }
     EXPECT_EQ(32, foreCount(HatchStyle50Percent, &row));
+}
+
+TEST(GdiplusBrushTest, HatchNumbersOutsideTheKnownStylesAreRefused)
+{
+    // Numbers as a stored style or a caller's cast bring them, the clone
+    // keeping the refusal.
+    const struct {
+        INT number;
+        Status status;
+    } cases[] = {
+        {HatchStyleHorizontal, Ok},        {HatchStyleLargeCheckerBoard, Ok}, {30, NotImplemented},
+        {HatchStyleMax, NotImplemented},  {HatchStyleMax + 1, InvalidParameter}, {99, InvalidParameter},
+        {-1, InvalidParameter},           {INT_MIN, InvalidParameter},        {INT_MAX, InvalidParameter},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        const HatchBrush brush(static_cast<HatchStyle>(c.number), Color(0, 0, 0));
+        EXPECT_EQ(c.status, detail::BrushStatus(brush));
+        EXPECT_EQ(c.number, brush.GetHatchStyle());
+        std::unique_ptr<Brush> clone(brush.Clone());
+        EXPECT_EQ(c.status, detail::BrushStatus(*clone));
+    }
 }
 
 TEST(GdiplusBrushTest, FailedBrushesPaintNothing)

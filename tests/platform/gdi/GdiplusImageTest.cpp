@@ -96,7 +96,9 @@ Bitmap* BitmapFromBytes(const Bytes& bytes)
     HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (h == nullptr)
         return nullptr;
-    std::memcpy(GlobalLock(h), bytes.data(), bytes.size());
+    void* block = GlobalLock(h);
+    if (!bytes.empty())   // an empty vector's data() may be null, which memcpy forbids
+        std::memcpy(block, bytes.data(), bytes.size());
     GlobalUnlock(h);
     IStream* stream = nullptr;
     if (CreateStreamOnHGlobal(h, TRUE, &stream) != S_OK) {
