@@ -2,6 +2,11 @@
 find_package(Threads REQUIRED)
 
 set(MORVEX_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-unused-parameter)
+# clang (the fuzz build): the window classes declare Create with the
+# arguments of their own kind, which hides the base overloads on purpose.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND MORVEX_WARNINGS -Wno-overloaded-virtual)
+endif()
 if(MORVEX_WERROR)
   list(APPEND MORVEX_WARNINGS -Werror)
 endif()

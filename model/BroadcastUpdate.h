@@ -50,6 +50,8 @@ enum : int {
     UPD_FILE_OPENED = 51,
     UPD_FRAME_CLOSED = 52,
     UPD_ANALYSIS_MODE_CHANGED = 100,
+    // A run over a recorded interval finished without a break.
+    UPD_ANALYSIS_FINISHED = 101,
     UPD_CURSOR_MOVED = 200,
     UPD_SIGNALS_SCROLLED = 201,
     UPD_SIGNALS_ZOOMED = 203,
@@ -71,9 +73,12 @@ enum : int {
     UPD_VIEW_RESIZED = 603,
     UPD_MONITOR_STOPPED = 803,
     UPD_STROKE_ENDED = 805,
-    UPD_DETECTOR_TIMEOUT = 806,
+    // The detector reported a half stroke: the second half of the revolution begins.
+    UPD_HALF_STROKE = 806,
     UPD_ANALYSIS_TABLE_FILLED = 810,
     UPD_VIDEOS_EDITED = 1000,
+    // Activity values of a monitored rider arrived.
+    UPD_ACTIVITY_VALUE = 11013,
 };
 
 // The whole broadcast. The common call passes FALSE, -1, -1: the active

@@ -16,7 +16,8 @@ Status SetInRange(E& field, E value, E lo, E hi, Status& lastStatus)
 
 }  // namespace
 
-StringFormat::StringFormat(INT formatFlags, LANGID language) : m_flags(formatFlags), m_language(language) {}
+// The language plays no part in laying text out here.
+StringFormat::StringFormat(INT formatFlags, LANGID /*language*/) : m_flags(formatFlags) {}
 
 StringFormat::StringFormat(const StringFormat* format)
 {

@@ -55,7 +55,6 @@ public:
 
 private:
     INT m_flags = 0;
-    LANGID m_language = 0;
     StringAlignment m_alignment = StringAlignmentNear;
     StringAlignment m_lineAlignment = StringAlignmentNear;
     StringTrimming m_trimming = StringTrimmingCharacter;
