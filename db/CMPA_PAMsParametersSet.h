@@ -8,6 +8,6 @@ class CMPA_PAMsParametersSet : public CMPA_PAMsParametersSetBase {
 public:
     using CMPA_PAMsParametersSetBase::CMPA_PAMsParametersSetBase;
 
-    // Value of the first row of the analysis parameter (by its code).
+    // Value of the first row of the analysis parameter (by its code); 0 without one.
     double GetParameterValue(LPCTSTR lpszSubDeviceType, int nParameterCode);
 };

@@ -129,10 +129,10 @@ void CMOAnalyseModule::BindInputs(INT_PTR nArg)
         pParameter->BindParameterInputs(nArg);
 }
 
-void CMOAnalyseModule::BindContext()
+void CMOAnalyseModule::LoadDeviceConstant()
 {
     if (CAnalyseParameterAccess* pParameter = GetParameterAccess())
-        pParameter->BindParameterContext();
+        pParameter->LoadParameterDeviceConstant();
 }
 
 void CMOAnalyseModule::BindStatisticItem()
@@ -214,7 +214,7 @@ void CMOAnalyseModules::BindModules()
     for (INT_PTR i = 0; i < modules.GetSize(); ++i) {
         CMOAnalyseModule* pModule = modules[i];
         pModule->BindInputs(0);
-        pModule->BindContext();
+        pModule->LoadDeviceConstant();
         if (const CAnalyseParameterAccess* pParameter = pModule->GetParameterAccess())
             m_dReferenceValue = pParameter->GetReferenceValue();
     }

@@ -31,9 +31,12 @@ public:
     virtual double GetAverageValue() const = 0;
     virtual double GetTotalValue() const = 0;
     virtual double GetReferenceValue() const = 0;
+    // Whether the bound inputs fit the parameter; a misfit is reported.
+    virtual BOOL CheckComponents() = 0;
     virtual void ResetParameter() = 0;
     virtual void BindParameterInputs(INT_PTR nArg) = 0;
-    virtual void BindParameterContext() = 0;
+    // The constant of the sub-device a parameter reads after binding.
+    virtual void LoadParameterDeviceConstant() = 0;
 };
 
 // --- CMOAnalyseModule ---------------------------------------------------------
@@ -66,7 +69,7 @@ public:
     virtual BOOL IsReady(INT_PTR nArg1, INT_PTR nArg2);
     virtual void Reset();
     virtual void BindInputs(INT_PTR nArg);
-    virtual void BindContext();
+    virtual void LoadDeviceConstant();
     // Activity files: links the module to the last session's item of the
     // statistics module named in SMType.
     virtual void BindStatisticItem();
@@ -106,7 +109,7 @@ public:
     virtual void Prepare();
     // Reset on every analysis module below the collection.
     virtual void ResetModules();
-    // BindInputs(0) and BindContext on every analysis module; the reference
+    // BindInputs(0) and LoadDeviceConstant on every analysis module; the reference
     // value follows each module's parameter.
     virtual void BindModules();
     virtual void BindStatisticItems();

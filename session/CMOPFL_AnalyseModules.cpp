@@ -118,31 +118,34 @@ BOOL CMOPFL_AnalyseModule::LoadFromDeviceRow(int nValue, CMorvexObj* pPerson, CD
     }
     m_strCaptionWithUnit.Format("%s [%s]", m_strModuleName.GetString(), m_strUnit.GetString());
 
-    // The per-stroke parameter classes come with the parameter families;
-    // until their class is built the module has no parameter object.
-    const int nParameterTypeId = GetAnalyseModuleTypeId(m_strParameterKey);
-    CMorvexObj* pParameter = nParameterTypeId != -1 ? CreateObjectByTypeId(nParameterTypeId, "") : nullptr;
+    // The module key names the parameter class; a key nobody knows loads no
+    // module, with a warning, rather than one that never computes.
+    const int nParameterTypeId = GetAnalyseModuleTypeId(m_strModuleType);
+    CMorvexObj* pParameter = nParameterTypeId != -1 ? CreateObjectByTypeId(nParameterTypeId) : nullptr;
+    if (pParameter == nullptr) {
+        CString strFormat, strMessage, strAction;
+        strFormat.LoadString(IDS_PFL_AM_UNKNOWN_KEY);
+        strMessage.Format(strFormat, m_strModuleType.GetString(), m_strSubDeviceType.GetString());
+        strAction.LoadString(IDS_PFL_AM_NOT_LOADED);
+        MorvexReportError(GetTypeId(), 1002, strMessage, strAction);
+        return FALSE;
+    }
     SetParameter(pParameter);
     CPFLParameterSetup* pSetup = SetupOf(pParameter);
-    if (pParameter != nullptr) {
-        if (pSetup != nullptr)
-            pSetup->SetAnalyseModule(this);
-        CMOII_AM info(m_nGroup, m_nSubGroup);
-        pParameter->Init(&info);
-        if (pSetup != nullptr)
-            pSetup->LoadSettings(nValue, nWindowType);
-    }
+    if (pSetup != nullptr)
+        pSetup->SetAnalyseModule(this);
+    CMOII_AM info(m_nGroup, m_nSubGroup);
+    pParameter->Init(&info);
+    if (pSetup != nullptr)
+        pSetup->LoadSettings(nValue, nWindowType);
 
     for (const CString& strToken : SplitPFLComponentList(m_strComponentsList)) {
         const int nPosition = pFile != nullptr ? pFile->FindTransferSignalIndex(strToken) : -1;
         if (nPosition == -1) {
-            CString strDevice;
-            if (g_pMPA_DevicesSet != nullptr && pFile != nullptr)
-                strDevice = g_pMPA_DevicesSet->GetDeviceNameOfSubDevice(pFile->GetSubDeviceType());
             CString strFormat, strMessage, strAction;
             strFormat.LoadString(IDS_PFL_AM_COMPONENT_MISSING);
-            strMessage.Format(strFormat, m_strModuleName.GetString(), m_strComponentsList.GetString(),
-                              strDevice.GetString());
+            strMessage.Format(strFormat, m_strModuleType.GetString(), strToken.GetString(),
+                              m_strSubDeviceType.GetString());
             strAction.LoadString(IDS_PFL_AM_NOT_LOADED);
             MorvexReportError(GetTypeId(), 1001, strMessage, strAction);
             return FALSE;
@@ -150,6 +153,11 @@ BOOL CMOPFL_AnalyseModule::LoadFromDeviceRow(int nValue, CMorvexObj* pPerson, CD
         if (pSetup != nullptr)
             pSetup->AddInputChannel(nPosition);
     }
+    // A parameter with the wrong number of inputs would fail on every
+    // sample; it is reported once here and its module not loaded.
+    if (auto* pAccess = dynamic_cast<CAnalyseParameterAccess*>(pParameter);
+        pAccess != nullptr && !pAccess->CheckComponents())
+        return FALSE;
 
     AttachZones(CurrentWorkingMode);
     return TRUE;

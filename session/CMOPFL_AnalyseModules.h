@@ -168,6 +168,12 @@ public:
     int DetectStroke(int nChannel, int nType, BOOL bTimeMode, int nPeriod, float x1, int r1, float x2, int r2,
                      BOOL bForceTick) override;
 
+    // Whether the channel was evaluated since BeginSample; FALSE outside 0-15.
+    BOOL IsEvaluated(int nChannel) const
+    {
+        return nChannel >= 0 && nChannel < ChannelCount && m_channels[nChannel].nEvaluated != 0;
+    }
+
     // With flag 0 the number of modules whose RangesComponent is set; 0 otherwise.
     int CountRangeModules(int nFlag) const;
     int QueryDetector(INT_PTR nArg) override { return CountRangeModules(static_cast<int>(nArg)); }

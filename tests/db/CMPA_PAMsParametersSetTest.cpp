@@ -19,6 +19,9 @@ TEST_F(PAMsParametersSetTest, ValueOfTheParameterKeyOfTheCode)
     EXPECT_DOUBLE_EQ(set.GetParameterValue("SDE_ERGO", 1), 180.5);
     EXPECT_DOUBLE_EQ(set.GetParameterValue("SDE_ERGO", 3), 0.25);
     EXPECT_DOUBLE_EQ(set.GetParameterValue("SDE_OTHER", 3), 9.0);
+    // No row: 0, not the value the previous query left behind.
+    EXPECT_DOUBLE_EQ(set.GetParameterValue("SDE_OTHER", 1), 0.0);
+    EXPECT_DOUBLE_EQ(set.GetParameterValue("SDE_NONE", 3), 0.0);
 }
 
 } // namespace

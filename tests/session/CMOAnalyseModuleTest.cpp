@@ -45,7 +45,8 @@ public:
         m_nCounted = 0;
     }
     void BindParameterInputs(INT_PTR nArg) override { m_bindings.push_back(nArg); }
-    void BindParameterContext() override { ++m_nContextBindings; }
+    BOOL CheckComponents() override { return TRUE; }
+    void LoadParameterDeviceConstant() override { ++m_nConstantLoads; }
 
     double m_dCurrent = 0.0;
     double m_dTotal = 0.0;
@@ -53,7 +54,7 @@ public:
     double m_dReference = 0.0;
     int m_nResets = 0;
     std::vector<INT_PTR> m_bindings;
-    int m_nContextBindings = 0;
+    int m_nConstantLoads = 0;
 };
 
 class CTestAnalyseModule : public CMOAnalyseModule {
@@ -301,7 +302,7 @@ TEST(CMOAnalyseModulesTest, LoadResetsAndBindsEveryModuleAtAnyDepthInTheModuleRa
     EXPECT_FALSE(pNested->HasValues());
     EXPECT_TRUE(pOutside->HasValues());
     EXPECT_EQ(pFirst->m_pTestParameter->m_bindings, std::vector<INT_PTR>{0});
-    EXPECT_EQ(pNested->m_pTestParameter->m_nContextBindings, 1);
+    EXPECT_EQ(pNested->m_pTestParameter->m_nConstantLoads, 1);
     EXPECT_TRUE(pOutside->m_pTestParameter->m_bindings.empty());
     // The reference value of the last module bound, in tree order.
     EXPECT_EQ(list.m_dReferenceValue, 0.005);

@@ -31,7 +31,8 @@ struct PamRow {
     int sort = 1;
     int group = 0;
     int subGroup = 0;
-    const char* components = "CD_DIST_LEFT_LEG";
+    // AN_CADENCE reads no component.
+    const char* components = "CD_NONE";
     BOOL displayActive = TRUE;
     BOOL analyse = TRUE;
     BOOL rangesComponent = FALSE;
@@ -180,7 +181,7 @@ protected:
 
 TEST_F(PFLAnalyseModulesTest, RecallRowsOfTheRidersGroupByAnalyseFlagAndSort)
 {
-    AddRow({.id = 1, .sort = 3, .components = "CD_DIST_LEFT_LEG,CD_NONE", .rangesComponent = TRUE,
+    AddRow({.id = 1, .sort = 3, .components = "CD_NONE,CD_NONE", .rangesComponent = TRUE,
             .visualAMStat = TRUE});
     AddRow({.id = 2, .type = "AN_POWPERSTR (CIRCLE)", .name = "Power", .sort = 1, .group = 2,
             .components = "CD_FORCE,CD_GONE"});
@@ -199,7 +200,8 @@ TEST_F(PFLAnalyseModulesTest, RecallRowsOfTheRidersGroupByAnalyseFlagAndSort)
     const CMorvexError* pError = m_errors->GetAt(0);
     EXPECT_EQ(pError->m_nSourceID, 3420);
     EXPECT_EQ(pError->m_nCode, 1001);
-    EXPECT_EQ(pError->m_strMessage, "AM [Power]: Comp. [CD_FORCE,CD_GONE] for [Zentrova model A] not defined");
+    // The module key, the component the file lacks and the sub-device.
+    EXPECT_EQ(pError->m_strMessage, "AM [AN_POWPERSTR (CIRCLE)]: Comp. [CD_GONE] for [SDE_ZENTROVA] not defined");
     EXPECT_EQ(pError->m_strAction, "AM not loaded");
     // The group periods stay.
     EXPECT_EQ(pList->ChildAt(0)->GetTypeId(), CMOPFL_GroupPeriodes::TypeId);
@@ -324,7 +326,7 @@ TEST_F(PFLAnalyseModulesTest, MonitorResetAlwaysStepsEverySampleAndCountsTheFirs
 
 TEST_F(PFLAnalyseModulesTest, TheParameterIsBoundToItsModuleAndInputChannels)
 {
-    // AN_CADENCE's parameter class, until the parameter families are built.
+    // A stand-in for AN_CADENCE's class that records how it is configured.
     ASSERT_TRUE(g_pMORuntimeClasses->OverrideClass(9005, RUNTIME_CLASS(CPFLTestParameter)));
     AddRow({.id = 1, .group = 3, .subGroup = 2, .components = "CD_HR,CD_NONE,CD_DIST_LEFT_LEG"});
     AddParameterRow("AN_CADENCE", "AN_CADENCEAVR");

@@ -1,0 +1,24 @@
+#include "session/analysis/CActiveFrameViewLookup.h"
+
+namespace {
+
+CActiveFrameViewLookup* g_pLookup = nullptr;
+
+} // namespace
+
+CActiveFrameViewLookup* CActiveFrameViewLookup::Get()
+{
+    return g_pLookup;
+}
+
+CActiveFrameViewLookup* CActiveFrameViewLookup::Set(CActiveFrameViewLookup* pLookup)
+{
+    CActiveFrameViewLookup* pPrevious = g_pLookup;
+    g_pLookup = pLookup;
+    return pPrevious;
+}
+
+CWnd* GetActiveFrameView(int nViewId, int nPane)
+{
+    return g_pLookup != nullptr ? g_pLookup->GetActiveFrameView(nViewId, nPane) : nullptr;
+}

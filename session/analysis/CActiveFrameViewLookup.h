@@ -1,0 +1,20 @@
+#pragma once
+// A view of the active child frame, asked for by code below the window
+// layer (the analysis relinks the periods bars of view 1, the signals
+// page). The frames install the look-up; until then, and in tests without
+// frames, there is no view.
+
+class CWnd;
+
+class CActiveFrameViewLookup {
+public:
+    virtual ~CActiveFrameViewLookup() = default;
+    virtual CWnd* GetActiveFrameView(int nViewId, int nPane) = 0;
+
+    static CActiveFrameViewLookup* Get();
+    // Installs (or with null removes) the look-up; returns the previous one.
+    static CActiveFrameViewLookup* Set(CActiveFrameViewLookup* pLookup);
+};
+
+// Null without a look-up or without an active frame.
+CWnd* GetActiveFrameView(int nViewId, int nPane);

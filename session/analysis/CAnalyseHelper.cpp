@@ -1,0 +1,229 @@
+#include "session/analysis/CAnalyseHelper.h"
+
+#include "config/CMOMVX_ZonesFamilies.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "model/CMOID.h"
+#include "session/CMOPFL.h"
+#include "session/CMOPFL_AnalyseModules.h"
+#include "session/analysis/CActiveFrameViewLookup.h"
+#include "session/analysis/CPeriodesStripView.h"
+
+#include <ctime>
+#include <sys/time.h>
+
+namespace {
+
+constexpr int kModuleListFirstTypeId = 3300, kModuleListLastTypeId = 3329;
+// Setup_Analysis_Type: 0 time mode, 1 stroke mode; 255 asks for the setting.
+constexpr int kAnalysisTypeTime = 0;
+constexpr int kAnalysisTypeFromSettings = 255;
+
+int ParameterInt(LPCTSTR lpszKey)
+{
+    return g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameterInt(lpszKey) : 0;
+}
+
+BOOL IsModuleNode(const CMorvexObj* pNode)
+{
+    const int nTypeId = pNode->GetTypeId();
+    return nTypeId >= AnalyseModuleFirstTypeId && nTypeId <= AnalyseModuleLastTypeId;
+}
+
+} // namespace
+
+CAnalyseHelper::CAnalyseHelper() = default;
+
+CAnalyseHelper::~CAnalyseHelper() = default;
+
+void CAnalyseHelper::CollectModuleLists()
+{
+    if (m_pFile != nullptr)
+        m_pFile->CollectAnalyseModules(m_moduleLists);
+    else
+        m_moduleLists.RemoveAll();
+}
+
+void CAnalyseHelper::SetDocumentFile(CMOPFL* pFile)
+{
+    m_pFile = pFile;
+    CollectModuleLists();
+    m_periodes.Build(pFile);
+    m_bReady = TRUE;
+}
+
+void CAnalyseHelper::SetChannelCount(int nChannels)
+{
+    m_calibratedValues.SetSize(nChannels);
+    m_zeroedValues.SetSize(nChannels);
+    m_rawValues.SetSize(nChannels);
+    m_containers.SetSize(nChannels);
+}
+
+void CAnalyseHelper::ConfigureAnalysis(int nAnalysisType, int nWindowSeconds, int nDetectionType)
+{
+    m_nTimeWindow = -1;
+    CString strDeviceType;
+    if (m_pFile != nullptr && g_pMPA_SubDevicesSet != nullptr)
+        strDeviceType = g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_pFile->GetSubDeviceType());
+    const BOOL bDeviceHasTimeMode =
+        g_pMPA_DevicesSet != nullptr && !strDeviceType.IsEmpty() &&
+        g_pMPA_DevicesSet->GetDeviceFeature(strDeviceType, CMPA_DevicesSet::FeatureTimeAnalyseMode);
+    if (nAnalysisType == kAnalysisTypeFromSettings)
+        nAnalysisType = ParameterInt("Setup_Analysis_Type");
+    const ULONGLONG nWindowType = m_pFile != nullptr ? m_pFile->GetFileListWindowType() : 0;
+    m_nDetectionType = nDetectionType;
+    if (nWindowType == WNDTYPE_PFL_MONITOR || nAnalysisType != kAnalysisTypeTime || !bDeviceHasTimeMode) {
+        m_bTimeMode = 0;
+        return;
+    }
+    const int nSpeed = ParameterInt("Setup_Analysis_Speed");
+    if (nWindowSeconds < 1)
+        nWindowSeconds = ParameterInt("Setup_Analysis_TimeMode_TimeFilter");
+    if (nWindowSeconds < 1)
+        nWindowSeconds = 1;
+    const int nStep = nSpeed == 1 ? 5 : nSpeed == 2 ? 10 : 1;
+    m_bTimeMode = 1;
+    m_nTimeWindow = nWindowSeconds * g_pMPA_DevicesSet->GetVisualizationSampleRate(strDeviceType) / nStep;
+}
+
+int CAnalyseHelper::BindParameters()
+{
+    CollectModuleLists();
+    m_periodes.Build(m_pFile);
+    m_bReady = TRUE;
+    for (INT_PTR l = 0; l < m_moduleLists.GetSize(); ++l) {
+        const CMorvexObj* pList = m_moduleLists[l];
+        for (int i = 0; i < pList->GetChildCount(); ++i) {
+            const CMorvexObj* pNode = pList->ChildAt(i);
+            if (!IsModuleNode(pNode))
+                continue;
+            const auto* pModule = dynamic_cast<const CMOAnalyseModule*>(pNode);
+            if (auto* pParameter = pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr)
+                pParameter->BindContext(this);
+        }
+    }
+    return 0;
+}
+
+void CAnalyseHelper::ResetAnalysis()
+{
+    m_periodes.ResetAll();
+    m_pActiveView = GetActiveFrameView(1, 0);
+    if (auto* pView = dynamic_cast<CPeriodesStripView*>(m_pActiveView))
+        m_periodesBars.LinkPeriodesBars(pView, m_pFile);
+    if (m_pFile == nullptr)
+        return;
+    const CMOID listId(kModuleListFirstTypeId, kModuleListLastTypeId - kModuleListFirstTypeId);
+    if (auto* pList = dynamic_cast<CMOAnalyseModules*>(m_pFile->FindDescendant(&listId))) {
+        pList->ResetModules();
+        pList->BindModules();
+    }
+}
+
+void CAnalyseHelper::RecountZones()
+{
+    CollectModuleLists();
+    m_periodes.Build(m_pFile);
+    m_bReady = TRUE;
+    for (INT_PTR l = 0; l < m_moduleLists.GetSize(); ++l) {
+        const CMorvexObj* pList = m_moduleLists[l];
+        for (int i = 0; i < pList->GetChildCount(); ++i) {
+            auto* pModule = IsModuleNode(pList->ChildAt(i)) ? dynamic_cast<CMOAnalyseModule*>(pList->ChildAt(i))
+                                                            : nullptr;
+            if (pModule == nullptr || pModule->GetZones() == nullptr)
+                continue;
+            CMODoubleArray& values = pModule->GetValues();
+            pModule->GetZones()->CountModuleValues(values.GetData(), static_cast<int>(values.GetSize()));
+        }
+    }
+}
+
+int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* pGroupMask, int* pSubGroupMask,
+                                  BOOL bLast)
+{
+    m_nDetectorFlags = 0;
+    m_nLastEventFlags = 0;
+    int nGroupMask = 0;
+    int nSubGroupMask = 0;
+    float fValueA = 0.0f, fValueB = 0.0f;
+    int nZeroedA = 0, nZeroedB = 0;
+
+    if (nSample == -1) {
+        timeval now{};
+        gettimeofday(&now, nullptr);
+        std::tm local{};
+        const time_t seconds = now.tv_sec;
+        localtime_r(&seconds, &local);
+        m_time.time = now.tv_sec;
+        m_time.millitm = static_cast<WORD>(now.tv_usec / 1000);
+        m_time.timezone = static_cast<SHORT>(-local.tm_gmtoff / 60);
+        m_time.dstflag = static_cast<SHORT>(local.tm_isdst > 0 ? 1 : 0);
+    } else {
+        const double t = nSample * 0.005;
+        const auto nSeconds = static_cast<LONGLONG>(t);
+        m_time.time = nSeconds;
+        m_time.millitm = static_cast<WORD>((t - static_cast<double>(nSeconds)) * 1000.0);
+    }
+
+    if (pPeriodes != nullptr)
+        pPeriodes->ClearEndFlags();
+
+    const INT_PTR nLists = m_moduleLists.GetSize();
+    for (INT_PTR l = 0; l < nLists; ++l) {
+        auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(m_moduleLists[l]);
+        if (pList == nullptr)
+            continue;
+        pList->BeginSample();
+        const int nChildren = pList->GetChildCount();
+        for (int i = 0; i < nChildren; ++i) {
+            CMorvexObj* pNode = pList->ChildAt(i);
+            if (!IsModuleNode(pNode))
+                continue;
+            auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pNode);
+            if (pModule == nullptr || !((m_bTimeMode && pModule->m_bAnalyseTypeTime) || pModule->m_bAnalyseTypePeriode))
+                continue;
+            const int nGroup = pModule->m_nGroup;
+            const int nSubGroup = pModule->m_nSubGroup;
+            if (nGroup != 0 && !pList->IsEvaluated(nSubGroup)) {
+                const BOOL bInTable = m_pFile != nullptr && nGroup > 0 && nGroup < CMOPFL::PeriodeGroupCount &&
+                                      nSubGroup >= 0 && nSubGroup < CMOPFL::PeriodeSubGroupCount;
+                const int nChannelA = bInTable ? m_pFile->GetPeriodeSignalIndex(1, nGroup, nSubGroup) : -1;
+                if (nChannelA >= 0 && nChannelA < m_calibratedValues.GetSize()) {
+                    fValueA = m_calibratedValues[nChannelA];
+                    nZeroedA = m_zeroedValues[nChannelA];
+                }
+                const int nChannelB = bInTable ? m_pFile->GetPeriodeSignalIndex(2, nGroup, nSubGroup) : -1;
+                if (nChannelB >= 0 && nChannelB < m_calibratedValues.GetSize()) {
+                    fValueB = m_calibratedValues[nChannelB];
+                    nZeroedB = m_zeroedValues[nChannelB];
+                }
+                m_nDetectorFlags = pList->DetectStroke(nSubGroup, m_nDetectionType, m_bTimeMode, m_nTimeWindow,
+                                                       fValueA, nZeroedA, fValueB, nZeroedB, bLast);
+                if ((m_nDetectorFlags & PeriodeActionMask) != 0) {
+                    if (pPeriodes != nullptr)
+                        pPeriodes->SetEndFlags(nGroup, nSubGroup, m_nDetectorFlags);
+                    m_nLastEventFlags = m_nDetectorFlags;
+                    if (nGroup < 31)
+                        nGroupMask |= 1 << nGroup;
+                    if (nSubGroup >= 0 && nSubGroup < 31)
+                        nSubGroupMask |= 1 << nSubGroup;
+                }
+            }
+            if (auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter()))
+                pParameter->Step();
+        }
+    }
+    if (pGroupMask != nullptr)
+        *pGroupMask = nGroupMask;
+    if (pSubGroupMask != nullptr)
+        *pSubGroupMask = nSubGroupMask;
+    return m_nLastEventFlags;
+}
+
+SHORT CAnalyseHelper::GetPeriodeSearchTypeCode(LPCTSTR lpszKey)
+{
+    return static_cast<SHORT>(PeriodeSearchTypeCode(lpszKey));
+}

@@ -1,0 +1,114 @@
+#pragma once
+// The analysis engine of one personal file. Every personal-file document
+// owns one; an export builds a temporary one. It holds each channel's
+// current sample in three forms, which the per-stroke parameters read
+// through pointers taken when they are bound, the detection settings, and
+// the per-sample step: the stroke detector of every module list, the
+// periods' end flags, and the Step of every active parameter.
+//
+// The live road: the monitor view writes a record into the arrays and
+// calls AnalyseSample(-1, ...); the recorded-interval runs call the same
+// step for each analysed sample.
+
+#include "model/CMorvexObj.h"
+#include "platform/base/CArray.h"
+#include "platform/base/WinTypes.h"
+#include "session/analysis/CMOPAM.h"
+#include "session/analysis/CPeriodesBarsHelper.h"
+#include "session/analysis/CPeriodesHelper.h"
+
+#include <atomic>
+
+class CMOPFL;
+class CMOPFL_AnalyseModules;
+class CWnd;
+
+// The time of the analysed sample: seconds since 1970 and milliseconds
+// (live the wall clock, in runs the sample's time), with the time zone and
+// daylight flag of the clock.
+struct CAnalyseTime {
+    LONGLONG time = 0;
+    WORD millitm = 0;
+    SHORT timezone = 0;
+    SHORT dstflag = 0;
+};
+
+class CAnalyseHelper {
+public:
+    CAnalyseHelper();
+    virtual ~CAnalyseHelper();
+
+    CAnalyseHelper(const CAnalyseHelper&) = delete;
+    CAnalyseHelper& operator=(const CAnalyseHelper&) = delete;
+
+    // Attaches the file: its module lists and its periods.
+    void SetDocumentFile(CMOPFL* pFile);
+    // Sizes the four per-channel arrays; the step never resizes them.
+    void SetChannelCount(int nChannels);
+    // Stroke or time mode and the detection type for the next analysis.
+    // nAnalysisType 255 takes Setup_Analysis_Type (0 time mode, 1 stroke
+    // mode); nWindowSeconds below 1 takes Setup_Analysis_TimeMode_TimeFilter.
+    void ConfigureAnalysis(int nAnalysisType, int nWindowSeconds, int nDetectionType);
+    // Binds every module's parameter to this helper; answers 0.
+    int BindParameters();
+    // Resets the periods, relinks the periods bars of the signals page and
+    // resets and binds the file's first module list.
+    void ResetAnalysis();
+    // Recounts the zone histogram of every module that has zones.
+    void RecountZones();
+    // One analysed sample: nSample -1 live (wall-clock time) or the sample
+    // index of a run. The masks get a bit per group and sub-group that had
+    // an event. Answers the flags of the last event of this sample, 0 when
+    // none.
+    int AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* pGroupMask, int* pSubGroupMask, BOOL bLast);
+
+    // The detection-type code of a period-search key (any case), -1 unknown.
+    static SHORT GetPeriodeSearchTypeCode(LPCTSTR lpszKey);
+
+    // --- What the parameters bind to ---
+    const int* GetTimeModeSwitch() const { return &m_bTimeMode; }
+    const int* GetDetectorFlagsWord() const { return &m_nDetectorFlags; }
+    const CAnalyseRawValues& GetRawValues() const { return m_rawValues; }
+    const CAnalyseContainers& GetContainers() const { return m_containers; }
+
+    CMOPFL* GetFile() const { return m_pFile; }
+    CPeriodesHelper& GetPeriodes() { return m_periodes; }
+    CPeriodesBarsHelper& GetPeriodesBars() { return m_periodesBars; }
+    const CMorvexObjArray& GetModuleLists() const { return m_moduleLists; }
+    BOOL IsReady() const { return m_bReady; }
+    BOOL IsTimeMode() const { return m_bTimeMode; }
+    int GetDetectionType() const { return m_nDetectionType; }
+    int GetTimeWindow() const { return m_nTimeWindow; }
+    int GetLastEventFlags() const { return m_nLastEventFlags; }
+    int GetDetectorFlags() const { return m_nDetectorFlags; }
+    const CAnalyseTime& GetTime() const { return m_time; }
+
+    // --- Fields, in the order of the data model ---
+    // Written by the monitor view (or a run) before each step.
+    CArray<float, float> m_calibratedValues;
+    CArray<SHORT, SHORT> m_zeroedValues;
+    CAnalyseRawValues m_rawValues;
+    CAnalyseContainers m_containers;  // not owned
+
+protected:
+    void CollectModuleLists();
+
+    BOOL m_bReady = FALSE;
+    // Set by the ESC watcher thread while a run polls them.
+    std::atomic<int> m_bBreakRequested{0};
+    std::atomic<int> m_bBroken{0};
+    HANDLE m_hStopEvent = nullptr;
+    DWORD m_nWatcherThreadId = 0;
+    int m_nCurrentSample = 0;
+    int m_bTimeMode = 0;
+    int m_nDetectionType = 0;
+    int m_nTimeWindow = -1;
+    int m_nLastEventFlags = 0;
+    int m_nDetectorFlags = 0;
+    CAnalyseTime m_time;
+    CWnd* m_pActiveView = nullptr;  // not owned
+    CMOPFL* m_pFile = nullptr;      // not owned
+    CPeriodesHelper m_periodes;
+    CPeriodesBarsHelper m_periodesBars;
+    CMorvexObjArray m_moduleLists;  // not owned
+};

@@ -1,0 +1,127 @@
+#pragma once
+// The per-stroke parameters of a personal file. The analysis helper binds
+// each one to its per-sample state, steps it once per analysed sample, and
+// at each stroke end (in time mode each time-window end) the parameter
+// commits one value to its module, keeping the running average and the
+// maximum and minimum with their stroke numbers.
+//
+// The members (CMOPAM_*) are created by type id from the module key. Those
+// that compute override Step and the operations their quantity needs; the
+// others only commit, so their module holds one invalid entry per stroke.
+
+#include "platform/base/CArray.h"
+#include "session/analysis/CMOAM.h"
+
+class CMOPFL_SignalContainer;
+
+using CAnalyseRawValues = CArray<SHORT, SHORT>;
+using CAnalyseContainers = CArray<CMOPFL_SignalContainer*, CMOPFL_SignalContainer*>;
+
+// View types of SupportsView, one bit each.
+enum : ULONGLONG {
+    PAM_VIEW_SIGNALS = 1,
+    PAM_VIEW_REPORT = 2,
+    PAM_VIEW_AMSTAT = 4,
+    PAM_VIEW_AMGRAPH = 8,
+    PAM_VIEW_AMXYPLOT = 16,
+    PAM_VIEW_POLAR = 32,
+    PAM_VIEW_XYPLOT = 64,
+};
+
+class CMOPAM : public CMOAM {
+    DECLARE_DYNAMIC(CMOPAM)
+
+public:
+    static constexpr int ViewTypeCount = 7;
+
+    // nUpdateKind: AM_UPDATE_TIME or AM_UPDATE_STROKE; nInputs: the input
+    // components the class needs.
+    CMOPAM(int nTypeId = 0, int nUpdateKind = AM_UPDATE_STROKE, int nInputs = 0);
+
+    // Takes the helper's time-mode switch, detector word, raw values and
+    // containers.
+    void BindContext(CAnalyseHelper* pHelper) override;
+    // The sample period and the step factor of the window type: a monitor
+    // file's live record, or one, five or ten base samples in recall.
+    void BindInputs(CInitValues* pInitValues) override;
+    // Commits when the detector says so.
+    void Step() override;
+    // Records a 1001 error and answers FALSE when the bound inputs are not
+    // the number the class needs.
+    BOOL ReportBadComponents() override;
+    // The base reset, then every value invalid and no stroke numbers.
+    void Reset() override;
+    BOOL SupportsView(ULONGLONG nViewType) const override;
+
+    // --- Added operations ---
+    // The mean of the finite stroke values so far.
+    virtual void UpdateAverage();
+    // Maximum and minimum with their stroke numbers, the average, then the
+    // current value into the module's values.
+    virtual void CommitStroke();
+
+    int GetStepFactor() const { return m_nStepFactor; }
+    double GetLeverFactor() const { return m_dLeverFactor; }
+    // Sample time step: the time between two analysed samples.
+    double GetTimeStep() const { return m_nStepFactor * m_dSamplePeriod; }
+    // The stroke count so far: the number of values the module holds.
+    int GetStrokeCount() const;
+
+protected:
+    // --- What the computing members share ---
+    // The detector word of this step and the commit rule.
+    int DetectorFlags() const { return m_pDetectorFlags != nullptr ? *m_pDetectorFlags : 0; }
+    BOOL IsTimeMode() const { return m_pTimeMode != nullptr && *m_pTimeMode != 0; }
+    BOOL CommitDue() const;
+    // The calibrated value of input k (offset subtracted) through the
+    // input's container; the invalid value without one. An input index
+    // outside the helper's arrays throws the array's range error.
+    double InputValue(int nInput) const;
+    CMOPFL_SignalContainer* InputContainer(int nInput) const;
+    // Binds the first and second input containers from the helper.
+    void BindInputContainers();
+    // [PAMSPARAMETERS] AMP_FORCE_MARGINE of the file's sub-device.
+    double LoadForceMargin() const;
+    // The crank radius in millimetres (the file's special field 1010),
+    // the invalid value when the text is no decimal number.
+    double ReadCrankRadius() const;
+    // The person's weight in kilograms (0 without a person).
+    double ReadBodyWeight() const;
+    // Stroke duration of n_all analysed samples in seconds.
+    double StrokeDuration(int nAllSamples) const { return (nAllSamples * m_nStepFactor) * m_dSamplePeriod; }
+
+    BOOL m_viewFlags[ViewTypeCount] = {};
+    int m_nStepFactor = 1;
+    const int* m_pTimeMode = nullptr;
+    const int* m_pDetectorFlags = nullptr;
+    const CAnalyseRawValues* m_pRawValues = nullptr;
+    const CAnalyseContainers* m_pContainers = nullptr;
+    CMOPFL_SignalContainer* m_pInputContainer1 = nullptr;
+    CMOPFL_SignalContainer* m_pInputContainer2 = nullptr;
+    double m_dLeverFactor = 1.0;
+};
+
+// Shared rules of the computing members.
+namespace PAMRules {
+// 2π as the members compute with it.
+inline constexpr double TwoPi = 6.283185307179586;
+// Circumference of the crank circle in metres for a radius in millimetres.
+inline double Circumference(double dRadiusMm) { return dRadiusMm / 1000.0 * TwoPi; }
+// 0.25 s to 2.0 s, both included: 30 to 240 revolutions per minute.
+inline bool IsValidStrokeDuration(double dSeconds) { return dSeconds >= 0.25 && dSeconds <= 2.0; }
+// Bike speed in km/h of a power in watts.
+double BikeSpeed(double dPower);
+// Energy in kcal of a power held for a time in seconds; 0 for a power of 0.
+double EnergyKcal(double dPower, double dSeconds);
+// A force sample counts when it reaches the margin; NaN never does.
+inline bool CountsAsForce(double dForce, double dMargin) { return dForce >= dMargin; }
+} // namespace PAMRules
+
+// The collection node of the per-stroke parameters.
+class CMOPAMs : public CMorvexObj {
+    DECLARE_DYNCREATE(CMOPAMs)
+
+public:
+    static constexpr int TypeId = 9000;
+    CMOPAMs() : CMorvexObj(TypeId) {}
+};
