@@ -149,8 +149,9 @@ void CMOPAM::CommitStroke()
             m_dMaximum = m_dMinimum = v;
             m_nMaximumStroke = m_nMinimumStroke = 1;
         } else {
+            // No stroke holds an extreme yet: the same "none" as after a reset.
             m_dMaximum = m_dMinimum = AMNoValue();
-            m_nMaximumStroke = m_nMinimumStroke = 0;
+            m_nMaximumStroke = m_nMinimumStroke = -1;
         }
     } else if (AMHasValue(v)) {
         // Equal values keep the earlier stroke.

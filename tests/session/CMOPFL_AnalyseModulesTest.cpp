@@ -13,6 +13,7 @@
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
+#include "session/analysis/CMOAM.h"
 #include "tests/session/PFLTestNodes.h"
 
 #include <gtest/gtest.h>
@@ -356,4 +357,30 @@ TEST_F(PFLAnalyseModulesTest, TheParameterIsBoundToItsModuleAndInputChannels)
     EXPECT_EQ(copy.m_strComponentsList, "CD_HR,CD_NONE,CD_DIST_LEFT_LEG");
     EXPECT_EQ(copy.m_nSubGroup, 2);
     g_pMORuntimeClasses->OverrideClass(9005, nullptr);
+}
+
+TEST_F(PFLAnalyseModulesTest, AParameterWithTheWrongInputsOrAnUnknownKeyLoadsNoModule)
+{
+    AddRow({.id = 1, .type = "AN_FRCPERSTR", .name = "Force", .sort = 1, .group = 1, .components = "CD_FORCE,CD_HR"});
+    AddRow({.id = 2, .sort = 2, .group = 1});
+    AddRow({.id = 3, .type = "AN_NO_SUCH_KEY", .name = "Unknown", .sort = 3, .group = 1});
+    CMOPFL_AnalyseModules* pList = MakeList(32, 1, 1, {"CD_FORCE", "CD_HR"});
+
+    // Only the cadence, which reads no component: CD_NONE binds nothing.
+    ASSERT_EQ(ModuleNames(pList), (std::vector<std::string>{"Cadence"}));
+    auto* pCadence = dynamic_cast<CMOAM*>(Modules(pList)[0]->GetParameter());
+    ASSERT_NE(pCadence, nullptr);
+    EXPECT_EQ(pCadence->GetInputIndices().GetSize(), 0);
+    EXPECT_EQ(pCadence->GetName(), "Cadence");
+
+    ASSERT_EQ(m_errors->GetCount(), 2);
+    const CMorvexError* pBad = m_errors->GetAt(0);
+    EXPECT_EQ(pBad->m_nSourceID, 9038);
+    EXPECT_EQ(pBad->m_nCode, 1001);
+    EXPECT_EQ(pBad->m_strMessage, "AM - Force [AN_FRCPERSTR]: Components list bad parametrised");
+    EXPECT_EQ(pBad->m_strAction, "AM not loaded");
+    const CMorvexError* pUnknown = m_errors->GetAt(1);
+    EXPECT_EQ(pUnknown->m_nCode, 1002);
+    EXPECT_NE(pUnknown->m_strMessage.Find("AN_NO_SUCH_KEY"), -1);
+    EXPECT_EQ(pUnknown->m_strAction, "AM not loaded");
 }
