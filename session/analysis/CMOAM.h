@@ -127,6 +127,9 @@ public:
     int GetExpectedInputCount() const { return m_nExpectedInputCount; }
     const CUIntArray& GetInputIndices() const { return m_inputIndices; }
     int GetSubDeviceId() const { return m_nSubDeviceId; }
+    // For a sub-device the parameters database has no row for; BindInputs
+    // takes the id from the database again.
+    void SetSubDeviceId(int nId) { m_nSubDeviceId = nId; }
     CMorvexObj* GetFile() const { return m_pFile; }
     CMorvexObj* GetPerson() const { return m_pPerson; }
     CAnalyseHelper* GetAnalyseHelper() const { return m_pAnalyseHelper; }
