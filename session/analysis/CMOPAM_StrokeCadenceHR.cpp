@@ -1,5 +1,9 @@
 #include "session/analysis/CMOPAM_StrokeCadenceHR.h"
 
+#include "model/OutputFormats.h"
+
+#include <cmath>
+
 IMPLEMENT_DYNCREATE(CMOPAM_StrokeNumber, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_Cadence, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_CadencePeak, CMOPAM)
@@ -15,17 +19,586 @@ IMPLEMENT_DYNCREATE(CMOPAM_HR, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_HR_Peak, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_HR_Average, CMOPAM)
 
-CMOPAM_StrokeNumber::CMOPAM_StrokeNumber() : CMOPAM(9001, AM_UPDATE_STROKE, 0) {}
-CMOPAM_Cadence::CMOPAM_Cadence() : CMOPAM(9005, AM_UPDATE_STROKE, 0) {}
-CMOPAM_CadencePeak::CMOPAM_CadencePeak() : CMOPAM(9006, AM_UPDATE_STROKE, 0) {}
-CMOPAM_CadenceAvr::CMOPAM_CadenceAvr() : CMOPAM(9007, AM_UPDATE_STROKE, 0) {}
-CMOPAM_CircumferentialPedalVelocity::CMOPAM_CircumferentialPedalVelocity() : CMOPAM(9008, AM_UPDATE_STROKE, 0) {}
-CMOPAM_TimePerStroke::CMOPAM_TimePerStroke() : CMOPAM(9009, AM_UPDATE_STROKE, 0) {}
-CMOPAM_TimeTotal::CMOPAM_TimeTotal() : CMOPAM(9010, AM_UPDATE_STROKE, 0) {}
-CMOPAM_ElapsedTime::CMOPAM_ElapsedTime() : CMOPAM(9064, AM_UPDATE_TIME, 0) {}
-CMOPAM_ElapsedTime_PostProc::CMOPAM_ElapsedTime_PostProc() : CMOPAM(9065, AM_UPDATE_TIME, 0) {}
-CMOPAM_ElapsedTime_PostProc_Total::CMOPAM_ElapsedTime_PostProc_Total() : CMOPAM(9066, AM_UPDATE_TIME, 0) {}
-CMOPAM_HR_Direct::CMOPAM_HR_Direct() : CMOPAM(9075, AM_UPDATE_TIME, 1) {}
-CMOPAM_HR::CMOPAM_HR() : CMOPAM(9076, AM_UPDATE_TIME, 1) {}
-CMOPAM_HR_Peak::CMOPAM_HR_Peak() : CMOPAM(9077, AM_UPDATE_TIME, 1) {}
-CMOPAM_HR_Average::CMOPAM_HR_Average() : CMOPAM(9078, AM_UPDATE_TIME, 1) {}
+namespace {
+
+constexpr int kModelA = 3;
+constexpr int kModelB = 28;
+
+bool IsStrokeEnd(int nFlags) { return (nFlags & PERIODE_END) != 0; }
+bool IsRestart(int nFlags) { return (nFlags & PERIODE_FIRST_END) != 0; }
+bool IsWindowEnd(int nFlags) { return (nFlags & PERIODE_TIME_TICK) != 0; }
+bool IsStrokeBoundary(int nFlags) { return (nFlags & (PERIODE_END | PERIODE_FIRST_END)) != 0; }
+bool IsWindowBoundary(int nFlags) { return (nFlags & (PERIODE_TIME_TICK | PERIODE_TIME_FIRST)) != 0; }
+
+// Heart-rate readings outside 30 to 240 beats per minute are no readings.
+bool IsValidReading(int nReading) { return nReading >= 30 && nReading <= 240; }
+
+// Revolutions per minute of a stroke of a mean number of steps.
+double CadenceOf(double dSteps, double dTimeStep) { return 60.0 / (dTimeStep * dSteps); }
+
+// The plain text of cadence and heart rate: a whole number, and "0" for
+// what no display of a rate can hold.
+void FormatWholeRate(CString& strText, double dValue)
+{
+    if (!AMHasValue(dValue) || dValue < 0.0 || dValue > 255.0) {
+        strText = "0";
+        return;
+    }
+    strText.Format("%d", static_cast<int>(dValue + 0.5));
+}
+
+// The one step rule of Cadence and of the pedal velocity, which scales
+// every cadence by its circumference (dScale: 1 for the cadence).
+void StepCadence(CCadenceCounters& counters, double& dCurrent, int nFlags, BOOL bTimeMode, int nSubDeviceId,
+                 double dTimeStep, double dScale)
+{
+    if (bTimeMode && IsWindowBoundary(nFlags)) {
+        if (IsWindowEnd(nFlags))
+            dCurrent = counters.c;
+        counters.Ns = 0;
+        counters.ks = 0;
+        counters.c = AMNoValue();
+    }
+    if (IsStrokeBoundary(nFlags)) {
+        if (IsRestart(nFlags)) {
+            counters.N = 0;
+            counters.k = 0;
+        } else {
+            counters.N += counters.n;
+            counters.k += 1;
+            if (bTimeMode) {
+                counters.Ns += counters.n;
+                counters.ks += 1;
+                // Model B's window mean keeps its fraction; the others drop it.
+                const double dMean = nSubDeviceId == kModelB
+                                         ? static_cast<double>(counters.Ns) / counters.ks
+                                         : static_cast<double>(counters.Ns / counters.ks);
+                counters.c = CadenceOf(dMean, dTimeStep) * dScale;
+            } else {
+                dCurrent = CadenceOf(counters.n, dTimeStep) * dScale;
+            }
+        }
+        counters.n = 0;
+    }
+    counters.n += 1;
+}
+
+} // namespace
+
+void CCadenceCounters::Clear()
+{
+    n = N = k = Ns = ks = 0;
+    c = AMNoValue();
+    a = AMNoValue();
+}
+
+// --- Stroke number -------------------------------------------------------------
+
+CMOPAM_StrokeNumber::CMOPAM_StrokeNumber() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_StrokeNumber::Step()
+{
+    if (CommitDue()) {
+        m_dCurrentValue += 1.0;
+        CommitStroke();
+    }
+}
+
+void CMOPAM_StrokeNumber::Reset()
+{
+    CMOPAM::Reset();
+    m_dCurrentValue = 0.0;
+}
+
+// --- Cadence -------------------------------------------------------------------
+
+CMOPAM_Cadence::CMOPAM_Cadence() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_Cadence::Step()
+{
+    StepCadence(m_counters, m_dCurrentValue, DetectorFlags(), IsTimeMode(), m_nSubDeviceId, GetTimeStep(), 1.0);
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_Cadence::FormatPlainValue(CString& strText, double dValue)
+{
+    FormatWholeRate(strText, dValue);
+}
+
+void CMOPAM_Cadence::Reset()
+{
+    m_counters.Clear();
+    CMOPAM::Reset();
+}
+
+void CMOPAM_Cadence::UpdateAverage()
+{
+    m_dAverage = m_counters.k / (GetTimeStep() * m_counters.N / 60.0);
+}
+
+// --- Cadence peak --------------------------------------------------------------
+
+CMOPAM_CadencePeak::CMOPAM_CadencePeak() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_CadencePeak::Step()
+{
+    const int nFlags = DetectorFlags();
+    if (IsStrokeBoundary(nFlags)) {
+        if (IsStrokeEnd(nFlags)) {
+            m_counters.c = CadenceOf(m_counters.n, GetTimeStep());
+            if (!AMHasValue(m_dCurrentValue) || m_counters.c > m_dCurrentValue)
+                m_dCurrentValue = m_counters.c;
+        }
+        m_counters.n = 0;
+    }
+    m_counters.n += 1;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_CadencePeak::Reset()
+{
+    m_counters.Clear();
+    CMOPAM::Reset();
+}
+
+// --- Cadence average -----------------------------------------------------------
+
+CMOPAM_CadenceAvr::CMOPAM_CadenceAvr() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_CadenceAvr::Step()
+{
+    const int nFlags = DetectorFlags();
+    const BOOL bTimeMode = IsTimeMode();
+    CCadenceCounters& c = m_counters;
+    if (bTimeMode && IsWindowEnd(nFlags))
+        m_dCurrentValue = c.a;
+    if (IsStrokeBoundary(nFlags)) {
+        // Model A starts its average again at a restart; the others keep it.
+        const bool bCount = m_nSubDeviceId == kModelA ? !IsRestart(nFlags) : IsStrokeEnd(nFlags);
+        if (m_nSubDeviceId == kModelA && IsRestart(nFlags)) {
+            c.N = 0;
+            c.k = 0;
+        }
+        if (bCount) {
+            c.N += c.n;
+            c.k += 1;
+            const double dAverage = c.k / (GetTimeStep() * c.N / 60.0);
+            (bTimeMode ? c.a : m_dCurrentValue) = dAverage;
+        }
+        c.n = 0;
+    }
+    c.n += 1;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_CadenceAvr::Reset()
+{
+    m_counters.Clear();
+    CMOPAM::Reset();
+}
+
+// --- Circumferential pedal velocity --------------------------------------------
+
+CMOPAM_CircumferentialPedalVelocity::CMOPAM_CircumferentialPedalVelocity() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_CircumferentialPedalVelocity::BindInputs(CInitValues* pInitValues)
+{
+    CMOPAM::BindInputs(pInitValues);
+    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+}
+
+void CMOPAM_CircumferentialPedalVelocity::Step()
+{
+    StepCadence(m_counters, m_dCurrentValue, DetectorFlags(), IsTimeMode(), m_nSubDeviceId, GetTimeStep(),
+                m_dCircumference / 60.0);
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_CircumferentialPedalVelocity::Reset()
+{
+    m_counters.Clear();
+    CMOPAM::Reset();
+}
+
+void CMOPAM_CircumferentialPedalVelocity::UpdateAverage()
+{
+    const double dStepsPerStroke = static_cast<double>(m_counters.N) / m_counters.k;
+    m_dAverage = 60.0 / (dStepsPerStroke * GetTimeStep()) * m_dCircumference / 60.0;
+}
+
+// --- Time per stroke and time total ---------------------------------------------
+
+CMOPAM_TimePerStroke::CMOPAM_TimePerStroke() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_TimePerStroke::Step()
+{
+    if (m_nSubDeviceId != kModelA && !IsTimeMode()) {
+        const int nFlags = DetectorFlags();
+        if (IsStrokeBoundary(nFlags)) {
+            if (IsStrokeEnd(nFlags)) {
+                // Whole milliseconds per base sample, counted in integers.
+                const int nMsPerSample = static_cast<int>(m_dSamplePeriod * 1000.0);
+                m_dCurrentValue = nMsPerSample * m_nSteps * m_nStepFactor;
+            }
+            m_nSteps = 0;
+        }
+        m_nSteps += 1;
+    }
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_TimePerStroke::Reset()
+{
+    m_nSteps = 0;
+    m_nStepFactor = 1;
+    CMOPAM::Reset();
+    m_dCurrentValue = 0.0;
+}
+
+CMOPAM_TimeTotal::CMOPAM_TimeTotal() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {}
+
+void CMOPAM_TimeTotal::Step()
+{
+    if (m_nSubDeviceId != kModelA && !IsTimeMode()) {
+        const int nFlags = DetectorFlags();
+        if (IsStrokeBoundary(nFlags)) {
+            if (IsRestart(nFlags))
+                m_nSteps = 0;
+            if (IsStrokeEnd(nFlags))
+                m_dCurrentValue = GetTimeStep() * m_nSteps * 1000.0;
+        }
+        m_nSteps += 1;
+    }
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_TimeTotal::Reset()
+{
+    m_nSteps = 0;
+    m_nStepFactor = 1;
+    CMOPAM::Reset();
+}
+
+// --- Elapsed times -------------------------------------------------------------
+
+namespace {
+
+// A boundary and an end of what the post-processing times measure: the
+// time window in time mode, the stroke otherwise.
+bool IsPostProcBoundary(int nFlags, BOOL bTimeMode)
+{
+    return bTimeMode ? IsWindowBoundary(nFlags) : IsStrokeBoundary(nFlags);
+}
+bool IsPostProcEnd(int nFlags, BOOL bTimeMode) { return bTimeMode ? IsWindowEnd(nFlags) : IsStrokeEnd(nFlags); }
+
+} // namespace
+
+CMOPAM_ElapsedTime::CMOPAM_ElapsedTime() : CMOPAM(TypeId, AM_UPDATE_TIME, 0) {}
+
+void CMOPAM_ElapsedTime::Step()
+{
+    m_nSteps += 1;
+    m_dCurrentValue = m_nSteps;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_ElapsedTime::Reset()
+{
+    m_nSteps = 0;
+    CMOPAM::Reset();
+}
+
+CMOPAM_ElapsedTime_PostProc::CMOPAM_ElapsedTime_PostProc() : CMOPAM(TypeId, AM_UPDATE_TIME, 0) {}
+
+void CMOPAM_ElapsedTime_PostProc::Step()
+{
+    const int nFlags = DetectorFlags();
+    const BOOL bTimeMode = IsTimeMode();
+    if (IsPostProcBoundary(nFlags, bTimeMode)) {
+        if (IsPostProcEnd(nFlags, bTimeMode))
+            m_dCurrentValue = GetTimeStep() * m_nSteps * 1000.0;
+        m_nSteps = 0;
+    }
+    m_nSteps += 1;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_ElapsedTime_PostProc::Reset()
+{
+    m_nSteps = 0;
+    CMOPAM::Reset();
+}
+
+CMOPAM_ElapsedTime_PostProc_Total::CMOPAM_ElapsedTime_PostProc_Total() : CMOPAM(TypeId, AM_UPDATE_TIME, 0) {}
+
+void CMOPAM_ElapsedTime_PostProc_Total::Step()
+{
+    const int nFlags = DetectorFlags();
+    const BOOL bTimeMode = IsTimeMode();
+    if (IsPostProcEnd(nFlags, bTimeMode))
+        m_dCurrentValue = GetTimeStep() * m_nSteps * 1000.0;
+    else if (IsPostProcBoundary(nFlags, bTimeMode))
+        m_nSteps = 0;
+    m_nSteps += 1;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_ElapsedTime_PostProc_Total::FormatPlainValue(CString& strText, double dValue)
+{
+    strText = DoubleToStr(AMHasValue(dValue) ? dValue / 1000.0 : 0.0, 0, 2);
+}
+
+void CMOPAM_ElapsedTime_PostProc_Total::Reset()
+{
+    m_nSteps = 0;
+    CMOPAM::Reset();
+}
+
+// --- Heart rate read at the stroke end ------------------------------------------
+
+namespace {
+
+// The raw value of a member's first component: heart-rate readings and beat
+// pulses are not calibrated. 0 before the member is bound.
+int FirstRawInput(const CAnalyseRawValues* pRawValues, const CUIntArray& indices)
+{
+    if (pRawValues == nullptr)
+        return 0;
+    return pRawValues->GetAt(static_cast<INT_PTR>(indices.GetAt(0)));
+}
+
+} // namespace
+
+CMOPAM_HR_Direct::CMOPAM_HR_Direct() : CMOPAM(TypeId, AM_UPDATE_TIME, 1) {}
+
+void CMOPAM_HR_Direct::Step()
+{
+    const int nFlags = DetectorFlags();
+    const BOOL bTimeMode = IsTimeMode();
+    const int nReading = FirstRawInput(m_pRawValues, m_inputIndices);
+    const bool bValid = IsValidReading(nReading);
+    if (bTimeMode) {
+        if (IsWindowBoundary(nFlags)) {
+            if (IsWindowEnd(nFlags))
+                m_dCurrentValue =
+                    m_dWindowSum > 0.0 && m_dWindowWeight > 0.0 ? m_dWindowSum / m_dWindowWeight : AMNoValue();
+            m_dWindowSum = 0.0;
+            m_dWindowWeight = 0.0;
+        }
+        if (IsStrokeEnd(nFlags)) {
+            if (bValid) {
+                if (m_nSubDeviceId == kModelB) {
+                    // Each reading weighs as long as its stroke took.
+                    const double g = GetTimeStep() * m_nSteps;
+                    m_dWindowSum += nReading * g;
+                    m_dWindowWeight += g;
+                    m_dWeightedTotal += nReading * g;
+                    m_dTimeTotal += g;
+                } else {
+                    m_nValidReadings += 1;
+                    m_dWindowSum += nReading;
+                    m_dWindowWeight += 1.0;
+                    m_dTimeTotal += 60.0 / nReading;
+                }
+            }
+            m_nSteps = 0;
+        }
+    } else if (m_nSubDeviceId == kModelB) {
+        if (IsStrokeEnd(nFlags)) {
+            m_dCurrentValue = bValid ? nReading : AMNoValue();
+            if (bValid) {
+                const double g = GetTimeStep() * m_nSteps;
+                m_dWeightedTotal += nReading * g;
+                m_dTimeTotal += g;
+            }
+            m_nSteps = 0;
+        }
+    } else if (IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) {
+        m_dCurrentValue = bValid ? nReading : AMNoValue();
+        if (bValid) {
+            // One beat lasts 60 / reading seconds.
+            m_nValidReadings += 1;
+            m_dTimeTotal += 60.0 / nReading;
+        }
+    }
+    m_nSteps += 1;
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_HR_Direct::FormatPlainValue(CString& strText, double dValue)
+{
+    FormatWholeRate(strText, dValue);
+}
+
+void CMOPAM_HR_Direct::Reset()
+{
+    m_nSteps = 0;
+    m_dWindowSum = 0.0;
+    m_dWindowWeight = 0.0;
+    m_dWeightedTotal = 0.0;
+    m_dTimeTotal = 0.0;
+    m_nValidReadings = 0;
+    CMOPAM::Reset();
+}
+
+void CMOPAM_HR_Direct::UpdateAverage()
+{
+    m_dAverage = m_nSubDeviceId == kModelB ? m_dWeightedTotal / m_dTimeTotal : m_nValidReadings * 60.0 / m_dTimeTotal;
+}
+
+// --- Heart rate from beat pulses ------------------------------------------------
+
+CMOPAM_HR::CMOPAM_HR() : CMOPAM(TypeId, AM_UPDATE_TIME, 1) {}
+
+void CMOPAM_HR::BindInputs(CInitValues* pInitValues)
+{
+    CMOPAM::BindInputs(pInitValues);
+    m_dRateFactor = 60.0 / GetTimeStep();
+}
+
+void CMOPAM_HR::Step()
+{
+    if (m_nSubDeviceId != kModelA) {
+        m_nSteps += 1;
+        const int x = FirstRawInput(m_pRawValues, m_inputIndices);
+        // A beat is the first nonzero step after a zero step.
+        if (x == 0) {
+            m_bArmed = TRUE;
+        } else if (m_bArmed) {
+            m_dBeatRate = m_dRateFactor / (m_nSteps - m_nLastBeatStep);
+            m_nLastBeatStep = m_nSteps;
+            m_bArmed = FALSE;
+        }
+        // A time value: published once per elapsed second of analysed
+        // samples, as the displays refresh it. The small margin keeps a
+        // whole second from being missed by the rounding of the time step.
+        const long long nSecond = static_cast<long long>(std::floor(m_nSteps * GetTimeStep() + 1e-9));
+        if (nSecond > m_nPublishedSecond) {
+            m_nPublishedSecond = nSecond;
+            m_dCurrentValue = m_dBeatRate <= 240.0 ? m_dBeatRate : AMNoValue();
+        }
+    }
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_HR::Reset()
+{
+    m_bArmed = TRUE;
+    m_nSteps = 0;
+    m_nLastBeatStep = 0;
+    m_dBeatRate = 0.0;
+    m_nPublishedSecond = 0;
+    CMOPAM::Reset();
+}
+
+void CMOPAM_HR::UpdateAverage()
+{
+    CMOPAM::UpdateAverage();
+}
+
+// --- Heart-rate peak and average -----------------------------------------------
+
+CMOPAM_HR_Peak::CMOPAM_HR_Peak() : CMOPAM(TypeId, AM_UPDATE_TIME, 1) {}
+
+void CMOPAM_HR_Peak::Step()
+{
+    const int nFlags = DetectorFlags();
+    const int nReading = FirstRawInput(m_pRawValues, m_inputIndices);
+    const bool bValid = IsValidReading(nReading);
+    if (m_nSubDeviceId == kModelA) {
+        if ((IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) && bValid &&
+            (!AMHasValue(m_dCurrentValue) || nReading > m_dCurrentValue))
+            m_dCurrentValue = nReading;
+    } else if (IsTimeMode()) {
+        if (IsWindowEnd(nFlags))
+            m_dCurrentValue = m_dPeak;
+        if (IsStrokeEnd(nFlags) && bValid && nReading > m_dPeak)
+            m_dPeak = nReading;
+    } else if (IsStrokeEnd(nFlags)) {
+        if (bValid && nReading > m_dPeak)
+            m_dPeak = nReading;
+        m_dCurrentValue = m_dPeak;
+    }
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_HR_Peak::FormatPlainValue(CString& strText, double dValue)
+{
+    FormatWholeRate(strText, dValue);
+}
+
+void CMOPAM_HR_Peak::Reset()
+{
+    m_dPeak = 0.0;
+    CMOPAM::Reset();
+}
+
+void CMOPAM_HR_Peak::UpdateAverage()
+{
+    m_dAverage = AMNoValue();
+}
+
+CMOPAM_HR_Average::CMOPAM_HR_Average() : CMOPAM(TypeId, AM_UPDATE_TIME, 1) {}
+
+void CMOPAM_HR_Average::Step()
+{
+    const int nFlags = DetectorFlags();
+    const int nReading = FirstRawInput(m_pRawValues, m_inputIndices);
+    const bool bValid = IsValidReading(nReading);
+    if (m_nSubDeviceId == kModelA) {
+        // Beats over the time they take.
+        if (IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) {
+            if (bValid) {
+                m_nValidReadings += 1;
+                m_dTimeTotal += 60.0 / nReading;
+            }
+            m_dCurrentValue = 60.0 * m_nValidReadings / m_dTimeTotal;
+        }
+    } else {
+        // Readings weighted by the time of their strokes.
+        const BOOL bTimeMode = IsTimeMode();
+        if (bTimeMode && IsWindowEnd(nFlags))
+            m_dCurrentValue = m_dWeightedTotal / m_dTimeTotal;
+        if (IsStrokeEnd(nFlags)) {
+            if (bValid) {
+                const double g = GetTimeStep() * m_nSteps;
+                m_dWeightedTotal += nReading * g;
+                m_dTimeTotal += g;
+            }
+            m_nSteps = 0;
+            if (!bTimeMode)
+                m_dCurrentValue = m_dWeightedTotal / m_dTimeTotal;
+        }
+        m_nSteps += 1;
+    }
+    if (CommitDue())
+        CommitStroke();
+}
+
+void CMOPAM_HR_Average::FormatPlainValue(CString& strText, double dValue)
+{
+    FormatWholeRate(strText, dValue);
+}
+
+void CMOPAM_HR_Average::Reset()
+{
+    m_nSteps = 0;
+    m_dWeightedTotal = 0.0;
+    m_dTimeTotal = 0.0;
+    m_nValidReadings = 0;
+    CMOPAM::Reset();
+}
+
+void CMOPAM_HR_Average::UpdateAverage() {}
