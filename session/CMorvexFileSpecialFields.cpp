@@ -14,6 +14,22 @@ IMPLEMENT_DYNCREATE(CFileSpecialFieldsZentRovaB, CMorvexFileSpecialFields)
 CMorvexFileSpecialFields::CMorvexFileSpecialFields() = default;
 CMorvexFileSpecialFields::~CMorvexFileSpecialFields() = default;
 
+namespace {
+
+constexpr int kFirstParameterField = 1004, kLastParameterField = 1010;
+
+} // namespace
+
+BOOL CMorvexFileSpecialFields::HasParameterField(int nFieldId) const
+{
+    return nFieldId >= kFirstParameterField && nFieldId <= kLastParameterField && HasField(nFieldId);
+}
+
+CString CMorvexFileSpecialFields::GetParameterFieldText(int nFieldId) const
+{
+    return HasParameterField(nFieldId) ? GetValue(nFieldId) : CString();
+}
+
 void CMorvexFileSpecialFields::SetValue(int nField, LPCTSTR lpszValue)
 {
     if (m_pBlob != nullptr)

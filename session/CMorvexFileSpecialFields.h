@@ -9,6 +9,7 @@
 // 255, else 0xFF and a 16-bit length, else 0xFF 0xFFFF and a 32-bit
 // length; then the bytes). A blob that ends before its text reads "170".
 
+#include "model/ModuleParameterValue.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
@@ -21,12 +22,18 @@ enum : int {
     SPECIALFIELDKIND_TEXT = 4,
 };
 
-class CMorvexFileSpecialFields : public CObject {
+// The fields 1004 to 1010 are also readable as parameter fields (the
+// lever lengths of the force parameters), by their text.
+class CMorvexFileSpecialFields : public CObject, public CMOParameterFields {
     DECLARE_DYNCREATE(CMorvexFileSpecialFields)
 
 public:
     CMorvexFileSpecialFields();
     ~CMorvexFileSpecialFields() override;
+
+    // --- CMOParameterFields: a field 1004-1010 this object has ---
+    BOOL HasParameterField(int nFieldId) const override;
+    CString GetParameterFieldText(int nFieldId) const override;
 
     // Stores the value of a field this object has; with a blob attached, the
     // blob is rewritten whatever the field.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -165,6 +166,20 @@ TEST_F(SpecialFieldsTest, FieldDescriptionsOfTheModelsAndTheBases)
     CFileSpecialFieldsZentRovaB modelB;
     EXPECT_TRUE(modelB.IsKindOf(RUNTIME_CLASS(CMorvexFileSpecialFields)));
     EXPECT_FALSE(modelB.IsKindOf(RUNTIME_CLASS(CFileSpecialFieldsZentRova)));
+}
+
+TEST_F(SpecialFieldsTest, FileFieldsAreParameterFieldsByTheirText)
+{
+    CFileSpecialFieldsZentRovaB fields;
+    fields.SetValue(SPECIALFIELD_CRANK_RADIUS, "172.5");
+    const CMOParameterFields& parameters = fields;
+    EXPECT_TRUE(parameters.HasParameterField(1010));
+    EXPECT_EQ(parameters.GetParameterFieldText(1010), "172.5");
+    // The bikes carry no lever lengths: the force parameters find none.
+    for (const int nField : {1004, 1005, 1008, 1011})
+        EXPECT_FALSE(parameters.HasParameterField(nField)) << nField;
+    EXPECT_TRUE(std::isnan(GetModuleParameterValue(&fields, 1005)));
+    EXPECT_FALSE(CMorvexFileSpecialFields().HasParameterField(1010));
 }
 
 // --- Person special fields ------------------------------------------------------
