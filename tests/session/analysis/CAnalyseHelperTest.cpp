@@ -117,6 +117,9 @@ struct RideFlags {
     std::string order;
     // Records where a module's value count did not follow the bit-4 results.
     int nCommitMismatches = 0;
+    // Records whose masks were not those of group 1, sub-group 0 on an
+    // event and 0 otherwise.
+    int nMaskMismatches = 0;
 
     void Take(int nFlags)
     {
@@ -264,6 +267,8 @@ protected:
             int nGroups = -1, nSubGroups = -1;
             const int nFlags = m_helper->AnalyseSample(-1, &m_helper->GetPeriodes(), &nGroups, &nSubGroups, FALSE);
             flags.Take(nFlags);
+            const BOOL bEvent = (nFlags & PeriodeActionMask) != 0;
+            flags.nMaskMismatches += nGroups != (bEvent ? 1 << 1 : 0) || nSubGroups != (bEvent ? 1 << 0 : 0) ? 1 : 0;
             nCommits += (nFlags & PERIODE_END) != 0 ? 1 : 0;
             for (const CMOPFL_AnalyseModule* pModule : modules)
                 flags.nCommitMismatches += pModule->GetValueCount() != nCommits ? 1 : 0;
@@ -415,6 +420,7 @@ TEST_F(AnalyseHelperTest, LiveEveryModuleCommitsOncePerStrokeEnd)
         EXPECT_EQ(flags.nFirstEnds, 1);
         EXPECT_EQ(flags.nEnds, nLeftChanges - 1);
         EXPECT_EQ(flags.nCommitMismatches, 0);
+        EXPECT_EQ(flags.nMaskMismatches, 0);
         EXPECT_EQ(ModulesWithOtherCounts(pMonitor, flags.nEnds), std::vector<std::string>{});
         EXPECT_EQ(flags.nTicks + flags.nTimeFirsts, 0);
         if (row.bHalfStrokes) {
