@@ -351,15 +351,21 @@ void BM_LiveStepAllParameters(benchmark::State& state)
     state.counters["modules"] = static_cast<double>(ride.Modules().size());
 }
 
-// Allocations of whole rides after a warm-up ride.
+// Allocations of whole rides after a warm-up ride, which also checks that
+// every class committed once per stroke end.
 void BM_LiveStepAllocations(benchmark::State& state)
 {
     LiveRide& ride = *g_ride;
     long long nPreGrown = 0, nWithoutCommit = 0, nAtCommits = 0, nCommitSteps = 0;
+    int nOffCount = 0;
     for (auto _ : state) {
+        // The warm-up ride: every class commits once per stroke end.
         ride.Reset(TRUE);
+        int nEnds = 0;
         for (int r = 0; r < kRideRecords; ++r)
-            ride.Step(r);
+            nEnds += (ride.Step(r) & PERIODE_END) != 0 ? 1 : 0;
+        for (const CMOPFL_AnalyseModule* pModule : ride.Modules())
+            nOffCount += pModule->GetValueCount() != nEnds ? 1 : 0;
 
         ride.Reset(TRUE);
         const long long nBefore = g_nNews.load();
@@ -380,8 +386,11 @@ void BM_LiveStepAllocations(benchmark::State& state)
     state.counters["news_steps_without_commit"] = static_cast<double>(nWithoutCommit);
     state.counters["news_at_commits"] = static_cast<double>(nAtCommits);
     state.counters["commit_steps"] = static_cast<double>(nCommitSteps);
+    state.counters["modules_off_count"] = nOffCount;
     if (nPreGrown != 0 || nWithoutCommit != 0)
         state.SkipWithError("the live step allocates");
+    else if (nOffCount != 0)
+        state.SkipWithError("a module did not commit once per stroke end");
 }
 
 } // namespace
