@@ -1,0 +1,565 @@
+// The analysis helper and its per-sample step on real personal files made
+// from the template: the detection settings it takes from the device and
+// the settings, the masks and flags of a step, and a synthetic ride of
+// model A fed record by record as the monitor view feeds it, and sample by
+// sample as a run over a stored session does.
+
+#include "session/analysis/CAnalyseHelper.h"
+
+#include "db/CMOTable.h"
+#include "db/CMOTables.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
+#include "model/CMOInitInfo.h"
+#include "model/COpenFileHelper.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "session/CMOPFL_AnalyseModules.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Monitor.h"
+#include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "session/PFLNodeAccess.h"
+#include "tests/session/PFLTestNodes.h"
+#include "tests/support/DaoQueryRows.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The ride: 60 s at 90 rpm, 200 base samples per second.
+constexpr int kRideSamples = 60 * CMOPFL_SignalContainer::BaseRate;
+constexpr double kRevolutionsPerSample = 90.0 / 60.0 / static_cast<int>(CMOPFL_SignalContainer::BaseRate);
+constexpr double kPi = 3.14159265358979323846;
+
+// The raw value of a channel at a base sample. The pedal counters advance
+// once per revolution, the left one at the start of each, the right one
+// half a revolution later; each leg pushes through its half.
+short RideSample(const CString& key, int nSample)
+{
+    const double dPhase = nSample * kRevolutionsPerSample;
+    if (key == "CD_DIST_LEFT_LEG")
+        return static_cast<short>(std::floor(dPhase));
+    if (key == "CD_DIST_RIGHT_LEG")
+        return static_cast<short>(std::floor(dPhase + 0.5));
+    if (key == "CD_FORCE")
+        return static_cast<short>(400.0 * std::fabs(std::sin(2.0 * kPi * dPhase)));
+    if (key == "CD_HR")
+        return 130;
+    if (key == "CD_TIME")
+        return static_cast<short>(nSample / CMOPFL_SignalContainer::BaseRate);
+    return 0;
+}
+
+// How often a counter of the ride changes between the analysed samples
+// nFirst, nFirst + nStep, ...
+int CounterChanges(const char* key, int nFirst, int nStep)
+{
+    int nChanges = 0;
+    for (int n = nFirst + nStep; n < kRideSamples; n += nStep)
+        nChanges += RideSample(key, n) != RideSample(key, n - nStep) ? 1 : 0;
+    return nChanges;
+}
+
+template <class T>
+std::vector<T*> ChildrenOf(const CMorvexObj* pParent)
+{
+    std::vector<T*> result;
+    for (int i = 0; pParent != nullptr && i < pParent->GetChildCount(); ++i) {
+        if (auto* p = dynamic_cast<T*>(pParent->ChildAt(i)))
+            result.push_back(p);
+    }
+    return result;
+}
+
+std::vector<CMOPFL_AnalyseModule*> ModulesOf(const CMOPFL* pFile)
+{
+    std::vector<CMOPFL_AnalyseModule*> modules;
+    for (CMOPFL_Person* pPerson : ChildrenOf<CMOPFL_Person>(pFile))
+        for (CMOPFL_AnalyseModules* pList : ChildrenOf<CMOPFL_AnalyseModules>(pPerson))
+            for (CMOPFL_AnalyseModule* pModule : ChildrenOf<CMOPFL_AnalyseModule>(pList))
+                modules.push_back(pModule);
+    return modules;
+}
+
+// The keys of the file's modules that do not hold nValues values.
+std::vector<std::string> ModulesWithOtherCounts(const CMOPFL* pFile, int nValues)
+{
+    std::vector<std::string> keys;
+    for (const CMOPFL_AnalyseModule* pModule : ModulesOf(pFile)) {
+        if (pModule->GetValueCount() != nValues)
+            keys.push_back(pModule->m_strModuleType.str() + ": " + std::to_string(pModule->GetValueCount()));
+    }
+    return keys;
+}
+
+class OneRider : public CMonitorPersonList {
+public:
+    int GetPersonCount() const override { return 1; }
+    CMOPFL_Person* GetPersonAt(int) const override { return pPerson; }
+    CMOPFL_Person* pPerson = nullptr;
+};
+
+// What the step reported over a ride.
+struct RideFlags {
+    int nFirstEnds = 0;   // bit 8
+    int nEnds = 0;        // bit 4
+    int nMiddles = 0;     // bit 2
+    int nTicks = 0;       // bit 16
+    int nTimeFirsts = 0;  // bit 32
+    // Ends and middles in the order they came: 'E' bit 4 or 8, 'M' bit 2.
+    std::string order;
+    // Records where a module's value count did not follow the bit-4 results.
+    int nCommitMismatches = 0;
+    // Records whose masks were not those of group 1, sub-group 0 on an
+    // event and 0 otherwise.
+    int nMaskMismatches = 0;
+
+    void Take(int nFlags)
+    {
+        nFirstEnds += (nFlags & PERIODE_FIRST_END) != 0 ? 1 : 0;
+        nEnds += (nFlags & PERIODE_END) != 0 ? 1 : 0;
+        nMiddles += (nFlags & PERIODE_MIDDLE) != 0 ? 1 : 0;
+        nTicks += (nFlags & PERIODE_TIME_TICK) != 0 ? 1 : 0;
+        nTimeFirsts += (nFlags & PERIODE_TIME_FIRST) != 0 ? 1 : 0;
+        if ((nFlags & (PERIODE_END | PERIODE_FIRST_END)) != 0)
+            order += 'E';
+        if ((nFlags & PERIODE_MIDDLE) != 0)
+            order += 'M';
+    }
+};
+
+} // namespace
+
+class AnalyseHelperTest : public PFLDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        PFLDatabaseTest::SetUp();
+        m_path = MakePersonalFile("ZENTROVA_Novak_Jana.pdb", "SDE_ZENTROVA", "Novak", "Jana", 1);
+    }
+    void TearDown() override
+    {
+        m_helper.reset();
+        m_recall.reset();
+        m_monitor.reset();
+        CMonitorPersonList::Set(nullptr);
+        PFLDatabaseTest::TearDown();
+    }
+
+    CDaoDatabase* ParametersDatabase() const
+    {
+        return static_cast<CMOTablesDatabase*>(m_tables->ChildAt(0))->GetDatabase();
+    }
+    // The shipped module rows of model A's rider (group 1) with the flag set.
+    size_t ShippedModules(const char* flag) const
+    {
+        return static_cast<size_t>(std::stoi(DaoQueryRows(*ParametersDatabase(),
+                                                          std::string("SELECT COUNT(*) FROM PAMSTODEVICE WHERE "
+                                                                      "SubDeviceType = 'SDE_ZENTROVA' AND ([Group] = 0 "
+                                                                      "OR [Group] = 1) AND ") +
+                                                              flag + " <> 0")[0]));
+    }
+    static void SetSetting(const char* key, int nValue) { ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterInt(key, nValue)); }
+
+    // A monitor file of model A with the rider on the file and a live
+    // session, loaded with the shipped module rows, as the monitor opens it.
+    CMOPFL_Monitor* OpenMonitor()
+    {
+        auto* pPerson = new CMOPFL_MoPerson;
+        pPerson->SetValueById(PFLPERSON_FILENAME, &m_path, FALSE);
+        OneRider rider;
+        rider.pPerson = pPerson;
+        CMonitorPersonList::Set(&rider);
+        m_monitor = std::make_unique<CMOPFL_MonitorFiles>();
+        auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
+        m_monitor->InsertChild(pFile, -1, FALSE);
+        COpenFile entry;
+        entry.m_strSubDeviceType = "SDE_ZENTROVA";
+        CMOII_PFL info(&entry);
+        pFile->Init(&info);
+        pFile->Load(-1);
+        CMonitorPersonList::Set(nullptr);
+        pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
+        return pFile;
+    }
+    // The same rider's file opened as a stored file, after a monitor
+    // session was saved into it.
+    CMOPFL_Recall* OpenRecall()
+    {
+        OpenMonitor()->Save();
+        m_monitor.reset();
+        m_recall = std::make_unique<CMOPFL_RecallFiles>();
+        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, m_path));
+        m_recall->InsertChild(pFile, -1, FALSE);
+        COpenFile entry;
+        entry.m_strSubDeviceType = "SDE_ZENTROVA";
+        CMOII_PFL info(&entry);
+        pFile->Init(&info);
+        pFile->Load(-1);
+        return pFile;
+    }
+
+    // The set-up of the monitor view (and of a run): channels, detection
+    // settings, the parameters bound to the helper, every list reset and
+    // bound. The analysis type and window are the caller's.
+    CAnalyseHelper& Prepare(CMOPFL* pFile, int nAnalysisType, int nWindowSeconds, int nDetectionType)
+    {
+        m_helper = std::make_unique<CAnalyseHelper>();
+        CAnalyseHelper& helper = *m_helper;
+        helper.SetDocumentFile(pFile);
+        CMorvexObjArray containers;
+        pFile->CollectLastSessionContainers(containers, nullptr);
+        m_keys.clear();
+        helper.SetChannelCount(static_cast<int>(containers.GetSize()));
+        for (INT_PTR c = 0; c < containers.GetSize(); ++c) {
+            auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(containers[c]);
+            helper.m_containers[c] = pContainer;
+            m_keys.push_back(pContainer != nullptr ? pContainer->m_strCDType : CString());
+        }
+        CMorvexObjArray signals;
+        pFile->CollectTransferSignals(signals);
+        for (INT_PTR c = 0; c < signals.GetSize() && c < static_cast<INT_PTR>(m_keys.size()); ++c) {
+            if (const CPFLSignalAccess* pSignal = dynamic_cast<const CPFLSignalAccess*>(signals[c]))
+                m_keys[static_cast<size_t>(c)] = pSignal->GetCDType();
+        }
+        helper.ConfigureAnalysis(nAnalysisType, nWindowSeconds, nDetectionType);
+        helper.BindParameters();
+        helper.ResetAnalysis();
+        // ResetAnalysis does the first list; the view does the others.
+        for (INT_PTR l = 1; l < helper.GetModuleLists().GetSize(); ++l) {
+            auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(helper.GetModuleLists()[l]);
+            pList->ResetModules();
+            pList->BindModules();
+        }
+        return helper;
+    }
+
+    // What the view writes into the helper for the base sample.
+    void WriteSample(int nSample)
+    {
+        CAnalyseHelper& helper = *m_helper;
+        for (size_t c = 0; c < m_keys.size(); ++c) {
+            const auto i = static_cast<INT_PTR>(c);
+            const short nRaw = RideSample(m_keys[c], nSample);
+            const CMOPFL_SignalContainer* pContainer = helper.m_containers[i];
+            helper.m_rawValues[i] = nRaw;
+            helper.m_zeroedValues[i] = static_cast<SHORT>(nRaw - (pContainer != nullptr ? pContainer->m_nOffset : 0));
+            helper.m_calibratedValues[i] =
+                static_cast<float>(pContainer != nullptr ? pContainer->CalibrateSample(nRaw, TRUE) : nRaw);
+        }
+    }
+
+    // The ride as 6000 live records of two base samples each.
+    RideFlags RideLive(const CMOPFL* pFile)
+    {
+        RideFlags flags;
+        const std::vector<CMOPFL_AnalyseModule*> modules = ModulesOf(pFile);
+        int nCommits = 0;
+        for (int nRecord = 0; nRecord < kRideSamples / 2; ++nRecord) {
+            WriteSample(2 * nRecord + 1);
+            int nGroups = -1, nSubGroups = -1;
+            const int nFlags = m_helper->AnalyseSample(-1, &m_helper->GetPeriodes(), &nGroups, &nSubGroups, FALSE);
+            flags.Take(nFlags);
+            const BOOL bEvent = (nFlags & PeriodeActionMask) != 0;
+            flags.nMaskMismatches += nGroups != (bEvent ? 1 << 1 : 0) || nSubGroups != (bEvent ? 1 << 0 : 0) ? 1 : 0;
+            nCommits += (nFlags & PERIODE_END) != 0 ? 1 : 0;
+            for (const CMOPFL_AnalyseModule* pModule : modules)
+                flags.nCommitMismatches += pModule->GetValueCount() != nCommits ? 1 : 0;
+        }
+        return flags;
+    }
+
+    CString m_path;
+    std::unique_ptr<CMOPFL_MonitorFiles> m_monitor;
+    std::unique_ptr<CMOPFL_RecallFiles> m_recall;
+    std::unique_ptr<CAnalyseHelper> m_helper;
+    // The channel keys in the helper's channel order.
+    std::vector<CString> m_keys;
+};
+
+TEST(AnalyseHelperCodesTest, PeriodSearchKeysInAnyCase)
+{
+    struct Row {
+        const char* key;
+        SHORT code;
+    };
+    for (const Row& row : {Row{"per_maxmin", 4}, Row{"PER_INCREMENT", 1}, Row{"Per_Increment_Pause", 2},
+                           Row{"PER_MINMAX", 3}, Row{"PER_MAXMIN_RAWSAMP", 5}, Row{"per_level_inc", 7},
+                           Row{"PER_LEVEL", -1}, Row{"PER_MAXMIN ", -1}, Row{"", -1}}) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(CAnalyseHelper::GetPeriodeSearchTypeCode(row.key), row.code);
+    }
+}
+
+TEST_F(AnalyseHelperTest, AMonitorFileAlwaysAnalysesByStroke)
+{
+    struct Row {
+        int nSettingType, nSpeed, nFilter;
+        int nAnalysisType, nWindow;
+    };
+    CMOPFL_Monitor* pMonitor = OpenMonitor();
+    for (const Row& row : {Row{0, 1, 1, 255, -1}, Row{0, 2, 3, 0, 0}, Row{0, 0, 0, 0, 5}, Row{1, 1, 1, 255, 0}}) {
+        SCOPED_TRACE(testing::Message() << "setting " << row.nSettingType << ", type " << row.nAnalysisType);
+        SetSetting("Setup_Analysis_Type", row.nSettingType);
+        SetSetting("Setup_Analysis_Speed", row.nSpeed);
+        SetSetting("Setup_Analysis_TimeMode_TimeFilter", row.nFilter);
+        CAnalyseHelper& helper = Prepare(pMonitor, row.nAnalysisType, row.nWindow, PER_MAXMIN);
+        EXPECT_FALSE(helper.IsTimeMode());
+        EXPECT_EQ(helper.GetTimeWindow(), -1);
+        EXPECT_EQ(helper.GetDetectionType(), PER_MAXMIN);
+    }
+}
+
+TEST_F(AnalyseHelperTest, ARecallFileOfModelAAnalysesByTimeWindowsOfTheSettings)
+{
+    // Model A's device row offers the time mode at 200 visualised samples a second.
+    ASSERT_TRUE(g_pMPA_DevicesSet->GetDeviceFeature("DE_ZENTROVA", CMPA_DevicesSet::FeatureTimeAnalyseMode));
+    ASSERT_EQ(g_pMPA_DevicesSet->GetVisualizationSampleRate("DE_ZENTROVA"), 200);
+    struct Row {
+        int nSettingType, nSpeed, nFilter;
+        int nAnalysisType, nWindowSeconds;
+        BOOL bTimeMode;
+        int nWindow;
+    };
+    CMOPFL_Recall* pRecall = OpenRecall();
+    for (const Row& row : {
+             Row{0, 1, 0, 255, 0, TRUE, 40},    // 1 s of samples taken every fifth
+             Row{0, 0, 0, 255, 0, TRUE, 200},
+             Row{0, 2, 0, 255, 0, TRUE, 20},
+             Row{0, 7, 0, 255, 0, TRUE, 200},   // an unknown speed steps every sample
+             Row{0, 1, 3, 255, 0, TRUE, 120},   // the filter setting stands in for no window
+             Row{0, 1, 3, 255, 2, TRUE, 80},
+             Row{1, 1, 0, 0, 0, TRUE, 40},      // an explicit type overrides the setting
+             Row{1, 1, 0, 255, 0, FALSE, -1},
+             Row{0, 1, 0, 1, 0, FALSE, -1},
+         }) {
+        SCOPED_TRACE(testing::Message() << "setting " << row.nSettingType << ", speed " << row.nSpeed << ", filter "
+                                        << row.nFilter << ", type " << row.nAnalysisType << ", seconds "
+                                        << row.nWindowSeconds);
+        SetSetting("Setup_Analysis_Type", row.nSettingType);
+        SetSetting("Setup_Analysis_Speed", row.nSpeed);
+        SetSetting("Setup_Analysis_TimeMode_TimeFilter", row.nFilter);
+        CAnalyseHelper& helper = Prepare(pRecall, row.nAnalysisType, row.nWindowSeconds, PER_INCREMENT);
+        EXPECT_EQ(helper.IsTimeMode(), row.bTimeMode);
+        EXPECT_EQ(helper.GetTimeWindow(), row.nWindow);
+        EXPECT_EQ(helper.GetDetectionType(), PER_INCREMENT);
+    }
+}
+
+TEST_F(AnalyseHelperTest, WithoutModuleListsAStepTakesOnlyTheSampleTime)
+{
+    struct Row {
+        int nSample;
+        LONGLONG nSeconds;
+        WORD nMilliseconds;
+    };
+    CAnalyseHelper empty;
+    for (const Row& row : {Row{200, 1, 0}, Row{1, 0, 5}, Row{0, 0, 0}, Row{12345, 61, 725}}) {
+        SCOPED_TRACE(row.nSample);
+        int nGroups = -1, nSubGroups = -1;
+        EXPECT_EQ(empty.AnalyseSample(row.nSample, nullptr, &nGroups, &nSubGroups, FALSE), 0);
+        EXPECT_EQ(empty.GetTime().time, row.nSeconds);
+        EXPECT_EQ(empty.GetTime().millitm, row.nMilliseconds);
+        EXPECT_EQ(nGroups, 0);
+        EXPECT_EQ(nSubGroups, 0);
+    }
+
+    // Live the time is the wall clock's.
+    const time_t nBefore = std::time(nullptr);
+    EXPECT_EQ(empty.AnalyseSample(-1, nullptr, nullptr, nullptr, FALSE), 0);
+    EXPECT_GE(empty.GetTime().time, nBefore);
+    EXPECT_LE(empty.GetTime().time, std::time(nullptr));
+
+    // Bound parameters of a file the helper no longer holds are not stepped.
+    CMOPFL_Monitor* pMonitor = OpenMonitor();
+    CAnalyseHelper& helper = Prepare(pMonitor, 255, -1, pMonitor->GetPeriodeSearchType());
+    helper.SetDocumentFile(nullptr);
+    ASSERT_EQ(helper.GetModuleLists().GetSize(), 0);
+    ASSERT_FALSE(ModulesOf(pMonitor).empty());
+    const RideFlags flags = RideLive(pMonitor);
+    EXPECT_EQ(flags.order, "");
+    EXPECT_EQ(ModulesWithOtherCounts(pMonitor, 0), std::vector<std::string>{});
+}
+
+// Model A's monitor file with the shipped rows: the live records of the
+// ride, with either detection type of its pedal counters.
+TEST_F(AnalyseHelperTest, LiveEveryModuleCommitsOncePerStrokeEnd)
+{
+    struct Row {
+        int nType;
+        BOOL bHalfStrokes;
+    };
+    const int nLeftChanges = CounterChanges("CD_DIST_LEFT_LEG", 1, 2);
+    const int nRightChanges = CounterChanges("CD_DIST_RIGHT_LEG", 1, 2);
+    ASSERT_EQ(nLeftChanges, 89);  // 60 s at 90 rpm
+    CMOPFL_Monitor* pMonitor = OpenMonitor();
+    // Model A's pedals are searched by increments: left, then right.
+    ASSERT_EQ(pMonitor->GetPeriodeSearchType(), PER_INCREMENT);
+    ASSERT_EQ(pMonitor->GetPeriodeSignalIndex(1, 1, 0), 2);
+    ASSERT_EQ(pMonitor->GetPeriodeSignalIndex(2, 1, 0), 3);
+    // Each ride starts again from the reset of the set-up.
+    for (const Row& row : {Row{PER_INCREMENT, TRUE}, Row{PER_INCREMENT_PAUSE, FALSE}, Row{PER_INCREMENT, TRUE}}) {
+        SCOPED_TRACE(row.nType);
+        CAnalyseHelper& helper = Prepare(pMonitor, 255, -1, row.nType);
+        ASSERT_FALSE(helper.IsTimeMode());
+        ASSERT_EQ(ModulesOf(pMonitor).size(), ShippedModules("DisplayActive"));
+        // The bound sample period of a live record reaches the detector.
+        for (INT_PTR l = 0; l < helper.GetModuleLists().GetSize(); ++l)
+            EXPECT_EQ(dynamic_cast<CMOPFL_AnalyseModules*>(helper.GetModuleLists()[l])->GetSampleSeconds(), 0.01);
+
+        const RideFlags flags = RideLive(pMonitor);
+
+        // The first end after the reset opens the first stroke and commits nothing.
+        EXPECT_EQ(flags.nFirstEnds, 1);
+        EXPECT_EQ(flags.nEnds, nLeftChanges - 1);
+        EXPECT_EQ(flags.nCommitMismatches, 0);
+        EXPECT_EQ(flags.nMaskMismatches, 0);
+        EXPECT_EQ(ModulesWithOtherCounts(pMonitor, flags.nEnds), std::vector<std::string>{});
+        EXPECT_EQ(flags.nTicks + flags.nTimeFirsts, 0);
+        if (row.bHalfStrokes) {
+            // Half a revolution after the start, then one half stroke between every two ends.
+            EXPECT_EQ(flags.nMiddles, nRightChanges);
+            std::string expected = "M";
+            for (int i = 0; i < nLeftChanges; ++i)
+                expected += i + 1 < nRightChanges ? "EM" : "E";
+            EXPECT_EQ(flags.order, expected);
+        } else {
+            EXPECT_EQ(flags.nMiddles, 0);
+        }
+    }
+}
+
+// Model A's recall file with the shipped rows in time mode, analysed at
+// each speed as a run over the stored ride does it.
+TEST_F(AnalyseHelperTest, InTimeModeEveryModuleCommitsOncePerSecondWindow)
+{
+    SetSetting("Setup_Analysis_Type", 0);
+    CMOPFL_Recall* pRecall = OpenRecall();
+    ASSERT_EQ(pRecall->GetPeriodeSignalIndex(1, 1, 0), 2);
+    ASSERT_EQ(pRecall->GetPeriodeSignalIndex(2, 1, 0), 3);
+    ASSERT_EQ(ModulesOf(pRecall).size(), ShippedModules("Analyse"));
+    for (const int nStep : {1, 5, 10}) {
+        SCOPED_TRACE(nStep);
+        SetSetting("Setup_Analysis_Speed", nStep == 1 ? 0 : nStep == 5 ? 1 : 2);
+        CAnalyseHelper& helper = Prepare(pRecall, 255, 1, pRecall->GetPeriodeSearchType());
+        ASSERT_TRUE(helper.IsTimeMode());
+        ASSERT_EQ(helper.GetTimeWindow(), CMOPFL_SignalContainer::BaseRate / nStep);
+
+        RideFlags flags;
+        for (int n = 0; n < kRideSamples; n += nStep) {
+            WriteSample(n);
+            int nGroups = 0, nSubGroups = 0;
+            flags.Take(helper.AnalyseSample(n, &helper.GetPeriodes(), &nGroups, &nSubGroups, n + nStep >= kRideSamples));
+        }
+        EXPECT_EQ(flags.nTimeFirsts, 1);
+        EXPECT_EQ(flags.nTicks, 60);
+        // The strokes are still found (a recall file counts the first as
+        // complete), but commit nothing in time mode.
+        EXPECT_EQ(flags.nFirstEnds, 0);
+        EXPECT_EQ(flags.nEnds, CounterChanges("CD_DIST_LEFT_LEG", 0, nStep));
+        EXPECT_EQ(ModulesWithOtherCounts(pRecall, 60), std::vector<std::string>{});
+    }
+}
+
+// Two module lists of groups 1 and 2, each with a module of its own
+// sub-group, and a periode signal for each.
+class AnalyseHelperGroupsTest : public PFLDatabaseTest {
+protected:
+    void SetUp() override
+    {
+        PFLDatabaseTest::SetUp();
+        CDaoDatabase* pDb = static_cast<CMOTablesDatabase*>(m_tables->ChildAt(0))->GetDatabase();
+        pDb->Execute("DELETE FROM [PAMSTODEVICE]");
+        pDb->Execute("DELETE FROM [PAMS]");
+        struct Row {
+            int nId;
+            const char* type;
+            int nGroup, nSubGroup;
+        };
+        for (const Row& row : {Row{1, "AN_STRNR", 1, 1}, Row{2, "AN_CADENCE", 2, 2}}) {
+            pDb->Execute("INSERT INTO [PAMSTODEVICE] (ID, SubDeviceType, ComponentType, Name, ShortName, Unit, Description, "
+                         "Color, Sort, [Group], SubGroup, ComponentsList, DisplayActive, Analyse, OutputFormat) VALUES "
+                         "(?1, 'SDE_ZENTROVA', ?2, ?2, ?2, '-', '-', 255, ?1, ?3, ?4, 'CD_NONE', 1, 1, 'OF_VALUE')",
+                         {COleVariant(static_cast<LONG>(row.nId)), COleVariant(row.type),
+                          COleVariant(static_cast<LONG>(row.nGroup)), COleVariant(static_cast<LONG>(row.nSubGroup))});
+            pDb->Execute("INSERT INTO [PAMS] (Type, AnalyseTypePeriode, AnalyseTypeTime) VALUES (?1, 1, 0)",
+                         {COleVariant(row.type)});
+        }
+
+        m_list = std::make_unique<CMOPFL_MonitorFiles>();
+        m_list->SetWindowType(WNDTYPE_PFL_MONITOR);
+        m_pFile = new CMOPFL_Monitor;
+        m_pFile->SetSubDeviceType("SDE_ZENTROVA");
+        m_list->InsertChild(m_pFile, -1, FALSE);
+        auto* pPerson = new CMOPFL_MoPerson;
+        m_pFile->InsertChild(pPerson, -1, FALSE);
+        CMOII_PFL_Person personInfo("", "SDE_ZENTROVA", 1);
+        pPerson->Init(&personInfo);
+        auto* pSignals = new CMorvexObj(5020, "Signals");
+        pPerson->InsertChild(pSignals, -1, FALSE);
+        // Model A's channels: force drives group 1, heart rate group 2.
+        for (const TestSignalSpec& spec : {TestSignalSpec{"CD_TIME"}, TestSignalSpec{"CD_FORCE", 1, 1, 1},
+                                           TestSignalSpec{"CD_DIST_LEFT_LEG"}, TestSignalSpec{"CD_DIST_RIGHT_LEG"},
+                                           TestSignalSpec{"CD_HR", 1, 2, 2}})
+            pSignals->InsertChild(new CPFLTestSignal(spec), -1, FALSE);
+        m_pFile->BuildPeriodeSignalTable();
+        for (const int nGroup : {1, 2}) {
+            auto* pModules = new CMOPFL_AnalyseModules;
+            pPerson->InsertChild(pModules, -1, FALSE);
+            CMOII_AnalyseModules info(nGroup);
+            pModules->Init(&info);
+        }
+    }
+    void TearDown() override
+    {
+        m_list.reset();
+        PFLDatabaseTest::TearDown();
+    }
+
+    std::unique_ptr<CMOPFL_MonitorFiles> m_list;
+    CMOPFL_Monitor* m_pFile = nullptr;
+};
+
+TEST_F(AnalyseHelperGroupsTest, TwoEventsInOneSampleSetBothMasksAndAnswerTheLaterFlags)
+{
+    ASSERT_EQ(m_pFile->GetPeriodeSignalIndex(1, 1, 1), 1);
+    ASSERT_EQ(m_pFile->GetPeriodeSignalIndex(1, 2, 2), 4);
+    CAnalyseHelper helper;
+    helper.SetDocumentFile(m_pFile);
+    ASSERT_EQ(helper.GetModuleLists().GetSize(), 2);
+    helper.SetChannelCount(5);
+    helper.ConfigureAnalysis(255, -1, PER_MINMAX);
+    helper.BindParameters();
+    for (INT_PTR l = 0; l < 2; ++l) {
+        auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(helper.GetModuleLists()[l]);
+        ASSERT_EQ(ChildrenOf<CMOPFL_AnalyseModule>(pList).size(), 1u);
+        pList->ResetModules();
+        pList->BindModules();
+    }
+
+    struct Step {
+        float fForce, fHeartRate;
+        int nFlags, nGroups, nSubGroups;
+    };
+    // Heart rate has its first end and a new start first; then both
+    // fall together: group 1's first end (8), then group 2's end (4).
+    for (const Step& step : {Step{5, 5, 0, 0, 0}, Step{5, 4, PERIODE_FIRST_END, 4, 4}, Step{5, 5, 0, 0, 0},
+                             Step{4, 4, PERIODE_END, 6, 6}}) {
+        helper.m_calibratedValues[1] = step.fForce;
+        helper.m_calibratedValues[4] = step.fHeartRate;
+        int nGroups = -1, nSubGroups = -1;
+        EXPECT_EQ(helper.AnalyseSample(-1, &helper.GetPeriodes(), &nGroups, &nSubGroups, FALSE), step.nFlags);
+        EXPECT_EQ(nGroups, step.nGroups);
+        EXPECT_EQ(nSubGroups, step.nSubGroups);
+    }
+    // Only group 2's module saw a stroke end.
+    EXPECT_EQ(ChildrenOf<CMOPFL_AnalyseModule>(helper.GetModuleLists()[0]).front()->GetValueCount(), 0);
+    EXPECT_EQ(ChildrenOf<CMOPFL_AnalyseModule>(helper.GetModuleLists()[1]).front()->GetValueCount(), 1);
+}
