@@ -109,7 +109,9 @@ void CPeriodesHelper::ClearEndFlags()
         if (pGroup == nullptr)
             continue;
         const int nMaxSubGroup = pGroup->GetMaxSubGroup();
-        for (int nSubGroup = 1; nSubGroup <= nMaxSubGroup; ++nSubGroup) {
+        // From sub-group 0: the bike's modules all detect on sub-group 0, and
+        // a flag left from an earlier sample would read as a new event.
+        for (int nSubGroup = 0; nSubGroup <= nMaxSubGroup; ++nSubGroup) {
             if (CMOPFL_SubGroupPeriodes* pRecord = FindSubGroup(pGroup, nGroup, nSubGroup))
                 pRecord->SetFlags(0);
         }

@@ -67,7 +67,7 @@ TEST_F(PeriodesHelperTest, AnEmptyMapTouchesNoRecord)
     EXPECT_EQ(m_helper.GetGroupPeriodes(1), nullptr);
 }
 
-TEST_F(PeriodesHelperTest, EndFlagsAndResetVisitTheMappedGroupsAndSubGroupsFromOne)
+TEST_F(PeriodesHelperTest, EndFlagsAndResetVisitTheMappedGroupsAndEverySubGroup)
 {
     m_helper.Build(m_tree.Root());
     ASSERT_EQ(m_helper.GetMaxGroup(), 3);
@@ -82,12 +82,12 @@ TEST_F(PeriodesHelperTest, EndFlagsAndResetVisitTheMappedGroupsAndSubGroupsFromO
         EXPECT_EQ(pRecord->GetFlags(), 6);
 
     m_helper.ClearEndFlags();
-    // Sub-group 3 of group 3 lies past a gap; sub-group 0 is below the range.
+    // Sub-group 3 of group 3 lies past a gap; sub-group 0 counts too.
     EXPECT_EQ(m_p1_1->GetFlags(), 0);
     EXPECT_EQ(m_p1_2->GetFlags(), 0);
     EXPECT_EQ(m_p3_1->GetFlags(), 0);
     EXPECT_EQ(m_p3_3->GetFlags(), 0);
-    EXPECT_EQ(m_p1_0->GetFlags(), 6);
+    EXPECT_EQ(m_p1_0->GetFlags(), 0);
     EXPECT_EQ(pUnmapped->GetFlags(), 6);
 
     for (CMOPFL_SubGroupPeriodes* pRecord : Records()) {
