@@ -12,6 +12,7 @@
 #include "db/CMPA_ParametersSet.h"
 #include "model/CMOInitInfo.h"
 #include "model/COpenFileHelper.h"
+#include "platform/afx/CWnd.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/CMOPFL_Directories.h"
@@ -20,10 +21,15 @@
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/PFLNodeAccess.h"
+#include "session/analysis/CActiveFrameViewLookup.h"
+#include "session/analysis/CPeriodesStrip.h"
+#include "session/analysis/CPeriodesStripView.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/DaoQueryRows.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include <cmath>
 #include <ctime>
@@ -563,3 +569,71 @@ TEST_F(AnalyseHelperGroupsTest, TwoEventsInOneSampleSetBothMasksAndAnswerTheLate
     EXPECT_EQ(ChildrenOf<CMOPFL_AnalyseModule>(helper.GetModuleLists()[0]).front()->GetValueCount(), 0);
     EXPECT_EQ(ChildrenOf<CMOPFL_AnalyseModule>(helper.GetModuleLists()[1]).front()->GetValueCount(), 1);
 }
+
+namespace {
+
+// The signals page as the analysis sees it: a window with eight strips.
+class TestStrip : public CPeriodesStrip {
+public:
+    int GetPeriodesGroup() const override { return m_nGroup; }
+    int GetPeriodesSubGroup() const override { return m_nSubGroup; }
+    CMOPFL_SubGroupPeriodes* GetSubGroupPeriodes() const override { return m_pRecord; }
+    void SetPeriodes(int nGroup, int nSubGroup, CMOPFL_SubGroupPeriodes* pRecord) override
+    {
+        m_nGroup = nGroup;
+        m_nSubGroup = nSubGroup;
+        m_pRecord = pRecord;
+    }
+    void ResetPeriodes() override { SetPeriodes(-1, -1, nullptr); }
+    CRect GetPeriodesRect() const override { return CRect(); }
+    void DrawPeriodes(CDC*, int) override {}
+
+    int m_nGroup = 7;
+    int m_nSubGroup = 7;
+    CMOPFL_SubGroupPeriodes* m_pRecord = nullptr;
+};
+
+class TestSignalsView : public CWnd, public CPeriodesStripView {
+public:
+    CPeriodesStrip* GetPeriodesStrip(int nIndex) const override
+    {
+        return nIndex >= 0 && nIndex < StripCount ? const_cast<TestStrip*>(&m_strips[nIndex]) : nullptr;
+    }
+    CWnd* GetPeriodesWindow() const override { return const_cast<TestSignalsView*>(this); }
+    std::array<TestStrip, StripCount> m_strips;
+};
+
+class SignalsViewLookup : public CActiveFrameViewLookup {
+public:
+    CWnd* GetActiveFrameView(int nViewId, int nPane) override
+    {
+        m_asked.push_back(nViewId);
+        return &m_view;
+    }
+    TestSignalsView m_view;
+    std::vector<int> m_asked;
+};
+
+TEST_F(AnalyseHelperTest, TheResetRelinksTheStripsOfTheActiveSignalsPage)
+{
+    CMOPFL_Monitor* pMonitor = OpenMonitor();
+    // Without frames there is no page, and nothing to relink.
+    Prepare(pMonitor, 255, -1, PER_INCREMENT);
+
+    SignalsViewLookup lookup;
+    CActiveFrameViewLookup* pPrevious = CActiveFrameViewLookup::Set(&lookup);
+    m_helper->ResetAnalysis();
+    CActiveFrameViewLookup::Set(pPrevious);
+
+    EXPECT_EQ(lookup.m_asked, std::vector<int>{1});
+    // Model A's rider has one record: group 1, sub-group 0.
+    const TestStrip& first = lookup.m_view.m_strips[0];
+    EXPECT_EQ(first.m_nGroup, 1);
+    EXPECT_EQ(first.m_nSubGroup, 0);
+    EXPECT_NE(first.m_pRecord, nullptr);
+    EXPECT_EQ(m_helper->GetPeriodes().GetSubGroupPeriodes(1, 0), first.m_pRecord);
+    for (int i = 1; i < CPeriodesStripView::StripCount; ++i)
+        EXPECT_EQ(lookup.m_view.m_strips[i].m_nGroup, -1) << i;
+}
+
+} // namespace
