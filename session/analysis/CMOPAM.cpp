@@ -217,8 +217,10 @@ double CMOPAM::ReadCrankRadius() const
 
 double CMOPAM::ReadBodyWeight() const
 {
+    // A weight the rider never gave (stored as -1, or 0) is no weight: what
+    // is reckoned per kilogram is then no value, not a negative or infinite one.
     const auto* pPerson = dynamic_cast<const CMOPerson*>(m_pPerson);
-    return pPerson != nullptr ? pPerson->m_fWeight : 0.0;
+    return pPerson != nullptr && pPerson->m_fWeight > 0.0f ? pPerson->m_fWeight : AMNoValue();
 }
 
 namespace PAMRules {

@@ -85,7 +85,8 @@ protected:
     // The crank radius in millimetres (the file's special field 1010),
     // the invalid value when the text is no decimal number.
     double ReadCrankRadius() const;
-    // The person's weight in kilograms (0 without a person).
+    // The person's weight in kilograms; the invalid value without a person
+    // or without a weight above 0.
     double ReadBodyWeight() const;
     // Stroke duration of n_all analysed samples in seconds.
     double StrokeDuration(int nAllSamples) const { return (nAllSamples * m_nStepFactor) * m_dSamplePeriod; }

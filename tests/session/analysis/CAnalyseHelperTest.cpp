@@ -10,6 +10,7 @@
 #include "db/CMOTables.h"
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_ParametersSet.h"
+#include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/COpenFileHelper.h"
 #include "platform/afx/CWnd.h"
@@ -20,8 +21,10 @@
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "session/CMorvexFileSpecialFields.h"
 #include "session/PFLNodeAccess.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
+#include "session/analysis/CMOAM.h"
 #include "session/analysis/CPeriodesStrip.h"
 #include "session/analysis/CPeriodesStripView.h"
 #include "tests/session/PFLTestNodes.h"
@@ -34,6 +37,7 @@
 #include <cmath>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -201,6 +205,11 @@ protected:
     {
         OpenMonitor()->Save();
         m_monitor.reset();
+        return OpenStored();
+    }
+    // The rider's file as it is stored now.
+    CMOPFL_Recall* OpenStored()
+    {
         m_recall = std::make_unique<CMOPFL_RecallFiles>();
         auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, m_path));
         m_recall->InsertChild(pFile, -1, FALSE);
@@ -214,14 +223,16 @@ protected:
 
     // The set-up of the monitor view (and of a run): channels, detection
     // settings, the parameters bound to the helper, every list reset and
-    // bound. The analysis type and window are the caller's.
-    CAnalyseHelper& Prepare(CMOPFL* pFile, int nAnalysisType, int nWindowSeconds, int nDetectionType)
+    // bound. The analysis type and window are the caller's; a stored file's
+    // containers are those of the session analysed.
+    CAnalyseHelper& Prepare(CMOPFL* pFile, int nAnalysisType, int nWindowSeconds, int nDetectionType,
+                            CMorvexObj* pSession = nullptr)
     {
         m_helper = std::make_unique<CAnalyseHelper>();
         CAnalyseHelper& helper = *m_helper;
         helper.SetDocumentFile(pFile);
         CMorvexObjArray containers;
-        pFile->CollectLastSessionContainers(containers, nullptr);
+        pFile->CollectLastSessionContainers(containers, pSession);
         m_keys.clear();
         helper.SetChannelCount(static_cast<int>(containers.GetSize()));
         for (INT_PTR c = 0; c < containers.GetSize(); ++c) {
@@ -634,6 +645,111 @@ TEST_F(AnalyseHelperTest, TheResetRelinksTheStripsOfTheActiveSignalsPage)
     EXPECT_EQ(m_helper->GetPeriodes().GetSubGroupPeriodes(1, 0), first.m_pRecord);
     for (int i = 1; i < CPeriodesStripView::StripCount; ++i)
         EXPECT_EQ(lookup.m_view.m_strips[i].m_nGroup, -1) << i;
+}
+
+} // namespace
+
+namespace {
+
+// The members that compute nothing on model A's sub-device (3).
+const std::set<std::string> kNothingOnModelA = {
+    "AN_DISTOT", "AN_DISPERSTR", "AN_VELAVR", "AN_TIMEPERSTROKE", "AN_TIMETOTAL", "AN_HR", "AN_ANGLETOFRCPEAK"};
+
+// A monitor session of the ride recorded into the containers by a rider of
+// 80 kg with 170 mm cranks, saved, and analysed from the stored file at
+// speed 0 in stroke mode, sample by sample as a run steps it.
+TEST_F(AnalyseHelperTest, ARecordedRideAnalysedFromTheFileGivesEveryComputingMemberOneValuePerStroke)
+{
+    SetSetting("Setup_Analysis_Type", 1);
+    SetSetting("Setup_Analysis_Speed", 0);
+    CMOPFL_Monitor* pMonitor = OpenMonitor();
+    CMOPFL_Person* pRider = ChildrenOf<CMOPFL_Person>(pMonitor).at(0);
+    pRider->m_fWeight = 80.0f;
+    CMorvexFileSpecialFields* pFields = pMonitor->GetSpecialFields();
+    pFields->LoadFromBlob(&pRider->m_specialFieldsBytes);
+    pFields->SetValue(SPECIALFIELD_CRANK_RADIUS, "170");
+    CMorvexObjArray live;
+    pMonitor->CollectLastSessionContainers(live, nullptr);
+    for (INT_PTR c = 0; c < live.GetSize(); ++c) {
+        auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(live[c]);
+        if (pContainer == nullptr)
+            continue;
+        pContainer->m_Samples.SetSize(kRideSamples);
+        for (int n = 0; n < kRideSamples; ++n)
+            pContainer->m_Samples[n] = RideSample(pContainer->m_strCDType, n);
+    }
+    pMonitor->SetModified(TRUE, TRUE, FALSE);
+    pMonitor->Save();
+    m_monitor.reset();
+
+    CMOPFL_Recall* pRecall = OpenStored();
+    const CMOID sessionId(3650, 49);
+    CMorvexObj* pSession = pRecall->FindDescendant(&sessionId);
+    ASSERT_NE(pSession, nullptr);
+    CAnalyseHelper& helper = Prepare(pRecall, 255, -1, pRecall->GetPeriodeSearchType(), pSession);
+    ASSERT_FALSE(helper.IsTimeMode());
+    const CMOPFL_SignalContainer* pForce = nullptr;
+    RideFlags flags;
+    for (int n = 0; n < kRideSamples; ++n) {
+        for (INT_PTR c = 0; c < helper.m_containers.GetSize(); ++c) {
+            const CMOPFL_SignalContainer* pContainer = helper.m_containers[c];
+            ASSERT_NE(pContainer, nullptr) << c;
+            if (pContainer->m_strCDType == "CD_FORCE")
+                pForce = pContainer;
+            const short nRaw = n < pContainer->m_Samples.GetSize() ? pContainer->m_Samples[n] : 0;
+            helper.m_rawValues[c] = nRaw;
+            helper.m_zeroedValues[c] = static_cast<SHORT>(nRaw - pContainer->m_nOffset);
+            helper.m_calibratedValues[c] = static_cast<float>(pContainer->CalibrateSample(nRaw, TRUE));
+        }
+        int nGroups = 0, nSubGroups = 0;
+        flags.Take(helper.AnalyseSample(n, &helper.GetPeriodes(), &nGroups, &nSubGroups, n + 1 == kRideSamples));
+    }
+    ASSERT_NE(pForce, nullptr);
+    // A stored file counts its first stroke as complete: one commit per
+    // left-counter change.
+    EXPECT_EQ(flags.nEnds, CounterChanges("CD_DIST_LEFT_LEG", 0, 1));
+    const int nStrokes = flags.nEnds;
+
+    // The script's mean force of a stroke: the calibrated half sine where it reaches the margin.
+    double dForceSum = 0.0;
+    int nCounting = 0;
+    for (int n = 0; n < kRideSamples; ++n) {
+        const double dForce = pForce->CalibrateSample(RideSample("CD_FORCE", n), TRUE);
+        if (dForce >= 10.0) {
+            dForceSum += dForce;
+            ++nCounting;
+        }
+    }
+    std::vector<std::string> wrong;
+    for (const CMOPFL_AnalyseModule* pModule : ModulesOf(pRecall)) {
+        const std::string key = pModule->m_strModuleType.str();
+        int nFinite = 0;
+        for (INT_PTR i = 0; i < pModule->GetValueCount(); ++i)
+            nFinite += std::isfinite(pModule->m_values[i]) ? 1 : 0;
+        const bool bNothing = kNothingOnModelA.count(key) != 0;
+        // Every stroke of the steady ride has a value; the first stroke of
+        // a member that needs a previous stroke may have none.
+        if (pModule->GetValueCount() != nStrokes || (bNothing ? nFinite != 0 : nFinite < nStrokes - 1))
+            wrong.push_back(key + ": " + std::to_string(pModule->GetValueCount()) + " values, " +
+                            std::to_string(nFinite) + " finite");
+    }
+    EXPECT_EQ(wrong, std::vector<std::string>{});
+
+    auto parameter = [&](const char* key) {
+        for (const CMOPFL_AnalyseModule* pModule : ModulesOf(pRecall)) {
+            if (pModule->m_strModuleType == key)
+                return dynamic_cast<const CMOAM*>(pModule->GetParameter());
+        }
+        return static_cast<const CMOAM*>(nullptr);
+    };
+    ASSERT_NE(parameter("AN_STRNR"), nullptr);
+    EXPECT_EQ(parameter("AN_STRNR")->GetValue(AMV_CURRENT), nStrokes);
+    EXPECT_NEAR(parameter("AN_CADENCE")->GetValue(AMV_AVERAGE), 90.0, 0.5);
+    EXPECT_NEAR(parameter("AN_FRCAVR")->GetValue(AMV_CURRENT), dForceSum / nCounting, 0.01 * dForceSum / nCounting);
+    EXPECT_NEAR(parameter("AN_FSTR_WGT")->GetValue(AMV_AVERAGE), dForceSum / nCounting / 80.0, 0.05);
+    EXPECT_NEAR(parameter("AN_HR_DIRECT")->GetValue(AMV_AVERAGE), 130.0, 0.5);
+    EXPECT_NEAR(parameter("AN_LEFTPERSENT_BIKE")->GetValue(AMV_AVERAGE), 50.0, 0.5);
+    EXPECT_GT(parameter("AN_POWAVR (CIRCLE)")->GetValue(AMV_CURRENT), 0.0);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
+#include "session/CMOPerson.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/session/analysis/AnalyseTestHelper.h"
 
@@ -30,6 +31,7 @@ public:
         CommitStroke();
     }
     using CMOPAM::LoadForceMargin;
+    using CMOPAM::ReadBodyWeight;
     using CMOPAM::StrokeDuration;
 };
 
@@ -134,10 +136,16 @@ TEST_F(PAMProtocolTest, TheBindingTakesTheTimeStepOfTheWindowTypeAndTheSpeed)
         pList->BindModules();
         EXPECT_DOUBLE_EQ(pList->GetSampleSeconds(), c.windowType == WNDTYPE_PFL_MONITOR ? 0.01 : 0.005);
     }
-    // The force margin of the shipped bike.
+    // The force margin of the shipped bike, and the rider's weight.
     CScriptedPAM* pMember = MakeMember(WNDTYPE_PFL_RECALL);
     pMember->BindInputs(nullptr);
     EXPECT_EQ(pMember->LoadForceMargin(), 10.0);
+    EXPECT_EQ(pMember->ReadBodyWeight(), 72.5);
+    // A stored file without a weight says -1: no weight, not a negative one.
+    for (const float weight : {-1.0f, 0.0f}) {
+        dynamic_cast<CMOPerson*>(pMember->GetPerson())->m_fWeight = weight;
+        EXPECT_TRUE(std::isnan(pMember->ReadBodyWeight())) << weight;
+    }
 }
 
 TEST_F(PAMProtocolTest, ACommitFollowsTheDetectorOfTheMode)
