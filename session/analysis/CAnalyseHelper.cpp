@@ -10,6 +10,7 @@
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "session/analysis/CPeriodesStripView.h"
+#include "platform/user/Input.h"
 
 #include <ctime>
 #include <sys/time.h>
@@ -36,7 +37,49 @@ BOOL IsModuleNode(const CMorvexObj* pNode)
 
 CAnalyseHelper::CAnalyseHelper() = default;
 
-CAnalyseHelper::~CAnalyseHelper() = default;
+CAnalyseHelper::~CAnalyseHelper()
+{
+    StopEscWatcher();
+}
+
+BOOL CAnalyseHelper::StartEscWatcher()
+{
+    std::lock_guard<std::mutex> lock(m_watchMutex);
+    if (m_bWatching || m_watcher.joinable())
+        return FALSE;
+    m_bWatching = true;
+    // Taken here, not in the worker: a key pressed right after the start
+    // is a change, whenever the worker first runs.
+    const bool bDownAtStart = (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+    m_watcher = std::thread(&CAnalyseHelper::WatchEscape, this, bDownAtStart);
+    return TRUE;
+}
+
+void CAnalyseHelper::StopEscWatcher()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_watchMutex);
+        m_bWatching = false;
+    }
+    m_watchWake.notify_all();
+    if (m_watcher.joinable())
+        m_watcher.join();
+}
+
+void CAnalyseHelper::WatchEscape(bool bDownAtStart)
+{
+    std::unique_lock<std::mutex> lock(m_watchMutex);
+    while (m_bWatching) {
+        // A stop wakes the wait at once; otherwise look at the key every 50 ms.
+        if (m_watchWake.wait_for(lock, std::chrono::milliseconds(50), [this] { return !m_bWatching; }))
+            break;
+        const bool bDown = (::GetAsyncKeyState(VK_ESCAPE) & 0x8000) != 0;
+        if (bDown != bDownAtStart) {
+            m_bBreakRequested = 1;
+            m_bBroken = 1;
+        }
+    }
+}
 
 void CAnalyseHelper::CollectModuleLists()
 {

@@ -18,6 +18,9 @@
 #include "session/analysis/CPeriodesHelper.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 
 class CMOPFL;
 class CMOPFL_AnalyseModules;
@@ -71,6 +74,15 @@ public:
     const CAnalyseRawValues& GetRawValues() const { return m_rawValues; }
     const CAnalyseContainers& GetContainers() const { return m_containers; }
 
+    // The ESC watcher: a worker that sets break requested and broken when
+    // the state of ESC changes while a run or a table fill holds the GUI
+    // thread. Start answers FALSE when one is running already; stop wakes
+    // it at once and waits for it to end.
+    BOOL StartEscWatcher();
+    void StopEscWatcher();
+    BOOL IsBreakRequested() const { return m_bBreakRequested.load() != 0; }
+    BOOL IsBroken() const { return m_bBroken.load() != 0; }
+
     CMOPFL* GetFile() const { return m_pFile; }
     CPeriodesHelper& GetPeriodes() { return m_periodes; }
     CPeriodesBarsHelper& GetPeriodesBars() { return m_periodesBars; }
@@ -92,13 +104,18 @@ public:
 
 protected:
     void CollectModuleLists();
+    void WatchEscape(bool bDownAtStart);
 
     BOOL m_bReady = FALSE;
     // Set by the ESC watcher thread while a run polls them.
     std::atomic<int> m_bBreakRequested{0};
     std::atomic<int> m_bBroken{0};
-    HANDLE m_hStopEvent = nullptr;
-    DWORD m_nWatcherThreadId = 0;
+    // The watcher runs while m_bWatching is set; clearing it under the
+    // mutex and notifying wakes it at once.
+    std::thread m_watcher;
+    std::mutex m_watchMutex;
+    std::condition_variable m_watchWake;
+    bool m_bWatching = false;
     int m_nCurrentSample = 0;
     int m_bTimeMode = 0;
     int m_nDetectionType = 0;
