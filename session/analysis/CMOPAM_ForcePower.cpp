@@ -21,9 +21,9 @@ BOOL IsBike(int nSubDeviceId)
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMOPAM_WorkPerStroke_circle, CMOPAM_StrokePower)
-IMPLEMENT_DYNCREATE(CMOPAM_WorkAverage_circle, CMOPAM_StrokePower)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerPerStroke_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_WorkPerStroke_circle, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_WorkAverage_circle, CMOPAM_SessionPowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerPerStroke_circle, CMOPAM_StrokePowerValue)
 IMPLEMENT_DYNCREATE(CMOPAM_PowerPerKgPerStroke_circle, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_PowerPeak_circle, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_PowerAverage_circle, CMOPAM_StrokePower)
@@ -38,9 +38,9 @@ IMPLEMENT_DYNCREATE(CMOPAM_TorquePerStroke, CMOPAM_StrokeForce)
 IMPLEMENT_DYNCREATE(CMOPAM_TorqueAverage, CMOPAM_StrokeForce)
 
 // The force members scale a lever sensor's force, torque and power do not.
-CMOPAM_WorkPerStroke_circle::CMOPAM_WorkPerStroke_circle() : CMOPAM_StrokePower(TypeId) {}
-CMOPAM_WorkAverage_circle::CMOPAM_WorkAverage_circle() : CMOPAM_StrokePower(TypeId) {}
-CMOPAM_PowerPerStroke_circle::CMOPAM_PowerPerStroke_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_WorkPerStroke_circle::CMOPAM_WorkPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_WorkAverage_circle::CMOPAM_WorkAverage_circle() : CMOPAM_SessionPowerValue(TypeId) {}
+CMOPAM_PowerPerStroke_circle::CMOPAM_PowerPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
 CMOPAM_PowerPerKgPerStroke_circle::CMOPAM_PowerPerKgPerStroke_circle() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_PowerPeak_circle::CMOPAM_PowerPeak_circle() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_PowerAverage_circle::CMOPAM_PowerAverage_circle() : CMOPAM_StrokePower(TypeId) {}
@@ -231,31 +231,14 @@ void CMOPAM_TorqueAverage::Reset()
 
 // --- Power ---------------------------------------------------------------------
 
-void CMOPAM_PowerPerStroke_circle::OnWindowFlags(int nFlags)
+double CMOPAM_PowerPerStroke_circle::ValueOf(double dPower, double) const
 {
-    if (PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = m_window.dPower;
-    m_window.Clear();
-}
-
-void CMOPAM_PowerPerStroke_circle::OnStrokeEnd()
-{
-    const PAMStrokePower power = StrokePower();
-    if (IsTimeMode())
-        m_window.Add(power);
-    else
-        m_dCurrentValue = power.bHasPower ? power.dPower : AMNoValue();
+    return dPower;
 }
 
 void CMOPAM_PowerPerStroke_circle::FormatPlainValue(CString& strText, double dValue)
 {
     strText = AMHasValue(dValue) ? DoubleToStr(std::trunc(dValue + 0.5), 10, 0) : CString("0");
-}
-
-void CMOPAM_PowerPerStroke_circle::Reset()
-{
-    m_window.Clear();
-    CMOPAM_StrokePower::Reset();
 }
 
 void CMOPAM_PowerPerKgPerStroke_circle::BindInputs(CInitValues* pInitValues)
@@ -375,40 +358,33 @@ BOOL CMOPAM_WorkPerStroke_circle::Gathers() const
     return IsBike(m_nSubDeviceId);
 }
 
+double CMOPAM_WorkPerStroke_circle::ValueOf(double dPower, double dSeconds) const
+{
+    return PAMRules::EnergyKcal(dPower, dSeconds) * kJoulePerKcal;
+}
+
 void CMOPAM_WorkPerStroke_circle::OnWindowFlags(int nFlags)
 {
-    if (m_nSubDeviceId == kModelA) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_window.totals.dWork > 0.0 ? m_window.totals.dWork : AMNoValue();
-        m_window.totals.Clear();
-    } else {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = PAMRules::EnergyKcal(m_window.dPower, m_window.totals.dTime) * kJoulePerKcal;
-        m_window.Clear();
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_StrokePowerValue::OnWindowFlags(nFlags);
+        return;
     }
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_window.totals.dWork > 0.0 ? m_window.totals.dWork : AMNoValue();
+    m_window.totals.Clear();
 }
 
 void CMOPAM_WorkPerStroke_circle::OnStrokeEnd()
 {
-    const PAMStrokePower power = StrokePower();
-    const BOOL bTimeMode = IsTimeMode();
-    if (m_nSubDeviceId == kModelA) {
-        if (!bTimeMode)
-            m_dCurrentValue = power.bHasPower ? power.dWork : AMNoValue();
-        else if (power.bHasPower)
-            m_window.totals.dWork += power.dWork;
-    } else if (bTimeMode) {
-        m_window.Add(power);
-    } else {
-        m_dCurrentValue =
-            power.bHasPower ? PAMRules::EnergyKcal(power.dPower, power.dTime) * kJoulePerKcal : AMNoValue();
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_StrokePowerValue::OnStrokeEnd();
+        return;
     }
-}
-
-void CMOPAM_WorkPerStroke_circle::Reset()
-{
-    m_window.Clear();
-    CMOPAM_StrokePower::Reset();
+    const PAMStrokePower power = StrokePower();
+    if (!IsTimeMode())
+        m_dCurrentValue = power.bHasPower ? power.dWork : AMNoValue();
+    else if (power.bHasPower)
+        m_window.totals.dWork += power.dWork;
 }
 
 BOOL CMOPAM_WorkAverage_circle::Gathers() const
@@ -416,42 +392,32 @@ BOOL CMOPAM_WorkAverage_circle::Gathers() const
     return IsBike(m_nSubDeviceId);
 }
 
-void CMOPAM_WorkAverage_circle::OnWindowFlags(int nFlags)
+double CMOPAM_WorkAverage_circle::ValueOf(double dPower, double dSeconds) const
 {
-    if (!PAMFlags::IsWindowEnd(nFlags))
-        return;
-    if (m_nSubDeviceId == kModelA)
-        m_dCurrentValue = m_session.restart.dWork / 1000.0;
-    else
-        m_dCurrentValue =
-            PAMRules::EnergyKcal(m_session.dRestartMeanPower, m_session.restart.dTime) * kKiloJoulePerKcal;
+    return PAMRules::EnergyKcal(dPower, dSeconds) * kKiloJoulePerKcal;
 }
 
-void CMOPAM_WorkAverage_circle::OnRestart()
+void CMOPAM_WorkAverage_circle::OnWindowFlags(int nFlags)
 {
-    // A restart clears only the time mode's total.
-    m_session.restart.Clear();
+    if (m_nSubDeviceId != kModelA)
+        CMOPAM_SessionPowerValue::OnWindowFlags(nFlags);
+    else if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_session.restart.dWork / 1000.0;
 }
 
 void CMOPAM_WorkAverage_circle::OnStrokeEnd()
 {
-    const PAMStrokePower power = StrokePower();
-    if (m_nSubDeviceId == kModelA) {
-        if (!power.bHasPower)
-            return;
-        m_session.total.dWork += power.dWork;
-        m_session.restart.dWork += power.dWork;
-        if (!IsTimeMode())
-            m_dCurrentValue = m_session.total.dWork / 1000.0;
-    } else if (m_session.Add(power) && !IsTimeMode()) {
-        m_dCurrentValue = PAMRules::EnergyKcal(m_session.dMeanPower, m_session.total.dTime) * kKiloJoulePerKcal;
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_SessionPowerValue::OnStrokeEnd();
+        return;
     }
-}
-
-void CMOPAM_WorkAverage_circle::Reset()
-{
-    m_session.Clear();
-    CMOPAM_StrokePower::Reset();
+    const PAMStrokePower power = StrokePower();
+    if (!power.bHasPower)
+        return;
+    m_session.total.dWork += power.dWork;
+    m_session.restart.dWork += power.dWork;
+    if (!IsTimeMode())
+        m_dCurrentValue = m_session.total.dWork / 1000.0;
 }
 
 // --- Angle at the force peak -----------------------------------------------------

@@ -139,7 +139,7 @@ private:
 };
 
 // Power of each stroke (W), or of each window: its work over its time.
-class CMOPAM_PowerPerStroke_circle : public CMOPAM_StrokePower {
+class CMOPAM_PowerPerStroke_circle : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_PowerPerStroke_circle)
 
 public:
@@ -148,14 +148,9 @@ public:
 
     // Rounded to whole watts; "0" for no value.
     void FormatPlainValue(CString& strText, double dValue) override;
-    void Reset() override;
 
 protected:
-    void OnWindowFlags(int nFlags) override;
-    void OnStrokeEnd() override;
-
-private:
-    PAMWindowPower m_window;
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Power of each stroke per body weight (W/kg).
@@ -240,48 +235,40 @@ private:
 };
 
 // Model A: work of each stroke (J); model B: its metabolic energy (J).
-class CMOPAM_WorkPerStroke_circle : public CMOPAM_StrokePower {
+class CMOPAM_WorkPerStroke_circle : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_WorkPerStroke_circle)
 
 public:
     static constexpr int TypeId = 9014;
     CMOPAM_WorkPerStroke_circle();
 
-    void Reset() override;
-
 protected:
     // Other sub-devices gather nothing.
     BOOL Gathers() const override;
+    // Model B's energy.
+    double ValueOf(double dPower, double dSeconds) const override;
+    // Model A sums only the work of the window.
     void OnWindowFlags(int nFlags) override;
     void OnStrokeEnd() override;
-
-private:
-    // Model A sums only the work of the window.
-    PAMWindowPower m_window;
 };
 
 // Model A: work since the start (kJ); model B: metabolic energy since the
 // start (kJ).
-class CMOPAM_WorkAverage_circle : public CMOPAM_StrokePower {
+class CMOPAM_WorkAverage_circle : public CMOPAM_SessionPowerValue {
     DECLARE_DYNCREATE(CMOPAM_WorkAverage_circle)
 
 public:
     static constexpr int TypeId = 9019;
     CMOPAM_WorkAverage_circle();
 
-    void Reset() override;
-
 protected:
     // Other sub-devices gather nothing.
     BOOL Gathers() const override;
+    // Model B's energy.
+    double ValueOf(double dPower, double dSeconds) const override;
+    // Model A sums only the work.
     void OnWindowFlags(int nFlags) override;
-    void OnRestart() override;
     void OnStrokeEnd() override;
-
-private:
-    // Since the reset; the time mode's since the last restart. Model A
-    // sums only the work.
-    PAMSessionPower m_session;
 };
 
 // The angle travelled from the stroke start to its force peak (units of

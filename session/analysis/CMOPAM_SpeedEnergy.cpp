@@ -61,8 +61,8 @@ void LoadSpecialFields(CMorvexObj* pFileObject, CMorvexObj* pPersonObject)
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMOPAM_CaloriesPerStroke_circle, CMOPAM_StrokePower)
-IMPLEMENT_DYNCREATE(CMOPAM_CaloriesAverage_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_CaloriesPerStroke_circle, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_CaloriesAverage_circle, CMOPAM_SessionPowerValue)
 IMPLEMENT_DYNCREATE(CMOPAM_Velocity_Bike, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_VelocityAVR, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_VelocityAVR_Bike, CMOPAM_StrokePower)
@@ -72,11 +72,11 @@ IMPLEMENT_DYNCREATE(CMOPAM_DistancePerStroke, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_DistancePerStrokeBike, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyPerStrokeBike, CMOPAM_StrokeForce)
 IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyAverageBike, CMOPAM_StrokeForce)
-IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000m_Bike, CMOPAM_StrokePower)
-IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000m_Bike, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike, CMOPAM_SessionPowerValue)
 
-CMOPAM_CaloriesPerStroke_circle::CMOPAM_CaloriesPerStroke_circle() : CMOPAM_StrokePower(TypeId) {}
-CMOPAM_CaloriesAverage_circle::CMOPAM_CaloriesAverage_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_CaloriesPerStroke_circle::CMOPAM_CaloriesPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_CaloriesAverage_circle::CMOPAM_CaloriesAverage_circle() : CMOPAM_SessionPowerValue(TypeId) {}
 CMOPAM_Velocity_Bike::CMOPAM_Velocity_Bike() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_VelocityAVR::CMOPAM_VelocityAVR() : CMOPAM(9069, AM_UPDATE_STROKE, 1) {}
 CMOPAM_VelocityAVR_Bike::CMOPAM_VelocityAVR_Bike() : CMOPAM_StrokePower(TypeId) {}
@@ -86,8 +86,8 @@ CMOPAM_DistancePerStroke::CMOPAM_DistancePerStroke() : CMOPAM(9097, AM_UPDATE_ST
 CMOPAM_DistancePerStrokeBike::CMOPAM_DistancePerStrokeBike() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_EfficiencyPerStrokeBike::CMOPAM_EfficiencyPerStrokeBike() : CMOPAM_StrokeForce(TypeId, FALSE) {}
 CMOPAM_EfficiencyAverageBike::CMOPAM_EfficiencyAverageBike() : CMOPAM_StrokeForce(TypeId, FALSE) {}
-CMOPAM_PacePer1000m_Bike::CMOPAM_PacePer1000m_Bike() : CMOPAM_StrokePower(TypeId) {}
-CMOPAM_PacePer1000mAvr_Bike::CMOPAM_PacePer1000mAvr_Bike() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_PacePer1000m_Bike::CMOPAM_PacePer1000m_Bike() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_PacePer1000mAvr_Bike::CMOPAM_PacePer1000mAvr_Bike() : CMOPAM_SessionPowerValue(TypeId) {}
 
 // --- Velocity input ------------------------------------------------------------
 
@@ -307,101 +307,34 @@ void CMOPAM_VelocityAVR_Bike::Reset()
 
 // --- Pace ------------------------------------------------------------------------
 
-void CMOPAM_PacePer1000m_Bike::OnWindowFlags(int nFlags)
+double CMOPAM_PacePer1000m_Bike::ValueOf(double dPower, double) const
 {
-    if (PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PaceOf(m_window.dPower);
-    m_window.Clear();
+    return PaceOf(dPower);
 }
 
-void CMOPAM_PacePer1000m_Bike::OnStrokeEnd()
+double CMOPAM_PacePer1000mAvr_Bike::ValueOf(double dPower, double) const
 {
-    const PAMStrokePower power = StrokePower();
-    if (IsTimeMode())
-        m_window.Add(power);
-    else
-        m_dCurrentValue = power.bHasPower ? PaceOf(power.dPower) : AMNoValue();
-}
-
-void CMOPAM_PacePer1000m_Bike::Reset()
-{
-    m_window.Clear();
-    CMOPAM_StrokePower::Reset();
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::OnWindowFlags(int nFlags)
-{
-    if (PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PaceOf(m_session.dRestartMeanPower);
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::OnRestart()
-{
-    // A restart clears only the time mode's totals.
-    m_session.restart.Clear();
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::OnStrokeEnd()
-{
-    if (m_session.Add(StrokePower()) && !IsTimeMode())
-        m_dCurrentValue = PaceOf(m_session.dMeanPower);
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::Reset()
-{
-    m_session.Clear();
-    CMOPAM_StrokePower::Reset();
+    return PaceOf(dPower);
 }
 
 // --- Energy ----------------------------------------------------------------------
 
-void CMOPAM_CaloriesPerStroke_circle::OnWindowFlags(int nFlags)
+double CMOPAM_CaloriesPerStroke_circle::ValueOf(double dPower, double dSeconds) const
 {
-    if (PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PAMRules::EnergyKcal(m_window.dPower, m_window.totals.dTime) * 1000.0;
-    m_window.Clear();
+    return PAMRules::EnergyKcal(dPower, dSeconds) * 1000.0;
 }
 
-void CMOPAM_CaloriesPerStroke_circle::OnStrokeEnd()
+double CMOPAM_CaloriesAverage_circle::ValueOf(double dPower, double dSeconds) const
 {
-    const PAMStrokePower power = StrokePower();
-    if (IsTimeMode())
-        m_window.Add(power);
-    else
-        m_dCurrentValue = power.bHasPower ? PAMRules::EnergyKcal(power.dPower, power.dTime) * 1000.0 : AMNoValue();
-}
-
-void CMOPAM_CaloriesPerStroke_circle::Reset()
-{
-    m_window.Clear();
-    CMOPAM_StrokePower::Reset();
-}
-
-void CMOPAM_CaloriesAverage_circle::OnWindowFlags(int nFlags)
-{
-    if (PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PAMRules::EnergyKcal(m_session.dRestartMeanPower, m_session.restart.dTime);
-}
-
-void CMOPAM_CaloriesAverage_circle::OnRestart()
-{
-    // A restart clears only the time mode's totals.
-    m_session.restart.Clear();
-}
-
-void CMOPAM_CaloriesAverage_circle::OnStrokeEnd()
-{
-    if (m_session.Add(StrokePower()) && !IsTimeMode())
-        m_dCurrentValue = PAMRules::EnergyKcal(m_session.dMeanPower, m_session.total.dTime);
+    return PAMRules::EnergyKcal(dPower, dSeconds);
 }
 
 void CMOPAM_CaloriesAverage_circle::Reset()
 {
-    m_session.Clear();
+    CMOPAM_SessionPowerValue::Reset();
     // A window before the first stroke with power shows 0 kcal.
     m_session.dMeanPower = 0.0;
     m_session.dRestartMeanPower = 0.0;
-    CMOPAM_StrokePower::Reset();
 }
 
 // --- Efficiency ------------------------------------------------------------------

@@ -141,79 +141,54 @@ private:
 };
 
 // Time for 1000 m at each stroke's speed (ms).
-class CMOPAM_PacePer1000m_Bike : public CMOPAM_StrokePower {
+class CMOPAM_PacePer1000m_Bike : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_PacePer1000m_Bike)
 
 public:
     static constexpr int TypeId = 9130;
     CMOPAM_PacePer1000m_Bike();
 
-    void Reset() override;
-
 protected:
-    void OnWindowFlags(int nFlags) override;
-    void OnStrokeEnd() override;
-
-private:
-    PAMWindowPower m_window;
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Time for 1000 m at the mean power since the start (ms).
-class CMOPAM_PacePer1000mAvr_Bike : public CMOPAM_StrokePower {
+class CMOPAM_PacePer1000mAvr_Bike : public CMOPAM_SessionPowerValue {
     DECLARE_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike)
 
 public:
     static constexpr int TypeId = 9131;
     CMOPAM_PacePer1000mAvr_Bike();
 
-    void Reset() override;
-
 protected:
-    void OnWindowFlags(int nFlags) override;
-    void OnRestart() override;
-    void OnStrokeEnd() override;
-
-private:
-    // Since the reset; the time mode's since the last restart.
-    PAMSessionPower m_session;
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Energy of each stroke (cal).
-class CMOPAM_CaloriesPerStroke_circle : public CMOPAM_StrokePower {
+class CMOPAM_CaloriesPerStroke_circle : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_CaloriesPerStroke_circle)
 
 public:
     static constexpr int TypeId = 9011;
     CMOPAM_CaloriesPerStroke_circle();
 
-    void Reset() override;
-
 protected:
-    void OnWindowFlags(int nFlags) override;
-    void OnStrokeEnd() override;
-
-private:
-    PAMWindowPower m_window;
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Energy since the start (kcal).
-class CMOPAM_CaloriesAverage_circle : public CMOPAM_StrokePower {
+class CMOPAM_CaloriesAverage_circle : public CMOPAM_SessionPowerValue {
     DECLARE_DYNCREATE(CMOPAM_CaloriesAverage_circle)
 
 public:
     static constexpr int TypeId = 9012;
     CMOPAM_CaloriesAverage_circle();
 
+    // The means start at 0, not at no value.
     void Reset() override;
 
 protected:
-    void OnWindowFlags(int nFlags) override;
-    void OnRestart() override;
-    void OnStrokeEnd() override;
-
-private:
-    // Since the reset; the time mode's since the last restart.
-    PAMSessionPower m_session;
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Mean counting force over the peak force of each stroke (%).

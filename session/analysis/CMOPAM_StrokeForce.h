@@ -56,3 +56,44 @@ protected:
 
     double m_dCircumference = 0.0;
 };
+
+// A value of each stroke's power, in time mode of the window's power after
+// its last stroke: one rule for the members that differ only in what they
+// make of a power held for a time.
+class CMOPAM_StrokePowerValue : public CMOPAM_StrokePower {
+    DECLARE_DYNAMIC(CMOPAM_StrokePowerValue)
+
+public:
+    void Reset() override;
+
+protected:
+    using CMOPAM_StrokePower::CMOPAM_StrokePower;
+
+    // The member's value of a power (W) held for a time (s).
+    virtual double ValueOf(double dPower, double dSeconds) const = 0;
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
+    PAMWindowPower m_window;
+};
+
+// A value of the mean power since the reset, in time mode of the mean
+// power since the last restart.
+class CMOPAM_SessionPowerValue : public CMOPAM_StrokePower {
+    DECLARE_DYNAMIC(CMOPAM_SessionPowerValue)
+
+public:
+    void Reset() override;
+
+protected:
+    using CMOPAM_StrokePower::CMOPAM_StrokePower;
+
+    // The member's value of a mean power (W) held for a time (s).
+    virtual double ValueOf(double dPower, double dSeconds) const = 0;
+    void OnWindowFlags(int nFlags) override;
+    // A restart clears only the time mode's totals.
+    void OnRestart() override;
+    void OnStrokeEnd() override;
+
+    PAMSessionPower m_session;
+};
