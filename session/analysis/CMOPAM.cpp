@@ -6,6 +6,7 @@
 #include "model/CMOMVX_Errors.h"
 #include "model/DecimalSeparator.h"
 #include "model/MaskedInput.h"
+#include "model/ModuleParameterValue.h"
 #include "res/resource.h"
 #include "session/CMOFile.h"
 #include "session/CMOPFL.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int kBaseSampleRate = 200;
 constexpr int kCrankRadiusField = 1010;
 constexpr int kForceMarginCode = 3;  // AMP_FORCE_MARGINE
+constexpr int kLeverSensorType = 1;
+
+// Inner and outer lever lengths of each side.
+constexpr int kLeftInner = 1008, kLeftOuter = 1005;
+constexpr int kRightInner = 1009, kRightOuter = 1006;
 
 } // namespace
 
@@ -221,6 +227,25 @@ double CMOPAM::ReadBodyWeight() const
     // is reckoned per kilogram is then no value, not a negative or infinite one.
     const auto* pPerson = dynamic_cast<const CMOPerson*>(m_pPerson);
     return pPerson != nullptr && pPerson->m_fWeight > 0.0f ? pPerson->m_fWeight : AMNoValue();
+}
+
+double CMOPAM::ReadLeverFactor() const
+{
+    const CMOPFL_SignalContainer* pContainer = m_pInputContainer1;
+    if (pContainer == nullptr || pContainer->m_nSensorType != kLeverSensorType || (m_nSubGroup != 1 && m_nSubGroup != 2))
+        return 1.0;
+    auto* pFile = dynamic_cast<CMOFile*>(m_pFile);
+    CMorvexFileSpecialFields* pFields = pFile != nullptr ? pFile->GetSpecialFields() : nullptr;
+    if (pFields == nullptr)
+        return 1.0;
+    if (auto* pPerson = dynamic_cast<CMOPerson*>(m_pPerson))
+        pFields->LoadFromBlob(&pPerson->m_specialFieldsBytes);
+    const double dInner = GetModuleParameterValue(pFields, m_nSubGroup == 1 ? kLeftInner : kRightInner);
+    const double dOuter = GetModuleParameterValue(pFields, m_nSubGroup == 1 ? kLeftOuter : kRightOuter);
+    // Files without the lever lengths (the bikes') keep the force as measured.
+    if (!AMHasValue(dInner) || !AMHasValue(dOuter) || dOuter == 0.0)
+        return 1.0;
+    return (dOuter - dInner) / dOuter;
 }
 
 namespace PAMRules {

@@ -88,6 +88,10 @@ protected:
     // The person's weight in kilograms; the invalid value without a person
     // or without a weight above 0.
     double ReadBodyWeight() const;
+    // The factor the force of a lever sensor (input 0, sub-group 1 or 2)
+    // is scaled by to the pedal, from the lever lengths of the file's
+    // special fields; 1 for every other force. Needs the bound containers.
+    double ReadLeverFactor() const;
     // Stroke duration of n_all analysed samples in seconds.
     double StrokeDuration(int nAllSamples) const { return (nAllSamples * m_nStepFactor) * m_dSamplePeriod; }
 

@@ -5,6 +5,7 @@
 #include "platform/gdi/CRect.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL.h"
+#include "session/analysis/PAMStrokeSums.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,16 +69,16 @@ void CMOPAM_BikeHalves::LoadDeviceConstant()
 void CMOPAM_BikeHalves::Step()
 {
     const int nFlags = DetectorFlags();
-    if (IsTimeMode() && (nFlags & (PERIODE_TIME_TICK | PERIODE_TIME_FIRST)) != 0)
+    if (IsTimeMode() && PAMFlags::IsWindowEdge(nFlags))
         OnWindowFlags(nFlags);
-    if ((nFlags & (PERIODE_END | PERIODE_FIRST_END)) != 0) {
+    if (PAMFlags::IsBoundary(nFlags)) {
         // A restart begins a stroke without evaluating the one before.
-        if ((nFlags & PERIODE_END) != 0)
+        if (PAMFlags::IsStrokeEnd(nFlags))
             OnStrokeEnd();
         m_bSecondHalf = FALSE;
         m_nAllSamples = 0;
         OnStrokeBoundary();
-    } else if ((nFlags & PERIODE_MIDDLE) != 0) {
+    } else if (PAMFlags::IsHalfStroke(nFlags)) {
         m_bSecondHalf = TRUE;
         OnHalfStroke();
     }
@@ -137,7 +138,7 @@ void CMOPAM_BikeLegSharePerStroke::Reset()
 
 void CMOPAM_BikeLegSharePerStroke::OnWindowFlags(int nFlags)
 {
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dWindowValue;
     m_dWindowValue = AMNoValue();
     m_dWindowLegSum = m_dWindowStrokeSum = m_dWindowShareSum = 0.0;
@@ -181,7 +182,7 @@ void CMOPAM_BikeLegShareSession::Reset()
 void CMOPAM_BikeLegShareSession::OnWindowFlags(int nFlags)
 {
     // The session sums run on across the windows.
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dSessionValue;
 }
 
@@ -268,7 +269,7 @@ void CMOPAM_BikeLegAnglePerStroke::Reset()
 
 void CMOPAM_BikeLegAnglePerStroke::OnWindowFlags(int nFlags)
 {
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dWindowValue;
     m_dWindowValue = AMNoValue();
     m_dWindowSum = 0.0;
@@ -397,9 +398,9 @@ void CMOPAM_BikeLegAngleSession::Reset()
 
 void CMOPAM_BikeLegAngleSession::OnWindowFlags(int nFlags)
 {
-    if ((nFlags & PERIODE_TIME_FIRST) != 0)
+    if (PAMFlags::IsFirstWindow(nFlags))
         m_dIndexSum = m_dLegSum = 0.0;
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dSessionValue;
 }
 
@@ -432,7 +433,7 @@ void CMOPAM_BikeLegTimePerStroke::Reset()
 
 void CMOPAM_BikeLegTimePerStroke::OnWindowFlags(int nFlags)
 {
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dWindowValue;
     m_dWindowValue = AMNoValue();
     m_dWindowIndexSum = 0.0;
@@ -470,11 +471,11 @@ void CMOPAM_BikeLegTimeSession::Reset()
 
 void CMOPAM_BikeLegTimeSession::OnWindowFlags(int nFlags)
 {
-    if ((nFlags & PERIODE_TIME_FIRST) != 0) {
+    if (PAMFlags::IsFirstWindow(nFlags)) {
         m_dTimeSum = 0.0;
         m_nCount = 0;
     }
-    if ((nFlags & PERIODE_TIME_TICK) != 0)
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dSessionValue;
 }
 

@@ -1,11 +1,6 @@
 #include "session/analysis/CMOPAM_ForcePower.h"
 
-#include "model/ModuleParameterValue.h"
 #include "model/OutputFormats.h"
-#include "session/CMOFile.h"
-#include "session/CMOPFL_SignalContainer.h"
-#include "session/CMOPerson.h"
-#include "session/CMorvexFileSpecialFields.h"
 
 #include <cmath>
 
@@ -15,32 +10,9 @@ constexpr int kModelA = 3;
 constexpr int kModelB = 28;
 // What a peak starts from before any sample.
 constexpr double kNoPeak = -10000.0;
-// Kilocalories to joules.
+// Kilocalories to joules and to kilojoules.
 constexpr double kJoulePerKcal = 1000.0 * 4.1868;
-constexpr int kLeverSensorType = 1;
-
-// Inner and outer lever lengths of each side.
-constexpr int kLeftInner = 1008, kLeftOuter = 1005;
-constexpr int kRightInner = 1009, kRightOuter = 1006;
-
-double LeverFactor(CMorvexObj* pFileObject, CMorvexObj* pPersonObject, const CMOPFL_SignalContainer* pContainer,
-                   int nSubGroup)
-{
-    if (pContainer == nullptr || pContainer->m_nSensorType != kLeverSensorType || (nSubGroup != 1 && nSubGroup != 2))
-        return 1.0;
-    auto* pFile = dynamic_cast<CMOFile*>(pFileObject);
-    CMorvexFileSpecialFields* pFields = pFile != nullptr ? pFile->GetSpecialFields() : nullptr;
-    if (pFields == nullptr)
-        return 1.0;
-    if (auto* pPerson = dynamic_cast<CMOPerson*>(pPersonObject))
-        pFields->LoadFromBlob(&pPerson->m_specialFieldsBytes);
-    const double dInner = GetModuleParameterValue(pFields, nSubGroup == 1 ? kLeftInner : kRightInner);
-    const double dOuter = GetModuleParameterValue(pFields, nSubGroup == 1 ? kLeftOuter : kRightOuter);
-    // Files without the lever lengths (the bikes') keep the force as measured.
-    if (!AMHasValue(dInner) || !AMHasValue(dOuter) || dOuter == 0.0)
-        return 1.0;
-    return (dOuter - dInner) / dOuter;
-}
+constexpr double kKiloJoulePerKcal = 4.1868;
 
 BOOL IsBike(int nSubDeviceId)
 {
@@ -49,198 +21,107 @@ BOOL IsBike(int nSubDeviceId)
 
 } // namespace
 
-void PAMStrokeSums::Take(double dForce, double dMargin)
-{
-    ++nAll;
-    if (!PAMRules::CountsAsForce(dForce, dMargin))
-        return;
-    dSum += dForce;
-    ++nCounting;
-    if (dForce > dPeak)
-        dPeak = dForce;
-}
-
-PAMStrokePower PAMPowerOfStroke(const PAMStrokeSums& sums, double dCircumference, double dSeconds)
-{
-    PAMStrokePower power;
-    if (sums.nCounting < 1 || !AMHasValue(dCircumference))
-        return power;
-    power.bHasPower = true;
-    power.dTime = dSeconds;
-    power.dWork = sums.Mean() * dCircumference;
-    power.dPower = power.dWork / power.dTime;
-    return power;
-}
-
-IMPLEMENT_DYNCREATE(CMOPAM_WorkPerStroke_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_WorkAverage_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerPerStroke_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerPerKgPerStroke_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerPeak_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerAverage_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PowerPerKgAverage_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_ForcePerStroke, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_ForceAverage, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_ForcePeak, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_WorkPerStroke_circle, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_WorkAverage_circle, CMOPAM_SessionPowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerPerStroke_circle, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerPerKgPerStroke_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerPeak_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerAverage_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_PowerPerKgAverage_circle, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_ForcePerStroke, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_ForceAverage, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_ForcePeak, CMOPAM_StrokeForce)
 IMPLEMENT_DYNCREATE(CMOPAM_ForcePeakPerStroke, CMOPAM)
 IMPLEMENT_DYNCREATE(CMOPAM_AngleToForcePeak, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_Fstr_Wgt, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_TorquePerStroke, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_TorqueAverage, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_Fstr_Wgt, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_TorquePerStroke, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_TorqueAverage, CMOPAM_StrokeForce)
 
-CMOPAM_WorkPerStroke_circle::CMOPAM_WorkPerStroke_circle() : CMOPAM(9014, AM_UPDATE_STROKE, 1) {}
-CMOPAM_WorkAverage_circle::CMOPAM_WorkAverage_circle() : CMOPAM(9019, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PowerPerStroke_circle::CMOPAM_PowerPerStroke_circle() : CMOPAM(9025, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PowerPerKgPerStroke_circle::CMOPAM_PowerPerKgPerStroke_circle() : CMOPAM(9029, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PowerPeak_circle::CMOPAM_PowerPeak_circle() : CMOPAM(9030, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PowerAverage_circle::CMOPAM_PowerAverage_circle() : CMOPAM(9033, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PowerPerKgAverage_circle::CMOPAM_PowerPerKgAverage_circle() : CMOPAM(9037, AM_UPDATE_STROKE, 1) {}
-CMOPAM_ForcePerStroke::CMOPAM_ForcePerStroke() : CMOPAM(9038, AM_UPDATE_STROKE, 1) {}
-CMOPAM_ForceAverage::CMOPAM_ForceAverage() : CMOPAM(9041, AM_UPDATE_STROKE, 1) {}
-CMOPAM_ForcePeak::CMOPAM_ForcePeak() : CMOPAM(9044, AM_UPDATE_STROKE, 1) {}
-CMOPAM_ForcePeakPerStroke::CMOPAM_ForcePeakPerStroke() : CMOPAM(9045, AM_UPDATE_STROKE, 1) {}
-CMOPAM_AngleToForcePeak::CMOPAM_AngleToForcePeak() : CMOPAM(9061, AM_UPDATE_STROKE, 2) {}
-CMOPAM_Fstr_Wgt::CMOPAM_Fstr_Wgt() : CMOPAM(9090, AM_UPDATE_STROKE, 1) {}
-CMOPAM_TorquePerStroke::CMOPAM_TorquePerStroke() : CMOPAM(9128, AM_UPDATE_STROKE, 1) {}
-CMOPAM_TorqueAverage::CMOPAM_TorqueAverage() : CMOPAM(9129, AM_UPDATE_STROKE, 1) {}
+// The force members scale a lever sensor's force, torque and power do not.
+CMOPAM_WorkPerStroke_circle::CMOPAM_WorkPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_WorkAverage_circle::CMOPAM_WorkAverage_circle() : CMOPAM_SessionPowerValue(TypeId) {}
+CMOPAM_PowerPerStroke_circle::CMOPAM_PowerPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_PowerPerKgPerStroke_circle::CMOPAM_PowerPerKgPerStroke_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_PowerPeak_circle::CMOPAM_PowerPeak_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_PowerAverage_circle::CMOPAM_PowerAverage_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_PowerPerKgAverage_circle::CMOPAM_PowerPerKgAverage_circle() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_ForcePerStroke::CMOPAM_ForcePerStroke() : CMOPAM_StrokeForce(TypeId, TRUE) {}
+CMOPAM_ForceAverage::CMOPAM_ForceAverage() : CMOPAM_StrokeForce(TypeId, TRUE) {}
+CMOPAM_ForcePeak::CMOPAM_ForcePeak() : CMOPAM_StrokeForce(TypeId, TRUE) {}
+CMOPAM_ForcePeakPerStroke::CMOPAM_ForcePeakPerStroke() : CMOPAM(TypeId, AM_UPDATE_STROKE, 1) {}
+CMOPAM_AngleToForcePeak::CMOPAM_AngleToForcePeak() : CMOPAM(TypeId, AM_UPDATE_STROKE, 2) {}
+CMOPAM_Fstr_Wgt::CMOPAM_Fstr_Wgt() : CMOPAM_StrokeForce(TypeId, TRUE) {}
+CMOPAM_TorquePerStroke::CMOPAM_TorquePerStroke() : CMOPAM_StrokeForce(TypeId, FALSE) {}
+CMOPAM_TorqueAverage::CMOPAM_TorqueAverage() : CMOPAM_StrokeForce(TypeId, FALSE) {}
 
 // --- Force ---------------------------------------------------------------------
 
-void CMOPAM_ForcePerStroke::BindInputs(CInitValues* pInitValues)
+void CMOPAM_ForcePerStroke::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_window.dMean;
+    m_window.Clear();
 }
 
-void CMOPAM_ForcePerStroke::LoadDeviceConstant()
+void CMOPAM_ForcePerStroke::OnStrokeEnd()
 {
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_ForcePerStroke::Step()
-{
-    const int nFlags = DetectorFlags();
-    if (IsTimeMode()) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_dWindowMean;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowMean = AMNoValue();
-            m_dWindowSum = 0.0;
-            m_nWindowCount = 0;
-        }
-        if (PAMFlags::IsBoundary(nFlags)) {
-            if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-                m_nWindowCount += m_stroke.nCounting;
-                m_dWindowSum += m_stroke.dSum;
-                m_dWindowMean = m_dWindowSum / m_nWindowCount;
-            }
-            m_stroke.Clear();
-        }
-    } else if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags))
-            m_dCurrentValue = m_stroke.Mean();
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0) * m_dLeverFactor, m_dForceMargin);
-    CMOPAM::Step();
+    if (IsTimeMode())
+        m_window.Add(m_stroke);
+    else
+        m_dCurrentValue = m_stroke.Mean();
 }
 
 void CMOPAM_ForcePerStroke::Reset()
 {
-    m_stroke.Clear();
-    m_dWindowSum = 0.0;
-    m_nWindowCount = 0;
-    m_dWindowMean = AMNoValue();
-    CMOPAM::Reset();
+    m_window.Clear();
+    CMOPAM_StrokeForce::Reset();
 }
 
-void CMOPAM_ForceAverage::BindInputs(CInitValues* pInitValues)
+void CMOPAM_ForceAverage::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_session.dMean;
 }
 
-void CMOPAM_ForceAverage::LoadDeviceConstant()
+void CMOPAM_ForceAverage::OnRestart()
 {
-    m_dForceMargin = LoadForceMargin();
+    m_session.ClearSums();
 }
 
-void CMOPAM_ForceAverage::Step()
+void CMOPAM_ForceAverage::OnStrokeEnd()
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = m_dSessionMean;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsRestart(nFlags)) {
-            m_dSessionSum = 0.0;
-            m_nSessionCount = 0;
-        }
-        if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-            m_nSessionCount += m_stroke.nCounting;
-            m_dSessionSum += m_stroke.dSum;
-            m_dSessionMean = m_dSessionSum / m_nSessionCount;
-            if (!bTimeMode)
-                m_dCurrentValue = m_dSessionMean;
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0) * m_dLeverFactor, m_dForceMargin);
-    CMOPAM::Step();
+    if (m_session.Add(m_stroke) && !IsTimeMode())
+        m_dCurrentValue = m_session.dMean;
 }
 
 void CMOPAM_ForceAverage::Reset()
 {
-    m_stroke.Clear();
-    m_dSessionSum = 0.0;
-    m_nSessionCount = 0;
-    m_dSessionMean = AMNoValue();
-    CMOPAM::Reset();
+    m_session.Clear();
+    CMOPAM_StrokeForce::Reset();
 }
 
-void CMOPAM_ForcePeak::BindInputs(CInitValues* pInitValues)
+void CMOPAM_ForcePeak::OnStrokeEnd()
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
-}
-
-void CMOPAM_ForcePeak::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_ForcePeak::Step()
-{
-    const int nFlags = DetectorFlags();
-    if (PAMFlags::IsBoundary(nFlags)) {
-        // A stroke without counting samples keeps the value.
-        if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-            const double dMean = m_stroke.Mean();
-            if (dMean > m_dBest)
-                m_dBest = dMean;
-            m_dCurrentValue = m_dBest;
-        }
-        m_stroke.Clear();
+    // A stroke without counting samples keeps the value.
+    if (m_stroke.nCounting > 0) {
+        const double dMean = m_stroke.Mean();
+        if (dMean > m_dBest)
+            m_dBest = dMean;
+        m_dCurrentValue = m_dBest;
     }
-    m_stroke.Take(InputValue(0) * m_dLeverFactor, m_dForceMargin);
-    CMOPAM::Step();
 }
 
 void CMOPAM_ForcePeak::Reset()
 {
-    m_stroke.Clear();
     m_dBest = kNoPeak;
-    CMOPAM::Reset();
+    CMOPAM_StrokeForce::Reset();
 }
 
 void CMOPAM_ForcePeakPerStroke::BindInputs(CInitValues* pInitValues)
 {
     CMOPAM::BindInputs(pInitValues);
     BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
+    m_dLeverFactor = ReadLeverFactor();
 }
 
 void CMOPAM_ForcePeakPerStroke::Step()
@@ -271,78 +152,41 @@ void CMOPAM_ForcePeakPerStroke::Reset()
 
 void CMOPAM_Fstr_Wgt::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
+    CMOPAM_StrokeForce::BindInputs(pInitValues);
     m_dWeight = ReadBodyWeight();
 }
 
-void CMOPAM_Fstr_Wgt::LoadDeviceConstant()
+BOOL CMOPAM_Fstr_Wgt::Gathers() const
 {
-    m_dForceMargin = LoadForceMargin();
+    return !IsTimeMode();
 }
 
-void CMOPAM_Fstr_Wgt::Step()
+void CMOPAM_Fstr_Wgt::OnStrokeEnd()
 {
-    // Time mode gathers nothing: the value stays as the reset left it.
-    if (!IsTimeMode()) {
-        const int nFlags = DetectorFlags();
-        if (PAMFlags::IsBoundary(nFlags)) {
-            if (PAMFlags::IsStrokeEnd(nFlags))
-                m_dCurrentValue = m_stroke.Mean() / m_dWeight;
-            m_stroke.Clear();
-        }
-        m_stroke.Take(InputValue(0) * m_dLeverFactor, m_dForceMargin);
-    }
-    CMOPAM::Step();
-}
-
-void CMOPAM_Fstr_Wgt::Reset()
-{
-    m_stroke.Clear();
-    CMOPAM::Reset();
+    m_dCurrentValue = m_stroke.Mean() / m_dWeight;
 }
 
 // --- Torque --------------------------------------------------------------------
 
 void CMOPAM_TorquePerStroke::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
+    CMOPAM_StrokeForce::BindInputs(pInitValues);
     m_dArm = ReadCrankRadius() / 1000.0;
 }
 
-void CMOPAM_TorquePerStroke::LoadDeviceConstant()
+void CMOPAM_TorquePerStroke::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = AMHasValue(m_window.dMean) ? m_window.dMean * m_dArm : AMNoValue();
+    m_window.Clear();
 }
 
-void CMOPAM_TorquePerStroke::Step()
+void CMOPAM_TorquePerStroke::OnStrokeEnd()
 {
-    const int nFlags = DetectorFlags();
-    if (IsTimeMode()) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = AMHasValue(m_dWindowMean) ? m_dWindowMean * m_dArm : AMNoValue();
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowMean = AMNoValue();
-            m_dWindowSum = 0.0;
-            m_nWindowCount = 0;
-        }
-        if (PAMFlags::IsBoundary(nFlags)) {
-            if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-                m_nWindowCount += m_stroke.nCounting;
-                m_dWindowSum += m_stroke.dSum;
-                m_dWindowMean = m_dWindowSum / m_nWindowCount;
-            }
-            m_stroke.Clear();
-        }
-    } else if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags))
-            m_dCurrentValue = m_stroke.Mean() * m_dArm;
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    if (IsTimeMode())
+        m_window.Add(m_stroke);
+    else
+        m_dCurrentValue = m_stroke.Mean() * m_dArm;
 }
 
 void CMOPAM_TorquePerStroke::FormatPlainValue(CString& strText, double dValue)
@@ -352,105 +196,44 @@ void CMOPAM_TorquePerStroke::FormatPlainValue(CString& strText, double dValue)
 
 void CMOPAM_TorquePerStroke::Reset()
 {
-    m_stroke.Clear();
-    m_dWindowSum = 0.0;
-    m_nWindowCount = 0;
-    m_dWindowMean = AMNoValue();
-    CMOPAM::Reset();
+    m_window.Clear();
+    CMOPAM_StrokeForce::Reset();
 }
 
 void CMOPAM_TorqueAverage::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
+    CMOPAM_StrokeForce::BindInputs(pInitValues);
     m_dArm = ReadCrankRadius() / 1000.0;
 }
 
-void CMOPAM_TorqueAverage::LoadDeviceConstant()
+void CMOPAM_TorqueAverage::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_dArm * m_session.dMean;
 }
 
-void CMOPAM_TorqueAverage::Step()
+void CMOPAM_TorqueAverage::OnRestart()
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = m_dArm * m_dSessionMean;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsRestart(nFlags)) {
-            m_dSessionSum = 0.0;
-            m_nSessionCount = 0;
-        }
-        if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-            m_nSessionCount += m_stroke.nCounting;
-            m_dSessionSum += m_stroke.dSum;
-            m_dSessionMean = m_dSessionSum / m_nSessionCount;
-            if (!bTimeMode)
-                m_dCurrentValue = m_dSessionMean * m_dArm;
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    m_session.ClearSums();
+}
+
+void CMOPAM_TorqueAverage::OnStrokeEnd()
+{
+    if (m_session.Add(m_stroke) && !IsTimeMode())
+        m_dCurrentValue = m_session.dMean * m_dArm;
 }
 
 void CMOPAM_TorqueAverage::Reset()
 {
-    m_stroke.Clear();
-    m_dSessionSum = 0.0;
-    m_nSessionCount = 0;
-    m_dSessionMean = AMNoValue();
-    CMOPAM::Reset();
+    m_session.Clear();
+    CMOPAM_StrokeForce::Reset();
 }
 
 // --- Power ---------------------------------------------------------------------
 
-void CMOPAM_PowerPerStroke_circle::BindInputs(CInitValues* pInitValues)
+double CMOPAM_PowerPerStroke_circle::ValueOf(double dPower, double) const
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_PowerPerStroke_circle::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_PowerPerStroke_circle::Step()
-{
-    const int nFlags = DetectorFlags();
-    if (IsTimeMode()) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_dWindowPower;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowPower = AMNoValue();
-            m_window.Clear();
-        }
-        if (PAMFlags::IsBoundary(nFlags)) {
-            if (PAMFlags::IsStrokeEnd(nFlags)) {
-                // A later stroke without power leaves the window without a value.
-                const PAMStrokePower power =
-                    PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-                if (power.bHasPower) {
-                    m_window.Add(power);
-                    m_dWindowPower = m_window.Power();
-                } else {
-                    m_dWindowPower = AMNoValue();
-                }
-            }
-            m_stroke.Clear();
-        }
-    } else if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            m_dCurrentValue = power.bHasPower ? power.dPower : AMNoValue();
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    return dPower;
 }
 
 void CMOPAM_PowerPerStroke_circle::FormatPlainValue(CString& strText, double dValue)
@@ -458,361 +241,183 @@ void CMOPAM_PowerPerStroke_circle::FormatPlainValue(CString& strText, double dVa
     strText = AMHasValue(dValue) ? DoubleToStr(std::trunc(dValue + 0.5), 10, 0) : CString("0");
 }
 
-void CMOPAM_PowerPerStroke_circle::Reset()
-{
-    m_stroke.Clear();
-    m_window.Clear();
-    m_dWindowPower = AMNoValue();
-    CMOPAM::Reset();
-}
-
 void CMOPAM_PowerPerKgPerStroke_circle::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    CMOPAM_StrokePower::BindInputs(pInitValues);
     m_dWeight = ReadBodyWeight();
 }
 
-void CMOPAM_PowerPerKgPerStroke_circle::LoadDeviceConstant()
+void CMOPAM_PowerPerKgPerStroke_circle::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_window.dPower;
+    m_window.Clear();
 }
 
-void CMOPAM_PowerPerKgPerStroke_circle::Step()
+void CMOPAM_PowerPerKgPerStroke_circle::OnStrokeEnd()
 {
-    const int nFlags = DetectorFlags();
-    if (IsTimeMode()) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_dWindowPower;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowPower = AMNoValue();
-            m_window.Clear();
-        }
-        if (PAMFlags::IsBoundary(nFlags)) {
-            if (PAMFlags::IsStrokeEnd(nFlags)) {
-                const PAMStrokePower power =
-                    PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-                if (power.bHasPower) {
-                    m_window.Add(power);
-                    m_dWindowPower = m_window.Power() / m_dWeight;
-                } else {
-                    m_dWindowPower = AMNoValue();
-                }
-            }
-            m_stroke.Clear();
-        }
-    } else if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            m_dCurrentValue = power.bHasPower ? power.dPower / m_dWeight : AMNoValue();
-        }
-        m_stroke.Clear();
+    const PAMStrokePower power = StrokePower();
+    if (!IsTimeMode()) {
+        m_dCurrentValue = power.bHasPower ? power.dPower / m_dWeight : AMNoValue();
+    } else if (power.bHasPower) {
+        m_window.totals.Add(power);
+        m_window.dPower = m_window.totals.Power() / m_dWeight;
+    } else {
+        m_window.dPower = AMNoValue();
     }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
 }
 
 void CMOPAM_PowerPerKgPerStroke_circle::Reset()
 {
-    m_stroke.Clear();
     m_window.Clear();
-    m_dWindowPower = AMNoValue();
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
-void CMOPAM_PowerAverage_circle::BindInputs(CInitValues* pInitValues)
+BOOL CMOPAM_PowerAverage_circle::Gathers() const
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    return IsBike(m_nSubDeviceId);
 }
 
-void CMOPAM_PowerAverage_circle::LoadDeviceConstant()
+void CMOPAM_PowerAverage_circle::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_session.restart.Power();
 }
 
-void CMOPAM_PowerAverage_circle::Step()
+void CMOPAM_PowerAverage_circle::OnRestart()
 {
-    if (IsBike(m_nSubDeviceId)) {
-        const int nFlags = DetectorFlags();
-        const BOOL bTimeMode = IsTimeMode();
-        if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_restartTotal.Power();
-        if (PAMFlags::IsBoundary(nFlags)) {
-            // A restart clears only the time mode's totals.
-            if (PAMFlags::IsRestart(nFlags))
-                m_restartTotal.Clear();
-            if (PAMFlags::IsStrokeEnd(nFlags)) {
-                const PAMStrokePower power =
-                    PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-                if (power.bHasPower) {
-                    m_total.Add(power);
-                    m_restartTotal.Add(power);
-                    if (!bTimeMode)
-                        m_dCurrentValue = m_total.Power();
-                }
-            }
-            m_stroke.Clear();
-        }
-        m_stroke.Take(InputValue(0), m_dForceMargin);
-    }
-    CMOPAM::Step();
+    // A restart clears only the time mode's totals.
+    m_session.restart.Clear();
+}
+
+void CMOPAM_PowerAverage_circle::OnStrokeEnd()
+{
+    if (m_session.Add(StrokePower()) && !IsTimeMode())
+        m_dCurrentValue = m_session.total.Power();
 }
 
 void CMOPAM_PowerAverage_circle::Reset()
 {
-    m_stroke.Clear();
-    m_total.Clear();
-    m_restartTotal.Clear();
-    CMOPAM::Reset();
+    m_session.Clear();
+    CMOPAM_StrokePower::Reset();
 }
 
 void CMOPAM_PowerPerKgAverage_circle::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    CMOPAM_StrokePower::BindInputs(pInitValues);
     m_dWeight = ReadBodyWeight();
 }
 
-void CMOPAM_PowerPerKgAverage_circle::LoadDeviceConstant()
+void CMOPAM_PowerPerKgAverage_circle::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_total.Power() / m_dWeight;
 }
 
-void CMOPAM_PowerPerKgAverage_circle::Step()
+void CMOPAM_PowerPerKgAverage_circle::OnRestart()
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
+    m_total.Clear();
+}
+
+void CMOPAM_PowerPerKgAverage_circle::OnStrokeEnd()
+{
+    const PAMStrokePower power = StrokePower();
+    if (!power.bHasPower)
+        return;
+    m_total.Add(power);
+    if (!IsTimeMode())
         m_dCurrentValue = m_total.Power() / m_dWeight;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsRestart(nFlags))
-            m_total.Clear();
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                m_total.Add(power);
-                if (!bTimeMode)
-                    m_dCurrentValue = m_total.Power() / m_dWeight;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
 }
 
 void CMOPAM_PowerPerKgAverage_circle::Reset()
 {
-    m_stroke.Clear();
     m_total.Clear();
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
-void CMOPAM_PowerPeak_circle::BindInputs(CInitValues* pInitValues)
+void CMOPAM_PowerPeak_circle::OnStrokeEnd()
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_PowerPeak_circle::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_PowerPeak_circle::Step()
-{
-    const int nFlags = DetectorFlags();
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                if (power.dPower > m_dBest)
-                    m_dBest = power.dPower;
-                m_dCurrentValue = m_dBest;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    const PAMStrokePower power = StrokePower();
+    if (!power.bHasPower)
+        return;
+    if (power.dPower > m_dBest)
+        m_dBest = power.dPower;
+    m_dCurrentValue = m_dBest;
 }
 
 void CMOPAM_PowerPeak_circle::Reset()
 {
-    m_stroke.Clear();
     m_dBest = kNoPeak;
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
 // --- Work ----------------------------------------------------------------------
 
-void CMOPAM_WorkPerStroke_circle::BindInputs(CInitValues* pInitValues)
+BOOL CMOPAM_WorkPerStroke_circle::Gathers() const
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    return IsBike(m_nSubDeviceId);
 }
 
-void CMOPAM_WorkPerStroke_circle::LoadDeviceConstant()
+double CMOPAM_WorkPerStroke_circle::ValueOf(double dPower, double dSeconds) const
 {
-    m_dForceMargin = LoadForceMargin();
+    return PAMRules::EnergyKcal(dPower, dSeconds) * kJoulePerKcal;
 }
 
-void CMOPAM_WorkPerStroke_circle::Step()
+void CMOPAM_WorkPerStroke_circle::OnWindowFlags(int nFlags)
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (m_nSubDeviceId == kModelA)
-        StepModelA(nFlags, bTimeMode);
-    else if (m_nSubDeviceId == kModelB)
-        StepModelB(nFlags, bTimeMode);
-    CMOPAM::Step();
-}
-
-void CMOPAM_WorkPerStroke_circle::StepModelA(int nFlags, BOOL bTimeMode)
-{
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_window.dWork > 0.0 ? m_window.dWork : AMNoValue();
-        if (PAMFlags::IsWindowEdge(nFlags))
-            m_window.Clear();
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_StrokePowerValue::OnWindowFlags(nFlags);
+        return;
     }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (bTimeMode) {
-                if (power.bHasPower)
-                    m_window.dWork += power.dWork;
-            } else {
-                m_dCurrentValue = power.bHasPower ? power.dWork : AMNoValue();
-            }
-        }
-        m_stroke.Clear();
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_window.totals.dWork > 0.0 ? m_window.totals.dWork : AMNoValue();
+    m_window.totals.Clear();
+}
+
+void CMOPAM_WorkPerStroke_circle::OnStrokeEnd()
+{
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_StrokePowerValue::OnStrokeEnd();
+        return;
     }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
+    const PAMStrokePower power = StrokePower();
+    if (!IsTimeMode())
+        m_dCurrentValue = power.bHasPower ? power.dWork : AMNoValue();
+    else if (power.bHasPower)
+        m_window.totals.dWork += power.dWork;
 }
 
-void CMOPAM_WorkPerStroke_circle::StepModelB(int nFlags, BOOL bTimeMode)
+BOOL CMOPAM_WorkAverage_circle::Gathers() const
 {
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = PAMRules::EnergyKcal(m_dWindowPower, m_window.dTime) * kJoulePerKcal;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowPower = AMNoValue();
-            m_window.Clear();
-        }
+    return IsBike(m_nSubDeviceId);
+}
+
+double CMOPAM_WorkAverage_circle::ValueOf(double dPower, double dSeconds) const
+{
+    return PAMRules::EnergyKcal(dPower, dSeconds) * kKiloJoulePerKcal;
+}
+
+void CMOPAM_WorkAverage_circle::OnWindowFlags(int nFlags)
+{
+    if (m_nSubDeviceId != kModelA)
+        CMOPAM_SessionPowerValue::OnWindowFlags(nFlags);
+    else if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_session.restart.dWork / 1000.0;
+}
+
+void CMOPAM_WorkAverage_circle::OnStrokeEnd()
+{
+    if (m_nSubDeviceId != kModelA) {
+        CMOPAM_SessionPowerValue::OnStrokeEnd();
+        return;
     }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (bTimeMode) {
-                if (power.bHasPower) {
-                    m_window.Add(power);
-                    m_dWindowPower = m_window.Power();
-                } else {
-                    m_dWindowPower = AMNoValue();
-                }
-            } else {
-                m_dCurrentValue =
-                    power.bHasPower ? PAMRules::EnergyKcal(power.dPower, power.dTime) * kJoulePerKcal : AMNoValue();
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-}
-
-void CMOPAM_WorkPerStroke_circle::Reset()
-{
-    m_stroke.Clear();
-    m_window.Clear();
-    m_dWindowPower = AMNoValue();
-    CMOPAM::Reset();
-}
-
-void CMOPAM_WorkAverage_circle::BindInputs(CInitValues* pInitValues)
-{
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_WorkAverage_circle::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_WorkAverage_circle::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (m_nSubDeviceId == kModelA)
-        StepModelA(nFlags, bTimeMode);
-    else if (m_nSubDeviceId == kModelB)
-        StepModelB(nFlags, bTimeMode);
-    CMOPAM::Step();
-}
-
-void CMOPAM_WorkAverage_circle::StepModelA(int nFlags, BOOL bTimeMode)
-{
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = m_restartTotal.dWork / 1000.0;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        // A restart clears only the time mode's total.
-        if (PAMFlags::IsRestart(nFlags))
-            m_restartTotal.Clear();
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                m_total.dWork += power.dWork;
-                m_restartTotal.dWork += power.dWork;
-                if (!bTimeMode)
-                    m_dCurrentValue = m_total.dWork / 1000.0;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-}
-
-void CMOPAM_WorkAverage_circle::StepModelB(int nFlags, BOOL bTimeMode)
-{
-    // Kilojoules from kilocalories.
-    constexpr double kKiloJoulePerKcal = 4.1868;
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PAMRules::EnergyKcal(m_dRestartMeanPower, m_restartTotal.dTime) * kKiloJoulePerKcal;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsRestart(nFlags))
-            m_restartTotal.Clear();
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                m_total.Add(power);
-                m_restartTotal.Add(power);
-                m_dMeanPower = m_total.Power();
-                m_dRestartMeanPower = m_restartTotal.Power();
-                if (!bTimeMode)
-                    m_dCurrentValue = PAMRules::EnergyKcal(m_dMeanPower, m_total.dTime) * kKiloJoulePerKcal;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-}
-
-void CMOPAM_WorkAverage_circle::Reset()
-{
-    m_stroke.Clear();
-    m_total.Clear();
-    m_restartTotal.Clear();
-    m_dMeanPower = AMNoValue();
-    m_dRestartMeanPower = AMNoValue();
-    CMOPAM::Reset();
+    const PAMStrokePower power = StrokePower();
+    if (!power.bHasPower)
+        return;
+    m_session.total.dWork += power.dWork;
+    m_session.restart.dWork += power.dWork;
+    if (!IsTimeMode())
+        m_dCurrentValue = m_session.total.dWork / 1000.0;
 }
 
 // --- Angle at the force peak -----------------------------------------------------
@@ -821,7 +426,7 @@ void CMOPAM_AngleToForcePeak::BindInputs(CInitValues* pInitValues)
 {
     CMOPAM::BindInputs(pInitValues);
     BindInputContainers();
-    m_dLeverFactor = LeverFactor(m_pFile, m_pPerson, m_pInputContainer1, m_nSubGroup);
+    m_dLeverFactor = ReadLeverFactor();
 }
 
 void CMOPAM_AngleToForcePeak::LoadDeviceConstant()

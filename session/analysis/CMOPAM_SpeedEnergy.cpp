@@ -61,33 +61,33 @@ void LoadSpecialFields(CMorvexObj* pFileObject, CMorvexObj* pPersonObject)
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CMOPAM_CaloriesPerStroke_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_CaloriesAverage_circle, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_Velocity_Bike, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_CaloriesPerStroke_circle, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_CaloriesAverage_circle, CMOPAM_SessionPowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_Velocity_Bike, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_VelocityAVR, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_VelocityAVR_Bike, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_VelocityAVR_Bike, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_DistanceTotal, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_DistanceTotalBike, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_DistanceTotalBike, CMOPAM_StrokePower)
 IMPLEMENT_DYNCREATE(CMOPAM_DistancePerStroke, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_DistancePerStrokeBike, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyPerStrokeBike, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyAverageBike, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000m_Bike, CMOPAM)
-IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike, CMOPAM)
+IMPLEMENT_DYNCREATE(CMOPAM_DistancePerStrokeBike, CMOPAM_StrokePower)
+IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyPerStrokeBike, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_EfficiencyAverageBike, CMOPAM_StrokeForce)
+IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000m_Bike, CMOPAM_StrokePowerValue)
+IMPLEMENT_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike, CMOPAM_SessionPowerValue)
 
-CMOPAM_CaloriesPerStroke_circle::CMOPAM_CaloriesPerStroke_circle() : CMOPAM(9011, AM_UPDATE_STROKE, 1) {}
-CMOPAM_CaloriesAverage_circle::CMOPAM_CaloriesAverage_circle() : CMOPAM(9012, AM_UPDATE_STROKE, 1) {}
-CMOPAM_Velocity_Bike::CMOPAM_Velocity_Bike() : CMOPAM(9068, AM_UPDATE_STROKE, 1) {}
+CMOPAM_CaloriesPerStroke_circle::CMOPAM_CaloriesPerStroke_circle() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_CaloriesAverage_circle::CMOPAM_CaloriesAverage_circle() : CMOPAM_SessionPowerValue(TypeId) {}
+CMOPAM_Velocity_Bike::CMOPAM_Velocity_Bike() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_VelocityAVR::CMOPAM_VelocityAVR() : CMOPAM(9069, AM_UPDATE_STROKE, 1) {}
-CMOPAM_VelocityAVR_Bike::CMOPAM_VelocityAVR_Bike() : CMOPAM(9070, AM_UPDATE_STROKE, 1) {}
+CMOPAM_VelocityAVR_Bike::CMOPAM_VelocityAVR_Bike() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_DistanceTotal::CMOPAM_DistanceTotal() : CMOPAM(9095, AM_UPDATE_STROKE, 1) {}
-CMOPAM_DistanceTotalBike::CMOPAM_DistanceTotalBike() : CMOPAM(9096, AM_UPDATE_STROKE, 1) {}
+CMOPAM_DistanceTotalBike::CMOPAM_DistanceTotalBike() : CMOPAM_StrokePower(TypeId) {}
 CMOPAM_DistancePerStroke::CMOPAM_DistancePerStroke() : CMOPAM(9097, AM_UPDATE_STROKE, 1) {}
-CMOPAM_DistancePerStrokeBike::CMOPAM_DistancePerStrokeBike() : CMOPAM(9098, AM_UPDATE_STROKE, 1) {}
-CMOPAM_EfficiencyPerStrokeBike::CMOPAM_EfficiencyPerStrokeBike() : CMOPAM(9126, AM_UPDATE_STROKE, 1) {}
-CMOPAM_EfficiencyAverageBike::CMOPAM_EfficiencyAverageBike() : CMOPAM(9127, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PacePer1000m_Bike::CMOPAM_PacePer1000m_Bike() : CMOPAM(9130, AM_UPDATE_STROKE, 1) {}
-CMOPAM_PacePer1000mAvr_Bike::CMOPAM_PacePer1000mAvr_Bike() : CMOPAM(9131, AM_UPDATE_STROKE, 1) {}
+CMOPAM_DistancePerStrokeBike::CMOPAM_DistancePerStrokeBike() : CMOPAM_StrokePower(TypeId) {}
+CMOPAM_EfficiencyPerStrokeBike::CMOPAM_EfficiencyPerStrokeBike() : CMOPAM_StrokeForce(TypeId, FALSE) {}
+CMOPAM_EfficiencyAverageBike::CMOPAM_EfficiencyAverageBike() : CMOPAM_StrokeForce(TypeId, FALSE) {}
+CMOPAM_PacePer1000m_Bike::CMOPAM_PacePer1000m_Bike() : CMOPAM_StrokePowerValue(TypeId) {}
+CMOPAM_PacePer1000mAvr_Bike::CMOPAM_PacePer1000mAvr_Bike() : CMOPAM_SessionPowerValue(TypeId) {}
 
 // --- Velocity input ------------------------------------------------------------
 
@@ -182,87 +182,47 @@ void CMOPAM_VelocityAVR::Reset()
 
 // --- Distance and speed of the bike ----------------------------------------------
 
-void CMOPAM_DistancePerStrokeBike::BindInputs(CInitValues* pInitValues)
+void CMOPAM_DistancePerStrokeBike::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = m_dWindowDistance;
+    m_dWindowDistance = AMNoValue();
 }
 
-void CMOPAM_DistancePerStrokeBike::LoadDeviceConstant()
+void CMOPAM_DistancePerStrokeBike::OnStrokeEnd()
 {
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_DistancePerStrokeBike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = m_dWindowDistance;
-        if (PAMFlags::IsWindowEdge(nFlags))
-            m_dWindowDistance = AMNoValue();
-    }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            // A stroke without power keeps the last distance.
-            const BikeStroke stroke =
-                BikeStrokeOf(PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll)));
-            if (stroke.power.bHasPower) {
-                if (bTimeMode)
-                    m_dWindowDistance = stroke.dDistance + Or0(m_dWindowDistance);
-                else
-                    m_dCurrentValue = stroke.dDistance;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    // A stroke without power keeps the last distance.
+    const BikeStroke stroke = BikeStrokeOf(StrokePower());
+    if (!stroke.power.bHasPower)
+        return;
+    if (IsTimeMode())
+        m_dWindowDistance = stroke.dDistance + Or0(m_dWindowDistance);
+    else
+        m_dCurrentValue = stroke.dDistance;
 }
 
 void CMOPAM_DistancePerStrokeBike::Reset()
 {
-    m_stroke.Clear();
     m_dWindowDistance = AMNoValue();
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
-void CMOPAM_DistanceTotalBike::BindInputs(CInitValues* pInitValues)
+void CMOPAM_DistanceTotalBike::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_DistanceTotalBike::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_DistanceTotalBike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
     // Never cleared at a window's end.
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = m_dTotal;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const BikeStroke stroke =
-                BikeStrokeOf(PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll)));
-            if (stroke.power.bHasPower) {
-                if (bTimeMode)
-                    m_dTotal = stroke.dDistance + Or0(m_dTotal);
-                else
-                    m_dCurrentValue = stroke.dDistance + Or0(m_dCurrentValue);
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+}
+
+void CMOPAM_DistanceTotalBike::OnStrokeEnd()
+{
+    const BikeStroke stroke = BikeStrokeOf(StrokePower());
+    if (!stroke.power.bHasPower)
+        return;
+    if (IsTimeMode())
+        m_dTotal = stroke.dDistance + Or0(m_dTotal);
+    else
+        m_dCurrentValue = stroke.dDistance + Or0(m_dCurrentValue);
 }
 
 void CMOPAM_DistanceTotalBike::FormatPlainValue(CString& strText, double dValue)
@@ -272,51 +232,28 @@ void CMOPAM_DistanceTotalBike::FormatPlainValue(CString& strText, double dValue)
 
 void CMOPAM_DistanceTotalBike::Reset()
 {
-    m_stroke.Clear();
     m_dTotal = AMNoValue();
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
-void CMOPAM_Velocity_Bike::BindInputs(CInitValues* pInitValues)
+void CMOPAM_Velocity_Bike::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    if (PAMFlags::IsWindowEnd(nFlags))
+        m_dCurrentValue = 3.6 * m_dDistanceSum / m_dTimeSum;
+    m_dTimeSum = 0.0;
+    m_dDistanceSum = 0.0;
 }
 
-void CMOPAM_Velocity_Bike::LoadDeviceConstant()
+void CMOPAM_Velocity_Bike::OnStrokeEnd()
 {
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_Velocity_Bike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = 3.6 * m_dDistanceSum / m_dTimeSum;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dTimeSum = 0.0;
-            m_dDistanceSum = 0.0;
-        }
+    const BikeStroke stroke = BikeStrokeOf(StrokePower());
+    // In stroke mode the sums run over the session for model B's average.
+    if (stroke.power.bHasPower) {
+        m_dTimeSum += stroke.power.dTime;
+        m_dDistanceSum += stroke.dDistance;
     }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const BikeStroke stroke =
-                BikeStrokeOf(PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll)));
-            // In stroke mode the sums run over the session for model B's average.
-            if (stroke.power.bHasPower) {
-                m_dTimeSum += stroke.power.dTime;
-                m_dDistanceSum += stroke.dDistance;
-            }
-            if (!bTimeMode)
-                m_dCurrentValue = stroke.power.bHasPower ? stroke.dSpeed : AMNoValue();
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    if (!IsTimeMode())
+        m_dCurrentValue = stroke.power.bHasPower ? stroke.dSpeed : AMNoValue();
 }
 
 void CMOPAM_Velocity_Bike::FormatPlainValue(CString& strText, double dValue)
@@ -326,10 +263,9 @@ void CMOPAM_Velocity_Bike::FormatPlainValue(CString& strText, double dValue)
 
 void CMOPAM_Velocity_Bike::Reset()
 {
-    m_stroke.Clear();
     m_dTimeSum = 0.0;
     m_dDistanceSum = 0.0;
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
 void CMOPAM_Velocity_Bike::UpdateAverage()
@@ -340,363 +276,145 @@ void CMOPAM_Velocity_Bike::UpdateAverage()
         CMOPAM::UpdateAverage();
 }
 
-void CMOPAM_VelocityAVR_Bike::BindInputs(CInitValues* pInitValues)
+void CMOPAM_VelocityAVR_Bike::OnWindowFlags(int nFlags)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_VelocityAVR_Bike::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_VelocityAVR_Bike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
     // Nothing is cleared at a window's end.
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
+    if (PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = 3.6 * m_dTotalDistance / m_dTotalTime;
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const BikeStroke stroke =
-                BikeStrokeOf(PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll)));
-            if (stroke.power.bHasPower) {
-                m_dTotalTime += stroke.power.dTime;
-                if (!bTimeMode && !AMHasValue(m_dCurrentValue))
-                    m_dTotalDistance = stroke.dDistance;
-                else
-                    m_dTotalDistance += stroke.dDistance;
-                if (!bTimeMode)
-                    m_dCurrentValue = 3.6 * m_dTotalDistance / m_dTotalTime;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+}
+
+void CMOPAM_VelocityAVR_Bike::OnStrokeEnd()
+{
+    const BikeStroke stroke = BikeStrokeOf(StrokePower());
+    if (!stroke.power.bHasPower)
+        return;
+    const BOOL bTimeMode = IsTimeMode();
+    m_dTotalTime += stroke.power.dTime;
+    if (!bTimeMode && !AMHasValue(m_dCurrentValue))
+        m_dTotalDistance = stroke.dDistance;
+    else
+        m_dTotalDistance += stroke.dDistance;
+    if (!bTimeMode)
+        m_dCurrentValue = 3.6 * m_dTotalDistance / m_dTotalTime;
 }
 
 void CMOPAM_VelocityAVR_Bike::Reset()
 {
-    m_stroke.Clear();
     m_dTotalTime = 0.0;
     m_dTotalDistance = 0.0;
-    CMOPAM::Reset();
+    CMOPAM_StrokePower::Reset();
 }
 
 // --- Pace ------------------------------------------------------------------------
 
-void CMOPAM_PacePer1000m_Bike::BindInputs(CInitValues* pInitValues)
+double CMOPAM_PacePer1000m_Bike::ValueOf(double dPower, double) const
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    return PaceOf(dPower);
 }
 
-void CMOPAM_PacePer1000m_Bike::LoadDeviceConstant()
+double CMOPAM_PacePer1000mAvr_Bike::ValueOf(double dPower, double) const
 {
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_PacePer1000m_Bike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = PaceOf(m_dWindowPower);
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowPower = AMNoValue();
-            m_window.Clear();
-        }
-    }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (bTimeMode) {
-                if (power.bHasPower) {
-                    m_window.Add(power);
-                    m_dWindowPower = m_window.Power();
-                } else {
-                    m_dWindowPower = AMNoValue();
-                }
-            } else {
-                m_dCurrentValue = power.bHasPower ? PaceOf(power.dPower) : AMNoValue();
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
-}
-
-void CMOPAM_PacePer1000m_Bike::Reset()
-{
-    m_stroke.Clear();
-    m_window.Clear();
-    m_dWindowPower = AMNoValue();
-    CMOPAM::Reset();
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::BindInputs(CInitValues* pInitValues)
-{
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PaceOf(m_dRestartMeanPower);
-    if (PAMFlags::IsBoundary(nFlags)) {
-        // A restart clears only the time mode's totals.
-        if (PAMFlags::IsRestart(nFlags))
-            m_restartTotal.Clear();
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                m_total.Add(power);
-                m_restartTotal.Add(power);
-                m_dMeanPower = m_total.Power();
-                m_dRestartMeanPower = m_restartTotal.Power();
-                if (!bTimeMode)
-                    m_dCurrentValue = PaceOf(m_dMeanPower);
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
-}
-
-void CMOPAM_PacePer1000mAvr_Bike::Reset()
-{
-    m_stroke.Clear();
-    m_total.Clear();
-    m_restartTotal.Clear();
-    m_dMeanPower = AMNoValue();
-    m_dRestartMeanPower = AMNoValue();
-    CMOPAM::Reset();
+    return PaceOf(dPower);
 }
 
 // --- Energy ----------------------------------------------------------------------
 
-void CMOPAM_CaloriesPerStroke_circle::BindInputs(CInitValues* pInitValues)
+double CMOPAM_CaloriesPerStroke_circle::ValueOf(double dPower, double dSeconds) const
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
+    return PAMRules::EnergyKcal(dPower, dSeconds) * 1000.0;
 }
 
-void CMOPAM_CaloriesPerStroke_circle::LoadDeviceConstant()
+double CMOPAM_CaloriesAverage_circle::ValueOf(double dPower, double dSeconds) const
 {
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_CaloriesPerStroke_circle::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode) {
-        if (PAMFlags::IsWindowEnd(nFlags))
-            m_dCurrentValue = PAMRules::EnergyKcal(m_dWindowPower, m_window.dTime) * 1000.0;
-        if (PAMFlags::IsWindowEdge(nFlags)) {
-            m_dWindowPower = AMNoValue();
-            m_window.Clear();
-        }
-    }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (bTimeMode) {
-                if (power.bHasPower) {
-                    m_window.Add(power);
-                    m_dWindowPower = m_window.Power();
-                } else {
-                    m_dWindowPower = AMNoValue();
-                }
-            } else {
-                m_dCurrentValue =
-                    power.bHasPower ? PAMRules::EnergyKcal(power.dPower, power.dTime) * 1000.0 : AMNoValue();
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
-}
-
-void CMOPAM_CaloriesPerStroke_circle::Reset()
-{
-    m_stroke.Clear();
-    m_window.Clear();
-    m_dWindowPower = AMNoValue();
-    CMOPAM::Reset();
-}
-
-void CMOPAM_CaloriesAverage_circle::BindInputs(CInitValues* pInitValues)
-{
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
-    m_dCircumference = PAMRules::Circumference(ReadCrankRadius());
-}
-
-void CMOPAM_CaloriesAverage_circle::LoadDeviceConstant()
-{
-    m_dForceMargin = LoadForceMargin();
-}
-
-void CMOPAM_CaloriesAverage_circle::Step()
-{
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
-        m_dCurrentValue = PAMRules::EnergyKcal(m_dRestartMeanPower, m_restartTotal.dTime);
-    if (PAMFlags::IsBoundary(nFlags)) {
-        // A restart clears only the time mode's totals.
-        if (PAMFlags::IsRestart(nFlags))
-            m_restartTotal.Clear();
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const PAMStrokePower power = PAMPowerOfStroke(m_stroke, m_dCircumference, StrokeDuration(m_stroke.nAll));
-            if (power.bHasPower) {
-                m_total.Add(power);
-                m_restartTotal.Add(power);
-                m_dMeanPower = m_total.Power();
-                m_dRestartMeanPower = m_restartTotal.Power();
-                if (!bTimeMode)
-                    m_dCurrentValue = PAMRules::EnergyKcal(m_dMeanPower, m_total.dTime);
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
+    return PAMRules::EnergyKcal(dPower, dSeconds);
 }
 
 void CMOPAM_CaloriesAverage_circle::Reset()
 {
-    m_stroke.Clear();
-    m_total.Clear();
-    m_restartTotal.Clear();
+    CMOPAM_SessionPowerValue::Reset();
     // A window before the first stroke with power shows 0 kcal.
-    m_dMeanPower = 0.0;
-    m_dRestartMeanPower = 0.0;
-    CMOPAM::Reset();
+    m_session.dMeanPower = 0.0;
+    m_session.dRestartMeanPower = 0.0;
 }
 
 // --- Efficiency ------------------------------------------------------------------
 
 void CMOPAM_EfficiencyPerStrokeBike::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
+    CMOPAM_StrokeForce::BindInputs(pInitValues);
     LoadSpecialFields(m_pFile, m_pPerson);
 }
 
-void CMOPAM_EfficiencyPerStrokeBike::LoadDeviceConstant()
+void CMOPAM_EfficiencyPerStrokeBike::OnWindowFlags(int)
 {
-    m_dForceMargin = LoadForceMargin();
+    m_dCurrentValue = m_nWindowCount > 0 ? m_dWindowSum / m_nWindowCount : AMNoValue();
+    m_dWindowSum = 0.0;
+    m_nWindowCount = 0;
 }
 
-void CMOPAM_EfficiencyPerStrokeBike::Step()
+void CMOPAM_EfficiencyPerStrokeBike::OnStrokeEnd()
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode && PAMFlags::IsWindowEdge(nFlags)) {
-        m_dCurrentValue = m_nWindowCount > 0 ? m_dWindowSum / m_nWindowCount : AMNoValue();
-        m_dWindowSum = 0.0;
-        m_nWindowCount = 0;
+    const double dEfficiency = m_stroke.nCounting > 0 ? 100.0 * m_stroke.Mean() / m_stroke.dPeak : AMNoValue();
+    if (!IsTimeMode()) {
+        m_dCurrentValue = dEfficiency;
+    } else if (m_stroke.nCounting > 0) {
+        ++m_nWindowCount;
+        m_dWindowSum += dEfficiency;
     }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (PAMFlags::IsStrokeEnd(nFlags)) {
-            const double dEfficiency =
-                m_stroke.nCounting > 0 ? 100.0 * m_stroke.Mean() / m_stroke.dPeak : AMNoValue();
-            if (!bTimeMode) {
-                m_dCurrentValue = dEfficiency;
-            } else if (m_stroke.nCounting > 0) {
-                ++m_nWindowCount;
-                m_dWindowSum += dEfficiency;
-            }
-        }
-        m_stroke.Clear();
-    }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
 }
 
 void CMOPAM_EfficiencyPerStrokeBike::Reset()
 {
-    m_stroke.Clear();
     m_dWindowSum = 0.0;
     m_nWindowCount = 0;
-    CMOPAM::Reset();
+    CMOPAM_StrokeForce::Reset();
 }
 
 void CMOPAM_EfficiencyAverageBike::BindInputs(CInitValues* pInitValues)
 {
-    CMOPAM::BindInputs(pInitValues);
-    BindInputContainers();
+    CMOPAM_StrokeForce::BindInputs(pInitValues);
     LoadSpecialFields(m_pFile, m_pPerson);
 }
 
-void CMOPAM_EfficiencyAverageBike::LoadDeviceConstant()
+void CMOPAM_EfficiencyAverageBike::OnWindowFlags(int nFlags)
 {
-    m_dForceMargin = LoadForceMargin();
+    // Cleared only when the first window starts: the windows show running
+    // session values.
+    if (PAMFlags::IsFirstWindow(nFlags)) {
+        m_dTimeWeighted = 0.0;
+        m_nTimeSamples = 0;
+    }
+    m_dCurrentValue = m_nTimeSamples > 0 ? m_dTimeWeighted / m_nTimeSamples : AMNoValue();
 }
 
-void CMOPAM_EfficiencyAverageBike::Step()
+void CMOPAM_EfficiencyAverageBike::OnRestart()
 {
-    const int nFlags = DetectorFlags();
-    const BOOL bTimeMode = IsTimeMode();
-    if (bTimeMode) {
-        // Cleared only when the first window starts: the windows show
-        // running session values.
-        if ((nFlags & PERIODE_TIME_FIRST) != 0) {
-            m_dTimeWeighted = 0.0;
-            m_nTimeSamples = 0;
-        }
-        if (PAMFlags::IsWindowEdge(nFlags))
-            m_dCurrentValue = m_nTimeSamples > 0 ? m_dTimeWeighted / m_nTimeSamples : AMNoValue();
+    if (!IsTimeMode()) {
+        m_dWeighted = 0.0;
+        m_nSamples = 0;
     }
-    if (PAMFlags::IsBoundary(nFlags)) {
-        if (!bTimeMode && PAMFlags::IsRestart(nFlags)) {
-            m_dWeighted = 0.0;
-            m_nSamples = 0;
-        }
-        if (PAMFlags::IsStrokeEnd(nFlags) && m_stroke.nCounting > 0) {
-            const double dWeighted = 100.0 * m_stroke.dSum / m_stroke.dPeak;
-            if (bTimeMode) {
-                m_nTimeSamples += m_stroke.nCounting;
-                m_dTimeWeighted += dWeighted;
-            } else {
-                m_nSamples += m_stroke.nCounting;
-                m_dWeighted += dWeighted;
-                m_dCurrentValue = m_dWeighted / m_nSamples;
-            }
-        }
-        m_stroke.Clear();
+}
+
+void CMOPAM_EfficiencyAverageBike::OnStrokeEnd()
+{
+    if (m_stroke.nCounting <= 0)
+        return;
+    const double dWeighted = 100.0 * m_stroke.dSum / m_stroke.dPeak;
+    if (IsTimeMode()) {
+        m_nTimeSamples += m_stroke.nCounting;
+        m_dTimeWeighted += dWeighted;
+    } else {
+        m_nSamples += m_stroke.nCounting;
+        m_dWeighted += dWeighted;
+        m_dCurrentValue = m_dWeighted / m_nSamples;
     }
-    m_stroke.Take(InputValue(0), m_dForceMargin);
-    CMOPAM::Step();
 }
 
 void CMOPAM_EfficiencyAverageBike::Reset()
 {
-    m_stroke.Clear();
     m_dWeighted = 0.0;
     m_nSamples = 0;
     m_dTimeWeighted = 0.0;
     m_nTimeSamples = 0;
-    CMOPAM::Reset();
+    CMOPAM_StrokeForce::Reset();
 }

@@ -4,7 +4,7 @@
 // circle and derive speed, distance, pace and energy from it; three
 // members integrate or average a velocity input of other devices.
 
-#include "session/analysis/CMOPAM_ForcePower.h"
+#include "session/analysis/CMOPAM_StrokeForce.h"
 
 // Distance of each stroke from a velocity input (input unit × s); not for
 // model A, stroke mode only.
@@ -59,187 +59,140 @@ private:
 };
 
 // Distance of each stroke at its bike speed (m).
-class CMOPAM_DistancePerStrokeBike : public CMOPAM {
+class CMOPAM_DistancePerStrokeBike : public CMOPAM_StrokePower {
     DECLARE_DYNCREATE(CMOPAM_DistancePerStrokeBike)
 
 public:
     static constexpr int TypeId = 9098;
     CMOPAM_DistancePerStrokeBike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     void Reset() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
     double m_dWindowDistance = 0.0;
 };
 
 // Distance since the start (m).
-class CMOPAM_DistanceTotalBike : public CMOPAM {
+class CMOPAM_DistanceTotalBike : public CMOPAM_StrokePower {
     DECLARE_DYNCREATE(CMOPAM_DistanceTotalBike)
 
 public:
     static constexpr int TypeId = 9096;
     CMOPAM_DistanceTotalBike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     // Three decimals; "0.000" for no value.
     void FormatPlainValue(CString& strText, double dValue) override;
     void Reset() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
     // The time mode's running total.
     double m_dTotal = 0.0;
 };
 
 // Bike speed of each stroke, in time mode of each window (km/h, shown as
 // m/s).
-class CMOPAM_Velocity_Bike : public CMOPAM {
+class CMOPAM_Velocity_Bike : public CMOPAM_StrokePower {
     DECLARE_DYNCREATE(CMOPAM_Velocity_Bike)
 
 public:
     static constexpr int TypeId = 9068;
     CMOPAM_Velocity_Bike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     // The speed in m/s with three decimals; "0.000" for no value.
     void FormatPlainValue(CString& strText, double dValue) override;
     void Reset() override;
     // Model B: the distance over the time of every stroke with power.
     void UpdateAverage() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
     double m_dTimeSum = 0.0;
     double m_dDistanceSum = 0.0;
 };
 
 // Mean speed since the start (km/h).
-class CMOPAM_VelocityAVR_Bike : public CMOPAM {
+class CMOPAM_VelocityAVR_Bike : public CMOPAM_StrokePower {
     DECLARE_DYNCREATE(CMOPAM_VelocityAVR_Bike)
 
 public:
     static constexpr int TypeId = 9070;
     CMOPAM_VelocityAVR_Bike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     void Reset() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
     double m_dTotalTime = 0.0;
     double m_dTotalDistance = 0.0;
 };
 
 // Time for 1000 m at each stroke's speed (ms).
-class CMOPAM_PacePer1000m_Bike : public CMOPAM {
+class CMOPAM_PacePer1000m_Bike : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_PacePer1000m_Bike)
 
 public:
     static constexpr int TypeId = 9130;
     CMOPAM_PacePer1000m_Bike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
-    void Reset() override;
-
-private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
-    PAMWorkTotals m_window;
-    double m_dWindowPower = 0.0;
+protected:
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Time for 1000 m at the mean power since the start (ms).
-class CMOPAM_PacePer1000mAvr_Bike : public CMOPAM {
+class CMOPAM_PacePer1000mAvr_Bike : public CMOPAM_SessionPowerValue {
     DECLARE_DYNCREATE(CMOPAM_PacePer1000mAvr_Bike)
 
 public:
     static constexpr int TypeId = 9131;
     CMOPAM_PacePer1000mAvr_Bike();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
-    void Reset() override;
-
-private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
-    // Since the reset; the time mode's since the last restart.
-    PAMWorkTotals m_total;
-    PAMWorkTotals m_restartTotal;
-    double m_dMeanPower = 0.0;
-    double m_dRestartMeanPower = 0.0;
+protected:
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Energy of each stroke (cal).
-class CMOPAM_CaloriesPerStroke_circle : public CMOPAM {
+class CMOPAM_CaloriesPerStroke_circle : public CMOPAM_StrokePowerValue {
     DECLARE_DYNCREATE(CMOPAM_CaloriesPerStroke_circle)
 
 public:
     static constexpr int TypeId = 9011;
     CMOPAM_CaloriesPerStroke_circle();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
-    void Reset() override;
-
-private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
-    PAMWorkTotals m_window;
-    double m_dWindowPower = 0.0;
+protected:
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Energy since the start (kcal).
-class CMOPAM_CaloriesAverage_circle : public CMOPAM {
+class CMOPAM_CaloriesAverage_circle : public CMOPAM_SessionPowerValue {
     DECLARE_DYNCREATE(CMOPAM_CaloriesAverage_circle)
 
 public:
     static constexpr int TypeId = 9012;
     CMOPAM_CaloriesAverage_circle();
 
-    void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
+    // The means start at 0, not at no value.
     void Reset() override;
 
-private:
-    double m_dForceMargin = 0.0;
-    double m_dCircumference = 0.0;
-    PAMStrokeSums m_stroke;
-    // Since the reset; the time mode's since the last restart.
-    PAMWorkTotals m_total;
-    PAMWorkTotals m_restartTotal;
-    double m_dMeanPower = 0.0;
-    double m_dRestartMeanPower = 0.0;
+protected:
+    double ValueOf(double dPower, double dSeconds) const override;
 };
 
 // Mean counting force over the peak force of each stroke (%).
-class CMOPAM_EfficiencyPerStrokeBike : public CMOPAM {
+class CMOPAM_EfficiencyPerStrokeBike : public CMOPAM_StrokeForce {
     DECLARE_DYNCREATE(CMOPAM_EfficiencyPerStrokeBike)
 
 public:
@@ -247,20 +200,20 @@ public:
     CMOPAM_EfficiencyPerStrokeBike();
 
     void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     void Reset() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    PAMStrokeSums m_stroke;
     double m_dWindowSum = 0.0;
     int m_nWindowCount = 0;
 };
 
 // The stroke efficiencies of the session, weighted by their counting
 // samples (%).
-class CMOPAM_EfficiencyAverageBike : public CMOPAM {
+class CMOPAM_EfficiencyAverageBike : public CMOPAM_StrokeForce {
     DECLARE_DYNCREATE(CMOPAM_EfficiencyAverageBike)
 
 public:
@@ -268,13 +221,14 @@ public:
     CMOPAM_EfficiencyAverageBike();
 
     void BindInputs(CInitValues* pInitValues) override;
-    void LoadDeviceConstant() override;
-    void Step() override;
     void Reset() override;
 
+protected:
+    void OnWindowFlags(int nFlags) override;
+    void OnRestart() override;
+    void OnStrokeEnd() override;
+
 private:
-    double m_dForceMargin = 0.0;
-    PAMStrokeSums m_stroke;
     // A: the weighted efficiencies, N: their counting samples; the time
     // mode keeps its own pair.
     double m_dWeighted = 0.0;

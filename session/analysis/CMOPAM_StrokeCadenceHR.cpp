@@ -1,6 +1,7 @@
 #include "session/analysis/CMOPAM_StrokeCadenceHR.h"
 
 #include "model/OutputFormats.h"
+#include "session/analysis/PAMStrokeSums.h"
 
 #include <cmath>
 
@@ -24,12 +25,6 @@ namespace {
 constexpr int kModelA = 3;
 constexpr int kModelB = 28;
 
-bool IsStrokeEnd(int nFlags) { return (nFlags & PERIODE_END) != 0; }
-bool IsRestart(int nFlags) { return (nFlags & PERIODE_FIRST_END) != 0; }
-bool IsWindowEnd(int nFlags) { return (nFlags & PERIODE_TIME_TICK) != 0; }
-bool IsStrokeBoundary(int nFlags) { return (nFlags & (PERIODE_END | PERIODE_FIRST_END)) != 0; }
-bool IsWindowBoundary(int nFlags) { return (nFlags & (PERIODE_TIME_TICK | PERIODE_TIME_FIRST)) != 0; }
-
 // Heart-rate readings outside 30 to 240 beats per minute are no readings.
 bool IsValidReading(int nReading) { return nReading >= 30 && nReading <= 240; }
 
@@ -52,15 +47,15 @@ void FormatWholeRate(CString& strText, double dValue)
 void StepCadence(CCadenceCounters& counters, double& dCurrent, int nFlags, BOOL bTimeMode, int nSubDeviceId,
                  double dTimeStep, double dScale)
 {
-    if (bTimeMode && IsWindowBoundary(nFlags)) {
-        if (IsWindowEnd(nFlags))
+    if (bTimeMode && PAMFlags::IsWindowEdge(nFlags)) {
+        if (PAMFlags::IsWindowEnd(nFlags))
             dCurrent = counters.c;
         counters.Ns = 0;
         counters.ks = 0;
         counters.c = AMNoValue();
     }
-    if (IsStrokeBoundary(nFlags)) {
-        if (IsRestart(nFlags)) {
+    if (PAMFlags::IsBoundary(nFlags)) {
+        if (PAMFlags::IsRestart(nFlags)) {
             counters.N = 0;
             counters.k = 0;
         } else {
@@ -144,8 +139,8 @@ CMOPAM_CadencePeak::CMOPAM_CadencePeak() : CMOPAM(TypeId, AM_UPDATE_STROKE, 0) {
 void CMOPAM_CadencePeak::Step()
 {
     const int nFlags = DetectorFlags();
-    if (IsStrokeBoundary(nFlags)) {
-        if (IsStrokeEnd(nFlags)) {
+    if (PAMFlags::IsBoundary(nFlags)) {
+        if (PAMFlags::IsStrokeEnd(nFlags)) {
             m_counters.c = CadenceOf(m_counters.n, GetTimeStep());
             if (!AMHasValue(m_dCurrentValue) || m_counters.c > m_dCurrentValue)
                 m_dCurrentValue = m_counters.c;
@@ -172,12 +167,12 @@ void CMOPAM_CadenceAvr::Step()
     const int nFlags = DetectorFlags();
     const BOOL bTimeMode = IsTimeMode();
     CCadenceCounters& c = m_counters;
-    if (bTimeMode && IsWindowEnd(nFlags))
+    if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
         m_dCurrentValue = c.a;
-    if (IsStrokeBoundary(nFlags)) {
+    if (PAMFlags::IsBoundary(nFlags)) {
         // Model A starts its average again at a restart; the others keep it.
-        const bool bCount = m_nSubDeviceId == kModelA ? !IsRestart(nFlags) : IsStrokeEnd(nFlags);
-        if (m_nSubDeviceId == kModelA && IsRestart(nFlags)) {
+        const bool bCount = m_nSubDeviceId == kModelA ? !PAMFlags::IsRestart(nFlags) : PAMFlags::IsStrokeEnd(nFlags);
+        if (m_nSubDeviceId == kModelA && PAMFlags::IsRestart(nFlags)) {
             c.N = 0;
             c.k = 0;
         }
@@ -238,8 +233,8 @@ void CMOPAM_TimePerStroke::Step()
 {
     if (m_nSubDeviceId != kModelA && !IsTimeMode()) {
         const int nFlags = DetectorFlags();
-        if (IsStrokeBoundary(nFlags)) {
-            if (IsStrokeEnd(nFlags)) {
+        if (PAMFlags::IsBoundary(nFlags)) {
+            if (PAMFlags::IsStrokeEnd(nFlags)) {
                 // Whole milliseconds per base sample, counted in integers.
                 const int nMsPerSample = static_cast<int>(m_dSamplePeriod * 1000.0);
                 m_dCurrentValue = nMsPerSample * m_nSteps * m_nStepFactor;
@@ -266,10 +261,10 @@ void CMOPAM_TimeTotal::Step()
 {
     if (m_nSubDeviceId != kModelA && !IsTimeMode()) {
         const int nFlags = DetectorFlags();
-        if (IsStrokeBoundary(nFlags)) {
-            if (IsRestart(nFlags))
+        if (PAMFlags::IsBoundary(nFlags)) {
+            if (PAMFlags::IsRestart(nFlags))
                 m_nSteps = 0;
-            if (IsStrokeEnd(nFlags))
+            if (PAMFlags::IsStrokeEnd(nFlags))
                 m_dCurrentValue = GetTimeStep() * m_nSteps * 1000.0;
         }
         m_nSteps += 1;
@@ -293,9 +288,9 @@ namespace {
 // time window in time mode, the stroke otherwise.
 bool IsPostProcBoundary(int nFlags, BOOL bTimeMode)
 {
-    return bTimeMode ? IsWindowBoundary(nFlags) : IsStrokeBoundary(nFlags);
+    return bTimeMode ? PAMFlags::IsWindowEdge(nFlags) : PAMFlags::IsBoundary(nFlags);
 }
-bool IsPostProcEnd(int nFlags, BOOL bTimeMode) { return bTimeMode ? IsWindowEnd(nFlags) : IsStrokeEnd(nFlags); }
+bool IsPostProcEnd(int nFlags, BOOL bTimeMode) { return bTimeMode ? PAMFlags::IsWindowEnd(nFlags) : PAMFlags::IsStrokeEnd(nFlags); }
 
 } // namespace
 
@@ -387,14 +382,14 @@ void CMOPAM_HR_Direct::Step()
     const int nReading = FirstRawInput(m_pRawValues, m_inputIndices);
     const bool bValid = IsValidReading(nReading);
     if (bTimeMode) {
-        if (IsWindowBoundary(nFlags)) {
-            if (IsWindowEnd(nFlags))
+        if (PAMFlags::IsWindowEdge(nFlags)) {
+            if (PAMFlags::IsWindowEnd(nFlags))
                 m_dCurrentValue =
                     m_dWindowSum > 0.0 && m_dWindowWeight > 0.0 ? m_dWindowSum / m_dWindowWeight : AMNoValue();
             m_dWindowSum = 0.0;
             m_dWindowWeight = 0.0;
         }
-        if (IsStrokeEnd(nFlags)) {
+        if (PAMFlags::IsStrokeEnd(nFlags)) {
             if (bValid) {
                 if (m_nSubDeviceId == kModelB) {
                     // Each reading weighs as long as its stroke took.
@@ -413,7 +408,7 @@ void CMOPAM_HR_Direct::Step()
             m_nSteps = 0;
         }
     } else if (m_nSubDeviceId == kModelB) {
-        if (IsStrokeEnd(nFlags)) {
+        if (PAMFlags::IsStrokeEnd(nFlags)) {
             m_dCurrentValue = bValid ? nReading : AMNoValue();
             if (bValid) {
                 const double g = GetTimeStep() * m_nSteps;
@@ -422,7 +417,7 @@ void CMOPAM_HR_Direct::Step()
             }
             m_nSteps = 0;
         }
-    } else if (IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) {
+    } else if (PAMFlags::IsStrokeEnd(nFlags) || PAMFlags::IsWindowEnd(nFlags)) {
         m_dCurrentValue = bValid ? nReading : AMNoValue();
         if (bValid) {
             // One beat lasts 60 / reading seconds.
@@ -517,15 +512,15 @@ void CMOPAM_HR_Peak::Step()
     const int nReading = FirstRawInput(m_pRawValues, m_inputIndices);
     const bool bValid = IsValidReading(nReading);
     if (m_nSubDeviceId == kModelA) {
-        if ((IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) && bValid &&
+        if ((PAMFlags::IsStrokeEnd(nFlags) || PAMFlags::IsWindowEnd(nFlags)) && bValid &&
             (!AMHasValue(m_dCurrentValue) || nReading > m_dCurrentValue))
             m_dCurrentValue = nReading;
     } else if (IsTimeMode()) {
-        if (IsWindowEnd(nFlags))
+        if (PAMFlags::IsWindowEnd(nFlags))
             m_dCurrentValue = m_dPeak;
-        if (IsStrokeEnd(nFlags) && bValid && nReading > m_dPeak)
+        if (PAMFlags::IsStrokeEnd(nFlags) && bValid && nReading > m_dPeak)
             m_dPeak = nReading;
-    } else if (IsStrokeEnd(nFlags)) {
+    } else if (PAMFlags::IsStrokeEnd(nFlags)) {
         if (bValid && nReading > m_dPeak)
             m_dPeak = nReading;
         m_dCurrentValue = m_dPeak;
@@ -559,7 +554,7 @@ void CMOPAM_HR_Average::Step()
     const bool bValid = IsValidReading(nReading);
     if (m_nSubDeviceId == kModelA) {
         // Beats over the time they take.
-        if (IsStrokeEnd(nFlags) || IsWindowEnd(nFlags)) {
+        if (PAMFlags::IsStrokeEnd(nFlags) || PAMFlags::IsWindowEnd(nFlags)) {
             if (bValid) {
                 m_nValidReadings += 1;
                 m_dTimeTotal += 60.0 / nReading;
@@ -569,9 +564,9 @@ void CMOPAM_HR_Average::Step()
     } else {
         // Readings weighted by the time of their strokes.
         const BOOL bTimeMode = IsTimeMode();
-        if (bTimeMode && IsWindowEnd(nFlags))
+        if (bTimeMode && PAMFlags::IsWindowEnd(nFlags))
             m_dCurrentValue = m_dWeightedTotal / m_dTimeTotal;
-        if (IsStrokeEnd(nFlags)) {
+        if (PAMFlags::IsStrokeEnd(nFlags)) {
             if (bValid) {
                 const double g = GetTimeStep() * m_nSteps;
                 m_dWeightedTotal += nReading * g;
