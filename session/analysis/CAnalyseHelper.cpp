@@ -270,3 +270,194 @@ SHORT CAnalyseHelper::GetPeriodeSearchTypeCode(LPCTSTR lpszKey)
 {
     return static_cast<SHORT>(PeriodeSearchTypeCode(lpszKey));
 }
+
+// --- Runs over recorded intervals ------------------------------------------------
+
+#include "model/BroadcastUpdate.h"
+#include "platform/base/CProgressBar.h"
+#include "platform/base/UiServices.h"
+#include "session/CMOPFL_GroupPeriodes.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_SignalContainer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kSessionFirstTypeId = 3650, kSessionTypeRange = 49;
+constexpr int kRunCommand = 1;
+constexpr int kRunProgressWidthPercent = 20, kRunProgressMaximum = 100, kRunProgressStep = 5;
+constexpr int kRunProgressSteps = kRunProgressMaximum / kRunProgressStep;
+
+int RunSampleStep(int nSpeed)
+{
+    return nSpeed == 1 ? 5 : nSpeed == 2 ? 10 : 1;
+}
+
+// Stops the watcher however the run is left; a second stop does nothing.
+class RunWatcherGuard {
+public:
+    RunWatcherGuard(CAnalyseHelper& helper, BOOL bStarted) : m_helper(helper), m_bStarted(bStarted) {}
+    ~RunWatcherGuard() { Stop(); }
+    RunWatcherGuard(const RunWatcherGuard&) = delete;
+    RunWatcherGuard& operator=(const RunWatcherGuard&) = delete;
+    void Stop()
+    {
+        if (m_bStarted)
+            m_helper.StopEscWatcher();
+        m_bStarted = FALSE;
+    }
+
+private:
+    CAnalyseHelper& m_helper;
+    BOOL m_bStarted;
+};
+
+// The filtered sample: the mean of the raw samples nIndex - nHalf to nIndex
+// + nHalf, cut at sample 0, at nLast and at the container's end, divided by
+// the samples actually summed so the edges are not pulled toward 0.
+double FilteredSample(const CMOPFL_SignalContainer& container, int nIndex, int nHalf, int nLast)
+{
+    const int nLow = std::max(nIndex - nHalf, 0);
+    const int nHigh = std::min({nIndex + nHalf, nLast, static_cast<int>(container.m_Samples.GetSize()) - 1});
+    if (nLow > nHigh)
+        return 0.0;
+    const short* pSamples = container.m_Samples.GetData();
+    long long nSum = 0;
+    for (int n = nLow; n <= nHigh; ++n)
+        nSum += pSamples[n];
+    return static_cast<double>(nSum) / static_cast<double>(nHigh - nLow + 1);
+}
+
+// What the step's end flags of this sample make of each record's periods.
+void RecordPeriodes(CPeriodesHelper& periodes, int nIndex, BOOL bTimeMode, BOOL bStartsAtFirst)
+{
+    for (int nGroup = 1; nGroup <= periodes.GetMaxGroup(); ++nGroup) {
+        const CMOPFL_GroupPeriodes* pGroup = periodes.GetGroupPeriodes(nGroup);
+        if (pGroup == nullptr)
+            continue;
+        const int nMaxSubGroup = pGroup->GetMaxSubGroup();
+        // From sub-group 0: the bike's modules all detect on sub-group 0.
+        for (int nSubGroup = 0; nSubGroup <= nMaxSubGroup; ++nSubGroup) {
+            CMOPFL_SubGroupPeriodes* pRecord = periodes.GetSubGroupPeriodes(nGroup, nSubGroup);
+            if (pRecord == nullptr)
+                continue;
+            const int nFlags = pRecord->GetFlags();
+            const int nStart = pRecord->GetMark(CMOPFL_SubGroupPeriodes::MarkStart);
+            const int nMiddle = pRecord->GetMark(CMOPFL_SubGroupPeriodes::MarkMiddle);
+            if (bTimeMode) {
+                if (bStartsAtFirst || (nFlags & PERIODE_TIME_FIRST) != 0) {
+                    pRecord->SetMark(CMOPFL_SubGroupPeriodes::MarkStart, nIndex);
+                } else if ((nFlags & PERIODE_TIME_TICK) != 0) {
+                    pRecord->AddPeriode(nStart, nMiddle, nIndex);
+                    pRecord->SetMark(CMOPFL_SubGroupPeriodes::MarkStart, nIndex);
+                }
+            } else if (bStartsAtFirst || (nFlags & PERIODE_FIRST_END) != 0) {
+                pRecord->SetMark(CMOPFL_SubGroupPeriodes::MarkStart, nIndex);
+            } else if ((nFlags & PERIODE_MIDDLE) != 0) {
+                pRecord->SetMark(CMOPFL_SubGroupPeriodes::MarkMiddle, nIndex);
+            } else if ((nFlags & PERIODE_END) != 0) {
+                pRecord->AddPeriode(nStart, nMiddle, nIndex);
+                pRecord->SetMark(CMOPFL_SubGroupPeriodes::MarkStart, nIndex);
+            }
+        }
+    }
+}
+
+} // namespace
+
+void CAnalyseHelper::RunAnalysisCommand(int nCommand, int nAnalysisType, int nWindowSeconds,
+                                        const CMOPFL_Interval* pInterval)
+{
+    if (nCommand == kRunCommand)
+        RunAnalysis(nAnalysisType, nWindowSeconds, pInterval);
+}
+
+void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CMOPFL_Interval* pInterval)
+{
+    CWaitCursor waitCursor;
+    const int nMaxPeriodeFreq = m_pFile != nullptr ? m_pFile->GetMaxPeriodeFreq() : 0;
+    const int nHalf = nMaxPeriodeFreq > 0 ? CMOPFL_SignalContainer::BaseRate / nMaxPeriodeFreq / 2 : 0;
+
+    m_bBreakRequested = 0;
+    m_bBroken = 0;
+    RunWatcherGuard watcher(*this, StartEscWatcher());
+
+    CProgressBar progress("Analyse in process... (Press ESCAPE to break)", kRunProgressWidthPercent,
+                          kRunProgressMaximum);
+    progress.SetStep(kRunProgressStep);
+
+    const BOOL bAnalyse = ParameterInt("Setup_Analysis_OnOff") != 0;
+    const int nStep = RunSampleStep(ParameterInt("Setup_Analysis_Speed"));
+
+    const CMOID sessionId(kSessionFirstTypeId, kSessionTypeRange);
+    CMorvexObj* pSession = pInterval != nullptr ? pInterval->FindAncestor(&sessionId) : nullptr;
+    CMorvexObjArray containers;
+    if (m_pFile != nullptr)
+        m_pFile->CollectLastSessionContainers(containers, pSession);
+    SetChannelCount(static_cast<int>(containers.GetSize()));
+    for (INT_PTR c = 0; c < containers.GetSize(); ++c)
+        m_containers[c] = dynamic_cast<CMOPFL_SignalContainer*>(containers[c]);
+
+    ConfigureAnalysis(nAnalysisType, nWindowSeconds, m_pFile != nullptr ? m_pFile->GetPeriodeSearchType() : -1);
+    BindParameters();
+    ResetAnalysis();
+
+    if (bAnalyse && pInterval != nullptr) {
+        const int nStart = pInterval->m_nStartSample;
+        const int nEnd = pInterval->m_nEndSample;
+        const int nLast = nEnd - 1;
+        const BOOL bFilter = m_pFile != nullptr && m_pFile->GetEnableFilterPeriodeSignalForAnalyse() == 1 &&
+                             m_pFile->GetFilterPeriodeSignalForAnalyse() != 0;
+        const BOOL bRecall = m_pFile != nullptr && m_pFile->GetFileListWindowType() == WNDTYPE_PFL_RECALL;
+        const BOOL bStartWithFirst = m_pFile != nullptr && m_pFile->GetStartAnalyseWithFirstSample() != 0;
+        const int nProgressInterval = (nEnd - nStart) / kRunProgressSteps / nStep;
+        const INT_PTR nChannels = m_containers.GetSize();
+        int nCounter = 0;
+        for (int nIndex = nStart; nIndex < nEnd; nIndex += nStep, ++nCounter) {
+            if (IsBreakRequested()) {
+                progress.SetText("Breaking...");
+                watcher.Stop();
+                ResetAnalysis();
+                return;
+            }
+            m_nCurrentSample = nIndex;
+            // Channel 0 is not a recorded signal.
+            for (INT_PTR c = 1; c < nChannels; ++c) {
+                const CMOPFL_SignalContainer* pContainer = m_containers[c];
+                if (pContainer == nullptr)
+                    continue;
+                const short nRaw = nIndex >= 0 && nIndex < pContainer->m_Samples.GetSize()
+                                       ? pContainer->m_Samples[nIndex]
+                                       : static_cast<short>(0);
+                if (pContainer->m_nSensorID != 0) {
+                    if (bFilter) {
+                        const double dMean = FilteredSample(*pContainer, nIndex, nHalf, nLast);
+                        m_calibratedValues[c] = static_cast<float>(pContainer->CalibrateSample(dMean, TRUE));
+                        m_zeroedValues[c] = static_cast<SHORT>(std::trunc(dMean - pContainer->m_nOffset));
+                    } else {
+                        m_calibratedValues[c] = static_cast<float>(pContainer->CalibrateSample(nRaw, TRUE));
+                        m_zeroedValues[c] = static_cast<SHORT>(nRaw - pContainer->m_nOffset);
+                    }
+                }
+                m_rawValues[c] = nRaw;
+            }
+            int nGroupMask = 0, nSubGroupMask = 0;
+            AnalyseSample(nIndex, &m_periodes, &nGroupMask, &nSubGroupMask, nIndex + nStep >= nEnd);
+            const BOOL bStartsAtFirst = nIndex == nStart && bRecall && (m_bTimeMode || bStartWithFirst);
+            RecordPeriodes(m_periodes, nIndex, m_bTimeMode, bStartsAtFirst);
+            if (nProgressInterval > 0 && nCounter % nProgressInterval == 0 && progress.GetPos() < kRunProgressMaximum)
+                progress.StepIt();
+        }
+    }
+
+    // The containers go, the slots stay: a parameter bound later (a reset
+    // after a broken table fill) finds no container instead of an index
+    // past the array.
+    for (INT_PTR c = 0; c < m_containers.GetSize(); ++c)
+        m_containers[c] = nullptr;
+    watcher.Stop();
+    RecountZones();
+    BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_FINISHED);
+}

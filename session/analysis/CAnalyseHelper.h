@@ -83,6 +83,18 @@ public:
     BOOL IsBreakRequested() const { return m_bBreakRequested.load() != 0; }
     BOOL IsBroken() const { return m_bBroken.load() != 0; }
 
+    // --- Runs over recorded intervals ---
+    // Command 1 runs the analysis over the interval; other commands do nothing.
+    void RunAnalysisCommand(int nCommand, int nAnalysisType, int nWindowSeconds,
+                            const class CMOPFL_Interval* pInterval);
+    // Analyses the interval's samples of its session through AnalyseSample,
+    // records the periods of every group and sub-group and recounts the
+    // zones; ESC breaks it and clears the analysis. nAnalysisType 255 and
+    // nWindowSeconds below 1 take the settings, as ConfigureAnalysis does.
+    void RunAnalysis(int nAnalysisType, int nWindowSeconds, const class CMOPFL_Interval* pInterval);
+    // The sample a run analyses.
+    int GetCurrentSample() const { return m_nCurrentSample; }
+
     CMOPFL* GetFile() const { return m_pFile; }
     CPeriodesHelper& GetPeriodes() { return m_periodes; }
     CPeriodesBarsHelper& GetPeriodesBars() { return m_periodesBars; }
