@@ -5,15 +5,31 @@
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPA_SubDevicesSet.h"
+#include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
+#include "model/MorvexGlobals.h"
+#include "model/MorvexHelpers.h"
+#include "model/gui/DrawingGlobals.h"
+#include "model/gui/MessageBoxes.h"
+#include "platform/base/CProgressBar.h"
+#include "platform/base/UiServices.h"
+#include "platform/gdi/CDC.h"
+#include "platform/user/Input.h"
+#include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_AnalyseModules.h"
+#include "session/CMOPFL_GroupPeriodes.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_SignalContainer.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
+#include "session/analysis/CAnalysisGrid.h"
 #include "session/analysis/CPeriodesStripView.h"
-#include "platform/user/Input.h"
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <sys/time.h>
+#include <vector>
 
 namespace {
 
@@ -273,16 +289,6 @@ SHORT CAnalyseHelper::GetPeriodeSearchTypeCode(LPCTSTR lpszKey)
 
 // --- Runs over recorded intervals ------------------------------------------------
 
-#include "model/BroadcastUpdate.h"
-#include "platform/base/CProgressBar.h"
-#include "platform/base/UiServices.h"
-#include "session/CMOPFL_GroupPeriodes.h"
-#include "session/CMOPFL_Intervals.h"
-#include "session/CMOPFL_SignalContainer.h"
-
-#include <algorithm>
-#include <cmath>
-
 namespace {
 
 constexpr int kSessionFirstTypeId = 3650, kSessionTypeRange = 49;
@@ -460,4 +466,371 @@ void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CM
     watcher.Stop();
     RecountZones();
     BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_FINISHED);
+}
+
+// --- The analysis table, the statistics grid and the status lines ---
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kAverageHeadingColour = RGB(255, 0, 0);
+// Above this many cells the user is asked before the table is built.
+constexpr long long kLargeTableCells = 500000;
+constexpr int kNarrowColumnsFrom = 11;
+constexpr int kWideDefaultWidth = 80, kNarrowDefaultWidth = 50;
+constexpr int kTableColumnWidth = 68;
+constexpr int kStatisticsColumnWidth = 100;
+// The main frame's 12-pixel "MS Sans Serif".
+constexpr int kSmallFontIndex = 0;
+enum : int { kStatisticsMin = 0, kStatisticsAverage = 1, kStatisticsMax = 2 };
+
+using AnalysedModules = std::vector<CMOPFL_AnalyseModule*>;
+
+// The modules both grids show: Analyse and AnalyseActive, in tree order.
+AnalysedModules CollectAnalysedModules(const CMorvexObj* pList)
+{
+    AnalysedModules modules;
+    for (int i = 0; pList != nullptr && i < pList->GetChildCount(); ++i) {
+        auto* pModule = IsModuleNode(pList->ChildAt(i)) ? dynamic_cast<CMOPFL_AnalyseModule*>(pList->ChildAt(i))
+                                                        : nullptr;
+        if (pModule != nullptr && pModule->m_bAnalyse && pModule->m_bAnalyseActive)
+            modules.push_back(pModule);
+    }
+    return modules;
+}
+
+CMOAM* ParameterOf(const CMOAnalyseModule* pModule)
+{
+    return pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr;
+}
+
+double ValueOfKind(const CMOAnalyseModule* pModule, int nKind)
+{
+    const CMOAM* pParameter = ParameterOf(pModule);
+    return pParameter != nullptr ? pParameter->GetValue(nKind) : AMNoValue();
+}
+
+CString FormatModuleValue(CMOAnalyseModule* pModule, CMOAM* pParameter, double dValue)
+{
+    CString text;
+    if (pParameter != nullptr)
+        pParameter->FormatValue(text, dValue);
+    else
+        text = pModule->FormatValue(dValue);
+    return text;
+}
+
+COLORREF TextColourOn(COLORREF back)
+{
+    return IsDarkColor(back) ? kWhite : kBlack;
+}
+
+// With colouring, a finite value takes the colour of its zone when the
+// module's zones can colour this window type; otherwise black on white.
+void SetValueColours(CAnalysisGrid* pGrid, int nColumn, int nRow, const CMOAnalyseModule* pModule,
+                     ULONGLONG nWindowType, double dValue, BOOL bColouring)
+{
+    COLORREF back = kWhite;
+    if (bColouring && AMHasValue(dValue)) {
+        const CMOMVX_Zones* pZones = pModule->GetZones();
+        DWORD dwColour = kWhite;
+        if (pZones != nullptr && pZones->HasValidRange(nWindowType)) {
+            pZones->GetZoneColor(dValue, dwColour);
+            back = static_cast<COLORREF>(dwColour);
+        }
+    }
+    pGrid->SetCellBackColor(nColumn, nRow, back);
+    pGrid->SetCellTextColor(nColumn, nRow, TextColourOn(back));
+}
+
+// The module that keeps this module's average: key AverageAM in the same
+// list, same group and sub-group.
+CMOAnalyseModule* FindAverageModule(const CMorvexObj* pList, const CMOPFL_AnalyseModule* pModule)
+{
+    if (pList == nullptr)
+        return nullptr;
+    const CMOID_MAI_AnalyseModule id(-1, pModule->m_strAverageAM, pModule->m_nGroup, pModule->m_nSubGroup);
+    return dynamic_cast<CMOAnalyseModule*>(pList->FindDescendant(&id));
+}
+
+BOOL HasNoAverageModule(const CMOPFL_AnalyseModule* pModule)
+{
+    return pModule->m_strAverageAM.CompareNoCase("AN_NONE") == 0;
+}
+
+void SetHeadingCell(CAnalysisGrid* pGrid, int nColumn, int nRow, const CString& text, const CString& tooltip)
+{
+    pGrid->SetCellAlignment(nColumn, nRow, AnalysisGridAlignCentre);
+    pGrid->SetCellText(nColumn, nRow, text);
+    pGrid->SetCellTooltip(nColumn, nRow, tooltip);
+}
+
+void SetModuleHeadingCell(CAnalysisGrid* pGrid, int nColumn, int nRow, const CMOPFL_AnalyseModule* pModule,
+                          const CString& text)
+{
+    const auto back = static_cast<COLORREF>(pModule->m_nColor);
+    pGrid->SetCellBackColor(nColumn, nRow, back);
+    pGrid->SetCellTextColor(nColumn, nRow, TextColourOn(back));
+    SetHeadingCell(pGrid, nColumn, nRow, text, pModule->m_strDescription);
+}
+
+void DrawStatusLine(CDC* pDC, int x, int y, UINT nAlign, const CString& text)
+{
+    CFont& font = SharedFonts[kSmallFontIndex];
+    CFont* pPreviousFont = font.GetSafeHandle() != nullptr ? pDC->SelectObject(&font) : nullptr;
+    pDC->SetTextAlign(nAlign);
+    pDC->SetBkMode(TRANSPARENT);
+    pDC->TextOut(x, y, text);
+    if (pPreviousFont != nullptr)
+        pDC->SelectObject(pPreviousFont);
+}
+
+} // namespace
+
+void CAnalyseHelper::SetupAnalysisTable(CAnalysisGrid* pGrid, BOOL bClearOnly)
+{
+    if (pGrid == nullptr)
+        return;
+    if (bClearOnly || m_pFile == nullptr) {
+        pGrid->SetColumnCount(0, TRUE);
+        return;
+    }
+    const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
+    const AnalysedModules modules = CollectAnalysedModules(m_pFile->FindDescendant(&listId));
+    const int nColumns = static_cast<int>(modules.size());
+    pGrid->SetDefaultColumnWidth(nColumns < kNarrowColumnsFrom ? kWideDefaultWidth : kNarrowDefaultWidth);
+    pGrid->SetColumnCount(nColumns, TRUE);
+    for (int c = 0; c < nColumns; ++c) {
+        CMOPFL_AnalyseModule* pModule = modules[static_cast<size_t>(c)];
+        pGrid->SetColumnObject(c, pModule);
+        pGrid->SetColumnAlignment(c, AnalysisGridAlignCentre);
+        pGrid->SetColumnWidth(c, kTableColumnWidth);
+        SetModuleHeadingCell(pGrid, c, AnalysisGridTopHeading, pModule, pModule->m_strShortName);
+        CString unit;
+        if (!pModule->m_strUnit.IsEmpty())
+            unit.Format("[%s]", pModule->m_strUnit.GetString());
+        SetHeadingCell(pGrid, c, AnalysisGridSecondHeading, unit, pModule->m_strDescription);
+    }
+}
+
+void CAnalyseHelper::FillAnalysisTable(CAnalysisGrid* pGrid, CMorvexObj* /*pInterval*/, BOOL bZoneColouring)
+{
+    if (pGrid == nullptr)
+        return;
+    CWaitCursor waitCursor;
+    const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
+    const AnalysedModules modules =
+        CollectAnalysedModules(m_pFile != nullptr ? m_pFile->FindDescendant(&listId) : nullptr);
+    const ULONGLONG nWindowType = m_pFile != nullptr ? m_pFile->GetFileListWindowType() : 0;
+    const int nRows = m_pFile != nullptr ? m_pFile->GetMaxStrokeCount() : 0;
+    const int nColumns = static_cast<int>(modules.size());
+
+    CProgressBar progress("Prepare analyse table... (Press ESCAPE to break)", 20, nColumns);
+    progress.SetStep(1);
+    auto breakTable = [&] {
+        progress.SetText("Breaking...");
+        progress.SetPos(0);
+        pGrid->SetRowCount(0, TRUE);
+        ResetAnalysis();
+    };
+
+    BOOL bWatcherStarted = FALSE;
+    if (static_cast<long long>(nColumns) * nRows > kLargeTableCells &&
+        AskQuestionById(IDS_ANALYSIS_TABLE_TOO_LARGE, FALSE, FALSE, nullptr, FALSE) == IDOK) {
+        m_bBreakRequested = 1;
+        m_bBroken = 1;
+        breakTable();
+    } else {
+        m_bBreakRequested = 0;
+        bWatcherStarted = StartEscWatcher();
+        pGrid->SetRowCount(nRows, TRUE);
+        bool bBroken = false;
+        for (int c = 0; c < nColumns && !bBroken; ++c) {
+            CMOPFL_AnalyseModule* pModule = modules[static_cast<size_t>(c)];
+            CMOAM* pParameter = ParameterOf(pModule);
+            const CMODoubleArray& values = pModule->GetValues();
+            const int nValues = static_cast<int>(values.GetSize());
+            progress.StepIt();
+            for (int i = 0; i < nRows; ++i) {
+                if (IsBreakRequested()) {
+                    breakTable();
+                    bBroken = true;
+                    break;
+                }
+                if (i >= nValues) {
+                    pGrid->SetCellBackColor(c, i, kWhite);
+                    pGrid->SetCellText(c, i, CString());
+                    continue;
+                }
+                const double dValue = values[i];
+                SetValueColours(pGrid, c, i, pModule, nWindowType, dValue, bZoneColouring);
+                pGrid->SetCellText(c, i, FormatModuleValue(pModule, pParameter, dValue));
+            }
+        }
+    }
+    AppendAverageRow(pGrid, bZoneColouring);
+    BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_TABLE_FILLED);
+    if (bWatcherStarted)
+        StopEscWatcher();
+}
+
+void CAnalyseHelper::AppendAverageRow(CAnalysisGrid* pGrid, BOOL bZoneColouring)
+{
+    if (pGrid == nullptr)
+        return;
+    const int nRow = pGrid->AppendRow();
+    pGrid->SetCellText(AnalysisGridRowHeading, nRow, "Avr.:");
+    pGrid->SetCellTextColor(AnalysisGridRowHeading, nRow, kAverageHeadingColour);
+    if (m_pFile == nullptr)
+        return;
+    const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
+    const CMorvexObj* pList = m_pFile->FindDescendant(&listId);
+    const AnalysedModules modules = CollectAnalysedModules(pList);
+    const ULONGLONG nWindowType = m_pFile->GetFileListWindowType();
+    for (size_t m = 0; m < modules.size(); ++m) {
+        CMOPFL_AnalyseModule* pModule = modules[m];
+        if (!pModule->m_bTotalAverage && HasNoAverageModule(pModule))
+            continue;
+        const int c = static_cast<int>(m);
+        double dValue = AMNoValue();
+        if (CMOAnalyseModule* pAverageModule = FindAverageModule(pList, pModule)) {
+            dValue = ValueOfKind(pAverageModule, AMV_LAST_STORED);
+            pGrid->SetCellText(c, nRow, FormatModuleValue(pAverageModule, ParameterOf(pAverageModule), dValue));
+        } else {
+            dValue = ValueOfKind(pModule, AMV_AVERAGE);
+            if (!AMHasValue(dValue))
+                pGrid->SetCellText(c, nRow, "--");
+            else if (pModule->m_bTotalAverage)
+                pGrid->SetCellText(c, nRow, FormatModuleValue(pModule, ParameterOf(pModule), dValue));
+        }
+        SetValueColours(pGrid, c, nRow, pModule, nWindowType, dValue, bZoneColouring);
+    }
+}
+
+void CAnalyseHelper::SetupStatisticsGrid(CAnalysisGrid* pGrid)
+{
+    if (pGrid == nullptr)
+        return;
+    pGrid->SetColumnCount(3, TRUE);
+    const char* const headings[] = {"Min", "Avr", "Max"};
+    for (int c = 0; c < 3; ++c) {
+        pGrid->SetColumnWidth(c, kStatisticsColumnWidth);
+        pGrid->SetColumnAlignment(c, AnalysisGridAlignCentre);
+        pGrid->SetCellAlignment(c, AnalysisGridTopHeading, AnalysisGridAlignCentre);
+        pGrid->SetCellText(c, AnalysisGridTopHeading, headings[c]);
+    }
+}
+
+void CAnalyseHelper::FillStatistics(CAnalysisGrid* pGrid, BOOL bZoneColouring)
+{
+    if (pGrid == nullptr)
+        return;
+    const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
+    const CMorvexObj* pList = m_pFile != nullptr ? m_pFile->FindDescendant(&listId) : nullptr;
+    const AnalysedModules modules = CollectAnalysedModules(pList);
+    const ULONGLONG nWindowType = m_pFile != nullptr ? m_pFile->GetFileListWindowType() : 0;
+    pGrid->SetRowCount(static_cast<int>(modules.size()), FALSE);
+    for (size_t m = 0; m < modules.size(); ++m) {
+        CMOPFL_AnalyseModule* pModule = modules[m];
+        CMOAM* pParameter = ParameterOf(pModule);
+        const int nRow = static_cast<int>(m);
+
+        CString heading = pModule->m_strShortName;
+        if (!pModule->m_strUnit.IsEmpty())
+            heading.Format("%s [%s]", pModule->m_strShortName.GetString(), pModule->m_strUnit.GetString());
+        SetModuleHeadingCell(pGrid, AnalysisGridRowHeading, nRow, pModule, heading);
+        pGrid->SetRowObject(nRow, pModule);
+
+        auto setValueCell = [&](int nColumn, double dValue, const CString& text, int nNumber) {
+            pGrid->SetCellText(nColumn, nRow, text);
+            pGrid->SetCellNumber(nColumn, nRow, nNumber);
+            pGrid->SetCellAlignment(nColumn, nRow, AnalysisGridAlignCentre);
+            SetValueColours(pGrid, nColumn, nRow, pModule, nWindowType, dValue, bZoneColouring);
+        };
+        auto setExtremeCell = [&](int nColumn, int nKind, int nStroke) {
+            const double dValue = ValueOfKind(pModule, nKind);
+            CString text(" -- ");
+            if (AMHasValue(dValue))
+                text.Format("%s (%d)", FormatModuleValue(pModule, pParameter, dValue).GetString(), nStroke);
+            setValueCell(nColumn, dValue, text, nStroke);
+        };
+        setExtremeCell(kStatisticsMin, AMV_MINIMUM, pParameter != nullptr ? pParameter->GetMinimumStroke() : -1);
+
+        double dAverage = AMNoValue();
+        CString averageText(" -- ");
+        if (CMOAnalyseModule* pAverageModule = FindAverageModule(pList, pModule)) {
+            dAverage = ValueOfKind(pAverageModule, AMV_LAST_STORED);
+            averageText = FormatModuleValue(pAverageModule, ParameterOf(pAverageModule), dAverage);
+        } else if (const double dOwn = ValueOfKind(pModule, AMV_AVERAGE); AMHasValue(dOwn) && pModule->m_bTotalAverage) {
+            dAverage = dOwn;
+            averageText = FormatModuleValue(pModule, pParameter, dOwn);
+        }
+        setValueCell(kStatisticsAverage, dAverage, averageText, -1);
+
+        setExtremeCell(kStatisticsMax, AMV_MAXIMUM, pParameter != nullptr ? pParameter->GetMaximumStroke() : -1);
+    }
+    pGrid->Redraw();
+}
+
+void CAnalyseHelper::DrawAnalysisStateLine(CDC* pDC, int x, int y, UINT nAlign)
+{
+    if (pDC == nullptr)
+        return;
+    CString text("Analyse state:  OFF");
+    if (ParameterInt("Setup_Analysis_OnOff") != 0)
+        text = IsBroken() ? "Analyse state:  ON (Breaked)" : "Analyse state:  ON";
+    DrawStatusLine(pDC, x, y, nAlign, text);
+}
+
+void CAnalyseHelper::DrawAnalysisModeLine(CDC* pDC, int x, int y, UINT nAlign)
+{
+    if (pDC == nullptr)
+        return;
+    // The side view shows the helper of the active document, so the
+    // attached file is the file of the active frame's views.
+    CString periodesName;
+    if (m_pFile != nullptr && g_pMPA_SubDevicesSet != nullptr && g_pMPA_DevicesSet != nullptr) {
+        const CString strDeviceType = g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_pFile->GetSubDeviceType());
+        if (!strDeviceType.IsEmpty())
+            periodesName = g_pMPA_DevicesSet->GetPeriodesName(strDeviceType);
+    }
+    CString text;
+    if (ParameterInt("Setup_Analysis_Type") == kAnalysisTypeTime) {
+        const int nSeconds = std::max(ParameterInt("Setup_Analysis_TimeMode_TimeFilter"), 1);
+        text.Format("Analyse mode:  Time [%02d:%02d]", nSeconds / 60, nSeconds % 60);
+    } else {
+        text.Format("Analyse mode:  %s", periodesName.GetString());
+    }
+    DrawStatusLine(pDC, x, y, nAlign, text);
+}
+
+void CAnalyseHelper::DrawAnalysisSpeedLine(CDC* pDC, int x, int y, UINT nAlign)
+{
+    if (pDC == nullptr)
+        return;
+    const char* const names[] = {"Slowest (high precision)", "Medium", "Fastest (low precision)"};
+    const int nSpeed = ParameterInt("Setup_Analysis_Speed");
+    CString text;
+    if (nSpeed >= 0 && nSpeed < 3)
+        text.Format("Analysis speed: %s", names[nSpeed]);
+    DrawStatusLine(pDC, x, y, nAlign, text);
+}
+
+void CAnalyseHelper::DrawZonesTypeLine(CDC* pDC, int x, int y, UINT nAlign, BOOL bZonesOn)
+{
+    if (pDC == nullptr || m_pFile == nullptr)
+        return;
+    CString text("Zones type: OFF");
+    if (bZonesOn) {
+        const CString strSubDeviceType = CurrentSubdeviceTypeKey;
+        const int nFamily =
+            g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetZonesFamily(strSubDeviceType) : 1;
+        const CString familyName =
+            g_pMOMVX_ZonesFamilies != nullptr
+                ? g_pMOMVX_ZonesFamilies->GetFamilyName(strSubDeviceType, CurrentWorkingMode, nFamily)
+                : CString();
+        text.Format("Zones type: %s", familyName.GetString());
+    }
+    DrawStatusLine(pDC, x, y, nAlign, text);
 }

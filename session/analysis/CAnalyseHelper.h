@@ -22,6 +22,8 @@
 #include <mutex>
 #include <thread>
 
+class CAnalysisGrid;
+class CDC;
 class CMOPFL;
 class CMOPFL_AnalyseModules;
 class CWnd;
@@ -106,6 +108,31 @@ public:
     int GetLastEventFlags() const { return m_nLastEventFlags; }
     int GetDetectorFlags() const { return m_nDetectorFlags; }
     const CAnalyseTime& GetTime() const { return m_time; }
+
+    // --- The analysis table, the statistics grid and the status lines ---
+    // The table's columns: one per module of the file's first module list
+    // with Analyse and AnalyseActive, headed by its short name and unit.
+    // With bClearOnly, or without a file, the grid gets no columns.
+    void SetupAnalysisTable(CAnalysisGrid* pGrid, BOOL bClearOnly);
+    // One row per stored value, then the average row; a table above
+    // 500000 cells asks first. Yes, or ESC while it fills, leaves no rows
+    // and clears the analysis. Broadcasts UPD_ANALYSIS_TABLE_FILLED either
+    // way. The interval plays no part: the modules hold its values.
+    void FillAnalysisTable(CAnalysisGrid* pGrid, CMorvexObj* pInterval, BOOL bZoneColouring);
+    // The row headed "Avr.:" with each module's average.
+    void AppendAverageRow(CAnalysisGrid* pGrid, BOOL bZoneColouring);
+    // The columns "Min", "Avr", "Max".
+    void SetupStatisticsGrid(CAnalysisGrid* pGrid);
+    // One row per analysed module: minimum and maximum with their strokes,
+    // and the average.
+    void FillStatistics(CAnalysisGrid* pGrid, BOOL bZoneColouring);
+    // The status lines of the analysis side view, in the shared small font
+    // on a transparent background at (x, y) with the given text alignment.
+    void DrawAnalysisStateLine(CDC* pDC, int x, int y, UINT nAlign);
+    void DrawAnalysisModeLine(CDC* pDC, int x, int y, UINT nAlign);
+    void DrawAnalysisSpeedLine(CDC* pDC, int x, int y, UINT nAlign);
+    // Draws nothing while no file is attached.
+    void DrawZonesTypeLine(CDC* pDC, int x, int y, UINT nAlign, BOOL bZonesOn);
 
     // --- Fields, in the order of the data model ---
     // Written by the monitor view (or a run) before each step.
