@@ -36,6 +36,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
+#include <thread>
+
+#include <chrono>
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
@@ -395,7 +401,28 @@ void BM_LiveStepAllocations(benchmark::State& state)
 
 } // namespace
 
+// Stopping the ESC watcher of a run or a table fill: the worker is woken at
+// once, so the GUI thread does not wait for its next look at the key.
+void BM_EscWatcherStop(benchmark::State& state)
+{
+    CAnalyseHelper helper;
+    double dWorstMs = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        helper.StartEscWatcher();
+        // Let the worker reach its wait.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        state.ResumeTiming();
+        const auto started = std::chrono::steady_clock::now();
+        helper.StopEscWatcher();
+        const double dMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        dWorstMs = std::max(dWorstMs, dMs);
+    }
+    state.counters["worst_ms"] = dWorstMs;
+}
+
 BENCHMARK(BM_LiveStepAllParameters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EscWatcherStop)->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LiveStepAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
