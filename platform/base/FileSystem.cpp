@@ -135,7 +135,11 @@ BOOL CopyNative(const CString& source, const CString& target, BOOL bFailIfExists
         }
     }
 
-    std::string temporary = AfxPathFolder(target).str() + "/.~copy-XXXXXX";
+    // Copies killed before their rename left these behind. All copies run
+    // on the program's main thread, and one program at a time.
+    const std::string folder = AfxPathFolder(target).str();
+    AfxRemoveStaleTemporaries(folder, ".~copy-");
+    std::string temporary = folder + "/.~copy-XXXXXX";
     const int out = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (out < 0) {
         const int err = errno;

@@ -740,6 +740,10 @@ private:
         }
 
         const std::string text = Serialize(m_roots);
+        // A save killed before its rename left its temporary behind; one
+        // program at a time saves this file, so none of them is in use.
+        const std::string tempPrefix = m_path.substr(dir.size() + 1) + ".tmp-";
+        AfxRemoveStaleTemporaries(dir, tempPrefix);
         std::string temp = m_path + ".tmp-XXXXXX";
         int fd = ::mkostemp(temp.data(), O_CLOEXEC);
         if (fd < 0)

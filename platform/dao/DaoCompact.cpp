@@ -13,6 +13,7 @@
 
 #include "platform/base/FaultInjection.h"
 #include "platform/base/PathHelpers.h"
+#include "platform/base/PosixIo.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoException.h"
 #include "platform/dao/DaoKeys.h"
@@ -92,7 +93,11 @@ class TemporaryCopy {
 public:
     explicit TemporaryCopy(const CString& destination)
     {
-        CString pattern = AfxPathFolder(destination) + "/." + AfxPathFileName(destination) + ".compact-XXXXXX";
+        // What a compaction into the same destination left when it was
+        // killed; one program at a time compacts its files.
+        const CString prefix = "." + AfxPathFileName(destination) + ".compact-";
+        AfxRemoveStaleTemporaries(AfxPathFolder(destination).str(), prefix.view(), "-journal");
+        CString pattern = AfxPathFolder(destination) + "/" + prefix + "XXXXXX";
         std::vector<char> name(pattern.GetString(), pattern.GetString() + pattern.GetLength() + 1);
         m_fd = ::mkstemp(name.data());
         if (m_fd < 0) {

@@ -85,6 +85,41 @@ TEST_F(ShutdownTest, ExitAfterAFailedStartupTouchesNothing)
     EXPECT_EQ(ReadBytes(PersonalsPath()), m_personalsBefore);
 }
 
+TEST_F(ShutdownTest, TheRescueRemovesWhatAKilledRescueLeftAndNothingElse)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(RescueFolder());
+    struct Entry {
+        fs::path path;
+        bool stale;
+    };
+    std::vector<Entry> entries = {
+        {RescueFolder() / ".~copy-AbC123", true},
+        {RescueFolder() / "notes.~copy-x.txt", false},
+        {RescueFolder() / ".~copy-AbC123.mvb", false},
+    };
+    for (const std::string database : {ParametersDatabaseName, PersonalsDatabaseName}) {
+        entries.push_back({m_dir / (database + ".compacting"), true});
+        entries.push_back({m_dir / ("." + database + ".compacting.compact-AbC123"), true});
+        entries.push_back({m_dir / ("." + database + ".compacting.compact-AbC12"), false});
+        entries.push_back({m_dir / ("." + database + ".compact-AbC123"), false});
+        entries.push_back({m_dir / (database + ".compacting.old"), false});
+    }
+    for (const Entry& e : entries)
+        std::ofstream(e.path, std::ios::binary) << "half a rescue";
+
+    CRescueOperations operations;
+    const RescueResult result = MakeRescueCopiesAndCompact(
+        PersonalFilesDirectory, ParametersDatabasePath, PersonalsDatabasePath,
+        GetDatabasePassword(MorvexDatabaseKind::Parameters), GetDatabasePassword(MorvexDatabaseKind::Personals),
+        operations);
+    ASSERT_TRUE(result.Succeeded()) << result.strFailure.GetString();
+    for (const Entry& e : entries)
+        EXPECT_EQ(fs::exists(e.path), !e.stale) << e.path;
+    EXPECT_EQ(ReadBytes(RescueFolder() / ParametersRescueCopyName), m_parametersBefore);
+    ExpectDatabasesOpenCleanly();
+}
+
 TEST_F(ShutdownTest, AFailureAtAnyStepKeepsBothDatabasesAndIsReportedOnce)
 {
     // How many steps a whole rescue takes.

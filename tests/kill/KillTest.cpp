@@ -408,6 +408,15 @@ TEST_P(KillTest, EveryKillLeavesTheGenerationBeforeOrAfterTheRunningSave)
     std::cout << report.str() << "\n";
     RecordProperty("outcome", report.str());
     EXPECT_EQ(tally.nKills, nKills);
+
+    // The next save that runs to its end takes away what the kills left.
+    int nNext = 0;
+    for (const auto& [name, g] : known)
+        nNext = std::max(nNext, g + 1);
+    m_kind->Open(0);
+    m_kind->Save(nNext);
+    m_kind->Close();
+    EXPECT_EQ(m_kind->CountLeftovers(), 0) << "temporary files left after a whole save";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KillTest, ::testing::ValuesIn(Chains()),

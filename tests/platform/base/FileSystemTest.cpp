@@ -237,6 +237,42 @@ TEST_F(FileSystemTest, AFailedCopyLeavesNoHalfWrittenDestination)
     EXPECT_EQ(Read("copy.pdb"), content);
 }
 
+TEST_F(FileSystemTest, ACopyRemovesTheTemporariesOfKilledCopiesInItsTargetFolderOnly)
+{
+    fs::create_directories("PersonalFiles/Rescue");
+    Write("PersonalFiles/Params.mvb", "parameters");
+    struct Entry {
+        const char* name;
+        bool stale;
+    };
+    const Entry entries[] = {
+        {".~copy-AbC123", true},
+        {".~copy-9zZ9zz", true},
+        {"notes.~copy-x.txt", false},
+        {".~copy-", false},
+        {".~copy-AbC12", false},
+        {".~copy-AbC1234", false},
+        {".~copy-AbC12-", false},
+        {".~copy-AbC123.mvb", false},
+        {"~copy-AbC123", false},
+        {"..~copy-AbC123", false},
+    };
+    Strings expected = {"Copy.mvb"};
+    for (const Entry& e : entries) {
+        Write(fs::path("PersonalFiles/Rescue") / e.name, "half a copy");
+        if (!e.stale)
+            expected.push_back(e.name);
+    }
+    std::sort(expected.begin(), expected.end());
+    // Another folder's are left to the copies into it.
+    Write("PersonalFiles/.~copy-Other1", "half a copy");
+
+    ASSERT_TRUE(CopyFile("PersonalFiles\\Params.mvb", "PersonalFiles\\Rescue\\Copy.mvb", TRUE));
+    EXPECT_EQ(Entries("PersonalFiles/Rescue"), expected);
+    EXPECT_EQ(Read("PersonalFiles/Rescue/Copy.mvb"), "parameters");
+    EXPECT_EQ(Entries("PersonalFiles"), (Strings{".~copy-Other1", "Params.mvb", "Rescue"}));
+}
+
 TEST_F(FileSystemTest, MoveFileNeverReplacesUnlessAsked)
 {
     Write("a.txt", "a");

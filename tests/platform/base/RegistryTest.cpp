@@ -576,6 +576,44 @@ TEST_F(RegistryTest, ACorruptFileIsReadAsFarAsItGoesAndMovedAsideBeforeSaving)
     }
 }
 
+TEST_F(RegistryTest, ASaveRemovesTheTemporariesOfEarlierKilledSavesAndNothingElse)
+{
+    ScopedKey key;
+    ASSERT_EQ(Create(HKEY_CURRENT_USER, "Software\\Morvex\\Leftovers", key), ERROR_SUCCESS);
+    struct Entry {
+        const char* name;
+        bool stale;
+    };
+    const Entry entries[] = {
+        {"registry.tmp-AbC123", true},
+        {"registry.tmp-000000", true},
+        {"registry.tmp", false},
+        {"registry.tmp-", false},
+        {"registry.tmp-AbC12", false},
+        {"registry.tmp-AbC1234", false},
+        {"registry.tmp-AbC12.", false},
+        {"registry.tmp-AbC123.bak", false},
+        {"Registry.tmp-AbC123", false},
+        {"old-registry.tmp-AbC123", false},
+        {"other.tmp-AbC123", false},
+        {"registry.bad-20240307-090000", false},
+    };
+    std::vector<std::string> expected = {"registry", "registry.tmp-Dir123"};
+    for (const Entry& e : entries) {
+        TempConfigHome::WriteAll(home_.Folder() + "/" + e.name, "half a save");
+        if (!e.stale)
+            expected.push_back(e.name);
+    }
+    // A folder of the pattern is no temporary of ours.
+    std::filesystem::create_directory(home_.Folder() + "/registry.tmp-Dir123");
+    std::sort(expected.begin(), expected.end());
+
+    ASSERT_EQ(SetString(key, "Value", "saved"), ERROR_SUCCESS);
+    EXPECT_EQ(FolderEntries(home_.Folder()), expected);
+    AfxRegistryReload();
+    EXPECT_EQ(Query(key, "Value").bytes, "saved\0"s);
+}
+
 TEST_F(RegistryTest, AProviderAnswersItsSubtreeReadOnly)
 {
     const char* mount = "SYSTEM\\CurrentControlSet\\Enum\\FTDIBUS";

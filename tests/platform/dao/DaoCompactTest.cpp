@@ -144,6 +144,40 @@ TEST_F(CompactTest, AFailureLeavesTheSourceAsItWasAndNoFileBehind)
     EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Samples"), 40);
 }
 
+TEST_F(CompactTest, RemovesWhatKilledCompactionsIntoTheSameDestinationLeftAndNothingElse)
+{
+    const CString source = MakeSource("source.pdb", "trelmo", 10, 10);
+    struct Entry {
+        const char* name;
+        bool stale;
+    };
+    const Entry entries[] = {
+        {".copy.pdb.compact-AbC123", true},
+        {".copy.pdb.compact-x1Y2z3-journal", true},
+        {"copy.pdb.compact-AbC123", false},
+        {".copy.pdb.compact-AbC12", false},
+        {".copy.pdb.compact-AbC1234", false},
+        {".copy.pdb.compact-AbC123.bak", false},
+        {".copy.pdb.compact-AbC123-wal", false},
+        {".copy.pdb.compact-AbC123-journal-x", false},
+        {".copy.pdb.compact--journal", false},
+        {".other.pdb.compact-AbC123", false},
+        {".source.pdb.compact-AbC123", false},
+    };
+    std::set<std::string> expected = {"source.pdb", "copy.pdb"};
+    for (const Entry& e : entries) {
+        std::ofstream(m_dir / e.name, std::ios::binary) << "half a copy";
+        if (!e.stale)
+            expected.insert(e.name);
+    }
+
+    Compact(source, PathOf("copy.pdb"), "trelmo");
+    EXPECT_EQ(FilesInFolder(), expected);
+    CDaoDatabase db;
+    db.Open(PathOf("copy.pdb"), TRUE, TRUE, ";PWD=trelmo");
+    EXPECT_EQ(Scalar(db, "SELECT count(*) FROM Samples"), 10);
+}
+
 TEST_F(CompactTest, RefusesAnExistingDestinationAMissingSourceAndASourceInUse)
 {
     const CString source = MakeSource("source.pdb", "trelmo", 10, 10);
