@@ -26,6 +26,7 @@ class CAnalysisGrid;
 class CDC;
 class CMOPFL;
 class CMOPFL_AnalyseModules;
+class CMOPFL_Interval;
 class CWnd;
 
 // The time of the analysed sample: seconds since 1970 and milliseconds
@@ -87,13 +88,12 @@ public:
 
     // --- Runs over recorded intervals ---
     // Command 1 runs the analysis over the interval; other commands do nothing.
-    void RunAnalysisCommand(int nCommand, int nAnalysisType, int nWindowSeconds,
-                            const class CMOPFL_Interval* pInterval);
+    void RunAnalysisCommand(int nCommand, int nAnalysisType, int nWindowSeconds, const CMOPFL_Interval* pInterval);
     // Analyses the interval's samples of its session through AnalyseSample,
     // records the periods of every group and sub-group and recounts the
     // zones; ESC breaks it and clears the analysis. nAnalysisType 255 and
     // nWindowSeconds below 1 take the settings, as ConfigureAnalysis does.
-    void RunAnalysis(int nAnalysisType, int nWindowSeconds, const class CMOPFL_Interval* pInterval);
+    void RunAnalysis(int nAnalysisType, int nWindowSeconds, const CMOPFL_Interval* pInterval);
     // The sample a run analyses.
     int GetCurrentSample() const { return m_nCurrentSample; }
 
