@@ -72,6 +72,7 @@ enum : int {
     COMMMSG_TRANSFER_START = 50,
     COMMMSG_TRANSFER_BLOCK = 51,
     COMMMSG_TRANSFER_END = 52,
+    COMMMSG_LIVE_SAMPLES = 53,   // the monitor views take the live records of these only
     COMMMSG_TRANSFER_WORDS = 54,
     COMMMSG_TRANSFER_END2 = 56,
     COMMMSG_DEVICE_INFO2 = 75,

@@ -38,8 +38,11 @@ Ride Ride::Parse(const std::string& text)
         line = line.substr(0, line.find('#'));
         std::istringstream fields(line);
         RideSegment s;
-        if (fields >> s.seconds >> s.cadence >> s.peakForce >> s.heartRate && s.seconds > 0 && s.cadence >= 0)
+        if (fields >> s.seconds >> s.cadence >> s.peakForce >> s.heartRate && s.seconds > 0 && s.cadence >= 0) {
+            if (!(fields >> s.rightPeakForce) || s.rightPeakForce < 0)
+                s.rightPeakForce = 0;
             segments.push_back(s);
+        }
     }
     return Ride(std::move(segments));
 }
@@ -70,7 +73,9 @@ RideSample Ride::SampleAt(std::int64_t n, int samplesPerSecond, int forceOffset)
     sample.leftPedal = current->cadence > 0 && turn < 0.1;
     sample.rightPedal = current->cadence > 0 && turn >= 0.5 && turn < 0.6;
     const double push = current->cadence > 0 ? std::fabs(std::sin(2 * kPi * turn)) : 0.0;
-    sample.force = Clamp10(forceOffset + static_cast<int>(std::lround((current->peakForce - forceOffset) * push)));
+    // The left leg pushes through the first half, the right through the second.
+    const int peak = turn >= 0.5 && current->rightPeakForce > 0 ? current->rightPeakForce : current->peakForce;
+    sample.force = Clamp10(forceOffset + static_cast<int>(std::lround((peak - forceOffset) * push)));
     sample.heartRate = current->heartRate;
     return sample;
 }
@@ -99,6 +104,18 @@ std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress)
             out[pos++] = static_cast<char>(b);
     }
     return out;
+}
+
+std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n)
+{
+    std::string bytes;
+    const int rate = std::max(samplesPerSecond, 1);
+    for (int i = 0; i < n; ++i) {
+        const RideSample s = ride.SampleAt(first + i, rate, forceOffset);
+        const int switches = (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | ((s.heartRate & 0xFF) << 2);
+        bytes += EncodeMessage(ModelABikeSim::LiveMessageId, {s.force, switches, 0, 0});
+    }
+    return bytes;
 }
 
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress)
@@ -174,14 +191,8 @@ void ModelABikeSim::Emit(int n, bool bMayDrop)
 
 void ModelABikeSim::EmitLocked(int n, bool bMayDrop)
 {
-    std::string bytes;
-    const int rate = std::max(m_options.samplesPerSecond, 1);
-    for (int i = 0; i < n; ++i) {
-        const RideSample s = m_options.ride.SampleAt(m_nSample.load() + i, rate, m_options.forceOffset);
-        const int switches = (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | ((s.heartRate & 0xFF) << 2);
-        bytes += EncodeMessage(LiveMessageId, {s.force, switches, 0, 0});
-    }
-    WriteAll(bytes, bMayDrop);
+    WriteAll(EncodeLiveMessages(m_options.ride, m_options.samplesPerSecond, m_options.forceOffset, m_nSample.load(), n),
+             bMayDrop);
     m_nSample += n;
 }
 
@@ -239,7 +250,11 @@ void ModelABikeSim::Run()
             const std::int64_t due = static_cast<std::int64_t>(elapsed * rate);
             if (due > streamed) {
                 std::lock_guard lock(m_writeMutex);
-                EmitLocked(static_cast<int>(std::min<std::int64_t>(due - streamed, rate)), true);
+                std::int64_t n = std::min<std::int64_t>(due - streamed, rate);
+                if (m_options.streamLimit >= 0)
+                    n = std::min<std::int64_t>(n, m_options.streamLimit - m_nSample.load());
+                if (n > 0)
+                    EmitLocked(static_cast<int>(n), true);
                 streamed = due;
             }
             timeoutMs = std::max(1, 1000 / rate);

@@ -21,6 +21,7 @@ struct RideSegment {
     double cadence = 90.0;     // crank revolutions per minute
     int peakForce = 600;       // raw 10-bit force at the top of a stroke
     int heartRate = 120;       // beats per minute
+    int rightPeakForce = 0;    // the right leg's peak when unequal; 0: peakForce
 };
 
 // One sample of the ride as the bike's sensors give it.
@@ -35,8 +36,8 @@ class Ride {
 public:
     Ride();   // a built-in ride: warm-up, steady, sprint, cool-down
     explicit Ride(std::vector<RideSegment> segments) : m_segments(std::move(segments)) {}
-    // Lines of "seconds cadence peakForce heartRate"; '#' starts a comment.
-    // Empty when the text has no valid line.
+    // Lines of "seconds cadence peakForce heartRate [rightPeakForce]"; '#'
+    // starts a comment. Empty when the text has no valid line.
     static Ride Parse(const std::string& text);
 
     bool IsEmpty() const { return m_segments.empty(); }
@@ -51,6 +52,9 @@ private:
 // id, then the 10-bit words in groups of seven data bytes (bits 9..3) and
 // three low-bit bytes (bits 0, 1 and 2 of each word of the group).
 std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress = 6);
+// The live messages of samples first .. first + n - 1 of a ride, as the
+// bike sends them.
+std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n);
 // A message whose body bytes are sent as they are (7 bits each), followed
 // by three zero trailer bytes.
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress = 6);
@@ -62,7 +66,7 @@ struct ReceivedCommand {
 
 class ModelABikeSim {
 public:
-    static constexpr int LiveMessageId = 111;
+    static constexpr int LiveMessageId = 53;   // what the monitor views read records from
     static constexpr int DeviceInfoId = 23;
     static constexpr int FirmwareId = 28;
 
@@ -71,6 +75,7 @@ public:
         int forceOffset = 40;
         float crankLength = 175.0f;   // mm
         int firmwareWord = 120;       // version 1.2
+        std::int64_t streamLimit = -1;   // live messages the stream ends after; -1: none
         Ride ride;
     };
 

@@ -24,7 +24,10 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--offset F] [--ride FILE]\n"
-                 "  FILE: lines of 'seconds cadence peakForce heartRate'\n");
+                 "                        [--record OUT --messages N]\n"
+                 "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
+                 "  --record: writes the ride's first N live messages into OUT, as the bike\n"
+                 "  would stream them, instead of running the bike\n");
     return 2;
 }
 
@@ -34,6 +37,8 @@ int main(int argc, char** argv)
 {
     std::string serial = "22000001";   // inside the model-A range of the device-type table
     bikesim::ModelABikeSim::Options options;
+    std::string record;
+    long messages = -1;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--serial") == 0 && hasValue) {
@@ -51,9 +56,27 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "morvex_bikesim_a: no ride in %s\n", argv[i]);
                 return 1;
             }
+        } else if (std::strcmp(argv[i], "--record") == 0 && hasValue) {
+            record = argv[++i];
+        } else if (std::strcmp(argv[i], "--messages") == 0 && hasValue) {
+            messages = std::atol(argv[++i]);
         } else {
             return Usage();
         }
+    }
+    if (!record.empty() || messages >= 0) {
+        if (record.empty() || messages < 0 || options.samplesPerSecond <= 0)
+            return Usage();
+        std::ofstream out(record, std::ios::binary | std::ios::trunc);
+        const std::string bytes = bikesim::EncodeLiveMessages(options.ride, options.samplesPerSecond,
+                                                              options.forceOffset, 0, static_cast<int>(messages));
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        if (!out) {
+            std::fprintf(stderr, "morvex_bikesim_a: cannot write %s\n", record.c_str());
+            return 1;
+        }
+        return 0;
     }
     bikesim::ModelABikeSim bike(options);
     if (!bike.Start()) {

@@ -168,9 +168,10 @@ protected:
     }
     static void SetSetting(const char* key, int nValue) { ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterInt(key, nValue)); }
 
-    // A monitor file of model A with the rider on the file and a live
-    // session, loaded with the shipped module rows, as the monitor opens it.
-    CMOPFL_Monitor* OpenMonitor()
+    // A monitor file of model A with the rider on the file and (unless the
+    // caller starts it) a live session, loaded with the shipped module
+    // rows, as the monitor opens it.
+    CMOPFL_Monitor* OpenMonitor(bool bWithSession = true)
     {
         auto* pPerson = new CMOPFL_MoPerson;
         pPerson->SetValueById(PFLPERSON_FILENAME, &m_path, FALSE);
@@ -186,7 +187,8 @@ protected:
         pFile->Init(&info);
         pFile->Load(-1);
         CMonitorPersonList::Set(nullptr);
-        pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
+        if (bWithSession)
+            pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
         return pFile;
     }
     // The same rider's file opened as a stored file, after a monitor

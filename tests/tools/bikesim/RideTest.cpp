@@ -42,4 +42,32 @@ TEST(BikesimRide, EachPedalSwitchClosesOncePerRevolution)
     EXPECT_EQ(peak, 500);
 }
 
+TEST(BikesimRide, TheRightLegCanPushHarderOrWeakerThanTheLeft)
+{
+    // One revolution a second at 100 samples: the left leg's half peaks at
+    // sample 25, the right leg's at 75.
+    const bikesim::Ride ride({{10, 60, 500, 100, 800}});
+    EXPECT_EQ(ride.SampleAt(25, 100, 40).force, 500);
+    EXPECT_EQ(ride.SampleAt(75, 100, 40).force, 800);
+    EXPECT_EQ(bikesim::Ride({{10, 60, 500, 100}}).SampleAt(75, 100, 40).force, 500) << "no right peak: the same";
+
+    const bikesim::Ride parsed = bikesim::Ride::Parse("10 60 500 100 300\n10 60 500 100 -5\n");
+    EXPECT_EQ(parsed.SampleAt(75, 100, 40).force, 300);
+    EXPECT_EQ(parsed.SampleAt(1075, 100, 40).force, 500) << "a negative right peak is none";
+}
+
+TEST(BikesimRide, TheLiveMessagesOfARideAreThoseTheBikeStreams)
+{
+    const bikesim::Ride ride({{10, 60, 500, 100}});
+    const std::string bytes = bikesim::EncodeLiveMessages(ride, 100, 40, 20, 3);
+    std::string expected;
+    for (int n = 20; n < 23; ++n) {
+        const bikesim::RideSample s = ride.SampleAt(n, 100, 40);
+        expected += bikesim::EncodeMessage(bikesim::ModelABikeSim::LiveMessageId,
+                                           {s.force, (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | (s.heartRate << 2), 0, 0});
+    }
+    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes.size(), 30u) << "ten bytes a message";
+}
+
 } // namespace

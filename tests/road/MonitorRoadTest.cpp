@@ -1,0 +1,376 @@
+// The monitor road end to end: a simulated model-A bike on a pseudo-terminal,
+// the FTDI worker, the communication object's ring, WM_COMM_PACKET to a
+// window of the GUI thread that plays the monitor signal view, the live
+// session's containers and the analysis helper; then the session saved,
+// reopened as a stored file and analysed again. The ride is scripted, so
+// every per-stroke value has a known truth.
+
+#include "tests/session/analysis/AnalyseRideFixture.h"
+
+#include "config/CMOMVX_Devices.h"
+#include "db/CMPA_PAMsParametersSet.h"
+#include "device/CComHelper.h"
+#include "device/CCommWorkerFtdi.h"
+#include "device/CCommunicationZentRova.h"
+#include "device/CPersonComHelper.h"
+#include "platform/afx/CWnd.h"
+#include "platform/devices/Ftd2xx.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Sessions.h"
+#include "tests/support/DeviceTargetWindow.h"
+#include "tests/support/MonitorViewStandIn.h"
+#include "tools/bikesim/ModelABikeSim.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+using testsupport::CMonitorViewStandIn;
+
+constexpr int kSerial = 25000042;
+constexpr int kForceOffset = 40;
+constexpr float kCrankLengthMm = 175.0f;
+constexpr int kRecordsPerSecond = 100;
+constexpr double kRecordSeconds = 1.0 / kRecordsPerSecond;
+
+// 90 rpm for five minutes, then 100 rpm for one: 450 + 100 revolutions
+// in 36 000 live messages.
+const std::vector<bikesim::RideSegment> kRide = {{300, 90, 600, 120}, {60, 100, 600, 120}};
+constexpr int kRideRecords = 360 * kRecordsPerSecond;
+constexpr int kRideRevolutions = 450 + 100;
+
+// The recorded byte stream of kRide (morvex_bikesim_a --record).
+std::string RecordedRide()
+{
+    std::ifstream in(MORVEX_ROAD_DATA_DIR "/ride-90-100.bin", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// What the window of the monitor view gets.
+struct RoadTarget {
+    static RoadTarget*& Current()
+    {
+        static RoadTarget* p = nullptr;
+        return p;
+    }
+    static LRESULT Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        RoadTarget* pTarget = Current();
+        if (message == WM_COMM_PACKET && pTarget != nullptr) {
+            if (pTarget->pView == nullptr)
+                ++pTarget->nBeforeStart;
+            else if (pTarget->pView->OnDevicePacket(reinterpret_cast<const CommPacketSlot*>(wParam)) ==
+                     COMMMSG_LIVE_SAMPLES)
+                ++pTarget->nLivePackets;
+            return 0;
+        }
+        return DefWindowProc(hWnd, message, wParam, lParam);
+    }
+
+    CMonitorViewStandIn* pView = nullptr;
+    int nBeforeStart = 0;
+    std::atomic<int> nLivePackets{0};
+};
+
+// The keys of the values the tests compare.
+const std::vector<const char*> kComparedKeys = {
+    "AN_CADENCE", "AN_HR_DIRECT", "AN_FRCPERSTR", "AN_FRCPEAKPERSTROKE", "AN_POWPERSTR (CIRCLE)",
+    "AN_WRKPERSTR (CIRCLE)", "AN_LEFTPERSENT_BIKE", "AN_RIGHTPERSENT_BIKE", "AN_LEFTANGLETOFORCEPEAK_BIKE",
+    "AN_RIGHTANGLETOFORCEPEAK_BIKE", "AN_LEFTTIMETOFORCEPEAK_BIKE", "AN_RIGHTTIMETOFORCEPEAK_BIKE"};
+
+using StrokeValues = std::map<std::string, std::vector<double>>;
+
+StrokeValues ValuesOf(const CMOPFL* pFile)
+{
+    StrokeValues values;
+    for (CMOPFL_AnalyseModule* pModule : ModulesOf(pFile)) {
+        const CMODoubleArray& stored = pModule->GetValues();
+        values[pModule->m_strModuleType.str()].assign(stored.GetData(), stored.GetData() + stored.GetSize());
+    }
+    return values;
+}
+
+// The truth of the script: the raw force a turn into the revolution, the
+// mean of what counts (at or above the margin) once calibrated, and the
+// share of the first half of the revolution (the left leg) in it.
+struct ForceTruth {
+    double dMean = 0.0;
+    double dPeak = 0.0;
+    double dLeftShare = 0.0;
+};
+
+ForceTruth TruthOf(const CMOPFL_SignalContainer& force, double dMargin, int nLeftPeak, int nRightPeak)
+{
+    constexpr int kPoints = 200000;
+    double dSum = 0.0, dLeft = 0.0;
+    int nCounting = 0;
+    ForceTruth truth;
+    for (int i = 0; i < kPoints; ++i) {
+        const double dTurn = (i + 0.5) / kPoints;
+        const int nPeak = dTurn < 0.5 ? nLeftPeak : nRightPeak;
+        const double dRaw = kForceOffset + (nPeak - kForceOffset) * std::fabs(std::sin(2.0 * kPi * dTurn));
+        const double dForce = force.CalibrateSample(dRaw, TRUE);
+        truth.dPeak = std::max(truth.dPeak, dForce);
+        if (dForce < dMargin)
+            continue;
+        dSum += dForce;
+        dLeft += dTurn < 0.5 ? dForce : 0.0;
+        ++nCounting;
+    }
+    truth.dMean = dSum / nCounting;
+    truth.dLeftShare = 100.0 * dLeft / dSum;
+    return truth;
+}
+
+class MonitorRoad : public AnalyseHelperTest {
+protected:
+    void SetUp() override
+    {
+        AnalyseHelperTest::SetUp();
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        RoadTarget::Current() = &m_target;
+        m_hWnd = testsupport::CreateTargetWindow("MonitorRoadTarget", &RoadTarget::Proc);
+        ASSERT_NE(m_hWnd, nullptr);
+        SetSetting("Setup_Analysis_Type", 1);   // recalled strokes as the live ones: stroke mode
+        SetSetting("Setup_Analysis_Speed", 0);
+
+        m_device.m_strSerialNumber = std::to_string(kSerial).c_str();
+        m_device.m_nSerialNumber = kSerial;
+        m_device.m_strDeviceType = "DE_ZENTROVA";
+        m_device.m_dwVendorID = FTDI_VENDOR_ID;
+        m_device.m_dwProductID = FTDI_PRODUCT_ID;
+    }
+    void TearDown() override
+    {
+        m_target.pView = nullptr;
+        m_pPerson = nullptr;
+        m_monitor.reset();   // the person closes its communication as it goes
+        m_bike.reset();
+        ::unsetenv(Variable().c_str());
+        RoadTarget::Current() = nullptr;
+        user::DestroyAllWindows();
+        user::PumpMessagesUntilIdle();
+        AfxDeleteTempMaps();
+        AnalyseHelperTest::TearDown();
+    }
+
+    static std::string Variable() { return "MORVEX_FTDI_PORT_" + std::to_string(kSerial); }
+
+    // The bike on its pseudo-terminal, streaming the ride when bStream
+    // (36 000 messages at 100 a second), else silent until written to.
+    void StartBike(bool bStream, const std::vector<bikesim::RideSegment>& ride)
+    {
+        bikesim::ModelABikeSim::Options options;
+        options.samplesPerSecond = kRecordsPerSecond;
+        options.forceOffset = kForceOffset;
+        options.crankLength = kCrankLengthMm;
+        options.streamLimit = kRideRecords;
+        options.ride = bikesim::Ride(ride);
+        m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
+        m_bike->SetStreaming(false);
+        ASSERT_TRUE(m_bike->Start());
+        ::setenv(Variable().c_str(), m_bike->SlavePath().c_str(), 1);
+        m_bStream = bStream;
+    }
+
+    // The monitor file of the rider, its device opened for the rider with
+    // the view's window as target, the device information asked for and
+    // received, then monitoring started.
+    void StartMonitoring()
+    {
+        CMOPFL_Monitor* pFile = OpenMonitor(false);
+        m_pFile = pFile;
+        CMorvexObjArray persons;
+        const CMOID personId(3460, 9);
+        m_pPerson = dynamic_cast<CMOPerson*>(pFile->FindDescendant(&personId));
+        ASSERT_NE(m_pPerson, nullptr);
+        auto pWrapper = std::make_unique<CPersonComHelper>(m_pPerson);
+        CPersonComHelper* pComHelper = pWrapper.get();
+        m_pPerson->SetComHelper(std::move(pWrapper));
+        ASSERT_TRUE(pComHelper->GetHolder().Open(&m_device.GetMutex(), CWnd::FromHandle(m_hWnd), m_pPerson, &m_device, 0));
+        m_pCommunication = dynamic_cast<CCommunicationZentRova*>(pComHelper->GetHolder().GetCommunication());
+        ASSERT_NE(m_pCommunication, nullptr);
+        auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(m_pCommunication->m_pWorker);
+        ASSERT_NE(pWorker, nullptr);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
+
+        m_pCommunication->RequestDeviceInfo(0);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_pCommunication->m_bDeviceInfoReceived.load() != 0; }));
+        ASSERT_EQ(m_pCommunication->m_channelOffsets[1], kForceOffset);
+
+        m_helper = std::make_unique<CAnalyseHelper>();
+        m_view.Start(pFile, m_helper.get(), m_pCommunication, m_pCommunication->GetCrankLength(),
+                     COleDateTime(2024, 3, 7, 9, 0, 0).m_dt);
+        m_target.pView = &m_view;
+        if (m_bStream)
+            m_bike->SetStreaming(true);
+    }
+
+    // Pumps until every record of the ride has reached the view (or the
+    // deadline passed); with bytes, a writer feeds them, never more than a
+    // thousand messages ahead of the view, so no slot of the ring is overrun.
+    void Ride(const std::string& bytes, int nRecords, std::chrono::seconds deadline)
+    {
+        std::atomic<bool> bStop{false};
+        std::thread writer;
+        if (!bytes.empty()) {
+            writer = std::thread([&] {
+                constexpr size_t kChunk = 100 * 10;
+                for (size_t nDone = 0; nDone < bytes.size() && !bStop; nDone += kChunk) {
+                    while (!bStop && static_cast<int>(nDone / 10) - m_target.nLivePackets.load() > 1000)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    m_bike->WriteRaw(bytes.substr(nDone, kChunk));
+                }
+            });
+        }
+        const auto limit = std::chrono::steady_clock::now() + deadline;
+        while (m_target.nLivePackets.load() < nRecords && std::chrono::steady_clock::now() < limit) {
+            user::PumpMessagesUntilIdle();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        bStop = true;
+        if (writer.joinable())
+            writer.join();
+        user::PumpMessagesUntilIdle();
+        m_view.Stop();
+    }
+
+    // The stroke values of the stored session, analysed as the analysis
+    // side view asks for them: its whole-session interval, stroke mode.
+    StrokeValues RecallAndAnalyse(bool bFilter)
+    {
+        m_pFile->SetModified(TRUE, TRUE, FALSE);
+        m_pFile->Save();
+        m_target.pView = nullptr;
+        m_pPerson = nullptr;
+        m_monitor.reset();
+        if (!bFilter)
+            ParametersDatabase()->Execute("UPDATE [DEVICES] SET EnableFilterPeriodeSignalForAnalyse = 0");
+        CMOPFL_Recall* pRecall = OpenStored();
+        const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+        const auto* pInterval = dynamic_cast<const CMOPFL_Interval*>(pRecall->FindDescendant(&intervalId));
+        EXPECT_NE(pInterval, nullptr);
+        if (pInterval == nullptr)
+            return {};
+        m_helper = std::make_unique<CAnalyseHelper>();
+        m_helper->SetDocumentFile(pRecall);
+        m_helper->RunAnalysisCommand(1, 255, 0, pInterval);
+        return ValuesOf(pRecall);
+    }
+
+    // Every per-stroke value against the script's truth: nFirst strokes
+    // of 90 rpm, then the step to 100 rpm.
+    static void ExpectTruth(const StrokeValues& values, const ForceTruth& truth)
+    {
+        const std::vector<double>& cadence = values.at("AN_CADENCE");
+        ASSERT_GE(cadence.size(), 10u);
+        const double dCircumference = 2.0 * kPi * kCrankLengthMm / 1000.0;
+
+        // A stroke lasts whole records: at 90 rpm 66 or 67 of them.
+        auto expectCadence = [&](size_t s, double dRpm) {
+            const double dRecords = 60.0 / dRpm / kRecordSeconds;
+            EXPECT_GE(cadence[s], 60.0 / (std::ceil(dRecords) * kRecordSeconds) - 1e-9) << "stroke " << s;
+            EXPECT_LE(cadence[s], 60.0 / (std::floor(dRecords) * kRecordSeconds) + 1e-9) << "stroke " << s;
+        };
+        // Strokes 1 and the last two are the edges; the step lies at stroke 450.
+        const size_t nStep = 450;
+        double dSum90 = 0.0;
+        for (size_t s = 1; s + 2 < cadence.size(); ++s) {
+            if (s + 2 < nStep)
+                dSum90 += cadence[s];
+            if (s + 2 >= nStep && s < nStep + 2)
+                continue;   // the step itself: two strokes to follow it
+            expectCadence(s, s < nStep ? 90.0 : 100.0);
+        }
+        EXPECT_NEAR(dSum90 / static_cast<double>(nStep - 3), 90.0, 0.1);
+
+        for (size_t s = 1; s + 2 < cadence.size(); ++s) {
+            if (s + 2 >= nStep && s < nStep + 2)
+                continue;
+            SCOPED_TRACE("stroke " + std::to_string(s));
+            const double dSeconds = 60.0 / cadence[s];
+            EXPECT_EQ(values.at("AN_HR_DIRECT")[s], 120.0);
+            EXPECT_NEAR(values.at("AN_FRCPERSTR")[s], truth.dMean, 0.01 * truth.dMean);
+            EXPECT_NEAR(values.at("AN_FRCPEAKPERSTROKE")[s], truth.dPeak, 0.01 * truth.dPeak);
+            EXPECT_NEAR(values.at("AN_WRKPERSTR (CIRCLE)")[s], truth.dMean * dCircumference,
+                        0.01 * truth.dMean * dCircumference);
+            EXPECT_NEAR(values.at("AN_POWPERSTR (CIRCLE)")[s], truth.dMean * dCircumference / dSeconds,
+                        0.01 * truth.dMean * dCircumference / dSeconds);
+            EXPECT_NEAR(values.at("AN_LEFTPERSENT_BIKE")[s], truth.dLeftShare, 1.5);
+            EXPECT_NEAR(values.at("AN_RIGHTPERSENT_BIKE")[s], 100.0 - truth.dLeftShare, 1.5);
+            // Each leg's peak lies 90 degrees, a quarter revolution, into its half.
+            const double dDegreesPerRecord = 360.0 * kRecordSeconds / dSeconds;
+            EXPECT_NEAR(values.at("AN_LEFTANGLETOFORCEPEAK_BIKE")[s], 90.0, dDegreesPerRecord);
+            EXPECT_NEAR(values.at("AN_RIGHTANGLETOFORCEPEAK_BIKE")[s], 90.0, dDegreesPerRecord);
+            EXPECT_NEAR(values.at("AN_LEFTTIMETOFORCEPEAK_BIKE")[s], dSeconds / 4.0 * 1000.0, 10.0);
+            EXPECT_NEAR(values.at("AN_RIGHTTIMETOFORCEPEAK_BIKE")[s], dSeconds / 4.0 * 1000.0, 10.0);
+            if (HasFailure())
+                break;   // one stroke's report says it all
+        }
+    }
+
+    // The truth of the ride from the live force container's calibration.
+    ForceTruth Truth(int nLeftPeak, int nRightPeak) const
+    {
+        for (INT_PTR c = 0; m_helper != nullptr && c < m_helper->m_containers.GetSize(); ++c) {
+            if (CMOPFL_SignalContainer* p = m_helper->m_containers[c]; p != nullptr && p->m_strCDType == "CD_FORCE")
+                return TruthOf(*p, g_pMPA_PAMsParametersSet->GetParameterValue("SDE_ZENTROVA", 3), nLeftPeak,
+                               nRightPeak);
+        }
+        ADD_FAILURE() << "no force container";
+        return {};
+    }
+
+    static void Print(const StrokeValues& values, size_t nStrokes)
+    {
+        for (size_t s = 0; s < nStrokes && s < values.at("AN_CADENCE").size(); ++s) {
+            std::printf("stroke %zu:", s);
+            for (const char* key : kComparedKeys)
+                std::printf(" %s=%.2f", key, values.at(key)[s]);
+            std::printf("\n");
+        }
+    }
+
+    HWND m_hWnd = nullptr;
+    RoadTarget m_target;
+    std::unique_ptr<bikesim::ModelABikeSim> m_bike;
+    bool m_bStream = false;
+    CMOMVX_Device m_device;
+    CMOPFL* m_pFile = nullptr;
+    CMOPerson* m_pPerson = nullptr;
+    CCommunicationZentRova* m_pCommunication = nullptr;
+    CMonitorViewStandIn m_view;
+};
+
+TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
+{
+    const std::string bytes = RecordedRide();
+    ASSERT_EQ(bytes.size(), static_cast<size_t>(kRideRecords) * 10) << "the recorded ride";
+    StartBike(false, kRide);
+    StartMonitoring();
+    Ride(bytes, kRideRecords, std::chrono::seconds(120));
+
+    EXPECT_EQ(m_target.nLivePackets.load(), kRideRecords);
+    EXPECT_EQ(m_pCommunication->GetDroppedSlotCount(), 0);
+    EXPECT_EQ(m_view.GetCounts().nLost, 0);
+    EXPECT_EQ(m_view.GetSampleCount(), 2 * kRideRecords);
+    EXPECT_NEAR(m_view.GetCounts().nStrokes, kRideRevolutions, 1);
+    EXPECT_NEAR(m_view.GetCounts().nHalfStrokes, kRideRevolutions, 1);
+
+    const StrokeValues live = ValuesOf(m_pFile);
+    Print(live, 5);
+    ExpectTruth(live, Truth(600, 600));
+}
+
+} // namespace
