@@ -246,18 +246,23 @@ protected:
         m_view.Stop();
     }
 
-    // The stroke values of the stored session, analysed as the analysis
-    // side view asks for them: its whole-session interval, stroke mode.
-    StrokeValues RecallAndAnalyse(bool bFilter)
+    void SaveAndClose()
     {
         m_pFile->SetModified(TRUE, TRUE, FALSE);
         m_pFile->Save();
         m_target.pView = nullptr;
         m_pPerson = nullptr;
         m_monitor.reset();
-        if (!bFilter)
-            ParametersDatabase()->Execute("UPDATE [DEVICES] SET EnableFilterPeriodeSignalForAnalyse = 0");
+    }
+
+    // The stroke values of the stored session, analysed as the analysis
+    // side view asks for them: its whole-session interval, stroke mode.
+    StrokeValues AnalyseStored(bool bFilter)
+    {
+        ParametersDatabase()->Execute(bFilter ? "UPDATE [DEVICES] SET EnableFilterPeriodeSignalForAnalyse = 1"
+                                              : "UPDATE [DEVICES] SET EnableFilterPeriodeSignalForAnalyse = 0");
         CMOPFL_Recall* pRecall = OpenStored();
+        EXPECT_EQ(pRecall->GetEnableFilterPeriodeSignalForAnalyse(), bFilter ? 1 : 0);
         const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
         const auto* pInterval = dynamic_cast<const CMOPFL_Interval*>(pRecall->FindDescendant(&intervalId));
         EXPECT_NE(pInterval, nullptr);
@@ -269,9 +274,9 @@ protected:
         return ValuesOf(pRecall);
     }
 
-    // Every per-stroke value against the script's truth: nFirst strokes
-    // of 90 rpm, then the step to 100 rpm.
-    static void ExpectTruth(const StrokeValues& values, const ForceTruth& truth)
+    // Every per-stroke value against the script's truth: strokes of 90 rpm,
+    // from stroke nStep on of 100 rpm.
+    static void ExpectTruth(const StrokeValues& values, const ForceTruth& truth, size_t nStep = 450)
     {
         const std::vector<double>& cadence = values.at("AN_CADENCE");
         ASSERT_GE(cadence.size(), 10u);
@@ -283,17 +288,19 @@ protected:
             EXPECT_GE(cadence[s], 60.0 / (std::ceil(dRecords) * kRecordSeconds) - 1e-9) << "stroke " << s;
             EXPECT_LE(cadence[s], 60.0 / (std::floor(dRecords) * kRecordSeconds) + 1e-9) << "stroke " << s;
         };
-        // Strokes 1 and the last two are the edges; the step lies at stroke 450.
-        const size_t nStep = 450;
+        // Stroke 0 and the last two are the edges.
         double dSum90 = 0.0;
+        size_t n90 = 0;
         for (size_t s = 1; s + 2 < cadence.size(); ++s) {
-            if (s + 2 < nStep)
+            if (s + 2 < nStep) {
                 dSum90 += cadence[s];
+                ++n90;
+            }
             if (s + 2 >= nStep && s < nStep + 2)
                 continue;   // the step itself: two strokes to follow it
             expectCadence(s, s < nStep ? 90.0 : 100.0);
         }
-        EXPECT_NEAR(dSum90 / static_cast<double>(nStep - 3), 90.0, 0.1);
+        EXPECT_NEAR(dSum90 / static_cast<double>(n90), 90.0, 0.1);
 
         for (size_t s = 1; s + 2 < cadence.size(); ++s) {
             if (s + 2 >= nStep && s < nStep + 2)
@@ -318,6 +325,28 @@ protected:
             if (HasFailure())
                 break;   // one stroke's report says it all
         }
+    }
+
+    // Every message of the ride reached the view, none lost on the way, and
+    // it saw every revolution: the first only starts the count, the last
+    // ends with the ride.
+    void ExpectWholeRide()
+    {
+        EXPECT_EQ(m_target.nLivePackets.load(), kRideRecords);
+        EXPECT_EQ(m_pCommunication->GetDroppedSlotCount(), 0);
+        EXPECT_EQ(m_view.GetCounts().nLost, 0);
+        EXPECT_EQ(m_view.GetSampleCount(), 2 * kRideRecords);
+        EXPECT_NEAR(m_view.GetCounts().nStrokes, kRideRevolutions, 2);
+        EXPECT_NEAR(m_view.GetCounts().nHalfStrokes, kRideRevolutions, 2);
+    }
+
+    CMOPFL_AnalyseModule* ModuleOf(const char* key) const
+    {
+        for (CMOPFL_AnalyseModule* pModule : ModulesOf(m_pFile)) {
+            if (pModule->m_strModuleType == key)
+                return pModule;
+        }
+        return nullptr;
     }
 
     // The truth of the ride from the live force container's calibration.
@@ -353,24 +382,115 @@ protected:
     CMonitorViewStandIn m_view;
 };
 
+// Live against recalled: the same strokes with the same values, but for
+// the strokes at the edges of the session.
+void ExpectSameStrokes(const StrokeValues& live, const StrokeValues& recalled, size_t nOffset)
+{
+    for (const char* key : kComparedKeys) {
+        SCOPED_TRACE(key);
+        const std::vector<double>& a = live.at(key);
+        const std::vector<double>& b = recalled.at(key);
+        ASSERT_NEAR(static_cast<double>(b.size()), static_cast<double>(a.size() + nOffset), 1.0);
+        for (size_t s = 1; s + 1 < a.size() && s + nOffset + 1 < b.size(); ++s) {
+            ASSERT_NEAR(b[s + nOffset], a[s], 1e-9 * std::max(1.0, std::fabs(a[s]))) << "live stroke " << s;
+        }
+    }
+}
+
 TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
 {
     const std::string bytes = RecordedRide();
     ASSERT_EQ(bytes.size(), static_cast<size_t>(kRideRecords) * 10) << "the recorded ride";
     StartBike(false, kRide);
     StartMonitoring();
+
+    // What the read-outs show after each of the first ten strokes.
+    std::vector<std::string> readouts;
+    m_view.OnStrokeEnded([&] {
+        if (readouts.size() >= 10)
+            return;
+        std::string line;
+        for (const char* key : {"AN_CADENCE", "AN_POWPERSTR (CIRCLE)", "AN_LEFTANGLETOFORCEPEAK_BIKE"}) {
+            CMOPFL_AnalyseModule* pModule = ModuleOf(key);
+            auto* pParameter = pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr;
+            ASSERT_NE(pParameter, nullptr) << key;
+            CString shown, stored;
+            pParameter->FormatValueOfKind(shown, 1);
+            pParameter->FormatValue(stored, pModule->GetValues()[pModule->GetValueCount() - 1]);
+            EXPECT_EQ(shown, stored) << key << ": the read-out shows the value the stroke stored";
+            line += std::string(line.empty() ? "" : "  ") + key + " " + shown.str();
+        }
+        readouts.push_back(line);
+    });
     Ride(bytes, kRideRecords, std::chrono::seconds(120));
+    for (size_t i = 0; i < readouts.size(); ++i)
+        std::printf("read-outs after stroke %zu: %s\n", i + 1, readouts[i].c_str());
+    ASSERT_EQ(readouts.size(), 10u);
+    // 66 or 67 records a stroke at 90 rpm: 90.9 or 89.6 rpm, shown whole.
+    EXPECT_TRUE(readouts[1].rfind("AN_CADENCE 91  ", 0) == 0 || readouts[1].rfind("AN_CADENCE 90  ", 0) == 0)
+        << readouts[1];
 
-    EXPECT_EQ(m_target.nLivePackets.load(), kRideRecords);
-    EXPECT_EQ(m_pCommunication->GetDroppedSlotCount(), 0);
-    EXPECT_EQ(m_view.GetCounts().nLost, 0);
-    EXPECT_EQ(m_view.GetSampleCount(), 2 * kRideRecords);
-    EXPECT_NEAR(m_view.GetCounts().nStrokes, kRideRevolutions, 1);
-    EXPECT_NEAR(m_view.GetCounts().nHalfStrokes, kRideRevolutions, 1);
-
+    ExpectWholeRide();
     const StrokeValues live = ValuesOf(m_pFile);
+    const ForceTruth truth = Truth(600, 600);
     Print(live, 5);
+    ExpectTruth(live, truth);
+    // The heart rate from beat pulses is not reckoned for this bike.
+    for (double dValue : live.at("AN_HR"))
+        EXPECT_FALSE(AMHasValue(dValue)) << dValue;
+
+    // Saved, closed, reopened as a stored file and analysed over the whole
+    // session: the same strokes. The stored file starts its first stroke
+    // with the first sample, so its strokes may lead by one.
+    SaveAndClose();
+    const StrokeValues recalled = AnalyseStored(false);
+    ASSERT_FALSE(recalled.empty());
+    const size_t nOffset = recalled.at("AN_CADENCE").size() > live.at("AN_CADENCE").size() ? 1 : 0;
+    ExpectSameStrokes(live, recalled, nOffset);
+    // Model A's filter is 200 / 200 / 2 = 0 samples wide each side: on, it
+    // changes nothing.
+    ExpectSameStrokes(recalled, AnalyseStored(true), 0);
+}
+
+TEST_F(MonitorRoad, AnUnequalRideGivesTheLegsTheirShares)
+{
+    // The right leg pushes to 450 only: its share is what the script gives.
+    const std::vector<bikesim::RideSegment> ride = {{60, 90, 600, 120, 450}};
+    const int nRecords = 60 * kRecordsPerSecond;
+    StartBike(false, ride);
+    StartMonitoring();
+    Ride(bikesim::EncodeLiveMessages(bikesim::Ride(ride), kRecordsPerSecond, kForceOffset, 0, nRecords), nRecords,
+         std::chrono::seconds(60));
+    ASSERT_EQ(m_target.nLivePackets.load(), nRecords);
+    const ForceTruth truth = Truth(600, 450);
+    ASSERT_LT(truth.dLeftShare, 60.0);
+    ASSERT_GT(truth.dLeftShare, 55.0);
+    const StrokeValues live = ValuesOf(m_pFile);
+    ExpectTruth(live, truth);
+}
+
+// The bike streams in real time: six minutes.
+TEST_F(MonitorRoad, TheLiveRideOverThePseudoTerminalLosesNoMessage)
+{
+    StartBike(true, kRide);
+    StartMonitoring();
+    Ride(std::string(), kRideRecords, std::chrono::seconds(420));
+    ExpectWholeRide();
+    const StrokeValues live = ValuesOf(m_pFile);
     ExpectTruth(live, Truth(600, 600));
+
+    // The recording of the ride, replayed without timing, gives the same:
+    // what the replay tests prove holds for the ride in real time.
+    m_target.pView = nullptr;
+    m_pPerson = nullptr;
+    m_monitor.reset();
+    m_bike.reset();
+    m_target.nLivePackets = 0;
+    StartBike(false, kRide);
+    StartMonitoring();
+    Ride(RecordedRide(), kRideRecords, std::chrono::seconds(120));
+    ExpectWholeRide();
+    ExpectSameStrokes(live, ValuesOf(m_pFile), 0);
 }
 
 } // namespace

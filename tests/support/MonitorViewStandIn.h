@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -138,10 +139,13 @@ public:
             if (j == 0 && m_bAnalyse) {
                 int nGroups = 0, nSubGroups = 0;
                 nResult = m_pHelper->AnalyseSample(-1, &m_pHelper->GetPeriodes(), &nGroups, &nSubGroups, FALSE);
-                if ((nResult & PERIODE_MIDDLE) != 0)
+                if ((nResult & PERIODE_MIDDLE) != 0) {
                     ++m_counts.nHalfStrokes;
-                else if ((nResult & PERIODE_END) != 0)
+                } else if ((nResult & PERIODE_END) != 0) {
                     ++m_counts.nStrokes;
+                    if (m_onStrokeEnded)
+                        m_onStrokeEnded();   // where the read-outs of update kind 2 refresh
+                }
             }
             ++m_nSample;
         }
@@ -163,7 +167,7 @@ public:
             auto* pSession = dynamic_cast<CMOPFL_Session*>(pNode);
             if (pSession == nullptr)
                 continue;
-            pSession->m_EndDate = COleDateTime(m_dtStart + m_nSample / (CMOPFL_SignalContainer::BaseRate * 86400.0));
+            pSession->m_EndDate = COleDateTime(m_dtStart + m_nSample / (static_cast<int>(CMOPFL_SignalContainer::BaseRate) * 86400.0));
             const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
             for (CMorvexObj* pChild = pSession->NextDescendant(&intervalId, -1, nullptr); pChild != nullptr;
                  pChild = pSession->NextDescendant(&intervalId, -1, pChild)) {
@@ -174,6 +178,8 @@ public:
     }
 
     const Counts& GetCounts() const { return m_counts; }
+    // Called after each stroke end, as the display bar is told to refresh.
+    void OnStrokeEnded(std::function<void()> fn) { m_onStrokeEnded = std::move(fn); }
     int GetSampleCount() const { return m_nSample; }
     int GetFilterWindow() const { return m_nFilterWindow; }
 
@@ -226,6 +232,7 @@ private:
     bool m_bAnalyse = true;
     std::vector<int> m_channelOfWord;
     Counts m_counts;
+    std::function<void()> m_onStrokeEnded;
 };
 
 } // namespace testsupport

@@ -67,7 +67,9 @@ RideSample Ride::SampleAt(std::int64_t n, int samplesPerSecond, int forceOffset)
         t -= s.seconds;
         phase += s.seconds * s.cadence / 60.0;
     }
-    const double turn = phase - std::floor(phase);
+    // A sample at a revolution's start must read as that start, not as the
+    // end of the one before that the sum of the segments' phases rounds to.
+    const double turn = std::max(0.0, phase - std::floor(phase + 1e-9));
     // Each leg pushes through half a revolution; its switch closes as its
     // stroke begins.
     sample.leftPedal = current->cadence > 0 && turn < 0.1;
