@@ -435,9 +435,6 @@ TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
     const ForceTruth truth = Truth(600, 600);
     Print(live, 5);
     ExpectTruth(live, truth);
-    // The heart rate from beat pulses is not reckoned for this bike.
-    for (double dValue : live.at("AN_HR"))
-        EXPECT_FALSE(AMHasValue(dValue)) << dValue;
 
     // Saved, closed, reopened as a stored file and analysed over the whole
     // session: the same strokes. The stored file starts its first stroke

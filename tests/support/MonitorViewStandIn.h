@@ -6,6 +6,7 @@
 // road tests run through it instead.
 
 #include "device/CMorvexCommunication.h"
+#include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
 #include "model/MorvexGlobals.h"
 #include "session/CMOFile.h"
@@ -140,8 +141,10 @@ public:
                 int nGroups = 0, nSubGroups = 0;
                 nResult = m_pHelper->AnalyseSample(-1, &m_pHelper->GetPeriodes(), &nGroups, &nSubGroups, FALSE);
                 if ((nResult & PERIODE_MIDDLE) != 0) {
+                    BroadcastUpdate(FALSE, -1, -1, UPD_HALF_STROKE, nGroups, nSubGroups);
                     ++m_counts.nHalfStrokes;
                 } else if ((nResult & PERIODE_END) != 0) {
+                    BroadcastUpdate(FALSE, -1, -1, UPD_STROKE_ENDED, nGroups, nSubGroups);
                     ++m_counts.nStrokes;
                     if (m_onStrokeEnded)
                         m_onStrokeEnded();   // where the read-outs of update kind 2 refresh
