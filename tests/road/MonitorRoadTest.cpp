@@ -31,7 +31,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <sstream>
 #include <thread>
 
 namespace {
@@ -191,7 +190,6 @@ protected:
     {
         CMOPFL_Monitor* pFile = OpenMonitor(false);
         m_pFile = pFile;
-        CMorvexObjArray persons;
         const CMOID personId(3460, 9);
         m_pPerson = dynamic_cast<CMOPerson*>(pFile->FindDescendant(&personId));
         ASSERT_NE(m_pPerson, nullptr);
