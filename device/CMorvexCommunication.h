@@ -12,10 +12,12 @@
 
 #include "device/DeviceMessages.h"
 #include "config/CMOMVX_Devices.h"
+#include "model/CTransferHelper.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "session/CMOPFL.h"
 
 #include <atomic>
 #include <cstdint>
@@ -132,7 +134,10 @@ public:
     // --- Virtual operations, in slot order --------------------------------
     // Writes the value's payload bytes; answers how many (0 for an unknown type).
     virtual int EncodeValue(int nType, BYTE* pOut, const void* pValue, BOOL bSwap);
-    virtual int TransferFromLogger(int nRequest, BOOL bShowMessages, LPCTSTR lpszFileName);
+    // Model B: one session file of the logger into a new personal file of
+    // the rider; strFileName gets the file's name. 0 done, 1 a file of that
+    // name exists, 3 the session file cannot be read, 5 bad data.
+    virtual int TransferFromLogger(const CTransferHelper& request, BOOL bShowMessages, CString& strFileName);
     virtual int AfterBulkDecode(CObject* pArchive, int a, int b);
     // Non-zero: post the slot to the target window.
     virtual int ProcessMessage(CommPacketSlot* pSlot, int nByteCount);
@@ -252,11 +257,31 @@ public:
     CMorvexObj* m_pTargetPerson = nullptr;
     CommPacketSlot* m_pCurrentMessage = nullptr;
 
-    // Transfer buffers (logger transfers come later).
+    // --- Logger transfers ---------------------------------------------------
+    // A new personal file of the rider whose sub-device the request names,
+    // made through the basic-data seam; FALSE when it was cancelled or none
+    // is installed.
+    BOOL CreateTransferFile(const CTransferHelper& request);
+    // The buffer for the session's words and the progress range.
+    void PrepareTransfer(const CTransferHelper& request);
+    // PrepareTransfer, then a session of the transfer file and its containers.
+    void AddTransferSession(const CTransferHelper& request);
+    // Frees the container lists of the transfer.
+    void ClearTransferContainerLists();
+
     CArray<short, short> m_transferSamples;
     int m_nReceivedWords = 0;
     int m_nProgressStep = 0;
     int m_nNextProgress = 0;
+    // The file being filled and every file made; they stay in the object
+    // tree until the object closes (not owned).
+    CMOPFL* m_pTransferFile = nullptr;
+    CArray<CMOPFL*, CMOPFL*> m_transferFiles;
+    // The signal containers of the session being filled, per component key
+    // (the inner arrays owned).
+    CPFLContainerLists m_transferContainerLists;
+    CStringArray m_transferComponentKeys;
+    int m_nTransferSampleRate = 0;
 
 protected:
     // Logger-transfer messages (50-56), the same for both models; TRUE when
