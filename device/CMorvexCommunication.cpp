@@ -239,6 +239,7 @@ void CMorvexCommunication::CloseCommunication()
     StopWatchdog();
     if (m_pWorker != nullptr)
         m_pWorker->Close();
+    ReleaseTransferFiles();
     {
         std::lock_guard<std::mutex> lock(m_watchdogMutex);
         if (m_hWatchdogEnded != nullptr)

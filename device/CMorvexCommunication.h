@@ -155,6 +155,12 @@ public:
     virtual void SendValueCommand(std::int32_t nValue);
     virtual BOOL Open();
     virtual int StopAcquisition(BOOL bStopWatchdog);
+    // Model A: the transfer buffer decoded into four arrays (the archive is
+    // not read); nothing in the base.
+    virtual void DecodeBulk(CObject* pArchive);
+    // Model A: the transfer buffer into the containers of the session added
+    // last, then the transfer file saved; nothing in the base.
+    virtual void StoreTransferSignals(const CTransferHelper& request);
     virtual BOOL IsOwnDeviceMessage(const CommPacketSlot* pSlot) const;
     virtual BOOL Reopen(int nIgnored);
 
@@ -165,7 +171,7 @@ public:
     void SetCheckDeviceAddress(bool bCheck) { m_bCheckAddress = bCheck ? 1 : 0; }
     void ResetDeviceInfo();
     // Runs once: unregisters the worker, stops the watchdog, closes the
-    // worker and the events.
+    // worker, releases the transfer files and closes the events.
     void CloseCommunication();
 
     // The command lock: acquire waits up to 1000 ms; FALSE on time-out (the
@@ -258,9 +264,11 @@ public:
     CommPacketSlot* m_pCurrentMessage = nullptr;
 
     // --- Logger transfers ---------------------------------------------------
-    // A new personal file of the rider whose sub-device the request names,
-    // made through the basic-data seam; FALSE when it was cancelled or none
-    // is installed.
+    // A new personal file of the rider, made through the basic-data dialog
+    // for the request's sub-device, as a monitor file under a "Monitor
+    // Files" node of the tree root; it becomes the transfer file. FALSE, and
+    // nothing made, when the dialog was cancelled or none is installed, or
+    // the sub-device has no monitor file class.
     BOOL CreateTransferFile(const CTransferHelper& request);
     // The buffer for the session's words and the progress range.
     void PrepareTransfer(const CTransferHelper& request);
@@ -268,6 +276,9 @@ public:
     void AddTransferSession(const CTransferHelper& request);
     // Frees the container lists of the transfer.
     void ClearTransferContainerLists();
+    // Takes every transfer file out of the object tree and the main tree,
+    // with its "Monitor Files" parent, and forgets it. Closing does it.
+    void ReleaseTransferFiles();
 
     CArray<short, short> m_transferSamples;
     int m_nReceivedWords = 0;
