@@ -33,6 +33,17 @@ public:
     void RequestDeviceInfo(int nFlag) override;
     void SetFirmwareVersion(float fVersion) override;
     BOOL Reopen(int nIgnored) override;
+    // The records of the transfer buffer, two base samples each, as force
+    // calibrated with the coefficients, pedal counts and marker codes.
+    void DecodeBulk(CObject* pArchive) override;
+    // The transfer buffer into containers 1 to 5 of the session added last
+    // (time, force, left and right pedal, marker), each record repeated 200
+    // div the transfer sample rate times; then the session's end, the
+    // calibration and crank radius of every person, and the file saved.
+    // Throws CInvalidArgException* before anything is written when there
+    // are fewer than five container lists, one of them is empty, the value
+    // list is empty, there is no transfer file or no sample rate.
+    void StoreTransferSignals(const CTransferHelper& request) override;
 
     // Decoded words of the last message (word 0 the force, word 1 the pedal
     // switches and the heart rate): the parser's own, read them only while
@@ -43,6 +54,18 @@ public:
     int GetRightPedalCount() const { return m_nRightPedalCount.load(); }
     // The crank length of the last device information (0 before one).
     double GetCrankLength() const { return m_dCrankLength.load(); }
+
+    // Set by the transfer dialog before StoreTransferSignals: the crank
+    // length in millimetres and the force coefficients c0 + c1 x + c2 x².
+    int m_nTransferCrankLength = 0;
+    double m_dForceCoef0 = 0.0;
+    double m_dForceCoef1 = 0.0;
+    double m_dForceCoef2 = 0.0;
+    // Filled by DecodeBulk.
+    CArray<double, double> m_bulkForce;
+    CArray<double, double> m_bulkLeftPedal;
+    CArray<double, double> m_bulkRightPedal;
+    CArray<double, double> m_bulkMarker;
 
 private:
     void CompletePendingWords();

@@ -50,6 +50,14 @@ CMorvexCommunication::~CMorvexCommunication()
     CloseCommunication();
     delete m_pWorker;
     m_pWorker = nullptr;
+    ClearTransferContainerLists();
+}
+
+void CMorvexCommunication::ClearTransferContainerLists()
+{
+    for (INT_PTR i = 0; i < m_transferContainerLists.GetSize(); ++i)
+        delete m_transferContainerLists[i];
+    m_transferContainerLists.RemoveAll();
 }
 
 // --- Virtual operations with the base behaviour ----------------------------
@@ -59,7 +67,7 @@ int CMorvexCommunication::EncodeValue(int, BYTE*, const void*, BOOL)
     return 0;
 }
 
-int CMorvexCommunication::TransferFromLogger(int, BOOL, LPCTSTR)
+int CMorvexCommunication::TransferFromLogger(const CTransferHelper&, BOOL, CString&)
 {
     return 0;
 }
@@ -231,6 +239,7 @@ void CMorvexCommunication::CloseCommunication()
     StopWatchdog();
     if (m_pWorker != nullptr)
         m_pWorker->Close();
+    ReleaseTransferFiles();
     {
         std::lock_guard<std::mutex> lock(m_watchdogMutex);
         if (m_hWatchdogEnded != nullptr)

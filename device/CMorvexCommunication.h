@@ -12,10 +12,12 @@
 
 #include "device/DeviceMessages.h"
 #include "config/CMOMVX_Devices.h"
+#include "model/CTransferHelper.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CObject.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
+#include "session/CMOPFL.h"
 
 #include <atomic>
 #include <cstdint>
@@ -132,7 +134,10 @@ public:
     // --- Virtual operations, in slot order --------------------------------
     // Writes the value's payload bytes; answers how many (0 for an unknown type).
     virtual int EncodeValue(int nType, BYTE* pOut, const void* pValue, BOOL bSwap);
-    virtual int TransferFromLogger(int nRequest, BOOL bShowMessages, LPCTSTR lpszFileName);
+    // Model B: one session file of the logger into a new personal file of
+    // the rider; strFileName gets the file's name. 0 done, 1 a file of that
+    // name exists, 3 the session file cannot be read, 5 bad data.
+    virtual int TransferFromLogger(const CTransferHelper& request, BOOL bShowMessages, CString& strFileName);
     virtual int AfterBulkDecode(CObject* pArchive, int a, int b);
     // Non-zero: post the slot to the target window.
     virtual int ProcessMessage(CommPacketSlot* pSlot, int nByteCount);
@@ -150,6 +155,12 @@ public:
     virtual void SendValueCommand(std::int32_t nValue);
     virtual BOOL Open();
     virtual int StopAcquisition(BOOL bStopWatchdog);
+    // Model A: the transfer buffer decoded into four arrays (the archive is
+    // not read); nothing in the base.
+    virtual void DecodeBulk(CObject* pArchive);
+    // Model A: the transfer buffer into the containers of the session added
+    // last, then the transfer file saved; nothing in the base.
+    virtual void StoreTransferSignals(const CTransferHelper& request);
     virtual BOOL IsOwnDeviceMessage(const CommPacketSlot* pSlot) const;
     virtual BOOL Reopen(int nIgnored);
 
@@ -160,7 +171,7 @@ public:
     void SetCheckDeviceAddress(bool bCheck) { m_bCheckAddress = bCheck ? 1 : 0; }
     void ResetDeviceInfo();
     // Runs once: unregisters the worker, stops the watchdog, closes the
-    // worker and the events.
+    // worker, releases the transfer files and closes the events.
     void CloseCommunication();
 
     // The command lock: acquire waits up to 1000 ms; FALSE on time-out (the
@@ -252,11 +263,36 @@ public:
     CMorvexObj* m_pTargetPerson = nullptr;
     CommPacketSlot* m_pCurrentMessage = nullptr;
 
-    // Transfer buffers (logger transfers come later).
+    // --- Logger transfers ---------------------------------------------------
+    // A new personal file of the rider, made through the basic-data dialog
+    // for the request's sub-device, as a monitor file under a "Monitor
+    // Files" node of the tree root; it becomes the transfer file. FALSE, and
+    // nothing made, when the dialog was cancelled or none is installed, or
+    // the sub-device has no monitor file class.
+    BOOL CreateTransferFile(const CTransferHelper& request);
+    // The buffer for the session's words and the progress range.
+    void PrepareTransfer(const CTransferHelper& request);
+    // PrepareTransfer, then a session of the transfer file and its containers.
+    void AddTransferSession(const CTransferHelper& request);
+    // Frees the container lists of the transfer.
+    void ClearTransferContainerLists();
+    // Takes every transfer file out of the object tree and the main tree,
+    // with its "Monitor Files" parent, and forgets it. Closing does it.
+    void ReleaseTransferFiles();
+
     CArray<short, short> m_transferSamples;
     int m_nReceivedWords = 0;
     int m_nProgressStep = 0;
     int m_nNextProgress = 0;
+    // The file being filled and every file made; they stay in the object
+    // tree until the object closes (not owned).
+    CMOPFL* m_pTransferFile = nullptr;
+    CArray<CMOPFL*, CMOPFL*> m_transferFiles;
+    // The signal containers of the session being filled, per component key
+    // (the inner arrays owned).
+    CPFLContainerLists m_transferContainerLists;
+    CStringArray m_transferComponentKeys;
+    int m_nTransferSampleRate = 0;
 
 protected:
     // Logger-transfer messages (50-56), the same for both models; TRUE when

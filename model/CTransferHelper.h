@@ -23,6 +23,8 @@ public:
     CArray<int, int> m_arrSensorIds;
     COleDateTime m_dtStart;
     COleDateTime m_dtEnd;
+    // How the session ended, as the logger reports it; the session keeps it.
+    int m_nEndFlag = 0;
     // The texts of the session table's Date, Start, End and Length columns.
     CString m_strDate;
     CString m_strStart;

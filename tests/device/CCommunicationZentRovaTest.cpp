@@ -5,6 +5,7 @@
 #include "model/CMorvexObj.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
+#include "tests/support/ModelAListener.h"
 
 #include <gtest/gtest.h>
 
@@ -96,21 +97,7 @@ int Switches(int nHeartRate, int bLeft, int bRight)
     return nHeartRate << 2 | bRight << 1 | bLeft;
 }
 
-// What the listener does with each received byte: parse into the current
-// slot, process a completed message, move on. Answers the ProcessMessage
-// results of the completed messages.
-std::vector<int> FeedBytes(CMorvexCommunication& comm, const Bytes& bytes)
-{
-    std::vector<int> results;
-    for (BYTE b : bytes) {
-        CommPacketSlot* pSlot = comm.CurrentSlot();
-        if (comm.ParseByte(b, pSlot->words, pSlot->records, nullptr)) {
-            results.push_back(comm.ProcessMessage(pSlot, static_cast<int>(bytes.size())));
-            comm.AdvanceRing();
-        }
-    }
-    return results;
-}
+using testsupport::FeedBytes;
 
 class CCommunicationZentRovaTest : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include "platform/devices/Ftd2xx.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
+#include "tests/support/ModelADeviceRecord.h"
 #include "tests/support/PseudoTerminal.h"
 #include "tools/bikesim/ModelABikeSim.h"
 
@@ -96,11 +97,7 @@ protected:
         ASSERT_TRUE(m_bike->Start());
         ::setenv(Variable().c_str(), m_bike->SlavePath().c_str(), 1);
 
-        m_device.m_strSerialNumber = "25000042";
-        m_device.m_nSerialNumber = Serial;
-        m_device.m_strDeviceType = "DE_ZENTROVA";
-        m_device.m_dwVendorID = FTDI_VENDOR_ID;
-        m_device.m_dwProductID = FTDI_PRODUCT_ID;
+        testsupport::SetModelADevice(m_device, Serial);
     }
 
     void TearDown() override

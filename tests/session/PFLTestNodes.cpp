@@ -1,5 +1,6 @@
 #include "tests/session/PFLTestNodes.h"
 
+#include "model/COpenFileHelper.h"
 #include "model/MorvexGlobals.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/COleVariant.h"
@@ -22,4 +23,16 @@ CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDevic
                   COleVariant(subDeviceType), COleVariant(static_cast<LONG>(nGroup))});
     file.Close();
     return path;
+}
+
+CMOPFL_Recall* PFLDatabaseTest::OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path)
+{
+    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, path));
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = "SDE_ZENTROVA";
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    return pFile;
 }

@@ -10,7 +10,9 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMOMVX_Errors.h"
 #include "model/CMORuntimeClasses.h"
+#include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_Recall.h"
 #include "session/CMOPerson.h"
 #include "session/PFLNodeAccess.h"
 #include "tests/db/SystemDatabasesFixture.h"
@@ -126,6 +128,8 @@ protected:
     // A copy of the personal-file template whose [GENERAL] row names the rider and sub-device.
     CString MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName = "Smith",
                              const char* firstName = "Anna", int nGroup = 3);
+    // The model-A file as it is stored now, opened as a stored file below the list.
+    static CMOPFL_Recall* OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path);
 
     std::unique_ptr<CMOMVX_Errors> m_errors;
     std::unique_ptr<CMOTables> m_tables;

@@ -133,6 +133,57 @@ std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress
     return out;
 }
 
+std::vector<int> LoggedWords(const std::vector<LoggedRecord>& records)
+{
+    std::vector<int> words;
+    words.reserve(2 * records.size());
+    for (const LoggedRecord& r : records) {
+        const int force = Clamp10(r.force);
+        words.push_back(force >> 2);
+        const int switches = (r.leftPedal ? 1 << 5 : 0) | (r.rightPedal ? 1 << 4 : 0);
+        words.push_back((force & 3) << 6 | switches | (r.marker & 0x0F));
+    }
+    return words;
+}
+
+std::string EncodeTransferBlock(const std::vector<int>& words, size_t first, size_t count)
+{
+    std::string body;
+    for (size_t group = first; group < first + count; group += 7) {
+        const size_t n = std::min<size_t>(7, first + count - group);
+        int top = 0;
+        for (size_t j = 0; j < n; ++j) {
+            const int w = words[group + j] & 0xFF;
+            body.push_back(static_cast<char>(w & 0x7F));
+            top |= (w >> 7) << j;
+        }
+        body.push_back(static_cast<char>(top));
+    }
+    std::string out;
+    out.push_back(static_cast<char>(0x80 | ((3 + body.size()) & 0x7F)));
+    out.push_back(static_cast<char>(6));
+    out.push_back(static_cast<char>(ModelABikeSim::TransferBlockId));
+    return out + body;
+}
+
+std::string EncodeLoggedSession(const LoggedSession& session)
+{
+    const std::vector<int> words = LoggedWords(session.records);
+    std::string out = EncodeRawMessage(ModelABikeSim::TransferStartId, {});
+    if (session.plainWords) {
+        for (size_t first = 0; first < words.size(); first += 6) {
+            std::vector<int> six(6, 0);
+            for (size_t k = 0; k < 6 && first + k < words.size(); ++k)
+                six[k] = words[first + k] & 0x7F;
+            out += EncodeRawMessage(ModelABikeSim::TransferWordsId, six);
+        }
+    } else {
+        for (size_t first = 0; first < words.size(); first += ModelABikeSim::BlockWords)
+            out += EncodeTransferBlock(words, first, std::min<size_t>(ModelABikeSim::BlockWords, words.size() - first));
+    }
+    return out + EncodeRawMessage(session.endMessageId, {});
+}
+
 ModelABikeSim::ModelABikeSim() : ModelABikeSim(Options {}) {}
 
 ModelABikeSim::ModelABikeSim(Options options) : m_options(std::move(options)) {}
@@ -245,7 +296,13 @@ void ModelABikeSim::Run()
     std::int64_t streamed = 0;
     while (!m_bStop) {
         int timeoutMs = 50;
-        if (rate > 0 && m_bStreaming) {
+        if (m_bTransferring) {
+            // The line is the session's until it is out.
+            if (SendDueTransferBytes())
+                timeoutMs = 2;
+            const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+            streamed = rate > 0 ? static_cast<std::int64_t>(elapsed * rate) : 0;
+        } else if (rate > 0 && m_bStreaming) {
             // Live messages at the device's rate, caught up in a burst when
             // the thread was late.
             const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
@@ -301,8 +358,37 @@ void ModelABikeSim::OnByte(std::uint8_t b)
     OnCommand(command);
 }
 
+bool ModelABikeSim::SendDueTransferBytes()
+{
+    size_t due = m_transferBytes.size();
+    if (m_options.lineBaudRate > 0) {
+        const auto since = std::chrono::steady_clock::now() - m_transferStart;
+        const double elapsed = std::chrono::duration<double>(since).count();
+        due = std::min(due, static_cast<size_t>(elapsed * m_options.lineBaudRate / 10.0));
+    }
+    if (due > m_nTransferSent) {
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(m_transferBytes.substr(m_nTransferSent, due - m_nTransferSent), false);
+        m_nTransferSent = due;
+    }
+    if (m_nTransferSent < m_transferBytes.size())
+        return true;
+    m_transferBytes.clear();
+    m_nTransferSent = 0;
+    ++m_nSessionsSent;
+    m_bTransferring = false;
+    return false;
+}
+
 void ModelABikeSim::OnCommand(const ReceivedCommand& command)
 {
+    if (command.number == TransferSessionCommand && command.payload.size() == 1 && !m_bTransferring &&
+        command.payload[0] < m_options.logCard.size()) {
+        m_transferBytes = EncodeLoggedSession(m_options.logCard[command.payload[0]]);
+        m_nTransferSent = 0;
+        m_transferStart = std::chrono::steady_clock::now();
+        m_bTransferring = true;
+    }
     if (command.number == 23) {
         // Device information: the force offset in two 7-bit halves and the
         // crank length's float bytes, lowest first; then the firmware.

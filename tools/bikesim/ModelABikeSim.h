@@ -1,11 +1,12 @@
 #pragma once
 // A simulated model-A bike on a pseudo-terminal: what the FTDI adapter's
 // tty would carry. It streams live messages at the device's rate from a
-// scripted ride, answers the device-information command and records every
-// command frame it receives. Point the application at it with
-// MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
+// scripted ride, answers the device-information command, sends a session
+// of its log card when asked, and records every command frame it receives.
+// Point the application at it with MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -59,6 +60,34 @@ std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int force
 // by three zero trailer bytes.
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress = 6);
 
+// One record of a session on the bike's log card.
+struct LoggedRecord {
+    int force = 0;             // raw 10-bit force
+    bool leftPedal = false;
+    bool rightPedal = false;
+    int marker = 0;            // the marker nibble, 0..15
+};
+
+// A session on the log card and how the bike sends it.
+struct LoggedSession {
+    std::vector<LoggedRecord> records;
+    // Messages 54 of six words in place of blocks (51). The line carries
+    // seven bits a word, so words above 127 arrive without their top bit:
+    // the bike sends its sessions in blocks.
+    bool plainWords = false;
+    int endMessageId = 52;     // 52 or 56
+};
+
+// The session's words as the transfer buffer holds them, two a record:
+// force bits 9..2; then force bits 1..0 in bits 7..6, the left switch in
+// bit 5, the right one in bit 4 and the marker nibble.
+std::vector<int> LoggedWords(const std::vector<LoggedRecord>& records);
+// A block (51) of 8-bit words: groups of seven 7-bit data bytes, each
+// followed by the byte of their top bits (bit j for data byte j).
+std::string EncodeTransferBlock(const std::vector<int>& words, size_t first, size_t count);
+// What the bike sends for a session: 50, the words, the end message.
+std::string EncodeLoggedSession(const LoggedSession& session);
+
 struct ReceivedCommand {
     int number = 0;                 // from the four decimal digits
     std::vector<std::uint8_t> payload;
@@ -69,6 +98,14 @@ public:
     static constexpr int LiveMessageId = 53;   // what the monitor views read records from
     static constexpr int DeviceInfoId = 23;
     static constexpr int FirmwareId = 28;
+    // The command that asks for one session of the log card; its payload
+    // byte is the session's index.
+    static constexpr int TransferSessionCommand = 25;
+    static constexpr int TransferStartId = 50;
+    static constexpr int TransferBlockId = 51;
+    static constexpr int TransferWordsId = 54;
+    // Data words a block carries at most: fifteen groups, 123 bytes.
+    static constexpr int BlockWords = 105;
 
     struct Options {
         int samplesPerSecond = 100;   // 0: no stream, only Emit
@@ -77,6 +114,10 @@ public:
         int firmwareWord = 120;       // version 1.2
         std::int64_t streamLimit = -1;   // live messages the stream ends after; -1: none
         Ride ride;
+        std::vector<LoggedSession> logCard;
+        // A session goes out at the adapter's rate: ten bits a byte on its
+        // line (8 data bits, no parity, 1 stop bit). 0: as fast as read.
+        int lineBaudRate = 115200;
     };
 
     ModelABikeSim();
@@ -105,6 +146,10 @@ public:
     std::vector<ReceivedCommand> Commands() const;
     // Waits up to timeoutMs for a command with that number.
     bool WaitForCommand(int number, int timeoutMs) const;
+    // While a session of the log card goes out; live messages pause.
+    bool IsTransferring() const { return m_bTransferring.load(); }
+    // Sessions sent in full so far.
+    int SessionsSent() const { return m_nSessionsSent.load(); }
 
 private:
     void Run();
@@ -112,6 +157,9 @@ private:
     void OnCommand(const ReceivedCommand& command);
     void WriteAll(const std::string& bytes, bool bMayDrop);
     void EmitLocked(int n, bool bMayDrop);
+    // Writes what of the session is due at the line's rate; false once
+    // it is all out.
+    bool SendDueTransferBytes();
 
     Options m_options;
     int m_master = -1;
@@ -127,6 +175,12 @@ private:
     mutable std::condition_variable m_commandArrived;
     std::vector<ReceivedCommand> m_commands;
     std::vector<std::uint8_t> m_frame;
+    // The session going out: the bike's thread alone touches these.
+    std::string m_transferBytes;
+    size_t m_nTransferSent = 0;
+    std::chrono::steady_clock::time_point m_transferStart;
+    std::atomic<bool> m_bTransferring {false};
+    std::atomic<int> m_nSessionsSent {0};
 };
 
 } // namespace bikesim

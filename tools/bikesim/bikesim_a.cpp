@@ -24,8 +24,9 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--offset F] [--ride FILE]\n"
-                 "                        [--record OUT --messages N]\n"
+                 "                        [--log SECONDS] [--record OUT --messages N]\n"
                  "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
+                 "  --log: the log card holds the ride's first SECONDS as session 0\n"
                  "  --record: writes the ride's first N live messages into OUT, as the bike\n"
                  "  would stream them, instead of running the bike\n");
     return 2;
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     bikesim::ModelABikeSim::Options options;
     std::string record;
     long messages = -1;
+    double logSeconds = 0;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--serial") == 0 && hasValue) {
@@ -56,6 +58,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "morvex_bikesim_a: no ride in %s\n", argv[i]);
                 return 1;
             }
+        } else if (std::strcmp(argv[i], "--log") == 0 && hasValue) {
+            logSeconds = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--record") == 0 && hasValue) {
             record = argv[++i];
         } else if (std::strcmp(argv[i], "--messages") == 0 && hasValue) {
@@ -77,6 +81,15 @@ int main(int argc, char** argv)
             return 1;
         }
         return 0;
+    }
+    if (logSeconds > 0 && options.samplesPerSecond > 0) {
+        bikesim::LoggedSession session;
+        const long records = static_cast<long>(logSeconds * options.samplesPerSecond);
+        for (long n = 0; n < records; ++n) {
+            const bikesim::RideSample s = options.ride.SampleAt(n, options.samplesPerSecond, options.forceOffset);
+            session.records.push_back({s.force, s.leftPedal, s.rightPedal, 0});
+        }
+        options.logCard.push_back(std::move(session));
     }
     bikesim::ModelABikeSim bike(options);
     if (!bike.Start()) {

@@ -203,14 +203,7 @@ protected:
     CMOPFL_Recall* OpenStored()
     {
         m_recall = std::make_unique<CMOPFL_RecallFiles>();
-        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, m_path));
-        m_recall->InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        return pFile;
+        return OpenStoredFile(*m_recall, m_path);
     }
 
     // The set-up of the monitor view (and of a run): channels, detection

@@ -188,14 +188,7 @@ protected:
         m_helper.reset();
         m_monitor.reset();
         m_recall = std::make_unique<CMOPFL_RecallFiles>();
-        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, m_path));
-        m_recall->InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        Use(pFile);
+        Use(OpenStoredFile(*m_recall, m_path));
     }
     void Use(CMOPFL* pFile)
     {
