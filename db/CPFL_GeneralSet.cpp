@@ -21,15 +21,7 @@ CString CPFL_GeneralSet::BuildFileName()
 
 CString CPFL_GeneralSet::FileNameOfCurrentRow(const CString& filePrefix) const
 {
-    const CString prefix = MakeFileNamePart(filePrefix);
-    const CString last = MakeFileNamePart(m_LastName);
-    const CString first = MakeFileNamePart(m_FirstName);
-    if (prefix.IsEmpty() || (last.IsEmpty() && first.IsEmpty()))
-        return CString();
-    CString name;
-    name.Format("%s_%s_%s_%s_%s%s", prefix.GetString(), last.GetString(), first.GetString(),
-                m_Date.Format("%d%m%Y").GetString(), m_Date.Format("%H%M%S").GetString(), PersonalFileExtension);
-    return name;
+    return BuildPersonalFileName(filePrefix, m_LastName, m_FirstName, m_Date);
 }
 
 CString CPFL_GeneralSet::GetFileDescription(int nKind, LPCTSTR lpszSubDeviceName, int nCrewNumber) const

@@ -247,7 +247,12 @@ BOOL CheckPersonalFileTemplate()
     CDatabaseFileChecks* pChecks = GetDatabaseFileChecks();
     if (pChecks == nullptr)
         return FALSE;
-    return pChecks->CheckPersonalFile(TemplatePath(PersonalFilesDirectory, "PersonalFileTemplate.pdb"), 1, 1) != 0;
+    return pChecks->CheckPersonalFile(GetPersonalFileTemplatePath(), 1, 1) != 0;
+}
+
+CString GetPersonalFileTemplatePath()
+{
+    return TemplatePath(PersonalFilesDirectory, "PersonalFileTemplate.pdb");
 }
 
 BOOL CheckRaceFileTemplate()

@@ -53,6 +53,8 @@ BOOL OpenSystemDatabases();
 // race-files folder; FALSE when it fails or no checks are installed.
 BOOL CheckPersonalFileTemplate();
 BOOL CheckRaceFileTemplate();
+// The template every new personal file is copied from.
+CString GetPersonalFileTemplatePath();
 
 // Removes the file's index entry from the personals database, then moves
 // the file to the trash; with nShowProgress a progress display is shown

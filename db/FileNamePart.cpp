@@ -1,5 +1,7 @@
 #include "db/FileNamePart.h"
 
+#include "model/MorvexGlobals.h"
+
 #include <string>
 
 CString MakeFileNamePart(const CString& strText)
@@ -26,4 +28,18 @@ CString MakeFileNamePart(const CString& strText)
         return CString();
     const size_t last = out.find_last_not_of(" .");
     return CString(out.substr(first, last - first + 1).c_str());
+}
+
+CString BuildPersonalFileName(const CString& strPrefix, const CString& strLastName, const CString& strFirstName,
+                              const COleDateTime& date)
+{
+    const CString prefix = MakeFileNamePart(strPrefix);
+    const CString last = MakeFileNamePart(strLastName);
+    const CString first = MakeFileNamePart(strFirstName);
+    if (prefix.IsEmpty() || (last.IsEmpty() && first.IsEmpty()))
+        return CString();
+    CString name;
+    name.Format("%s_%s_%s_%s_%s%s", prefix.GetString(), last.GetString(), first.GetString(),
+                date.Format("%d%m%Y").GetString(), date.Format("%H%M%S").GetString(), PersonalFileExtension);
+    return name;
 }

@@ -2,18 +2,42 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "db/CMPE_FLsSet.h"
+#include "db/CMPE_PersonsSet.h"
+#include "db/CPFL_GeneralSet.h"
+#include "db/DatabaseFileHelpers.h"
+#include "db/FileNamePart.h"
 #include "device/CHIDDeviceList.h"
 #include "device/DeviceGuiRequests.h"
 #include "device/HidReportRouting.h"
+#include "device/TransferSignals.h"
+#include "device/ZseSessionFile.h"
+#include "model/CMOInitInfo.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/COpenFileHelper.h"
+#include "model/FileTypes.h"
+#include "model/MorvexGlobals.h"
 #include "model/MorvexHelpers.h"
+#include "model/gui/MessageBoxes.h"
+#include "platform/base/CException.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/base/Timing.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Monitor.h"
+#include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPerson.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CCommunicationZentRovaB, CMorvexCommunication)
 
@@ -463,4 +487,348 @@ void CCommunicationZentRovaB::RequestDeviceInfo(int /*nFlag*/)
 {
     SendCommand(FALSE, CMD_DEVICE_INFO_PREPARE, TRUE, nullptr, 0);
     SendCommand(TRUE, 23, TRUE, nullptr, 0);
+}
+
+// --- Session-file import -------------------------------------------------------
+
+namespace {
+
+// Results of TransferFromLogger.
+enum : int {
+    IMPORT_DONE = 0,
+    IMPORT_NOT_CREATED = 1,
+    IMPORT_CANNOT_READ = 3,
+    IMPORT_BAD_DATA = 5,
+};
+
+constexpr int kImportSampleRate = 100;
+// Each recorded sample stands for two base samples.
+constexpr int kImportRepeat = 2;
+
+// The rider's [PERSONS] row.
+struct ImportRider {
+    CString strLastName;
+    CString strFirstName;
+    CString strAddress;
+    CString strEmail;
+    CString strSex;
+    short nBirthyear = 0;
+    short nHeight = 0;
+    short nSportSince = 0;
+    float fWeight = 0.0f;
+};
+
+BOOL ReadImportRider(LONG nPersonId, ImportRider& rider)
+{
+    if (g_pMPE_PersonsSet == nullptr)
+        return FALSE;
+    // A set of its own: the program-wide one stays on its row.
+    CMPE_PersonsSet persons(g_pMPE_PersonsSet->m_pDatabase);
+    if (persons.OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nPersonId)}, FALSE) <= 0)
+        return FALSE;
+    rider.strLastName = persons.m_Lastname;
+    rider.strFirstName = persons.m_Firstname;
+    rider.strAddress = persons.m_Address;
+    rider.strEmail = persons.m_Email;
+    rider.strSex = persons.m_Sex;
+    rider.nBirthyear = persons.m_Birthyear;
+    rider.nHeight = persons.m_Height;
+    rider.nSportSince = persons.m_SportSince;
+    rider.fWeight = persons.m_Weight;
+    return TRUE;
+}
+
+// The basic data the new file gets: the header's weight and height, or the
+// rider's where the header has 0.
+struct ImportBasicData {
+    COleDateTime date;
+    float fWeight = 0.0f;
+    short nHeight = 0;
+    CString strSubDeviceType;
+};
+
+// The one rider of the new file, lent to the monitor file while it builds
+// its tree; the list is removed again however that ends.
+class CImportPersonList : public CMonitorPersonList {
+public:
+    explicit CImportPersonList(CMOPFL_Person* pPerson) : m_pPerson(pPerson), m_pPrevious(Set(this)) {}
+    ~CImportPersonList() override { Set(m_pPrevious); }
+    CImportPersonList(const CImportPersonList&) = delete;
+    CImportPersonList& operator=(const CImportPersonList&) = delete;
+
+    int GetPersonCount() const override { return 1; }
+    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
+
+private:
+    CMOPFL_Person* m_pPerson;
+    CMonitorPersonList* m_pPrevious;
+};
+
+// What an import made once the template was copied, taken back unless the
+// import gets to its end: the file, and the [FLs] rows of its name that
+// are newer than those there before. Never throws, so the error that
+// stopped the import is the one the caller gets.
+class CImportUndo {
+public:
+    explicit CImportUndo(const CString& strPath) : m_strPath(strPath) {}
+    ~CImportUndo()
+    {
+        if (m_bKeep)
+            return;
+        try {
+            if (m_pDatabase != nullptr) {
+                m_pDatabase->Execute("DELETE FROM [FLs] WHERE [FileName] = ?1 AND [ID] > ?2",
+                                     {COleVariant(AfxPathFileName(m_strPath).GetString()), COleVariant(m_nRowsBefore)});
+            }
+        } catch (CException* e) {
+            e->Delete();
+        } catch (...) {
+        }
+        DeleteFile(m_strPath);
+    }
+    CImportUndo(const CImportUndo&) = delete;
+    CImportUndo& operator=(const CImportUndo&) = delete;
+
+    void WatchFileRows(CDaoDatabase* pDatabase, LONG nRowsBefore)
+    {
+        m_pDatabase = pDatabase;
+        m_nRowsBefore = nRowsBefore;
+    }
+    void Keep() { m_bKeep = true; }
+
+private:
+    CString m_strPath;
+    CDaoDatabase* m_pDatabase = nullptr;
+    LONG m_nRowsBefore = 0;
+    bool m_bKeep = false;
+};
+
+void WriteImportGeneralRow(const CString& strPath, const ImportRider& rider, const ImportBasicData& data)
+{
+    CDaoDatabase file;
+    file.Open(strPath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    CPFL_GeneralSet general(&file);
+    general.SetDefaultDBName(strPath);
+    file.Execute("DELETE FROM [General]");
+    general.OpenSql("SELECT * FROM [General]", FALSE);
+    general.AddNew();
+    general.m_FirstName = rider.strFirstName;
+    general.m_LastName = rider.strLastName;
+    general.m_Address = rider.strAddress;
+    general.m_Email = rider.strEmail;
+    general.m_Date = data.date;
+    general.m_Height = data.nHeight;
+    general.m_Weight = data.fWeight;
+    general.m_Birthyear = rider.nBirthyear;
+    general.m_Sex = rider.strSex;
+    general.m_SportSince = rider.nSportSince;
+    general.m_Group = 1;
+    general.m_SubDeviceType = data.strSubDeviceType;
+    general.m_Comment.Empty();
+    general.m_JustMonitor = FALSE;
+    general.Update();
+    general.Close();
+
+    CString strVersion;
+    FormatDatabaseVersion(strVersion, DatabaseKindPersonalFile);
+    file.Execute("UPDATE [_MorvexInfo_] SET [Value] = ?1 WHERE [Description] = '_Version_'",
+                 {COleVariant(strVersion.GetString())});
+    file.Close();
+}
+
+// The file's [FLs] row; the index keeps the group 0 whatever the file says.
+void AddImportFileRow(CMPE_FLsSet& files, LONG nPersonId, const CString& strFileName, const ImportBasicData& data)
+{
+    files.OpenSql("SELECT * FROM [FLs] WHERE [ID] = -1", FALSE);
+    files.AddNew();
+    files.m_PersonID = nPersonId;
+    files.m_FileType = GetFileTypeName(FILETYPE_PFL);
+    files.m_ActivityType.Empty();
+    files.m_Date = data.date;
+    files.m_Height = data.nHeight;
+    files.m_Weight = data.fWeight;
+    files.m_SubDeviceType = data.strSubDeviceType;
+    files.m_Group = 0;
+    files.m_FileName = strFileName;
+    files.Update();
+    files.Close();
+}
+
+// The highest [FLs] ID of the file name, 0 for none.
+LONG LastFileRowId(CMPE_FLsSet& files, const CString& strFileName)
+{
+    LONG nLast = 0;
+    if (files.OpenSql("SELECT * FROM [FLs] WHERE [FileName] = ?1", {COleVariant(strFileName.GetString())}, FALSE) > 0) {
+        for (; !files.IsEOF(); files.MoveNext())
+            nLast = std::max(nLast, files.m_ID);
+    }
+    files.Close();
+    return nLast;
+}
+
+} // namespace
+
+int CCommunicationZentRovaB::TransferFromLogger(const CTransferHelper& request, BOOL bShowMessages,
+                                                CString& strFileName)
+{
+    strFileName.Empty();
+    ImportRider rider;
+    const BOOL bRider = ReadImportRider(request.m_nPersonId, rider);
+
+    CZseFileSource source;
+    if (!source.Open(request.m_strFilePath))
+        return IMPORT_CANNOT_READ;
+    CZseSessionFile header;
+    switch (ReadZseSessionFile(source, header)) {
+    case ZseReadResult::ReadError:
+        return IMPORT_CANNOT_READ;
+    case ZseReadResult::BadData:
+        if (bShowMessages)
+            ShowInfoMessageById(IDS_BAD_DATA, nullptr, FALSE);
+        return IMPORT_BAD_DATA;
+    case ZseReadResult::Ok:
+        break;
+    }
+
+    ImportBasicData data;
+    data.date = header.recordingDate;
+    data.fWeight = header.fWeight != 0.0f ? header.fWeight : rider.fWeight;
+    data.nHeight = header.fHeight != 0.0f ? static_cast<short>(std::lround(header.fHeight)) : rider.nHeight;
+    data.strSubDeviceType = CurrentSubdeviceTypeKey;
+    CString strPrefix;
+    CString strDeviceType;
+    if (g_pMPA_SubDevicesSet != nullptr) {
+        strPrefix = g_pMPA_SubDevicesSet->GetFilePrefix(data.strSubDeviceType);
+        strDeviceType = g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(data.strSubDeviceType);
+    }
+    // A rider whose names clean to nothing, or a sub-device without a
+    // prefix or a monitor file, gets no file.
+    const CString strName = BuildPersonalFileName(strPrefix, rider.strLastName, rider.strFirstName, data.date);
+    const int nFileTypeId = GetMonitorFileTypeId(strDeviceType);
+    if (!bRider || strName.IsEmpty() || nFileTypeId < 0)
+        return IMPORT_NOT_CREATED;
+
+    const CString strPath = PersonalFilesDirectory + strName;
+    if (PathFileExists(strPath) || !CopyFile(GetPersonalFileTemplatePath(), strPath, TRUE)) {
+        if (bShowMessages)
+            ShowInfoMessageById(IDS_FILE_SAME_DATA_EXISTS, nullptr, FALSE);
+        return IMPORT_NOT_CREATED;
+    }
+
+    CImportUndo undo(strPath);
+    WriteImportGeneralRow(strPath, rider, data);
+    if (g_pMPE_FLsSet != nullptr) {
+        CMPE_FLsSet files(g_pMPE_FLsSet->m_pDatabase);
+        undo.WatchFileRows(g_pMPE_FLsSet->m_pDatabase, LastFileRowId(files, strName));
+        AddImportFileRow(files, request.m_nPersonId, strName, data);
+    }
+
+    auto* pPerson = new CMOPFL_MoPerson;
+    std::unique_ptr<CMOPFL_Person> pLent(pPerson);
+    pPerson->SetValueById(PFLPERSON_LASTNAME, &rider.strLastName, FALSE);
+    pPerson->SetValueById(PFLPERSON_FIRSTNAME, &rider.strFirstName, FALSE);
+    pPerson->SetValueById(PFLPERSON_ADDRESS, &rider.strAddress, FALSE);
+    pPerson->SetValueById(PFLPERSON_EMAIL, &rider.strEmail, FALSE);
+    pPerson->SetValueById(PFLPERSON_SEX, &rider.strSex, FALSE);
+    pPerson->SetValueById(PFLPERSON_DATE, &data.date, FALSE);
+    pPerson->SetValueById(PFLPERSON_BIRTHYEAR, &rider.nBirthyear, FALSE);
+    pPerson->SetValueById(PFLPERSON_SPORTSINCE, &rider.nSportSince, FALSE);
+    pPerson->SetValueById(PFLPERSON_HEIGHT, &data.nHeight, FALSE);
+    pPerson->SetValueById(PFLPERSON_WEIGHT, &data.fWeight, FALSE);
+    pPerson->SetValueById(PFLPERSON_SUBDEVICETYPE, &data.strSubDeviceType, FALSE);
+    pPerson->SetValueById(PFLPERSON_FILENAME, &strPath, FALSE);
+
+    // The file object and its tree go before the undo runs: the person
+    // holds the file open.
+    std::unique_ptr<CMorvexObj> pMonitorFiles(CreateObjectByTypeId(CMOPFL_MonitorFiles::TypeId, "Monitor Files"));
+    auto* pFile = dynamic_cast<CMOPFL*>(CreateObjectByTypeId(nFileTypeId, strPath));
+    if (pMonitorFiles == nullptr || pFile == nullptr) {
+        delete pFile;
+        AfxThrowInvalidArgException();
+    }
+    pMonitorFiles->InsertChild(pFile, -1, FALSE);
+    {
+        COpenFile entry;
+        entry.m_strSubDeviceType = data.strSubDeviceType;
+        entry.m_strFileName = strPath;
+        CMOII_PFL info(&entry);
+        CImportPersonList riders(pPerson);
+        try {
+            pFile->Init(&info);
+        } catch (...) {
+            if (pPerson->GetParent() != nullptr)
+                (void)pLent.release();
+            throw;
+        }
+        if (pPerson->GetParent() != nullptr)
+            (void)pLent.release();
+    }
+    pFile->Load(-1);
+
+    struct ListsScope {
+        CMorvexCommunication& comm;
+        ~ListsScope() { comm.ClearTransferContainerLists(); }
+    } lists{*this};
+    ImportSessions(*pFile, source, header, request.m_strFilePath);
+    source.Close();
+    StoreTransferCrankLength(*pFile, header.nCrankLength);
+    pFile->Save();
+    ClearTransferContainerLists();
+    m_transferSamples.RemoveAll();
+    pMonitorFiles.reset();
+
+    undo.Keep();
+    strFileName = strPath;
+    return IMPORT_DONE;
+}
+
+void CCommunicationZentRovaB::ImportSessions(CMOPFL& file, CZseByteSource& source, const CZseSessionFile& header,
+                                             const CString& strSourcePath)
+{
+    CStringArray keys;
+    std::vector<short> stream;
+    for (const CZseSession& session : header.sessions) {
+        if (session.nSeconds == 0)
+            continue;
+        if (!ReadZseSessionSamples(source, session, stream))
+            AfxThrowFileException(CFileException::genericException, -1, strSourcePath);
+        const int nValues = session.GetBufferLength();
+        m_transferSamples.SetSize(nValues);
+        std::copy_n(stream.data(), nValues, m_transferSamples.GetData());
+
+        file.CollectDeviceComponentTypes(keys);
+        file.AddMonitorSession(kImportSampleRate, session.start.m_dt, "");
+        file.CollectSignalContainers(&keys, m_transferContainerLists, nullptr);
+        if (m_transferContainerLists.GetSize() < TransferContainerCount)
+            AfxThrowInvalidArgException();
+
+        // One container of each list per person of the file.
+        INT_PTR nPersons = m_transferContainerLists[0]->GetSize();
+        for (int k = 1; k < TransferContainerCount; ++k)
+            nPersons = std::min(nPersons, m_transferContainerLists[k]->GetSize());
+        if (nPersons == 0)
+            AfxThrowInvalidArgException();
+        int nWritten = 0;
+        for (INT_PTR p = 0; p < nPersons; ++p) {
+            CMOPFL_SignalContainer* containers[TransferContainerCount] = {};
+            for (int k = 0; k < TransferContainerCount; ++k) {
+                auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(m_transferContainerLists[k]->GetAt(p));
+                if (pContainer == nullptr)
+                    AfxThrowInvalidArgException();
+                pContainer->m_nSampleRate = kImportSampleRate;
+                pContainer->m_nMemoryMode = PFL_MEMORYMODE_ADVANCED;
+                pContainer->m_nDeviceID = static_cast<int>(header.nSerialNumber);
+                if (k > 0)
+                    pContainer->m_nSensorID = header.nSensorId;
+                if (k == 1)
+                    pContainer->m_nOffset = static_cast<int>(header.nForceOffset);
+                containers[k] = pContainer;
+            }
+            nWritten = DecodeTransferRecords(m_transferSamples.GetData(), nValues, kImportRepeat,
+                                             static_cast<int>(header.nForceOffset), containers);
+        }
+
+        EndLastTransferSessions(file, session.start + COleDateTimeSpan(0, 0, 0, session.nSeconds), 0, nWritten);
+        SetTransferCoefficients(m_transferContainerLists, header.c0, header.c1, header.c2, header.nCrankLength);
+    }
 }

@@ -13,6 +13,9 @@
 #include <mutex>
 #include <vector>
 
+class CZseByteSource;
+struct CZseSessionFile;
+
 class CCommunicationZentRovaB : public CMorvexCommunication {
     DECLARE_DYNCREATE(CCommunicationZentRovaB)
 
@@ -39,6 +42,17 @@ public:
 
     // Little-endian: 2 bytes for type 2, 4 for types 4, 5 and 6 (swap ignored).
     int EncodeValue(int nType, BYTE* pOut, const void* pValue, BOOL bSwap) override;
+    // Imports one session file (.zse) of the bike into a new personal file
+    // of the rider request.m_nPersonId, made from the template in the
+    // personal-files folder, indexed in [FLs] and filled with one session
+    // per recorded session; strFileName gets the new file's path. 0 done;
+    // 1 no file made: one of that name exists or the template cannot be
+    // copied (string 10261 with bShowMessages), or the rider's names or the
+    // current sub-device give no name; 3 the session file cannot be read; 5
+    // it does not hold what its header announces (string 10622). Nothing is
+    // left behind by 1, 3 or 5. An error after the copy takes the file and
+    // its [FLs] row away again and reaches the caller as it was thrown.
+    int TransferFromLogger(const CTransferHelper& request, BOOL bShowMessages, CString& strFileName) override;
     int ProcessMessage(CommPacketSlot* pSlot, int nByteCount) override;
     void QueueCommand(int nCommand, const CString& payload, BOOL bWithEnd, int nCount) override;
     // Builds the 64-byte report and hands it to the device's sending queue.
@@ -80,6 +94,9 @@ protected:
     virtual BOOL SendReport(const BYTE report[ReportLength]);
 
 private:
+    // One new session of the file per recorded session of at least a second.
+    void ImportSessions(CMOPFL& file, CZseByteSource& source, const CZseSessionFile& header,
+                        const CString& strSourcePath);
     // Handles one message of the report; 0 ends the report unposted.
     int HandleMessage(const CommPacketSlot* pSlot, int nId);
     static bool IsHandledId(int nId);

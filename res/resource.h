@@ -8,6 +8,7 @@
 #define IDS_WATCHDOG_THREAD_FAILED      10159
 #define IDS_LOGCARD_WRONG               10302
 #define IDS_SESSION_IN_PROGRESS         10439
+#define IDS_BAD_DATA                    10622
 #define IDS_DEVICE_BUSY                 10623
 #define IDS_COULD_NOT_DELETE_FILE       10161
 #define IDS_VERSION_INFO_NOT_VALID      10174
@@ -31,6 +32,7 @@
 #define IDS_PFL_PROPERTIES_TITLE        10382
 #define IDS_RFL_PROPERTIES_TITLE        10419
 #define IDS_FILE_DOESNT_EXIST           10257
+#define IDS_FILE_SAME_DATA_EXISTS       10261
 #define IDS_FILE_STILL_OPENED           10262
 #define IDS_CFL_NOT_VALID_FILE          10339
 #define IDS_PFL_NOT_VALID_FILE          10348

@@ -10,6 +10,8 @@
 #include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
+#include "platform/base/CException.h"
+#include "platform/dao/CDaoConnection.h"
 #include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
@@ -292,6 +294,30 @@ void CMOPFL_AnalyseModules::Init(CMOInitInfo* pInfo)
 void CMOPFL_AnalyseModules::Load(int)
 {
     SetModified(FALSE, TRUE, TRUE);
+}
+
+int CMOPFL_AnalyseModules::Save()
+{
+    CDaoDatabase* pDatabase = g_pMPA_PAMsToDeviceSet != nullptr ? g_pMPA_PAMsToDeviceSet->m_pDatabase : nullptr;
+    if (pDatabase == nullptr || !pDatabase->IsOpen())
+        return CMOAnalyseModules::Save();
+    const int nOuterDepth = pDatabase->Connection().TransactionDepth();
+    pDatabase->BeginTrans();
+    int nResult = 0;
+    try {
+        nResult = CMOAnalyseModules::Save();
+        pDatabase->CommitTrans();
+    } catch (...) {
+        // A failed commit has undone everything and closed the level already.
+        try {
+            if (pDatabase->Connection().TransactionDepth() > nOuterDepth)
+                pDatabase->Rollback();
+        } catch (CException* e) {
+            e->Delete();
+        }
+        throw;
+    }
+    return nResult;
 }
 
 void CMOPFL_AnalyseModules::Broadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,

@@ -135,6 +135,10 @@ public:
     void Init(CMOInitInfo* pInfo = nullptr) override;
     // Only marks the subtree not modified: the analysis run resets and binds.
     void Load(int nFlags) override;
+    // The modules write their settings back into the parameters database,
+    // all in one transaction there: one sync for the list, not one per
+    // module, and a failure leaves none of them written.
+    int Save() override;
     // Code 102 with a second value 0 recreates the modules (a configuration change).
     void Broadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                    INT_PTR nValue5) override;

@@ -7,7 +7,10 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/OutputFormats.h"
+#include "platform/base/FaultInjection.h"
+#include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoException.h"
 #include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_GroupPeriodes.h"
 #include "session/CMOPFL_Monitor.h"
@@ -15,9 +18,11 @@
 #include "session/CMOPFL_Recall.h"
 #include "session/analysis/CMOAM.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/support/FrameworkExceptions.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -288,6 +293,41 @@ TEST_F(PFLAnalyseModulesTest, SaveWritesOnlyTheDisplayColumnsBack)
     EXPECT_FALSE(rows.m_ZonesAllowed);
     EXPECT_TRUE(rows.m_SkillZonesActive);
     EXPECT_EQ(rows.m_Name, "Cadence");
+}
+
+// The list writes its modules' rows together: when the last commit of a
+// save fails, no row has the new values, and the next save writes them all.
+TEST_F(PFLAnalyseModulesTest, TheListSavesItsModulesRowsAllOrNone)
+{
+    for (int id = 1; id <= 3; ++id)
+        AddRow({.id = id, .sort = id, .group = 1});
+    CMOPFL_AnalyseModules* pList = MakeList(32, 1, 1, {"CD_DIST_LEFT_LEG"});
+    ASSERT_EQ(Modules(pList).size(), 3u);
+    const auto colors = [&] {
+        CMPA_PAMsToDeviceSet rows(ParametersDatabase());
+        std::vector<LONG> values;
+        for (rows.OpenSql("SELECT * FROM [PAMSTODEVICE] ORDER BY ID"); !rows.IsEOF(); rows.MoveNext())
+            values.push_back(rows.m_Color);
+        return values;
+    };
+    // How many commits a save makes.
+    AfxFaultArm(AfxFaultPoint::Commit, 0, 0);
+    pList->Save();
+    const int nCommits = AfxFaultCallCount(AfxFaultPoint::Commit);
+    AfxFaultReset();
+    ASSERT_GT(nCommits, 0);
+
+    for (CMOPFL_AnalyseModule* pModule : Modules(pList))
+        pModule->m_nColor = 0x10000 + pModule->m_nID;
+    {
+        CFaultScope fault(AfxFaultPoint::Commit, nCommits, EIO);
+        EXPECT_TRUE(ThrowsFrameworkException<CDaoException>([&] { pList->Save(); }));
+    }
+    EXPECT_EQ(colors(), (std::vector<LONG>{255, 255, 255}));
+    EXPECT_EQ(ParametersDatabase()->Connection().TransactionDepth(), 0);
+
+    pList->Save();
+    EXPECT_EQ(colors(), (std::vector<LONG>{0x10001, 0x10002, 0x10003}));
 }
 
 TEST_F(PFLAnalyseModulesTest, ResetTakesTheSampleStepAndFirstPeriodFromTheFile)

@@ -33,6 +33,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/PFLNodeAccess.h"
 #include "session/analysis/CAnalyseHelper.h"
+#include "tools/bench/StagedInstallation.h"
 
 #include <benchmark/benchmark.h>
 
@@ -122,8 +123,6 @@ constexpr int kRideRecords = kRideSeconds * kRecordsPerSecond;
 constexpr double kRevolutionsPerSample = 90.0 / 60.0 / static_cast<int>(CMOPFL_SignalContainer::BaseRate);
 // More than any ride of the benchmark commits between two resets.
 constexpr int kPreGrownValues = 4096;
-
-std::filesystem::path g_dir;
 
 class CBenchPersonList : public CMonitorPersonList {
 public:
@@ -430,51 +429,24 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-
-    // A staged installation of its own, and a settings file in a fresh
-    // folder so the shipped passwords apply.
-    g_dir = std::filesystem::temp_directory_path() / ("morvex_analysis_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(g_dir);
-    std::filesystem::create_directories(g_dir);
-    std::filesystem::copy(MORVEX_STAGING_DIR, g_dir / "install", std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(g_dir / "config");
-    ::setenv("XDG_CONFIG_HOME", (g_dir / "config").string().c_str(), 1);
-    AfxRegistryReload();
-    if (!SetWorkingDirectory((g_dir / "install").string().c_str())) {
-        std::fprintf(stderr, "cannot enter %s\n", (g_dir / "install").string().c_str());
-        return 1;
-    }
-    BuildProgramPaths();
-
-    int nResult = 0;
-    try {
-        CMORuntimeClasses registry;
-        CMOMVX_Errors errors;
-        CMOTables tables;
-        tables.Init();
+    const int nResult = RunInStagedInstallation("analysis_bench", [](CMOMVX_Errors& errors, CMOTables& tables) {
         if (!WriteModuleRowsForEveryClass(*static_cast<CMOTablesDatabase*>(tables.ChildAt(0))->GetDatabase())) {
             std::fprintf(stderr, "analysis_bench: a parameter class has no key or no object\n");
-            nResult = 1;
-        } else {
-            g_ride = std::make_unique<LiveRide>();
-            g_ride->Open();
-            if (!g_ride->HasEveryClassOnce() || errors.GetCount() != 0) {
-                std::fprintf(stderr, "analysis_bench: %zu modules loaded, %d errors; every class once expected\n",
-                             g_ride->Modules().size(), static_cast<int>(errors.GetCount()));
-                nResult = 1;
-            } else {
-                benchmark::RunSpecifiedBenchmarks();
-            }
-            g_ride.reset();
+            return 1;
         }
-    } catch (CException* e) {
-        TCHAR szMessage[512] = {};
-        e->GetErrorMessage(szMessage, 512);
-        std::fprintf(stderr, "analysis_bench: %s\n", szMessage);
-        e->Delete();
-        nResult = 1;
-    }
+        int nRun = 0;
+        g_ride = std::make_unique<LiveRide>();
+        g_ride->Open();
+        if (!g_ride->HasEveryClassOnce() || errors.GetCount() != 0) {
+            std::fprintf(stderr, "analysis_bench: %zu modules loaded, %d errors; every class once expected\n",
+                         g_ride->Modules().size(), static_cast<int>(errors.GetCount()));
+            nRun = 1;
+        } else {
+            benchmark::RunSpecifiedBenchmarks();
+        }
+        g_ride.reset();
+        return nRun;
+    });
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_dir);
     return nResult;
 }

@@ -7,15 +7,9 @@
 // Run by hand:
 //   morvex_pfl_bench [--benchmark_filter=...]
 
-#include "db/CMOTables.h"
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
-#include "model/CMOMVX_Errors.h"
-#include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
-#include "model/MorvexGlobals.h"
-#include "platform/base/CException.h"
-#include "platform/base/Registry.h"
 #include "platform/dao/COleVariant.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_Directories.h"
@@ -23,19 +17,13 @@
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "tools/bench/StagedInstallation.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
-
-#ifndef MORVEX_STAGING_DIR
-#error "MORVEX_STAGING_DIR must name the staged installation"
-#endif
 
 namespace {
 
@@ -43,8 +31,6 @@ constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kSamples = CMOPFL_SignalContainer::BaseRate * kSecondsPerHour;
 constexpr int kModelAChannels = 6;
 const DATE kStart = COleDateTime(2024, 3, 7, 9, 0, 0).m_dt;
-
-std::filesystem::path g_dir;
 
 // One rider handed to the monitor file.
 class CBenchPersonList : public CMonitorPersonList {
@@ -185,37 +171,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-
-    // A staged installation of its own, and a settings file in a fresh
-    // folder so the shipped passwords apply.
-    g_dir = std::filesystem::temp_directory_path() / ("morvex_pfl_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(g_dir);
-    std::filesystem::create_directories(g_dir);
-    std::filesystem::copy(MORVEX_STAGING_DIR, g_dir / "install", std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(g_dir / "config");
-    ::setenv("XDG_CONFIG_HOME", (g_dir / "config").string().c_str(), 1);
-    AfxRegistryReload();
-    if (!SetWorkingDirectory((g_dir / "install").string().c_str())) {
-        std::fprintf(stderr, "cannot enter %s\n", (g_dir / "install").string().c_str());
-        return 1;
-    }
-    BuildProgramPaths();
-
-    int nResult = 0;
-    try {
-        CMORuntimeClasses registry;
-        CMOMVX_Errors errors;
-        CMOTables tables;
-        tables.Init();
+    const int nResult = RunInStagedInstallation("pfl_bench", [](CMOMVX_Errors&, CMOTables&) {
         benchmark::RunSpecifiedBenchmarks();
-    } catch (CException* e) {
-        TCHAR szMessage[512] = {};
-        e->GetErrorMessage(szMessage, 512);
-        std::fprintf(stderr, "pfl_bench: %s\n", szMessage);
-        e->Delete();
-        nResult = 1;
-    }
+        return 0;
+    });
     benchmark::Shutdown();
-    std::filesystem::remove_all(g_dir);
     return nResult;
 }
