@@ -4,20 +4,15 @@
 #include "device/CCommunicationZentRova.h"
 
 #include "device/TransferRecords.h"
+#include "device/TransferSignals.h"
 #include "platform/base/CException.h"
 #include "session/CMOPFL.h"
-#include "session/CMOPFL_Intervals.h"
-#include "session/CMOPFL_Person.h"
-#include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
-#include "session/CMorvexFileSpecialFields.h"
 
 #include <array>
 #include <vector>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Containers 1 to 5 of the transfer: the component lists in the order of
 // the device's component keys.
@@ -50,44 +45,6 @@ ChannelContainers TransferChannels(const CPFLContainerLists& lists)
         }
     }
     return channels;
-}
-
-// The session added last to each sessions list of each person.
-std::vector<CMOPFL_Session*> LastSessions(const CMOPFL& file)
-{
-    std::vector<CMOPFL_Session*> sessions;
-    for (int p = 0; p < file.GetChildCount(); ++p) {
-        const CMorvexObj* pPerson = dynamic_cast<const CMOPFL_Person*>(file.ChildAt(p));
-        for (int l = 0; pPerson != nullptr && l < pPerson->GetChildCount(); ++l) {
-            const auto* pList = dynamic_cast<const CMOPFL_Sessions*>(pPerson->ChildAt(l));
-            for (int s = pList != nullptr ? pList->GetChildCount() - 1 : -1; s >= 0; --s) {
-                if (auto* pSession = dynamic_cast<CMOPFL_Session*>(pList->ChildAt(s))) {
-                    sessions.push_back(pSession);
-                    break;
-                }
-            }
-        }
-    }
-    return sessions;
-}
-
-// The interval of the whole session (ID 0), or null.
-CMOPFL_Interval* WholeSessionInterval(const CMOPFL_Session& session)
-{
-    const CMorvexObj* pIntervals = session.GetIntervals();
-    for (int i = 0; pIntervals != nullptr && i < pIntervals->GetChildCount(); ++i) {
-        auto* pInterval = dynamic_cast<CMOPFL_Interval*>(pIntervals->ChildAt(i));
-        if (pInterval != nullptr && pInterval->m_nID == 0)
-            return pInterval;
-    }
-    return nullptr;
-}
-
-void SetCoefficients(CMOPFL_SignalContainer& container, std::initializer_list<double> values)
-{
-    container.m_Coefficients.RemoveAll();
-    for (double dValue : values)
-        container.m_Coefficients.Add(dValue);
 }
 
 } // namespace
@@ -132,43 +89,10 @@ void CCommunicationZentRova::StoreTransferSignals(const CTransferHelper& request
         }
     }
 
-    for (CMOPFL_Session* pSession : LastSessions(*m_pTransferFile)) {
-        COleDateTime dtEnd = request.m_dtEnd;
-        pSession->SetProperty(PFLSESSION_ENDDATE, &dtEnd, TRUE);
-        pSession->m_nFurtherValue = request.m_nEndFlag;
-        if (CMOPFL_Interval* pInterval = WholeSessionInterval(*pSession)) {
-            int nEnd = nSamples;
-            pInterval->SetValueById(PFLINTERVAL_ENDSAMPLE, &nEnd, TRUE);
-        }
-    }
-
-    const double dPedalCircumference = m_nTransferCrankLength / 1000.0 * 2.0 * kPi;
-    for (INT_PTR l = 0; l < m_transferContainerLists.GetSize(); ++l) {
-        const CMorvexObjArray* pList = m_transferContainerLists[l];
-        for (INT_PTR i = 0; pList != nullptr && i < pList->GetSize(); ++i) {
-            auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pList->GetAt(i));
-            if (pContainer == nullptr)
-                continue;
-            if (pContainer->m_strCDType == "CD_FORCE")
-                SetCoefficients(*pContainer, {m_dForceCoef0, m_dForceCoef1, m_dForceCoef2});
-            else if (pContainer->m_strCDType == "CD_DIST_LEFT_LEG" || pContainer->m_strCDType == "CD_DIST_RIGHT_LEG")
-                SetCoefficients(*pContainer, {dPedalCircumference});
-        }
-    }
-
-    if (CMorvexFileSpecialFields* pFields = m_pTransferFile->GetSpecialFields()) {
-        CString strCrank;
-        strCrank.Format("%d", m_nTransferCrankLength);
-        for (int p = 0; p < m_pTransferFile->GetChildCount(); ++p) {
-            auto* pPerson = dynamic_cast<CMOPFL_Person*>(m_pTransferFile->ChildAt(p));
-            if (pPerson == nullptr)
-                continue;
-            pFields->Clear();
-            pFields->LoadFromBlob(&pPerson->m_specialFieldsBytes);
-            pFields->SetValue(SPECIALFIELD_CRANK_RADIUS, strCrank);
-            pFields->StoreToBlob();
-        }
-    }
+    EndLastTransferSessions(*m_pTransferFile, request.m_dtEnd, request.m_nEndFlag, nSamples);
+    SetTransferCoefficients(m_transferContainerLists, m_dForceCoef0, m_dForceCoef1, m_dForceCoef2,
+                            m_nTransferCrankLength);
+    StoreTransferCrankLength(*m_pTransferFile, m_nTransferCrankLength);
 
     m_pTransferFile->Save();
 }

@@ -135,7 +135,7 @@ public:
     // Writes the value's payload bytes; answers how many (0 for an unknown type).
     virtual int EncodeValue(int nType, BYTE* pOut, const void* pValue, BOOL bSwap);
     // Model B: one session file of the logger into a new personal file of
-    // the rider; strFileName gets the file's name. 0 done, 1 a file of that
+    // the rider; strFileName gets the new file's path. 0 done, 1 a file of that
     // name exists, 3 the session file cannot be read, 5 bad data.
     virtual int TransferFromLogger(const CTransferHelper& request, BOOL bShowMessages, CString& strFileName);
     virtual int AfterBulkDecode(CObject* pArchive, int a, int b);

@@ -1,7 +1,6 @@
 #include "device/TransferSignals.h"
 
-#include "device/CMorvexCommunication.h"
-#include "model/MorvexHelpers.h"
+#include "device/TransferRecords.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Sessions.h"
@@ -13,8 +12,6 @@
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586476925;
-constexpr int kMarkerStart = 0xF;
-constexpr int kMarkerSequence = 3;
 
 template <class T, class Fn>
 void ForEachChild(const CMorvexObj& parent, Fn fn)
@@ -30,38 +27,19 @@ void ForEachChild(const CMorvexObj& parent, Fn fn)
 int DecodeTransferRecords(const short* pWords, int nWords, int nRepeat, int nForceOffset,
                           CMOPFL_SignalContainer* const (&containers)[TransferContainerCount])
 {
-    const int nRecords = std::max(nWords, 0) / 2;
+    CTransferRecordReader reader(pWords, std::max(nWords, 0), nForceOffset);
     nRepeat = std::max(nRepeat, 1);
-    const int nSamples = nRecords * nRepeat;
+    const int nSamples = reader.GetRecordCount() * nRepeat;
     short* pOut[TransferContainerCount];
     for (int k = 0; k < TransferContainerCount; ++k) {
         containers[k]->m_Samples.SetSize(nSamples);
         pOut[k] = containers[k]->m_Samples.GetData();
     }
-
-    int nLeft = 0;
-    int bLeftArmed = 0;
-    int nRight = 0;
-    int bRightArmed = 0;
-    int nMarker = 0;
-    int nSequenceLeft = 0;
-    int nSample = 0;
-    for (int r = 0; r < nRecords; ++r) {
-        const int b0 = pWords[2 * r];
-        const int b1 = pWords[2 * r + 1];
-        // The words hold bytes that may have been widened with their sign.
-        const int nForce = std::max(nForceOffset, (b0 * 4 & 0x3FF) + (b1 >> 6 & 3));
-        CountPedalEdge(b1 & 0x20, nLeft, bLeftArmed);
-        CountPedalEdge(b1 & 0x10, nRight, bRightArmed);
-        if (nSequenceLeft > 0) {
-            --nSequenceLeft;
-        } else if ((b1 & 0xF) == kMarkerStart && r + 2 < nRecords) {
-            nMarker = (pWords[2 * r + 3] & 0xF) * 16 + (pWords[2 * r + 5] & 0xF);
-            nSequenceLeft = kMarkerSequence - 1;
-        }
+    TransferRecord record;
+    for (int nSample = 0; reader.Read(record);) {
         const short values[TransferContainerCount - 1] = {
-            static_cast<short>(nForce), static_cast<short>(NonNegative(nLeft)),
-            static_cast<short>(NonNegative(nRight)), static_cast<short>(nMarker)};
+            static_cast<short>(record.nForce), static_cast<short>(record.nLeftPedal),
+            static_cast<short>(record.nRightPedal), static_cast<short>(record.nMarker)};
         for (int n = 0; n < nRepeat; ++n, ++nSample) {
             pOut[0][nSample] = static_cast<short>(nSample & 0xFFFF);
             for (int k = 1; k < TransferContainerCount; ++k)
@@ -79,12 +57,14 @@ void EndLastTransferSessions(CMOPFL& file, const COleDateTime& end, int nEndFlag
             ForEachChild<CMOPFL_Session>(sessions, [&](CMOPFL_Session& session) { pLast = &session; });
             if (pLast == nullptr)
                 return;
-            pLast->m_EndDate = end;
+            COleDateTime dtEnd = end;
+            pLast->SetProperty(PFLSESSION_ENDDATE, &dtEnd, TRUE);
             pLast->m_nFurtherValue = nEndFlag;
             if (CMorvexObj* pIntervals = pLast->GetIntervals()) {
                 ForEachChild<CMOPFL_Interval>(*pIntervals, [&](CMOPFL_Interval& interval) {
+                    int nEnd = nEndSample;
                     if (interval.m_nID == 0)
-                        interval.m_nEndSample = nEndSample;
+                        interval.SetValueById(PFLINTERVAL_ENDSAMPLE, &nEnd, TRUE);
                 });
             }
         });
@@ -122,6 +102,7 @@ void StoreTransferCrankLength(CMOPFL& file, int nCrankLength)
     CString strLength;
     strLength.Format("%d", nCrankLength);
     ForEachChild<CMOPFL_Person>(file, [&](CMOPFL_Person& person) {
+        pFields->Clear();
         pFields->LoadFromBlob(&person.m_specialFieldsBytes);
         pFields->SetValue(SPECIALFIELD_CRANK_RADIUS, strLength);
         pFields->StoreToBlob();
