@@ -84,6 +84,8 @@ endfunction()
 #   config      configuration model: collections, properties, dashboards
 #   session     personal-file and signal model, file objects, analysis
 #   devices     bike transports (FTDI over tty, hidapi, device notices)
+#   isp         model-A firmware programming: library entries, HEX reader,
+#               bootloader client
 #   device      communication with both bike models
 #   controls    owner-drawn controls, styles, charts, grids, calendars
 #   views       person-file documents, frames, bars and views
@@ -94,8 +96,9 @@ endfunction()
 # The device layer writes into the persons and records of session/, which
 # reach their communication only through small interfaces, so session/ lies
 # below device/. The bike transports sit right below device/, their only
-# user, so the layers under it do not link them.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model db config session devices device controls views race plot3d dialogs app)
+# user, so the layers under it do not link them; the programming library
+# beside them (it opens the adapter through them) is used by device/ only.
+set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")

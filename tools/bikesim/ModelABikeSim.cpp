@@ -4,12 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <termios.h>
 #include <sstream>
-#include <stdlib.h>
-#include <unistd.h>
 
 namespace bikesim {
 
@@ -195,40 +190,12 @@ ModelABikeSim::~ModelABikeSim()
 
 bool ModelABikeSim::Start()
 {
-    if (m_master >= 0)
-        return true;
-    m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
-        Stop();
-        return false;
-    }
-    m_slavePath = ::ptsname(m_master);
-    m_slaveKeep = ::open(m_slavePath.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
-    // Raw from the start: a cooked line would echo the bike's own bytes
-    // back to it before the application opens the port.
-    termios tio {};
-    if (m_slaveKeep >= 0 && ::tcgetattr(m_slaveKeep, &tio) == 0) {
-        ::cfmakeraw(&tio);
-        ::tcsetattr(m_slaveKeep, TCSANOW, &tio);
-    }
-    ::fcntl(m_master, F_SETFL, ::fcntl(m_master, F_GETFL) | O_NONBLOCK);
-    m_bStop = false;
-    m_thread = std::thread([this] { Run(); });
-    return true;
+    return m_pty.Start([this] { Run(); });
 }
 
 void ModelABikeSim::Stop()
 {
-    m_bStop = true;
-    if (m_wake[1] >= 0)
-        (void)!::write(m_wake[1], "x", 1);
-    if (m_thread.joinable())
-        m_thread.join();
-    for (int* fd : {&m_master, &m_slaveKeep, &m_wake[0], &m_wake[1]}) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    m_pty.Stop();
 }
 
 RideSample ModelABikeSim::NextSample() const
@@ -272,20 +239,7 @@ bool ModelABikeSim::WaitForCommand(int number, int timeoutMs) const
 
 void ModelABikeSim::WriteAll(const std::string& bytes, bool bMayDrop)
 {
-    size_t done = 0;
-    while (done < bytes.size() && m_master >= 0 && !m_bStop) {
-        ssize_t n = ::write(m_master, bytes.data() + done, bytes.size() - done);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-            return;
-        } else if (n < 0 && errno == EAGAIN && bMayDrop) {
-            return;   // nobody reads: the adapter's buffer overflows
-        } else {
-            pollfd p {m_master, POLLOUT, 0};
-            ::poll(&p, 1, 100);
-        }
-    }
+    m_pty.WriteAll(bytes, bMayDrop);
 }
 
 void ModelABikeSim::Run()
@@ -294,7 +248,7 @@ void ModelABikeSim::Run()
     const int rate = m_options.samplesPerSecond;
     const Clock::time_point start = Clock::now();
     std::int64_t streamed = 0;
-    while (!m_bStop) {
+    while (!m_pty.Stopping()) {
         int timeoutMs = 50;
         if (m_bTransferring) {
             // The line is the session's until it is out.
@@ -321,17 +275,12 @@ void ModelABikeSim::Run()
             const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
             streamed = static_cast<std::int64_t>(elapsed * rate);
         }
-        pollfd fds[2] = {{m_master, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
-        if (::poll(fds, 2, timeoutMs) <= 0)
-            continue;
-        if ((fds[1].revents & POLLIN) != 0)
+        char buf[512];
+        const int n = m_pty.ReadSome(buf, sizeof buf, timeoutMs);
+        if (n < 0)
             break;
-        if ((fds[0].revents & POLLIN) != 0) {
-            std::uint8_t buf[512];
-            ssize_t n = ::read(m_master, buf, sizeof buf);
-            for (ssize_t i = 0; i < n; ++i)
-                OnByte(buf[i]);
-        }
+        for (int i = 0; i < n; ++i)
+            OnByte(static_cast<std::uint8_t>(buf[i]));
     }
 }
 

@@ -5,6 +5,8 @@
 // of its log card when asked, and records every command frame it receives.
 // Point the application at it with MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
 
+#include "tools/bikesim/SimPseudoTerminal.h"
+
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -130,7 +132,7 @@ public:
     // no pseudo-terminal could be had.
     bool Start();
     void Stop();
-    const std::string& SlavePath() const { return m_slavePath; }
+    const std::string& SlavePath() const { return m_pty.SlavePath(); }
 
     // Writes n live messages at once (the stream's next samples). It waits
     // for the reader unless bMayDrop, where what nobody reads is lost as in
@@ -162,12 +164,7 @@ private:
     bool SendDueTransferBytes();
 
     Options m_options;
-    int m_master = -1;
-    int m_slaveKeep = -1;   // keeps the line up while the application reopens it
-    int m_wake[2] = {-1, -1};
-    std::string m_slavePath;
-    std::thread m_thread;
-    std::atomic<bool> m_bStop {false};
+    SimPseudoTerminal m_pty;
     std::atomic<bool> m_bStreaming {true};
     std::atomic<std::int64_t> m_nSample {0};
     mutable std::mutex m_writeMutex;
