@@ -7,89 +7,26 @@
 // Run by hand:
 //   morvex_pfl_bench [--benchmark_filter=...]
 
-#include "db/CMOTables.h"
 #include "model/CMOID.h"
-#include "model/CMOInitInfo.h"
-#include "model/CMOMVX_Errors.h"
-#include "model/CMORuntimeClasses.h"
-#include "model/COpenFileHelper.h"
-#include "model/MorvexGlobals.h"
-#include "platform/base/CException.h"
-#include "platform/base/Registry.h"
-#include "platform/dao/COleVariant.h"
-#include "platform/dao/CDaoDatabase.h"
-#include "session/CMOPFL_Directories.h"
-#include "session/CMOPFL_Monitor.h"
-#include "session/CMOPFL_Person.h"
-#include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "tools/bench/BenchInstallation.h"
 
-#include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <cstdlib>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <string>
-#include <unistd.h>
-
-#ifndef MORVEX_STAGING_DIR
-#error "MORVEX_STAGING_DIR must name the staged installation"
-#endif
 
 namespace {
 
 constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kSamples = CMOPFL_SignalContainer::BaseRate * kSecondsPerHour;
 constexpr int kModelAChannels = 6;
-const DATE kStart = COleDateTime(2024, 3, 7, 9, 0, 0).m_dt;
-
-std::filesystem::path g_dir;
-
-// One rider handed to the monitor file.
-class CBenchPersonList : public CMonitorPersonList {
-public:
-    int GetPersonCount() const override { return m_pPerson != nullptr ? 1 : 0; }
-    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
-    CMOPFL_Person* m_pPerson = nullptr;
-};
-
-// A copy of the template with the rider's [GENERAL] row.
-CString NewPersonalFile(const char* name)
-{
-    const std::filesystem::path path = std::filesystem::path(PersonalFilesDirectory.GetString()) / name;
-    std::filesystem::remove(path);
-    std::filesystem::copy_file(std::filesystem::path(PersonalFilesDirectory.GetString()) / "Template" /
-                                   "PersonalFileTemplate.pdb",
-                               path);
-    CDaoDatabase file;
-    file.Open(path.string().c_str(), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-    file.Execute("DELETE FROM [General]");
-    file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, 1)",
-                 {COleVariant("Novak"), COleVariant("Jana"), COleVariant(COleDateTime(kStart)),
-                  COleVariant("SDE_ZENTROVA")});
-    file.Close();
-    return CString(path.string().c_str());
-}
 
 // A monitor file on the path with one hour recorded in every channel;
 // the list owns it. Answers the number of channels filled.
 int RecordOneHour(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor*& pFile)
 {
-    auto* pPerson = new CMOPFL_MoPerson;
-    pPerson->SetValueById(PFLPERSON_FILENAME, &path, FALSE);
-    CBenchPersonList riders;
-    riders.m_pPerson = pPerson;
-    CMonitorPersonList::Set(&riders);
-    pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = "SDE_ZENTROVA";
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    CMonitorPersonList::Set(nullptr);
-    pFile->Load(-1);
-    pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, kStart, "One hour");
+    pFile = benchsetup::OpenMonitorFile(list, path);
+    pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, benchsetup::kRideStart, "One hour");
 
     int nChannels = 0;
     const CMOID containerId(CMOPFL_SignalContainer::TypeId, 0);
@@ -112,7 +49,7 @@ void BM_SaveOneHourSession(benchmark::State& state)
     std::uintmax_t nBytes = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const CString path = NewPersonalFile("save.pdb");
+        const CString path = benchsetup::NewPersonalFile("save.pdb");
         auto list = std::make_unique<CMOPFL_MonitorFiles>();
         CMOPFL_Monitor* pFile = nullptr;
         if (RecordOneHour(*list, path, pFile) != kModelAChannels) {
@@ -135,7 +72,7 @@ void BM_SaveOneHourSession(benchmark::State& state)
 const CString& SavedFile()
 {
     static const CString path = [] {
-        const CString p = NewPersonalFile("load.pdb");
+        const CString p = benchsetup::NewPersonalFile("load.pdb");
         CMOPFL_MonitorFiles list;
         CMOPFL_Monitor* pFile = nullptr;
         RecordOneHour(list, p, pFile);
@@ -148,31 +85,9 @@ const CString& SavedFile()
 void BM_LoadOneHourSession(benchmark::State& state)
 {
     const CString& path = SavedFile();
-    for (auto _ : state) {
-        CMOPFL_RecallFiles list;
-        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, path));
-        list.InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-
-        long long nSamples = 0;
-        const CMOID containerId(CMOPFL_SignalContainer::TypeId, 0);
-        for (CMorvexObj* p = pFile->NextDescendant(&containerId, -1, nullptr); p != nullptr;
-             p = pFile->NextDescendant(&containerId, -1, p)) {
-            if (const auto* pContainer = dynamic_cast<const CMOPFL_SignalContainer*>(p))
-                nSamples += pContainer->m_Samples.GetSize();
-        }
-        if (nSamples != static_cast<long long>(kSamples) * kModelAChannels) {
-            state.SkipWithError("the loaded file does not hold the hour in every channel");
-            break;
-        }
-    }
+    benchsetup::BenchmarkLoading(state, path, static_cast<long long>(kSamples) * kModelAChannels, kModelAChannels);
     state.counters["file_MB"] =
         static_cast<double>(std::filesystem::file_size(path.GetString())) / (1024.0 * 1024.0);
-    state.SetBytesProcessed(state.iterations() * kSamples * kModelAChannels * static_cast<int64_t>(sizeof(short)));
 }
 
 } // namespace
@@ -182,40 +97,8 @@ BENCHMARK(BM_LoadOneHourSession)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-
-    // A staged installation of its own, and a settings file in a fresh
-    // folder so the shipped passwords apply.
-    g_dir = std::filesystem::temp_directory_path() / ("morvex_pfl_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(g_dir);
-    std::filesystem::create_directories(g_dir);
-    std::filesystem::copy(MORVEX_STAGING_DIR, g_dir / "install", std::filesystem::copy_options::recursive);
-    std::filesystem::create_directories(g_dir / "config");
-    ::setenv("XDG_CONFIG_HOME", (g_dir / "config").string().c_str(), 1);
-    AfxRegistryReload();
-    if (!SetWorkingDirectory((g_dir / "install").string().c_str())) {
-        std::fprintf(stderr, "cannot enter %s\n", (g_dir / "install").string().c_str());
-        return 1;
-    }
-    BuildProgramPaths();
-
-    int nResult = 0;
-    try {
-        CMORuntimeClasses registry;
-        CMOMVX_Errors errors;
-        CMOTables tables;
-        tables.Init();
+    return benchsetup::RunInStagedInstallation(argc, argv, "pfl_bench", [](benchsetup::Tables&) {
         benchmark::RunSpecifiedBenchmarks();
-    } catch (CException* e) {
-        TCHAR szMessage[512] = {};
-        e->GetErrorMessage(szMessage, 512);
-        std::fprintf(stderr, "pfl_bench: %s\n", szMessage);
-        e->Delete();
-        nResult = 1;
-    }
-    benchmark::Shutdown();
-    std::filesystem::remove_all(g_dir);
-    return nResult;
+        return 0;
+    });
 }
