@@ -172,11 +172,12 @@ void CMOAnalyseModule::SetParameter(CMorvexObj* pParameter)
         return;
     delete m_pParameter;
     m_pParameter = pParameter;
+    m_pParameterAccess = dynamic_cast<CAnalyseParameterAccess*>(pParameter);
 }
 
 CAnalyseParameterAccess* CMOAnalyseModule::GetParameterAccess() const
 {
-    return dynamic_cast<CAnalyseParameterAccess*>(m_pParameter);
+    return m_pParameterAccess;
 }
 
 // --- CMOAnalyseModules ---------------------------------------------------------

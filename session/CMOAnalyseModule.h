@@ -90,6 +90,11 @@ public:
 protected:
     CMorvexObj* m_pParameter = nullptr;
     CMOSMItem* m_pStatisticItem = nullptr;  // not owned
+
+private:
+    // The parameter's access interface, cast once when it is set: every
+    // stroke commit asks for it.
+    CAnalyseParameterAccess* m_pParameterAccess = nullptr;
 };
 
 // --- CMOAnalyseModules ---------------------------------------------------------

@@ -62,9 +62,13 @@ CString DecimalText(int nValue)
 CMOPFL_AnalyseModule::CMOPFL_AnalyseModule() : CMOAnalyseModule(TypeId, nullptr, MOSTYLE_COUNTED)
 {
     SetImages(11, 12);
+    ChangeLifetimeStamp();
 }
 
-CMOPFL_AnalyseModule::~CMOPFL_AnalyseModule() = default;
+CMOPFL_AnalyseModule::~CMOPFL_AnalyseModule()
+{
+    ChangeLifetimeStamp();
+}
 
 BOOL CMOPFL_AnalyseModule::LoadFromDeviceRow(int nValue, CMorvexObj* pPerson, CDaoRecordset* pSet)
 {
@@ -133,6 +137,7 @@ BOOL CMOPFL_AnalyseModule::LoadFromDeviceRow(int nValue, CMorvexObj* pPerson, CD
         return FALSE;
     }
     SetParameter(pParameter);
+    ChangeLifetimeStamp();
     CPFLParameterSetup* pSetup = SetupOf(pParameter);
     if (pSetup != nullptr)
         pSetup->SetAnalyseModule(this);
@@ -245,6 +250,7 @@ int CMOPFL_AnalyseModule::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored
         CMorvexObj* pParameter =
             pFrom->GetParameter() != nullptr ? CloneObject(pFrom->GetParameter(), TRUE, nullptr, FALSE, TRUE) : nullptr;
         SetParameter(pParameter);
+        ChangeLifetimeStamp();
         if (CPFLParameterSetup* pSetup = SetupOf(pParameter))
             pSetup->SetAnalyseModule(this);
     }

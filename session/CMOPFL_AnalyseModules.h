@@ -14,6 +14,8 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/PFLNodeAccess.h"
 
+#include <atomic>
+
 class CDaoRecordset;
 
 // Result bits of DetectStroke, combined by bitwise or.
@@ -85,6 +87,10 @@ public:
 
     CString GetDescriptionHtml() const;
 
+    // Changes whenever a module is made or destroyed or given its
+    // parameter object: what caches modules or parameters checks it.
+    static unsigned GetLifetimeStamp() { return s_nLifetimeStamp.load(std::memory_order_relaxed); }
+
     // --- CPFLAnalyseModuleAccess ---
     BOOL IsAnalysed() const override { return m_bAnalyse; }
     int GetValuesCount() const override { return GetValueCount(); }
@@ -118,6 +124,10 @@ public:
     // The only values written back.
     BOOL m_bZonesAllowed = FALSE;
     BOOL m_bSkillZonesActive = FALSE;
+
+private:
+    static void ChangeLifetimeStamp() { s_nLifetimeStamp.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<unsigned> s_nLifetimeStamp{0};
 };
 
 // --- CMOPFL_AnalyseModules ------------------------------------------------------

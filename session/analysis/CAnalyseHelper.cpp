@@ -26,7 +26,9 @@
 #include "session/analysis/CPeriodesStripView.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <sys/time.h>
 #include <vector>
@@ -99,6 +101,7 @@ void CAnalyseHelper::WatchEscape(bool bDownAtStart)
 
 void CAnalyseHelper::CollectModuleLists()
 {
+    InvalidateStepPlan();
     if (m_pFile != nullptr)
         m_pFile->CollectAnalyseModules(m_moduleLists);
     else
@@ -123,6 +126,7 @@ void CAnalyseHelper::SetChannelCount(int nChannels)
 
 void CAnalyseHelper::ConfigureAnalysis(int nAnalysisType, int nWindowSeconds, int nDetectionType)
 {
+    InvalidateStepPlan();
     m_nTimeWindow = -1;
     CString strDeviceType;
     if (m_pFile != nullptr && g_pMPA_SubDevicesSet != nullptr)
@@ -169,6 +173,7 @@ int CAnalyseHelper::BindParameters()
 
 void CAnalyseHelper::ResetAnalysis()
 {
+    InvalidateStepPlan();
     m_periodes.ResetAll();
     m_pActiveView = GetActiveFrameView(1, 0);
     if (auto* pView = dynamic_cast<CPeriodesStripView*>(m_pActiveView))
@@ -198,6 +203,81 @@ void CAnalyseHelper::RecountZones()
             pModule->GetZones()->CountModuleValues(values.GetData(), static_cast<int>(values.GetSize()));
         }
     }
+}
+
+BOOL CAnalyseHelper::IsStepPlanCurrent() const
+{
+    if (!m_bStepPlanValid || m_nStepPlanStamp != CMOPFL_AnalyseModule::GetLifetimeStamp())
+        return FALSE;
+    for (const StepList& list : m_stepLists) {
+        if (list.pList->GetChildCount() != list.nChildren)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CAnalyseHelper::BuildStepPlan()
+{
+    m_stepLists.clear();
+    m_stepSegments.clear();
+    m_stepModules.clear();
+    m_stepEverySample.clear();
+    m_nStepPlanStamp = CMOPFL_AnalyseModule::GetLifetimeStamp();
+    for (INT_PTR l = 0; l < m_moduleLists.GetSize(); ++l) {
+        auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(m_moduleLists[l]);
+        if (pList == nullptr)
+            continue;
+        StepList list;
+        list.pList = pList;
+        list.nChildren = pList->GetChildCount();
+        list.nFirstSegment = m_stepSegments.size();
+        // The modules before the first detector see the flags as they are.
+        m_stepSegments.emplace_back();
+        DWORD dwDetected = 0;
+        for (int i = 0; i < list.nChildren; ++i) {
+            CMorvexObj* pNode = pList->ChildAt(i);
+            auto* pModule = IsModuleNode(pNode) ? dynamic_cast<CMOPFL_AnalyseModule*>(pNode) : nullptr;
+            if (pModule == nullptr ||
+                !((m_bTimeMode && pModule->m_bAnalyseTypeTime) || pModule->m_bAnalyseTypePeriode))
+                continue;
+            // A channel runs once per sample, for the first of its modules;
+            // one out of range is asked (and answers 0) for each.
+            const int nGroup = pModule->m_nGroup;
+            const int nSubGroup = pModule->m_nSubGroup;
+            const BOOL bInRange = nSubGroup >= 0 && nSubGroup < CMOPFL_AnalyseModules::ChannelCount;
+            const DWORD dwBit = bInRange ? 1u << nSubGroup : 0;
+            if (nGroup != 0 && (!bInRange || (dwDetected & dwBit) == 0)) {
+                dwDetected |= dwBit;
+                StepSegment segment;
+                segment.bDetects = true;
+                segment.nGroup = nGroup;
+                segment.nSubGroup = nSubGroup;
+                if (m_pFile != nullptr && nGroup > 0 && nGroup < CMOPFL::PeriodeGroupCount && nSubGroup >= 0 &&
+                    nSubGroup < CMOPFL::PeriodeSubGroupCount) {
+                    segment.nChannelA = m_pFile->GetPeriodeSignalIndex(1, nGroup, nSubGroup);
+                    segment.nChannelB = m_pFile->GetPeriodeSignalIndex(2, nGroup, nSubGroup);
+                }
+                segment.nFirstModule = segment.nEndModule = m_stepModules.size();
+                segment.nFirstEvery = segment.nEndEvery = m_stepEverySample.size();
+                m_stepSegments.push_back(segment);
+            }
+            StepSegment& segment = m_stepSegments.back();
+            if (auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter())) {
+                StepModule step;
+                step.pParameter = pParameter;
+                step.nStepFlags = pParameter->GetStepFlags();
+                m_stepModules.push_back(step);
+                segment.nEndModule = m_stepModules.size();
+                if (step.nStepFlags == -1) {
+                    m_stepEverySample.push_back(pParameter);
+                    segment.nEndEvery = m_stepEverySample.size();
+                }
+            }
+        }
+        list.nEndSegment = m_stepSegments.size();
+        m_stepLists.push_back(list);
+    }
+    m_bStepPlanValid = true;
 }
 
 int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* pGroupMask, int* pSubGroupMask,
@@ -230,37 +310,26 @@ int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* 
     if (pPeriodes != nullptr)
         pPeriodes->ClearEndFlags();
 
-    const INT_PTR nLists = m_moduleLists.GetSize();
-    for (INT_PTR l = 0; l < nLists; ++l) {
-        auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(m_moduleLists[l]);
-        if (pList == nullptr)
-            continue;
-        pList->BeginSample();
-        const int nChildren = pList->GetChildCount();
-        for (int i = 0; i < nChildren; ++i) {
-            CMorvexObj* pNode = pList->ChildAt(i);
-            if (!IsModuleNode(pNode))
-                continue;
-            auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pNode);
-            if (pModule == nullptr || !((m_bTimeMode && pModule->m_bAnalyseTypeTime) || pModule->m_bAnalyseTypePeriode))
-                continue;
-            const int nGroup = pModule->m_nGroup;
-            const int nSubGroup = pModule->m_nSubGroup;
-            if (nGroup != 0 && !pList->IsEvaluated(nSubGroup)) {
-                const BOOL bInTable = m_pFile != nullptr && nGroup > 0 && nGroup < CMOPFL::PeriodeGroupCount &&
-                                      nSubGroup >= 0 && nSubGroup < CMOPFL::PeriodeSubGroupCount;
-                const int nChannelA = bInTable ? m_pFile->GetPeriodeSignalIndex(1, nGroup, nSubGroup) : -1;
-                if (nChannelA >= 0 && nChannelA < m_calibratedValues.GetSize()) {
-                    fValueA = m_calibratedValues[nChannelA];
-                    nZeroedA = m_zeroedValues[nChannelA];
+    if (!IsStepPlanCurrent())
+        BuildStepPlan();
+    const INT_PTR nChannels = m_calibratedValues.GetSize();
+    for (const StepList& list : m_stepLists) {
+        list.pList->BeginSample();
+        for (size_t g = list.nFirstSegment; g < list.nEndSegment; ++g) {
+            const StepSegment& segment = m_stepSegments[g];
+            if (segment.bDetects) {
+                const int nGroup = segment.nGroup;
+                const int nSubGroup = segment.nSubGroup;
+                if (segment.nChannelA >= 0 && segment.nChannelA < nChannels) {
+                    fValueA = m_calibratedValues[segment.nChannelA];
+                    nZeroedA = m_zeroedValues[segment.nChannelA];
                 }
-                const int nChannelB = bInTable ? m_pFile->GetPeriodeSignalIndex(2, nGroup, nSubGroup) : -1;
-                if (nChannelB >= 0 && nChannelB < m_calibratedValues.GetSize()) {
-                    fValueB = m_calibratedValues[nChannelB];
-                    nZeroedB = m_zeroedValues[nChannelB];
+                if (segment.nChannelB >= 0 && segment.nChannelB < nChannels) {
+                    fValueB = m_calibratedValues[segment.nChannelB];
+                    nZeroedB = m_zeroedValues[segment.nChannelB];
                 }
-                m_nDetectorFlags = pList->DetectStroke(nSubGroup, m_nDetectionType, m_bTimeMode, m_nTimeWindow,
-                                                       fValueA, nZeroedA, fValueB, nZeroedB, bLast);
+                m_nDetectorFlags = list.pList->DetectStroke(nSubGroup, m_nDetectionType, m_bTimeMode, m_nTimeWindow,
+                                                            fValueA, nZeroedA, fValueB, nZeroedB, bLast);
                 if ((m_nDetectorFlags & PeriodeActionMask) != 0) {
                     if (pPeriodes != nullptr)
                         pPeriodes->SetEndFlags(nGroup, nSubGroup, m_nDetectorFlags);
@@ -271,8 +340,18 @@ int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* 
                         nSubGroupMask |= 1 << nSubGroup;
                 }
             }
-            if (auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter()))
-                pParameter->Step();
+            // The members read the flags through their pointer; no Step changes them.
+            const int nFlags = m_nDetectorFlags;
+            if (nFlags == 0) {
+                for (size_t k = segment.nFirstEvery; k < segment.nEndEvery; ++k)
+                    m_stepEverySample[k]->Step();
+                continue;
+            }
+            for (size_t k = segment.nFirstModule; k < segment.nEndModule; ++k) {
+                const StepModule& step = m_stepModules[k];
+                if (step.nStepFlags == -1 || (nFlags & step.nStepFlags) != 0)
+                    step.pParameter->Step();
+            }
         }
     }
     if (pGroupMask != nullptr)
@@ -325,6 +404,12 @@ private:
 // the samples actually summed so the edges are not pulled toward 0.
 double FilteredSample(const CMOPFL_SignalContainer& container, int nIndex, int nHalf, int nLast)
 {
+    // The window of one sample (a device whose strokes may be as short as
+    // two samples): the sample itself.
+    if (nHalf == 0)
+        return nIndex >= 0 && nIndex <= nLast && nIndex < container.m_Samples.GetSize()
+                   ? static_cast<double>(container.m_Samples.GetData()[nIndex])
+                   : 0.0;
     const int nLow = std::max(nIndex - nHalf, 0);
     const int nHigh = std::min({nIndex + nHalf, nLast, static_cast<int>(container.m_Samples.GetSize()) - 1});
     if (nLow > nHigh)
@@ -335,6 +420,29 @@ double FilteredSample(const CMOPFL_SignalContainer& container, int nIndex, int n
         nSum += pSamples[n];
     return static_cast<double>(nSum) / static_cast<double>(nHigh - nLow + 1);
 }
+
+// A recorded channel of a run, and the calibration of the last value it
+// took: within a run a calibration depends only on the value and the
+// offset, and most signals hold a value over many samples.
+struct RunChannel {
+    const CMOPFL_SignalContainer* pContainer = nullptr;
+    bool bCalibrated = false;
+    std::uint64_t nLastBits = 0;
+    int nLastOffset = 0;
+    float fLastValue = 0.0f;
+
+    float Calibrate(double dValue)
+    {
+        const auto nBits = std::bit_cast<std::uint64_t>(dValue);
+        if (!bCalibrated || nBits != nLastBits || pContainer->m_nOffset != nLastOffset) {
+            fLastValue = static_cast<float>(pContainer->CalibrateSample(dValue, TRUE));
+            nLastBits = nBits;
+            nLastOffset = pContainer->m_nOffset;
+            bCalibrated = true;
+        }
+        return fLastValue;
+    }
+};
 
 // What the step's end flags of this sample make of each record's periods.
 void RecordPeriodes(CPeriodesHelper& periodes, int nIndex, BOOL bTimeMode, BOOL bStartsAtFirst)
@@ -420,8 +528,16 @@ void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CM
         const BOOL bStartWithFirst = m_pFile != nullptr && m_pFile->GetStartAnalyseWithFirstSample() != 0;
         const int nProgressInterval = (nEnd - nStart) / kRunProgressSteps / nStep;
         const INT_PTR nChannels = m_containers.GetSize();
-        int nCounter = 0;
-        for (int nIndex = nStart; nIndex < nEnd; nIndex += nStep, ++nCounter) {
+        std::vector<RunChannel> channels(static_cast<size_t>(nChannels));
+        for (INT_PTR c = 0; c < nChannels; ++c)
+            channels[static_cast<size_t>(c)].pContainer = m_containers[c];
+        // Sized by SetChannelCount above; the step never resizes them.
+        float* pCalibrated = m_calibratedValues.GetData();
+        SHORT* pZeroed = m_zeroedValues.GetData();
+        SHORT* pRaw = m_rawValues.GetData();
+        // Samples until the bar's next step: every nProgressInterval-th from the first.
+        int nUntilProgress = 0;
+        for (int nIndex = nStart; nIndex < nEnd; nIndex += nStep) {
             if (IsBreakRequested()) {
                 progress.SetText("Breaking...");
                 watcher.Stop();
@@ -431,30 +547,36 @@ void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CM
             m_nCurrentSample = nIndex;
             // Channel 0 is not a recorded signal.
             for (INT_PTR c = 1; c < nChannels; ++c) {
-                const CMOPFL_SignalContainer* pContainer = m_containers[c];
+                RunChannel& channel = channels[static_cast<size_t>(c)];
+                const CMOPFL_SignalContainer* pContainer = channel.pContainer;
                 if (pContainer == nullptr)
                     continue;
                 const short nRaw = nIndex >= 0 && nIndex < pContainer->m_Samples.GetSize()
-                                       ? pContainer->m_Samples[nIndex]
+                                       ? pContainer->m_Samples.GetData()[nIndex]
                                        : static_cast<short>(0);
                 if (pContainer->m_nSensorID != 0) {
                     if (bFilter) {
                         const double dMean = FilteredSample(*pContainer, nIndex, nHalf, nLast);
-                        m_calibratedValues[c] = static_cast<float>(pContainer->CalibrateSample(dMean, TRUE));
-                        m_zeroedValues[c] = static_cast<SHORT>(std::trunc(dMean - pContainer->m_nOffset));
+                        pCalibrated[c] = channel.Calibrate(dMean);
+                        pZeroed[c] = static_cast<SHORT>(std::trunc(dMean - pContainer->m_nOffset));
                     } else {
-                        m_calibratedValues[c] = static_cast<float>(pContainer->CalibrateSample(nRaw, TRUE));
-                        m_zeroedValues[c] = static_cast<SHORT>(nRaw - pContainer->m_nOffset);
+                        pCalibrated[c] = channel.Calibrate(nRaw);
+                        pZeroed[c] = static_cast<SHORT>(nRaw - pContainer->m_nOffset);
                     }
                 }
-                m_rawValues[c] = nRaw;
+                pRaw[c] = nRaw;
             }
             int nGroupMask = 0, nSubGroupMask = 0;
             AnalyseSample(nIndex, &m_periodes, &nGroupMask, &nSubGroupMask, nIndex + nStep >= nEnd);
             const BOOL bStartsAtFirst = nIndex == nStart && bRecall && (m_bTimeMode || bStartWithFirst);
-            RecordPeriodes(m_periodes, nIndex, m_bTimeMode, bStartsAtFirst);
-            if (nProgressInterval > 0 && nCounter % nProgressInterval == 0 && progress.GetPos() < kRunProgressMaximum)
-                progress.StepIt();
+            // Without an event every record's flags are the cleared ones: nothing to record.
+            if (GetLastEventFlags() != 0 || bStartsAtFirst)
+                RecordPeriodes(m_periodes, nIndex, m_bTimeMode, bStartsAtFirst);
+            if (nProgressInterval > 0 && nUntilProgress-- == 0) {
+                nUntilProgress = nProgressInterval - 1;
+                if (progress.GetPos() < kRunProgressMaximum)
+                    progress.StepIt();
+            }
         }
     }
 

@@ -19,12 +19,15 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class CAnalysisGrid;
 class CDC;
 class CMOPFL;
+class CMOPFL_AnalyseModule;
 class CMOPFL_AnalyseModules;
 class CMOPFL_Interval;
 class CWnd;
@@ -145,6 +148,37 @@ protected:
     void CollectModuleLists();
     void WatchEscape(bool bDownAtStart);
 
+    // What the step walks, taken from the module lists once they are bound
+    // instead of on every sample: per list, the modules analysed in this
+    // mode in tree order, cut where one runs its sub-group's detector (the
+    // first module of each). A segment's detector sets the flags every
+    // module up to the next one sees; a module whose parameter needs a
+    // flag (GetStepFlags) is left out while there is none, so a segment
+    // also lists the parameters stepped on every sample. Binding, a reset,
+    // a new file and a new configuration drop it; so does any module made,
+    // destroyed or given a new parameter, or a list whose size changed.
+    struct StepModule {
+        CMOAM* pParameter = nullptr;
+        int nStepFlags = -1;  // -1 every sample
+    };
+    struct StepSegment {
+        bool bDetects = false;
+        int nGroup = 0;
+        int nSubGroup = 0;
+        int nChannelA = -1;  // periode signal of kind 1, -1 none
+        int nChannelB = -1;  // kind 2
+        size_t nFirstModule = 0, nEndModule = 0;  // in m_stepModules
+        size_t nFirstEvery = 0, nEndEvery = 0;    // in m_stepEverySample
+    };
+    struct StepList {
+        CMOPFL_AnalyseModules* pList = nullptr;
+        int nChildren = 0;
+        size_t nFirstSegment = 0, nEndSegment = 0;
+    };
+    void InvalidateStepPlan() { m_bStepPlanValid = false; }
+    BOOL IsStepPlanCurrent() const;
+    void BuildStepPlan();
+
     BOOL m_bReady = FALSE;
     // Set by the ESC watcher thread while a run polls them.
     std::atomic<int> m_bBreakRequested{0};
@@ -167,4 +201,10 @@ protected:
     CPeriodesHelper m_periodes;
     CPeriodesBarsHelper m_periodesBars;
     CMorvexObjArray m_moduleLists;  // not owned
+    std::vector<StepList> m_stepLists;
+    std::vector<StepSegment> m_stepSegments;
+    std::vector<StepModule> m_stepModules;
+    std::vector<CMOAM*> m_stepEverySample;
+    bool m_bStepPlanValid = false;
+    unsigned m_nStepPlanStamp = 0;
 };

@@ -210,6 +210,11 @@ void CMOAM::Reset()
     m_dMinimum = ResetMinimum();
 }
 
+int CMOAM::GetStepFlags() const
+{
+    return -1;
+}
+
 BOOL CMOAM::SupportsView(ULONGLONG /*nViewType*/) const
 {
     return FALSE;

@@ -97,6 +97,11 @@ public:
     virtual void Reset();
     // The view type is one bit (1, 2, 4 ... 64).
     virtual BOOL SupportsView(ULONGLONG nViewType) const;
+    // The detector flags without which Step does nothing for the bound
+    // file and mode; -1 (the default) for every sample. The analysis
+    // helper reads it after binding and leaves Step out on a sample that
+    // has none of them.
+    virtual int GetStepFlags() const;
 
     // --- CAnalyseParameterAccess ---
     BOOL HasAverageStatistic() const override { return m_bOffersAverage; }

@@ -46,6 +46,10 @@ public:
     void BindInputs(CInitValues* pInitValues) override;
     // Commits when the detector says so.
     void Step() override;
+    // Any detector flag: what a member whose Step only commits answers
+    // from GetStepFlags.
+    static constexpr int AnyDetectorFlags = PERIODE_START | PERIODE_MIDDLE | PERIODE_END | PERIODE_FIRST_END |
+                                            PERIODE_TIME_TICK | PERIODE_TIME_FIRST;
     // Records a 1001 error and answers FALSE when the bound inputs are not
     // the number the class needs.
     BOOL ReportBadComponents() override;

@@ -453,6 +453,11 @@ void CMOPAM_AngleToForcePeak::Step()
     CMOPAM::Step();
 }
 
+int CMOPAM_AngleToForcePeak::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
+}
+
 void CMOPAM_AngleToForcePeak::Reset()
 {
     m_dPeakForce = kNoPeak;

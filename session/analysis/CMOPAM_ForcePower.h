@@ -283,6 +283,7 @@ public:
     void BindInputs(CInitValues* pInitValues) override;
     void LoadDeviceConstant() override;
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 private:

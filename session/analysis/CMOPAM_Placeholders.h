@@ -5,12 +5,13 @@
 
 #include "session/analysis/CMOPAM.h"
 
-#define MORVEX_PAM_PLACEHOLDER(class_name) \
-    class class_name : public CMOPAM {       \
-        DECLARE_DYNCREATE(class_name)         \
-                                              \
-    public:                                   \
-        class_name();                         \
+#define MORVEX_PAM_PLACEHOLDER(class_name)                               \
+    class class_name : public CMOPAM {                                     \
+        DECLARE_DYNCREATE(class_name)                                       \
+                                                                            \
+    public:                                                                 \
+        class_name();                                                       \
+        int GetStepFlags() const override { return AnyDetectorFlags; }      \
     };
 
 MORVEX_PAM_PLACEHOLDER(CMOPAM_ActiveTime)

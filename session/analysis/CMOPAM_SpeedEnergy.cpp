@@ -114,6 +114,11 @@ void CMOPAM_DistancePerStroke::Step()
     CMOPAM::Step();
 }
 
+int CMOPAM_DistancePerStroke::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
+}
+
 void CMOPAM_DistancePerStroke::Reset()
 {
     m_dRawSum = 0.0;
@@ -138,6 +143,11 @@ void CMOPAM_DistanceTotal::Step()
         m_dSum += InputValue(0);
     }
     CMOPAM::Step();
+}
+
+int CMOPAM_DistanceTotal::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
 }
 
 void CMOPAM_DistanceTotal::Reset()
@@ -171,6 +181,11 @@ void CMOPAM_VelocityAVR::Step()
         }
     }
     CMOPAM::Step();
+}
+
+int CMOPAM_VelocityAVR::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
 }
 
 void CMOPAM_VelocityAVR::Reset()

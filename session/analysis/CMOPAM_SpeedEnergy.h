@@ -17,6 +17,7 @@ public:
 
     void BindInputs(CInitValues* pInitValues) override;
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 private:
@@ -34,6 +35,7 @@ public:
 
     void BindInputs(CInitValues* pInitValues) override;
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 private:
@@ -51,6 +53,7 @@ public:
 
     void BindInputs(CInitValues* pInitValues) override;
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 private:

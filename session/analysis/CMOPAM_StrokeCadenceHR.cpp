@@ -99,6 +99,11 @@ void CMOPAM_StrokeNumber::Step()
     }
 }
 
+int CMOPAM_StrokeNumber::GetStepFlags() const
+{
+    return AnyDetectorFlags;
+}
+
 void CMOPAM_StrokeNumber::Reset()
 {
     CMOPAM::Reset();
@@ -247,6 +252,11 @@ void CMOPAM_TimePerStroke::Step()
         CommitStroke();
 }
 
+int CMOPAM_TimePerStroke::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
+}
+
 void CMOPAM_TimePerStroke::Reset()
 {
     m_nSteps = 0;
@@ -271,6 +281,11 @@ void CMOPAM_TimeTotal::Step()
     }
     if (CommitDue())
         CommitStroke();
+}
+
+int CMOPAM_TimeTotal::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA && !IsTimeMode() ? -1 : AnyDetectorFlags;
 }
 
 void CMOPAM_TimeTotal::Reset()
@@ -430,6 +445,13 @@ void CMOPAM_HR_Direct::Step()
         CommitStroke();
 }
 
+int CMOPAM_HR_Direct::GetStepFlags() const
+{
+    // Model A reads the heart rate at the ends only; its step count is
+    // used by no branch of its own.
+    return m_nSubDeviceId == kModelA ? AnyDetectorFlags : -1;
+}
+
 void CMOPAM_HR_Direct::FormatPlainValue(CString& strText, double dValue)
 {
     FormatWholeRate(strText, dValue);
@@ -487,6 +509,11 @@ void CMOPAM_HR::Step()
         CommitStroke();
 }
 
+int CMOPAM_HR::GetStepFlags() const
+{
+    return m_nSubDeviceId != kModelA ? -1 : AnyDetectorFlags;
+}
+
 void CMOPAM_HR::Reset()
 {
     m_bArmed = TRUE;
@@ -527,6 +554,12 @@ void CMOPAM_HR_Peak::Step()
     }
     if (CommitDue())
         CommitStroke();
+}
+
+int CMOPAM_HR_Peak::GetStepFlags() const
+{
+    // Every branch acts on a stroke or window end only.
+    return AnyDetectorFlags;
 }
 
 void CMOPAM_HR_Peak::FormatPlainValue(CString& strText, double dValue)
@@ -580,6 +613,11 @@ void CMOPAM_HR_Average::Step()
     }
     if (CommitDue())
         CommitStroke();
+}
+
+int CMOPAM_HR_Average::GetStepFlags() const
+{
+    return m_nSubDeviceId == kModelA ? AnyDetectorFlags : -1;
 }
 
 void CMOPAM_HR_Average::FormatPlainValue(CString& strText, double dValue)

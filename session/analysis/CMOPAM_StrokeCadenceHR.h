@@ -27,6 +27,7 @@ public:
     static constexpr int TypeId = 9001;
     CMOPAM_StrokeNumber();
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 };
 
@@ -101,6 +102,7 @@ public:
     static constexpr int TypeId = 9009;
     CMOPAM_TimePerStroke();
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 protected:
@@ -114,6 +116,7 @@ public:
     static constexpr int TypeId = 9010;
     CMOPAM_TimeTotal();
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
 
 protected:
@@ -168,6 +171,7 @@ public:
     static constexpr int TypeId = 9075;
     CMOPAM_HR_Direct();
     void Step() override;
+    int GetStepFlags() const override;
     void FormatPlainValue(CString& strText, double dValue) override;
     void Reset() override;
     // Sub-device 28: time-weighted; others: beats over the time they take.
@@ -191,6 +195,7 @@ public:
     // The base binding, then the steps per minute.
     void BindInputs(CInitValues* pInitValues) override;
     void Step() override;
+    int GetStepFlags() const override;
     void Reset() override;
     // The mean of the stroke values, as for the plain members.
     void UpdateAverage() override;
@@ -212,6 +217,7 @@ public:
     static constexpr int TypeId = 9077;
     CMOPAM_HR_Peak();
     void Step() override;
+    int GetStepFlags() const override;
     void FormatPlainValue(CString& strText, double dValue) override;
     void Reset() override;
     // A peak has no average.
@@ -228,6 +234,7 @@ public:
     static constexpr int TypeId = 9078;
     CMOPAM_HR_Average();
     void Step() override;
+    int GetStepFlags() const override;
     void FormatPlainValue(CString& strText, double dValue) override;
     void Reset() override;
     // The value is already an average: the average stays invalid.

@@ -39,6 +39,7 @@ void CPeriodesHelper::RemoveAll()
 {
     m_groups.RemoveAll();
     m_nMaxGroup = -1;
+    m_bEndFlagsClear = false;
 }
 
 CMOPFL_GroupPeriodes* CPeriodesHelper::GetGroupPeriodes(int nGroup) const
@@ -104,6 +105,8 @@ int CPeriodesHelper::GetPeriodePoint(int nGroup, int nSubGroup, int nKind) const
 
 void CPeriodesHelper::ClearEndFlags()
 {
+    if (m_bEndFlagsClear)
+        return;
     for (int nGroup = 1; nGroup <= m_nMaxGroup; ++nGroup) {
         const CMOPFL_GroupPeriodes* pGroup = GetGroupPeriodes(nGroup);
         if (pGroup == nullptr)
@@ -116,16 +119,20 @@ void CPeriodesHelper::ClearEndFlags()
                 pRecord->SetFlags(0);
         }
     }
+    m_bEndFlagsClear = true;
 }
 
 void CPeriodesHelper::SetEndFlags(int nGroup, int nSubGroup, int nFlags)
 {
-    if (CMOPFL_SubGroupPeriodes* pRecord = GetSubGroupPeriodes(nGroup, nSubGroup))
+    if (CMOPFL_SubGroupPeriodes* pRecord = GetSubGroupPeriodes(nGroup, nSubGroup)) {
         pRecord->SetFlags(nFlags);
+        m_bEndFlagsClear = false;
+    }
 }
 
 void CPeriodesHelper::ResetAll()
 {
+    m_bEndFlagsClear = false;
     for (int nGroup = 1; nGroup <= m_nMaxGroup; ++nGroup) {
         if (CMOPFL_GroupPeriodes* pGroup = GetGroupPeriodes(nGroup))
             pGroup->ClearAll();

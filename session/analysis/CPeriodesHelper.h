@@ -41,7 +41,8 @@ public:
     // -1 when the group or the record is missing, 0 for an unknown kind.
     int GetPeriodePoint(int nGroup, int nSubGroup, int nKind) const;
 
-    // Runs for every analysed sample: lookups only, nothing allocated.
+    // Runs for every analysed sample: lookups only, nothing allocated, and
+    // none while no flag was set since the last clearing.
     void ClearEndFlags();
     void SetEndFlags(int nGroup, int nSubGroup, int nFlags);
     // Deletes the finished periods of every mapped group; the current
@@ -55,4 +56,6 @@ private:
     CMap<SHORT, SHORT, CMOPFL_GroupPeriodes*, CMOPFL_GroupPeriodes*> m_groups;
     // Kept with the map: ClearEndFlags asks for it every sample.
     int m_nMaxGroup = -1;
+    // Every mapped record's flags were cleared and none set since.
+    bool m_bEndFlagsClear = false;
 };

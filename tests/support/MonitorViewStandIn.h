@@ -20,6 +20,7 @@
 #include "session/PFLNodeAccess.h"
 #include "session/analysis/CAnalyseHelper.h"
 
+#include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 
 #include <algorithm>
@@ -127,15 +128,17 @@ public:
                                        record.nHeartRate};
         int nResult = 0;
         for (int j = 0; j < m_nRecordSamples; ++j) {
-            for (size_t w = 0; w < RecordSignals.size(); ++w) {
-                const int c = m_channelOfWord[w];
-                CMOPFL_SignalContainer* pContainer = c >= 0 ? m_pHelper->m_containers[c] : nullptr;
+            for (INT_PTR c = 0; c < m_pHelper->m_containers.GetSize(); ++c) {
+                CMOPFL_SignalContainer* pContainer = m_pHelper->m_containers[c];
                 if (pContainer == nullptr)
                     continue;
-                if (j == 0 && m_pCommunication != nullptr)
+                // A recorded signal the record has no word for (model A's marker) keeps 0.
+                const auto it = std::find(m_channelOfWord.begin(), m_channelOfWord.end(), static_cast<int>(c));
+                const size_t w = static_cast<size_t>(it - m_channelOfWord.begin());
+                if (j == 0 && m_pCommunication != nullptr && it != m_channelOfWord.end())
                     pContainer->m_nOffset = m_pCommunication->m_channelOffsets[w];
-                pContainer->m_Samples.SetAtGrow(m_nSample, words[w]);
-                WriteCurrentValues(c, *pContainer);
+                pContainer->m_Samples.SetAtGrow(m_nSample, it != m_channelOfWord.end() ? words[w] : short{0});
+                WriteCurrentValues(static_cast<int>(c), *pContainer);
             }
             if (j == 0 && m_bAnalyse) {
                 int nGroups = 0, nSubGroups = 0;

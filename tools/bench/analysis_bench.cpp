@@ -15,50 +15,28 @@
 //   morvex_analysis_bench [--benchmark_filter=...]
 
 #include "db/CMOTable.h"
-#include "db/CMOTables.h"
-#include "model/CMOInitInfo.h"
-#include "model/CMOMVX_Errors.h"
-#include "model/CMORuntimeClasses.h"
-#include "model/COpenFileHelper.h"
-#include "model/MorvexGlobals.h"
-#include "platform/base/CException.h"
-#include "platform/base/Registry.h"
-#include "platform/dao/CDaoDatabase.h"
-#include "platform/dao/COleVariant.h"
 #include "session/CMOModule.h"
 #include "session/CMOPFL_AnalyseModules.h"
-#include "session/CMOPFL_Directories.h"
-#include "session/CMOPFL_Monitor.h"
-#include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/PFLNodeAccess.h"
 #include "session/analysis/CAnalyseHelper.h"
-#include "tools/bench/StagedInstallation.h"
+#include "tools/bench/BenchInstallation.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-
-#include <thread>
-
-#include <chrono>
-
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <set>
 #include <string>
-#include <unistd.h>
+#include <thread>
 #include <vector>
-
-#ifndef MORVEX_STAGING_DIR
-#error "MORVEX_STAGING_DIR must name the staged installation"
-#endif
 
 // --- Counted allocations ------------------------------------------------------------
 
@@ -124,13 +102,6 @@ constexpr double kRevolutionsPerSample = 90.0 / 60.0 / static_cast<int>(CMOPFL_S
 // More than any ride of the benchmark commits between two resets.
 constexpr int kPreGrownValues = 4096;
 
-class CBenchPersonList : public CMonitorPersonList {
-public:
-    int GetPersonCount() const override { return m_pPerson != nullptr ? 1 : 0; }
-    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
-    CMOPFL_Person* m_pPerson = nullptr;
-};
-
 // The raw value of a channel at a base sample: pedal counters that advance
 // once per revolution (the right one half a revolution after the left),
 // a pushing force, a steady heart rate.
@@ -183,34 +154,8 @@ class LiveRide {
 public:
     BOOL Open()
     {
-        const std::filesystem::path path = std::filesystem::path(PersonalFilesDirectory.GetString()) / "ride.pdb";
-        std::filesystem::remove(path);
-        std::filesystem::copy_file(std::filesystem::path(PersonalFilesDirectory.GetString()) / "Template" /
-                                       "PersonalFileTemplate.pdb",
-                                   path);
-        CDaoDatabase file;
-        file.Open(path.string().c_str(), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        file.Execute("DELETE FROM [General]");
-        file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES ('Novak', "
-                     "'Jana', ?1, 'SDE_ZENTROVA', 1)",
-                     {COleVariant(COleDateTime(2024, 3, 7, 9, 0, 0))});
-        file.Close();
-
-        const CString strPath(path.string().c_str());
-        auto* pPerson = new CMOPFL_MoPerson;
-        pPerson->SetValueById(PFLPERSON_FILENAME, &strPath, FALSE);
-        CBenchPersonList riders;
-        riders.m_pPerson = pPerson;
-        CMonitorPersonList::Set(&riders);
-        m_pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-        m_list.InsertChild(m_pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        m_pFile->Init(&info);
-        m_pFile->Load(-1);
-        CMonitorPersonList::Set(nullptr);
-        m_pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
+        m_pFile = benchsetup::OpenMonitorFile(m_list, benchsetup::NewPersonalFile("ride.pdb"));
+        m_pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, benchsetup::kRideStart, "Ride");
 
         m_helper.SetDocumentFile(m_pFile);
         CMorvexObjArray containers;
@@ -426,27 +371,22 @@ BENCHMARK(BM_LiveStepAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const int nResult = RunInStagedInstallation("analysis_bench", [](CMOMVX_Errors& errors, CMOTables& tables) {
-        if (!WriteModuleRowsForEveryClass(*static_cast<CMOTablesDatabase*>(tables.ChildAt(0))->GetDatabase())) {
+    return benchsetup::RunInStagedInstallation(argc, argv, "analysis_bench", [](benchsetup::Tables& tables) {
+        if (!WriteModuleRowsForEveryClass(*static_cast<CMOTablesDatabase*>(tables.tables.ChildAt(0))->GetDatabase())) {
             std::fprintf(stderr, "analysis_bench: a parameter class has no key or no object\n");
             return 1;
         }
-        int nRun = 0;
+        int nResult = 0;
         g_ride = std::make_unique<LiveRide>();
         g_ride->Open();
-        if (!g_ride->HasEveryClassOnce() || errors.GetCount() != 0) {
+        if (!g_ride->HasEveryClassOnce() || tables.errors.GetCount() != 0) {
             std::fprintf(stderr, "analysis_bench: %zu modules loaded, %d errors; every class once expected\n",
-                         g_ride->Modules().size(), static_cast<int>(errors.GetCount()));
-            nRun = 1;
+                         g_ride->Modules().size(), static_cast<int>(tables.errors.GetCount()));
+            nResult = 1;
         } else {
             benchmark::RunSpecifiedBenchmarks();
         }
         g_ride.reset();
-        return nRun;
+        return nResult;
     });
-    benchmark::Shutdown();
-    return nResult;
 }

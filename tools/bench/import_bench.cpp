@@ -11,7 +11,7 @@
 #include "device/CCommunicationZentRovaB.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/COleVariant.h"
-#include "tools/bench/StagedInstallation.h"
+#include "tools/bench/BenchInstallation.h"
 #include "tools/bikesim/ModelBBikeSim.h"
 #include "tools/bikesim/ZseFile.h"
 
@@ -91,14 +91,9 @@ BENCHMARK(BM_ImportOneHourSession)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    const int nResult = RunInStagedInstallation("import_bench", [](CMOMVX_Errors&, CMOTables&) {
+    return benchsetup::RunInStagedInstallation(argc, argv, "import_bench", [](benchsetup::Tables&) {
         CurrentSubdeviceTypeKey = "SDE_ZENTROVA_B";
         benchmark::RunSpecifiedBenchmarks();
         return 0;
     });
-    benchmark::Shutdown();
-    return nResult;
 }
