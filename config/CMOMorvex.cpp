@@ -2,6 +2,8 @@
 
 #include "config/CMOMVX_Colors.h"
 #include "config/CMOMVX_Communications.h"
+#include "config/controls/CMOMVX_ControlFamilies.h"
+#include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "model/CMOMVX_Errors.h"
 #include "config/CMOMVX_SplitsFamilies.h"
@@ -87,6 +89,11 @@ void CMOMorvex::ReloadConfiguration()
         g_pMOMVX_SoftwarePackages->ReloadPackages(FALSE);
     if (g_pMOMVX_ZonesFamilies != nullptr)
         g_pMOMVX_ZonesFamilies->ReloadFamilies(FALSE);
+    // The families name styles: the control types load first.
+    if (g_pMOMVX_Controls != nullptr)
+        g_pMOMVX_Controls->ReloadControls(FALSE);
+    if (g_pMOMVX_ControlFamilies != nullptr)
+        g_pMOMVX_ControlFamilies->ReloadFamilies(FALSE);
     RefillConfigurationTree();
 }
 

@@ -1,6 +1,7 @@
 #include "model/CMORuntimeClasses.h"
 
 #include "model/CMorvexObj.h"
+#include "model/ControlTypeList.h"
 
 #include <cstring>
 #include <string_view>
@@ -168,5 +169,6 @@ CMorvexObj* CloneObject(const CMorvexObj* pSource, BOOL bWithChildren, CMorvexOb
 
 int TypeNameToCode(LPCSTR lpszTypeName)
 {
-    return 0;
+    const ControlTypeDescription* pType = FindControlTypeByKey(lpszTypeName);
+    return pType != nullptr ? pType->TypeId : 0;
 }

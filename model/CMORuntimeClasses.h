@@ -99,5 +99,6 @@ CMorvexObj* CreateObjectByTypeId(LONG nTypeId, LPCSTR lpszName = nullptr);
 CMorvexObj* CloneObject(const CMorvexObj* pSource, BOOL bWithChildren, CMorvexObj* pParent, BOOL bAsProperty,
                         BOOL bWithProperties);
 
-// The numeric type stored beside a type name; 0 for every name.
+// The control type id of a control type key (any case); 0 for a key the
+// control type list lacks.
 int TypeNameToCode(LPCSTR lpszTypeName);

@@ -1,6 +1,9 @@
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 
 #include "model/CMOID.h"
+#include "config/controls/CMOMVX_ControlFamilies.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "model/CMORuntimeClasses.h"
 #include "config/properties/ConfigurationGridRows.h"
@@ -86,9 +89,13 @@ BOOL CMOMVX_DashboardItem::RelayMouseMessage(const CMODashboardMessage& message)
 void CMOMVX_DashboardItem::Load(int nFlags)
 {
     CMorvexObj::Load(nFlags);
-    // The style lookups (default family style or ControlStyleID of the
-    // control type) come with the control styles; until then the item has
-    // no style object.
+    if (m_bUseFamilyStyle && g_pMOMVX_ControlFamilies != nullptr)
+        m_pStyleObject = g_pMOMVX_ControlFamilies->GetDefaultStyle(m_nControlTypeCode);
+    else if (g_pMOMVX_Controls != nullptr)
+        m_pStyleObject = g_pMOMVX_Controls->FindStyleOfType(m_nControlTypeCode, m_nControlStyleID, TRUE);
+    // A type without stored styles still gets its built-in one.
+    if (m_pStyleObject == nullptr && g_pMOMVX_Controls != nullptr)
+        m_pStyleObject = g_pMOMVX_Controls->GetBuiltInStyle(m_nControlTypeCode);
 }
 
 void CMOMVX_DashboardItem::SerializeData(CArchive& ar, int nContent)
@@ -265,8 +272,11 @@ void CMOMVX_DashboardItem::CreateSettings()
 {
     delete m_pSettings;
     m_pSettings = nullptr;
-    // The settings class of the control type (CMOMVX_Controls) and the
-    // theme id it takes from the item come with the control wave.
+    // Null until the kind's settings class registers.
+    const CRuntimeClass* pClass =
+        g_pMOMVX_Controls != nullptr ? g_pMOMVX_Controls->GetSettingsClass(m_nControlTypeCode) : nullptr;
+    if (pClass != nullptr && pClass->m_pfnCreateObject != nullptr)
+        m_pSettings = pClass->CreateObject();
 }
 
 BOOL CMOMVX_DashboardItem::SetHighlight(BOOL bHighlight)

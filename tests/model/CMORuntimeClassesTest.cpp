@@ -1,9 +1,11 @@
 #include "model/CMORuntimeClasses.h"
 
 #include "model/CMorvexObj.h"
+#include "model/ControlTypeList.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <set>
 #include <string>
@@ -249,10 +251,31 @@ TEST(RegistryInstance, TheFirstRegistryIsTheProgramsUntilItIsDestroyed)
     EXPECT_EQ(g_pMORuntimeClasses, nullptr);
 }
 
-TEST(TypeNames, EveryTypeNameCodesAsZero)
+TEST(TypeNames, EveryListedKeyCodesAsItsIdAndOthersAsZero)
 {
-    for (LPCSTR psz : {"", "Button", "CMCS_Gauge"})
+    for (const ControlTypeDescription& row : GetControlTypeList())
+        EXPECT_EQ(TypeNameToCode(row.Key), row.TypeId) << row.Key;
+    EXPECT_EQ(TypeNameToCode("ctrl_gauge"), 13116);
+    const LPCSTR unknown[] = {"", "Button", "CMCS_Gauge", "CTRL_GAUGE ", nullptr};
+    for (LPCSTR psz : unknown)
         EXPECT_EQ(TypeNameToCode(psz), 0);
+}
+
+TEST(TypeNames, TheControlTypeListHasUniqueKeysIdsAndShortKeys)
+{
+    const auto list = GetControlTypeList();
+    ASSERT_EQ(list.size(), static_cast<size_t>(kControlTypeCount));
+    for (size_t i = 0; i < list.size(); ++i) {
+        EXPECT_LE(std::strlen(list[i].Key), 51u);
+        EXPECT_GE(list[i].StyleTypeId, 2121);
+        EXPECT_LE(list[i].StyleTypeId, 2160);
+        for (size_t j = i + 1; j < list.size(); ++j) {
+            EXPECT_NE(list[i].TypeId, list[j].TypeId);
+            EXPECT_STRCASENE(list[i].Key, list[j].Key);
+        }
+    }
+    EXPECT_EQ(FindControlTypeById(-1), nullptr);
+    EXPECT_EQ(FindControlTypeById(13144)->StyleTypeId, 2138);
 }
 
 // --- CloneObject ---------------------------------------------------------
