@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 IMPLEMENT_DYNCREATE(CMOMVX_Dashboard, CMorvexObj)
@@ -165,11 +166,87 @@ int CMOMVX_Dashboard::CopyValues(const CMorvexObj* pSource, INT_PTR)
     return CMorvexObj::CopyValues(pSource);
 }
 
+namespace {
+
+// The versioned form starts where the unversioned one starts with the
+// name's length: length bytes 0xFF, 0xFFFF and 0xFFFFFFFF announce a 64-bit
+// length, which here holds a marker and the version. No string an archive
+// can hold has a length beyond 32 bits, so the old form never starts so.
+constexpr ULONGLONG kVersionMarker = 0x4853414Dull;   // "MASH"
+
+ULONGLONG ReadLengthPart(CArchive& ar, int nBytes)
+{
+    if (nBytes == 1) {
+        BYTE b = 0;
+        ar >> b;
+        return b;
+    }
+    if (nBytes == 2) {
+        WORD w = 0;
+        ar >> w;
+        return w;
+    }
+    DWORD dw = 0;
+    ar >> dw;
+    return dw;
+}
+
+CString ReadNameBytes(CArchive& ar, ULONGLONG nLength)
+{
+    if (nLength > 0xFFFFFFFFull)
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    const auto nBytes = static_cast<UINT>(nLength);
+    ar.CheckAvailable(nBytes);
+    std::string text(nBytes, '\0');
+    if (nBytes > 0 && ar.Read(text.data(), nBytes) != nBytes)
+        AfxThrowArchiveException(CArchiveException::endOfFile, ar.m_strFileName);
+    return CString(std::move(text));
+}
+
+} // namespace
+
+void CMOMVX_Dashboard::WriteArchiveVersion(CArchive& ar)
+{
+    ar << static_cast<BYTE>(0xFF) << static_cast<WORD>(0xFFFF) << static_cast<DWORD>(0xFFFFFFFF)
+       << (kVersionMarker | (static_cast<ULONGLONG>(kArchiveVersion) << 32));
+}
+
+UINT CMOMVX_Dashboard::ReadArchiveVersion(CArchive& ar, CString& strName)
+{
+    // The unversioned form: the name itself, in any of its length forms
+    // (the UTF-16 form is never written by the program).
+    const ULONGLONG nByte = ReadLengthPart(ar, 1);
+    if (nByte < 0xFF) {
+        strName = ReadNameBytes(ar, nByte);
+        return 1;
+    }
+    const ULONGLONG nWord = ReadLengthPart(ar, 2);
+    if (nWord == 0xFFFE)
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    if (nWord < 0xFFFF) {
+        strName = ReadNameBytes(ar, nWord);
+        return 1;
+    }
+    const ULONGLONG nDword = ReadLengthPart(ar, 4);
+    if (nDword < 0xFFFFFFFF) {
+        strName = ReadNameBytes(ar, nDword);
+        return 1;
+    }
+    ULONGLONG nTagged = 0;
+    ar >> nTagged;
+    const auto uVersion = static_cast<UINT>(nTagged >> 32);
+    if ((nTagged & 0xFFFFFFFFull) != kVersionMarker || uVersion < 2)
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    ar >> strName;
+    return uVersion;
+}
+
 void CMOMVX_Dashboard::SerializeData(CArchive& ar, int nContent)
 {
     if (nContent != kArchiveMode)
         return;
     if (ar.IsStoring()) {
+        WriteArchiveVersion(ar);
         ar << m_strDashboardName << m_strType << m_nID << GetChildCount();
         for (int i = 0; i < GetChildCount(); ++i)
             ChildAt(i)->SerializeData(ar, kArchiveMode);
@@ -181,7 +258,8 @@ void CMOMVX_Dashboard::SerializeData(CArchive& ar, int nContent)
     CString strName;
     CString strType;
     int nID = 0;
-    ar >> strName >> strType >> nID;
+    const UINT uVersion = ReadArchiveVersion(ar, strName);
+    ar >> strType >> nID;
     const int nItems = ReadArchiveCount(ar, static_cast<ULONGLONG>(CMOMVX_DashboardItem::kMinArchiveBytes));
     std::vector<CMorvexObj*> items;
     try {
@@ -191,6 +269,8 @@ void CMOMVX_Dashboard::SerializeData(CArchive& ar, int nContent)
                 AfxThrowInvalidArgException();
             items.push_back(pItem);
             pItem->Init(nullptr);
+            if (auto* pDashboardItem = dynamic_cast<CMOMVX_DashboardItem*>(pItem))
+                pDashboardItem->SetArchiveVersion(uVersion);
             pItem->SerializeData(ar, kArchiveMode);
         }
     } catch (...) {

@@ -32,6 +32,9 @@ public:
     static constexpr int kTypeId = 1116;
     // The archive form exists only in this content mode.
     static constexpr int kArchiveMode = 10;
+    // Archive versions: 1 is the unversioned form, whose items carry no
+    // style part; 2 adds the version in front and each item's style part.
+    static constexpr UINT kArchiveVersion = 2;
 
     CMOMVX_Dashboard();
     ~CMOMVX_Dashboard() override;
@@ -74,6 +77,10 @@ public:
     BOOL Matches(const CMOID* pId) const override;
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
     void SerializeData(CArchive& ar, int nContent) override;
+    // The version in front of the archive; reading gives 1 for the
+    // unversioned form, whose first field, the name, it reads then.
+    static void WriteArchiveVersion(CArchive& ar);
+    static UINT ReadArchiveVersion(CArchive& ar, CString& strName);
     BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     int PropertyDescriptorCount() const override;
     const PropertyDescriptor* PropertyDescriptorAt(int nIndex) const override;

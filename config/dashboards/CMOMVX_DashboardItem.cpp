@@ -1,5 +1,6 @@
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 
+#include "model/CBMemFile.h"
 #include "model/CMOID.h"
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
@@ -122,8 +123,7 @@ void CMOMVX_DashboardItem::SerializeItem(CArchive& ar)
         ar << static_cast<BYTE>(m_bSelected ? 1 : 0) << static_cast<BYTE>(m_bySecondFlag ? 1 : 0);
         for (int i = 0; i < GetChildCount(); ++i)
             ChildAt(i)->SerializeData(ar, CMOMVX_Dashboard::kArchiveMode);
-        // The style object's own form (mode 6) follows here once controls
-        // carry styles; nothing is written until then.
+        StoreStylePart(ar);
         return;
     }
 
@@ -157,11 +157,49 @@ void CMOMVX_DashboardItem::SerializeItem(CArchive& ar)
             AfxThrowInvalidArgException();
         pChild->Init(nullptr);
         InsertChild(pChild, -1, TRUE);
+        if (auto* pItem = dynamic_cast<CMOMVX_DashboardItem*>(pChild))
+            pItem->SetArchiveVersion(m_uArchiveVersion);
         pChild->SerializeData(ar, CMOMVX_Dashboard::kArchiveMode);
         pChild->Load(-1);
     }
-    // The style object reads its mode 6 form and the snapshot is refreshed
-    // from it once controls carry styles; the snapshot stays empty now.
+    // Dashboards of the unversioned form carry no style part.
+    if (m_uArchiveVersion >= 2)
+        ReadStylePart(ar);
+}
+
+void CMOMVX_DashboardItem::StoreStylePart(CArchive& ar)
+{
+    if (m_pStyleObject != nullptr) {
+        SerializeObjectBytes(m_pStyleObject, m_styleSnapshot, 0, CMOMVX_ControlStyle::kContentSnapshot);
+        m_pStyleObject->SerializeData(ar, CMOMVX_ControlStyle::kContentItemPart);
+        return;
+    }
+    if (m_styleSnapshot.GetSize() > 0)
+        ar.Write(m_styleSnapshot.GetData(), static_cast<UINT>(m_styleSnapshot.GetSize()));
+    else
+        WriteStoredRecord(ar, kStyleRecordMarker, [](CArchive&) {});
+}
+
+void CMOMVX_DashboardItem::ReadStylePart(CArchive& ar)
+{
+    // Kept as bytes: the shared style is never changed by a dashboard, and
+    // the record is read whole, so a damaged body cannot shift the archive.
+    CByteArray body;
+    ReadStoredRecord(ar, kStyleRecordMarker, body);
+    if (body.GetSize() == 0) {
+        m_styleSnapshot.RemoveAll();
+        return;
+    }
+    StoreArchiveBytes(m_styleSnapshot, [&body](CArchive& out) {
+        WriteStoredRecord(out, kStyleRecordMarker,
+                          [&body](CArchive& part) { part.Write(body.GetData(), static_cast<UINT>(body.GetSize())); });
+    });
+}
+
+void CMOMVX_DashboardItem::SetControlType(LPCTSTR lpsz)
+{
+    m_strControlType = lpsz != nullptr ? lpsz : "";
+    m_nControlTypeCode = TypeNameToCode(m_strControlType);
 }
 
 void CMOMVX_DashboardItem::PrepareLoaded()

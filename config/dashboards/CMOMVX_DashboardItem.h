@@ -80,7 +80,11 @@ public:
     // --- Fields --------------------------------------------------------------
     const std::vector<CString>& GetDataNames() const { return m_dataNames; }
     void SetDataNames(const std::vector<CString>& names) { m_dataNames = names; }
+    // The stored form of the item's style as last written or read.
     const CByteArray& GetStyleSnapshot() const { return m_styleSnapshot; }
+    // The dashboard archive version the next read follows (children
+    // take it over); storing always writes the newest form.
+    void SetArchiveVersion(UINT uVersion) { m_uArchiveVersion = uVersion; }
 
     CString GetResourceID() const { return m_strResourceID; }
     void SetResourceID(LPCTSTR lpsz) { m_strResourceID = lpsz; }
@@ -96,7 +100,8 @@ public:
     void SetRecordId(int n) { m_nRecordId = n; }
     int GetControlTypeCode() const { return m_nControlTypeCode; }
     CString GetControlType() const { return m_strControlType; }
-    void SetControlType(LPCTSTR lpsz) { m_strControlType = lpsz; }
+    // Also sets the control type id from the control type list.
+    void SetControlType(LPCTSTR lpsz);
     int GetControlStyleID() const { return m_nControlStyleID; }
     void SetControlStyleID(int n) { m_nControlStyleID = n; }
     BOOL IsSelected() const { return m_bSelected != 0; }
@@ -149,10 +154,15 @@ public:
 
 private:
     void SerializeItem(CArchive& ar);
+    // After the children: the style's stored form (an empty record when
+    // the item has neither a style nor a snapshot).
+    void StoreStylePart(CArchive& ar);
+    void ReadStylePart(CArchive& ar);
     // What loading does between the fixed fields and the data names.
     void PrepareLoaded();
 
     CMorvexObj* m_pStyleObject = nullptr;   // belongs to the style collections
+    UINT m_uArchiveVersion = 2;
     std::vector<CString> m_dataNames;
     CByteArray m_styleSnapshot;
     CMODashboardControl* m_pControl = nullptr;

@@ -1,6 +1,9 @@
+#include "config/controls/CMOMVX_Controls.h"
+#include "config/controls/ControlStyleClasses.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
-#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "model/CMORuntimeClasses.h"
 #include "tests/config/dashboards/DashboardTestControls.h"
 #include "tests/support/FrameworkExceptions.h"
@@ -122,15 +125,18 @@ TEST(DashboardItemArchive, RoundTripsEveryStoredFieldAndTheChildTree)
     EXPECT_EQ(again.GetSize(), bytes.GetSize());
 }
 
-TEST(DashboardItemArchive, EmptyItemTakesTheFixedRowsAndEndsWithCountAndFlagBytes)
+TEST(DashboardItemArchive, EmptyItemTakesTheFixedRowsTheCountAndFlagBytesThenAnEmptyStylePart)
 {
     CMOMVX_DashboardItem item;
     item.SetSelected(TRUE);
     CByteArray bytes;
     Store(item, bytes);
-    ASSERT_EQ(bytes.GetSize(), CMOMVX_DashboardItem::kMinArchiveBytes);
-    const BYTE* p = bytes.GetData() + bytes.GetSize() - 6;
+    // The fewest bytes of an item stay those of the unversioned form.
+    ASSERT_EQ(bytes.GetSize(), CMOMVX_DashboardItem::kMinArchiveBytes + 10);
+    const BYTE* p = bytes.GetData() + CMOMVX_DashboardItem::kMinArchiveBytes - 6;
     EXPECT_EQ(std::vector<BYTE>(p, p + 6), (std::vector<BYTE>{0, 0, 0, 0, 1, 0}));
+    p += 6;
+    EXPECT_EQ(std::vector<BYTE>(p, p + 10), (std::vector<BYTE>{'S', 'T', 'Y', 'L', 1, 0, 0, 0, 0, 0}));
 
     CByteArray other;
     SerializeObjectBytes(&item, other, 0, 6);
@@ -379,4 +385,126 @@ TEST(DashboardItemGrid, RowsShowTheFieldsAndOneAnchorBitPerByte)
         "Data=0"};
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(grid.calls.back(), "expand");
+}
+
+// --- Style part, snapshot and settings -----------------------------------------
+
+namespace {
+
+class CTestGaugeSettings : public CObject {
+    DECLARE_DYNCREATE(CTestGaugeSettings)
+};
+IMPLEMENT_DYNCREATE(CTestGaugeSettings, CObject)
+
+// Control types without a database: every type has its built-in style only.
+struct ControlTypesWithoutTables {
+    ControlTypesWithoutTables() { controls.ReloadControls(FALSE); }
+    CMORuntimeClasses registry;
+    CMOMVX_Controls controls;
+};
+
+} // namespace
+
+TEST(DashboardItemStyle, TheStylePartRoundTripsAndTheSnapshotHoldsTheStoredForm)
+{
+    ControlTypesWithoutTables types;
+    CMOMVX_ControlStyle* pGaugeStyle = types.controls.GetBuiltInStyle(13116);
+    ASSERT_NE(pGaugeStyle, nullptr);
+    pGaugeStyle->SetDesignSize(333, 111);
+
+    CMOMVX_Dashboard dashboard;
+    CMOMVX_DashboardItem* pItem = AddItem(dashboard, "gauge");
+    pItem->SetControlType("ctrl_gauge");
+    EXPECT_EQ(pItem->GetControlTypeCode(), 13116);
+    pItem->Load(0);
+    EXPECT_EQ(pItem->GetStyleObject(), pGaugeStyle);
+
+    CByteArray bytes;
+    SerializeObjectBytes(&dashboard, bytes, 0, 10);
+    CByteArray expected;
+    SerializeObjectBytes(pGaugeStyle, expected, 0, CMOMVX_ControlStyle::kContentSnapshot);
+    ASSERT_GT(pItem->GetStyleSnapshot().GetSize(), 0);
+    EXPECT_EQ(std::vector<BYTE>(pItem->GetStyleSnapshot().GetData(),
+                                pItem->GetStyleSnapshot().GetData() + pItem->GetStyleSnapshot().GetSize()),
+              std::vector<BYTE>(expected.GetData(), expected.GetData() + expected.GetSize()));
+
+    CMOMVX_Dashboard loaded;
+    SerializeObjectBytes(&loaded, bytes, 1, 10);
+    auto* pLoaded = dynamic_cast<CMOMVX_DashboardItem*>(loaded.ChildAt(0));
+    ASSERT_NE(pLoaded, nullptr);
+    CByteArray snapshot;
+    snapshot.Copy(pLoaded->GetStyleSnapshot());
+    CMOMVX_ControlStyleGauge fromSnapshot;
+    SerializeObjectBytes(&fromSnapshot, snapshot, 1, CMOMVX_ControlStyle::kContentSnapshot);
+    EXPECT_EQ(fromSnapshot.GetDesignWidth(), 333);
+    EXPECT_EQ(fromSnapshot.GetDesignHeight(), 111);
+
+    // An item without a style writes its kept snapshot back unchanged.
+    CMOMVX_Dashboard again;
+    CByteArray rewritten;
+    SerializeObjectBytes(&loaded, rewritten, 0, 10);
+    SerializeObjectBytes(&again, rewritten, 1, 10);
+    EXPECT_EQ(dynamic_cast<CMOMVX_DashboardItem*>(again.ChildAt(0))->GetStyleSnapshot().GetSize(),
+              snapshot.GetSize());
+}
+
+TEST(DashboardItemStyle, ADashboardOfTheUnversionedFormLoadsUnchanged)
+{
+    CMORuntimeClasses registry;
+    CMOMVX_Dashboard source;
+    source.SetDashboardName("Wave one");
+    source.SetType("MONITOR");
+    source.SetID(12);
+    CMOMVX_DashboardItem* pRoot = AddItem(source, "root");
+    pRoot->SetDataNames({"HR", "Power"});
+    AddItem(*pRoot, "child")->SetDesignRect(CRect(1, 2, 30, 40));
+    CByteArray current;
+    SerializeObjectBytes(&source, current, 0, 10);
+
+    // The unversioned form is the current one without the 15 version bytes
+    // in front and the two empty style parts at the end (child, then root).
+    CByteArray waveOne;
+    waveOne.SetSize(current.GetSize() - 15 - 20);
+    std::memcpy(waveOne.GetData(), current.GetData() + 15, static_cast<size_t>(waveOne.GetSize()));
+
+    CMOMVX_Dashboard loaded;
+    SerializeObjectBytes(&loaded, waveOne, 1, 10);
+    EXPECT_EQ(loaded.GetDashboardName(), "Wave one");
+    EXPECT_EQ(loaded.GetType(), "MONITOR");
+    EXPECT_EQ(loaded.GetID(), 12);
+    ASSERT_EQ(loaded.GetChildCount(), 1);
+    auto* pLoadedRoot = dynamic_cast<CMOMVX_DashboardItem*>(loaded.ChildAt(0));
+    EXPECT_EQ(pLoadedRoot->GetDataNames(), (std::vector<CString>{"HR", "Power"}));
+    ASSERT_EQ(pLoadedRoot->GetChildCount(), 1);
+    EXPECT_EQ(dynamic_cast<CMOMVX_DashboardItem*>(pLoadedRoot->ChildAt(0))->GetDesignRect(), CRect(1, 2, 30, 40));
+    EXPECT_EQ(pLoadedRoot->GetStyleSnapshot().GetSize(), 0);
+
+    // Saved again, it takes the versioned form.
+    CByteArray resaved;
+    SerializeObjectBytes(&loaded, resaved, 0, 10);
+    EXPECT_EQ(resaved.GetSize(), current.GetSize());
+    EXPECT_EQ(std::memcmp(resaved.GetData(), current.GetData(), static_cast<size_t>(current.GetSize())), 0);
+
+    // A tagged length with an unknown marker is refused.
+    CByteArray badTag;
+    badTag.Copy(current);
+    badTag[7] ^= 0x01;
+    CMOMVX_Dashboard target;
+    EXPECT_TRUE(ThrowsFrameworkException<CArchiveException>([&] { SerializeObjectBytes(&target, badTag, 1, 10); }));
+}
+
+TEST(DashboardItemStyle, SettingsComeFromTheRegisteredClassOfTheControlType)
+{
+    ControlTypesWithoutTables types;
+    CMOMVX_DashboardItem item;
+    item.SetControlType("CTRL_GAUGE");
+    item.CreateSettings();
+    EXPECT_EQ(item.GetSettings(), nullptr);
+    types.controls.RegisterSettingsClass(13116, RUNTIME_CLASS(CTestGaugeSettings));
+    item.CreateSettings();
+    ASSERT_NE(item.GetSettings(), nullptr);
+    EXPECT_TRUE(item.GetSettings()->IsKindOf(RUNTIME_CLASS(CTestGaugeSettings)));
+    item.SetControlType("CTRL_PANEL");
+    item.CreateSettings();
+    EXPECT_EQ(item.GetSettings(), nullptr);
 }

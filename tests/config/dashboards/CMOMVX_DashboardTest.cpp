@@ -186,8 +186,9 @@ TEST_F(DashboardTest, DamagedBlobIsReportedAndLeavesTheDashboardAsItWas)
     AddItem(source, "b")->SetDataNames({"HR"});
     CByteArray good;
     SerializeObjectBytes(&source, good, 0, 10);
-    // Name "New" (1 + 3), type "" (1), id (4): the item count follows.
-    const int nItemCount = 9;
+    // The version (15 bytes), name "New" (1 + 3), type "" (1), id (4): the
+    // item count follows.
+    const int nItemCount = 15 + 9;
 
     CByteArray tooMany;
     tooMany.Copy(good);
