@@ -258,8 +258,11 @@ BOOL CMorvexApp::ContinueStartup()
 
     if (g_pMOMVX_Languages != nullptr)
         g_pMOMVX_Languages->LoadCurrentLanguage();
-    if (g_pMOMorvex != nullptr)
+    if (g_pMOMorvex != nullptr) {
+        // The dashboards look their styles up: styles and families first.
+        g_pMOMorvex->ReloadControlStyles();
         g_pMOMorvex->ReloadModeDependent();
+    }
 
     if (g_pMOMVX_Communications != nullptr && pFrame != nullptr)
         g_pMOMVX_Communications->StartCommunications(pFrame->GetSafeHwnd());

@@ -89,12 +89,17 @@ void CMOMorvex::ReloadConfiguration()
         g_pMOMVX_SoftwarePackages->ReloadPackages(FALSE);
     if (g_pMOMVX_ZonesFamilies != nullptr)
         g_pMOMVX_ZonesFamilies->ReloadFamilies(FALSE);
+    ReloadControlStyles();
+    RefillConfigurationTree();
+}
+
+void CMOMorvex::ReloadControlStyles()
+{
     // The families name styles: the control types load first.
     if (g_pMOMVX_Controls != nullptr)
         g_pMOMVX_Controls->ReloadControls(FALSE);
     if (g_pMOMVX_ControlFamilies != nullptr)
         g_pMOMVX_ControlFamilies->ReloadFamilies(FALSE);
-    RefillConfigurationTree();
 }
 
 void CMOMorvex::ReloadModeDependent()

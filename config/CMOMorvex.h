@@ -56,6 +56,9 @@ public:
     // The collections rebuilt from fixed tables and the parameters
     // database, then one refill of the configuration tree view.
     void ReloadConfiguration();
+    // The control types with their styles, then the control families; at
+    // start-up before anything asks for a style.
+    void ReloadControlStyles();
     // The collections that depend on the working mode, then one refill.
     // A change of working mode asks for it (the root installs itself as the
     // working modes' reloader while it lives).

@@ -11,6 +11,7 @@
 #include "platform/afx/CView.h"
 #include "platform/base/FileSystem.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/InputInjection.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
@@ -154,6 +155,81 @@ TEST_F(AppStartupTest, FreshStartWithoutDialogsShowsTheFrameAndKeepsTheFirstRunF
     ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(pFrame->GetSafeHwnd(), withBar.c_str()));
     if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
         std::filesystem::remove(withBar);
+}
+
+namespace {
+
+HTREEITEM FindTreeItem(const CTreeCtrl& tree, HTREEITEM hFirst, const CString& text)
+{
+    for (HTREEITEM hItem = hFirst; hItem != nullptr; hItem = tree.GetNextSiblingItem(hItem)) {
+        if (tree.GetItemText(hItem) == text)
+            return hItem;
+        if (HTREEITEM hFound = FindTreeItem(tree, tree.GetChildItem(hItem), text))
+            return hFound;
+    }
+    return nullptr;
+}
+
+std::vector<CString> ChildTexts(const CTreeCtrl& tree, HTREEITEM hParent)
+{
+    std::vector<CString> texts;
+    for (HTREEITEM hItem = tree.GetChildItem(hParent); hItem != nullptr; hItem = tree.GetNextSiblingItem(hItem))
+        texts.push_back(tree.GetItemText(hItem));
+    return texts;
+}
+
+} // namespace
+
+TEST_F(AppStartupTest, CtrlAltF12ShowsTheControlTypesWithTheirDefaultStylesAndTheDefaultFamily)
+{
+    ASSERT_TRUE(m_app->InitInstance());
+    CMainFrame* pFrame = m_app->GetMorvexMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    m_app->OnIdle(0);
+    CMorvexMainTreeBar& bar = pFrame->GetMainTreeBar();
+    ASSERT_FALSE(bar.IsWindowVisible());
+    user::InjectKey(VK_CONTROL, true);
+    user::InjectKey(VK_MENU, true);
+    CHeadlessDisplay::PressKey(VK_F12);
+    user::InjectKey(VK_MENU, false);
+    user::InjectKey(VK_CONTROL, false);
+    user::PumpMessagesUntilIdle();
+    ASSERT_TRUE(bar.IsWindowVisible());
+
+    CMorvexTreeCtrl* pTree = pFrame->GetMorvexTree();
+    ASSERT_NE(pTree, nullptr);
+    const HTREEITEM hControls = FindTreeItem(*pTree, pTree->GetRootItem(), "Controls");
+    ASSERT_NE(hControls, nullptr);
+    const std::vector<CString> types = ChildTexts(*pTree, hControls);
+    ASSERT_EQ(types.size(), 44u);
+    EXPECT_EQ(types.front(), "Animated menu");
+    EXPECT_EQ(types[15], "Gauge");
+    EXPECT_EQ(types.back(), "Grid combo list");
+    for (HTREEITEM hType = pTree->GetChildItem(hControls); hType != nullptr; hType = pTree->GetNextSiblingItem(hType))
+        EXPECT_EQ(ChildTexts(*pTree, hType), std::vector<CString>{"Default"}) << pTree->GetItemText(hType).str();
+    const HTREEITEM hFamilies = FindTreeItem(*pTree, pTree->GetRootItem(), "ControlFamilies");
+    ASSERT_NE(hFamilies, nullptr);
+    EXPECT_EQ(ChildTexts(*pTree, hFamilies), std::vector<CString>{"Default"});
+
+    // Looked at by hand with MORVEX_KEEP_SCREENSHOTS set.
+    pTree->Expand(hControls, TVE_EXPAND);
+    pTree->Expand(pTree->GetChildItem(hControls), TVE_EXPAND);
+    pTree->Expand(hFamilies, TVE_EXPAND);
+    pTree->SelectItem(hControls);
+    HTREEITEM hEighth = pTree->GetChildItem(hControls);
+    for (int i = 0; i < 7; ++i)
+        hEighth = pTree->GetNextSiblingItem(hEighth);
+    const std::string base =
+        (std::filesystem::temp_directory_path() / ("morvex_controls_tree_" + std::to_string(::getpid()))).string();
+    int nShot = 0;
+    for (HTREEITEM hShown : {hEighth, pTree->GetChildItem(hFamilies)}) {
+        pTree->EnsureVisible(hShown);
+        user::PumpMessagesUntilIdle();
+        const std::string path = base + "_" + std::to_string(++nShot) + ".png";
+        ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(pFrame->GetSafeHwnd(), path.c_str()));
+        if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            std::filesystem::remove(path);
+    }
 }
 
 TEST_F(AppStartupTest, FirstRunAndIntroRunThroughTheInstalledDialogs)
