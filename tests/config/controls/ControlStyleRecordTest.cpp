@@ -12,7 +12,6 @@
 #include "platform/base/CException.h"
 #include "res/StyleSources.h"
 #include "tests/support/ArchiveBytes.h"
-#include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -285,20 +284,4 @@ TEST_F(StyleRecordTest, MatchesByIdOrByNonEmptyNameInAnyCase)
     EXPECT_TRUE(style.Matches(&byId));
     const CMOID anyStyle(2120, 49);
     EXPECT_TRUE(style.Matches(&anyStyle));
-}
-
-TEST_F(StyleRecordTest, GridShowsTheFourRowsOfAStyle)
-{
-    CRecordingGridAccess grid;
-    CMorvexObj::SetPropertyGridAccess(&grid);
-    CTestControlStyle style;
-    style.SetName("Dark");
-    style.SetStyleID(3);
-    style.SetControlType("CTRL_PANEL");
-    style.FillPropertyGrid(reinterpret_cast<CMFCPropertyGridCtrl*>(&grid));
-    CMorvexObj::SetPropertyGridAccess(nullptr);
-    const std::vector<std::string> rows(grid.calls.begin() + 1, grid.calls.end());
-    EXPECT_EQ(rows, (std::vector<std::string>{"row Name=Dark (under first) ro", "row StyleID=3 (under first) ro",
-                                              "row ControlType=CTRL_PANEL (under first) ro",
-                                              "row Locked=0 (under first) ro", "expand"}));
 }

@@ -12,7 +12,6 @@
 #include "platform/base/FaultInjection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "tests/db/SystemDatabasesFixture.h"
-#include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -164,7 +163,7 @@ TEST_F(ControlsTest, ATypeWithoutRowsHasNoStylesAndFindStyleGivesNull)
     EXPECT_EQ(m_families->GetDefaultStyle(4242), nullptr);
 }
 
-TEST_F(ControlsTest, ControlTypeMatchingAndRegistries)
+TEST_F(ControlsTest, ControlTypeMatchingAndTheTwoRegistries)
 {
     CMOMVX_Control control;
     control.SetDescription("CTRL_GAUGE", -1, 1, 2136);
@@ -178,15 +177,8 @@ TEST_F(ControlsTest, ControlTypeMatchingAndRegistries)
     EXPECT_EQ(m_controls->GetSettingsClass(kGauge), RUNTIME_CLASS(CMOMVX_Control));
     EXPECT_EQ(m_controls->GetSettingsClass(kPanel), nullptr);
     EXPECT_EQ(m_controls->GetControlClass(kGauge), nullptr);
-
-    CRecordingGridAccess grid;
-    CMorvexObj::SetPropertyGridAccess(&grid);
-    control.FillPropertyGrid(reinterpret_cast<CMFCPropertyGridCtrl*>(&grid));
-    CMorvexObj::SetPropertyGridAccess(nullptr);
-    const std::vector<std::string> rows(grid.calls.begin() + 1, grid.calls.end());
-    EXPECT_EQ(rows, (std::vector<std::string>{"row ControlType=CTRL_GAUGE (under first) ro",
-                                              "row ControlType=-1 (under first) ro",
-                                              "row Functionality=1 (under first) ro", "expand"}));
+    m_controls->RegisterControlClass(kGauge, RUNTIME_CLASS(CMOMVX_Controls));
+    EXPECT_EQ(m_controls->GetControlClass(kGauge), RUNTIME_CLASS(CMOMVX_Controls));
 }
 
 TEST_F(ControlsTest, FamiliesFirstDefaultWinsCopiesAreNoDefaultAndChoicesSurviveASave)

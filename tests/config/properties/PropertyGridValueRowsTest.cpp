@@ -11,6 +11,8 @@
 #include "config/properties/CMFCPropertyGridColorGradientProperty.h"
 #include "config/properties/CMFCPropertyGridModulesProperty.h"
 #include "config/CMOMVX_Units.h"
+#include "config/controls/CMOMVX_Controls.h"
+#include "config/controls/ControlStyleClasses.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/properties/CSliderProp.h"
@@ -510,3 +512,35 @@ TEST_F(PropertyGridValueRowsTest, ConfigurationObjectsFillARealGrid)
 }
 
 } // namespace
+
+TEST_F(PropertyGridValueRowsTest, AControlTypeShowsThreeRowsAndAStyleFourInTheRealGrid)
+{
+    ASSERT_EQ(CMorvexObj::GetPropertyGridAccess(), &GetRealPropertyGridAccess());
+    const auto RowsOfFirst = [this]() {
+        std::vector<std::pair<std::string, std::string>> rows;
+        CMFCPropertyGridProperty* pFirst = grid_->GetProperty(0);
+        for (int i = 0; pFirst != nullptr && i < pFirst->GetSubItemsCount(); ++i) {
+            EXPECT_FALSE(pFirst->GetSubItem(i)->IsAllowEdit());
+            rows.emplace_back(pFirst->GetSubItem(i)->GetName(), pFirst->GetSubItem(i)->FormatProperty().str());
+        }
+        return rows;
+    };
+
+    CMOMVX_Control control;
+    control.SetName("Gauge");
+    control.SetDescription("CTRL_GAUGE", 13116, 1, 2136);
+    control.FillPropertyGrid(grid_.get());
+    EXPECT_EQ(RowsOfFirst(), (std::vector<std::pair<std::string, std::string>>{
+                                 {"ControlType", "CTRL_GAUGE"}, {"ControlType", "13116"}, {"Functionality", "1"}}));
+    EXPECT_TRUE(grid_->GetProperty(0)->IsExpanded());
+
+    grid_->RemoveAll();
+    CMOMVX_ControlStylePanel style;
+    style.SetName("Default");
+    style.SetStyleID(21);
+    style.SetControlType("CTRL_PANEL");
+    style.SetLocked(1);
+    style.FillPropertyGrid(grid_.get());
+    EXPECT_EQ(RowsOfFirst(), (std::vector<std::pair<std::string, std::string>>{
+                                 {"Name", "Default"}, {"StyleID", "21"}, {"ControlType", "CTRL_PANEL"}, {"Locked", "1"}}));
+}
