@@ -8,6 +8,8 @@
 #include "db/CMOTables.h"
 #include "db/generated/ParametersSets.h"
 #include "model/CMOID.h"
+#include "model/CMOMVX_Errors.h"
+#include "model/CMorvexError.h"
 #include "model/ControlTypeList.h"
 #include "platform/base/FaultInjection.h"
 #include "platform/dao/CDaoDatabase.h"
@@ -15,9 +17,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -258,4 +263,51 @@ TEST_F(ControlsTest, CollectionsNeverLoadedNeverSave)
     ASSERT_EQ(g_pMPA_ControlFamiliesSet->OpenSql("SELECT * FROM [ControlFamilies]"), 1);
     EXPECT_EQ(g_pMPA_ControlFamiliesSet->m_Name, "Kept");
     EXPECT_EQ(RowCount("CONTROLSTYLES"), kControlTypeCount);
+}
+
+TEST_F(ControlsTest, ADamagedStyleColumnKeepsTheDefaultsAndIsReported)
+{
+    ASSERT_EQ(g_pMOMVX_Errors, nullptr);
+    CMOMVX_Errors errors;
+    // A stored design size for one gauge style, a damaged record for another.
+    const BYTE good[] = {'S', 'T', 'Y', 'L', 1, 0, 8, 0, 0, 0, 0x2C, 1, 0, 0, 0x64, 0, 0, 0};
+    const BYTE damaged[] = {'S', 'T', 'Y', 'L', 1, 0, 8, 0, 0, 0, 0x2C, 1};
+    Exec("DELETE FROM [CONTROLSTYLES] WHERE ControlType = 'CTRL_GAUGE'");
+    AddStyleRow(901, "CTRL_GAUGE", "Stored", 1);
+    AddStyleRow(902, "CTRL_GAUGE", "Damaged", 2);
+    for (const auto& [nId, bytes] : {std::pair{901, std::vector<BYTE>(std::begin(good), std::end(good))},
+                                     std::pair{902, std::vector<BYTE>(std::begin(damaged), std::end(damaged))}}) {
+        CByteArray blob;
+        blob.SetSize(static_cast<INT_PTR>(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), blob.GetData());
+        Exec("UPDATE [CONTROLSTYLES] SET Style = ?1 WHERE ID = ?2", {COleVariant(blob), COleVariant(static_cast<LONG>(nId))});
+    }
+    m_controls->ReloadControls(FALSE);
+    const CMOMVX_Control* pGauge = m_controls->FindControlType(kGauge);
+    ASSERT_EQ(pGauge->GetChildCount(), 2);
+    const CMOMVX_ControlStyle* pStored = pGauge->FindStyle(901, FALSE);
+    EXPECT_EQ(pStored->GetDesignWidth(), 300);
+    EXPECT_EQ(pStored->GetDesignHeight(), 100);
+    const CMOMVX_ControlStyle* pDamaged = pGauge->FindStyle(902, FALSE);
+    const CMOMVX_ControlStyle* pBuiltIn = m_controls->GetBuiltInStyle(kGauge);
+    EXPECT_EQ(pDamaged->GetDesignWidth(), pBuiltIn->GetDesignWidth());
+    EXPECT_EQ(pDamaged->GetDesignHeight(), pBuiltIn->GetDesignHeight());
+    ASSERT_EQ(errors.GetCount(), 1);
+    EXPECT_NE(errors.GetAt(0)->m_strMessage.Find("Damaged"), -1);
+    EXPECT_FALSE(errors.GetAt(0)->IsBlocking());
+}
+
+TEST_F(ControlsTest, AFamilyWithoutAnItemForTheTypeGivesTheBuiltInStyleAndTypeMinusOneIsNeverFound)
+{
+    m_controls->ReloadControls(FALSE);
+    m_families->ReloadFamilies(FALSE);
+    CMOMVX_ControlFamily* pFamily = m_families->GetDefaultFamily();
+    ASSERT_NE(pFamily, nullptr);
+    CMOMVX_ControlFamilyItem* pItem = pFamily->FindItem(kGauge);
+    ASSERT_NE(pItem, nullptr);
+    pItem->SetControlTypeId(-1);
+    pItem->SetControlStyleID(-1);
+    EXPECT_EQ(pFamily->FindItem(-1), nullptr);
+    EXPECT_EQ(pFamily->FindItem(kGauge), nullptr);
+    EXPECT_EQ(m_families->GetDefaultStyle(kGauge), m_controls->GetBuiltInStyle(kGauge));
 }
