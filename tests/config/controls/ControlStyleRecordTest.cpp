@@ -285,3 +285,19 @@ TEST_F(StyleRecordTest, MatchesByIdOrByNonEmptyNameInAnyCase)
     const CMOID anyStyle(2120, 49);
     EXPECT_TRUE(style.Matches(&anyStyle));
 }
+
+TEST(StyleRecordText, PanelSliderSpinnerAndVuMeterShareOneRecordShape)
+{
+    const CStyleRecordDef& panel = StyleRecordDefOfClass("CMOMVX_ControlStylePanel");
+    const std::vector<std::string> expected{"ScaleWithSize", "CornerRadius", "BorderWidth", "MarginX",
+                                            "MarginY", "BackgroundGradient", "BorderGradient"};
+    for (const char* name : {"CMOMVX_ControlStylePanel", "CMOMVX_ControlStyleSlider", "CMOMVX_ControlStyleSpinner",
+                             "CMOMVX_ControlStyleVuMeter"}) {
+        const CStyleRecordDef& def = StyleRecordDefOfClass(name);
+        ASSERT_EQ(def.GetValues().size(), expected.size()) << name;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(def.GetValues()[i].strName.str(), expected[i]) << name;
+            EXPECT_EQ(def.GetValues()[i].kind, panel.GetValues()[i].kind) << name;
+        }
+    }
+}
