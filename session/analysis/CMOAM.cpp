@@ -9,6 +9,8 @@
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "session/CMOFile.h"
+#include "session/CMOPerson.h"
+#include "session/CMorvexFileSpecialFields.h"
 
 namespace {
 
@@ -208,6 +210,27 @@ void CMOAM::Reset()
     m_dRunningSum = 0.0;
     m_dMaximum = 0.0;
     m_dMinimum = ResetMinimum();
+}
+
+double CMOAM::ReadCrankRadius() const
+{
+    auto* pFile = dynamic_cast<CMOFile*>(m_pFile);
+    auto* pPerson = dynamic_cast<CMOPerson*>(m_pPerson);
+    CMorvexFileSpecialFields* pFields = pFile != nullptr ? pFile->GetSpecialFields() : nullptr;
+    if (pFields == nullptr || pPerson == nullptr)
+        return AMNoValue();
+    const CString text = pFields->GetValueFromBlob(&pPerson->m_specialFieldsBytes, SPECIALFIELD_CRANK_RADIUS);
+    if (!CheckFloatText(text, 1, 0, 0, AMNoValue(), AMNoValue()))
+        return AMNoValue();
+    return StoredTextToDouble(text);
+}
+
+double CMOAM::ReadBodyWeight() const
+{
+    // A weight the rider never gave (stored as -1, or 0) is no weight: what
+    // is reckoned per kilogram is then no value, not a negative or infinite one.
+    const auto* pPerson = dynamic_cast<const CMOPerson*>(m_pPerson);
+    return pPerson != nullptr && pPerson->m_fWeight > 0.0f ? pPerson->m_fWeight : AMNoValue();
 }
 
 int CMOAM::GetStepFlags() const

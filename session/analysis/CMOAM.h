@@ -179,4 +179,12 @@ protected:
     // The minimum after a base reset: above every value, so the first one
     // becomes the minimum. GetValue answers the invalid value for it.
     static double ResetMinimum();
+
+    // What the families bind from the file and the rider: the crank
+    // radius in millimetres (the file's special field 1010),
+    // the invalid value when the text is no decimal number.
+    double ReadCrankRadius() const;
+    // The person's weight in kilograms; the invalid value without a person
+    // or without a weight above 0.
+    double ReadBodyWeight() const;
 };

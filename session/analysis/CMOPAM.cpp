@@ -4,8 +4,6 @@
 #include "db/CMPA_PAMsParametersSet.h"
 #include "db/CMPA_ParametersSet.h"
 #include "model/CMOMVX_Errors.h"
-#include "model/DecimalSeparator.h"
-#include "model/MaskedInput.h"
 #include "model/ModuleParameterValue.h"
 #include "res/resource.h"
 #include "session/CMOFile.h"
@@ -21,7 +19,6 @@
 namespace {
 
 constexpr int kBaseSampleRate = 200;
-constexpr int kCrankRadiusField = 1010;
 constexpr int kForceMarginCode = 3;  // AMP_FORCE_MARGINE
 constexpr int kLeverSensorType = 1;
 
@@ -206,27 +203,6 @@ double CMOPAM::LoadForceMargin() const
     if (pFile == nullptr || g_pMPA_PAMsParametersSet == nullptr)
         return 0.0;
     return g_pMPA_PAMsParametersSet->GetParameterValue(pFile->GetSubDeviceType(), kForceMarginCode);
-}
-
-double CMOPAM::ReadCrankRadius() const
-{
-    auto* pFile = dynamic_cast<CMOFile*>(m_pFile);
-    auto* pPerson = dynamic_cast<CMOPerson*>(m_pPerson);
-    CMorvexFileSpecialFields* pFields = pFile != nullptr ? pFile->GetSpecialFields() : nullptr;
-    if (pFields == nullptr || pPerson == nullptr)
-        return AMNoValue();
-    const CString text = pFields->GetValueFromBlob(&pPerson->m_specialFieldsBytes, kCrankRadiusField);
-    if (!CheckFloatText(text, 1, 0, 0, AMNoValue(), AMNoValue()))
-        return AMNoValue();
-    return StoredTextToDouble(text);
-}
-
-double CMOPAM::ReadBodyWeight() const
-{
-    // A weight the rider never gave (stored as -1, or 0) is no weight: what
-    // is reckoned per kilogram is then no value, not a negative or infinite one.
-    const auto* pPerson = dynamic_cast<const CMOPerson*>(m_pPerson);
-    return pPerson != nullptr && pPerson->m_fWeight > 0.0f ? pPerson->m_fWeight : AMNoValue();
 }
 
 double CMOPAM::ReadLeverFactor() const

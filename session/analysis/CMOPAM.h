@@ -86,12 +86,6 @@ protected:
     void BindInputContainers();
     // [PAMSPARAMETERS] AMP_FORCE_MARGINE of the file's sub-device.
     double LoadForceMargin() const;
-    // The crank radius in millimetres (the file's special field 1010),
-    // the invalid value when the text is no decimal number.
-    double ReadCrankRadius() const;
-    // The person's weight in kilograms; the invalid value without a person
-    // or without a weight above 0.
-    double ReadBodyWeight() const;
     // The factor the force of a lever sensor (input 0, sub-group 1 or 2)
     // is scaled by to the pedal, from the lever lengths of the file's
     // special fields; 1 for every other force. Needs the bound containers.
