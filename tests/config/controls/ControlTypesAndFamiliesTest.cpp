@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <algorithm>
 #include <iterator>
 #include <memory>
@@ -253,6 +255,57 @@ TEST_F(ControlsTest, AFailedSaveLeavesBothTablesAsTheyWere)
               (std::vector<std::tuple<int, std::string, int, int>>{{16, "Default", 1, 1}}));
     ASSERT_EQ(g_pMPA_ControlFamiliesSet->OpenSql("SELECT * FROM [ControlFamilies]"), 1);
     EXPECT_EQ(g_pMPA_ControlFamiliesSet->m_Name, "Default");
+}
+
+TEST_F(ControlsTest, ASaveThatFailsAtAnyOfItsWritesLeavesItsTableAsItWas)
+{
+    // Each collection's save in turn, failed at its first write, its second,
+    // ... until a save runs through without reaching the armed write.
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        std::function<int()> save;
+        std::function<bool()> unchanged;
+    };
+    const std::vector<Case> cases = {
+        {"control styles",
+         [&] {
+             m_controls->ReloadControls(FALSE);
+             m_controls->FindControlType(kGauge)->ChildAt(0)->SetName("Changed");
+         },
+         [&] { return m_controls->Save(); },
+         [&] {
+             return StyleRows("CTRL_GAUGE") ==
+                    std::vector<std::tuple<int, std::string, int, int>>{{16, "Default", 1, 1}};
+         }},
+        {"families",
+         [&] {
+             m_families->ReloadFamilies(FALSE);
+             m_families->ChildAt(0)->SetName("Changed");
+         },
+         [&] { return m_families->Save(); },
+         [&] {
+             return g_pMPA_ControlFamiliesSet->OpenSql("SELECT * FROM [ControlFamilies]") == 1 &&
+                    g_pMPA_ControlFamiliesSet->m_Name == "Default";
+         }},
+    };
+    for (const Case& c : cases) {
+        int nWrite = 1;
+        for (;; ++nWrite) {
+            ASSERT_LT(nWrite, 500) << c.name;
+            c.change();
+            AfxFaultReset();
+            AfxFaultArm(AfxFaultPoint::Write, nWrite, 5);
+            c.save();
+            const bool bFailed = AfxFaultCallCount(AfxFaultPoint::Write) >= nWrite;
+            AfxFaultReset();
+            if (!bFailed)
+                break;
+            EXPECT_TRUE(c.unchanged()) << c.name << ", write " << nWrite;
+        }
+        EXPECT_GT(nWrite, 1) << c.name << ": the save writes";
+        EXPECT_FALSE(c.unchanged()) << c.name << ": the save that ran through wrote the change";
+    }
 }
 
 TEST_F(ControlsTest, CollectionsNeverLoadedNeverSave)
