@@ -96,10 +96,23 @@ void CMOAFL_Session::SetUpAddedSession(LPCTSTR lpszName, const COleDateTime& dat
     m_StartDate.SetStatus(COleDateTime::valid);
     m_EndDate = COleDateTime(0.0);
     m_nOpen = 1;
-    // The next id after every session of the files list.
+    // The riders' sessions of one start are one [Sessions] row: a session
+    // of the same start below the files list gives the id, else the next
+    // one after every session there.
     const CMOID listId(kFilesListFirst, kFilesListLast - kFilesListFirst);
-    if (const auto* pList = dynamic_cast<const CMOFiles*>(FindAncestor(&listId)))
-        m_nID = pList->MaxSessionId() + 1;
+    const auto* pList = dynamic_cast<const CMOFiles*>(FindAncestor(&listId));
+    if (pList == nullptr)
+        return;
+    const CMOID sessionId(TypeId, 0);
+    for (CMorvexObj* p = pList->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
+         p = pList->NextDescendant(&sessionId, -1, p)) {
+        const auto* pOther = dynamic_cast<const CMOAFL_Session*>(p);
+        if (pOther != nullptr && pOther != this && pOther->m_nID > 0 && pOther->m_StartDate.m_dt == m_StartDate.m_dt) {
+            m_nID = pOther->m_nID;
+            return;
+        }
+    }
+    m_nID = pList->MaxSessionId() + 1;
 }
 
 BOOL CMOAFL_Session::Matches(const CMOID* pId) const

@@ -207,6 +207,10 @@ TEST_F(CMOAFL_SessionsTest, ClosingStampsTheEndOnceAndAnEmptySessionGoes)
     CMOAFL_Session* pOpen = SessionAt(pRecorded, 0);
     ASSERT_NE(pOpen, nullptr);
     EXPECT_EQ(pOpen->m_nOpen, 1);
+    // One start, one session row for both riders.
+    ASSERT_NE(SessionAt(pEmpty, 0), nullptr);
+    EXPECT_EQ(SessionAt(pEmpty, 0)->m_nID, pOpen->m_nID);
+    EXPECT_GT(pOpen->m_nID, 0);
     CStrokeValues_ZentrovaB record;
     record.m_dValues[0] = 5.0;
     for (int i = 0; i < pRecorded->GetModules()->GetChildCount(); ++i)
