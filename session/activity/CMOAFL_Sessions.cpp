@@ -9,6 +9,8 @@
 #include "model/CMORuntimeClasses.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
+#include "platform/dao/CDaoConnection.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "session/CMOSM.h"
 #include "session/activity/AFLStoredCells.h"
@@ -337,13 +339,13 @@ void CMOAFL_Sessions::Load(int /*nFlags*/)
     CMOAFL* pFile = AFLFileOf(this);
     const CMOAFL_Person* pRider = AFLRiderOf(this);
     if (pFile != nullptr && pRider != nullptr && pRider->HasRecordId() && pFile->GetValuesSet() != nullptr) {
-        CAFL_ValuesSet& values = *pFile->GetValuesSet();
+        // The ids alone: the recordset would read every blob of the rider.
         std::vector<LONG> ids;
-        if (values.OpenSql("SELECT * FROM [VALUES] WHERE PERSONID = ?1 ORDER BY SESSIONID",
-                           {COleVariant(static_cast<LONG>(pRider->m_nRecordId))}) > 0) {
-            for (; !values.IsEOF(); values.MoveNext())
-                ids.push_back(values.m_SessionID);
-        }
+        CDaoStatement st(pFile->GetDatabase()->Connection().Handle(),
+                         "SELECT SessionID FROM [Values] WHERE PersonID = ?1 ORDER BY SessionID");
+        st.BindInt(1, pRider->m_nRecordId);
+        while (st.Step())
+            ids.push_back(static_cast<LONG>(st.ColumnInt(0)));
         CAFL_SessionsSet& sessions = *pFile->GetSessionsSet();
         for (LONG nId : ids) {
             if (sessions.OpenSql("SELECT * FROM [SESSIONS] WHERE ID = ?1", {COleVariant(nId)}) <= 0) {
