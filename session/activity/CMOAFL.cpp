@@ -18,6 +18,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
 #include "session/CMorvexFileSpecialFields.h"
+#include "session/activity/AFLGridRows.h"
 #include "session/activity/AFLStoredCells.h"
 #include "session/activity/CMOAFL_Person.h"
 
@@ -206,6 +207,27 @@ BOOL CMOAFL::SetValueByKey(int nKey, const void* pValue, BOOL bNotify)
     if (bChanged && bNotify)
         SetModified(TRUE, FALSE, TRUE);
     return bChanged;
+}
+
+BOOL CMOAFL::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
+{
+    CMOFile::FillPropertyGrid(pGrid);
+    CString strValue;
+    strValue.Format("%.10f", m_dValue);
+    AddAFLRow(pGrid, "SubDeviceType", m_strSubDeviceType);
+    AddAFLRow(pGrid, "ActivityType", m_strTypeName);
+    AddAFLRow(pGrid, "Name", m_strName);
+    AddAFLRow(pGrid, "Date", m_date.Format(0x80000003));
+    AddAFLRow(pGrid, "Town", m_strTown);
+    AddAFLRow(pGrid, "Country", m_strCountry);
+    AddAFLRow(pGrid, "Type name", m_strTypeNameText);
+    AddAFLRow(pGrid, "Activity name", m_strActivityName);
+    AddAFLRow(pGrid, "Class name", m_strClassName);
+    AddAFLRow(pGrid, "Value", strValue);
+    AddAFLRow(pGrid, "Comment", m_strComment);
+    AddAFLRow(pGrid, "File name", GetName());
+    ExpandConfigurationRows(pGrid);
+    return TRUE;
 }
 
 int CMOAFL::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)

@@ -74,6 +74,7 @@ public:
     int Save() override;
     int VisitChildren() override { return 1; }
     BOOL SetValueByKey(int nKey, const void* pValue, BOOL bNotify) override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
     CMorvexFileSpecialFields* GetSpecialFields() override { return m_pSpecialFields.get(); }
 

@@ -9,6 +9,7 @@
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "session/CMOPFL_AnalyseModules.h"
+#include "session/activity/AFLGridRows.h"
 #include "session/activity/CMOAFL.h"
 #include "session/activity/CMOAFL_Person.h"
 
@@ -86,6 +87,34 @@ BOOL CMOAFL_AnalyseModule::Matches(const CMOID* pId) const
     if (const auto* pKey = CMOID::As<CMOID_AFL_AnalyseModule>(pId))
         return pKey->m_nNumber == m_nID;
     return CMOAnalyseModule::Matches(pId);
+}
+
+BOOL CMOAFL_AnalyseModule::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
+{
+    CMOAnalyseModule::FillPropertyGrid(pGrid);
+    AddAFLNumberRow(pGrid, "ID", m_nID);
+    AddAFLRow(pGrid, "SubDeviceType", m_strSubDeviceType);
+    AddAFLRow(pGrid, "ModuleType", m_strModuleType);
+    AddAFLNumberRow(pGrid, "Sort", m_nSort);
+    AddAFLRow(pGrid, "Unit", m_strUnit);
+    AddAFLNumberRow(pGrid, "DecimalPlaces", m_nDecimalPlaces);
+    AddAFLNumberRow(pGrid, "Color", m_nColor);
+    AddAFLRow(pGrid, "ShortName", m_strShortName);
+    AddAFLNumberRow(pGrid, "AnalyseTypePeriode", m_nAnalyseTypePeriode);
+    AddAFLNumberRow(pGrid, "AnalyseTypeTime", m_nAnalyseTypeTime);
+    AddAFLNumberRow(pGrid, "TotalAverage", m_nTotalAverage);
+    AddAFLNumberRow(pGrid, "OutputFormat", m_nOutputFormat);
+    AddAFLNumberRow(pGrid, "Size of Value array", m_values.GetSize());
+    AddAFLRow(pGrid, "Type", m_strType);
+    AddAFLRow(pGrid, "Name", m_strModuleName);
+    AddAFLRow(pGrid, "Description", m_strDescription);
+    AddAFLRow(pGrid, "AM Type", m_strAMType);
+    AddAFLNumberRow(pGrid, "SM", m_bSM);
+    AddAFLRow(pGrid, "SM Type", m_strSMType);
+    AddAFLRow(pGrid, "TSM Type", m_strTSMType);
+    AddAFLNumberRow(pGrid, "Active", m_bActive);
+    ExpandConfigurationRows(pGrid);
+    return TRUE;
 }
 
 int CMOAFL_AnalyseModule::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)

@@ -16,6 +16,7 @@ public:
     int Save() override;
     int VisitChildren() override { return 1; }
     BOOL Matches(const CMOID* pId) const override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     // The parameter is cloned and bound to this module.
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
     // The settings of the current [AAMSTODEVICE] row and the parameter of

@@ -10,6 +10,7 @@
 #include "session/CMOSM.h"
 #include "session/CMOTSM.h"
 #include "session/CMorvexPersonSpecialFields.h"
+#include "session/activity/AFLGridRows.h"
 #include "session/activity/CMOAFL.h"
 #include "session/activity/CMOAFL_AnalyseModules.h"
 #include "session/activity/CMOAFL_Sessions.h"
@@ -76,6 +77,29 @@ BOOL CMOAFL_Person::Matches(const CMOID* pId) const
     return !pKey->m_strFirstName.IsEmpty() && !pKey->m_strSecondName.IsEmpty() &&
            pKey->m_strFirstName.CompareNoCase(m_strLastName) == 0 &&
            pKey->m_strSecondName.CompareNoCase(m_strFirstName) == 0;
+}
+
+BOOL CMOAFL_Person::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
+{
+    CMOPerson::FillPropertyGrid(pGrid);
+    CString strWeight;
+    strWeight.Format("%.1f", static_cast<double>(m_fWeight));
+    AddAFLNumberRow(pGrid, "ID", m_nRecordId);
+    AddAFLRow(pGrid, "LastName", m_strLastName);
+    AddAFLRow(pGrid, "FirstName", m_strFirstName);
+    AddAFLNumberRow(pGrid, "Sort", m_nSort);
+    AddAFLNumberRow(pGrid, "Position", m_nPosition);
+    AddAFLRow(pGrid, "Sex", m_strSex);
+    AddAFLNumberRow(pGrid, "Birthyear", m_nBirthyear);
+    AddAFLNumberRow(pGrid, "Height", m_nHeight);
+    AddAFLRow(pGrid, "Weight", strWeight);
+    AddAFLNumberRow(pGrid, "SportSince", m_nSportSince);
+    AddAFLRow(pGrid, "Comment", m_strComment);
+    AddAFLRow(pGrid, "Serial number", m_strDeviceID);
+    AddAFLNumberRow(pGrid, "Color", m_dwColor);
+    AddAFLNumberRow(pGrid, "PersonFinishedActivity", m_nPersonFinishedActivity);
+    ExpandConfigurationRows(pGrid);
+    return TRUE;
 }
 
 void CMOAFL_Person::ResetLiveState()

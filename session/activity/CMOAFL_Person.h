@@ -28,6 +28,7 @@ public:
     int Save() override;
     BOOL Matches(const CMOID* pId) const override;
     BOOL SetValueByKey(int, const void*, BOOL) override { return 0; }
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     void BuildName() override { UpdateName(); }
 
     // --- Added operations ---

@@ -13,6 +13,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "session/CMOSM.h"
+#include "session/activity/AFLGridRows.h"
 #include "session/activity/AFLStoredCells.h"
 #include "session/activity/CMOAFL.h"
 #include "session/activity/CMOAFL_AnalyseModules.h"
@@ -165,6 +166,18 @@ BOOL CMOAFL_Session::SetValueByKey(int nKey, const void* pValue, BOOL bNotify)
     if (bChanged && bNotify)
         SetModified(TRUE, FALSE, TRUE);
     return bChanged;
+}
+
+BOOL CMOAFL_Session::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
+{
+    CMOSession::FillPropertyGrid(pGrid);
+    AddAFLNumberRow(pGrid, "ID", m_nID);
+    AddAFLRow(pGrid, "Name", GetName());
+    AddAFLRow(pGrid, "Start date", m_StartDate.Format(0x80000000));
+    AddAFLRow(pGrid, "End date", m_EndDate.Format(0x80000000));
+    AddAFLRow(pGrid, "Comment", m_strComment);
+    ExpandConfigurationRows(pGrid);
+    return TRUE;
 }
 
 int CMOAFL_Session::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)

@@ -26,6 +26,7 @@ public:
     BOOL Matches(const CMOID* pId) const override;
     // 30 name, 34 comment (const CString*), 32 start, 33 end (const COleDateTime*).
     BOOL SetValueByKey(int nKey, const void* pValue, BOOL bNotify) override;
+    BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
     // Sets the keys and reads the rider's Values blob of the session. A

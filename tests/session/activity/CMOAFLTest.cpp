@@ -2,6 +2,8 @@
 
 #include "model/CMOID.h"
 #include "session/activity/CMOAFL_AnalyseModules.h"
+#include "session/activity/CMOAFL_Sessions.h"
+#include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,34 @@ TEST_F(CMOAFLTest, ARiderNotInTheFileGetsTheNextIdAndItsRowOnSave)
     m_lists.clear();
     EXPECT_EQ(Rows(m_path, "SELECT ID, LastName FROM [Persons] ORDER BY ID"),
               (std::vector<std::string>{"4|Berg", "5|New", "6|Next"}));
+}
+
+TEST_F(CMOAFLTest, ThePropertyPagesListTheFieldsEditable)
+{
+    CMOAFL* pFile = OpenOne();
+    ASSERT_NE(pFile, nullptr);
+    pFile->m_dValue = 1.5;
+    CRecordingGridAccess grid;
+    CMorvexObj::SetPropertyGridAccess(&grid);
+    auto* pGrid = reinterpret_cast<CMFCPropertyGridCtrl*>(&grid);
+    EXPECT_TRUE(pFile->FillPropertyGrid(pGrid));
+    CMOAFL_Session session;
+    session.m_nID = 4;
+    session.SetName("Ride");
+    grid.calls.clear();
+    EXPECT_TRUE(session.FillPropertyGrid(pGrid));
+    const std::vector<std::string> sessionRows(grid.calls.begin() + 1, grid.calls.begin() + 3);
+    grid.calls.clear();
+    pFile->FillPropertyGrid(pGrid);
+    CMorvexObj::SetPropertyGridAccess(nullptr);
+
+    ASSERT_EQ(grid.calls.size(), 14u);
+    EXPECT_EQ(grid.calls[1], "row SubDeviceType=SDE_ZENTROVA_B (under first)");
+    EXPECT_EQ(grid.calls[3], "row Name=Spinning (under first)");
+    EXPECT_EQ(grid.calls[10], "row Value=1.5000000000 (under first)");
+    EXPECT_EQ(grid.calls[12], "row File name=" + std::string(m_path.GetString()) + " (under first)");
+    EXPECT_EQ(grid.calls[13], "expand");
+    EXPECT_EQ(sessionRows, (std::vector<std::string>{"row ID=4 (under first)", "row Name=Ride (under first)"}));
 }
 
 } // namespace
