@@ -182,11 +182,10 @@ void CMOAFL_Person::ChooseSession(COpenFile* pEntry)
     m_pCurrentSession = pSessions->FindDescendant(&key);
 }
 
-void CMOAFL_Person::LoadChildren(CMOAFL* pFile, BOOL bReadRow, BOOL bMarkLoaded)
+void CMOAFL_Person::LoadChildren(CMOAFL* pFile, BOOL bReadRow)
 {
     if (bReadRow && pFile != nullptr)
         ReadPersonsRow(*pFile);
-    (void)bMarkLoaded;
     UpdateName();
 
     // A reload builds them anew.
@@ -273,7 +272,7 @@ void CMOAFL_Person::CloseSession(DATE dtEnd)
 
 // --- Forms ------------------------------------------------------------------------
 
-void CMOAFL_MoPerson::LoadFromFile(int nMode, COpenFile* pEntry, BOOL bCreateDashboard)
+void CMOAFL_MoPerson::LoadFromFile(int nMode, COpenFile* /*pEntry*/, BOOL bCreateDashboard)
 {
     CMOPerson::LoadFromRecord(nullptr, nMode);
     CMOAFL* pFile = AFLFileOf(this);
@@ -281,8 +280,7 @@ void CMOAFL_MoPerson::LoadFromFile(int nMode, COpenFile* pEntry, BOOL bCreateDas
         m_nBirthyear = 0;
         m_strSex.Empty();
     }
-    LoadChildren(pFile, nMode == 2, nMode == 2);
-    (void)pEntry;
+    LoadChildren(pFile, nMode == 2);
     if (bCreateDashboard)
         CreateDashboard();
 }
@@ -290,14 +288,14 @@ void CMOAFL_MoPerson::LoadFromFile(int nMode, COpenFile* pEntry, BOOL bCreateDas
 void CMOAFL_RePerson::LoadFromFile(int nMode, COpenFile* pEntry, BOOL /*bCreateDashboard*/)
 {
     CMOPerson::LoadFromRecord(nullptr, nMode);
-    LoadChildren(AFLFileOf(this), TRUE, FALSE);
+    LoadChildren(AFLFileOf(this), TRUE);
     ChooseSession(pEntry);
 }
 
 void CMOAFL_RePerson::Reload(int nMode)
 {
     CMOAFL_Person::Reload(nMode);
-    LoadChildren(AFLFileOf(this), TRUE, FALSE);
+    LoadChildren(AFLFileOf(this), TRUE);
     ChooseSession(nullptr);
 }
 

@@ -58,7 +58,7 @@ public:
 protected:
     // Steps after the person's own load: [Persons] (when bReadRow), name,
     // sessions, statistics lists, modules and colour.
-    void LoadChildren(CMOAFL* pFile, BOOL bReadRow, BOOL bMarkLoaded);
+    void LoadChildren(CMOAFL* pFile, BOOL bReadRow);
     void ReadPersonsRow(CMOAFL& file);
     void TakeColour();
     // The current session by the entry's date (0: the first one, whose date
