@@ -24,3 +24,15 @@ void CMPE_PersonsSet::DeletePersonById(LONG nId)
     OpenById(nId);
     Delete();
 }
+
+void CMPE_PersonsSet::AddPerson(LPCTSTR lpszUserName, LPCTSTR lpszLastName, LPCTSTR lpszFirstName)
+{
+    AddNew();
+    SetFieldIfExists("Username", lpszUserName, FALSE);
+    SetFieldIfExists("Lastname", lpszLastName, FALSE);
+    SetFieldIfExists("Firstname", lpszFirstName, FALSE);
+    // The empty text writes NULL.
+    for (LPCTSTR column : {"Address", "Email", "Sex", "Birthyear", "SportSince"})
+        SetFieldIfExists(column, "", FALSE);
+    Update();
+}

@@ -14,6 +14,9 @@ public:
     // Deletes the row of the id; with no such row the CDaoException of
     // Delete reaches the caller.
     void DeletePersonById(LONG nId);
+    // Appends a person with the three names; address, e-mail, sex, birth
+    // year and sport-since stay NULL. Columns the file lacks are skipped.
+    void AddPerson(LPCTSTR lpszUserName, LPCTSTR lpszLastName, LPCTSTR lpszFirstName);
 
 private:
     int OpenById(LONG nId);

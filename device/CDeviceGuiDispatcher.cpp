@@ -8,7 +8,13 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexPersonSpecialFields.h"
+#include "session/CStrokeValues.h"
+#include "session/activity/CMOAFL_AnalyseModules.h"
+#include "session/activity/CMOAFL_Person.h"
+#include "session/analysis/CMOAM.h"
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <memory>
 
@@ -111,6 +117,53 @@ private:
     double m_dCrankLength;
 };
 
+// The record outlives the worker's call only as a copy of its own model.
+std::unique_ptr<CStrokeValues> CopyStrokeValues(const CStrokeValues& values)
+{
+    if (const auto* pA = dynamic_cast<const CStrokeValues_Zentrova*>(&values)) {
+        auto pCopy = std::make_unique<CStrokeValues_Zentrova>();
+        std::copy(std::begin(pA->m_dValues), std::end(pA->m_dValues), pCopy->m_dValues);
+        return pCopy;
+    }
+    if (const auto* pB = dynamic_cast<const CStrokeValues_ZentrovaB*>(&values)) {
+        auto pCopy = std::make_unique<CStrokeValues_ZentrovaB>();
+        std::copy(std::begin(pB->m_dValues), std::end(pB->m_dValues), pCopy->m_dValues);
+        return pCopy;
+    }
+    return std::make_unique<CStrokeValues>();
+}
+
+// A stroke record for a monitored activity rider: every activity module's
+// parameter takes it (and appends its value), then the views hear 11013.
+class CStrokeValuesRequest : public CDeviceGuiDispatcher::CRequest {
+public:
+    CStrokeValuesRequest(CMorvexObj* pPerson, const CStrokeValues& values)
+        : m_pPerson(pPerson), m_nGeneration(CDeviceGuiDispatcher::PersonGeneration(pPerson)),
+          m_pValues(CopyStrokeValues(values))
+    {
+    }
+    void Run(CDeviceGuiDispatcher&) override
+    {
+        if (!IsSamePerson(m_pPerson, m_nGeneration))
+            return;
+        auto* pRider = dynamic_cast<CMOAFL_MoPerson*>(m_pPerson);
+        if (pRider == nullptr || pRider->GetModules() == nullptr)
+            return;
+        CArray<CMOAnalyseModule*, CMOAnalyseModule*> modules;
+        pRider->GetModules()->CollectAnalyseModules(modules);
+        for (INT_PTR i = 0; i < modules.GetSize(); ++i) {
+            if (auto* pParameter = dynamic_cast<CMOAM*>(modules[i]->GetParameter()))
+                pParameter->TakeStrokeRecord(m_pValues.get());
+        }
+        BroadcastUpdate(FALSE, -1, -1, UPD_ACTIVITY_VALUE, 0, reinterpret_cast<INT_PTR>(m_pPerson));
+    }
+
+private:
+    CMorvexObj* m_pPerson;
+    std::uint64_t m_nGeneration;
+    std::unique_ptr<CStrokeValues> m_pValues;
+};
+
 } // namespace
 
 // --- The dispatcher -----------------------------------------------------------
@@ -188,12 +241,11 @@ void CDeviceGuiDispatcher::CrankLengthReceived(CMorvexObj* pPerson, double dCran
         Post(new CCrankLengthRequest(pPerson, dCrankLength));
 }
 
-void CDeviceGuiDispatcher::StrokeValuesReceived(CMorvexObj*, const CStrokeValues&, const WORD*, int)
+void CDeviceGuiDispatcher::StrokeValuesReceived(CMorvexObj* pPerson, const CStrokeValues& values, const WORD*, int)
 {
-    // The race and activity monitor persons take these (their race
-    // parameters, or the stroke record for their activity modules and the
-    // broadcast 11013); the issue that builds those persons posts the work
-    // here. Until then there is no person to hand it to.
+    // Race persons, which take the message words, come with the races.
+    if (pPerson != nullptr)
+        Post(new CStrokeValuesRequest(pPerson, values));
 }
 
 void CDeviceGuiDispatcher::ForgetBoxFlag(std::atomic<int>* pBoxOpen)

@@ -3,7 +3,9 @@
 #include "model/CMorvexObj.h"
 #include "model/OutputFormats.h"
 
-void AddConfigurationTextRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value)
+namespace {
+
+void AddTextRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value, BOOL bReadOnly)
 {
     CMOPropertyGridAccess* pAccess = CMorvexObj::GetPropertyGridAccess();
     if (pGrid == nullptr || pAccess == nullptr)
@@ -13,8 +15,20 @@ void AddConfigurationTextRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, cons
     row.strName = lpszName;
     row.pValue = &value;
     row.pParent = pAccess->GetFirstProperty(pGrid);
-    row.bReadOnly = TRUE;
+    row.bReadOnly = bReadOnly;
     pAccess->AddValueProperty(pGrid, row);
+}
+
+} // namespace
+
+void AddConfigurationTextRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value)
+{
+    AddTextRow(pGrid, lpszName, value, TRUE);
+}
+
+void AddConfigurationEditableRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value)
+{
+    AddTextRow(pGrid, lpszName, value, FALSE);
 }
 
 void AddConfigurationNumberRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, long long nValue)

@@ -8,6 +8,8 @@
 class CMFCPropertyGridCtrl;
 
 void AddConfigurationTextRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value);
+// The same row, editable (the model files' property pages).
+void AddConfigurationEditableRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, const CString& value);
 // Decimal text.
 void AddConfigurationNumberRow(CMFCPropertyGridCtrl* pGrid, LPCTSTR lpszName, long long nValue);
 // Five decimals in the user's format.

@@ -1,4 +1,5 @@
 #include "session/CMOFile.h"
+#include "session/activity/CMOAFL_Sessions.h"
 
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
@@ -275,16 +276,22 @@ TEST(FileListTest, AddSessionToAllPersonsNumbersAfterTheHighestSession)
     CMorvexObj::SetTreeRoot(nullptr);
 }
 
-TEST(FileListTest, WithoutTheSessionClassNothingIsAdded)
+TEST(FileListTest, TheActivitySessionOfTheRegistryIsAddedOpen)
 {
-    CMORuntimeClasses registry;  // 3650's class is not built
+    CMORuntimeClasses registry;  // 3650 is the activity session
     ASSERT_EQ(g_pMORuntimeClasses, &registry);
     CFilesTestRoot root;
     CMorvexObj::SetTreeRoot(&root);
     CMOFiles list(3071);
     CMorvexObj* pSessions = AddNode(AddNode(&list, 3450), 3600);
-    list.AddSessionToAllPersons(0, nullptr);
-    EXPECT_EQ(pSessions->GetChildCount(), 0);
+    list.AddSessionToAllPersons(46000.5, nullptr);
+    ASSERT_EQ(pSessions->GetChildCount(), 1);
+    auto* pSession = dynamic_cast<CMOAFL_Session*>(pSessions->ChildAt(0));
+    ASSERT_NE(pSession, nullptr);
+    EXPECT_EQ(pSession->GetName(), "Sess 1");
+    EXPECT_EQ(pSession->m_nOpen, 1);
+    EXPECT_EQ(pSession->m_nID, 1);
+    EXPECT_EQ(pSession->m_StartDate.m_dt, 46000.5);
     EXPECT_EQ(root.m_codes, std::vector<int>{11005});
     CMorvexObj::SetTreeRoot(nullptr);
 }

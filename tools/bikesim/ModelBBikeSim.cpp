@@ -72,6 +72,48 @@ ModelBSample ModelBRideSample(long nIndex)
     return s;
 }
 
+ModelBStrokeValues ModelBRideStrokeValues(long nStroke)
+{
+    constexpr double kRate = 100.0;
+    const long nFirst = nStroke * ModelBRideStrokeSamples;
+    const long nHalf = ModelBRideStrokeSamples / 2;
+    double dSum = 0, dLeftSum = 0;
+    int nPeak = -1, nLeftPeak = -1, nRightPeak = -1;
+    long nLeftPeakAt = 0, nRightPeakAt = 0;
+    for (long k = 0; k < ModelBRideStrokeSamples; ++k) {
+        const int nForce = ModelBRideSample(nFirst + k).nForce;
+        dSum += nForce;
+        if (k < nHalf) {
+            dLeftSum += nForce;
+            if (nForce > nLeftPeak) {
+                nLeftPeak = nForce;
+                nLeftPeakAt = k;
+            }
+        } else if (nForce > nRightPeak) {
+            nRightPeak = nForce;
+            nRightPeakAt = k;
+        }
+        nPeak = std::max(nPeak, nForce);
+    }
+    const int nHeart = ModelBRideSample(nFirst + ModelBRideStrokeSamples - 1).nHeartRate;
+    return {static_cast<float>(dSum),
+            static_cast<float>(static_cast<double>(ModelBRideStrokeSamples) / kRate),
+            static_cast<float>(dLeftSum),
+            0.0f,
+            static_cast<float>(nPeak),
+            static_cast<float>(static_cast<double>(nLeftPeakAt) / kRate),
+            static_cast<float>(static_cast<double>(nRightPeakAt) / kRate),
+            static_cast<float>(nHeart)};
+}
+
+HidReport ModelBStrokeReport(const ModelBStrokeValues& values, std::uint8_t nId)
+{
+    std::vector<std::uint8_t> body(values.size() * 4);
+    for (size_t i = 0; i < values.size(); ++i)
+        std::memcpy(body.data() + 4 * i, &values[i], 4);   // little-endian, as this host stores it
+    return ModelBMessage(nId, body);
+}
+
 std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial)
 {
     char szIds[32];
@@ -166,6 +208,18 @@ void ModelBBikeSim::SetLiveInterval(int nMilliseconds)
         m_nLiveInterval = std::max(0, nMilliseconds);
     }
     Wake();
+}
+
+void ModelBBikeSim::SetStrokeReportId(std::uint8_t nId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nStrokeReportId = nId;
+}
+
+int ModelBBikeSim::StrokeReportsQueued() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nStrokeReports;
 }
 
 void ModelBBikeSim::Disconnect()
@@ -271,9 +325,23 @@ void ModelBBikeSim::Run()
             const auto now = Clock::now();
             if (now >= nextLive) {
                 ModelBSample samples[4];
-                for (auto& s : samples)
+                long nEndedStroke = -1;
+                for (auto& s : samples) {
                     s = ModelBRideSample(m_nRideIndex++);
+                    if (m_nRideIndex % ModelBRideStrokeSamples == 0)
+                        nEndedStroke = m_nRideIndex / ModelBRideStrokeSamples - 1;
+                }
                 QueueReport(ModelBLiveReport(samples));
+                // The bike reports a stroke's values once the stroke has ended.
+                if (nEndedStroke >= 0) {
+                    std::uint8_t nId = 0;
+                    {
+                        std::lock_guard<std::mutex> lock(m_mutex);
+                        nId = m_nStrokeReportId;
+                        ++m_nStrokeReports;
+                    }
+                    QueueReport(ModelBStrokeReport(ModelBRideStrokeValues(nEndedStroke), nId));
+                }
                 nextLive = now + std::chrono::milliseconds(nLiveInterval);
                 continue;
             }

@@ -32,6 +32,19 @@ HidReport ModelBDeviceInfo(int nForceOffset, float fCrankLength);
 // switches and a heart rate that climbs and settles.
 ModelBSample ModelBRideSample(long nIndex);
 
+// The ride's samples per pedal stroke.
+constexpr long ModelBRideStrokeSamples = 50;
+// The eight values of a stroke report, in the order the bike sends them:
+// force sum, duration (s), left force sum, unused, peak force, left and
+// right peak time (s from the stroke start), heart rate.
+using ModelBStrokeValues = std::array<float, 8>;
+// Stroke n (from 0) of the scripted ride, from its samples taken at 100
+// per second.
+ModelBStrokeValues ModelBRideStrokeValues(long nStroke);
+// A stroke report: the values as little-endian floats. The bike sends
+// id 76 or, in the newer firmware, 84.
+HidReport ModelBStrokeReport(const ModelBStrokeValues& values, std::uint8_t nId = 76);
+
 // The socket file name the HID backend looks for (the same rule as
 // MvxHidSimSocketName).
 std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial);
@@ -53,6 +66,10 @@ public:
     void QueueReport(const HidReport& report);
     // A live report every nMilliseconds while connected (0 stops them).
     void SetLiveInterval(int nMilliseconds);
+    // The id of the stroke report sent after each stroke of the ride (76 or 84).
+    void SetStrokeReportId(std::uint8_t nId);
+    // Stroke reports queued so far.
+    int StrokeReportsQueued() const;
     // Closes the connection as a pulled plug would.
     void Disconnect();
 
@@ -90,6 +107,8 @@ private:
     bool m_bDisconnect = false;
     int m_nLiveInterval = 0;
     long m_nRideIndex = 0;
+    std::uint8_t m_nStrokeReportId = 76;
+    int m_nStrokeReports = 0;
 };
 
 } // namespace bikesim

@@ -1,0 +1,3 @@
+#include "tests/session/activity/AFLTestFixture.h"
+
+IMPLEMENT_DYNCREATE(CAFLTestParameter, CMOAM)
