@@ -3,7 +3,8 @@
 // file and must report, never crash. A database file is encrypted page by
 // page, so bytes alone reach little past the first page's check; the
 // first byte of an input picks how the file is damaged:
-//   0  the rest of the input is the whole file;
+//   0  the rest of the input is the whole file, but for the salt (its
+//      first 16 bytes), which stays the template's;
 //   1  a copy of the staged file with bytes overwritten: (offset as two
 //      bytes times 16, value) triples, then the length it is cut to (two
 //      bytes times 16, 0 keeps it);
@@ -19,6 +20,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CException.h"
 #include "platform/dao/CDaoConnection.h"
+#include "platform/dao/DaoKeys.h"
 
 #include <cstring>
 #include <filesystem>
@@ -83,7 +85,7 @@ public:
         ResetCommonState();
         InputReader in(pData, nSize);
         switch (in.Byte() % 3) {
-        case 0: WriteFile(m_path, in.Rest()); break;
+        case 0: WriteFile(m_path, WithTemplateSalt(in.Rest())); break;
         case 1: WriteFile(m_path, Patched(in)); break;
         default:
             WriteFile(m_path, m_template);
@@ -94,9 +96,23 @@ public:
         std::error_code ignored;
         for (const char* suffix : {"-journal", "-wal", "-shm"})
             std::filesystem::remove(m_path + suffix, ignored);
+        // What this input recorded goes with it: memory left for the next
+        // input makes libFuzzer run this one again to look for a leak.
+        ResetCommonState();
     }
 
 private:
+    // The key is stretched from the password and the salt: any other salt
+    // gives a key that opens nothing, the same early failure every time, at
+    // the price of a new 64000-round derivation (most of a run's time).
+    // Mode 1 damages the salt on purpose (offset 0), with few distinct values.
+    std::string WithTemplateSalt(std::string file) const
+    {
+        if (file.size() >= kDaoSaltBytes && m_template.size() >= kDaoSaltBytes)
+            file.replace(0, kDaoSaltBytes, m_template, 0, kDaoSaltBytes);
+        return file;
+    }
+
     std::string Patched(InputReader& in) const
     {
         std::string file = m_template;
@@ -165,6 +181,16 @@ private:
             e->Delete();
             return;
         }
+        // One transaction, its journal in memory, no syncs: the check finds
+        // the same damage as when each change is committed on its own, for
+        // a fraction of the file work.
+        bool bInTransaction = false;
+        try {
+            pDb->Exec("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF; BEGIN");
+            bInTransaction = true;
+        } catch (CException* e) {
+            e->Delete();
+        }
         for (int nOps = 0; !in.Empty() && nOps < 16; ++nOps) {
             const int nOp = in.Byte() % 7;
             const Table& table = m_schema[in.Byte() % m_schema.size()];
@@ -193,6 +219,13 @@ private:
                 }
             } catch (CException* e) {
                 e->Delete();   // a change the file refuses is no damage
+            }
+        }
+        if (bInTransaction) {
+            try {
+                pDb->Exec("COMMIT");
+            } catch (CException* e) {
+                e->Delete();
             }
         }
     }
