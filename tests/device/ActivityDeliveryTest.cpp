@@ -128,6 +128,35 @@ TEST_F(ActivityDeliveryTest, ARecordFromAWorkerReachesEveryModuleOnTheGuiThread)
     ExpectDelivered(pRider, {11.0, 12.0});
 }
 
+TEST_F(ActivityDeliveryTest, TheRealActivityMembersTakeTheDeliveredRecords)
+{
+    // The family's own classes, not the fixture's recording parameter.
+    for (int id = AFLFirstParameterId; id <= AFLLastParameterId; ++id)
+        g_pMORuntimeClasses->OverrideClass(id, nullptr);
+    CMOAFL_Person* pRider = MonitoredRider("SDE_ZENTROVA_B");
+    ASSERT_NE(pRider, nullptr);
+    pRider->SetComHelper(std::make_unique<CPersonComHelper>(pRider));
+    std::thread worker([&] {
+        CStrokeValues_ZentrovaB record;
+        record.m_dValues[CStrokeValues_ZentrovaB::ForceSum] = 20000.0;
+        record.m_dValues[CStrokeValues_ZentrovaB::Duration] = 0.8;
+        for (int i = 0; i < 3; ++i)
+            CDeviceGuiRequests::Get()->StrokeValuesReceived(pRider, record, nullptr, 0);
+    });
+    worker.join();
+    user::PumpMessagesUntilIdle();
+    ASSERT_EQ(m_receiver.calls.size(), 3u);
+    const CMOAFL_AnalyseModule* pForce = nullptr;
+    for (CMOAFL_AnalyseModule* pModule : Modules(pRider)) {
+        EXPECT_EQ(pModule->GetValueCount(), 3) << pModule->m_strModuleType.GetString();
+        if (pModule->m_strModuleType == "AAM_FORCE_STR")
+            pForce = pModule;
+    }
+    ASSERT_NE(pForce, nullptr) << "model B's staged rows have the mean force per stroke";
+    for (INT_PTR i = 0; i < 3; ++i)
+        EXPECT_DOUBLE_EQ(pForce->m_values[i], 250.0) << "20000 force samples over 0.8 s at 100 a second";
+}
+
 TEST_F(ActivityDeliveryTest, PersonsThatAreNoMonitoredRidersOrGoneTakeNothing)
 {
     CMOAFL_Person* pRider = MonitoredRider("SDE_ZENTROVA_B");
