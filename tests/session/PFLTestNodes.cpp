@@ -4,6 +4,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/COleVariant.h"
+#include "session/CMOPFL_SignalContainer.h"
 
 #include <filesystem>
 
@@ -23,6 +24,37 @@ CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDevic
                   COleVariant(subDeviceType), COleVariant(static_cast<LONG>(nGroup))});
     file.Close();
     return path;
+}
+
+namespace {
+
+class COneRider : public CMonitorPersonList {
+public:
+    int GetPersonCount() const override { return 1; }
+    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
+    CMOPFL_Person* m_pPerson = nullptr;
+};
+
+} // namespace
+
+CMOPFL_Monitor* PFLDatabaseTest::OpenMonitorFile(CMOPFL_MonitorFiles& list, const CString& path, bool bWithSession)
+{
+    auto* pPerson = new CMOPFL_MoPerson;
+    pPerson->SetValueById(PFLPERSON_FILENAME, &path, FALSE);
+    COneRider rider;
+    rider.m_pPerson = pPerson;
+    CMonitorPersonList::Set(&rider);
+    auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = "SDE_ZENTROVA";
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    CMonitorPersonList::Set(nullptr);
+    if (bWithSession)
+        pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
+    return pFile;
 }
 
 CMOPFL_Recall* PFLDatabaseTest::OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path)

@@ -11,7 +11,10 @@
 #include "model/CMOMVX_Errors.h"
 #include "model/CMORuntimeClasses.h"
 #include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPerson.h"
 #include "session/PFLNodeAccess.h"
@@ -130,6 +133,10 @@ protected:
                              const char* firstName = "Anna", int nGroup = 3);
     // The model-A file as it is stored now, opened as a stored file below the list.
     static CMOPFL_Recall* OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path);
+    // The model-A file opened as the monitor opens it below the list, with
+    // its rider (a new person) and, with bWithSession, a live session at
+    // 200 samples per second.
+    static CMOPFL_Monitor* OpenMonitorFile(CMOPFL_MonitorFiles& list, const CString& path, bool bWithSession);
 
     std::unique_ptr<CMOMVX_Errors> m_errors;
     std::unique_ptr<CMOTables> m_tables;

@@ -97,13 +97,6 @@ inline std::vector<std::string> ModulesWithOtherCounts(const CMOPFL* pFile, int 
     return keys;
 }
 
-class OneRider : public CMonitorPersonList {
-public:
-    int GetPersonCount() const override { return 1; }
-    CMOPFL_Person* GetPersonAt(int) const override { return pPerson; }
-    CMOPFL_Person* pPerson = nullptr;
-};
-
 // What the step reported over a ride.
 struct RideFlags {
     int nFirstEnds = 0;   // bit 8
@@ -173,24 +166,26 @@ protected:
     // rows, as the monitor opens it.
     CMOPFL_Monitor* OpenMonitor(bool bWithSession = true)
     {
-        auto* pPerson = new CMOPFL_MoPerson;
-        pPerson->SetValueById(PFLPERSON_FILENAME, &m_path, FALSE);
-        OneRider rider;
-        rider.pPerson = pPerson;
-        CMonitorPersonList::Set(&rider);
         m_monitor = std::make_unique<CMOPFL_MonitorFiles>();
-        auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-        m_monitor->InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        CMonitorPersonList::Set(nullptr);
-        if (bWithSession)
-            pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
-        return pFile;
+        return OpenMonitorFile(*m_monitor, m_path, bWithSession);
     }
+    // Every live container of the file filled with nSamples base samples of
+    // the signal (key, sample) -> raw value.
+    template <class Signal>
+    static void FillLiveContainers(const CMOPFL* pFile, int nSamples, Signal signal)
+    {
+        CMorvexObjArray live;
+        pFile->CollectLastSessionContainers(live, nullptr);
+        for (INT_PTR c = 0; c < live.GetSize(); ++c) {
+            auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(live[c]);
+            if (pContainer == nullptr)
+                continue;
+            pContainer->m_Samples.SetSize(nSamples);
+            for (int n = 0; n < nSamples; ++n)
+                pContainer->m_Samples[n] = signal(pContainer->m_strCDType, n);
+        }
+    }
+
     // The same rider's file opened as a stored file, after a monitor
     // session was saved into it.
     CMOPFL_Recall* OpenRecall()

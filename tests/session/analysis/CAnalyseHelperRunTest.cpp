@@ -159,16 +159,7 @@ protected:
     CMOPFL_Recall* RecordAndReopen(const RideSignal& signal, int nSamples)
     {
         CMOPFL_Monitor* pMonitor = OpenMonitor();
-        CMorvexObjArray live;
-        pMonitor->CollectLastSessionContainers(live, nullptr);
-        for (INT_PTR c = 0; c < live.GetSize(); ++c) {
-            auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(live[c]);
-            if (pContainer == nullptr)
-                continue;
-            pContainer->m_Samples.SetSize(nSamples);
-            for (int n = 0; n < nSamples; ++n)
-                pContainer->m_Samples[n] = signal(pContainer->m_strCDType, n);
-        }
+        FillLiveContainers(pMonitor, nSamples, signal);
         pMonitor->SetModified(TRUE, TRUE, FALSE);
         pMonitor->Save();
         m_monitor.reset();
@@ -607,16 +598,7 @@ TEST_F(AnalyseRunTest, RecallAgreesWithLive)
     SetSetting("Setup_Analysis_Type", 1);
     SetSetting("Setup_Analysis_Speed", 0);
     CMOPFL_Monitor* pMonitor = OpenMonitor();
-    CMorvexObjArray live;
-    pMonitor->CollectLastSessionContainers(live, nullptr);
-    for (INT_PTR c = 0; c < live.GetSize(); ++c) {
-        auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(live[c]);
-        if (pContainer == nullptr)
-            continue;
-        pContainer->m_Samples.SetSize(kRideSamples);
-        for (int n = 0; n < kRideSamples; ++n)
-            pContainer->m_Samples[n] = RideSample(pContainer->m_strCDType, n - n % 2);
-    }
+    FillLiveContainers(pMonitor, kRideSamples, [](const CString& key, int n) { return RideSample(key, n - n % 2); });
     Prepare(pMonitor, 255, -1, pMonitor->GetPeriodeSearchType());
     for (int nRecord = 0; nRecord < kRideSamples / 2; ++nRecord) {
         WriteSample(2 * nRecord);

@@ -81,13 +81,6 @@ public:
     }
 };
 
-class OneRider : public CMonitorPersonList {
-public:
-    int GetPersonCount() const override { return 1; }
-    CMOPFL_Person* GetPersonAt(int) const override { return pPerson; }
-    CMOPFL_Person* pPerson = nullptr;
-};
-
 // Services that press ESC when the table's progress first advances, and
 // hold the GUI thread until the watcher has seen it.
 class EscOnProgressServices : public CRecordingUiServices {
@@ -164,22 +157,8 @@ protected:
     // monitor opens it.
     CMOPFL* OpenMonitor()
     {
-        auto* pPerson = new CMOPFL_MoPerson;
-        pPerson->SetValueById(PFLPERSON_FILENAME, &m_path, FALSE);
-        OneRider rider;
-        rider.pPerson = pPerson;
-        CMonitorPersonList::Set(&rider);
         m_monitor = std::make_unique<CMOPFL_MonitorFiles>();
-        auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-        m_monitor->InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = "SDE_ZENTROVA";
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        CMonitorPersonList::Set(nullptr);
-        pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
-        return pFile;
+        return OpenMonitorFile(*m_monitor, m_path, true);
     }
     // The same rider's file saved and opened again as a stored file.
     void UseRecall()

@@ -409,16 +409,7 @@ TEST_F(AnalyseHelperTest, ARecordedRideAnalysedFromTheFileGivesEveryComputingMem
     CMorvexFileSpecialFields* pFields = pMonitor->GetSpecialFields();
     pFields->LoadFromBlob(&pRider->m_specialFieldsBytes);
     pFields->SetValue(SPECIALFIELD_CRANK_RADIUS, "170");
-    CMorvexObjArray live;
-    pMonitor->CollectLastSessionContainers(live, nullptr);
-    for (INT_PTR c = 0; c < live.GetSize(); ++c) {
-        auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(live[c]);
-        if (pContainer == nullptr)
-            continue;
-        pContainer->m_Samples.SetSize(kRideSamples);
-        for (int n = 0; n < kRideSamples; ++n)
-            pContainer->m_Samples[n] = RideSample(pContainer->m_strCDType, n);
-    }
+    FillLiveContainers(pMonitor, kRideSamples, [](const CString& key, int n) { return RideSample(key, n); });
     pMonitor->SetModified(TRUE, TRUE, FALSE);
     pMonitor->Save();
     m_monitor.reset();
