@@ -35,6 +35,17 @@ public:
     CMOPFL_Person* m_pPerson = nullptr;
 };
 
+// A new model-A file below the list, initialised and loaded.
+void InitModelAFile(CMorvexObj& list, CMOPFL* pFile)
+{
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = "SDE_ZENTROVA";
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+}
+
 } // namespace
 
 CMOPFL_Monitor* PFLDatabaseTest::OpenMonitorFile(CMOPFL_MonitorFiles& list, const CString& path, bool bWithSession)
@@ -45,12 +56,7 @@ CMOPFL_Monitor* PFLDatabaseTest::OpenMonitorFile(CMOPFL_MonitorFiles& list, cons
     rider.m_pPerson = pPerson;
     CMonitorPersonList::Set(&rider);
     auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = "SDE_ZENTROVA";
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    pFile->Load(-1);
+    InitModelAFile(list, pFile);
     CMonitorPersonList::Set(nullptr);
     if (bWithSession)
         pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, COleDateTime(2024, 3, 7, 9, 0, 0).m_dt, "Ride");
@@ -60,11 +66,6 @@ CMOPFL_Monitor* PFLDatabaseTest::OpenMonitorFile(CMOPFL_MonitorFiles& list, cons
 CMOPFL_Recall* PFLDatabaseTest::OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path)
 {
     auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, path));
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = "SDE_ZENTROVA";
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    pFile->Load(-1);
+    InitModelAFile(list, pFile);
     return pFile;
 }
