@@ -102,12 +102,15 @@ constexpr const char* kFontConfigXml = R"(<?xml version="1.0"?>
 // fontconfig's own set-up (FcInit), started ahead by PrepareTextFonts.
 struct Preparation {
     std::once_flag started;
+    std::mutex lock;
     std::thread worker;
-    ~Preparation()
+    void Join()
     {
+        std::lock_guard<std::mutex> guard(lock);
         if (worker.joinable())
             worker.join();
     }
+    ~Preparation() { Join(); }
 };
 
 Preparation& Prepared()
@@ -127,8 +130,7 @@ TextGlobals& Globals()
     static TextGlobals globals;
     static std::once_flag once;
     std::call_once(once, [] {
-        if (Prepared().worker.joinable())
-            Prepared().worker.join();
+        Prepared().Join();
         globals.config = FcConfigCreate();
         FcConfigParseAndLoadFromMemory(globals.config,
                                        reinterpret_cast<const FcChar8*>(kFontConfigXml), FcTrue);
@@ -175,7 +177,15 @@ PangoFont* Load(PangoContext* ctx, PangoFontDescription* desc, double em)
 void PrepareTextFonts()
 {
     Preparation& preparation = Prepared();
-    std::call_once(preparation.started, [&] { preparation.worker = std::thread([] { FcInit(); }); });
+    std::call_once(preparation.started, [&] {
+        std::lock_guard<std::mutex> guard(preparation.lock);
+        preparation.worker = std::thread([] { FcInit(); });
+    });
+}
+
+void WaitForTextFonts()
+{
+    Prepared().Join();
 }
 
 FcConfig* TextFontConfig()

@@ -24,8 +24,10 @@ PangoFontMap* TextFontMap();
 // Pango waits for fontconfig's set-up of the desktop's fonts before it
 // lists any font, even ours; this starts that set-up on a worker thread,
 // so a display can have it run beside its own start. The first use of the
-// font map waits for it to end.
+// font map waits for it to end. fontconfig reads the environment as it
+// starts: nothing may change the environment until WaitForTextFonts.
 void PrepareTextFonts();
+void WaitForTextFonts();
 
 // Our font options (grey antialiasing, no hinting of outlines or metrics,
 // unrounded glyph positions) on a context of our font map.

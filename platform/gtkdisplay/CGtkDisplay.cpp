@@ -710,22 +710,25 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     // Our windows show image surfaces: GDK's probe for OpenGL would only
     // load the GL drivers, tens of milliseconds and of megabytes.
     setenv("GDK_GL", "disable", 0);
-    // Beside GTK's start: the text fonts' wait for fontconfig.
-    gdi::PrepareTextFonts();
     const bool bare = StartOnBareTheme();
     // Read by GTK's start only, so it never reaches the programs we start.
     const bool noBridge = WithoutAccessibilityBus();
     if (noBridge)
         setenv("NO_AT_BRIDGE", "1", 1);
+    // Beside GTK's start: the text fonts' wait for fontconfig. The worker
+    // reads the environment, which a change on this thread could move
+    // under it: every change is made before it starts or after it ends.
+    gdi::PrepareTextFonts();
     const bool started = gtk_init_check(nullptr, nullptr);
+    // The settings read the theme when they are made.
+    if (bare && started)
+        gtk_settings_get_default();
+    if (noBridge || bare)
+        gdi::WaitForTextFonts();
     if (noBridge)
         unsetenv("NO_AT_BRIDGE");
-    if (bare) {
-        // The settings read the theme when they are made.
-        if (started)
-            gtk_settings_get_default();
+    if (bare)
         unsetenv("GTK_THEME");
-    }
     if (!started)
         return nullptr;
     GdkDisplay* display = gdk_display_get_default();

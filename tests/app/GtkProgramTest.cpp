@@ -8,6 +8,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -15,6 +16,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -101,10 +104,25 @@ protected:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, work.c_str());
+        // What the program says of itself, for a start that fails.
+        const std::string log = (m_dir / "program.log").string();
+        posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(&actions, 1, 2);
         char program[] = MORVEX_PROGRAM;
         char* argv[] = {program, nullptr};
         ASSERT_EQ(posix_spawn(&m_pid, program, &actions, nullptr, argv, environ), 0);
         posix_spawn_file_actions_destroy(&actions);
+    }
+
+    // How the program ended, and what it wrote.
+    std::string Ending(int status) const
+    {
+        std::string text = WIFEXITED(status)     ? "exit status " + std::to_string(WEXITSTATUS(status))
+                           : WIFSIGNALED(status) ? "signal " + std::to_string(WTERMSIG(status))
+                                                 : "status " + std::to_string(status);
+        std::ifstream in(m_dir / "program.log");
+        const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return text + "; it wrote:\n" + log;
     }
 
     void PressKey(KeySym key, bool bControl)
@@ -135,7 +153,10 @@ TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
         std::this_thread::sleep_for(100ms);
         frame = FindMappedWindow(x, "ZENTROVA Morvex");
         int status = 0;
-        ASSERT_NE(::waitpid(m_pid, &status, WNOHANG), m_pid) << "the program ended before its window showed";
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            FAIL() << "the program ended before its window showed: " << Ending(status);
+        }
     }
     ASSERT_NE(frame, 0u) << "no main frame on the screen";
 
@@ -166,8 +187,8 @@ TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
     int status = 0;
     ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
     m_pid = -1;
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(WIFEXITED(status)) << Ending(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Ending(status);
     const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexParametersCopy.mvb"));
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexPersonalsCopy.mvb"));
