@@ -23,6 +23,10 @@ public:
     // Replaces the frame menu unless the id is current and bForce is off.
     virtual void LoadFrameMenu(UINT nMenuId, BOOL bForce) = 0;
     virtual void ReloadContextMenus() = 0;
+    // Opens sub-menu nIndex of the working mode's context menu at a screen
+    // point (TPM_* flags); pOwner takes the command, the main frame when
+    // null. -1 shows nothing and answers -1.
+    virtual int TrackContextMenu(int nIndex, UINT nFlags, int x, int y, CWnd* pOwner) = 0;
     virtual void ShowControlBarsForState(int nDocumentKind, int nReserved1, int nViewType, int nReserved2) = 0;
     // The toolbars shown for a working-mode mask, document kind and view type.
     virtual void ShowToolbarsForState(DWORD dwModeMask, int nDocumentKind, DWORD dwViewType, DWORD dwFlags,

@@ -33,56 +33,14 @@
 
 namespace {
 
-// The main frame with a hook into its menu loops: each time a loop goes
-// idle the next step runs (a step must make the loop go on or end it). It
-// counts the captions it was told to draw inactive.
-class CSteppedMainFrame : public CMainFrame {
-public:
-    std::vector<std::function<void()>> steps;
-    std::size_t nextStep = 0;
-    int nDeactivations = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_ENTERIDLE && nextStep < steps.size())
-            steps[nextStep++]();
-        if (message == WM_NCACTIVATE && wParam == FALSE)
-            ++nDeactivations;
-        return CMainFrame::WindowProc(message, wParam, lParam);
-    }
-};
-
-class CMainFramePromptsTest : public MainFrameTest {
+class CMainFramePromptsTest : public SteppedMainFrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        m_app = std::make_unique<CWinApp>("MorvexPromptsTest");
-        MainFrameTest::SetUp();
+        SteppedMainFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_NE(g_pMPA_ParametersSet, nullptr);
-        m_pStepped = new CSteppedMainFrame;
-        ASSERT_TRUE(MakeMainFrame(m_pStepped));
-        m_app->m_pMainWnd = m_pFrame;
-        SetMode("WORKINGMODE_OFW_SCIENTIFIC");
-        m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
-        m_pFrame->SetStartupComplete(TRUE);
-        Pump();
         ASSERT_EQ(::GetActiveWindow(), m_hFrame);
-    }
-    void TearDown() override
-    {
-        MainFrameTest::TearDown();
-        m_app.reset();
-    }
-
-    void SetMode(const char* key)
-    {
-        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameter("WorkingMode", key));
-        CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, TRUE);
-        Pump();
     }
 
     CString StatusText() const { return m_pFrame->m_wndStatusBar.GetPaneText(0); }
@@ -145,9 +103,6 @@ protected:
         colours.nInactive = png.Count(strip, [&](COLORREF c) { return c == inactive; });
         return colours;
     }
-
-    std::unique_ptr<CWinApp> m_app;
-    CSteppedMainFrame* m_pStepped = nullptr;
 };
 
 }  // namespace

@@ -68,29 +68,8 @@ struct CmdState : CCmdUI {
     void SetCheck(int n) override { nCheck = n; }
 };
 
-// The ids of a menu's items in order: 0 a separator, -1 a pop-up.
-std::vector<int> ItemIds(HMENU hMenu)
-{
-    std::vector<int> ids;
-    const int n = ::GetMenuItemCount(hMenu);
-    for (int i = 0; i < n; ++i) {
-        if (::GetSubMenu(hMenu, i) != nullptr)
-            ids.push_back(-1);
-        else
-            ids.push_back(static_cast<int>(::GetMenuItemID(hMenu, i)));
-    }
-    return ids;
-}
-
-// Sub-menu n of a menu resource, as the resource has it.
-std::vector<int> ResourceSubMenuIds(UINT nMenuId, int n)
-{
-    CMenu menu;
-    if (!menu.LoadMenu(nMenuId))
-        return {};
-    CMenu* pSub = menu.GetSubMenu(n);
-    return pSub != nullptr ? ItemIds(pSub->GetSafeHmenu()) : std::vector<int>{};
-}
+using shelltest::ItemIds;
+using shelltest::ResourceSubMenuIds;
 
 std::vector<int> ResourceBarIds(UINT nMenuId)
 {
@@ -120,42 +99,8 @@ protected:
     }
 };
 
-// The main frame as the application's main window, shown maximised in the
-// scientific mode after a completed start-up.
-class CMainFrameTest : public MainFrameTest {
+class CMainFrameTest : public ShownMainFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        // The application first: it installs the window boxes, which the
-        // fixture then replaces by recorded ones.
-        m_app = std::make_unique<CWinApp>("MorvexFrameTest");
-        MainFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_NE(g_pMPA_ParametersSet, nullptr);
-        ASSERT_TRUE(MakeMainFrame(NewFrame()));
-        m_app->m_pMainWnd = m_pFrame;
-        SetMode("WORKINGMODE_OFW_SCIENTIFIC");
-        m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
-        m_pFrame->SetStartupComplete(TRUE);
-        Pump();
-    }
-
-    void TearDown() override
-    {
-        MainFrameTest::TearDown();
-        m_app.reset();
-    }
-
-    virtual CMainFrame* NewFrame() { return new CMainFrame; }
-
-    void SetMode(const char* key)
-    {
-        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameter("WorkingMode", key));
-        CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, TRUE);
-    }
-
     void Command(UINT nId)
     {
         ::SendMessage(m_hFrame, WM_COMMAND, nId, 0);
@@ -223,8 +168,6 @@ protected:
         pDocument->m_pObjectTree = nullptr;
         delete pDocument;
     }
-
-    std::unique_ptr<CWinApp> m_app;
 };
 
 TEST_F(CMainFrameTest, CreationInstallsTheFrameAndBuildsItsBars)

@@ -4,14 +4,19 @@
 // InitInstance makes it over the staged installation.
 
 #include "app/CMainFrame.h"
+#include "config/CMOMVX_WorkingModes.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
 #include "model/BroadcastUpdate.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CFrameWnd.h"
+#include "platform/afx/CMenu.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/base/UiServices.h"
 #include "platform/devices/DeviceNotification.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
@@ -21,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +63,30 @@ inline std::string ScreenshotPath(const std::string& folder, const char* file)
     return (dir / file).string();
 }
 
+// The ids of a menu's items in order: 0 a separator, -1 a pop-up.
+inline std::vector<int> ItemIds(HMENU hMenu)
+{
+    std::vector<int> ids;
+    const int n = ::GetMenuItemCount(hMenu);
+    for (int i = 0; i < n; ++i) {
+        if (::GetSubMenu(hMenu, i) != nullptr)
+            ids.push_back(-1);
+        else
+            ids.push_back(static_cast<int>(::GetMenuItemID(hMenu, i)));
+    }
+    return ids;
+}
+
+// Sub-menu n of a menu resource, as the resource has it.
+inline std::vector<int> ResourceSubMenuIds(UINT nMenuId, int n)
+{
+    CMenu menu;
+    if (!menu.LoadMenu(nMenuId))
+        return {};
+    CMenu* pSub = menu.GetSubMenu(n);
+    return pSub != nullptr ? ItemIds(pSub->GetSafeHmenu()) : std::vector<int>{};
+}
+
 // Input, clock and working mode are the process's: each test starts them
 // fresh and hands them back, with no window or temporary CWnd left over.
 class WindowState {
@@ -83,6 +113,26 @@ private:
 };
 
 }  // namespace shelltest
+
+// The main frame with a hook into its menu loops: each time a loop goes
+// idle the next step runs (a step must make the loop go on or end it). It
+// counts the captions it was told to draw inactive.
+class CSteppedMainFrame : public CMainFrame {
+public:
+    std::vector<std::function<void()>> steps;
+    std::size_t nextStep = 0;
+    int nDeactivations = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_ENTERIDLE && nextStep < steps.size())
+            steps[nextStep++]();
+        if (message == WM_NCACTIVATE && wParam == FALSE)
+            ++nDeactivations;
+        return CMainFrame::WindowProc(message, wParam, lParam);
+    }
+};
 
 // Hears the broadcast as an open program dialog does: the codes, and the
 // first two values (a device travels in the second).
@@ -199,4 +249,56 @@ protected:
 
 private:
     shelltest::WindowState m_state;
+};
+
+// The main frame as the application's main window, shown maximised after
+// a completed start-up in the working mode m_pszStartMode names.
+class ShownMainFrameTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        // The application first: it installs the window boxes, which the
+        // fixture then replaces by recorded ones.
+        m_app = std::make_unique<CWinApp>("MorvexFrameTest");
+        MainFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_NE(g_pMPA_ParametersSet, nullptr);
+        ASSERT_TRUE(MakeMainFrame(NewFrame()));
+        m_app->m_pMainWnd = m_pFrame;
+        SetMode(m_pszStartMode);
+        m_pFrame->ShowWindow(SW_SHOWMAXIMIZED);
+        m_pFrame->SetStartupComplete(TRUE);
+        Pump();
+    }
+    void TearDown() override
+    {
+        MainFrameTest::TearDown();
+        m_app.reset();
+    }
+
+    virtual CMainFrame* NewFrame() { return new CMainFrame; }
+
+    void SetMode(const char* key)
+    {
+        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameter("WorkingMode", key));
+        CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, TRUE);
+        Pump();
+    }
+
+    const char* m_pszStartMode = "WORKINGMODE_OFW_SCIENTIFIC";
+    std::unique_ptr<CWinApp> m_app;
+};
+
+// The same with its menu loops stepped.
+class SteppedMainFrameTest : public ShownMainFrameTest {
+protected:
+    CMainFrame* NewFrame() override
+    {
+        m_pStepped = new CSteppedMainFrame;
+        return m_pStepped;
+    }
+
+    CSteppedMainFrame* m_pStepped = nullptr;
 };

@@ -29,6 +29,7 @@ public:
     int GetChildFrameCount() const override { return 0; }
     void LoadFrameMenu(UINT, BOOL) override {}
     void ReloadContextMenus() override {}
+    int TrackContextMenu(int, UINT, int, int, CWnd*) override { return -1; }
     void ShowControlBarsForState(int, int, int, int) override {}
     void ShowToolbarsForState(DWORD, int, DWORD, DWORD, CWnd*, BOOL, int) override {}
     BOOL IsFullScreen() const override { return FALSE; }

@@ -25,6 +25,11 @@ public:
         calls.push_back("menu " + std::to_string(nMenuId) + (bForce ? " forced" : ""));
     }
     void ReloadContextMenus() override { calls.push_back("context menus"); }
+    int TrackContextMenu(int nIndex, UINT, int, int, CWnd*) override
+    {
+        calls.push_back("context menu " + std::to_string(nIndex));
+        return 0;
+    }
     void ShowControlBarsForState(int, int, int, int) override {}
     void ShowToolbarsForState(DWORD dwModeMask, int nDocumentKind, DWORD dwViewType, DWORD dwFlags,
                               CWnd* pChildFrame, BOOL bShow, int nFurther) override

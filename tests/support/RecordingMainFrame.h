@@ -14,6 +14,13 @@ public:
         int nCode;
         INT_PTR nValues[5];
     };
+    struct ContextMenu {
+        int nIndex;
+        UINT nFlags;
+        int x;   // screen coordinates
+        int y;
+        CWnd* pOwner;
+    };
 
     CRecordingMainFrame()
     {
@@ -34,6 +41,12 @@ public:
     int GetChildFrameCount() const override { return childFrames; }
     void LoadFrameMenu(UINT nMenuId, BOOL) override { menus.push_back(nMenuId); }
     void ReloadContextMenus() override { ++contextMenuReloads; }
+    // Nothing is chosen from the menus it is asked to open.
+    int TrackContextMenu(int nIndex, UINT nFlags, int x, int y, CWnd* pOwner) override
+    {
+        contextMenus.push_back({nIndex, nFlags, x, y, pOwner});
+        return 0;
+    }
     void ShowControlBarsForState(int, int, int, int) override {}
     void ShowToolbarsForState(DWORD, int, DWORD, DWORD, CWnd*, BOOL, int) override {}
     BOOL IsFullScreen() const override { return fullScreen; }
@@ -61,6 +74,7 @@ public:
     std::vector<HTREEITEM> deletedItems;
     std::vector<UINT> menus;
     std::vector<Broadcast> broadcasts;
+    std::vector<ContextMenu> contextMenus;
 
 private:
     CMainFrameAccess* m_pPrevious = nullptr;
