@@ -4,6 +4,7 @@
 // toolbars of the new state and hides the rest. A toolbar's visible flag
 // is the user's wish and changes only through ShowToolbar.
 
+#include "controls/windows/CMorvexToolbarCtrl.h"
 #include "platform/afx/CToolBar.h"
 #include "platform/base/CString.h"
 
@@ -13,7 +14,7 @@
 class CFrameWnd;
 
 struct CMorvexToolbar {
-    CTrueColorToolBar toolbar;
+    CMorvexToolbarCtrl toolbar{0};
     CString strName;          // the caption while it floats
     DWORD dwKindMask = 0;     // 1: the main state without a document
     DWORD dwKindMask2 = 0;

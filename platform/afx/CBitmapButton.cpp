@@ -63,19 +63,23 @@ void CBitmapButton::SizeToContent()
     SetWindowPos(nullptr, -1, -1, bm.bmWidth, bm.bmHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+CBitmap* CBitmapButton::BitmapForState(UINT itemState)
+{
+    // Pressed wins over focused, focused over disabled, as the states rank.
+    if ((itemState & ODS_SELECTED) != 0 && m_bitmapSel.GetSafeHandle() != nullptr)
+        return &m_bitmapSel;
+    if ((itemState & ODS_FOCUS) != 0 && m_bitmapFocus.GetSafeHandle() != nullptr)
+        return &m_bitmapFocus;
+    if ((itemState & ODS_DISABLED) != 0 && m_bitmapDisabled.GetSafeHandle() != nullptr)
+        return &m_bitmapDisabled;
+    return &m_bitmap;
+}
+
 void CBitmapButton::DrawItem(LPDRAWITEMSTRUCT lpDIS)
 {
     if (lpDIS == nullptr || m_bitmap.GetSafeHandle() == nullptr)
         return;
-    // Pressed wins over focused, focused over disabled, as the states rank.
-    CBitmap* pBitmap = &m_bitmap;
-    const UINT state = lpDIS->itemState;
-    if ((state & ODS_SELECTED) != 0 && m_bitmapSel.GetSafeHandle() != nullptr)
-        pBitmap = &m_bitmapSel;
-    else if ((state & ODS_FOCUS) != 0 && m_bitmapFocus.GetSafeHandle() != nullptr)
-        pBitmap = &m_bitmapFocus;
-    else if ((state & ODS_DISABLED) != 0 && m_bitmapDisabled.GetSafeHandle() != nullptr)
-        pBitmap = &m_bitmapDisabled;
+    CBitmap* pBitmap = BitmapForState(lpDIS->itemState);
 
     CDC* pDC = CDC::FromHandle(lpDIS->hDC);
     CDC memDC;

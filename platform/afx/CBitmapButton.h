@@ -27,6 +27,11 @@ public:
     CBitmap m_bitmapFocus;
     CBitmap m_bitmapDisabled;
 
+protected:
+    // The image of an owner-draw state: pressed before focused before
+    // disabled, each only when loaded; else the up image.
+    CBitmap* BitmapForState(UINT itemState);
+
 private:
     void DeleteBitmaps();
 };

@@ -9,6 +9,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "tests/support/ClipboardText.h"
 #include "tests/support/HeadlessControlsTest.h"
 
 #include <cairo.h>
@@ -64,29 +65,8 @@ POINT ScreenAt(HWND edit, std::size_t pos, int dx = 0)
     return p;
 }
 
-void PutClipboard(const char* text)
-{
-    ASSERT_TRUE(OpenClipboard(nullptr));
-    EmptyClipboard();
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, std::strlen(text) + 1);
-    std::memcpy(GlobalLock(h), text, std::strlen(text) + 1);
-    GlobalUnlock(h);
-    SetClipboardData(CF_TEXT, h);
-    CloseClipboard();
-}
-
-std::string ClipboardText()
-{
-    std::string s;
-    if (!OpenClipboard(nullptr))
-        return s;
-    if (HANDLE h = GetClipboardData(CF_TEXT)) {
-        s = static_cast<const char*>(GlobalLock(h));
-        GlobalUnlock(h);
-    }
-    CloseClipboard();
-    return s;
-}
+using testsupport::ClipboardText;
+using testsupport::PutClipboardText;
 
 int Count(UINT code)
 {
@@ -160,7 +140,7 @@ TEST_F(EditTest, TypingStopsAtTheLimitWithMaxTextAndNeverSplitsACharacter)
     EXPECT_EQ(Text(edit), "a\xC3\xA9");
     // A pasted run is cut at a character boundary.
     SendMessage(edit, EM_SETSEL, 0, -1);
-    PutClipboard("x\xE2\x82\xAC\xE2\x82\xAC");
+    PutClipboardText("x\xE2\x82\xAC\xE2\x82\xAC");
     SendMessage(edit, WM_PASTE, 0, 0);
     EXPECT_EQ(Text(edit), "x\xE2\x82\xAC");
 
@@ -263,19 +243,19 @@ TEST_F(EditTest, ClipboardCutCopyPasteByKeysAndMessages)
     EXPECT_EQ(Text(edit), " textthis");
 
     // One line takes a pasted text up to its first break.
-    PutClipboard("first\r\nsecond");
+    PutClipboardText("first\r\nsecond");
     SendMessage(edit, EM_SETSEL, 0, -1);
     SendMessage(edit, WM_PASTE, 0, 0);
     EXPECT_EQ(Text(edit), "first");
     // Several lines turn bare line feeds into breaks of their own.
     HWND multi = Edit(ES_MULTILINE | ES_WANTRETURN, "", 102, RECT{10, 50, 210, 120});
-    PutClipboard("a\nb\r\nc");
+    PutClipboardText("a\nb\r\nc");
     SendMessage(multi, WM_PASTE, 0, 0);
     EXPECT_EQ(Text(multi), "a\r\nb\r\nc");
 
     // A password never leaves; a read-only field copies but keeps its text.
     HWND secret = Edit(ES_PASSWORD, "hidden", 103, RECT{10, 130, 210, 153});
-    PutClipboard("before");
+    PutClipboardText("before");
     SendMessage(secret, EM_SETSEL, 0, -1);
     SendMessage(secret, WM_COPY, 0, 0);
     SendMessage(secret, WM_CUT, 0, 0);

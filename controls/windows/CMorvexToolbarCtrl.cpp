@@ -1,0 +1,3 @@
+#include "controls/windows/CMorvexToolbarCtrl.h"
+
+IMPLEMENT_DYNAMIC(CMorvexToolbarCtrl, CTrueColorToolBar)
