@@ -193,6 +193,11 @@ std::function<void()> SetErrorsDialogPresenter(std::function<void()> presenter)
     return previous;
 }
 
+BOOL HasErrorsDialogPresenter()
+{
+    return ErrorsDialogPresenter() ? TRUE : FALSE;
+}
+
 CCollectedErrors::CCollectedErrors() = default;
 CCollectedErrors::~CCollectedErrors() = default;
 

@@ -110,6 +110,9 @@ void ShowErrorsDialog();
 // Installs the errors dialog (an empty function removes it) and returns the
 // previous one.
 std::function<void()> SetErrorsDialogPresenter(std::function<void()> presenter);
+// TRUE while an errors dialog is installed; callers that must show their
+// findings either way fall back to a box of their own without one.
+BOOL HasErrorsDialogPresenter();
 
 // Gathers the findings of several file checks: each check empties the
 // global list first, so an import that checks file after file would keep

@@ -157,3 +157,23 @@ TEST_F(DatabaseCheckTest, CollectedErrorsKeepEveryFilesFindings)
     EXPECT_EQ(records[0].nSourceID, 8000);
     EXPECT_EQ(records[1], (ErrorRecord{8405, 1002, "second file", ""}));
 }
+
+TEST_F(DatabaseCheckTest, TheErrorsDialogShowsFindingsOnlyAndOnlyWhileInstalled)
+{
+    EXPECT_TRUE(HasErrorsDialogPresenter());
+    ShowErrorsDialog();
+    EXPECT_TRUE(m_dialogs.empty());
+    g_pMOMVX_Errors->AddError(8405, 1002, "warning", "");
+    ShowErrorsDialog();
+    EXPECT_EQ(m_dialogs.size(), 1u);
+
+    const std::function<void()> installed = SetErrorsDialogPresenter({});
+    EXPECT_FALSE(HasErrorsDialogPresenter());
+    g_pMOMVX_Errors->AddError(8405, 1002, "warning", "");
+    ShowErrorsDialog();
+    // Nobody showed them: the records stay for the caller.
+    EXPECT_EQ(Records().size(), 1u);
+    SetErrorsDialogPresenter(installed);
+    EXPECT_TRUE(HasErrorsDialogPresenter());
+    EXPECT_EQ(m_dialogs.size(), 1u);
+}
