@@ -20,12 +20,14 @@ enum : UINT { IDC_VALUE = 61, IDC_PLAIN = 62, IDC_OTHER = 63 };
 class CEditorDialog : public CDialog {
 public:
     CMyEdit value;
+    CEdit plain;
 
 protected:
     BOOL OnInitDialog() override
     {
         CDialog::OnInitDialog();
         value.SubclassDlgItem(IDC_VALUE, this);
+        plain.SubclassDlgItem(IDC_PLAIN, this);
         return TRUE;
     }
     afx_msg void OnValueChange() { value.SaveSelection(); }
@@ -63,8 +65,8 @@ TEST_F(MyEditTest, TabbingAwayAndBackRestoresTheSavedSelection)
     ASSERT_TRUE(dlg.CreateIndirect(EditorTemplate()));
     dlg.SetActiveWindow();
     Pump();
-    auto* plain = static_cast<CEdit*>(dlg.GetDlgItem(IDC_PLAIN));
-    ASSERT_NE(plain, nullptr);
+    CEdit* plain = &dlg.plain;
+    ASSERT_NE(plain->GetSafeHwnd(), nullptr);
 
     struct Case {
         const char* what;
