@@ -7,3 +7,9 @@ int CMPA_XYplotSet::GetLastId()
     MoveLast();
     return static_cast<int>(m_ID);
 }
+
+int CMPA_XYplotSet::OpenDefinitions(LPCTSTR lpszSubDeviceType, int nGroup)
+{
+    return OpenSql("SELECT * FROM [XYPLOT] WHERE (SUBDEVICETYPE = ?1 AND [GROUP] = ?2) ORDER BY ID",
+                   {COleVariant(lpszSubDeviceType), COleVariant(static_cast<LONG>(nGroup))});
+}

@@ -10,4 +10,7 @@ public:
 
     // The highest ID in use; 0 for an empty table or a failed query.
     int GetLastId();
+    // The plots of one sub-device type and person group, by ID; the row
+    // count, or -1 after a reported database error.
+    int OpenDefinitions(LPCTSTR lpszSubDeviceType, int nGroup);
 };

@@ -333,3 +333,10 @@
 #define IDS_CTRL_COMBOLIST              13142
 #define IDS_CTRL_GRIDCOLORPICKER        13143
 #define IDS_CTRL_GCLIST                 13144
+
+// Pictures of the XY-plot layout types (the plot editor's type list).
+#define IDB_XYPLOT_TYPE_1X1             7124
+#define IDB_XYPLOT_TYPE_1X2             7125
+#define IDB_XYPLOT_TYPE_2X1             7126
+#define IDB_XYPLOT_TYPE_2X2             7127
+#define IDB_XYPLOT_TYPE_3D              7128

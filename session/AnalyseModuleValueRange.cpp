@@ -38,6 +38,17 @@ double RoundMinimumDown(double dMinimum)
 
 } // namespace
 
+void RoundRangeOutward(double& dMaximum, double& dMinimum)
+{
+    if (!std::isfinite(dMaximum) || !std::isfinite(dMinimum)) {
+        dMaximum = 0.0;
+        dMinimum = 0.0;
+        return;
+    }
+    dMaximum = RoundMaximumUp(dMaximum);
+    dMinimum = RoundMinimumDown(dMinimum);
+}
+
 void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMaximum, double& dMinimum)
 {
     if (pModule == nullptr)
@@ -63,8 +74,9 @@ void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMa
             dMinimum = 0.0;
             return;
         }
-        dMaximum = RoundMaximumUp(dMax);
-        dMinimum = RoundMinimumDown(dMin);
+        dMaximum = dMax;
+        dMinimum = dMin;
+        RoundRangeOutward(dMaximum, dMinimum);
     } else if (nKind == 2) {
         const CMOMVX_Zones* pZones = pModule->GetZones();
         dMaximum = pZones != nullptr ? pZones->GetMaxX() : 0.0;

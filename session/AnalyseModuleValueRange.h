@@ -16,8 +16,13 @@ public:
     virtual void SerializeDefinition(CArchive& ar) = 0;
 };
 
-// Kind 1: the range of the module's values, rounded outward to a tenth
-// inside (-1, 1) and to a whole beyond; 0 and 0 without a finite value.
+// Rounds an automatic axis range outward: to a tenth inside (-1, 1), to a
+// whole beyond; 0 stays 0. A bound that is not finite makes both 0. The
+// minimum is not checked against the maximum.
+void RoundRangeOutward(double& dMaximum, double& dMinimum);
+
+// Kind 1: the range of the module's values, rounded outward
+// (RoundRangeOutward); 0 and 0 without a finite value.
 // Kind 2: the bounds of the module's zone list, 0 and 0 without zones.
 // Any other kind leaves both outputs as they are.
 void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMaximum, double& dMinimum);

@@ -1,6 +1,7 @@
 #include "tools/icongen/IconCatalogue.h"
 
 #include "tools/icongen/IconImage.h"
+#include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
 #include <fstream>
@@ -200,6 +201,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
         writer.Bitmap(picture.bitmap, "picture" + std::to_string(picture.bitmap), image);
     }
     writer.Bitmap(kAboutBackground, "about", AboutBackground());
+
+    // The XY-plot layout types of the plot editor.
+    for (const NamedImage& picture : XYplotTypePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
