@@ -506,12 +506,19 @@ void StrokeFigures(DeviceContext& dc, cairo_t* cr, const std::vector<Figure>& fi
             AddFigurePath(c, f, thin);
     };
     if (dashed && dc.bkMode == OPAQUE) {
-        // The gaps show the background colour.
+        // The gaps show the background colour. Only the gaps: under XOR a
+        // pixel that took both colours would come out as neither. The
+        // pattern turned by one segment strokes exactly the gaps.
         const int count = cairo_get_dash_count(cr);
         std::vector<double> dashes(static_cast<std::size_t>(count));
         double offset = 0;
         cairo_get_dash(cr, dashes.data(), &offset);
-        cairo_set_dash(cr, nullptr, 0, 0);
+        std::vector<double> gaps(dashes.begin() + 1, dashes.end());
+        gaps.push_back(dashes.front());
+        double period = 0;
+        for (double d : dashes)
+            period += d;
+        cairo_set_dash(cr, gaps.data(), count, std::fmod(offset + period - dashes.front(), period));
         Paint(dc, cr, build, true, Source(dc.bkColor));
         cairo_set_dash(cr, dashes.data(), count, offset);
     }

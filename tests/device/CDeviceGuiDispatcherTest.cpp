@@ -11,6 +11,7 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexPersonSpecialFields.h"
+#include "tests/support/BroadcastRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -33,29 +34,7 @@ public:
     std::function<void()> whileUp;
 };
 
-struct BroadcastCall {
-    int nCode;
-    INT_PTR values[5];
-};
-
-class CRecordingReceiver : public CBroadcastReceiver {
-public:
-    void OnBroadcast(int nCode, INT_PTR n1, INT_PTR n2, INT_PTR n3, INT_PTR n4, INT_PTR n5) override
-    {
-        calls.push_back({nCode, {n1, n2, n3, n4, n5}});
-    }
-    std::vector<BroadcastCall> calls;
-};
-
-// A child frame with one bar of its own group masks.
-class CBarFrame : public CBroadcastFrame {
-public:
-    BOOL HasPageViews() const override { return FALSE; }
-    void CollectPageViews(std::vector<CBroadcastReceiver*>&) override {}
-    void CollectBars(std::vector<Bar>& bars) override { bars.push_back({&bar, 4, 8}); }
-    void RecalcLayout(BOOL) override {}
-    CRecordingReceiver bar;
-};
+using testsupport::CRecordingReceiver;
 
 // The analysis-module collection of a person, counting its refreshes.
 class CCountingModules : public CMOAnalyseModules {
@@ -172,7 +151,7 @@ TEST_F(CDeviceGuiDispatcherTest, AFlagOfAClosedCommunicationIsLeftAlone)
 
 TEST_F(CDeviceGuiDispatcherTest, TheBroadcastCarriesTheCodeAndThePersonToEveryBar)
 {
-    CBarFrame frame;
+    testsupport::CRecordingBarFrame frame;
     AddBroadcastFrame(&frame);
     SetActiveBroadcastFrame(&frame);
     CModelAPerson person;

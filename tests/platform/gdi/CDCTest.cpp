@@ -148,6 +148,31 @@ TEST(CDCLines, DottedPenFillsGapsOnlyWhenOpaque)
     }
 }
 
+TEST(CDCLines, XorDashesKeepThePictureAndOpaqueGapsInvertIt)
+{
+    // Black XOR leaves a pixel as it is, the white background inverts it:
+    // each pixel of the line takes one of the two, and twice gives it back.
+    Canvas canvas(24, 3, kGreen);
+    const std::vector<COLORREF> before = canvas.Pixels();
+    CPen dashDot(PS_DASHDOT, 0, kBlack);
+    CPen* old = canvas.dc.SelectObject(&dashDot);
+    canvas.dc.SetBkColor(kWhite);   // FillSolidRect left it green
+    canvas.dc.SetROP2(R2_XORPEN);
+    auto draw = [&] {
+        canvas.dc.MoveTo(0, 1);
+        canvas.dc.LineTo(24, 1);
+    };
+    draw();
+    std::string row;
+    for (int x = 0; x < 24; ++x)
+        row += canvas.At(x, 1) == kGreen ? 'g' : canvas.At(x, 1) == RGB(255, 0, 255) ? 'm' : '?';
+    EXPECT_EQ(row, "gggggggggmmmmmmgggmmmmmm");
+    EXPECT_EQ(canvas.Picture()[0], std::string(24, 'g'));
+    draw();
+    EXPECT_EQ(canvas.Pixels(), before);
+    canvas.dc.SelectObject(old);
+}
+
 TEST(CDCLines, WidePenIsCentredOnTheLine)
 {
     Canvas canvas(14, 10);
