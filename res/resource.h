@@ -176,6 +176,10 @@
 // Images
 #define IDR_LOGO_PNG                    2375
 
+// Parameter-graph types: the pictures of the graph editor's type list
+#define IDB_AMGRAPH_TYPE_LINE           7129
+#define IDB_AMGRAPH_TYPE_BAR            7130
+
 // The application shell
 #define IDR_MAINFRAME                   3700
 #define IDR_MAIN_STANDARD               3906
