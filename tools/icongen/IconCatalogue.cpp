@@ -113,6 +113,12 @@ public:
         m_script << id << " ICON \"images/" << name << ".ico\"\n";
     }
 
+    void Cursor(unsigned id, const std::string& name, const Image& image, Rgb transparent, int hotX, int hotY)
+    {
+        image.WriteCur(m_outDir / "images" / (name + ".cur"), transparent, hotX, hotY);
+        m_script << id << " CURSOR \"images/" << name << ".cur\"\n";
+    }
+
     void Finish() const
     {
         std::ofstream file(m_outDir / kImagesScriptName, std::ios::trunc);
@@ -158,6 +164,58 @@ Image AboutBackground()
     image.Text(20, 95, 290, 40, "MORVEX", 4, kInk);
     image.Text(0, 180, 330, 20, "ZENTROVA LTD", 2, Lighter(navy));
     return image;
+}
+
+// --- Cursors ---------------------------------------------------------------------
+
+// Over an interval edge (and a cross-hair cursor's vertical line): a
+// vertical line with arrows to both sides, black edged in white.
+constexpr unsigned kIntervalEdgeCursor = 3601;
+constexpr Rgb kCursorKey{255, 0, 255};
+
+Image IntervalEdgeCursor()
+{
+    constexpr int kSize = 32;
+    constexpr int kHot = 15;
+    std::vector<bool> ink(kSize * kSize, false);
+    auto mark = [&](int x, int y) { ink[static_cast<std::size_t>(y * kSize + x)] = true; };
+    for (int y = 4; y <= 27; ++y) {
+        mark(kHot, y);
+        mark(kHot + 1, y);
+    }
+    for (int x = 4; x <= 27; ++x)
+        mark(x, kHot);
+    for (int d = 1; d <= 4; ++d) {
+        for (int y = kHot - d; y <= kHot + d; ++y) {
+            mark(4 + d - 1, y);
+            mark(27 - d + 1, y);
+        }
+    }
+    Image image(kSize, kSize, kCursorKey);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            if (ink[static_cast<std::size_t>(y * kSize + x)]) {
+                image.Set(x, y, Rgb{0, 0, 0});
+                continue;
+            }
+            bool edge = false;
+            for (int dy = -1; dy <= 1 && !edge; ++dy)
+                for (int dx = -1; dx <= 1 && !edge; ++dx) {
+                    const int nx = x + dx;
+                    const int ny = y + dy;
+                    edge = nx >= 0 && ny >= 0 && nx < kSize && ny < kSize &&
+                           ink[static_cast<std::size_t>(ny * kSize + nx)];
+                }
+            if (edge)
+                image.Set(x, y, Rgb{255, 255, 255});
+        }
+    }
+    return image;
+}
+
+void WriteCursors(Writer& writer)
+{
+    writer.Cursor(kIntervalEdgeCursor, "intervaledge", IntervalEdgeCursor(), kCursorKey, 15, 15);
 }
 
 }  // namespace
@@ -210,6 +268,7 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
     icon.Text(1, 1, 30, 30, "M", 3, kInk);
     writer.Icon(kMainIcon, "morvex", icon, kWhite);
+    WriteCursors(writer);
 
     writer.Finish();
 }

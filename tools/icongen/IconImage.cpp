@@ -181,19 +181,32 @@ void Image::WriteBmp(const std::filesystem::path& path) const
 
 void Image::WriteIco(const std::filesystem::path& path, Rgb transparent) const
 {
+    WriteIconFile(path, transparent, 1, 1, 32);
+}
+
+void Image::WriteCur(const std::filesystem::path& path, Rgb transparent, int hotX, int hotY) const
+{
+    WriteIconFile(path, transparent, 2, static_cast<unsigned>(hotX), static_cast<unsigned>(hotY));
+}
+
+// Icons and cursors share the file: a cursor's entry holds its hot spot
+// where an icon's holds planes and bit depth.
+void Image::WriteIconFile(const std::filesystem::path& path, Rgb transparent, unsigned type, unsigned entryWord1,
+                          unsigned entryWord2) const
+{
     const int maskStride = ((m_width + 31) / 32) * 4;
     const auto xorSize = static_cast<std::uint32_t>(m_width * m_height * 4);
     const auto andSize = static_cast<std::uint32_t>(maskStride * m_height);
     std::vector<std::uint8_t> out;
     Put16(out, 0);
-    Put16(out, 1);  // icon
+    Put16(out, type);
     Put16(out, 1);  // one image
     out.push_back(static_cast<std::uint8_t>(m_width & 0xFF));
     out.push_back(static_cast<std::uint8_t>(m_height & 0xFF));
     out.push_back(0);
     out.push_back(0);
-    Put16(out, 1);
-    Put16(out, 32);
+    Put16(out, entryWord1);
+    Put16(out, entryWord2);
     Put32(out, 40 + xorSize + andSize);
     Put32(out, 6 + 16);
     // The image's header counts the colour and mask rows together.

@@ -38,8 +38,13 @@ public:
     void WriteBmp(const std::filesystem::path& path) const;
     // One 32-bit image in an .ico file; `transparent` pixels get alpha 0.
     void WriteIco(const std::filesystem::path& path, Rgb transparent) const;
+    // The same image as a .cur file with its hot spot.
+    void WriteCur(const std::filesystem::path& path, Rgb transparent, int hotX, int hotY) const;
 
 private:
+    void WriteIconFile(const std::filesystem::path& path, Rgb transparent, unsigned type, unsigned entryWord1,
+                       unsigned entryWord2) const;
+
     int m_width;
     int m_height;
     std::vector<Rgb> m_pixels;
