@@ -113,7 +113,11 @@ bool ParseGradient(std::string_view text, CColorGradient& gradient)
         if (colon == std::string_view::npos || !ParseNumber(words[i].substr(0, colon), fPosition) ||
             !ParseArgb(words[i].substr(colon + 1), nColor) || fPosition < 0.0f || fPosition > 1.0f)
             return false;
-        gradient.AddStop(fPosition, static_cast<DWORD>(nColor));
+        // The text writes ARGB like every colour; a gradient keeps its
+        // stops in COLORREF order with alpha on top.
+        const DWORD argb = static_cast<DWORD>(nColor);
+        const DWORD colorref = (argb & 0xFF00FF00u) | ((argb >> 16) & 0xFFu) | ((argb & 0xFFu) << 16);
+        gradient.AddStop(fPosition, colorref);
     }
     return true;
 }

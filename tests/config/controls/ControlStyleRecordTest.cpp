@@ -51,7 +51,7 @@ constexpr int kRadius = 0, kValue2 = 1, kTextColor = 2, kBackground = 3, kFont =
 // The stored form of the defaults, written down once by hand.
 const char* const kGoldenDefaults =
     "5354594C010070000000C800000050000000060000000000003F33291FFF0300000000000000000000000200000000000000FFFFFFFF0000"
-    "803FF2EDE9FFF5FFFFFF0000000000000000000000009001000000000001000005005461686F6D6100000000000000000000000000000000"
+    "803FE9EDF2FFF5FFFFFF0000000000000000000000009001000000000001000005005461686F6D6100000000000000000000000000000000"
     "00000000000000000000";
 
 std::string Hex(const CByteArray& bytes)
@@ -104,7 +104,8 @@ TEST(StyleRecordText, ParsesEveryKindInRecordOrder)
     EXPECT_EQ(std::get<float>(values[kValue2]), 0.5f);
     const auto& gradient = std::get<CColorGradient>(values[kBackground]);
     ASSERT_EQ(gradient.GetStopCount(), 2);
-    EXPECT_EQ(gradient.GetStopColor(1), 0xFFE9EDF2u);
+    // Written ARGB, kept in COLORREF order with alpha on top.
+    EXPECT_EQ(gradient.GetStopColor(1), 0xFFF2EDE9u);
     EXPECT_STREQ(std::get<LOGFONT>(values[kFont]).lfFaceName, "Tahoma");
     EXPECT_EQ(std::get<LOGFONT>(values[kFont]).lfHeight, -11);
 }
