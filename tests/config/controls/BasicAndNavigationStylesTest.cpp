@@ -1,0 +1,222 @@
+// The records of the basic and the navigation controls' styles: what a
+// clone carries, what the parameters database keeps, and the order facts
+// the controls rely on.
+
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/controls/CMOMVX_Controls.h"
+#include "config/controls/ControlStyleRecord.h"
+#include "db/CMOTables.h"
+#include "model/CBMemFile.h"
+#include "model/CMOID.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/ControlTypeList.h"
+#include "tests/db/SystemDatabasesFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace {
+
+struct StyleClass {
+    const char* name;
+    int typeId;
+    int values;      // after the base values, gradients and fonts included
+    int gradients;
+    int fonts;
+};
+
+const StyleClass kClasses[] = {
+    {"CMOMVX_ControlStyleAnimMenu", 2121, 77, 20, 2},    {"CMOMVX_ControlStyleAnimToolbar", 2122, 29, 2, 0},
+    {"CMOMVX_ControlStyleAutohideBar", 2123, 28, 8, 0},  {"CMOMVX_ControlStyleButton", 2125, 34, 12, 1},
+    {"CMOMVX_ControlStyleCheckBox", 2127, 39, 12, 1},    {"CMOMVX_ControlStyleColorEdit", 2129, 66, 29, 1},
+    {"CMOMVX_ControlStyleColorPicker", 2130, 34, 14, 1}, {"CMOMVX_ControlStyleComboBox", 2131, 76, 24, 2},
+    {"CMOMVX_ControlStyleEdit", 2135, 22, 4, 1},         {"CMOMVX_ControlStyleList", 2139, 37, 8, 2},
+    {"CMOMVX_ControlStyleMenu", 2140, 50, 8, 3},         {"CMOMVX_ControlStylePanel", 2141, 7, 2, 0},
+    {"CMOMVX_ControlStyleRadioToolbar", 2147, 37, 8, 0}, {"CMOMVX_ControlStyleScrollbar", 2150, 14, 4, 0},
+    {"CMOMVX_ControlStyleSplitter", 2153, 11, 2, 0},     {"CMOMVX_ControlStyleTab", 2155, 37, 14, 1},
+    {"CMOMVX_ControlStyleTimeSlider", 2156, 58, 15, 2},  {"CMOMVX_ControlStyleTooltip", 2157, 33, 2, 2},
+    {"CMOMVX_ControlStyleTree", 2159, 50, 18, 2},
+};
+
+std::unique_ptr<CMOMVX_ControlStyle> MakeStyle(int nTypeId)
+{
+    std::unique_ptr<CMorvexObj> pNode(CreateObjectByTypeId(nTypeId));
+    auto* pStyle = dynamic_cast<CMOMVX_ControlStyle*>(pNode.get());
+    if (pStyle != nullptr)
+        pNode.release();
+    return std::unique_ptr<CMOMVX_ControlStyle>(pStyle);
+}
+
+int CountOf(const CStyleRecordDef& def, StyleValueKind kind)
+{
+    int n = 0;
+    for (const StyleValueDef& value : def.GetValues())
+        n += value.kind == kind ? 1 : 0;
+    return n;
+}
+
+// Every value made different from its default, so that a round trip that
+// dropped one would show.
+void ChangeEveryValue(CMOMVX_ControlStyle& style)
+{
+    for (int i = 0; i < style.GetValueCount(); ++i) {
+        const StyleValue& value = style.GetValue(i);
+        if (const auto* pInt = std::get_if<std::int32_t>(&value)) {
+            style.SetValue(i, static_cast<std::int32_t>(*pInt + 1000 + i));
+        } else if (const auto* pFloat = std::get_if<float>(&value)) {
+            style.SetValue(i, *pFloat + 0.25f * static_cast<float>(i + 1));
+        } else if (std::holds_alternative<CColorGradient>(value)) {
+            style.GetGradient(i).AddStop(0.5f, 0xFF000000u | static_cast<DWORD>(i));
+        } else {
+            LOGFONT font = style.GetFont(i);
+            std::strcpy(font.lfFaceName, "Verdana");
+            font.lfHeight -= i;
+            style.SetValue(i, font);
+        }
+    }
+}
+
+std::string Bytes(CMOMVX_ControlStyle& style)
+{
+    CByteArray bytes;
+    SerializeObjectBytes(&style, bytes, 0, CMOMVX_ControlStyle::kContentColumn);
+    return std::string(reinterpret_cast<const char*>(bytes.GetData()), static_cast<size_t>(bytes.GetSize()));
+}
+
+// The first control type whose styles are of the class.
+int ControlTypeOfStyle(int nStyleTypeId)
+{
+    for (const ControlTypeDescription& type : GetControlTypeList()) {
+        if (type.StyleTypeId == nStyleTypeId)
+            return type.TypeId;
+    }
+    return -1;
+}
+
+TEST(BasicAndNavigationStyles, EachRecordHasItsCountsAndAClonesGradientsAreItsOwn)
+{
+    CMORuntimeClasses registry;
+    for (const StyleClass& c : kClasses) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CMOMVX_ControlStyle> pStyle = MakeStyle(c.typeId);
+        ASSERT_NE(pStyle, nullptr);
+        EXPECT_STREQ(pStyle->GetRuntimeClass()->m_lpszClassName, c.name);
+        const CStyleRecordDef& def = pStyle->GetRecordDef();
+        ASSERT_EQ(pStyle->GetValueCount(), c.values);
+        EXPECT_EQ(CountOf(def, StyleValueKind::Gradient), c.gradients);
+        EXPECT_EQ(CountOf(def, StyleValueKind::Font), c.fonts);
+        // Every value stands with an authored default: gradients with stops,
+        // fonts with a face.
+        for (int i = 0; i < c.values; ++i) {
+            const StyleValueDef& value = def.GetValues()[static_cast<size_t>(i)];
+            EXPECT_FALSE(value.strName.IsEmpty()) << i;
+            EXPECT_EQ(def.IndexOf(value.strName), i) << value.strName.str() << " stands twice";
+            if (value.kind == StyleValueKind::Gradient) {
+                EXPECT_GT(pStyle->GetGradient(i).GetStopCount(), 0) << value.strName.str();
+            }
+            if (value.kind == StyleValueKind::Font) {
+                EXPECT_GT(std::strlen(pStyle->GetFont(i).lfFaceName), 0u) << value.strName.str();
+            }
+        }
+
+        ChangeEveryValue(*pStyle);
+        std::unique_ptr<CMorvexObj> pClone(CloneObject(pStyle.get(), FALSE, nullptr, FALSE, FALSE));
+        auto* pCopy = dynamic_cast<CMOMVX_ControlStyle*>(pClone.get());
+        ASSERT_NE(pCopy, nullptr);
+        ASSERT_EQ(pCopy->GetValueCount(), c.values);
+        for (int i = 0; i < c.values; ++i)
+            EXPECT_TRUE(StyleValuesEqual(pCopy->GetValue(i), pStyle->GetValue(i))) << i;
+        for (int i = 0; i < c.values; ++i) {
+            if (std::holds_alternative<CColorGradient>(pCopy->GetValue(i))) {
+                const INT_PTR nStops = pStyle->GetGradient(i).GetStopCount();
+                pCopy->GetGradient(i).RemoveAll();
+                EXPECT_EQ(pStyle->GetGradient(i).GetStopCount(), nStops) << i;
+            }
+        }
+    }
+}
+
+TEST(BasicAndNavigationStyles, RecordOrderFactsTheControlsReadBy)
+{
+    CMORuntimeClasses registry;
+    const auto index = [](int nTypeId, const char* name) {
+        std::unique_ptr<CMOMVX_ControlStyle> pStyle = MakeStyle(nTypeId);
+        return pStyle != nullptr ? pStyle->GetRecordDef().IndexOf(name) : -2;
+    };
+    // Button and check box hold the border width first, the other basic
+    // controls' records the corner radius.
+    for (int nTypeId : {2125, 2127}) {
+        ASSERT_GE(index(nTypeId, "BorderWidth"), 0) << nTypeId;
+        EXPECT_LT(index(nTypeId, "BorderWidth"), index(nTypeId, "CornerRadius")) << nTypeId;
+    }
+    for (int nTypeId : {2121, 2122, 2123, 2129, 2130, 2131, 2135}) {
+        const int nRadius = index(nTypeId, "CornerRadius");
+        const int nBorder = index(nTypeId, "BorderWidth");
+        if (nRadius >= 0 && nBorder >= 0) {
+            EXPECT_LT(nRadius, nBorder) << nTypeId;
+        }
+    }
+    for (const char* name : {"DisabledTextColor", "DisabledTextShadowColor", "DisabledGlossGradient"})
+        EXPECT_GE(index(2127, name), 0) << name;
+    std::unique_ptr<CMOMVX_ControlStyle> pPanel = MakeStyle(2141);
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->GetValueCount(), 7);
+}
+
+class BasicAndNavigationStylesStoredTest : public SystemDatabasesTest {
+protected:
+    void SetUp() override
+    {
+        SystemDatabasesTest::SetUp();
+        m_tables = std::make_unique<CMOTables>();
+        m_tables->Init();
+    }
+    void TearDown() override
+    {
+        m_tables.reset();
+        SystemDatabasesTest::TearDown();
+    }
+    std::unique_ptr<CMOTables> m_tables;
+};
+
+TEST_F(BasicAndNavigationStylesStoredTest, EachClassesStoredFormComesBackByteForByte)
+{
+    auto pControls = std::make_unique<CMOMVX_Controls>();
+    pControls->ReloadControls(FALSE);
+    std::vector<std::pair<int, std::string>> expected;   // style id, stored form
+    for (const StyleClass& c : kClasses) {
+        SCOPED_TRACE(c.name);
+        const int nControlType = ControlTypeOfStyle(c.typeId);
+        CMOMVX_Control* pType = pControls->FindControlType(nControlType);
+        ASSERT_NE(pType, nullptr);
+        ASSERT_GE(pType->GetChildCount(), 1);
+        auto* pStyle = dynamic_cast<CMOMVX_ControlStyle*>(pType->ChildAt(0));
+        ASSERT_NE(pStyle, nullptr);
+        EXPECT_EQ(pStyle->GetName(), "Default");
+        ChangeEveryValue(*pStyle);
+        pStyle->SetModified(TRUE, FALSE, TRUE);
+        expected.emplace_back(pStyle->GetStyleID(), Bytes(*pStyle));
+    }
+    ASSERT_EQ(pControls->Save(), 1);
+
+    auto pReloaded = std::make_unique<CMOMVX_Controls>();
+    pReloaded->ReloadControls(FALSE);
+    size_t i = 0;
+    for (const StyleClass& c : kClasses) {
+        SCOPED_TRACE(c.name);
+        CMOMVX_ControlStyle* pStyle =
+            pReloaded->FindStyleOfType(ControlTypeOfStyle(c.typeId), expected[i].first, FALSE);
+        ASSERT_NE(pStyle, nullptr);
+        EXPECT_EQ(pStyle->GetTypeId(), c.typeId);
+        EXPECT_EQ(Bytes(*pStyle), expected[i].second);
+        ++i;
+    }
+}
+
+} // namespace
