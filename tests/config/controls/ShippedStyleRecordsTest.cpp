@@ -1,6 +1,5 @@
-// The records of the basic and the navigation controls' styles: what a
-// clone carries, what the parameters database keeps, and the order facts
-// the controls rely on.
+// The records of the shipped style classes: what a clone carries, what the
+// parameters database keeps, and the record facts the controls rely on.
 
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
@@ -31,6 +30,7 @@ struct StyleClass {
     int fonts;
 };
 
+// The basic and the navigation controls.
 const StyleClass kClasses[] = {
     {"CMOMVX_ControlStyleAnimMenu", 2121, 77, 20, 2},    {"CMOMVX_ControlStyleAnimToolbar", 2122, 29, 2, 0},
     {"CMOMVX_ControlStyleAutohideBar", 2123, 28, 8, 0},  {"CMOMVX_ControlStyleButton", 2125, 34, 12, 1},
@@ -42,6 +42,14 @@ const StyleClass kClasses[] = {
     {"CMOMVX_ControlStyleSplitter", 2153, 11, 2, 0},     {"CMOMVX_ControlStyleTab", 2155, 37, 14, 1},
     {"CMOMVX_ControlStyleTimeSlider", 2156, 58, 15, 2},  {"CMOMVX_ControlStyleTooltip", 2157, 33, 2, 2},
     {"CMOMVX_ControlStyleTree", 2159, 50, 18, 2},
+    // The chart, the indicators and the grid.
+    {"CMOMVX_ControlStyleGraph", 2137, 113, 8, 5},       {"CMOMVX_ControlStyleDigital", 2134, 69, 5, 3},
+    {"CMOMVX_ControlStyleGauge", 2136, 88, 8, 4},        {"CMOMVX_ControlStylePolar", 2143, 46, 4, 3},
+    {"CMOMVX_ControlStyleClock", 2128, 13, 2, 1},        {"CMOMVX_ControlStyleDevice", 2133, 44, 20, 1},
+    {"CMOMVX_ControlStyleProgressBar", 2144, 37, 5, 2},  {"CMOMVX_ControlStyleStatic", 2154, 24, 3, 1},
+    {"CMOMVX_ControlStyleRichEdit", 2148, 12, 2, 1},     {"CMOMVX_ControlStylePlayer", 2142, 60, 20, 1},
+    {"CMOMVX_ControlStyleSlider", 2151, 7, 2, 0},        {"CMOMVX_ControlStyleSpinner", 2152, 7, 2, 0},
+    {"CMOMVX_ControlStyleVuMeter", 2160, 7, 2, 0},       {"CMOMVX_ControlStyleGrid", 2138, 236, 66, 6},
 };
 
 std::unique_ptr<CMOMVX_ControlStyle> MakeStyle(int nTypeId)
@@ -99,7 +107,7 @@ int ControlTypeOfStyle(int nStyleTypeId)
     return -1;
 }
 
-TEST(BasicAndNavigationStyles, EachRecordHasItsCountsAndAClonesGradientsAreItsOwn)
+TEST(ShippedStyleRecords, EachRecordHasItsCountsAndAClonesGradientsAreItsOwn)
 {
     CMORuntimeClasses registry;
     for (const StyleClass& c : kClasses) {
@@ -142,7 +150,7 @@ TEST(BasicAndNavigationStyles, EachRecordHasItsCountsAndAClonesGradientsAreItsOw
     }
 }
 
-TEST(BasicAndNavigationStyles, RecordOrderFactsTheControlsReadBy)
+TEST(ShippedStyleRecords, RecordOrderFactsTheControlsReadBy)
 {
     CMORuntimeClasses registry;
     const auto index = [](int nTypeId, const char* name) {
@@ -167,9 +175,23 @@ TEST(BasicAndNavigationStyles, RecordOrderFactsTheControlsReadBy)
     std::unique_ptr<CMOMVX_ControlStyle> pPanel = MakeStyle(2141);
     ASSERT_NE(pPanel, nullptr);
     EXPECT_EQ(pPanel->GetValueCount(), 7);
+
+    // The clock's whole record is the edit record's first thirteen values.
+    std::unique_ptr<CMOMVX_ControlStyle> pClock = MakeStyle(2128);
+    std::unique_ptr<CMOMVX_ControlStyle> pEdit = MakeStyle(2135);
+    ASSERT_NE(pClock, nullptr);
+    ASSERT_NE(pEdit, nullptr);
+    const auto& clock = pClock->GetRecordDef().GetValues();
+    const auto& edit = pEdit->GetRecordDef().GetValues();
+    ASSERT_EQ(clock.size(), 13u);
+    ASSERT_GE(edit.size(), 13u);
+    for (size_t i = 0; i < clock.size(); ++i) {
+        EXPECT_EQ(clock[i].strName, edit[i].strName) << i;
+        EXPECT_EQ(clock[i].kind, edit[i].kind) << i;
+    }
 }
 
-class BasicAndNavigationStylesStoredTest : public SystemDatabasesTest {
+class ShippedStyleRecordsStoredTest : public SystemDatabasesTest {
 protected:
     void SetUp() override
     {
@@ -185,7 +207,7 @@ protected:
     std::unique_ptr<CMOTables> m_tables;
 };
 
-TEST_F(BasicAndNavigationStylesStoredTest, EachClassesStoredFormComesBackByteForByte)
+TEST_F(ShippedStyleRecordsStoredTest, EachClassesStoredFormComesBackByteForByte)
 {
     auto pControls = std::make_unique<CMOMVX_Controls>();
     pControls->ReloadControls(FALSE);
