@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -170,7 +171,7 @@ std::int32_t ReadInt32At(const CByteArray& bytes, ULONGLONG nOffset)
 
 } // namespace
 
-CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view sourceName)
+CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view sourceName, const Resolver& resolve)
 {
     CStyleRecordDef def;
     int nLine = 0;
@@ -202,6 +203,23 @@ CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view s
                 Fail(sourceName, nLine, "the record starts with " + std::string(expected) + " as a positive int");
             (!bWidth ? def.m_nDesignWidth : def.m_nDesignHeight) = nSize;
             (!bWidth ? bWidth : bHeight) = true;
+            continue;
+        }
+
+        if (name == "ValuesOf") {
+            const CStyleRecordDef* pOther = resolve ? resolve(kind) : nullptr;
+            if (pOther == nullptr)
+                Fail(sourceName, nLine, "no record of " + std::string(kind) + " to take values from");
+            int nCount = 0;
+            if (!ParseNumber(value, nCount) || nCount <= 0 || nCount > static_cast<int>(pOther->m_values.size()))
+                Fail(sourceName, nLine, "the record of " + std::string(kind) + " has no " + std::string(value) +
+                                            " values to take");
+            for (int i = 0; i < nCount; ++i) {
+                const StyleValueDef& shared = pOther->m_values[static_cast<size_t>(i)];
+                if (def.IndexOf(shared.strName) != -1)
+                    Fail(sourceName, nLine, "the name " + std::string(shared.strName.str()) + " stands twice");
+                def.m_values.push_back(shared);
+            }
             continue;
         }
 
@@ -273,13 +291,25 @@ const CStyleRecordDef* FindStyleRecordDef(LPCSTR lpszClassName)
     // Parsed once; a fault in a shipped text is a build fault, which the
     // tests of the texts catch.
     static std::once_flag once;
-    static std::map<std::string, std::unique_ptr<CStyleRecordDef>> defs;
+    static std::map<std::string, std::unique_ptr<CStyleRecordDef>, std::less<>> defs;
     std::call_once(once, [] {
-        for (int i = 0; i < g_nMorvexStyleSources; ++i) {
-            const MorvexStyleSource& source = g_MorvexStyleSources[i];
-            defs.emplace(source.pszClassName, std::make_unique<CStyleRecordDef>(
-                                                  CStyleRecordDef::Parse(source.pszText, source.pszClassName)));
-        }
+        std::map<std::string, const char*, std::less<>> texts;
+        for (int i = 0; i < g_nMorvexStyleSources; ++i)
+            texts.emplace(g_MorvexStyleSources[i].pszClassName, g_MorvexStyleSources[i].pszText);
+        // A text that takes values of another class parses that one first;
+        // a circle finds no record and fails its line.
+        std::set<std::string, std::less<>> parsing;
+        CStyleRecordDef::Resolver parse = [&](std::string_view className) -> const CStyleRecordDef* {
+            if (const auto done = defs.find(className); done != defs.end())
+                return done->second.get();
+            const auto text = texts.find(className);
+            if (text == texts.end() || !parsing.emplace(className).second)
+                return nullptr;
+            auto def = std::make_unique<CStyleRecordDef>(CStyleRecordDef::Parse(text->second, text->first, parse));
+            return defs.emplace(text->first, std::move(def)).first->second.get();
+        };
+        for (const auto& [className, text] : texts)
+            parse(className);
     });
     if (lpszClassName == nullptr)
         return nullptr;

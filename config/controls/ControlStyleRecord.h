@@ -14,6 +14,11 @@
 //   BackgroundGradient gradient 3 0 0 0:FFFFFFFF 1:FFE9EDF2
 //                                  (type, two parameters, position:ARGB stops)
 //   Font1        font "Tahoma" -11 400 [italic] [underline] [strikeout]
+//   ValuesOf     CMOMVX_ControlStyleBigCalendar 137
+//                                  (the first 137 values of that class's
+//                                  record, names, kinds and defaults, at
+//                                  this place: records that share values
+//                                  author them once)
 //
 // Stored form (the Style column, a dashboard item's style part and its
 // snapshot): marker, version word and the byte length of the body; the
@@ -48,8 +53,12 @@ struct StyleValueDef {
 
 class CStyleRecordDef {
 public:
+    // The record of another class by class name, or null; ValuesOf lines
+    // take their values from it.
+    using Resolver = std::function<const CStyleRecordDef*(std::string_view)>;
     // Throws std::invalid_argument naming the source and line of a fault.
-    static CStyleRecordDef Parse(std::string_view text, std::string_view sourceName);
+    static CStyleRecordDef Parse(std::string_view text, std::string_view sourceName,
+                                 const Resolver& resolve = Resolver());
 
     int GetDesignWidth() const { return m_nDesignWidth; }
     int GetDesignHeight() const { return m_nDesignHeight; }

@@ -130,6 +130,38 @@ TEST(StyleRecordText, RefusesFaultyTexts)
         EXPECT_THROW(CStyleRecordDef::Parse(text, "faulty"), std::invalid_argument) << text;
 }
 
+TEST(StyleRecordText, ValuesOfAnotherRecordStandWhereTheLineIs)
+{
+    const CStyleRecordDef::Resolver resolve = [](std::string_view name) -> const CStyleRecordDef* {
+        return name == "Test" ? &TestDef() : nullptr;
+    };
+    const CStyleRecordDef def = CStyleRecordDef::Parse("DesignWidth\tint\t90\nDesignHeight\tint\t30\n"
+                                                       "First\tint\t7\n"
+                                                       "ValuesOf\tTest\t3\n"
+                                                       "Last\tfloat\t1.5\n",
+                                                       "sharing", resolve);
+    ASSERT_EQ(def.GetValues().size(), 5u);
+    EXPECT_EQ(def.GetDesignWidth(), 90);
+    EXPECT_EQ(def.IndexOf("CornerRadius"), 1);
+    EXPECT_EQ(def.IndexOf("TextColor"), 3);
+    EXPECT_EQ(def.IndexOf("BackgroundGradient"), -1);
+    EXPECT_EQ(def.IndexOf("Last"), 4);
+    const auto values = def.MakeDefaults();
+    EXPECT_TRUE(StyleValuesEqual(values[3], TestDef().MakeDefaults()[kTextColor]));
+
+    const char* const faulty[] = {
+        "DesignWidth\tint\t9\nDesignHeight\tint\t3\nValuesOf\tNone\t1\n",                  // no such record
+        "DesignWidth\tint\t9\nDesignHeight\tint\t3\nValuesOf\tTest\t6\n",                  // more than it has
+        "DesignWidth\tint\t9\nDesignHeight\tint\t3\nValuesOf\tTest\t0\n",                  // nothing
+        "DesignWidth\tint\t9\nDesignHeight\tint\t3\nValue2\tint\t1\nValuesOf\tTest\t2\n",  // a name twice
+    };
+    for (const char* text : faulty)
+        EXPECT_THROW(CStyleRecordDef::Parse(text, "faulty", resolve), std::invalid_argument) << text;
+    // Without a resolver there is nothing to take values from.
+    EXPECT_THROW(CStyleRecordDef::Parse("DesignWidth\tint\t9\nDesignHeight\tint\t3\nValuesOf\tTest\t1\n", "alone"),
+                 std::invalid_argument);
+}
+
 TEST(StyleRecordText, EveryShippedClassHasATextThatParsesWithADesignSize)
 {
     CMORuntimeClasses registry;
