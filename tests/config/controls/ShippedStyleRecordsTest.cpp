@@ -50,6 +50,11 @@ const StyleClass kClasses[] = {
     {"CMOMVX_ControlStyleRichEdit", 2148, 12, 2, 1},     {"CMOMVX_ControlStylePlayer", 2142, 60, 20, 1},
     {"CMOMVX_ControlStyleSlider", 2151, 7, 2, 0},        {"CMOMVX_ControlStyleSpinner", 2152, 7, 2, 0},
     {"CMOMVX_ControlStyleVuMeter", 2160, 7, 2, 0},       {"CMOMVX_ControlStyleGrid", 2138, 236, 66, 6},
+    // The calendars and the races.
+    {"CMOMVX_ControlStyleBigCalendar", 2124, 299, 88, 15}, {"CMOMVX_ControlStyleTrainingCalendar", 2158, 273, 76, 15},
+    {"CMOMVX_ControlStyleCalendar", 2126, 74, 22, 3},      {"CMOMVX_ControlStyleDateEdit", 2132, 21, 6, 1},
+    {"CMOMVX_ControlStyleRaceField", 2145, 85, 14, 5},     {"CMOMVX_ControlStyleRaceTrack", 2146, 68, 13, 3},
+    {"CMOMVX_ControlStyleScoreboard", 2149, 27, 4, 1},
 };
 
 std::unique_ptr<CMOMVX_ControlStyle> MakeStyle(int nTypeId)
@@ -105,6 +110,16 @@ int ControlTypeOfStyle(int nStyleTypeId)
             return type.TypeId;
     }
     return -1;
+}
+
+TEST(ShippedStyleRecords, EveryStyleClassOfTheRegistryIsInTheTable)
+{
+    for (int nTypeId = 2121; nTypeId <= 2160; ++nTypeId) {
+        int nFound = 0;
+        for (const StyleClass& c : kClasses)
+            nFound += c.typeId == nTypeId ? 1 : 0;
+        EXPECT_EQ(nFound, 1) << nTypeId;
+    }
 }
 
 TEST(ShippedStyleRecords, EachRecordHasItsCountsAndAClonesGradientsAreItsOwn)
@@ -189,6 +204,34 @@ TEST(ShippedStyleRecords, RecordOrderFactsTheControlsReadBy)
         EXPECT_EQ(clock[i].strName, edit[i].strName) << i;
         EXPECT_EQ(clock[i].kind, edit[i].kind) << i;
     }
+    // The date edit starts with the clock's kinds.
+    std::unique_ptr<CMOMVX_ControlStyle> pDateEdit = MakeStyle(2132);
+    ASSERT_NE(pDateEdit, nullptr);
+    const auto& dateEdit = pDateEdit->GetRecordDef().GetValues();
+    ASSERT_GE(dateEdit.size(), 13u);
+    for (size_t i = 0; i < clock.size(); ++i)
+        EXPECT_EQ(dateEdit[i].kind, clock[i].kind) << i;
+
+    // The two big calendars agree in their first 137 values, defaults too.
+    std::unique_ptr<CMOMVX_ControlStyle> pBig = MakeStyle(2124);
+    std::unique_ptr<CMOMVX_ControlStyle> pTraining = MakeStyle(2158);
+    ASSERT_NE(pBig, nullptr);
+    ASSERT_NE(pTraining, nullptr);
+    const auto& big = pBig->GetRecordDef().GetValues();
+    const auto& training = pTraining->GetRecordDef().GetValues();
+    ASSERT_GT(big.size(), 137u);
+    ASSERT_GT(training.size(), 137u);
+    for (size_t i = 0; i < 137; ++i) {
+        EXPECT_EQ(big[i].strName, training[i].strName) << i;
+        EXPECT_EQ(big[i].kind, training[i].kind) << i;
+        EXPECT_TRUE(StyleValuesEqual(big[i].defaultValue, training[i].defaultValue)) << i;
+    }
+    EXPECT_NE(big[137].strName, training[137].strName);
+
+    // A value no control reads is carried like the others.
+    std::unique_ptr<CMOMVX_ControlStyle> pTrack = MakeStyle(2146);
+    ASSERT_NE(pTrack, nullptr);
+    EXPECT_GE(pTrack->GetRecordDef().IndexOf("Value20"), 0);
 }
 
 class ShippedStyleRecordsStoredTest : public SystemDatabasesTest {
