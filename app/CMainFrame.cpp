@@ -477,6 +477,23 @@ void CMainFrame::ReleaseOpenDocument()
         --m_nOpenDocuments;
 }
 
+CMorvexCldFrm* CMainFrame::GetActiveChildFrame() const
+{
+    return dynamic_cast<CMorvexCldFrm*>(const_cast<CMainFrame*>(this)->MDIGetActive());
+}
+
+CMorvexObj* CMainFrame::GetActiveFileObject() const
+{
+    const CMorvexCldFrm* pFrame = GetActiveChildFrame();
+    return pFrame != nullptr ? pFrame->GetFileObject() : nullptr;
+}
+
+CMorvexObj* CMainFrame::GetActivePerson() const
+{
+    const CMorvexCldFrm* pFrame = GetActiveChildFrame();
+    return pFrame != nullptr ? pFrame->GetCurrentPerson() : nullptr;
+}
+
 int CMainFrame::TrackContextMenu(int nIndex, UINT nFlags, int x, int y, CWnd* pOwner)
 {
     if (nIndex == -1)

@@ -10,6 +10,7 @@
 #include "app/CMorvexMainTreeBar.h"
 #include "app/CMorvexToolbars.h"
 #include "app/CMorvexTooltips.h"
+#include "controls/base/ControlMessages.h"
 #include "db/COpenDocumentSource.h"
 #include "device/CHIDDeviceList.h"
 #include "model/BroadcastUpdate.h"
@@ -32,9 +33,6 @@ class CMorvexDocument;
 // Private messages the frame handles for whoever addresses it.
 inline constexpr UINT WM_RESTART_STARTUP = 0x840C;
 inline constexpr UINT WM_CONTEXT_HELP = 0x840F;
-inline constexpr UINT WM_CHANGE_LANGUAGE = 0x845A;
-inline constexpr UINT WM_EDIT_ZONES = 0x845B;
-inline constexpr UINT WM_CLOSE_APPLICATION = 0x8461;
 inline constexpr UINT WM_TRANSFER_FINISHED = 0x84C6;
 
 // Update codes of the shell.
@@ -131,6 +129,11 @@ public:
     // ---- Screen states ----
     // What the model calls full screen is the desktop cover (F8): a mode
     // change leaves it first. The 2509 state is IsFullScreenMode.
+    CMorvexCldFrm* GetActiveChildFrame() const override;
+    CMorvexObj* GetActiveFileObject() const override;
+    CMorvexObj* GetActivePerson() const override;
+    CMorvexObj* GetCurrentFilesObject() const override { return m_pCurrentFilesObject; }
+    void SetCurrentFilesObject(CMorvexObj* pFilesObject) { m_pCurrentFilesObject = pFilesObject; }
     BOOL IsFullScreen() const override { return IsDesktopCovered(); }
     void ToggleFullScreen() override { ToggleDesktopCover(); }
     BOOL IsFullScreenMode() const { return m_bFullScreen; }
@@ -146,6 +149,7 @@ public:
     CHIDDeviceList& GetHidDevices() { return m_hidDevices; }
 
     // ---- Lists of the commands ----
+    CMorvexObj* m_pCurrentFilesObject = nullptr;   // not owned
     CStringArray m_raceFiles;
     CStringArray m_transferredFiles;
     // The personal files the monitor command creates while it runs.

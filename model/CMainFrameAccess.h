@@ -8,6 +8,8 @@
 #include "platform/base/WinTypes.h"
 
 class CWnd;
+class CMorvexCldFrm;
+class CMorvexObj;
 
 class CMainFrameAccess {
 public:
@@ -33,6 +35,16 @@ public:
                                       CWnd* pChildFrame, BOOL bShow, int nFurther) = 0;
     virtual BOOL IsFullScreen() const = 0;
     virtual void ToggleFullScreen() = 0;
+
+    // The data context of the content providers. The active MDI child when
+    // it is a person-file frame, else null; that frame's file object and
+    // current person (null without a frame or a person).
+    virtual CMorvexCldFrm* GetActiveChildFrame() const = 0;
+    virtual CMorvexObj* GetActiveFileObject() const = 0;
+    virtual CMorvexObj* GetActivePerson() const = 0;
+    // The files object the main frame itself holds (null when none): what
+    // the providers read when no person-file frame is active.
+    virtual CMorvexObj* GetCurrentFilesObject() const = 0;
 
     // The installed main frame, or null.
     static CMainFrameAccess* Get();

@@ -26,6 +26,8 @@ struct CMODashboardMessage {
     int nTarget = -1;   // an item's sequence number, -1 for all
     INT_PTR nValue1 = 0;
     INT_PTR nValue2 = 0;
+    int nSenderTheme = 0;              // theme id of the sending control
+    CMorvexObj* pObject = nullptr;     // the source item, a person, a session...
 };
 
 class CMODashboardControl {
@@ -40,7 +42,10 @@ public:
     // Moves and sizes it, in the parent's client coordinates; layouts pass 0.
     virtual void MoveToRect(const CRect& rect, int nFlags) = 0;
 
-    virtual int Draw(Gdiplus::Graphics* pGraphics, int nLayer, int nFlags) = 0;
+    // Layer bits: 1 background, 2 content, 4 foreground, 8 item number,
+    // 16 item and selection frame, 32 selection frame; bClip clips to the
+    // control's drawn rectangle.
+    virtual int Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers) = 0;
     virtual void ApplyStyle() = 0;
     // The style object (written in mode 6 inside the item's archive), or
     // null while the control has none.
@@ -65,7 +70,8 @@ public:
     virtual void UnregisterMenus(CMorvexMenuList* pList) = 0;
     // Non-zero when the control takes the dashboard's messages.
     virtual DWORD GetNotifyFlag() const = 0;
-    virtual void OnObjectNotify(const CMODashboardMessage& message) = 0;
+    // FALSE when the control's theme does not take the sender's.
+    virtual BOOL OnObjectNotify(const CMODashboardMessage& message) = 0;
 
     // Presentation controls: the data name shown and the names they offer.
     virtual CString GetDataName() const = 0;
@@ -89,7 +95,10 @@ public:
     // Points relative to the splitter's rectangle.
     virtual BOOL HitTest(POINT pt) const = 0;
     virtual int HandleTest(POINT pt) const = 0;
-    virtual int Draw(Gdiplus::Graphics* pGraphics, int nLayer, int nFlags) = 0;
+    // Layer bits: 1 background, 2 content, 4 foreground, 8 item number,
+    // 16 item and selection frame, 32 selection frame; bClip clips to the
+    // control's drawn rectangle.
+    virtual int Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers) = 0;
     // Orientation 2 for left and right items, 1 for top and bottom ones.
     virtual void ConfigureLeading(int nOrientation, int nAreaWidth, int nAreaHeight, int nMinSize, int nReserve,
                                   int nSize) = 0;

@@ -348,7 +348,7 @@ int CMOMVX_Dashboard::Draw(Gdiplus::Graphics* pGraphics, int nLayer)
         return 0;
     int nResult = 0;
     if (m_pRootControl != nullptr)
-        nResult = m_pRootControl->Draw(pGraphics, nLayer, 0);
+        nResult = m_pRootControl->Draw(pGraphics, TRUE, static_cast<UINT>(nLayer));
     pGraphics->ResetTransform();
 
     if ((nLayer == 2 || nLayer == 3) && (m_dwFlags & MOFLAG_DASHBOARD_FRAME)) {

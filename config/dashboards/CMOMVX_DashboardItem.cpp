@@ -73,7 +73,7 @@ int CMOMVX_DashboardItem::DrawControl(Gdiplus::Graphics* pGraphics, int nLayer, 
 {
     int nResult = 0;
     if (m_pControl != nullptr)
-        nResult = m_pControl->Draw(pGraphics, nLayer, nFlags);
+        nResult = m_pControl->Draw(pGraphics, nFlags != 0, static_cast<UINT>(nLayer));
     if (m_pSplitter != nullptr && (m_bResizable || m_bSelected))
         nResult = m_pSplitter->Draw(pGraphics, 1, nFlags);
     return nResult;

@@ -40,6 +40,13 @@ public:
                       pChildFrame != nullptr ? "frame" : "none", bShow, nFurther);
         calls.push_back(text);
     }
+    CMorvexCldFrm* GetActiveChildFrame() const override { return nullptr; }
+    CMorvexObj* GetActiveFileObject() const override { return activeFileObject; }
+    CMorvexObj* GetActivePerson() const override { return activePerson; }
+    CMorvexObj* GetCurrentFilesObject() const override { return currentFilesObject; }
+    CMorvexObj* activeFileObject = nullptr;
+    CMorvexObj* activePerson = nullptr;
+    CMorvexObj* currentFilesObject = nullptr;
     BOOL IsFullScreen() const override { return fullScreen; }
     void ToggleFullScreen() override
     {

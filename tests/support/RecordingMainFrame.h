@@ -49,6 +49,13 @@ public:
     }
     void ShowControlBarsForState(int, int, int, int) override {}
     void ShowToolbarsForState(DWORD, int, DWORD, DWORD, CWnd*, BOOL, int) override {}
+    CMorvexCldFrm* GetActiveChildFrame() const override { return nullptr; }
+    CMorvexObj* GetActiveFileObject() const override { return activeFileObject; }
+    CMorvexObj* GetActivePerson() const override { return activePerson; }
+    CMorvexObj* GetCurrentFilesObject() const override { return currentFilesObject; }
+    CMorvexObj* activeFileObject = nullptr;
+    CMorvexObj* activePerson = nullptr;
+    CMorvexObj* currentFilesObject = nullptr;
     BOOL IsFullScreen() const override { return fullScreen; }
     void ToggleFullScreen() override { fullScreen = !fullScreen; }
 

@@ -6,6 +6,7 @@
 // registers itself when created, leaves when destroyed and becomes the
 // broadcast's active frame when it is activated.
 
+#include "controls/base/ControlMessages.h"
 #include "model/BroadcastUpdate.h"
 #include "platform/afx/CMDIFrameWnd.h"
 
@@ -14,8 +15,6 @@
 class CMorvexControlBar;
 class CMorvexObj;
 
-// The private message that names an object leaving the frame (wParam).
-inline constexpr UINT WM_MORVEX_RELEASE_OBJECT = 0x8497;
 
 // Creation style of the frames in the working modes 1, 2 and 4.
 inline constexpr DWORD MORVEX_CHILD_FRAME_STYLE = 0x70CF8000;
@@ -49,6 +48,9 @@ public:
     void AddBar(CMorvexControlBar* pBar);
     const std::vector<CMorvexControlBar*>& GetBars() const { return m_bars; }
     CMorvexObj* GetFileObject() const { return m_pFileObject; }
+    // The person the frame shows, null when none (not owned).
+    CMorvexObj* GetCurrentPerson() const { return m_pCurrentPerson; }
+    void SetCurrentPerson(CMorvexObj* pPerson) { m_pCurrentPerson = pPerson; }
 
     // ---- CBroadcastFrame ----
     // The base has no page views; the derived frames answer their own.
@@ -75,6 +77,7 @@ public:
     int m_nClientWidth = 0;
     int m_nClientHeight = 0;
     CMorvexObj* m_pFileObject = nullptr;
+    CMorvexObj* m_pCurrentPerson = nullptr;
 
 protected:
     // Tells the current pane, the bar objects and the file's persons of a

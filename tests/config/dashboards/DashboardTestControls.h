@@ -37,9 +37,9 @@ public:
     void BringToTop() override { ++m_nBringToTop; }
     void EnableControl(BOOL bEnable) override { m_bEnabled = bEnable; }
     void MoveToRect(const CRect& rect, int) override { m_movedTo = rect; }
-    int Draw(Gdiplus::Graphics*, int nLayer, int) override
+    int Draw(Gdiplus::Graphics*, BOOL, UINT nLayers) override
     {
-        m_drawnLayers.push_back(nLayer);
+        m_drawnLayers.push_back(static_cast<int>(nLayers));
         return m_nDrawResult;
     }
     void ApplyStyle() override { ++m_nApplyStyle; }
@@ -77,7 +77,11 @@ public:
     void RegisterMenus(CMorvexMenuList*) override {}
     void UnregisterMenus(CMorvexMenuList*) override {}
     DWORD GetNotifyFlag() const override { return m_dwNotify; }
-    void OnObjectNotify(const CMODashboardMessage& message) override { m_messages.push_back(message); }
+    BOOL OnObjectNotify(const CMODashboardMessage& message) override
+    {
+        m_messages.push_back(message);
+        return TRUE;
+    }
     CString GetDataName() const override { return m_strDataName; }
     void GetDataNames(std::vector<CString>& names) const override { names = m_dataNames; }
     void ClearBoundData() override {}

@@ -1,0 +1,58 @@
+#pragma once
+// The base of the data-bound kinds: controls that show values of data
+// objects of the open file (analysis modules, statistics modules...) which
+// the dashboard binds to them, and that refresh when those objects change.
+// The lists point at objects of the file's model and own none of them.
+
+#include "controls/base/CMorvexControl.h"
+
+#include <vector>
+
+class CMorvexPresentationControl : public CMorvexControl {
+    DECLARE_DYNAMIC(CMorvexPresentationControl)
+    DECLARE_MESSAGE_MAP()
+public:
+    explicit CMorvexPresentationControl(LPCTSTR lpszCaption = "");
+    ~CMorvexPresentationControl() override;
+
+    void ResetContent() override;
+    void FillSampleContent() override;
+    BOOL OnObjectNotify(const CMODashboardMessage& message) override;
+    BOOL UpdateData(int nArg) override;
+    void OnDataChanged(CObject* pData) override;
+
+    // Empty here: the kinds redraw their values from the bound objects, or
+    // sample values.
+    virtual void UpdatePresentation(CObject* pData, BOOL bSample);
+    // Fills the four lists for this control from its dashboard item through
+    // the dashboard's data binding.
+    virtual void BindToDashboardItem();
+    virtual void ClearPresentation();
+    virtual void SetDataSource(CMorvexObj* pSource) { m_pDataSource = pSource; }
+    virtual void SetData(CObject* pData);
+    // Among the first bound object and its siblings (analysis modules), the
+    // one whose module key equals the key exactly; null when none does or
+    // nothing is bound. The key is the notification's, worked out by the
+    // caller for the control's theme kind.
+    virtual CMorvexObj* FindModuleFor(const CString& moduleKey) const;
+
+    void ClearBoundData() override;
+
+    std::vector<CMorvexObj*>& BoundObjects() { return m_boundObjects; }
+    std::vector<CMorvexObj*>& BoundModules() { return m_boundModules; }
+    std::vector<CMorvexObj*>& BoundSecondary() { return m_boundSecondary; }
+    std::vector<CMorvexObj*>& BoundExtra() { return m_boundExtra; }
+    CMorvexObj* GetDataSource() const { return m_pDataSource; }
+    const CString& GetPresentation() const { return m_strPresentation; }
+
+protected:
+    // wParam the picked data object.
+    afx_msg LRESULT OnBindModule(WPARAM wParam, LPARAM lParam);
+
+    std::vector<CMorvexObj*> m_boundObjects;
+    std::vector<CMorvexObj*> m_boundModules;
+    std::vector<CMorvexObj*> m_boundSecondary;
+    std::vector<CMorvexObj*> m_boundExtra;
+    CMorvexObj* m_pDataSource = nullptr;
+    CString m_strPresentation;
+};
