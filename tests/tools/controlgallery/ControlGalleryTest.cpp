@@ -1,0 +1,171 @@
+// The control gallery run as a person would: into a folder that does not
+// exist yet, one picture per kind and state with the right things in it;
+// a folder it cannot make stops it with a message and a failing exit code.
+
+#include "tests/support/ControlHostTest.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ColorFromArgb;
+using testsupport::PngPixels;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string err;
+};
+
+RunResult RunGallery(const fs::path& folder, const fs::path& scratch)
+{
+    const std::string out = (scratch / "stdout.txt").string();
+    const std::string err = (scratch / "stderr.txt").string();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    char program[] = MORVEX_CONTROLGALLERY;
+    std::string folderArg = folder.string();
+    char* argv[] = {program, folderArg.data(), nullptr};
+    pid_t pid = 0;
+    RunResult result;
+    if (posix_spawn(&pid, program, &actions, nullptr, argv, environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    std::ifstream in(err);
+    result.err.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return result;
+}
+
+class ControlGalleryTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        scratch_ = fs::temp_directory_path() /
+                   ("controlgallery_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(scratch_);
+        fs::create_directories(scratch_);
+    }
+    void TearDown() override
+    {
+        if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            fs::remove_all(scratch_);
+    }
+
+    static bool Near(COLORREF a, COLORREF b, int tolerance) { return testsupport::NearColor(a, b, tolerance); }
+
+    fs::path scratch_;
+};
+
+TEST_F(ControlGalleryTest, WritesEveryStateOfTheTestKindIntoANewFolder)
+{
+    const fs::path folder = scratch_ / "new" / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    const COLORREF host = ColorFromArgb(CControlHostWnd::kDefaultBackground);
+    const COLORREF mark = ColorFromArgb(CMorvexTestKind::kMarkColor);
+    const COLORREF text = RGB(0x1F, 0x29, 0x33);
+    const COLORREF bar = RGB(0x2F, 0x6F, 0xB2);
+    // The panel's design size 200 x 120 with a margin of 16 all round.
+    const RECT control{16, 16, 216, 136};
+    const POINT ground{22, 76};        // inside the left edge, clear of the text
+    const POINT markAt{220, 12};       // beyond the top-right corner
+    const auto isText = [&](COLORREF c) { return Near(c, text, 24); };
+    const auto isBar = [&](COLORREF c) { return Near(c, bar, 10); };
+
+    struct Expect {
+        const char* file;
+        bool ground;   // the panel's light ground
+        bool mark;
+        bool text;
+        bool bar;      // the design preview's value bar
+    };
+    const Expect expects[] = {
+        {"TestKind_normal.png", true, true, true, false},
+        {"TestKind_layer1.png", true, false, false, false},
+        {"TestKind_layer2.png", false, false, true, false},
+        {"TestKind_layer4.png", false, true, false, false},
+        {"TestKind_sample.png", true, true, true, true},
+        {"TestKind_selected.png", true, true, true, false},
+    };
+    for (const Expect& e : expects) {
+        SCOPED_TRACE(e.file);
+        const PngPixels png((folder / e.file).string());
+        ASSERT_TRUE(png.Ok());
+        EXPECT_EQ(png.Width(), 232);
+        EXPECT_EQ(png.Height(), 152);
+        EXPECT_TRUE(Near(png.At(2, 150), host, 2)) << "host colour outside the control";
+        const COLORREF g = png.At(ground.x, ground.y);
+        EXPECT_EQ(GetRValue(g) > 0xE0 && GetBValue(g) > 0xE0, e.ground) << std::hex << g;
+        if (!e.ground) {
+            EXPECT_TRUE(Near(g, host, 2)) << std::hex << g;
+        }
+        EXPECT_EQ(Near(png.At(markAt.x, markAt.y), mark, 8), e.mark);
+        EXPECT_EQ(png.Count(control, isText) > 20, e.text);
+        EXPECT_EQ(png.Count(control, isBar) > 50, e.bar);
+    }
+
+    // The selection frame lies around the control, where the normal
+    // picture shows only the host (the mark's corner left out).
+    const PngPixels normal((folder / "TestKind_normal.png").string());
+    const PngPixels selected((folder / "TestKind_selected.png").string());
+    const auto outsideControl = [&](const PngPixels& png) {
+        int n = 0;
+        for (int y = 0; y < png.Height(); ++y) {
+            for (int x = 0; x < png.Width(); ++x) {
+                const bool inside = x >= control.left && x < control.right && y >= control.top && y < control.bottom;
+                const bool nearMark = x >= 196 && y < 36;
+                if (!inside && !nearMark && !Near(png.At(x, y), host, 2))
+                    ++n;
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(outsideControl(normal), 0);
+    EXPECT_GT(outsideControl(selected), 20);
+
+    // Fitted with its aspect into twice its width: centred, the host on
+    // both sides, the mark at the drawn corner.
+    const PngPixels wide((folder / "TestKind_keepaspect.png").string());
+    ASSERT_TRUE(wide.Ok());
+    EXPECT_EQ(wide.Width(), 432);
+    EXPECT_EQ(wide.Height(), 152);
+    EXPECT_TRUE(Near(wide.At(60, 76), host, 2));
+    EXPECT_TRUE(Near(wide.At(370, 76), host, 2));
+    EXPECT_GT(GetRValue(wide.At(122, 76)), 0xE0);
+    EXPECT_TRUE(Near(wide.At(320, 12), mark, 8));
+}
+
+TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
+{
+    const fs::path file = scratch_ / "plain-file";
+    std::ofstream(file) << "not a folder";
+    for (const fs::path& folder : {file, file / "shots"}) {
+        SCOPED_TRACE(folder.string());
+        const RunResult run = RunGallery(folder, scratch_);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_NE(run.err.find("cannot create the folder"), std::string::npos) << run.err;
+    }
+    EXPECT_FALSE(fs::exists(file / "shots"));
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// A dashboard's drawing cost: a host of N controls of one gallery kind,
+// repainted off the screen at a fixed rate for a while, each repaint with
+// new content (as live values would bring), and the share of one core the
+// process spent meanwhile (process CPU time / wall time). Run by hand.
+// Usage: morvex_dashboard_bench [--kind NAME] [--count N] [--rate HZ] [--seconds S]
+
+#include "controls/base/CMorvexControl.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/Gdiplus.h"
+#include "platform/user/MessageQueue.h"
+#include "tools/controlgallery/host/CControlHostWnd.h"
+#include "tools/controlgallery/host/GalleryKinds.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+struct Options {
+    std::string kind = "TestKind";
+    int count = 20;
+    double rate = 5.0;
+    double seconds = 10.0;
+};
+
+void Usage(const char* program)
+{
+    std::fprintf(stderr, "usage: %s [--kind NAME] [--count N] [--rate HZ] [--seconds S]\n", program);
+}
+
+bool Parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        const char* value = argv[++i];
+        char* end = nullptr;
+        if (std::strcmp(arg, "--kind") == 0) {
+            o.kind = value;
+            continue;
+        }
+        const double number = std::strtod(value, &end);
+        if (end == value || *end != '\0' || !(number > 0.0))
+            return false;
+        if (std::strcmp(arg, "--count") == 0)
+            o.count = static_cast<int>(number);
+        else if (std::strcmp(arg, "--rate") == 0)
+            o.rate = number;
+        else if (std::strcmp(arg, "--seconds") == 0)
+            o.seconds = number;
+        else
+            return false;
+    }
+    return o.count > 0;
+}
+
+double Seconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        Usage(argv[0]);
+        return 2;
+    }
+    const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
+    if (pKind == nullptr) {
+        std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
+        for (const GalleryKind& kind : GetGalleryKinds())
+            std::fprintf(stderr, " %s", kind.pszName);
+        std::fprintf(stderr, "\n");
+        return 2;
+    }
+
+    SetDisplay(std::make_unique<CHeadlessDisplay>());
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok)
+        return 1;
+    int result = 0;
+    {
+        CGalleryRegistry registry;
+        // A grid of cells of 200 x 120 with gaps, about square.
+        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(o.count))));
+        const int rows = (o.count + columns - 1) / columns;
+        constexpr int kCellW = 200, kCellH = 120, kGap = 8;
+        CControlHostWnd host;
+        host.CreateHost(nullptr, RECT{0, 0, kGap + columns * (kCellW + kGap), kGap + rows * (kCellH + kGap)}, FALSE);
+        std::vector<CMorvexControl*> controls;
+        for (int i = 0; i < o.count; ++i) {
+            const int x = kGap + (i % columns) * (kCellW + kGap);
+            const int y = kGap + (i / columns) * (kCellH + kGap);
+            CMorvexControl* pControl = host.CreateControl(pKind->nTypeId, RECT{x, y, x + kCellW, y + kCellH});
+            if (pControl == nullptr) {
+                std::fprintf(stderr, "cannot make a control of the kind %s\n", pKind->pszName);
+                result = 1;
+                break;
+            }
+            controls.push_back(pControl);
+        }
+        if (result == 0) {
+            const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();   // the first paint builds the caches
+            user::PumpMessagesUntilIdle();
+            const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
+            const auto period = std::chrono::duration<double>(1.0 / o.rate);
+            double busy = 0.0;
+            const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            const double wall0 = Seconds(CLOCK_MONOTONIC);
+            const auto start = std::chrono::steady_clock::now();
+            for (int frame = 0; frame < frames; ++frame) {
+                std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                          period * frame));
+                const double t0 = Seconds(CLOCK_MONOTONIC);
+                char value[32];
+                for (size_t i = 0; i < controls.size(); ++i) {
+                    std::snprintf(value, sizeof value, "%.1f", 0.1 * static_cast<double>(frame * 7 + i));
+                    controls[i]->SetText(value);
+                }
+                host.RenderInto(*pSurface);
+                user::PumpMessagesUntilIdle();
+                busy += Seconds(CLOCK_MONOTONIC) - t0;
+            }
+            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                      period * frames));
+            const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+            const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+            std::printf("kind %s, %d controls, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", pKind->pszName,
+                        o.count, o.rate, o.seconds, frames, static_cast<int>(pSurface->GetWidth()),
+                        static_cast<int>(pSurface->GetHeight()));
+            std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n",
+                        1000.0 * busy / frames, cpu, wall, 100.0 * cpu / wall);
+        }
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return result;
+}

@@ -1,0 +1,67 @@
+#include "tools/controlgallery/host/GalleryKinds.h"
+
+#include "config/controls/CMOMVX_ControlFamilies.h"
+#include "config/controls/CMOMVX_Controls.h"
+#include "tools/controlgallery/host/CMorvexTestKind.h"
+
+#include <strings.h>
+
+namespace {
+
+const GalleryKind kGalleryKinds[] = {
+    {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
+     "Test kind"},
+};
+
+}  // namespace
+
+std::span<const GalleryKind> GetGalleryKinds()
+{
+    return kGalleryKinds;
+}
+
+const GalleryKind* FindGalleryKind(int nTypeId)
+{
+    for (const GalleryKind& kind : kGalleryKinds) {
+        if (kind.nTypeId == nTypeId)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const GalleryKind* FindGalleryKindByName(const char* pszName)
+{
+    if (pszName == nullptr)
+        return nullptr;
+    for (const GalleryKind& kind : kGalleryKinds) {
+        if (strcasecmp(kind.pszName, pszName) == 0)
+            return &kind;
+    }
+    return nullptr;
+}
+
+void RegisterGalleryKinds(CMOMVX_Controls& controls)
+{
+    for (const GalleryKind& kind : kGalleryKinds) {
+        if (controls.GetControlClass(kind.nTypeId) == nullptr)
+            controls.RegisterControlClass(kind.nTypeId, kind.pControlClass);
+        if (controls.GetSettingsClass(kind.nTypeId) == nullptr)
+            controls.RegisterSettingsClass(kind.nTypeId, kind.pSettingsClass);
+    }
+}
+
+CGalleryRegistry::CGalleryRegistry()
+{
+    if (g_pMOMVX_Controls == nullptr)
+        m_pControls = std::make_unique<CMOMVX_Controls>();
+    if (g_pMOMVX_ControlFamilies == nullptr)
+        m_pFamilies = std::make_unique<CMOMVX_ControlFamilies>();
+    RegisterGalleryKinds(*g_pMOMVX_Controls);
+}
+
+CGalleryRegistry::~CGalleryRegistry()
+{
+    // Families first: they look their styles up in the control types.
+    m_pFamilies.reset();
+    m_pControls.reset();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The control kinds the gallery, the dashboard bench and the control tests
+// know: one row per kind. A new kind is one more row in GalleryKinds.cpp.
+
+#include "platform/base/CObject.h"
+
+#include <memory>
+#include <span>
+
+class CMOMVX_ControlFamilies;
+class CMOMVX_Controls;
+
+// The test kind's control type id: outside the product's list, so that it
+// never takes the place of a real kind in the registry.
+inline constexpr int kTestKindTypeId = 19001;
+// The product's panel type, whose style the test kind wears.
+inline constexpr int kPanelTypeId = 13121;
+
+struct GalleryKind {
+    const char* pszName;               // file names: "<name>_<state>.png"
+    int nTypeId;                       // the key of the control-class registry
+    int nStyleTypeId;                  // the type whose default style it takes (a real kind: its own)
+    const CRuntimeClass* pControlClass;
+    const CRuntimeClass* pSettingsClass;
+    const char* pszCaption;
+};
+
+std::span<const GalleryKind> GetGalleryKinds();
+// Null for a type or name of no row (names compare without case).
+const GalleryKind* FindGalleryKind(int nTypeId);
+const GalleryKind* FindGalleryKindByName(const char* pszName);
+
+// Enters the rows' control and settings classes in the registry where it
+// has none for the type yet (the program's own entries stay).
+void RegisterGalleryKinds(CMOMVX_Controls& controls);
+
+// The registries the gallery's kinds are made through. Without a program
+// around it (the gallery, the bench, a test) it makes the control-type and
+// family collections itself, with no database: every type then wears its
+// built-in style, made from the authored defaults. Collections that exist
+// are used as they are. Those it made go with it.
+class CGalleryRegistry {
+public:
+    CGalleryRegistry();
+    ~CGalleryRegistry();
+    CGalleryRegistry(const CGalleryRegistry&) = delete;
+    CGalleryRegistry& operator=(const CGalleryRegistry&) = delete;
+
+private:
+    std::unique_ptr<CMOMVX_Controls> m_pControls;
+    std::unique_ptr<CMOMVX_ControlFamilies> m_pFamilies;
+};

@@ -1,0 +1,130 @@
+// Draws every control kind of the gallery's table in each of its states,
+// through the dashboard host on the headless display, one PNG file per kind
+// and state ("<Kind>_<state>.png"), for a person to look at.
+// Usage: morvex_controlgallery <output folder>
+
+#include "config/controls/CMOMVX_ControlFamilies.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "controls/base/CMorvexControl.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/Gdiplus.h"
+#include "platform/user/MessageQueue.h"
+#include "tools/controlgallery/host/CControlHostWnd.h"
+#include "tools/controlgallery/host/GalleryKinds.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+
+namespace {
+
+struct GalleryState {
+    const char* pszName;
+    UINT nLayers;
+    BOOL bSample;
+    BOOL bSelected;
+    BOOL bKeepAspect;   // fitted into a rectangle twice the design width
+};
+
+const GalleryState kStates[] = {
+    {"normal", 0x7, FALSE, FALSE, FALSE},
+    {"layer1", 0x1, FALSE, FALSE, FALSE},
+    {"layer2", 0x2, FALSE, FALSE, FALSE},
+    {"layer4", 0x4, FALSE, FALSE, FALSE},
+    {"sample", 0x7, TRUE, FALSE, FALSE},
+    {"selected", 0x7, FALSE, TRUE, FALSE},
+    {"keepaspect", 0x7, FALSE, FALSE, TRUE},
+};
+
+// Room around the control for what reaches outside it (the foreground,
+// the selection handles).
+constexpr int kMargin = 16;
+
+SIZE DesignSizeOf(const GalleryKind& kind)
+{
+    const CMOMVX_ControlStyle* pStyle =
+        g_pMOMVX_ControlFamilies != nullptr ? g_pMOMVX_ControlFamilies->GetDefaultStyle(kind.nStyleTypeId) : nullptr;
+    if (pStyle == nullptr || pStyle->GetDesignWidth() <= 0 || pStyle->GetDesignHeight() <= 0)
+        return SIZE{200, 100};
+    return SIZE{pStyle->GetDesignWidth(), pStyle->GetDesignHeight()};
+}
+
+bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryState& state)
+{
+    const SIZE design = DesignSizeOf(kind);
+    const int width = state.bKeepAspect ? 2 * design.cx : design.cx;
+    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + design.cy};
+
+    CControlHostWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, design.cy + 2 * kMargin})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
+        return false;
+    }
+    host.SetLayers(state.nLayers);
+    if (state.bSelected)
+        host.SetOptions(CControlHostWnd::kDrawSelection);
+    CMorvexControl* pControl = host.CreateControl(kind.nTypeId, rect, state.bSample);
+    if (pControl == nullptr) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
+        return false;
+    }
+    if (state.bKeepAspect) {
+        pControl->SetKeepAspect(TRUE);
+        host.MoveControl(0, rect);
+    }
+    if (state.bSelected)
+        pControl->SetSelected(TRUE);
+    user::PumpMessagesUntilIdle();
+
+    const std::string path = (folder / (std::string(kind.pszName) + "_" + state.pszName + ".png")).string();
+    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    if (!CControlHostWnd::SavePng(*pShot, path))
+        return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <output folder>\n", argc > 0 ? argv[0] : "morvex_controlgallery");
+        return 2;
+    }
+    const std::filesystem::path folder(argv[1]);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder)) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the folder %s: %s\n", folder.string().c_str(),
+                     ec ? ec.message().c_str() : "a file of that name is in the way");
+        return 1;
+    }
+
+    SetDisplay(std::make_unique<CHeadlessDisplay>());
+    ULONG_PTR token = 0;
+    Gdiplus::GdiplusStartupInput input;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) {
+        std::fprintf(stderr, "morvex_controlgallery: the drawing library did not start\n");
+        return 1;
+    }
+    int result = 0;
+    {
+        CGalleryRegistry registry;
+        for (const GalleryKind& kind : GetGalleryKinds()) {
+            for (const GalleryState& state : kStates) {
+                if (!WriteShot(folder, kind, state)) {
+                    result = 1;
+                    break;
+                }
+            }
+            if (result != 0)
+                break;
+        }
+        user::PumpMessagesUntilIdle();
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return result;
+}
