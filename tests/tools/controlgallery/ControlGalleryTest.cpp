@@ -84,7 +84,7 @@ TEST_F(ControlGalleryTest, WritesEveryStateOfTheTestKindIntoANewFolder)
     const COLORREF host = ColorFromArgb(CControlHostWnd::kDefaultBackground);
     const COLORREF mark = ColorFromArgb(CMorvexTestKind::kMarkColor);
     const COLORREF text = RGB(0x1F, 0x29, 0x33);
-    const COLORREF bar = RGB(0x2F, 0x6F, 0xB2);
+    const COLORREF bar = ColorFromArgb(CMorvexTestKind::kSampleBarColor);
     // The panel's design size 200 x 120 with a margin of 16 all round.
     const RECT control{16, 16, 216, 136};
     const POINT ground{22, 76};        // inside the left edge, clear of the text

@@ -241,8 +241,8 @@ void CMorvexTestKind::DrawContentLayer(Graphics* pGraphics)
         const float s = m_layout.m_fSizeScale;
         const float barHeight = std::max(2.0f, 6.0f * s);
         const RectF track(box.X, box.Y + box.Height - barHeight, box.Width, barHeight);
-        SolidBrush trackBrush(Color(0xFFD6E4F5));
-        SolidBrush valueBrush(Color(0xFF2F6FB2));
+        SolidBrush trackBrush{Color(0xFFD6E4F5)};
+        SolidBrush valueBrush{Color(kSampleBarColor)};
         pGraphics->FillRectangle(&trackBrush, track);
         pGraphics->FillRectangle(&valueBrush, RectF(track.X, track.Y, track.Width * 0.625f, track.Height));
     }

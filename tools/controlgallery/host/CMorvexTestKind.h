@@ -48,6 +48,8 @@ public:
     // The mark of layer 4; the tests look for it.
     static constexpr Gdiplus::ARGB kMarkColor = 0xFFD9822B;
     static constexpr const char* kSampleText = "Sample 12.5";
+    // The value bar of the design preview.
+    static constexpr Gdiplus::ARGB kSampleBarColor = 0xFF3A9A5B;
 
     CMorvexTestKind();
     ~CMorvexTestKind() override;

@@ -2,6 +2,7 @@
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
 #include <strings.h>
@@ -52,6 +53,8 @@ void RegisterGalleryKinds(CMOMVX_Controls& controls)
 
 CGalleryRegistry::CGalleryRegistry()
 {
+    if (g_pMORuntimeClasses == nullptr)
+        m_pClasses = std::make_unique<CMORuntimeClasses>();
     if (g_pMOMVX_Controls == nullptr)
         m_pControls = std::make_unique<CMOMVX_Controls>();
     if (g_pMOMVX_ControlFamilies == nullptr)
@@ -64,4 +67,5 @@ CGalleryRegistry::~CGalleryRegistry()
     // Families first: they look their styles up in the control types.
     m_pFamilies.reset();
     m_pControls.reset();
+    m_pClasses.reset();
 }

@@ -9,6 +9,7 @@
 
 class CMOMVX_ControlFamilies;
 class CMOMVX_Controls;
+class CMORuntimeClasses;
 
 // The test kind's control type id: outside the product's list, so that it
 // never takes the place of a real kind in the registry.
@@ -35,9 +36,10 @@ const GalleryKind* FindGalleryKindByName(const char* pszName);
 void RegisterGalleryKinds(CMOMVX_Controls& controls);
 
 // The registries the gallery's kinds are made through. Without a program
-// around it (the gallery, the bench, a test) it makes the control-type and
+// around it (the gallery, the bench, a test) it makes the object classes'
+// registry (styles are made and copied by type id) and the control-type and
 // family collections itself, with no database: every type then wears its
-// built-in style, made from the authored defaults. Collections that exist
+// built-in style, made from the authored defaults. Registries that exist
 // are used as they are. Those it made go with it.
 class CGalleryRegistry {
 public:
@@ -47,6 +49,7 @@ public:
     CGalleryRegistry& operator=(const CGalleryRegistry&) = delete;
 
 private:
+    std::unique_ptr<CMORuntimeClasses> m_pClasses;
     std::unique_ptr<CMOMVX_Controls> m_pControls;
     std::unique_ptr<CMOMVX_ControlFamilies> m_pFamilies;
 };
