@@ -26,7 +26,8 @@ void CParams::FitToRect(const RECT* pRect)
         m_fScale = 1.0f;
         m_fOffsetX = 0.0f;
         m_fOffsetY = 0.0f;
-    } else if (fWidth <= 0.0f || fHeight <= 0.0f) {
+    } else if (fWidth <= 0.0f || fHeight <= 0.0f || m_fDesignWidth <= 0.0f || m_fDesignHeight <= 0.0f) {
+        // Nothing to fit, or nothing to fit into: no division by zero.
         m_fScale = 1.0f;
         m_fDrawWidth = 0.0f;
         m_fDrawHeight = 0.0f;
