@@ -894,8 +894,13 @@ LRESULT CMainFrame::OnContextHelp(WPARAM, LPARAM)
 
 LRESULT CMainFrame::OnChangeLanguage(WPARAM wParam, LPARAM)
 {
+    // Anyone may post this: an id the table does not know leaves the
+    // setting alone rather than storing an empty language.
+    const CString key = LanguageKeyOfPrimaryLanguage(wParam);
+    if (key.IsEmpty())
+        return 0;
     if (g_pMPA_LanguagesSet != nullptr)
-        g_pMPA_LanguagesSet->SetActiveLanguage(LanguageKeyOfPrimaryLanguage(wParam));
+        g_pMPA_LanguagesSet->SetActiveLanguage(key);
     if (g_pMOMVX_Languages != nullptr)
         g_pMOMVX_Languages->LoadCurrentLanguage();
     return 0;

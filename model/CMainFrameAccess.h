@@ -38,13 +38,14 @@ public:
 
     // The data context of the content providers. The active MDI child when
     // it is a person-file frame, else null; that frame's file object and
-    // current person (null without a frame or a person).
-    virtual CMorvexCldFrm* GetActiveChildFrame() const = 0;
-    virtual CMorvexObj* GetActiveFileObject() const = 0;
-    virtual CMorvexObj* GetActivePerson() const = 0;
+    // current person (null without a frame or a person). A frame without
+    // person-file frames answers null.
+    virtual CMorvexCldFrm* GetActiveChildFrame() const { return nullptr; }
+    virtual CMorvexObj* GetActiveFileObject() const { return nullptr; }
+    virtual CMorvexObj* GetActivePerson() const { return nullptr; }
     // The files object the main frame itself holds (null when none): what
     // the providers read when no person-file frame is active.
-    virtual CMorvexObj* GetCurrentFilesObject() const = 0;
+    virtual CMorvexObj* GetCurrentFilesObject() const { return nullptr; }
 
     // The installed main frame, or null.
     static CMainFrameAccess* Get();

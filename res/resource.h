@@ -338,6 +338,13 @@
 #define IDS_CTRL_GRIDCOLORPICKER        13143
 #define IDS_CTRL_GCLIST                 13144
 
+// The riders' pictures of the race controls (PNG, drawn by icongen): three
+// pedalling frames and a fourth; pure red takes the rider's colour.
+#define IDR_RIDER_PEDAL1_PNG            723
+#define IDR_RIDER_PEDAL2_PNG            724
+#define IDR_RIDER_PEDAL3_PNG            725
+#define IDR_RIDER_FOURTH_PNG            767
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

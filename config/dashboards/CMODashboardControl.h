@@ -95,10 +95,7 @@ public:
     // Points relative to the splitter's rectangle.
     virtual BOOL HitTest(POINT pt) const = 0;
     virtual int HandleTest(POINT pt) const = 0;
-    // Layer bits: 1 background, 2 content, 4 foreground, 8 item number,
-    // 16 item and selection frame, 32 selection frame; bClip clips to the
-    // control's drawn rectangle.
-    virtual int Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers) = 0;
+    virtual int Draw(Gdiplus::Graphics* pGraphics, int nLayer, int nFlags) = 0;
     // Orientation 2 for left and right items, 1 for top and bottom ones.
     virtual void ConfigureLeading(int nOrientation, int nAreaWidth, int nAreaHeight, int nMinSize, int nReserve,
                                   int nSize) = 0;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kParamMax = 10000;
 
-// COLORREF order (red low) to ARGB (blue low); alpha and green stay.
+// COLORREF order (red low) to ARGB (blue low) and back; alpha and green stay.
 DWORD ToArgb(DWORD color)
 {
     return (color & 0xFF00FF00u) | ((color & 0xFFu) << 16) | ((color >> 16) & 0xFFu);
@@ -77,6 +77,12 @@ INT_PTR CColorGradient::AddStop(float fPosition, DWORD dwColor)
     m_arrColors.InsertAt(index, dwColor);
     RebuildCaches();
     return index;
+}
+
+INT_PTR CColorGradient::AddStopArgb(float fPosition, DWORD dwArgb)
+{
+    // The exchange is its own inverse.
+    return AddStop(fPosition, ToArgb(dwArgb));
 }
 
 void CColorGradient::AppendLoadedStop(float fPosition, DWORD dwColor)

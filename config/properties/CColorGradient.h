@@ -38,8 +38,12 @@ public:
     // Type, parameters and stops of the other gradient.
     void Copy(const CColorGradient& other);
 
-    // Index of the new stop; the position is clamped to 0..1.
+    // Index of the new stop; the position is clamped to 0..1. The colour
+    // is in COLORREF order, as the stops are stored.
     INT_PTR AddStop(float fPosition, DWORD dwColor);
+    // The same for an ARGB colour (the drawing code's order): stored with
+    // red and blue exchanged.
+    INT_PTR AddStopArgb(float fPosition, DWORD dwArgb);
     BOOL HasStopAt(float fPosition) const;
     // Low 24 bits of the first stop exactly at the position, -1 for none.
     LONG GetColorAt(float fPosition) const;

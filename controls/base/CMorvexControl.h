@@ -213,7 +213,7 @@ public:
     CMCSettings* GetSettings() const { return m_pSettings; }
     CMCTheme* GetProvider() const { return m_pProvider; }
     CMOMVX_ControlTheme* GetTheme() const { return m_pTheme; }
-    CMOMVX_ControlStyle* GetStyle() const { return m_pStyle; }
+    CMOMVX_ControlStyle* GetControlStyle() const { return m_pStyle; }
     CMOMVX_DashboardItem* GetItem() const { return m_pItem; }
     CMorvexControl* GetPopup() const { return m_pPopup; }
     BOOL IsFocused() const { return m_bFocused; }
@@ -247,7 +247,7 @@ public:
 protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnKillFocus(CWnd* pNewWnd);
-    afx_msg void OnContextMenuMessage(CWnd* pWnd, CPoint point);
+    afx_msg LRESULT OnContextMenuMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMenuNotify(WPARAM wParam, LPARAM lParam);
 
     // The caches the kinds build in their layers (32-bit premultiplied
@@ -281,7 +281,9 @@ protected:
     BOOL m_bNotified = FALSE;
     std::unique_ptr<Gdiplus::Bitmap> m_pContentCache;
     std::unique_ptr<Gdiplus::Bitmap> m_pBackgroundCache;
-    CWnd* m_pPrevCapture = nullptr;
+    // The window that held the capture before CaptureMouse, kept by handle
+    // so that a window destroyed meanwhile is never touched.
+    HWND m_hPrevCapture = nullptr;
     Gdiplus::ColorMatrix m_colorMatrix;
 
 private:

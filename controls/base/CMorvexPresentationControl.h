@@ -23,9 +23,10 @@ public:
 
     // Empty here: the kinds redraw their values from the bound objects, or
     // sample values.
-    virtual void UpdatePresentation(CObject* pData, BOOL bSample);
+    virtual void UpdatePresentation(int nFlag, BOOL bSample);
     // Fills the four lists for this control from its dashboard item through
-    // the dashboard's data binding.
+    // the dashboard's data binding, which comes with the configured themes;
+    // until then nothing is bound.
     virtual void BindToDashboardItem();
     virtual void ClearPresentation();
     virtual void SetDataSource(CMorvexObj* pSource) { m_pDataSource = pSource; }

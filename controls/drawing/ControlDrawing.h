@@ -14,6 +14,7 @@
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdiplus.h"
 
+#include <string>
 #include <vector>
 
 class CColorGradient;
@@ -35,8 +36,9 @@ void LightenGradient(CColorGradient& gradient, double factor);
 // types take colour 1 and 2 from the base by the two lightness values
 // (strictly between 1 and 2 darkens by lightness - 1, strictly between 0
 // and 1 lightens by it, anything else keeps the base) and put a band of
-// colour 2 of width `split` in the middle (type 6: the outer `split`);
-// a split outside (0, 1) gives solid colour 2.
+// colour 2 of width `split` in the middle (type 6: colour 1 on the ellipse,
+// colour 2 over the inner `split` of the way to the centre); a split
+// outside (0, 1) gives solid colour 2.
 void SetupColorGradient(CColorGradient& gradient, Gdiplus::ARGB base, int type, double split, double lightness1,
                         double lightness2);
 // Exchanges bytes 0 and 2, bytes 1 and 3 kept (COLORREF <-> ARGB order).
@@ -107,7 +109,7 @@ float GetBaselineDifference(const Gdiplus::Font& font1, const Gdiplus::Font& fon
 // The bounding box, trailing spaces counted; 0 x 0 for an empty text or a
 // failed measurement.
 Gdiplus::SizeF MeasureText(Gdiplus::Graphics* g, const CString& text, const Gdiplus::Font& font);
-Gdiplus::SizeF MeasureTextW(Gdiplus::Graphics* g, const std::wstring& text, const Gdiplus::Font& font);
+Gdiplus::SizeF MeasureTextW(Gdiplus::Graphics* g, const std::u16string& text, const Gdiplus::Font& font);
 Gdiplus::SizeF MeasureTextWithFormat(Gdiplus::Graphics* g, const CString& text, const Gdiplus::Font& font,
                                      const Gdiplus::StringFormat& format);
 // With an offset, the shadow first (the rectangle moved by dx, dy), then
@@ -115,7 +117,7 @@ Gdiplus::SizeF MeasureTextWithFormat(Gdiplus::Graphics* g, const CString& text, 
 void DrawTextWithShadow(Gdiplus::Graphics* g, const CString& text, const Gdiplus::Font& font,
                         const Gdiplus::RectF& rect, float dx, float dy, const Gdiplus::StringFormat* pFormat,
                         const Gdiplus::Brush* pMain, const Gdiplus::Brush* pShadow);
-void DrawTextWithShadowW(Gdiplus::Graphics* g, const std::wstring& text, const Gdiplus::Font& font,
+void DrawTextWithShadowW(Gdiplus::Graphics* g, const std::u16string& text, const Gdiplus::Font& font,
                          const Gdiplus::RectF& rect, float dx, float dy, const Gdiplus::StringFormat* pFormat,
                          const Gdiplus::Brush* pMain, const Gdiplus::Brush* pShadow);
 

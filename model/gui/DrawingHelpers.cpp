@@ -110,13 +110,9 @@ BOOL IsSmallScreen()
     return GetScreenResolution(nWidth, nHeight) && nHeight < 700 ? TRUE : FALSE;
 }
 
-namespace {
-
-std::unique_ptr<Gdiplus::Bitmap> LoadLogoFromResource()
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromImageBytes(const void* pData, std::size_t nSize)
 {
-    const void* pData = nullptr;
-    std::size_t nSize = 0;
-    if (!AfxFindResourceData(AfxMakeIntResource(IDR_LOGO_PNG), "PNG", pData, nSize) || nSize == 0)
+    if (pData == nullptr || nSize == 0)
         return nullptr;
     HGLOBAL hGlobal = GlobalAlloc(GMEM_MOVEABLE, nSize);
     if (hGlobal == nullptr)
@@ -133,6 +129,17 @@ std::unique_ptr<Gdiplus::Bitmap> LoadLogoFromResource()
     if (pBitmap && pBitmap->GetLastStatus() != Gdiplus::Ok)
         pBitmap.reset();
     return pBitmap;
+}
+
+namespace {
+
+std::unique_ptr<Gdiplus::Bitmap> LoadLogoFromResource()
+{
+    const void* pData = nullptr;
+    std::size_t nSize = 0;
+    if (!AfxFindResourceData(AfxMakeIntResource(IDR_LOGO_PNG), "PNG", pData, nSize))
+        return nullptr;
+    return BitmapFromImageBytes(pData, nSize);
 }
 
 }  // namespace

@@ -5,6 +5,10 @@
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/GdiplusImage.h"
+
+#include <cstddef>
+#include <memory>
 
 class CWnd;
 
@@ -31,6 +35,11 @@ Gdiplus::Status SetHighQualityRendering(Gdiplus::Graphics* pGraphics);
 BOOL GetScreenResolution(int& nWidth, int& nHeight);
 // TRUE when the screen is less than 700 pixels high.
 BOOL IsSmallScreen();
+
+// A GDI+ bitmap of image bytes (a picture resource's), read through a
+// stream on a movable global-memory copy of them; null when they are empty
+// or no image.
+std::unique_ptr<Gdiplus::Bitmap> BitmapFromImageBytes(const void* pData, std::size_t nSize);
 
 // Replaces LogoBitmap: "logo.png" in the working directory, or the
 // program's own PNG resource when that file cannot be read.

@@ -62,6 +62,23 @@ cairo_surface_t* IconSurface(HICON hIcon)
     return cairo_surface_reference(icon->surface);
 }
 
+// A new ARGB32 surface with the source's pixels (null when it cannot be made).
+cairo_surface_t* CopyToArgbSurface(cairo_surface_t* source, int width, int height)
+{
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(copy) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(copy);
+        return nullptr;
+    }
+    cairo_t* cr = cairo_create(copy);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, source, 0, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(copy);
+    return copy;
+}
+
 // ---- .ico / .cur files ----
 
 WORD ReadWord(const unsigned char* p)
@@ -96,13 +113,8 @@ cairo_surface_t* ToArgbSurface(cairo_surface_t* decoded)
     }
     if (cairo_image_surface_get_format(decoded) == CAIRO_FORMAT_ARGB32)
         return decoded;
-    const int width = cairo_image_surface_get_width(decoded);
-    const int height = cairo_image_surface_get_height(decoded);
-    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(argb);
-    cairo_set_source_surface(cr, decoded, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_surface_t* argb =
+        CopyToArgbSurface(decoded, cairo_image_surface_get_width(decoded), cairo_image_surface_get_height(decoded));
     cairo_surface_destroy(decoded);
     return argb;
 }
@@ -418,16 +430,27 @@ HICON CopyIcon(HICON hIcon)
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    const int width = cairo_image_surface_get_width(source);
-    const int height = cairo_image_surface_get_height(source);
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(copy);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, source, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
+    cairo_surface_t* copy = CopyToArgbSurface(source, cairo_image_surface_get_width(source),
+                                              cairo_image_surface_get_height(source));
     cairo_surface_destroy(source);
     return RegisterIcon(copy, false);
+}
+
+// Here rather than with the other Bitmap members: icons are registered by
+// this file.
+Gdiplus::Status Gdiplus::Bitmap::GetHICON(HICON* hiconReturn) const
+{
+    if (hiconReturn == nullptr)
+        return SetStatus(InvalidParameter);
+    *hiconReturn = nullptr;
+    if (m_surface == nullptr)
+        return SetStatus(InvalidParameter);
+    cairo_surface_t* copy =
+        CopyToArgbSurface(m_surface, static_cast<int>(GetWidth()), static_cast<int>(GetHeight()));
+    if (copy == nullptr)
+        return SetStatus(OutOfMemory);
+    *hiconReturn = RegisterIcon(copy, false);
+    return Ok;
 }
 
 BOOL DrawIconEx(HDC hDC, int x, int y, HICON hIcon, int cx, int cy, UINT istepIfAniCur, HBRUSH hbrFlickerFree,

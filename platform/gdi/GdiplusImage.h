@@ -124,6 +124,9 @@ public:
     // A new GDI bitmap (32 bits) of the image composed over the background;
     // the caller deletes it with DeleteObject.
     Status GetHBITMAP(const Color& colorBackground, HBITMAP* hbmReturn) const;
+    // A new icon of the image's pixels, alpha kept; the caller destroys it
+    // with DestroyIcon (GdiResources.h).
+    Status GetHICON(HICON* hiconReturn) const;
 
 private:
     Bitmap() = default;

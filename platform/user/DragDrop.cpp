@@ -117,7 +117,12 @@ bool IsDragging()
     return g_dragging;
 }
 
-HRESULT DoDragDrop(UINT format, ULONG_PTR id, DROPEFFECT allowed, DROPEFFECT* effect)
+IDropTarget* RegisteredDropTarget(HWND hwnd)
+{
+    return TargetOf(hwnd);
+}
+
+HRESULT DoDragDrop(UINT format, ULONG_PTR id, DROPEFFECT allowed, DROPEFFECT* effect, IDropSource* source)
 {
     if (effect != nullptr)
         *effect = DROPEFFECT_NONE;
@@ -125,6 +130,7 @@ HRESULT DoDragDrop(UINT format, ULONG_PTR id, DROPEFFECT allowed, DROPEFFECT* ef
         return DRAGDROP_S_CANCEL;
     EnsureListener();
     g_dragging = true;
+    const HCURSOR cursorBefore = GetCursor();
 
     // The drag ends with the release of the button that started it.
     UINT upMessage = WM_LBUTTONUP;
@@ -137,11 +143,31 @@ HRESULT DoDragDrop(UINT format, ULONG_PTR id, DROPEFFECT allowed, DROPEFFECT* ef
     const UINT ncUpMessage = upMessage - WM_LBUTTONDOWN + WM_NCLBUTTONDOWN;
 
     DragSession session{format, id, allowed};
+    // The source sees every answer of a target; unless it set a cursor of
+    // its own, the cursor says whether a drop would be taken.
+    auto feedback = [&] {
+        if (source == nullptr || source->GiveFeedback(session.effect) == DRAGDROP_S_USEDEFAULTCURSORS)
+            SetCursor(LoadCursor(nullptr, session.effect == DROPEFFECT_NONE ? IDC_NO : IDC_ARROW));
+    };
+    // What the gesture asks for by default, unless the source says otherwise.
+    auto decide = [&](HRESULT byDefault, BOOL escapePressed, DWORD keys) {
+        return source != nullptr ? source->QueryContinueDrag(escapePressed, keys) : byDefault;
+    };
+    auto drop = [&](POINT pt, DWORD keys) {
+        DROPEFFECT dropped = DROPEFFECT_NONE;
+        if (IDropTarget* t = TargetOf(session.current))
+            dropped = session.effect != DROPEFFECT_NONE ? t->Drop(format, id, keys, pt, allowed) & allowed
+                                                        : (t->DragLeave(), DROPEFFECT_NONE);
+        if (effect != nullptr)
+            *effect = dropped;
+    };
+
     // Where the gesture began: the message that started the drag, not the
     // pointer now (input may already be queued past it).
     const DWORD pos = GetMessagePos();
     POINT last{GET_X_LPARAM(pos), GET_Y_LPARAM(pos)};
     session.Follow(last, KeyStateNow());
+    feedback();
 
     HRESULT result = DRAGDROP_S_CANCEL;
     for (;;) {
@@ -153,35 +179,40 @@ HRESULT DoDragDrop(UINT format, ULONG_PTR id, DROPEFFECT allowed, DROPEFFECT* ef
             session.Leave();
             break;
         }
+        HRESULT next = S_OK;
         if (IsMouseMessage(msg.message)) {
             const DWORD keys = KeyStateNow();
             last = msg.pt;
             session.Follow(msg.pt, keys);
-            if (msg.message == upMessage || msg.message == ncUpMessage) {
-                DROPEFFECT dropped = DROPEFFECT_NONE;
-                if (IDropTarget* t = TargetOf(session.current))
-                    dropped = session.effect != DROPEFFECT_NONE
-                                  ? t->Drop(format, id, keys, msg.pt, allowed) & allowed
-                                  : (t->DragLeave(), DROPEFFECT_NONE);
-                if (effect != nullptr)
-                    *effect = dropped;
-                result = DRAGDROP_S_DROP;
-                break;
-            }
-            continue;
-        }
-        if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
-            if ((msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE) {
-                session.Leave();
-                break;
-            }
+            feedback();
+            const bool released = msg.message == upMessage || msg.message == ncUpMessage;
+            next = decide(released ? DRAGDROP_S_DROP : S_OK, FALSE, keys);
+        } else if (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) {
+            const bool escape =
+                (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) && msg.wParam == VK_ESCAPE;
+            const DWORD keys = KeyStateNow();
             // Shift and Ctrl change the effect: tell the target at once.
-            if (msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL)
-                session.Follow(last, KeyStateNow());
+            if (!escape && (msg.wParam == VK_SHIFT || msg.wParam == VK_CONTROL)) {
+                session.Follow(last, keys);
+                feedback();
+            }
+            next = decide(escape ? DRAGDROP_S_CANCEL : S_OK, escape ? TRUE : FALSE, keys);
+        } else {
+            DispatchMessage(&msg);
             continue;
         }
-        DispatchMessage(&msg);
+        if (next == DRAGDROP_S_DROP) {
+            drop(last, KeyStateNow());
+            result = DRAGDROP_S_DROP;
+            break;
+        }
+        // A failing source ends the drag as a cancel would.
+        if (next == DRAGDROP_S_CANCEL || FAILED(next)) {
+            session.Leave();
+            break;
+        }
     }
+    SetCursor(cursorBefore);
     g_dragging = false;
     return result;
 }

@@ -61,6 +61,29 @@ HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
     return cursor;
 }
 
+// The stock arrow: B black, W white, anything else transparent.
+constexpr const char* kArrowRows[] = {
+    "B",
+    "BB",
+    "BWB",
+    "BWWB",
+    "BWWWB",
+    "BWWWWB",
+    "BWWWWWB",
+    "BWWWWWWB",
+    "BWWWWWWWB",
+    "BWWWWWWWWB",
+    "BWWWWWWWWWB",
+    "BWWWWWWBBBBB",
+    "BWWWBWWB",
+    "BWWBBWWB",
+    "BWB  BWWB",
+    "BB   BWWB",
+    "B     BWWB",
+    "      BWWB",
+    "       BB",
+};
+
 const bool g_loaderInstalled = [] {
     user::SetResourceCursorLoader(&LoadResourceCursor);
     return true;
@@ -104,6 +127,28 @@ bool GetCursorImage(HCURSOR cursor, CursorImage& image)
     if (cursor == nullptr || LiveCursors().count(resource) == 0)
         return false;
     image = resource->image;
+    return true;
+}
+
+bool GetStockCursorImage(HCURSOR cursor, CursorImage& image)
+{
+    if (cursor == nullptr || StockCursorId(cursor) != static_cast<int>(reinterpret_cast<ULONG_PTR>(IDC_ARROW)))
+        return false;
+    image.width = 32;
+    image.height = 32;
+    image.hotSpot = {0, 0};
+    image.argb.assign(32u * 32u, 0);
+    int y = 0;
+    for (const char* row : kArrowRows) {
+        for (int x = 0; row[x] != '\0'; ++x) {
+            std::uint32_t& pixel = image.argb[static_cast<std::size_t>(y * 32 + x)];
+            if (row[x] == 'B')
+                pixel = 0xFF000000u;
+            else if (row[x] == 'W')
+                pixel = 0xFFFFFFFFu;
+        }
+        ++y;
+    }
     return true;
 }
 

@@ -21,6 +21,11 @@ struct CursorImage {
 // unknown handles.
 bool GetCursorImage(HCURSOR cursor, CursorImage& image);
 
+// The picture of a stock cursor, for code that draws the cursor itself
+// (a drag image): the arrow only, 32 x 32, white edged in black, hot spot
+// at its tip (0, 0). False for any other cursor.
+bool GetStockCursorImage(HCURSOR cursor, CursorImage& image);
+
 // A cursor from .cur (or .ico, hot spot at the centre) bytes; the image
 // nearest 32 x 32 is taken. Null when the bytes are no cursor.
 HCURSOR CreateCursorFromBytes(const void* data, std::size_t size);

@@ -479,7 +479,7 @@ TEST_F(CMainFrameTest, ChangeLanguageMessageMakesTheSystemLanguagesKeyActive)
     };
     // No catalogue of another language is installed: loading says which
     // key it tried and falls back to English.
-    const Case cases[] = {{7, "LANG_GERMAN"}, {26, "LANG_SERBIAN"}, {19, "LANG_DUTCH"}, {3, ""}};
+    const Case cases[] = {{7, "LANG_GERMAN"}, {26, "LANG_SERBIAN"}, {19, "LANG_DUTCH"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         m_ui.calls.clear();
@@ -492,6 +492,11 @@ TEST_F(CMainFrameTest, ChangeLanguageMessageMakesTheSystemLanguagesKeyActive)
     }
     m_ui.calls.clear();
     ::SendMessage(m_hFrame, WM_CHANGE_LANGUAGE, 9, 0);
+    EXPECT_TRUE(m_ui.CallsOf(Kind::InfoBox).empty());
+    EXPECT_EQ(g_pMPA_LanguagesSet->GetActiveLanguage(), LanguageEnglishKey);
+
+    // An id the table does not know changes nothing and loads nothing.
+    ::SendMessage(m_hFrame, WM_CHANGE_LANGUAGE, 3, 0);
     EXPECT_TRUE(m_ui.CallsOf(Kind::InfoBox).empty());
     EXPECT_EQ(g_pMPA_LanguagesSet->GetActiveLanguage(), LanguageEnglishKey);
 }

@@ -1,6 +1,7 @@
 #include "tools/icongen/IconCatalogue.h"
 
 #include "tools/icongen/IconImage.h"
+#include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -111,6 +112,12 @@ public:
     {
         image.WriteIco(m_outDir / "images" / (name + ".ico"), transparent);
         m_script << id << " ICON \"images/" << name << ".ico\"\n";
+    }
+
+    void Png(unsigned id, const std::string& name, const Image& image, Rgb transparent)
+    {
+        image.WritePng(m_outDir / "images" / (name + ".png"), transparent);
+        m_script << id << " PNG \"images/" << name << ".png\"\n";
     }
 
     void Cursor(unsigned id, const std::string& name, const Image& image, Rgb transparent, int hotX, int hotY)
@@ -263,6 +270,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The XY-plot layout types of the plot editor.
     for (const NamedImage& picture : XYplotTypePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The riders' pictures of the race controls.
+    for (const NamedImage& picture : RiderPictures())
+        writer.Png(picture.id, picture.name, picture.image, kRiderKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

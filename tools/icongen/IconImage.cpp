@@ -189,6 +189,85 @@ void Image::WriteCur(const std::filesystem::path& path, Rgb transparent, int hot
     WriteIconFile(path, transparent, 2, static_cast<unsigned>(hotX), static_cast<unsigned>(hotY));
 }
 
+namespace {
+
+void PutBig32(std::vector<std::uint8_t>& out, std::uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+}
+
+std::uint32_t Crc32(const std::uint8_t* data, std::size_t size)
+{
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return crc ^ 0xFFFFFFFFu;
+}
+
+// Length, type and data, then the CRC of type and data.
+void PutChunk(std::vector<std::uint8_t>& out, const char* type, const std::vector<std::uint8_t>& data)
+{
+    PutBig32(out, static_cast<std::uint32_t>(data.size()));
+    const std::size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    PutBig32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+// A zlib stream of stored deflate blocks: no compressor needed, and the
+// pictures are small.
+std::vector<std::uint8_t> StoredZlib(const std::vector<std::uint8_t>& raw)
+{
+    std::vector<std::uint8_t> out = {0x78, 0x01};
+    std::size_t pos = 0;
+    do {
+        const std::size_t block = std::min<std::size_t>(raw.size() - pos, 65535);
+        const bool last = pos + block == raw.size();
+        out.push_back(last ? 1 : 0);
+        Put16(out, static_cast<unsigned>(block));
+        Put16(out, static_cast<unsigned>(~block & 0xFFFF));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
+                   raw.begin() + static_cast<std::ptrdiff_t>(pos + block));
+        pos += block;
+    } while (pos < raw.size());
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBig32(out, (b << 16) | a);
+    return out;
+}
+
+}  // namespace
+
+void Image::WritePng(const std::filesystem::path& path, Rgb transparent) const
+{
+    std::vector<std::uint8_t> header;
+    PutBig32(header, static_cast<std::uint32_t>(m_width));
+    PutBig32(header, static_cast<std::uint32_t>(m_height));
+    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, no interlace
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < m_height; ++y) {
+        raw.push_back(0);  // no filter
+        for (int x = 0; x < m_width; ++x) {
+            const Rgb p = At(x, y);
+            const bool clear = p == transparent;
+            raw.insert(raw.end(), {clear ? std::uint8_t{0} : p.r, clear ? std::uint8_t{0} : p.g,
+                                   clear ? std::uint8_t{0} : p.b, clear ? std::uint8_t{0} : std::uint8_t{255}});
+        }
+    }
+    std::vector<std::uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    PutChunk(out, "IHDR", header);
+    PutChunk(out, "IDAT", StoredZlib(raw));
+    PutChunk(out, "IEND", {});
+    WriteFile(path, out);
+}
+
 // Icons and cursors share the file: a cursor's entry holds its hot spot
 // where an icon's holds planes and bit depth.
 void Image::WriteIconFile(const std::filesystem::path& path, Rgb transparent, unsigned type, unsigned entryWord1,

@@ -40,6 +40,9 @@ public:
     void WriteIco(const std::filesystem::path& path, Rgb transparent) const;
     // The same image as a .cur file with its hot spot.
     void WriteCur(const std::filesystem::path& path, Rgb transparent, int hotX, int hotY) const;
+    // An RGBA .png file (stored, not compressed); `transparent` pixels get
+    // alpha 0, every other pixel is opaque and keeps its exact colour.
+    void WritePng(const std::filesystem::path& path, Rgb transparent) const;
 
 private:
     void WriteIconFile(const std::filesystem::path& path, Rgb transparent, unsigned type, unsigned entryWord1,

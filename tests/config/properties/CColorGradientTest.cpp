@@ -2,6 +2,7 @@
 
 #include "platform/base/CArchive.h"
 #include "platform/base/CMemFile.h"
+#include "platform/gdi/Gdiplus.h"
 #include "tests/support/FrameworkExceptions.h"
 
 #include "tests/support/ArchiveBytes.h"
@@ -332,4 +333,63 @@ TEST(CColorGradientTest, CopyTakesEverythingAndRebuildsTheCaches)
     const CColorGradient copied(source);
     EXPECT_EQ(Stops(copied), Stops(source));
     ExpectCachesMatch(copied);
+}
+
+namespace {
+
+// What a fill does with the gradient: the ARGB cache as the brush's colours.
+DWORD SampleCacheFill(const CColorGradient& g, int x)
+{
+    Gdiplus::Bitmap bitmap(20, 4, Gdiplus::PixelFormat32bppARGB);
+    Gdiplus::Graphics graphics(&bitmap);
+    std::vector<Gdiplus::Color> colors;
+    for (INT_PTR i = 0; i < g.GetCacheCount(); ++i)
+        colors.emplace_back(static_cast<Gdiplus::ARGB>(g.GetCachedColors()[i]));
+    Gdiplus::LinearGradientBrush brush(Gdiplus::RectF(0, 0, 20, 4), colors.front(), colors.back(),
+                                       Gdiplus::LinearGradientModeHorizontal);
+    brush.SetInterpolationColors(colors.data(), g.GetCachedPositions(), static_cast<INT>(g.GetCacheCount()));
+    graphics.FillRectangle(&brush, 0, 0, 20, 4);
+    Gdiplus::Color pixel;
+    bitmap.GetPixel(x, 2, &pixel);
+    return pixel.GetValue();
+}
+
+} // namespace
+
+TEST(CColorGradientTest, ArgbStopsAreStoredAsColorrefAndFillInTheirOwnColour)
+{
+    struct Case {
+        const char* name;
+        DWORD argb;
+        DWORD colorref;
+    };
+    const Case cases[] = {
+        {"red", 0xFFFF0000, 0xFF0000FF},
+        {"blue", 0xFF0000FF, 0xFFFF0000},
+        {"green", 0xFF00FF00, 0xFF00FF00},
+        {"orange, half transparent", 0x80FF8000, 0x800080FF},
+    };
+    for (const Case& c : cases) {
+        CColorGradient fromArgb;
+        fromArgb.AddStopArgb(0.0f, c.argb);
+        fromArgb.AddStopArgb(1.0f, c.argb);
+        CColorGradient fromColorref;
+        fromColorref.AddStop(0.0f, c.colorref);
+        fromColorref.AddStop(1.0f, c.colorref);
+        EXPECT_EQ(Stops(fromArgb), Stops(fromColorref)) << c.name;
+        EXPECT_EQ(fromArgb.GetStopColor(0), c.colorref) << c.name;
+        EXPECT_EQ(fromArgb.GetCachedColors()[0], c.argb) << c.name;
+        ExpectCachesMatch(fromArgb);
+        EXPECT_EQ(fromArgb.GetColorAt(0.0f), static_cast<LONG>(c.colorref & 0xFFFFFF)) << c.name;
+        // Both sample the colour on an image surface.
+        if ((c.argb >> 24) == 0xFF) {
+            EXPECT_EQ(SampleCacheFill(fromArgb, 10), c.argb) << c.name;
+            EXPECT_EQ(SampleCacheFill(fromColorref, 10), c.argb) << c.name;
+        }
+    }
+    // Positions are clamped and placed as AddStop places them.
+    CColorGradient g;
+    g.AddStopArgb(1.5f, 0xFF0000FF);
+    g.AddStopArgb(-1.0f, 0xFFFF0000);
+    EXPECT_EQ(Stops(g), (std::vector<Stop>{{0.0f, kRed}, {1.0f, 0xFFFF0000}}));
 }

@@ -1,6 +1,7 @@
 #include "platform/base/ComStream.h"
 #include "platform/base/GlobalMemory.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/GdiResources.h"
 #include "platform/gdi/GdiplusImage.h"
 #include "tests/platform/gdi/CairoCanvas.h"
 
@@ -471,6 +472,45 @@ TEST(GdiplusImageTest, GdiBitmapsGoBothWays)
         ExpectNear(PixelOf(back, 0, 0), 0xFF7F7F7Fu);
     }
     EXPECT_TRUE(DeleteObject(composed));
+}
+
+TEST(GdiplusImageTest, IconFromABitmapKeepsItsPixelsAndAlpha)
+{
+    Bitmap b(3, 2, PixelFormat32bppARGB);
+    b.SetPixel(0, 0, Color(0xFFFF0000u));
+    b.SetPixel(1, 0, Color(0x800000FFu));
+    b.SetPixel(2, 1, Color(0xFF00FF00u));
+    HICON icon = nullptr;
+    ASSERT_EQ(b.GetHICON(&icon), Ok);
+    ASSERT_NE(icon, nullptr);
+    gdi::IconPixels pixels;
+    ASSERT_TRUE(gdi::GetIconPixels(icon, pixels));
+    EXPECT_EQ(pixels.width, 3);
+    EXPECT_EQ(pixels.height, 2);
+    auto word = [&](int x, int y) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, pixels.data + y * pixels.stride + x * 4, 4);
+        return value;
+    };
+    // Premultiplied words, as every icon keeps them.
+    EXPECT_EQ(word(0, 0), 0xFFFF0000u);
+    ExpectNear(word(1, 0), 0x80000080u);
+    EXPECT_EQ(word(2, 0), 0u);
+    EXPECT_EQ(word(2, 1), 0xFF00FF00u);
+
+    // The icon is a copy: the bitmap changing or going leaves it alone, and
+    // it is the caller's to destroy.
+    b.SetPixel(0, 0, Color(0xFF0000FFu));
+    ASSERT_TRUE(gdi::GetIconPixels(icon, pixels));
+    EXPECT_EQ(word(0, 0), 0xFFFF0000u);
+    EXPECT_TRUE(DestroyIcon(icon));
+    EXPECT_FALSE(gdi::GetIconPixels(icon, pixels));
+
+    EXPECT_EQ(b.GetHICON(nullptr), InvalidParameter);
+    Bitmap failed(static_cast<HBITMAP>(nullptr), nullptr);
+    icon = reinterpret_cast<HICON>(&b);
+    EXPECT_NE(failed.GetHICON(&icon), Ok);
+    EXPECT_EQ(icon, nullptr);
 }
 
 }  // namespace

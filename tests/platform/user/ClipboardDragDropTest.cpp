@@ -127,13 +127,14 @@ private:
 HRESULT g_dragResult = 0;
 DROPEFFECT g_dragEffect = 0;
 ULONG_PTR g_dragId = 0;
+user::IDropSource* g_dragSource = nullptr;
 const UINT kFormat = 0xC123;
 
 // The source starts the drag from its button-down, as views do.
 LRESULT SourceProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_LBUTTONDOWN) {
-        g_dragResult = user::DoDragDrop(kFormat, g_dragId, DROPEFFECT_COPY | DROPEFFECT_MOVE, &g_dragEffect);
+        g_dragResult = user::DoDragDrop(kFormat, g_dragId, DROPEFFECT_COPY | DROPEFFECT_MOVE, &g_dragEffect, g_dragSource);
         return 0;
     }
     return DefWindowProc(hwnd, message, wParam, lParam);
@@ -153,6 +154,7 @@ protected:
         user::ResetInputState();
         g_dragResult = 0;
         g_dragEffect = 0xFF;
+        g_dragSource = nullptr;
         source = CreateWindowEx(0, "DragDropTestWindow", "source", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr,
                                 nullptr, nullptr, nullptr);
         target = CreateWindowEx(0, "DragDropTestWindow", "target", WS_POPUP | WS_VISIBLE, 200, 0, 100, 100, nullptr,
@@ -164,12 +166,13 @@ protected:
     }
     void TearDown() override
     {
+        g_dragSource = nullptr;
         user::DestroyAllWindows();
         user::PumpMessagesUntilIdle();
         user::ResetInputState();
     }
     // Queues a whole gesture, then lets the source's button-down run the drag loop.
-    void Drag(const std::vector<POINT>& path, bool escape)
+    void Drag(const std::vector<POINT>& path, bool escape, bool rightButton = false)
     {
         user::InjectMouseMove(POINT{50, 50});
         user::InjectMouseButton(VK_LBUTTON, true);
@@ -177,6 +180,8 @@ protected:
             user::InjectMouseMove(pt);
         if (escape)
             user::InjectKey(VK_ESCAPE, true);
+        if (rightButton)
+            user::InjectMouseButton(VK_RBUTTON, true);
         user::InjectMouseButton(VK_LBUTTON, false);
         user::PumpMessagesUntilIdle();
     }
@@ -217,6 +222,96 @@ TEST_F(DragDropTest, UnknownIdIsRefusedAndEscapeCancels)
     // A destroyed window's registration goes with it.
     DestroyWindow(target);
     EXPECT_EQ(user::RevokeDragDrop(target), DRAGDROP_E_INVALIDHWND);
+}
+
+// A source that logs what the loop tells it and answers as a test sets.
+class RecordingSource : public user::IDropSource {
+public:
+    struct Query {
+        BOOL escape;
+        DWORD keys;
+        HCURSOR cursor;   // as the loop left it after the last feedback
+    };
+    std::vector<Query> queries;
+    std::vector<DROPEFFECT> feedback;
+    bool ignoreEscape = false;
+    HCURSOR ownCursor = nullptr;   // set and answered S_OK instead of the defaults
+
+    HRESULT QueryContinueDrag(BOOL escapePressed, DWORD keyState) override
+    {
+        queries.push_back({escapePressed, keyState, GetCursor()});
+        if ((escapePressed && !ignoreEscape) || (keyState & MK_RBUTTON) != 0)
+            return DRAGDROP_S_CANCEL;
+        return (keyState & MK_LBUTTON) != 0 ? S_OK : DRAGDROP_S_DROP;
+    }
+    HRESULT GiveFeedback(DROPEFFECT effect) override
+    {
+        if (feedback.empty() || feedback.back() != effect)
+            feedback.push_back(effect);
+        if (ownCursor == nullptr)
+            return DRAGDROP_S_USEDEFAULTCURSORS;
+        SetCursor(ownCursor);
+        return S_OK;
+    }
+};
+
+TEST_F(DragDropTest, TheSourceHearsEachEffectAndDecidesWhenTheDragEnds)
+{
+    const HCURSOR before = LoadCursor(nullptr, IDC_IBEAM);
+    SetCursor(before);
+    RecordingSource src;
+    g_dragSource = &src;
+    g_dragId = 42;
+    Drag({{60, 50}, {250, 50}}, false);
+    EXPECT_EQ(g_dragResult, DRAGDROP_S_DROP);
+    EXPECT_EQ(g_dragEffect, DROPEFFECT(DROPEFFECT_COPY));
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"enter", "over", "drop"}));
+    EXPECT_EQ(src.feedback, (std::vector<DROPEFFECT>{DROPEFFECT_NONE, DROPEFFECT_COPY}));
+    // One question per mouse message: the two moves, then the release.
+    ASSERT_EQ(src.queries.size(), 3u);
+    EXPECT_EQ(src.queries[0].cursor, LoadCursor(nullptr, IDC_NO)) << "nothing takes it over the source";
+    EXPECT_EQ(src.queries[1].cursor, LoadCursor(nullptr, IDC_ARROW));
+    EXPECT_EQ(src.queries[1].keys & MK_LBUTTON, DWORD(MK_LBUTTON));
+    EXPECT_EQ(src.queries[2].keys & MK_LBUTTON, 0u);
+    EXPECT_EQ(GetCursor(), before) << "the cursor from before comes back";
+
+    // A source that picks its cursor keeps it; the other button cancels.
+    src = RecordingSource{};
+    src.ownCursor = LoadCursor(nullptr, IDC_HAND);
+    sink.calls.clear();
+    sink.droppedId = 0;
+    Drag({{250, 50}}, false, true);
+    EXPECT_EQ(g_dragResult, DRAGDROP_S_CANCEL);
+    EXPECT_EQ(g_dragEffect, DROPEFFECT(DROPEFFECT_NONE));
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"enter", "over", "leave"}));
+    EXPECT_EQ(sink.droppedId, 0u);
+    ASSERT_FALSE(src.queries.empty());
+    EXPECT_EQ(src.queries.back().cursor, src.ownCursor);
+    EXPECT_EQ(GetCursor(), before);
+}
+
+TEST_F(DragDropTest, EscapeEndsTheDragOnlyWhenTheSourceSaysSo)
+{
+    RecordingSource src;
+    src.ignoreEscape = true;
+    g_dragSource = &src;
+    g_dragId = 42;
+    Drag({{250, 50}}, true);
+    EXPECT_EQ(g_dragResult, DRAGDROP_S_DROP) << "the source went on past ESC";
+    EXPECT_EQ(g_dragEffect, DROPEFFECT(DROPEFFECT_COPY));
+    EXPECT_EQ(sink.droppedId, 42u);
+    const bool escapeAsked = std::any_of(src.queries.begin(), src.queries.end(),
+                                         [](const RecordingSource::Query& q) { return q.escape == TRUE; });
+    EXPECT_TRUE(escapeAsked);
+
+    src = RecordingSource{};
+    sink.calls.clear();
+    sink.droppedId = 0;
+    Drag({{250, 50}}, true);
+    EXPECT_EQ(g_dragResult, DRAGDROP_S_CANCEL);
+    EXPECT_EQ(sink.calls, (std::vector<std::string>{"enter", "leave"}));
+    EXPECT_EQ(sink.droppedId, 0u);
+    EXPECT_FALSE(user::IsDragging());
 }
 
 }  // namespace

@@ -55,4 +55,39 @@ TEST(ResourceCursorsTest, LoadCursorMakesCursorsFromCurFilesWithTheirHotSpot)
     AfxFreeResourceModule(module);
 }
 
+TEST(ResourceCursorsTest, TheStockArrowHasAPictureForCodeThatDrawsIt)
+{
+    user::CursorImage image;
+    ASSERT_TRUE(user::GetStockCursorImage(LoadCursor(nullptr, IDC_ARROW), image));
+    EXPECT_EQ(image.width, 32);
+    EXPECT_EQ(image.height, 32);
+    EXPECT_EQ(image.hotSpot.x, 0);
+    EXPECT_EQ(image.hotSpot.y, 0);
+    ASSERT_EQ(image.argb.size(), 32u * 32u);
+    auto at = [&](int x, int y) { return image.argb[static_cast<std::size_t>(y * 32 + x)]; };
+    // Black tip and edge, white inside, clear beside and below it.
+    EXPECT_EQ(at(0, 0), 0xFF000000u);
+    EXPECT_EQ(at(0, 10), 0xFF000000u);
+    EXPECT_EQ(at(1, 2), 0xFFFFFFFFu);
+    EXPECT_EQ(at(3, 8), 0xFFFFFFFFu);
+    EXPECT_EQ(at(10, 2), 0u);
+    EXPECT_EQ(at(20, 25), 0u);
+    int black = 0, white = 0;
+    for (std::uint32_t pixel : image.argb) {
+        black += pixel == 0xFF000000u;
+        white += pixel == 0xFFFFFFFFu;
+    }
+    EXPECT_GT(white, 40);
+    EXPECT_GT(black, 30);
+
+    // Other cursors have no such picture: the other stock ones, loaded ones
+    // (GetCursorImage serves those) and no cursor at all.
+    EXPECT_FALSE(user::GetStockCursorImage(LoadCursor(nullptr, IDC_IBEAM), image));
+    EXPECT_FALSE(user::GetStockCursorImage(nullptr, image));
+    const std::vector<unsigned char> cur = testing_icons::File(2, {{32, 0x00FF00}}, 1, 1);
+    HCURSOR loaded = user::CreateCursorFromBytes(cur.data(), cur.size());
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_FALSE(user::GetStockCursorImage(loaded, image));
+}
+
 }  // namespace

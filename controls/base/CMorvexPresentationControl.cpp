@@ -1,0 +1,146 @@
+#include "controls/base/CMorvexPresentationControl.h"
+
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_DashboardsSets.h"
+#include "controls/base/ControlMessages.h"
+#include "controls/themes/CMCTheme.h"
+#include "model/CMOID.h"
+#include "session/CMOModule.h"
+
+IMPLEMENT_DYNAMIC(CMorvexPresentationControl, CMorvexControl)
+
+BEGIN_MESSAGE_MAP(CMorvexPresentationControl, CMorvexControl)
+    ON_MESSAGE(WM_CTRL_BIND_MODULE, &CMorvexPresentationControl::OnBindModule)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Type ids of the analysis modules of a personal file.
+constexpr int kFirstAnalysisModuleType = 3400;
+constexpr int kLastAnalysisModuleType = 3439;
+
+}  // namespace
+
+CMorvexPresentationControl::CMorvexPresentationControl(LPCTSTR lpszCaption)
+    : CMorvexControl(lpszCaption)
+{
+}
+
+CMorvexPresentationControl::~CMorvexPresentationControl() = default;
+
+void CMorvexPresentationControl::ResetContent()
+{
+    m_boundObjects.clear();
+    m_boundModules.clear();
+    m_boundSecondary.clear();
+    m_boundExtra.clear();
+    m_pDataSource = nullptr;
+    m_strPresentation.Empty();
+}
+
+void CMorvexPresentationControl::FillSampleContent()
+{
+    UpdatePresentation(0, TRUE);
+}
+
+BOOL CMorvexPresentationControl::OnObjectNotify(const CMODashboardMessage& message)
+{
+    const BOOL bResult = CMorvexControl::OnObjectNotify(message);
+    // A changed data set refreshes even when the theme turned the sender down.
+    if (message.nCode == CTRL_NOTIFY_MODULES)
+        UpdateData(1);
+    return bResult;
+}
+
+BOOL CMorvexPresentationControl::UpdateData(int nArg)
+{
+    UpdatePresentation(nArg, FALSE);
+    if (m_pProvider != nullptr)
+        m_pProvider->UpdateData(nArg);
+    return TRUE;
+}
+
+void CMorvexPresentationControl::OnDataChanged(CObject* pData)
+{
+    SetData(pData);
+}
+
+void CMorvexPresentationControl::UpdatePresentation(int, BOOL)
+{
+}
+
+void CMorvexPresentationControl::BindToDashboardItem()
+{
+}
+
+void CMorvexPresentationControl::ClearPresentation()
+{
+}
+
+void CMorvexPresentationControl::SetData(CObject*)
+{
+}
+
+CMorvexObj* CMorvexPresentationControl::FindModuleFor(const CString& moduleKey) const
+{
+    if (m_boundObjects.empty() || m_boundObjects.front() == nullptr)
+        return nullptr;
+    const CMorvexObj* pParent = m_boundObjects.front()->GetParent();
+    if (pParent == nullptr)
+        return nullptr;
+    for (int i = 0; i < pParent->GetChildCount(); ++i) {
+        CMorvexObj* pChild = pParent->ChildAt(i);
+        if (pChild == nullptr || pChild->GetTypeId() < kFirstAnalysisModuleType ||
+            pChild->GetTypeId() > kLastAnalysisModuleType)
+            continue;
+        const auto* pModule = dynamic_cast<const CMOModule*>(pChild);
+        // Keys compare exactly, case included.
+        if (pModule != nullptr && pModule->m_strModuleType == moduleKey)
+            return pChild;
+    }
+    return nullptr;
+}
+
+void CMorvexPresentationControl::ClearBoundData()
+{
+    ResetContent();
+}
+
+namespace {
+
+// The data name of a picked object: an analysis module's key, else its name.
+CString DataNameOf(const CMorvexObj& object)
+{
+    if (const auto* pModule = dynamic_cast<const CMOModule*>(&object))
+        return pModule->m_strModuleType;
+    return object.GetName();
+}
+
+// The item follows the picked object; FALSE when it already shows it.
+BOOL TakeDataNameFrom(CMOMVX_DashboardItem& item, const CString& name)
+{
+    if (item.HasDataName(name))
+        return FALSE;
+    item.SetDataNames({name});
+    return TRUE;
+}
+
+}  // namespace
+
+LRESULT CMorvexPresentationControl::OnBindModule(WPARAM wParam, LPARAM)
+{
+    const auto* pPicked = reinterpret_cast<const CMorvexObj*>(wParam);
+    if (m_pItem == nullptr || pPicked == nullptr)
+        return 0;
+    const CString name = DataNameOf(*pPicked);
+    if (TakeDataNameFrom(*m_pItem, name))
+        UpdateData(1);
+    // The configured item of the same id keeps the change.
+    if (g_pMOMVX_DashboardsSets != nullptr) {
+        const CMOID_MVX_DashboardItem id(m_pItem->GetRecordId(), "");
+        auto* pConfigured = dynamic_cast<CMOMVX_DashboardItem*>(g_pMOMVX_DashboardsSets->FindDescendant(&id));
+        if (pConfigured != nullptr && pConfigured != m_pItem)
+            TakeDataNameFrom(*pConfigured, name);
+    }
+    return 0;
+}
