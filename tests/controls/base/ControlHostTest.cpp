@@ -83,7 +83,7 @@ TEST_F(ControlHostTest, ARedrawRequestFromAControlRepaintsTheHost)
     EXPECT_GT(GetBValue(pBefore->At(60, 150)), 0xE0);
 
     // A red ground in the control's style copy: only the control knows.
-    CMOMVX_ControlStyle* pStyle = pControl->GetStyle();
+    CMOMVX_ControlStyle* pStyle = pControl->GetControlStyle();
     ASSERT_NE(pStyle, nullptr);
     const int nGround = pStyle->GetRecordDef().IndexOf("BackgroundGradient");
     ASSERT_GE(nGround, 0);

@@ -1,6 +1,7 @@
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
 #include "config/controls/CMOMVX_ControlStyle.h"
+#include "controls/drawing/ControlDrawing.h"
 #include "model/gui/DrawingHelpers.h"
 
 #include <algorithm>
@@ -22,37 +23,6 @@ int FindValue(const CMOMVX_ControlStyle& style, LPCSTR lpszName, StyleValueKind 
     if (nIndex < 0 || style.GetRecordDef().GetValues()[static_cast<size_t>(nIndex)].kind != kind)
         return -1;
     return nIndex;
-}
-
-// A gradient of the style as a brush over the rectangle: the first and the
-// last stop, across or down; any other type fills with the first stop.
-std::unique_ptr<Brush> MakeGradientBrush(const CColorGradient& gradient, const RectF& rect)
-{
-    const INT_PTR n = gradient.GetCacheCount();
-    const Color first(n > 0 ? gradient.GetCachedColors()[0] : 0xFFFFFFFF);
-    const Color last(n > 0 ? gradient.GetCachedColors()[n - 1] : 0xFFFFFFFF);
-    if (rect.Width > 0 && rect.Height > 0) {
-        if (gradient.GetType() == CColorGradient::typeVertical)
-            return std::make_unique<LinearGradientBrush>(rect, first, last, LinearGradientModeVertical);
-        if (gradient.GetType() == CColorGradient::typeHorizontal)
-            return std::make_unique<LinearGradientBrush>(rect, first, last, LinearGradientModeHorizontal);
-    }
-    return std::make_unique<SolidBrush>(first);
-}
-
-void AddRoundedRect(GraphicsPath& path, const RectF& r, float radius)
-{
-    const float d = std::min({radius * 2.0f, r.Width, r.Height});
-    if (d < 1.0f) {
-        path.AddRectangle(r);
-        return;
-    }
-    path.StartFigure();
-    path.AddArc(r.X, r.Y, d, d, 180.0f, 90.0f);
-    path.AddArc(r.X + r.Width - d, r.Y, d, d, 270.0f, 90.0f);
-    path.AddArc(r.X + r.Width - d, r.Y + r.Height - d, d, d, 0.0f, 90.0f);
-    path.AddArc(r.X, r.Y + r.Height - d, d, d, 90.0f, 90.0f);
-    path.CloseFigure();
 }
 
 }  // namespace
@@ -190,21 +160,7 @@ void CMorvexTestKind::BuildBackgroundCache()
             if (const int i = FindValue(*m_pStyle, "BorderGradient", StyleValueKind::Gradient); i >= 0)
                 frame = m_pStyle->GetGradient(i);
         }
-        // The frame's gradient under the whole panel, the interior's over
-        // all but the ring.
-        const float border = m_layout.m_fBorder;
-        if (border > 0.0f) {
-            GraphicsPath ring;
-            AddRoundedRect(ring, outer, m_layout.m_fRadius);
-            g.FillPath(MakeGradientBrush(frame, outer).get(), &ring);
-        }
-        RectF inner = outer;
-        inner.Inflate(-border, -border);
-        if (inner.Width > 0.0f && inner.Height > 0.0f) {
-            GraphicsPath fill;
-            AddRoundedRect(fill, inner, std::max(0.0f, m_layout.m_fRadius - border));
-            g.FillPath(MakeGradientBrush(interior, inner).get(), &fill);
-        }
+        DrawFramedBackground(&g, outer, false, m_layout.m_fBorder, m_layout.m_fRadius, interior, frame);
     }
     SetBackgroundCache(pBitmap.release());
     ++m_nBackgroundBuilds;
