@@ -12,7 +12,11 @@
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,6 +104,11 @@ int main(int argc, char** argv)
     if (ec || !std::filesystem::is_directory(folder)) {
         std::fprintf(stderr, "morvex_controlgallery: cannot create the folder %s: %s\n", folder.string().c_str(),
                      ec ? ec.message().c_str() : "a file of that name is in the way");
+        return 1;
+    }
+    if (access(folder.c_str(), W_OK | X_OK) != 0) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot write into the folder %s: %s\n", folder.string().c_str(),
+                     std::strerror(errno));
         return 1;
     }
 

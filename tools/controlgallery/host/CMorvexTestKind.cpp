@@ -35,7 +35,7 @@ void CTestKindLayoutParams::AttachStyle(const CMOMVX_ControlStyle* pStyle)
         return;
     m_fDesignWidth = static_cast<float>(pStyle->GetDesignWidth());
     m_fDesignHeight = static_cast<float>(pStyle->GetDesignHeight());
-    m_fDesignAspect = m_fDesignHeight > 0.0f ? m_fDesignWidth / m_fDesignHeight : 1.0f;
+    m_fDesignAspect = m_fDesignHeight > 0.0f ? m_fDesignWidth / m_fDesignHeight : 0.0f;
     m_fDrawWidth = m_fDesignWidth;
     m_fDrawHeight = m_fDesignHeight;
     m_fOffsetX = 0.0f;
