@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace testsupport {
 
 class HeadlessControlsTest : public ::testing::Test {
@@ -81,11 +83,13 @@ protected:
     }
 
     // Where a test writes its screenshot: a folder of its own under the
-    // temp directory (the run's seed keeps parallel runs apart).
+    // temp directory (the process id keeps parallel runs apart, since a
+    // passing test removes its folder).
     static std::string ScreenshotPath(const std::string& folder, const char* file)
     {
         const auto dir = std::filesystem::temp_directory_path() /
-                         (folder + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                         (folder + "_" + std::to_string(::getpid()) + "_" +
+                          std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
         std::filesystem::create_directories(dir);
         return (dir / file).string();
     }

@@ -22,8 +22,12 @@ public:
     bool Ok() const { return cairo_surface_status(surface_) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(surface_); }
     int Height() const { return cairo_image_surface_get_height(surface_); }
+    // Black outside the picture, or for a file that could not be read, so
+    // that a failed read fails the checks instead of the test program.
     COLORREF At(int x, int y) const
     {
+        if (!Ok() || x < 0 || y < 0 || x >= Width() || y >= Height())
+            return RGB(0, 0, 0);
         const unsigned char* row = cairo_image_surface_get_data(surface_) + y * cairo_image_surface_get_stride(surface_);
         const std::uint32_t px = reinterpret_cast<const std::uint32_t*>(row)[x];
         return RGB((px >> 16) & 0xFF, (px >> 8) & 0xFF, px & 0xFF);
