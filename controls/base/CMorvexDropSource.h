@@ -12,15 +12,16 @@ public:
     // Destroys the drag icon.
     ~CMorvexDropSource() override;
 
-    // Takes the icon; the one before is destroyed.
+    // Takes the icon and makes the link cursor of its picture (the arrow's
+    // tip at its top-left); the icon before is destroyed.
     void SetDragIcon(HICON hIcon);
     HICON GetDragIcon() const { return m_hDragIcon; }
 
     BOOL IsDragStarted() const { return m_bDragStarted; }
     void SetDragStarted(BOOL bStarted) { m_bDragStarted = bStarted; }
 
-    // Sets the started flag; for the link effect with an icon, the icon is
-    // the cursor (S_OK), else the default cursors.
+    // Sets the started flag; for the link effect with an icon, the icon's
+    // cursor is shown (S_OK), else the default cursors.
     SCODE GiveFeedback(DROPEFFECT dropEffect) override;
 
 protected:
@@ -28,5 +29,7 @@ protected:
     BOOL m_bDragStarted = FALSE;
 
 private:
+    HCURSOR m_hDragCursor = nullptr;   // the icon's picture, destroyed with it
+
     void DestroyDragIcon();
 };

@@ -7,6 +7,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/ResourceCursors.h"
 #include "platform/user/Windows.h"
 
 #include <gdk/gdkx.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -144,6 +146,26 @@ const char* CursorName(int stockId)
     }
 }
 
+// An image cursor as GDK shows it; both keep premultiplied ARGB32.
+GdkCursor* NewImageCursor(GdkDisplay* display, const user::CursorImage& image)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image.width, image.height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    cairo_surface_flush(surface);
+    unsigned char* pixels = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const std::size_t row = static_cast<std::size_t>(image.width);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(pixels + static_cast<std::ptrdiff_t>(y) * stride, image.argb.data() + row * y, row * 4);
+    cairo_surface_mark_dirty(surface);
+    GdkCursor* cursor = gdk_cursor_new_from_surface(display, surface, image.hotSpot.x, image.hotSpot.y);
+    cairo_surface_destroy(surface);
+    return cursor;
+}
+
 // Input gathered by the GTK handlers, fed into the window manager after the
 // GLib iteration returns, so the window manager is never entered from
 // inside GTK (a clipboard wait runs a nested GLib loop anywhere).
@@ -187,6 +209,9 @@ struct CGtkDisplay::Impl {
     std::atomic<bool> wakePending{false};
 
     HCURSOR appliedCursor = nullptr;
+    // GDK's cursors for our image cursors, until those are destroyed (GTK
+    // thread only).
+    std::map<HCURSOR, GdkCursor*> imageCursors;
     HWND grabbedFor = nullptr;
 
     // The desktop key state over a connection of its own: any thread may ask.
@@ -237,6 +262,8 @@ struct CGtkDisplay::Impl {
     void MakeWidget(HWND hwnd);
     void ApplyGeometry(HWND hwnd);
     void FeedPending();
+    GdkCursor* NewGdkCursor(HCURSOR cursor);
+    void DropImageCursor(HCURSOR cursor);
     void UpdateCursor();
     void UpdateGrab();
 };
@@ -438,6 +465,16 @@ void OnOwnerChange(GtkClipboard*, GdkEvent*, gpointer)
     // Null: the new owner is not a window of ours, so what we hold is stale.
     if (gdk_selection_owner_get(GDK_SELECTION_CLIPBOARD) == nullptr)
         user::ExternalClipboardChanged();
+}
+
+void OnCursorDestroyed(HCURSOR cursor)
+{
+    if (g_impl == nullptr)
+        return;
+    g_impl->RunOnGtk([cursor] {
+        if (g_impl != nullptr)
+            g_impl->DropImageCursor(cursor);
+    });
 }
 
 // ---- The desktop key state ----
@@ -655,14 +692,43 @@ void CGtkDisplay::Impl::FeedPending()
     }
 }
 
+// A new reference to GDK's cursor for ours: image cursors from their
+// pixels (made once per handle), stock ones by name.
+GdkCursor* CGtkDisplay::Impl::NewGdkCursor(HCURSOR cursor)
+{
+    GdkDisplay* display = gdk_display_get_default();
+    auto cached = imageCursors.find(cursor);
+    if (cached != imageCursors.end())
+        return GDK_CURSOR(g_object_ref(cached->second));
+    user::CursorImage image;
+    if (user::GetCursorImage(cursor, image)) {
+        if (GdkCursor* made = NewImageCursor(display, image)) {
+            imageCursors[cursor] = GDK_CURSOR(g_object_ref(made));
+            return made;
+        }
+    }
+    return gdk_cursor_new_from_name(display, CursorName(user::StockCursorId(cursor)));
+}
+
+void CGtkDisplay::Impl::DropImageCursor(HCURSOR cursor)
+{
+    auto it = imageCursors.find(cursor);
+    if (it != imageCursors.end()) {
+        g_object_unref(it->second);
+        imageCursors.erase(it);
+    }
+    // A cursor made later may get the same handle.
+    if (appliedCursor == cursor)
+        appliedCursor = nullptr;
+}
+
 void CGtkDisplay::Impl::UpdateCursor()
 {
     const HCURSOR cursor = GetCursor();
     if (cursor == appliedCursor)
         return;
     appliedCursor = cursor;
-    GdkDisplay* display = gdk_display_get_default();
-    GdkCursor* gc = gdk_cursor_new_from_name(display, CursorName(user::StockCursorId(cursor)));
+    GdkCursor* gc = NewGdkCursor(cursor);
     std::vector<GtkWidget*> areas;
     {
         std::lock_guard<std::mutex> lock(mutex);
@@ -764,6 +830,7 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
     g_impl = &impl;
     user::SetExternalClipboard(&g_gtkClipboard);
     user::SetAsyncKeyStateSource(&DesktopKeyState);
+    user::SetCursorDestroyedListener(&OnCursorDestroyed);
     display::SetNativeDialogs(GetGtkNativeDialogs());
     return self;
 }
@@ -771,6 +838,7 @@ std::unique_ptr<CGtkDisplay> CGtkDisplay::Open()
 CGtkDisplay::~CGtkDisplay()
 {
     display::SetNativeDialogs(nullptr);
+    user::SetCursorDestroyedListener(nullptr);
     user::SetAsyncKeyStateSource(nullptr);
     user::SetExternalClipboard(nullptr);
     Impl& impl = *m_impl;
@@ -782,6 +850,9 @@ CGtkDisplay::~CGtkDisplay()
         cairo_surface_destroy(w.surface);
     }
     impl.windows.clear();
+    for (auto& [cursor, gc] : impl.imageCursors)
+        g_object_unref(gc);
+    impl.imageCursors.clear();
     while (g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);
     {

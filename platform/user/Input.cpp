@@ -3,6 +3,7 @@
 #include "platform/base/KernelObject.h"
 #include "platform/user/InputInjection.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/ResourceCursors.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/UserDetail.h"
 #include "platform/user/Windows.h"
@@ -746,6 +747,8 @@ HCURSOR LoadCursor(HINSTANCE instance, LPCSTR name)
 
 BOOL DestroyCursor(HCURSOR cursor)
 {
+    // Stock and loaded cursors are shared: only image cursors are freed.
+    user::DestroyImageCursor(cursor);
     return cursor != nullptr ? TRUE : FALSE;
 }
 

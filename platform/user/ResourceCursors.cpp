@@ -9,6 +9,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ namespace {
 
 struct ResourceCursor {
     user::CursorImage image;
+    bool owned = false;   // made from an image: DestroyCursor frees it
 };
 
 std::mutex& CursorMutex()
@@ -33,6 +35,16 @@ std::unordered_set<ResourceCursor*>& LiveCursors()
 {
     static auto* cursors = new std::unordered_set<ResourceCursor*>;
     return *cursors;
+}
+
+std::atomic<user::CursorDestroyedListener> g_destroyedListener{nullptr};
+
+HCURSOR AddCursor(std::unique_ptr<ResourceCursor> cursor)
+{
+    std::lock_guard<std::mutex> lock(CursorMutex());
+    ResourceCursor* raw = cursor.release();
+    LiveCursors().insert(raw);
+    return reinterpret_cast<HCURSOR>(raw);
 }
 
 HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
@@ -113,11 +125,43 @@ HCURSOR CreateCursorFromBytes(const void* data, std::size_t size)
         std::memcpy(image.argb.data() + static_cast<std::size_t>(y) * image.width, pixels + y * stride,
                     static_cast<std::size_t>(image.width) * 4);
     cairo_surface_destroy(surface);
+    return AddCursor(std::move(cursor));
+}
 
-    std::lock_guard<std::mutex> lock(CursorMutex());
-    ResourceCursor* raw = cursor.release();
-    LiveCursors().insert(raw);
-    return reinterpret_cast<HCURSOR>(raw);
+HCURSOR CreateCursorFromImage(const CursorImage& image)
+{
+    if (image.width <= 0 || image.height <= 0 ||
+        image.argb.size() != static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) ||
+        image.hotSpot.x < 0 || image.hotSpot.y < 0 || image.hotSpot.x >= image.width ||
+        image.hotSpot.y >= image.height)
+        return nullptr;
+    auto cursor = std::make_unique<ResourceCursor>();
+    cursor->image = image;
+    cursor->owned = true;
+    return AddCursor(std::move(cursor));
+}
+
+void SetCursorDestroyedListener(CursorDestroyedListener listener)
+{
+    g_destroyedListener.store(listener);
+}
+
+bool DestroyImageCursor(HCURSOR cursor)
+{
+    auto* resource = reinterpret_cast<ResourceCursor*>(cursor);
+    {
+        std::lock_guard<std::mutex> lock(CursorMutex());
+        auto it = LiveCursors().find(resource);
+        if (cursor == nullptr || it == LiveCursors().end() || !resource->owned)
+            return false;
+        LiveCursors().erase(it);
+    }
+    // Outside the lock, as the listener may ask for other cursors' images;
+    // freed after it, so no new cursor takes the handle before it is told.
+    if (const CursorDestroyedListener listener = g_destroyedListener.load())
+        listener(cursor);
+    delete resource;
+    return true;
 }
 
 bool GetCursorImage(HCURSOR cursor, CursorImage& image)

@@ -1,7 +1,7 @@
 #pragma once
-// Cursors from RT_GROUP_CURSOR resources (a whole .cur file). LoadCursor
-// (Input.h) hands non-null instances to this loader; the handles it makes
-// keep their image and hot spot for the display to show.
+// Cursors from RT_GROUP_CURSOR resources (a whole .cur file) and from
+// images. LoadCursor (Input.h) hands non-null instances to this loader; the
+// handles it makes keep their image and hot spot for the display to show.
 
 #include "platform/user/UserTypes.h"
 
@@ -29,5 +29,19 @@ bool GetStockCursorImage(HCURSOR cursor, CursorImage& image);
 // A cursor from .cur (or .ico, hot spot at the centre) bytes; the image
 // nearest 32 x 32 is taken. Null when the bytes are no cursor.
 HCURSOR CreateCursorFromBytes(const void* data, std::size_t size);
+
+// A cursor showing the image, which DestroyCursor frees (resource cursors
+// are shared and stay). Null when the image is empty, its pixels do not
+// fill it or the hot spot lies outside it.
+HCURSOR CreateCursorFromImage(const CursorImage& image);
+
+// Told of each cursor DestroyCursor frees, on the thread that freed it
+// (the display drops what it made for the cursor); null stops it.
+using CursorDestroyedListener = void (*)(HCURSOR cursor);
+void SetCursorDestroyedListener(CursorDestroyedListener listener);
+
+// DestroyCursor's part for cursors made here: frees one that
+// CreateCursorFromImage made; false for any other handle.
+bool DestroyImageCursor(HCURSOR cursor);
 
 }  // namespace user

@@ -7,6 +7,7 @@
 #include "platform/user/Clipboard.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/ResourceCursors.h"
 #include "platform/user/Windows.h"
 #include "XvfbFixture.h"
 
@@ -16,6 +17,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
+#include <gdk/gdkx.h>
 #include <X11/keysym.h>
 
 #include <atomic>
@@ -324,6 +327,103 @@ TEST_F(GtkDisplayTest, CopiedTextIsOfferedOnTheDesktopClipboard)
     }));
     EXPECT_EQ(received, "Grüße");
     XDestroyWindow(g_x, requester);
+}
+
+// The cursor the server shows now, as XFixes reports it.
+struct ShownCursor {
+    int width = 0;
+    int height = 0;
+    int hotX = 0;
+    int hotY = 0;
+    std::vector<std::uint32_t> argb;
+};
+
+ShownCursor ServerCursor()
+{
+    ShownCursor shown;
+    XFixesCursorImage* image = XFixesGetCursorImage(g_x);
+    if (image == nullptr)
+        return shown;
+    shown.width = image->width;
+    shown.height = image->height;
+    shown.hotX = image->xhot;
+    shown.hotY = image->yhot;
+    for (int i = 0; i < image->width * image->height; ++i)
+        shown.argb.push_back(static_cast<std::uint32_t>(image->pixels[i]));
+    XFree(image);
+    return shown;
+}
+
+user::CursorImage TwoColourImage(int width, int height, POINT hotSpot)
+{
+    // Opaque magenta on the left, half clear green on the right.
+    user::CursorImage image;
+    image.width = width;
+    image.height = height;
+    image.hotSpot = hotSpot;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.argb.push_back(x < width / 2 ? 0xFFFF00FFu : 0x80008000u);
+    return image;
+}
+
+TEST_F(GtkDisplayTest, AnImageCursorIsShownWithItsPixelsAndAStockOneByName)
+{
+    int eventBase = 0, errorBase = 0, major = 2, minor = 0;
+    ASSERT_TRUE(XFixesQueryExtension(g_x, &eventBase, &errorBase));
+    XFixesQueryVersion(g_x, &major, &minor);
+    HWND popup = Make(WS_POPUP | WS_VISIBLE, 300, 200, 120, 100);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(popup); }));
+    XTestFakeMotionEvent(g_x, DefaultScreen(g_x), 360, 250, CurrentTime);
+    XFlush(g_x);
+
+    const user::CursorImage made = TwoColourImage(20, 12, {3, 2});
+    HCURSOR cursor = user::CreateCursorFromImage(made);
+    ASSERT_NE(cursor, nullptr);
+    SetCursor(cursor);
+    ASSERT_TRUE(PumpUntil([] { return ServerCursor().width == 20; }));
+    const ShownCursor shown = ServerCursor();
+    EXPECT_EQ(shown.height, 12);
+    EXPECT_EQ(shown.hotX, 3);
+    EXPECT_EQ(shown.hotY, 2);
+    ASSERT_EQ(shown.argb.size(), 20u * 12u);
+    EXPECT_EQ(shown.argb[5 * 20 + 2], 0xFFFF00FFu);
+    const std::uint32_t right = shown.argb[5 * 20 + 15];
+    EXPECT_NEAR(static_cast<int>(right >> 24), 0x80, 1);
+    EXPECT_NEAR(static_cast<int>((right >> 8) & 0xFF), 0x80, 1) << "premultiplied, as ours";
+    EXPECT_EQ(right & 0x00FF00FFu, 0u);
+
+    // GDK's cursor on the window is one made from pixels. (Its surface
+    // cannot be asked back: on X11 GDK answers that for named cursors only,
+    // hence the server's own view above.)
+    GdkWindow* top =
+        gdk_x11_window_lookup_for_display(gdk_display_get_default(), GetGtkDisplay()->NativeWindow(popup));
+    ASSERT_NE(top, nullptr);
+    GList* children = gdk_window_get_children(top);
+    ASSERT_NE(children, nullptr);
+    GdkCursor* onWindow = gdk_window_get_cursor(static_cast<GdkWindow*>(children->data));
+    g_list_free(children);
+    ASSERT_NE(onWindow, nullptr);
+    EXPECT_EQ(gdk_cursor_get_cursor_type(onWindow), GDK_CURSOR_IS_PIXMAP);
+
+    // The stock arrow replaces it.
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    ASSERT_TRUE(PumpUntil([] { return ServerCursor().width != 20; }));
+
+    // A destroyed cursor's picture is gone, even where a new cursor gets
+    // its handle back.
+    DestroyCursor(cursor);
+    HCURSOR next = user::CreateCursorFromImage(TwoColourImage(16, 28, {0, 0}));
+    ASSERT_NE(next, nullptr);
+    SetCursor(next);
+    ASSERT_TRUE(PumpUntil([] {
+        const ShownCursor now = ServerCursor();
+        return now.width == 16 && now.height == 28;
+    })) << "shown: " << ServerCursor().width << " x " << ServerCursor().height
+        << (next == cursor ? " (the handle came back)" : "");
+    SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    DestroyCursor(next);
+    PumpUntil([] { return true; });
 }
 
 }  // namespace

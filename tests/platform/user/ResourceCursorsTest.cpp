@@ -90,4 +90,85 @@ TEST(ResourceCursorsTest, TheStockArrowHasAPictureForCodeThatDrawsIt)
     EXPECT_FALSE(user::GetStockCursorImage(loaded, image));
 }
 
+std::vector<HCURSOR> g_destroyed;
+
+void NoteDestroyed(HCURSOR cursor)
+{
+    g_destroyed.push_back(cursor);
+}
+
+TEST(ResourceCursorsTest, ImageCursorsShowTheirImageUntilDestroyCursorFreesThem)
+{
+    user::CursorImage made;
+    made.width = 3;
+    made.height = 2;
+    made.hotSpot = {2, 1};
+    made.argb = {0xFF102030u, 0x80000080u, 0u, 0xFFFFFFFFu, 0x40404040u, 0xFF000000u};
+    HCURSOR cursor = user::CreateCursorFromImage(made);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(user::StockCursorId(cursor), 0);
+    user::CursorImage image;
+    EXPECT_FALSE(user::GetStockCursorImage(cursor, image));
+    ASSERT_TRUE(user::GetCursorImage(cursor, image));
+    EXPECT_EQ(image.width, 3);
+    EXPECT_EQ(image.height, 2);
+    EXPECT_EQ(image.hotSpot.x, 2);
+    EXPECT_EQ(image.hotSpot.y, 1);
+    EXPECT_EQ(image.argb, made.argb);
+    HCURSOR other = user::CreateCursorFromImage(made);
+    EXPECT_NE(other, cursor) << "each image cursor is its own";
+
+    // Only the image cursor is freed, and the listener hears of that one;
+    // shared cursors (loaded, stock) stay.
+    const std::vector<unsigned char> cur = testing_icons::File(2, {{32, 0x00FF00}}, 1, 1);
+    HCURSOR loaded = user::CreateCursorFromBytes(cur.data(), cur.size());
+    ASSERT_NE(loaded, nullptr);
+    const HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    g_destroyed.clear();
+    user::SetCursorDestroyedListener(&NoteDestroyed);
+    EXPECT_TRUE(DestroyCursor(cursor));
+    EXPECT_TRUE(DestroyCursor(loaded));
+    EXPECT_TRUE(DestroyCursor(arrow));
+    EXPECT_FALSE(DestroyCursor(nullptr));
+    EXPECT_FALSE(user::GetCursorImage(cursor, image));
+    EXPECT_TRUE(user::GetCursorImage(other, image));
+    EXPECT_TRUE(user::GetCursorImage(loaded, image));
+    EXPECT_EQ(user::StockCursorId(arrow), 32512);
+    EXPECT_EQ(g_destroyed, std::vector<HCURSOR>{cursor});
+    DestroyCursor(cursor);   // twice: no longer ours, nothing to tell
+    EXPECT_EQ(g_destroyed.size(), 1u);
+    user::SetCursorDestroyedListener(nullptr);
+    DestroyCursor(other);
+    EXPECT_EQ(g_destroyed.size(), 1u);
+    EXPECT_FALSE(user::GetCursorImage(other, image));
+}
+
+TEST(ResourceCursorsTest, ImagesThatCannotBeCursorsAreRefused)
+{
+    struct Case {
+        const char* what;
+        int width;
+        int height;
+        std::size_t pixels;
+        POINT hotSpot;
+    };
+    const Case cases[] = {
+        {"no width", 0, 4, 0, {0, 0}},
+        {"negative height", 4, -4, 16, {0, 0}},
+        {"too few pixels", 4, 4, 15, {0, 0}},
+        {"too many pixels", 4, 4, 17, {0, 0}},
+        {"hot spot right of it", 4, 4, 16, {4, 0}},
+        {"hot spot below it", 4, 4, 16, {0, 4}},
+        {"hot spot left of it", 4, 4, 16, {-1, 2}},
+    };
+    for (const Case& c : cases) {
+        user::CursorImage image;
+        image.width = c.width;
+        image.height = c.height;
+        image.argb.assign(c.pixels, 0xFF000000u);
+        image.hotSpot = c.hotSpot;
+        EXPECT_EQ(user::CreateCursorFromImage(image), nullptr) << c.what;
+    }
+}
+
 }  // namespace
