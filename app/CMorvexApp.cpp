@@ -17,6 +17,8 @@
 #include "config/CMOMVX_Languages.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CMOMorvex.h"
+#include "config/controls/CMOMVX_Controls.h"
+#include "controls/base/ControlKinds.h"
 #include "model/CMORoot.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
@@ -258,6 +260,8 @@ BOOL CMorvexApp::ContinueStartup()
 
     if (g_pMOMVX_Languages != nullptr)
         g_pMOMVX_Languages->LoadCurrentLanguage();
+    if (g_pMOMVX_Controls != nullptr)
+        RegisterControlKinds(*g_pMOMVX_Controls);
     if (g_pMOMorvex != nullptr) {
         // The dashboards look their styles up: styles and families first.
         g_pMOMorvex->ReloadControlStyles();

@@ -2,6 +2,7 @@
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "controls/base/ControlKinds.h"
 #include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -43,6 +44,7 @@ const GalleryKind* FindGalleryKindByName(const char* pszName)
 
 void RegisterGalleryKinds(CMOMVX_Controls& controls)
 {
+    RegisterControlKinds(controls);
     for (const GalleryKind& kind : kGalleryKinds) {
         if (controls.GetControlClass(kind.nTypeId) == nullptr)
             controls.RegisterControlClass(kind.nTypeId, kind.pControlClass);

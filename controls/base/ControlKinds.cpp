@@ -1,0 +1,42 @@
+#include "controls/base/ControlKinds.h"
+
+#include "config/controls/CMOMVX_Controls.h"
+#include "controls/base/CMCSettings.h"
+#include "controls/base/CMorvexControl.h"
+
+namespace {
+
+const ControlKindRow kControlKinds[] = {
+    {13105, "CMorvexButton", "CMCS_Button"},
+    {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
+};
+
+// The class of that name when it is built and of the expected base.
+const CRuntimeClass* BuiltClass(LPCSTR lpszName, const CRuntimeClass* pBase)
+{
+    const CRuntimeClass* pClass = CRuntimeClass::FromName(lpszName);
+    if (pClass == nullptr || pClass->m_pfnCreateObject == nullptr || !pClass->IsDerivedFrom(pBase))
+        return nullptr;
+    return pClass;
+}
+
+}  // namespace
+
+std::span<const ControlKindRow> GetControlKinds()
+{
+    return kControlKinds;
+}
+
+void RegisterControlKinds(CMOMVX_Controls& controls)
+{
+    for (const ControlKindRow& row : kControlKinds) {
+        const CRuntimeClass* pControl = BuiltClass(row.lpszControlClass, RUNTIME_CLASS(CMorvexControl));
+        const CRuntimeClass* pSettings = BuiltClass(row.lpszSettingsClass, RUNTIME_CLASS(CMCSettings));
+        if (pControl == nullptr || pSettings == nullptr)
+            continue;
+        if (controls.GetControlClass(row.nTypeId) == nullptr)
+            controls.RegisterControlClass(row.nTypeId, pControl);
+        if (controls.GetSettingsClass(row.nTypeId) == nullptr)
+            controls.RegisterSettingsClass(row.nTypeId, pSettings);
+    }
+}
