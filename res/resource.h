@@ -175,6 +175,8 @@
 
 // Images
 #define IDR_LOGO_PNG                    2375
+// The push button's design-preview picture (PNG, drawn by icongen).
+#define IDR_PUSHPIN_PNG                 2387
 
 // Parameter-graph types: the pictures of the graph editor's type list
 #define IDB_AMGRAPH_TYPE_LINE           7129
