@@ -15,6 +15,17 @@ void CParams::Recalculate()
 {
 }
 
+void CParams::StartAtDesignSize(int nWidth, int nHeight)
+{
+    m_fDesignWidth = static_cast<float>(nWidth);
+    m_fDesignHeight = static_cast<float>(nHeight);
+    m_fDesignAspect = m_fDesignHeight > 0.0f ? m_fDesignWidth / m_fDesignHeight : 0.0f;
+    m_fDrawWidth = m_fDesignWidth;
+    m_fDrawHeight = m_fDesignHeight;
+    m_fOffsetX = 0.0f;
+    m_fOffsetY = 0.0f;
+}
+
 void CParams::FitToRect(const RECT* pRect)
 {
     m_rcWindow = pRect != nullptr ? *pRect : RECT{0, 0, 0, 0};

@@ -23,6 +23,9 @@ public:
     // Fits the drawn rectangle into the window rectangle (parent
     // coordinates) and ends with Recalculate, every time.
     virtual void FitToRect(const RECT* pRect);
+    // Where a kind's style attachment starts: the style's design size,
+    // drawn at that size with no offsets, until the next fit.
+    void StartAtDesignSize(int nWidth, int nHeight);
 
     // The measuring graphics of the control window (owned); replacing it
     // deletes the old one.

@@ -33,13 +33,7 @@ void CTestKindLayoutParams::AttachStyle(const CMOMVX_ControlStyle* pStyle)
 {
     if (pStyle == nullptr)
         return;
-    m_fDesignWidth = static_cast<float>(pStyle->GetDesignWidth());
-    m_fDesignHeight = static_cast<float>(pStyle->GetDesignHeight());
-    m_fDesignAspect = m_fDesignHeight > 0.0f ? m_fDesignWidth / m_fDesignHeight : 0.0f;
-    m_fDrawWidth = m_fDesignWidth;
-    m_fDrawHeight = m_fDesignHeight;
-    m_fOffsetX = 0.0f;
-    m_fOffsetY = 0.0f;
+    StartAtDesignSize(pStyle->GetDesignWidth(), pStyle->GetDesignHeight());
     m_fScale = 1.0f;
 
     if (const int i = FindValue(*pStyle, "ScaleWithSize", StyleValueKind::Int); i >= 0)

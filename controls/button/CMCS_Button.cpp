@@ -1,0 +1,3 @@
+#include "controls/button/CMCS_Button.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Button, CMCSettings)

@@ -1,0 +1,11 @@
+#pragma once
+// The settings a dashboard keeps with a button: the theme id is all there
+// is.
+
+#include "controls/base/CMCSettings.h"
+
+class CMCS_Button : public CMCSettings {
+    DECLARE_DYNCREATE(CMCS_Button)
+public:
+    CMCS_Button() = default;
+};
