@@ -1,6 +1,8 @@
 // Draws every control kind of the gallery's table in each of its states,
 // through the dashboard host on the headless display, one PNG file per kind
-// and state ("<Kind>_<state>.png"), for a person to look at.
+// and state ("<Kind>_<state>.png"), for a person to look at. Input kinds
+// also show the looks that input gives them, at the design size and at
+// twice it ("<Kind>_<look>_x1.png", "<Kind>_<look>_x2.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -9,6 +11,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
@@ -41,6 +44,26 @@ const GalleryState kStates[] = {
     {"selected", 0x7, FALSE, TRUE, FALSE},
     {"keepaspect", 0x7, FALSE, FALSE, TRUE},
 };
+
+// What input does to an input kind, for one picture each.
+struct GalleryLook {
+    const char* pszName;
+    bool bPointerOver;   // the pointer over the control's centre
+    bool bButtonDown;    // and the left button held down there
+    bool bDisabled;      // not usable
+    bool bFocused;
+};
+
+const GalleryLook kLooks[] = {
+    {"normal", false, false, false, false},
+    {"hot", true, false, false, false},
+    {"pressed", true, true, false, false},
+    {"disabled", false, false, true, false},
+    {"focused", false, false, false, true},
+};
+
+// Where the pointer waits between pictures: over no host.
+constexpr POINT kPointerAway{1900, 1060};
 
 // Room around the control for what reaches outside it (the foreground,
 // the selection handles).
@@ -90,6 +113,75 @@ bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, con
     return true;
 }
 
+bool WriteLook(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryLook& look, int scale)
+{
+    const SIZE design = DesignSizeOf(kind);
+    const int width = scale * design.cx;
+    const int height = scale * design.cy;
+    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + height};
+
+    CControlHostWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, height + 2 * kMargin})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
+        return false;
+    }
+    CMorvexControl* pControl = host.CreateControl(kind.nTypeId, rect, FALSE);
+    if (pControl == nullptr) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
+        return false;
+    }
+    // The look scales with the control, as in a dashboard that keeps it.
+    pControl->SetKeepAspect(TRUE);
+    host.MoveControl(0, rect);
+    user::PumpMessagesUntilIdle();
+    if (look.bDisabled)
+        pControl->SetFocusable(FALSE);
+    if (look.bFocused)
+        pControl->SetFocus();
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(host.GetSafeHwnd(), &centre);
+    if (look.bPointerOver) {
+        CHeadlessDisplay::MoveTo(centre);
+        user::PumpMessagesUntilIdle();
+    }
+    if (look.bButtonDown) {
+        CHeadlessDisplay::PressAt(centre);
+        user::PumpMessagesUntilIdle();
+    }
+
+    const std::string path = (folder / (std::string(kind.pszName) + "_" + look.pszName + "_x" +
+                                        std::to_string(scale) + ".png"))
+                                 .string();
+    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    const bool bSaved = CControlHostWnd::SavePng(*pShot, path);
+    // Nothing of this picture's input is left for the next.
+    if (look.bButtonDown)
+        CHeadlessDisplay::ReleaseAt(kPointerAway);
+    CHeadlessDisplay::MoveTo(kPointerAway);
+    user::PumpMessagesUntilIdle();
+    if (!bSaved)
+        return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
+{
+    for (const GalleryState& state : kStates) {
+        if (!WriteShot(folder, kind, state))
+            return false;
+    }
+    if ((kind.nFlags & kGalleryInputLooks) == 0)
+        return true;
+    for (const int scale : {1, 2}) {
+        for (const GalleryLook& look : kLooks) {
+            if (!WriteLook(folder, kind, look, scale))
+                return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -122,15 +214,12 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
+        CHeadlessDisplay::MoveTo(kPointerAway);
         for (const GalleryKind& kind : GetGalleryKinds()) {
-            for (const GalleryState& state : kStates) {
-                if (!WriteShot(folder, kind, state)) {
-                    result = 1;
-                    break;
-                }
-            }
-            if (result != 0)
+            if (!WriteKind(folder, kind)) {
+                result = 1;
                 break;
+            }
         }
         user::PumpMessagesUntilIdle();
     }

@@ -4,6 +4,9 @@
 
 #include "tests/support/ControlHostTest.h"
 
+#include "config/controls/CMOMVX_ControlFamilies.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -153,6 +156,55 @@ TEST_F(ControlGalleryTest, WritesEveryStateOfTheTestKindIntoANewFolder)
     EXPECT_TRUE(Near(wide.At(370, 76), host, 2));
     EXPECT_GT(GetRValue(wide.At(122, 76)), 0xE0);
     EXPECT_TRUE(Near(wide.At(320, 12), mark, 8));
+}
+
+// The colour a button look's ground ends in, from the built-in style the
+// gallery dresses the button in.
+COLORREF ButtonGroundEnd(const char* pszGradient)
+{
+    CGalleryRegistry registry;
+    const CMOMVX_ControlStyle* pStyle = g_pMOMVX_ControlFamilies->GetDefaultStyle(13105);
+    if (pStyle == nullptr)
+        return RGB(0, 0, 0);
+    const CColorGradient& fill = pStyle->GetGradient(pStyle->GetRecordDef().IndexOf(pszGradient));
+    return static_cast<COLORREF>(fill.GetStopColor(fill.GetStopCount() - 1) & 0x00FFFFFF);
+}
+
+TEST_F(ControlGalleryTest, WritesTheButtonInTheLooksOfItsInputAtTwoSizes)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+
+    struct Look {
+        const char* name;
+        const char* gradient;   // of the ground it shows
+        bool outlined;          // the focus outline on the panel's edge
+    };
+    const Look looks[] = {
+        {"normal", "BackgroundGradient", false},
+        {"hot", "HoverBackgroundGradient", false},
+        {"pressed", "PressedBackgroundGradient", false},
+        {"disabled", "DisabledBackgroundGradient", false},
+        {"focused", "BackgroundGradient", true},
+    };
+    // The design size 100 x 28, and twice it, with a margin of 16 all round.
+    for (const int scale : {1, 2}) {
+        for (const Look& l : looks) {
+            const std::string file = std::string("Button_") + l.name + "_x" + std::to_string(scale) + ".png";
+            SCOPED_TRACE(file);
+            const PngPixels png((folder / file).string());
+            ASSERT_TRUE(png.Ok());
+            EXPECT_EQ(png.Width(), 100 * scale + 32);
+            EXPECT_EQ(png.Height(), 28 * scale + 32);
+            // Low on the left, clear of the caption and the gloss.
+            const COLORREF ground = png.At(16 + 10 * scale, 16 + 28 * scale - 4 * scale);
+            EXPECT_TRUE(Near(ground, ButtonGroundEnd(l.gradient), 10)) << std::hex << ground;
+            const COLORREF edge = png.At(16, 16 + 14 * scale);
+            EXPECT_EQ(Near(edge, RGB(0x55, 0x55, 0x55), 12), l.outlined) << std::hex << edge;
+            EXPECT_TRUE(Near(png.At(8, 8), ColorFromArgb(CControlHostWnd::kDefaultBackground), 2));
+        }
+    }
 }
 
 TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
