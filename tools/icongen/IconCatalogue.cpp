@@ -1,5 +1,6 @@
 #include "tools/icongen/IconCatalogue.h"
 
+#include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
@@ -274,6 +275,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
         writer.Png(picture.id, picture.name, picture.image, kRiderKey);
+
+    // The check box's pictures.
+    for (const NamedImage& picture : CheckBoxPictures())
+        writer.Png(picture.id, picture.name, picture.image, kCheckBoxKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
