@@ -3,6 +3,8 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/base/ControlKinds.h"
+#include "controls/checkbox/CMCS_CheckBox.h"
+#include "controls/checkbox/CMorvexCheckBox.h"
 #include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -13,6 +15,7 @@ namespace {
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
+    {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box"},
 };
 
 }  // namespace
