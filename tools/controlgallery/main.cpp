@@ -1,6 +1,9 @@
 // Draws every control kind of the gallery's table in each of its states,
 // through the dashboard host on the headless display, one PNG file per kind
-// and state ("<Kind>_<state>.png"), for a person to look at.
+// and state ("<Kind>_<state>.png"), for a person to look at. The looks that
+// input brings (hover, pressed, clicked) come from the pointer moved and
+// pressed over the control; the disabled look from its usable flag off;
+// each of these also at twice the design size ("<Kind>_large_<state>.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -9,6 +12,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
@@ -24,12 +28,23 @@
 
 namespace {
 
+// What the pointer does over the control before the picture is taken.
+enum class Pointer {
+    Away,      // nowhere near
+    Over,      // moved onto its centre
+    Held,      // pressed on its centre and held
+    Clicked,   // pressed and released on its centre, then moved away
+};
+
 struct GalleryState {
     const char* pszName;
     UINT nLayers;
     BOOL bSample;
     BOOL bSelected;
     BOOL bKeepAspect;   // fitted into a rectangle twice the design width
+    int nSize = 1;      // 2: kept aspect in twice the design width and height
+    Pointer pointer = Pointer::Away;
+    BOOL bDisabled = FALSE;   // the usable flag off
 };
 
 const GalleryState kStates[] = {
@@ -40,11 +55,47 @@ const GalleryState kStates[] = {
     {"sample", 0x7, TRUE, FALSE, FALSE},
     {"selected", 0x7, FALSE, TRUE, FALSE},
     {"keepaspect", 0x7, FALSE, FALSE, TRUE},
+    {"hover", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Over},
+    {"pressed", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Held},
+    {"clicked", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Clicked},
+    {"disabled", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Away, TRUE},
+    {"large_normal", 0x7, FALSE, FALSE, FALSE, 2},
+    {"large_hover", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Over},
+    {"large_pressed", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Held},
+    {"large_clicked", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Clicked},
+    {"large_disabled", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Away, TRUE},
 };
 
 // Room around the control for what reaches outside it (the foreground,
 // the selection handles).
 constexpr int kMargin = 16;
+
+// A screen point no host window covers.
+constexpr POINT kAway{1900, 1060};
+
+// Moves and presses the pointer over the control's centre as the state
+// asks (host client coordinates to the screen).
+void DrivePointer(CControlHostWnd& host, const RECT& rect, Pointer pointer)
+{
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(host.GetSafeHwnd(), &centre);
+    switch (pointer) {
+    case Pointer::Away:
+        return;
+    case Pointer::Over:
+        CHeadlessDisplay::MoveTo(centre);
+        break;
+    case Pointer::Held:
+        CHeadlessDisplay::PressAt(centre);
+        break;
+    case Pointer::Clicked:
+        CHeadlessDisplay::ClickAt(centre);
+        user::PumpMessagesUntilIdle();
+        CHeadlessDisplay::MoveTo(kAway);
+        break;
+    }
+    user::PumpMessagesUntilIdle();
+}
 
 SIZE DesignSizeOf(const GalleryKind& kind)
 {
@@ -58,11 +109,14 @@ SIZE DesignSizeOf(const GalleryKind& kind)
 bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryState& state)
 {
     const SIZE design = DesignSizeOf(kind);
-    const int width = state.bKeepAspect ? 2 * design.cx : design.cx;
-    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + design.cy};
+    const int width = (state.bKeepAspect ? 2 : state.nSize) * design.cx;
+    const int height = state.nSize * design.cy;
+    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + height};
 
+    // Each picture starts with the pointer away and no button held.
+    CHeadlessDisplay::MoveTo(kAway);
     CControlHostWnd host;
-    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, design.cy + 2 * kMargin})) {
+    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, height + 2 * kMargin})) {
         std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
     }
@@ -74,16 +128,24 @@ bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, con
         std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
         return false;
     }
-    if (state.bKeepAspect) {
+    if (state.bKeepAspect || state.nSize != 1) {
         pControl->SetKeepAspect(TRUE);
         host.MoveControl(0, rect);
     }
     if (state.bSelected)
         pControl->SetSelected(TRUE);
+    if (state.bDisabled)
+        pControl->SetFocusable(FALSE);
     user::PumpMessagesUntilIdle();
+    DrivePointer(host, rect, state.pointer);
 
     const std::string path = (folder / (std::string(kind.pszName) + "_" + state.pszName + ".png")).string();
     const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    // A held button goes up away from every control.
+    if (state.pointer == Pointer::Held) {
+        CHeadlessDisplay::ReleaseAt(kAway);
+        user::PumpMessagesUntilIdle();
+    }
     if (!CControlHostWnd::SavePng(*pShot, path))
         return false;
     std::printf("%s\n", path.c_str());
