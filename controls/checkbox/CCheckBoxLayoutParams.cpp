@@ -276,3 +276,23 @@ PointF CCheckBoxLayoutParams::GetBlockPosition() const
     return PointF((m_rcBackground.Width - m_blockSize.Width) / 2.0f + m_fContentDx + fShift,
                   (m_rcBackground.Height - m_blockSize.Height) / 2.0f + m_fContentDy);
 }
+
+PointF CCheckBoxLayoutParams::GetBlockPixel() const
+{
+    const PointF at = GetBlockPosition();
+    return PointF(std::round(at.X), std::round(at.Y));
+}
+
+RectF CCheckBoxLayoutParams::GetPictureInBlock() const
+{
+    return RectF(std::round(m_rcPicture.X), std::round(m_rcPicture.Y), m_rcPicture.Width, m_rcPicture.Height);
+}
+
+RectF CCheckBoxLayoutParams::GetPicturePixels() const
+{
+    const PointF block = GetBlockPixel();
+    RectF picture = GetPictureInBlock();
+    picture.X += block.X;
+    picture.Y += block.Y;
+    return picture;
+}

@@ -70,6 +70,12 @@ public:
     // Where the block's top-left corner lies in the panel (control
     // coordinates) for the style's alignment.
     Gdiplus::PointF GetBlockPosition() const;
+    // The block and the picture in it as they are drawn: on whole pixels,
+    // so that the picture's one-pixel lines stay sharp.
+    Gdiplus::PointF GetBlockPixel() const;
+    Gdiplus::RectF GetPictureInBlock() const;
+    // The picture's drawn place in control coordinates.
+    Gdiplus::RectF GetPicturePixels() const;
 
     const CMOMVX_ControlStyle* m_pStyle = nullptr;
     CMorvexCheckBox* m_pControl;

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CMorvexCheckBox, CMorvexPresentationControl)
     ON_WM_MOUSELEAVE()
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
     ON_WM_MOUSEHOVER()
     ON_WM_GETDLGCODE()
     ON_WM_SETFOCUS()
@@ -251,7 +252,7 @@ void CMorvexCheckBox::RenderState(CheckBoxState state, Bitmap& target) const
             // With a picture missing its place stays empty.
             if (m_layout.HasBothPictures()) {
                 Bitmap* pPicture = m_bChecked ? m_pChecked.get() : m_pUnchecked.get();
-                content.DrawImage(pPicture, m_layout.m_rcPicture, 0.0f, 0.0f,
+                content.DrawImage(pPicture, m_layout.GetPictureInBlock(), 0.0f, 0.0f,
                                   static_cast<REAL>(pPicture->GetWidth()), static_cast<REAL>(pPicture->GetHeight()),
                                   UnitPixel);
             }
@@ -266,7 +267,7 @@ void CMorvexCheckBox::RenderState(CheckBoxState state, Bitmap& target) const
                                    m_layout.GetStyleShadowDx(), m_layout.GetStyleShadowDy(), &format, &text, &shadow);
             }
         }
-        const PointF at = m_layout.GetBlockPosition();
+        const PointF at = m_layout.GetBlockPixel();
         g.DrawImage(pContent.get(), at.X, at.Y, static_cast<REAL>(nBlockWidth), static_cast<REAL>(nBlockHeight));
     }
 
@@ -280,8 +281,13 @@ void CMorvexCheckBox::DrawContentLayer(Graphics* pGraphics)
     pGraphics->GetClip(&clip);
     if (Bitmap* pImage = GetStateImage(GetShownState()))
         pGraphics->DrawImage(pImage, 0, 0, static_cast<INT>(pImage->GetWidth()), static_cast<INT>(pImage->GetHeight()));
-    if (m_bFocused)
-        DrawRoundRect(pGraphics, m_layout.m_rcBackground, m_layout.m_fCornerRadius);
+    if (m_bFocused) {
+        // Half a pixel in, so that all four sides fall on the panel's edge
+        // pixels and none on the clip.
+        RectF outline = m_layout.m_rcBackground;
+        outline.Inflate(-0.5f, -0.5f);
+        DrawRoundRect(pGraphics, outline, m_layout.m_fCornerRadius);
+    }
     pGraphics->SetClip(&clip, CombineModeReplace);
 }
 
@@ -339,6 +345,13 @@ void CMorvexCheckBox::OnLButtonDown(UINT, CPoint point)
         PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
+void CMorvexCheckBox::OnLButtonDblClk(UINT nFlags, CPoint point)
+{
+    // The window class asks for double clicks: a quick second click is a
+    // press like the first, so that it toggles again.
+    OnLButtonDown(nFlags, point);
+}
+
 void CMorvexCheckBox::OnLButtonUp(UINT, CPoint point)
 {
     TrackLeave();
@@ -362,11 +375,22 @@ UINT CMorvexCheckBox::OnGetDlgCode()
     return static_cast<UINT>(Default()) | DLGC_BUTTON;
 }
 
+void CMorvexCheckBox::OnSetFocus(CWnd* pOldWnd)
+{
+    CMorvexControl::OnSetFocus(pOldWnd);
+    // The focus outline shows at once.
+    if (m_bFocused)
+        PostToParent(WM_CTRL_REDRAW, 0, 0);
+}
+
 void CMorvexCheckBox::OnKillFocus(CWnd* pNewWnd)
 {
+    const BOOL bHadFocus = m_bFocused;
     CMorvexControl::OnKillFocus(pNewWnd);
     // A key held while the focus left is released elsewhere.
     m_nKeyDown = 0;
+    if (bHadFocus)
+        PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
 void CMorvexCheckBox::OnKeyDown(UINT nChar, UINT, UINT)
