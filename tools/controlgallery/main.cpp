@@ -2,8 +2,9 @@
 // through the dashboard host on the headless display, one PNG file per kind
 // and state ("<Kind>_<state>.png"), for a person to look at. The looks that
 // input brings (hover, pressed, clicked) come from the pointer moved and
-// pressed over the control; the disabled look from its usable flag off;
-// each of these also at twice the design size ("<Kind>_large_<state>.png").
+// pressed over the control; the disabled look from its usable flag off,
+// the focused one from the keyboard focus; each of the looks also at twice
+// the design size ("<Kind>_large_<state>.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -45,6 +46,7 @@ struct GalleryState {
     int nSize = 1;      // 2: kept aspect in twice the design width and height
     Pointer pointer = Pointer::Away;
     BOOL bDisabled = FALSE;   // the usable flag off
+    BOOL bFocused = FALSE;    // the keyboard focus on it
 };
 
 const GalleryState kStates[] = {
@@ -59,6 +61,7 @@ const GalleryState kStates[] = {
     {"pressed", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Held},
     {"clicked", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Clicked},
     {"disabled", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Away, TRUE},
+    {"focused", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Away, FALSE, TRUE},
     {"large_normal", 0x7, FALSE, FALSE, FALSE, 2},
     {"large_hover", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Over},
     {"large_pressed", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Held},
@@ -136,6 +139,8 @@ bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, con
         pControl->SetSelected(TRUE);
     if (state.bDisabled)
         pControl->SetFocusable(FALSE);
+    if (state.bFocused)
+        pControl->SetFocus();
     user::PumpMessagesUntilIdle();
     DrivePointer(host, rect, state.pointer);
 

@@ -155,6 +155,47 @@ TEST_F(ControlGalleryTest, WritesEveryStateOfTheTestKindIntoANewFolder)
     EXPECT_TRUE(Near(wide.At(320, 12), mark, 8));
 }
 
+TEST_F(ControlGalleryTest, WritesTheCheckBoxInTheLooksInputGivesItAtTwoSizes)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Pixels that differ from the normal picture of the same size.
+    const auto changed = [](const PngPixels& a, const PngPixels& b) {
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x)
+                n += testsupport::NearColor(a.At(x, y), b.At(x, y), 3) ? 0 : 1;
+        }
+        return n;
+    };
+    // The style's design size 120 x 24, a margin of 16 all round.
+    for (const char* size : {"", "large_"}) {
+        SCOPED_TRACE(size);
+        const int k = *size != '\0' ? 2 : 1;
+        const PngPixels normal((folder / ("CheckBox_" + std::string(size) + "normal.png")).string());
+        ASSERT_TRUE(normal.Ok());
+        EXPECT_EQ(normal.Width(), 120 * k + 32);
+        EXPECT_EQ(normal.Height(), 24 * k + 32);
+        for (const char* look : {"hover", "pressed", "clicked", "disabled"}) {
+            SCOPED_TRACE(look);
+            const PngPixels shot((folder / ("CheckBox_" + std::string(size) + look + ".png")).string());
+            ASSERT_TRUE(shot.Ok());
+            ASSERT_EQ(shot.Width(), normal.Width());
+            EXPECT_GT(changed(shot, normal), 30);
+        }
+    }
+    // Clicked shows the cross: dark pixels that the normal box is white in.
+    const PngPixels normal((folder / "CheckBox_normal.png").string());
+    const PngPixels clicked((folder / "CheckBox_clicked.png").string());
+    int cross = 0;
+    for (int y = 0; y < normal.Height(); ++y) {
+        for (int x = 0; x < normal.Width(); ++x)
+            cross += GetRValue(clicked.At(x, y)) < 0x60 && GetRValue(normal.At(x, y)) > 0xE0 ? 1 : 0;
+    }
+    EXPECT_GT(cross, 20);
+}
+
 TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
 {
     const fs::path file = scratch_ / "plain-file";
