@@ -1,10 +1,8 @@
 // Draws every control kind of the gallery's table in each of its states,
 // through the dashboard host on the headless display, one PNG file per kind
-// and state ("<Kind>_<state>.png"), for a person to look at. The looks that
-// input brings (hover, pressed, clicked) come from the pointer moved and
-// pressed over the control; the disabled look from its usable flag off,
-// the focused one from the keyboard focus; each of the looks also at twice
-// the design size ("<Kind>_large_<state>.png").
+// and state ("<Kind>_<state>.png"), for a person to look at. Input kinds
+// also show the looks that input gives them, at the design size and at
+// twice it ("<Kind>_<look>_x1.png", "<Kind>_<look>_x2.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -29,24 +27,12 @@
 
 namespace {
 
-// What the pointer does over the control before the picture is taken.
-enum class Pointer {
-    Away,      // nowhere near
-    Over,      // moved onto its centre
-    Held,      // pressed on its centre and held
-    Clicked,   // pressed and released on its centre, then moved away
-};
-
 struct GalleryState {
     const char* pszName;
     UINT nLayers;
     BOOL bSample;
     BOOL bSelected;
     BOOL bKeepAspect;   // fitted into a rectangle twice the design width
-    int nSize = 1;      // 2: kept aspect in twice the design width and height
-    Pointer pointer = Pointer::Away;
-    BOOL bDisabled = FALSE;   // the usable flag off
-    BOOL bFocused = FALSE;    // the keyboard focus on it
 };
 
 const GalleryState kStates[] = {
@@ -57,48 +43,31 @@ const GalleryState kStates[] = {
     {"sample", 0x7, TRUE, FALSE, FALSE},
     {"selected", 0x7, FALSE, TRUE, FALSE},
     {"keepaspect", 0x7, FALSE, FALSE, TRUE},
-    {"hover", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Over},
-    {"pressed", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Held},
-    {"clicked", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Clicked},
-    {"disabled", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Away, TRUE},
-    {"focused", 0x7, FALSE, FALSE, FALSE, 1, Pointer::Away, FALSE, TRUE},
-    {"large_normal", 0x7, FALSE, FALSE, FALSE, 2},
-    {"large_hover", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Over},
-    {"large_pressed", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Held},
-    {"large_clicked", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Clicked},
-    {"large_disabled", 0x7, FALSE, FALSE, FALSE, 2, Pointer::Away, TRUE},
 };
+
+// What input does to an input kind, for one picture each.
+struct GalleryLook {
+    const char* pszName;
+    bool bPointerOver;   // the pointer over the control's centre
+    bool bButtonDown;    // and the left button held down there
+    bool bDisabled;      // not usable
+    bool bFocused;
+};
+
+const GalleryLook kLooks[] = {
+    {"normal", false, false, false, false},
+    {"hot", true, false, false, false},
+    {"pressed", true, true, false, false},
+    {"disabled", false, false, true, false},
+    {"focused", false, false, false, true},
+};
+
+// Where the pointer waits between pictures: over no host.
+constexpr POINT kPointerAway{1900, 1060};
 
 // Room around the control for what reaches outside it (the foreground,
 // the selection handles).
 constexpr int kMargin = 16;
-
-// A screen point no host window covers.
-constexpr POINT kAway{1900, 1060};
-
-// Moves and presses the pointer over the control's centre as the state
-// asks (host client coordinates to the screen).
-void DrivePointer(CControlHostWnd& host, const RECT& rect, Pointer pointer)
-{
-    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ::ClientToScreen(host.GetSafeHwnd(), &centre);
-    switch (pointer) {
-    case Pointer::Away:
-        return;
-    case Pointer::Over:
-        CHeadlessDisplay::MoveTo(centre);
-        break;
-    case Pointer::Held:
-        CHeadlessDisplay::PressAt(centre);
-        break;
-    case Pointer::Clicked:
-        CHeadlessDisplay::ClickAt(centre);
-        user::PumpMessagesUntilIdle();
-        CHeadlessDisplay::MoveTo(kAway);
-        break;
-    }
-    user::PumpMessagesUntilIdle();
-}
 
 SIZE DesignSizeOf(const GalleryKind& kind)
 {
@@ -112,14 +81,11 @@ SIZE DesignSizeOf(const GalleryKind& kind)
 bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryState& state)
 {
     const SIZE design = DesignSizeOf(kind);
-    const int width = (state.bKeepAspect ? 2 : state.nSize) * design.cx;
-    const int height = state.nSize * design.cy;
-    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + height};
+    const int width = state.bKeepAspect ? 2 * design.cx : design.cx;
+    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + design.cy};
 
-    // Each picture starts with the pointer away and no button held.
-    CHeadlessDisplay::MoveTo(kAway);
     CControlHostWnd host;
-    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, height + 2 * kMargin})) {
+    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, design.cy + 2 * kMargin})) {
         std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
     }
@@ -131,29 +97,88 @@ bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, con
         std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
         return false;
     }
-    if (state.bKeepAspect || state.nSize != 1) {
+    if (state.bKeepAspect) {
         pControl->SetKeepAspect(TRUE);
         host.MoveControl(0, rect);
     }
     if (state.bSelected)
         pControl->SetSelected(TRUE);
-    if (state.bDisabled)
-        pControl->SetFocusable(FALSE);
-    if (state.bFocused)
-        pControl->SetFocus();
     user::PumpMessagesUntilIdle();
-    DrivePointer(host, rect, state.pointer);
 
     const std::string path = (folder / (std::string(kind.pszName) + "_" + state.pszName + ".png")).string();
     const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
-    // A held button goes up away from every control.
-    if (state.pointer == Pointer::Held) {
-        CHeadlessDisplay::ReleaseAt(kAway);
-        user::PumpMessagesUntilIdle();
-    }
     if (!CControlHostWnd::SavePng(*pShot, path))
         return false;
     std::printf("%s\n", path.c_str());
+    return true;
+}
+
+bool WriteLook(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryLook& look, int scale)
+{
+    const SIZE design = DesignSizeOf(kind);
+    const int width = scale * design.cx;
+    const int height = scale * design.cy;
+    const RECT rect{kMargin, kMargin, kMargin + width, kMargin + height};
+
+    CControlHostWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, width + 2 * kMargin, height + 2 * kMargin})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
+        return false;
+    }
+    CMorvexControl* pControl = host.CreateControl(kind.nTypeId, rect, FALSE);
+    if (pControl == nullptr) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
+        return false;
+    }
+    // The look scales with the control, as in a dashboard that keeps it.
+    pControl->SetKeepAspect(TRUE);
+    host.MoveControl(0, rect);
+    user::PumpMessagesUntilIdle();
+    if (look.bDisabled)
+        pControl->SetFocusable(FALSE);
+    if (look.bFocused)
+        pControl->SetFocus();
+    POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    ::ClientToScreen(host.GetSafeHwnd(), &centre);
+    if (look.bPointerOver) {
+        CHeadlessDisplay::MoveTo(centre);
+        user::PumpMessagesUntilIdle();
+    }
+    if (look.bButtonDown) {
+        CHeadlessDisplay::PressAt(centre);
+        user::PumpMessagesUntilIdle();
+    }
+
+    const std::string path = (folder / (std::string(kind.pszName) + "_" + look.pszName + "_x" +
+                                        std::to_string(scale) + ".png"))
+                                 .string();
+    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    const bool bSaved = CControlHostWnd::SavePng(*pShot, path);
+    // Nothing of this picture's input is left for the next.
+    if (look.bButtonDown)
+        CHeadlessDisplay::ReleaseAt(kPointerAway);
+    CHeadlessDisplay::MoveTo(kPointerAway);
+    user::PumpMessagesUntilIdle();
+    if (!bSaved)
+        return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
+{
+    for (const GalleryState& state : kStates) {
+        if (!WriteShot(folder, kind, state))
+            return false;
+    }
+    if ((kind.nFlags & kGalleryInputLooks) == 0)
+        return true;
+    for (const int scale : {1, 2}) {
+        for (const GalleryLook& look : kLooks) {
+            if (!WriteLook(folder, kind, look, scale))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -189,15 +214,12 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
+        CHeadlessDisplay::MoveTo(kPointerAway);
         for (const GalleryKind& kind : GetGalleryKinds()) {
-            for (const GalleryState& state : kStates) {
-                if (!WriteShot(folder, kind, state)) {
-                    result = 1;
-                    break;
-                }
-            }
-            if (result != 0)
+            if (!WriteKind(folder, kind)) {
+                result = 1;
                 break;
+            }
         }
         user::PumpMessagesUntilIdle();
     }

@@ -170,30 +170,21 @@ TEST_F(ControlGalleryTest, WritesTheCheckBoxInTheLooksInputGivesItAtTwoSizes)
         return n;
     };
     // The style's design size 120 x 24, a margin of 16 all round.
-    for (const char* size : {"", "large_"}) {
-        SCOPED_TRACE(size);
-        const int k = *size != '\0' ? 2 : 1;
-        const PngPixels normal((folder / ("CheckBox_" + std::string(size) + "normal.png")).string());
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const std::string size = "_x" + std::to_string(k) + ".png";
+        const PngPixels normal((folder / ("CheckBox_normal" + size)).string());
         ASSERT_TRUE(normal.Ok());
         EXPECT_EQ(normal.Width(), 120 * k + 32);
         EXPECT_EQ(normal.Height(), 24 * k + 32);
-        for (const char* look : {"hover", "pressed", "clicked", "disabled"}) {
+        for (const char* look : {"hot", "pressed", "disabled", "focused"}) {
             SCOPED_TRACE(look);
-            const PngPixels shot((folder / ("CheckBox_" + std::string(size) + look + ".png")).string());
+            const PngPixels shot((folder / ("CheckBox_" + std::string(look) + size)).string());
             ASSERT_TRUE(shot.Ok());
             ASSERT_EQ(shot.Width(), normal.Width());
-            EXPECT_GT(changed(shot, normal), 30);
+            EXPECT_GT(changed(shot, normal), 30 * k);
         }
     }
-    // Clicked shows the cross: dark pixels that the normal box is white in.
-    const PngPixels normal((folder / "CheckBox_normal.png").string());
-    const PngPixels clicked((folder / "CheckBox_clicked.png").string());
-    int cross = 0;
-    for (int y = 0; y < normal.Height(); ++y) {
-        for (int x = 0; x < normal.Width(); ++x)
-            cross += GetRValue(clicked.At(x, y)) < 0x60 && GetRValue(normal.At(x, y)) > 0xE0 ? 1 : 0;
-    }
-    EXPECT_GT(cross, 20);
 }
 
 TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)

@@ -17,6 +17,13 @@ inline constexpr int kTestKindTypeId = 19001;
 // The product's panel type, whose style the test kind wears.
 inline constexpr int kPanelTypeId = 13121;
 
+// Flags of a row: the further pictures the gallery writes of the kind.
+enum : UINT {
+    // The looks input gives an input kind (normal, hot, pressed, disabled,
+    // focused), at the design size and at twice it.
+    kGalleryInputLooks = 0x1,
+};
+
 struct GalleryKind {
     const char* pszName;               // file names: "<name>_<state>.png"
     int nTypeId;                       // the key of the control-class registry
@@ -24,6 +31,7 @@ struct GalleryKind {
     const CRuntimeClass* pControlClass;
     const CRuntimeClass* pSettingsClass;
     const char* pszCaption;
+    UINT nFlags = 0;                   // kGallery...
 };
 
 std::span<const GalleryKind> GetGalleryKinds();
