@@ -272,13 +272,13 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     for (const NamedImage& picture : XYplotTypePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
-    // The riders' pictures of the race controls.
-    for (const NamedImage& picture : RiderPictures())
-        writer.Png(picture.id, picture.name, picture.image, kRiderKey);
-
     // The check box's pictures.
     for (const NamedImage& picture : CheckBoxPictures())
         writer.Png(picture.id, picture.name, picture.image, kCheckBoxKey);
+
+    // The riders' pictures of the race controls.
+    for (const NamedImage& picture : RiderPictures())
+        writer.Png(picture.id, picture.name, picture.image, kRiderKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
