@@ -88,11 +88,6 @@ void CMorvexCheckBox::MoveToRect(const RECT* pRect, BOOL bRepaint)
     DropBackgroundCache();
 }
 
-void CMorvexCheckBox::ResetContent()
-{
-    CMorvexPresentationControl::ResetContent();
-}
-
 void CMorvexCheckBox::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
                                           LPCTSTR lpszKey, LPCTSTR lpszCaption, BOOL bSample)
 {

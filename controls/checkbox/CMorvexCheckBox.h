@@ -30,7 +30,6 @@ public:
 
     using CMorvexControl::MoveToRect;
     void MoveToRect(const RECT* pRect, BOOL bRepaint) override;
-    void ResetContent() override;
     void AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
                              LPCTSTR lpszKey, LPCTSTR lpszCaption, BOOL bSample) override;
     void FillSampleContent() override;

@@ -522,6 +522,27 @@ TEST_F(CheckBoxHostTest, AMissingPictureIsLeftOutButKeepsItsPlace)
     }
 }
 
+TEST_F(CheckBoxHostTest, OnePictureForBothStatesOrItsOwnGivenBackIsKeptOnce)
+{
+    CMorvexCheckBox* pBox = AddCheckBox(kDesign);
+    ASSERT_NE(pBox, nullptr);
+    const POINT centre = PictureCentre(*pBox);
+    // The same crossed box for both states: shown either way.
+    Gdiplus::Bitmap* pCrossed = LoadBitmapFromResource(IDR_CHECKBOX_CHECKED_PNG, "PNG");
+    ASSERT_NE(pCrossed, nullptr);
+    pBox->SetCheckImages(pCrossed, pCrossed, 16, 16);
+    EXPECT_NE(pBox->GetCheckedImage(), pBox->GetUncheckedImage());
+    EXPECT_TRUE(IsDark(Render("same_unchecked.png")->At(centre.x, centre.y)));
+    pBox->Toggle();
+    EXPECT_TRUE(IsDark(Render("same_checked.png")->At(centre.x, centre.y)));
+    // Its own pictures given back change nothing.
+    pBox->SetCheckImages(pBox->GetUncheckedImage(), pBox->GetCheckedImage(), 16, 16);
+    pBox->SetCheckedImage(pBox->GetCheckedImage(), -1, -1);
+    EXPECT_TRUE(IsDark(Render("own_again.png")->At(centre.x, centre.y)));
+    EXPECT_EQ(pBox->GetLayoutParams().m_rcPicture.Width, 16.0f);
+    host_->RemoveAll();
+}
+
 TEST_F(CheckBoxHostTest, ScaleWithSizeDecidesOnFontFrameCornerAndShadowTheRestAlwaysScales)
 {
     for (int nScale : {0, 1}) {
