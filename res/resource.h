@@ -347,6 +347,11 @@
 #define IDR_RIDER_PEDAL3_PNG            725
 #define IDR_RIDER_FOURTH_PNG            767
 
+// The check box's pictures (PNG, drawn by icongen): an empty box and a
+// crossed box, 16 x 16.
+#define IDR_CHECKBOX_CHECKED_PNG        2265
+#define IDR_CHECKBOX_UNCHECKED_PNG      2266
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

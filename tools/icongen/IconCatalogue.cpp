@@ -1,5 +1,6 @@
 #include "tools/icongen/IconCatalogue.h"
 
+#include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
@@ -271,6 +272,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The XY-plot layout types of the plot editor.
     for (const NamedImage& picture : XYplotTypePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The check box's pictures.
+    for (const NamedImage& picture : CheckBoxPictures())
+        writer.Png(picture.id, picture.name, picture.image, kCheckBoxKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())

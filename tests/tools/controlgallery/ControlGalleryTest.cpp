@@ -207,6 +207,38 @@ TEST_F(ControlGalleryTest, WritesTheButtonInTheLooksOfItsInputAtTwoSizes)
     }
 }
 
+TEST_F(ControlGalleryTest, WritesTheCheckBoxInTheLooksInputGivesItAtTwoSizes)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Pixels that differ from the normal picture of the same size.
+    const auto changed = [](const PngPixels& a, const PngPixels& b) {
+        int n = 0;
+        for (int y = 0; y < a.Height(); ++y) {
+            for (int x = 0; x < a.Width(); ++x)
+                n += testsupport::NearColor(a.At(x, y), b.At(x, y), 3) ? 0 : 1;
+        }
+        return n;
+    };
+    // The style's design size 120 x 24, a margin of 16 all round.
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        const std::string size = "_x" + std::to_string(k) + ".png";
+        const PngPixels normal((folder / ("CheckBox_normal" + size)).string());
+        ASSERT_TRUE(normal.Ok());
+        EXPECT_EQ(normal.Width(), 120 * k + 32);
+        EXPECT_EQ(normal.Height(), 24 * k + 32);
+        for (const char* look : {"hot", "pressed", "disabled", "focused"}) {
+            SCOPED_TRACE(look);
+            const PngPixels shot((folder / ("CheckBox_" + std::string(look) + size)).string());
+            ASSERT_TRUE(shot.Ok());
+            ASSERT_EQ(shot.Width(), normal.Width());
+            EXPECT_GT(changed(shot, normal), 30 * k);
+        }
+    }
+}
+
 TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
 {
     const fs::path file = scratch_ / "plain-file";

@@ -5,6 +5,8 @@
 #include "controls/base/ControlKinds.h"
 #include "controls/button/CMCS_Button.h"
 #include "controls/button/CMorvexButton.h"
+#include "controls/checkbox/CMCS_CheckBox.h"
+#include "controls/checkbox/CMorvexCheckBox.h"
 #include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -16,6 +18,8 @@ const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
+    {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
+     kGalleryInputLooks},
 };
 
 }  // namespace

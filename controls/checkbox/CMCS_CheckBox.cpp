@@ -1,0 +1,3 @@
+#include "controls/checkbox/CMCS_CheckBox.h"
+
+IMPLEMENT_DYNCREATE(CMCS_CheckBox, CMCSettings)

@@ -1,0 +1,11 @@
+#pragma once
+// The check box's settings: the theme id is its only one.
+
+#include "controls/base/CMCSettings.h"
+
+class CMCS_CheckBox : public CMCSettings {
+    DECLARE_DYNCREATE(CMCS_CheckBox)
+public:
+    CMCS_CheckBox() = default;
+    ~CMCS_CheckBox() override = default;
+};
