@@ -22,3 +22,10 @@ CString GetAnalyseModuleName(LPCTSTR lpszKey)
         return CString();
     return g_pNames->GetAnalyseModuleName(lpszKey);
 }
+
+int GetAnalyseModuleKeyTypeId(LPCTSTR lpszKey)
+{
+    if (g_pNames == nullptr || lpszKey == nullptr)
+        return -1;
+    return g_pNames->GetKeyTypeId(lpszKey);
+}

@@ -253,6 +253,7 @@ CString RowText(const AnalyseModuleKeyRow* pRow, int nId)
 class CKeyTableNames : public CAnalyseModuleNames {
 public:
     CString GetAnalyseModuleName(LPCTSTR lpszKey) const override { return GetAnalyseModuleTableName(lpszKey); }
+    int GetKeyTypeId(LPCTSTR lpszKey) const override { return GetAnalyseModuleTypeId(lpszKey); }
 };
 
 CKeyTableNames g_keyTableNames;

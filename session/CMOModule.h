@@ -10,6 +10,7 @@
 
 #include "model/AnalyseModuleNames.h"
 #include "session/CMOFile.h"
+#include "config/dashboards/CMONotifyModule.h"
 #include "config/properties/CMFCPropertyGridModulesProperty.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
@@ -66,13 +67,25 @@ void InstallAnalyseModuleNames();
 
 // --- CMOModule ---------------------------------------------------------------------
 
-class CMOModule : public CMorvexObj, public CMOFilesZonedModule, public CMOModuleCaptionSource {
+class CMOModule : public CMorvexObj,
+                  public CMOFilesZonedModule,
+                  public CMOModuleCaptionSource,
+                  public CMONotifyModule {
     DECLARE_DYNAMIC(CMOModule)
 
 public:
     // What the modules row of the property grid shows of a module.
     CString GetModuleShortCaption() const override { return m_strShortName; }
     CString GetModuleUnitText() const override { return m_strUnit; }
+    // What the dashboard messages carry of it; the entries are the bound
+    // objects (a statistics module's items inside the history interval).
+    CString GetNotifyKey() const override { return m_strModuleType; }
+    CString GetNotifyName() const override { return m_strModuleName; }
+    CString GetNotifyShortName() const override { return m_strShortName; }
+    CMorvexObj* GetNotifyEntry(int nIndex) const override
+    {
+        return nIndex >= 0 && nIndex < m_boundObjects.GetSize() ? m_boundObjects.GetAt(nIndex) : nullptr;
+    }
 
     CMOModule(int nTypeId = 0, LPCTSTR lpszName = nullptr, WORD wStyle = MOSTYLE_COUNTED);
     ~CMOModule() override;

@@ -20,14 +20,28 @@ namespace Gdiplus {
 class Graphics;
 }
 
-// The record a dashboard passes to its controls (SendToControls).
+// The record a dashboard passes to its controls (SendToControls): a
+// control event as the sender's configured theme translated it
+// (CMOMVX_ControlTheme::TranslateEvent). What the theme does not fill stays
+// as the sender filled it.
 struct CMODashboardMessage {
     int nCode = 0;
-    int nTarget = -1;   // an item's sequence number, -1 for all
+    int nTarget = -1;   // the receiving item's sequence number, -1 for all
+    // The history themes' two plain values (event object and index).
     INT_PTR nValue1 = 0;
     INT_PTR nValue2 = 0;
     int nSenderTheme = 0;              // theme id of the sending control
-    CMorvexObj* pObject = nullptr;     // the source item, a person, a session...
+    CMorvexObj* pObject = nullptr;     // the source item, a person, a session or a row object
+    // A module's key and its two name texts; some themes put the module's
+    // statistics type in the third.
+    CString strText1{};
+    CString strText2{};
+    CString strText3{};
+    CMorvexObj* pSourceItem = nullptr;   // the sending dashboard item
+    CMorvexObj* pPerson = nullptr;
+    int nItemId = -1;                    // the sending item's record id, -1 without an item
+    int nValueKind = 0;                  // 9 or 12 where a theme sets it
+    int nIndex = -1;                     // a grid row, a hover index, or -1
 };
 
 class CMODashboardControl {
@@ -73,13 +87,27 @@ public:
     // FALSE when the control's theme does not take the sender's.
     virtual BOOL OnObjectNotify(const CMODashboardMessage& message) = 0;
 
+    // TRUE when the control's theme table has a provider for the theme id.
+    virtual BOOL SupportsTheme(int nThemeId) = 0;
+
     // Presentation controls: the data name shown and the names they offer.
     virtual CString GetDataName() const = 0;
     virtual void GetDataNames(std::vector<CString>& names) const = 0;
-    // Drops what the control shows, then binds it through the data objects
-    // of the helper; TRUE when something was bound.
+    // Empties the data lists.
     virtual void ClearBoundData() = 0;
+    // Binds the control to its item's data names through the helper's
+    // persons and statistics holders; TRUE when the first list holds
+    // something afterwards.
     virtual BOOL BindData(CMorvexControlHelper& helper) = 0;
+    // The data lists the binding fills (pointers only, nothing owned), null
+    // for a control that shows no data objects.
+    enum DataList : int {
+        DataAll = 0,         // every bound object, in binding order
+        DataAnalysis = 1,    // the analysis modules
+        DataStatistics = 2,  // the statistics modules
+        DataExtra = 3,       // not filled by the binding
+    };
+    virtual std::vector<CMorvexObj*>* GetDataList(int) { return nullptr; }
 
     // The layout of a container control (the panel); null for the others.
     virtual CMOMVX_Layout* GetLayout() const { return nullptr; }

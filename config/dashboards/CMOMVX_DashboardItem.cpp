@@ -5,6 +5,7 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "model/CMORuntimeClasses.h"
 #include "config/properties/ConfigurationGridRows.h"
@@ -207,9 +208,7 @@ void CMOMVX_DashboardItem::PrepareLoaded()
     m_nControlTypeCode = TypeNameToCode(m_strControlType);
     CreateSettings();
     SetImages(-1, 0);
-    // The theme lookup (CMOMVX_ControlThemes::GetTheme) comes with the
-    // content themes; without it no theme object is known.
-    m_pThemeObject = nullptr;
+    m_pThemeObject = CMOMVX_ControlThemes::GetTheme(m_nTheme);
 }
 
 BOOL CMOMVX_DashboardItem::Matches(const CMOID* pId) const

@@ -15,6 +15,7 @@
 
 #include <vector>
 
+class CMOMVX_ControlTheme;
 namespace Gdiplus {
 class Graphics;
 }
@@ -74,7 +75,8 @@ public:
     CMODashboardSplitter* GetSplitter() const { return m_pSplitter; }
     void SetSplitter(CMODashboardSplitter* pSplitter);
     CMorvexObj* GetStyleObject() const { return m_pStyleObject; }
-    CMorvexObj* GetThemeObject() const { return m_pThemeObject; }
+    // The configured theme of the item's theme id, taken when the item is read.
+    CMOMVX_ControlTheme* GetThemeObject() const { return m_pThemeObject; }
     CObject* GetSettings() const { return m_pSettings; }
 
     // --- Fields --------------------------------------------------------------
@@ -182,7 +184,7 @@ private:
     BOOL m_bUseFamilyStyle = FALSE;
     BYTE m_bySecondFlag = 0;
     int m_nTheme = 0;
-    CMorvexObj* m_pThemeObject = nullptr;
+    CMOMVX_ControlTheme* m_pThemeObject = nullptr;   // belongs to the configured themes
     BOOL m_bVisible = TRUE;
     BOOL m_bEnabled = TRUE;
     int m_nFlag1 = 1;

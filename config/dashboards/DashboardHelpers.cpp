@@ -1,10 +1,12 @@
 #include "config/dashboards/DashboardHelpers.h"
 
+#include "config/dashboards/CMOControlEventSource.h"
 #include "config/dashboards/CMODashboardControl.h"
-#include "model/CMOID.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardsSet.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
+#include "model/CMOID.h"
 
 namespace {
 
@@ -36,6 +38,26 @@ BOOL BindPresentationControlData(CMorvexObj* pItem, CMODashboardControl* pContro
             return TRUE;
     }
     return FALSE;
+}
+
+int SendControlEvent(const CMOControlEventSource& control, int nEvent, void** ppEventData, int nIndex)
+{
+    CMOMVX_ControlTheme* pTheme = CMOMVX_ControlThemes::GetTheme(control.GetEventThemeId());
+    if (pTheme == nullptr)
+        return 0;
+    CMODashboardMessage message;
+    message.nSenderTheme = control.GetEventThemeId();
+    message.pSourceItem = control.GetEventItem();
+    void* pEventData = ppEventData != nullptr ? *ppEventData : nullptr;
+    pTheme->TranslateEvent(nEvent, &control, pEventData, nIndex, message);
+    int nSent = 0;
+    const CMOID dashboards(CMOMVX_Dashboard::kTypeId, 0);
+    const CMorvexObj* pItem = control.GetEventItem();
+    CMorvexObj* pAbove = pItem != nullptr ? pItem->FindAncestor(&dashboards) : nullptr;
+    if (auto* pDashboard = dynamic_cast<CMOMVX_Dashboard*>(pAbove))
+        nSent = pDashboard->SendToControls(message, FALSE);
+    pTheme->FreeEventData(nEvent, ppEventData);
+    return nSent;
 }
 
 CMOMVX_DashboardsSet* GetDashboardSetForWindowType(ULONGLONG nWindowType, LPCTSTR)

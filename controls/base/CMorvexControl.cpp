@@ -2,10 +2,10 @@
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
-#include "config/controls/CMOMVX_ControlThemes.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMCSettings.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
-#include "controls/base/CMCSettings.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/themes/CMCTheme.h"

@@ -55,7 +55,7 @@ public:
     ~CMorvexControl() override;
 
     // --- Themes -----------------------------------------------------------------
-    virtual BOOL SupportsTheme(int nThemeId);
+    BOOL SupportsTheme(int nThemeId) override;
 
     // --- Window --------------------------------------------------------------------
     // Moves the window to the rectangle (parent coordinates). Kinds fit

@@ -2,6 +2,8 @@
 
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
+#include "config/dashboards/CMorvexControlHelper.h"
+#include "config/dashboards/DashboardHelpers.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/themes/CMCTheme.h"
 #include "model/CMOID.h"
@@ -30,10 +32,7 @@ CMorvexPresentationControl::~CMorvexPresentationControl() = default;
 
 void CMorvexPresentationControl::ResetContent()
 {
-    m_boundObjects.clear();
-    m_boundModules.clear();
-    m_boundSecondary.clear();
-    m_boundExtra.clear();
+    ClearBoundData();
     m_pDataSource = nullptr;
     m_strPresentation.Empty();
 }
@@ -49,6 +48,11 @@ BOOL CMorvexPresentationControl::OnObjectNotify(const CMODashboardMessage& messa
     // A changed data set refreshes even when the theme turned the sender down.
     if (message.nCode == CTRL_NOTIFY_MODULES)
         UpdateData(1);
+    const BOOL bOwn = m_pItem != nullptr && (message.pSourceItem == m_pItem || message.pObject == m_pItem);
+    if (bResult && !bOwn && m_pProvider != nullptr) {
+        m_pProvider->OnObjectNotify(message);
+        m_bNotified = TRUE;
+    }
     return bResult;
 }
 
@@ -71,6 +75,7 @@ void CMorvexPresentationControl::UpdatePresentation(int, BOOL)
 
 void CMorvexPresentationControl::BindToDashboardItem()
 {
+    BindPresentationControlData(m_pItem, this);
 }
 
 void CMorvexPresentationControl::ClearPresentation()
@@ -103,7 +108,34 @@ CMorvexObj* CMorvexPresentationControl::FindModuleFor(const CString& moduleKey) 
 
 void CMorvexPresentationControl::ClearBoundData()
 {
-    ResetContent();
+    m_boundObjects.clear();
+    m_boundModules.clear();
+    m_boundSecondary.clear();
+    m_boundExtra.clear();
+}
+
+BOOL CMorvexPresentationControl::BindData(CMorvexControlHelper& helper)
+{
+    if (m_pItem == nullptr)
+        return FALSE;
+    helper.BindControl(*m_pItem, *this);
+    return !m_boundObjects.empty();
+}
+
+std::vector<CMorvexObj*>* CMorvexPresentationControl::GetDataList(int nList)
+{
+    switch (nList) {
+    case DataAll:
+        return &m_boundObjects;
+    case DataAnalysis:
+        return &m_boundModules;
+    case DataStatistics:
+        return &m_boundSecondary;
+    case DataExtra:
+        return &m_boundExtra;
+    default:
+        return nullptr;
+    }
 }
 
 namespace {

@@ -17,6 +17,9 @@ public:
 
     void ResetContent() override;
     void FillSampleContent() override;
+    // The base's filter; a changed data set ('m') refreshes even when the
+    // configured theme refuses the sender. What the filter lets through and
+    // does not come from the control's own item goes on to the provider.
     BOOL OnObjectNotify(const CMODashboardMessage& message) override;
     BOOL UpdateData(int nArg) override;
     void OnDataChanged(CObject* pData) override;
@@ -24,9 +27,9 @@ public:
     // Empty here: the kinds redraw their values from the bound objects, or
     // sample values.
     virtual void UpdatePresentation(int nFlag, BOOL bSample);
-    // Fills the four lists for this control from its dashboard item through
-    // the dashboard's data binding, which comes with the configured themes;
-    // until then nothing is bound.
+    // Fills the four lists for this control from its dashboard item's data
+    // names, through the data objects of the item's dashboard, else of its
+    // dashboard set, else of the dashboard sets.
     virtual void BindToDashboardItem();
     virtual void ClearPresentation();
     virtual void SetDataSource(CMorvexObj* pSource) { m_pDataSource = pSource; }
@@ -37,7 +40,12 @@ public:
     // caller for the control's theme kind.
     virtual CMorvexObj* FindModuleFor(const CString& moduleKey) const;
 
+    // Empties the four lists (the data source and presentation stay).
     void ClearBoundData() override;
+    // Binds through the helper's objects; TRUE when the first list holds
+    // something afterwards. Nothing without a dashboard item.
+    BOOL BindData(CMorvexControlHelper& helper) override;
+    std::vector<CMorvexObj*>* GetDataList(int nList) override;
 
     std::vector<CMorvexObj*>& BoundObjects() { return m_boundObjects; }
     std::vector<CMorvexObj*>& BoundModules() { return m_boundModules; }

@@ -1,7 +1,7 @@
 #include "controls/base/ControlKinds.h"
 
 #include "config/controls/CMOMVX_Controls.h"
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 #include "controls/base/CMorvexControl.h"
 
 namespace {

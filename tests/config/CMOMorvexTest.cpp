@@ -6,6 +6,7 @@
 #include "config/CMOMVX_Units.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CMOMVX_ZonesFamilies.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "model/CMORoot.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
@@ -89,6 +90,24 @@ TEST_F(CMOMorvexTest, InitBuildsTheCollectionsInOrderAroundTheErrorList)
     EXPECT_EQ(g_pMOMVX_Errors, nullptr);
     EXPECT_EQ(g_pMOMVX_Units, nullptr);
     EXPECT_EQ(g_pMOTables, nullptr);
+}
+
+TEST_F(CMOMorvexTest, TheConfiguredThemesAreThereOnceTheConfigurationIsLoaded)
+{
+    BuildTree();
+    const CMorvexObj* pThemes = g_pMOMorvex->ChildAt(CMOMorvex::ControlThemes);
+    ASSERT_EQ(pThemes, g_pMOMVX_ControlThemes);
+    EXPECT_EQ(pThemes->GetChildCount(), 47);
+    CMOMVX_ControlTheme* pShiftRight = CMOMVX_ControlThemes::GetTheme(205);
+    ASSERT_NE(pShiftRight, nullptr);
+    EXPECT_EQ(pShiftRight->GetParent(), pThemes);
+    EXPECT_EQ(pShiftRight->GetTypeId(), 1208);
+    EXPECT_TRUE(pShiftRight->IsKindOf(RUNTIME_CLASS(CMOMVX_ControlTheme_GEN_PersonsHistory_ShiftRight)));
+    EXPECT_FALSE(m_root->IsModified(TRUE));
+
+    m_root.reset();
+    EXPECT_EQ(g_pMOMVX_ControlThemes, nullptr);
+    EXPECT_EQ(CMOMVX_ControlThemes::GetTheme(205), nullptr);
 }
 
 TEST_F(CMOMorvexTest, StartUpReloadsGiveTheSameTreeEachTimeAndRefillOnce)

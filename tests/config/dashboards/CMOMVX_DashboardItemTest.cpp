@@ -1,5 +1,6 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "config/controls/ControlStyleClasses.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "model/CBMemFile.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -123,6 +125,32 @@ TEST(DashboardItemArchive, RoundTripsEveryStoredFieldAndTheChildTree)
     CByteArray again;
     Store(copy, again);
     EXPECT_EQ(again.GetSize(), bytes.GetSize());
+}
+
+TEST(DashboardItemArchive, ALoadedItemHoldsTheConfiguredThemeOfItsThemeId)
+{
+    CMORuntimeClasses registry;
+    CMOMVX_DashboardItem item;
+    item.SetTheme(2);
+    AddItem(item, "Tile")->SetTheme(150);   // device tiles have no configured theme
+    CByteArray bytes;
+    Store(item, bytes);
+
+    CMOMVX_DashboardItem before;
+    SerializeObjectBytes(&before, bytes, 1, 10);
+    EXPECT_EQ(before.GetThemeObject(), nullptr);   // no configuration yet
+
+    std::unique_ptr<CMorvexObj> pThemes(CreateObjectByTypeId(CMOMVX_ControlThemes::TypeId));
+    pThemes->Init();
+    CMOMVX_DashboardItem copy;
+    SerializeObjectBytes(&copy, bytes, 1, 10);
+    ASSERT_NE(copy.GetThemeObject(), nullptr);
+    EXPECT_EQ(copy.GetThemeObject(), CMOMVX_ControlThemes::GetTheme(2));
+    EXPECT_TRUE(copy.GetThemeObject()->IsKindOf(RUNTIME_CLASS(CMOMVX_ControlTheme_PER_AM_Zones)));
+    EXPECT_EQ(static_cast<CMOMVX_DashboardItem*>(copy.ChildAt(0))->GetThemeObject(), nullptr);
+    CMOMVX_DashboardItem duplicate;
+    duplicate.CopyValues(&copy);
+    EXPECT_EQ(duplicate.GetThemeObject(), copy.GetThemeObject());
 }
 
 TEST(DashboardItemArchive, EmptyItemTakesTheFixedRowsTheCountAndFlagBytesThenAnEmptyStylePart)

@@ -23,6 +23,7 @@ public:
     int m_nDrawResult = 7;
     int m_nMinWidth = 10;
     int m_nMinHeight = 10;
+    BOOL m_bSupportsTheme = TRUE;
 
     int m_nShowCommand = -1;
     BOOL m_bEnabled = -1;
@@ -82,6 +83,7 @@ public:
         m_messages.push_back(message);
         return TRUE;
     }
+    BOOL SupportsTheme(int) override { return m_bSupportsTheme; }
     CString GetDataName() const override { return m_strDataName; }
     void GetDataNames(std::vector<CString>& names) const override { names = m_dataNames; }
     void ClearBoundData() override {}

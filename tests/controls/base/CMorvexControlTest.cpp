@@ -4,8 +4,8 @@
 
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMCSettings.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
-#include "controls/base/CMCSettings.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/themes/CMCTheme.h"

@@ -1,10 +1,14 @@
 // The data-bound control base: refreshes, design previews, the module
 // picked from a menu and the look-up of a module by key.
 
+#include "config/dashboards/CMCSettings.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/base/ControlMessages.h"
+#include "controls/themes/CMCTheme.h"
+#include "model/CMORuntimeClasses.h"
 #include "session/CMOModule.h"
 #include "tests/support/HeadlessControlsTest.h"
 
@@ -33,6 +37,36 @@ CMOModule* AddModule(CMorvexObj& parent, int nTypeId, LPCTSTR lpszKey)
     parent.InsertChild(pModule, -1, FALSE);
     return pModule;
 }
+
+// A provider that records what its control hands on.
+class CNotedProvider : public CMCTheme {
+    DECLARE_DYNCREATE(CNotedProvider)
+public:
+    int UpdateData(int nFlag) override
+    {
+        ++updates;
+        return CMCTheme::UpdateData(nFlag);
+    }
+    BOOL OnObjectNotify(const CMODashboardMessage& message) override
+    {
+        codes.push_back(message.nCode);
+        return TRUE;
+    }
+    int updates = 0;
+    std::vector<int> codes;
+};
+IMPLEMENT_DYNCREATE(CNotedProvider, CMCTheme)
+
+// A kind with a provider for a person's zones (2), the default theme and
+// a device tile (150, which has no configured theme).
+class CNotedKind : public CCountingPresentation {
+public:
+    const CRuntimeClass* GetThemeClass(int nThemeId) override
+    {
+        return nThemeId == 0 || nThemeId == 2 || nThemeId == 150 ? RUNTIME_CLASS(CNotedProvider) : nullptr;
+    }
+    CNotedProvider& Provider() const { return *static_cast<CNotedProvider*>(GetProvider()); }
+};
 
 class PresentationControlTest : public testsupport::RecordingParentTest {};
 
@@ -76,6 +110,71 @@ TEST_F(PresentationControlTest, AChangedDataSetRefreshesAndOtherCodesDoNot)
     EXPECT_TRUE(kind.calls.empty());
     EXPECT_TRUE(kind.OnObjectNotify(CMODashboardMessage{CTRL_NOTIFY_MODULES, -1, 0, 0}));
     EXPECT_EQ(kind.calls, (std::vector<CCountingPresentation::Call>{{1, FALSE}}));
+}
+
+TEST_F(PresentationControlTest, ARefusedSenderNeverReachesTheProviderButAChangedDataSetStillRefreshes)
+{
+    std::unique_ptr<CMORuntimeClasses> registry;
+    if (g_pMORuntimeClasses == nullptr)
+        registry = std::make_unique<CMORuntimeClasses>();
+    std::unique_ptr<CMorvexObj> themes(CreateObjectByTypeId(CMOMVX_ControlThemes::TypeId));
+    themes->Init();
+
+    CMOMVX_DashboardItem own;
+    CMOMVX_DashboardItem other;
+    CMCSettings settings;
+    settings.m_nThemeId = 2;
+    CNotedKind kind;
+    kind.AttachConfiguration(nullptr, &settings, &own, "", "", FALSE);
+    ASSERT_EQ(kind.GetTheme(), CMOMVX_ControlThemes::GetTheme(2));
+    ASSERT_NE(kind.GetProvider(), nullptr);
+
+    struct Case {
+        int code;
+        int sender;
+        CMorvexObj* source;
+        BOOL accepted;
+        bool refreshed;
+        bool handedOn;
+    };
+    const Case cases[] = {
+        {CTRL_NOTIFY_MODULES, 4, &other, FALSE, true, false},   // refused, yet refreshed
+        {104, 4, &other, FALSE, false, false},
+        {102, 5, nullptr, FALSE, false, false},
+        {104, 251, &other, TRUE, false, true},
+        {CTRL_NOTIFY_MODULES, 251, &other, TRUE, true, true},
+        {104, 251, &own, TRUE, false, false},   // its own item's message
+        {CTRL_NOTIFY_DIMENSION, 4, &other, TRUE, false, true},
+    };
+    for (const Case& c : cases) {
+        kind.calls.clear();
+        kind.Provider().codes.clear();
+        kind.Provider().updates = 0;
+        CMODashboardMessage message;
+        message.nCode = c.code;
+        message.nSenderTheme = c.sender;
+        message.pSourceItem = c.source;
+        message.pObject = c.source;
+        EXPECT_EQ(kind.OnObjectNotify(message), c.accepted) << c.code << " from " << c.sender;
+        EXPECT_EQ(kind.calls.size(), c.refreshed ? 1u : 0u) << c.code << " from " << c.sender;
+        EXPECT_EQ(kind.Provider().updates, c.refreshed ? 1 : 0) << c.code << " from " << c.sender;
+        EXPECT_EQ(kind.Provider().codes, c.handedOn ? std::vector<int>{c.code} : std::vector<int>{})
+            << c.code << " from " << c.sender;
+        EXPECT_EQ(kind.WasNotified() != FALSE, c.handedOn);
+    }
+
+    // A theme without a configured theme takes every sender.
+    settings.m_nThemeId = 150;
+    CNotedKind tile;
+    tile.AttachConfiguration(nullptr, &settings, &own, "", "", FALSE);
+    EXPECT_EQ(tile.GetTheme(), nullptr);
+    for (const int nSender : {4, 251, 7, 999}) {
+        CMODashboardMessage message;
+        message.nCode = 104;
+        message.nSenderTheme = nSender;
+        EXPECT_TRUE(tile.OnObjectNotify(message));
+    }
+    EXPECT_EQ(tile.Provider().codes, (std::vector<int>{104, 104, 104, 104}));
 }
 
 TEST_F(PresentationControlTest, APickedModuleRebindsTheItemAndTheConfiguredItemKeepsIt)

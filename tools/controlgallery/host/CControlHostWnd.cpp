@@ -2,7 +2,7 @@
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/ControlMessages.h"
 #include "platform/afx/CPaintDC.h"

@@ -5,7 +5,7 @@
 // bench and the control tests use it to exercise the host and the control
 // base without the look of any real kind.
 
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/CParams.h"
 

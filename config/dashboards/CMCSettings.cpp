@@ -1,4 +1,4 @@
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 
