@@ -5,6 +5,7 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMCSettings.h"
 #include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "model/CMORuntimeClasses.h"
@@ -314,6 +315,9 @@ void CMOMVX_DashboardItem::CreateSettings()
         g_pMOMVX_Controls != nullptr ? g_pMOMVX_Controls->GetSettingsClass(m_nControlTypeCode) : nullptr;
     if (pClass != nullptr && pClass->m_pfnCreateObject != nullptr)
         m_pSettings = pClass->CreateObject();
+    // The settings start from the item's own theme id.
+    if (auto* pSettings = dynamic_cast<CMCSettings*>(m_pSettings))
+        pSettings->InitFromItem(this);
 }
 
 BOOL CMOMVX_DashboardItem::SetHighlight(BOOL bHighlight)

@@ -2,7 +2,7 @@
 // The settings a dashboard keeps with a button: the theme id is all there
 // is.
 
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 
 class CMCS_Button : public CMCSettings {
     DECLARE_DYNCREATE(CMCS_Button)

@@ -1,7 +1,7 @@
 #include "controls/button/CMorvexButton.h"
 
 #include "config/controls/ControlStyleClasses.h"
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/themes/ContentThemeTables.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The check box's settings: the theme id is its only one.
 
-#include "controls/base/CMCSettings.h"
+#include "config/dashboards/CMCSettings.h"
 
 class CMCS_CheckBox : public CMCSettings {
     DECLARE_DYNCREATE(CMCS_CheckBox)

@@ -2,6 +2,7 @@
 #include "config/controls/ControlStyleClasses.h"
 #include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMCSettings.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
@@ -535,4 +536,12 @@ TEST(DashboardItemStyle, SettingsComeFromTheRegisteredClassOfTheControlType)
     item.SetControlType("CTRL_PANEL");
     item.CreateSettings();
     EXPECT_EQ(item.GetSettings(), nullptr);
+
+    // Control settings start from the item's theme id.
+    types.controls.RegisterSettingsClass(13121, RUNTIME_CLASS(CMCSettings));
+    item.SetTheme(12);
+    item.CreateSettings();
+    const auto* pSettings = dynamic_cast<const CMCSettings*>(item.GetSettings());
+    ASSERT_NE(pSettings, nullptr);
+    EXPECT_EQ(pSettings->m_nThemeId, 12);
 }
