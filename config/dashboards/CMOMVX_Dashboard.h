@@ -97,6 +97,7 @@ public:
     int GetID() const { return m_nID; }
     void SetID(int n) { m_nID = n; }
     int GetTypeCode() const { return m_nTypeCode; }
+    void SetTypeCode(int n) { m_nTypeCode = n; }
     CString GetType() const { return m_strType; }
     void SetType(LPCTSTR lpsz) { m_strType = lpsz; }
     CString GetResourceID() const { return m_strResourceID; }

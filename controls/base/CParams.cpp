@@ -61,3 +61,13 @@ void CParams::FitToRect(const RECT* pRect)
     m_nDrawHeight = static_cast<int>(m_fDrawHeight);
     Recalculate();
 }
+
+void CParams::Refit()
+{
+    if (m_rcWindow.right > m_rcWindow.left && m_rcWindow.bottom > m_rcWindow.top) {
+        const RECT rcWindow = m_rcWindow;
+        FitToRect(&rcWindow);
+    } else {
+        Recalculate();
+    }
+}

@@ -23,6 +23,10 @@ public:
     // Fits the drawn rectangle into the window rectangle (parent
     // coordinates) and ends with Recalculate, every time.
     virtual void FitToRect(const RECT* pRect);
+    // After a new style put the layout at its design size: fitted again to
+    // the rectangle it was last given, or just recalculated when it was
+    // never given a non-empty one.
+    void Refit();
     // Where a kind's style attachment starts: the style's design size,
     // drawn at that size with no offsets, until the next fit.
     void StartAtDesignSize(int nWidth, int nHeight);
