@@ -389,6 +389,28 @@ TEST_F(PanelTest, AProportionalLayoutScalesTheDesignAndInAKindFourDashboardTheFr
     }
 }
 
+TEST_F(PanelTest, OnScreenAKindFourDashboardShowsItsChildrenInAFrameHuggingThemInTheShippedLook)
+{
+    CMorvexPanel* pPanel = AddBound(RECT{20, 20, 620, 420}, CRect(0, 0, 300, 100), new CMOMVX_LayoutXYProportional);
+    dashboard_->SetTypeCode(CMorvexPanel::kHuggingDashboardKind);
+    AddChild(CRect(10, 10, 140, 90));
+    AddChild(CRect(160, 10, 290, 90));
+    MovePanel(*pPanel);
+    Paint();
+    const auto shot = Screenshot("panel_on_screen.png");
+
+    // Area 590 x 390 at (25, 25); scale 590 / 300, content 590 x 196 at
+    // floor(96.67) down; the frame 600 x 206 from y 116.
+    const CPanelLayoutParams& layout = pPanel->GetLayoutParams();
+    EXPECT_TRUE(layout.m_rcBackground.Equals(RectF(0.0f, 96.0f, 600.0f, 206.0f)));
+    EXPECT_TRUE(Near(shot->At(320, 100), HostColor()));                     // above the frame
+    EXPECT_FALSE(Near(shot->At(320, 125), HostColor()));                    // its ground
+    EXPECT_TRUE(Near(shot->At(150, 210), ColorFromArgb(kChildGround)));    // first child
+    EXPECT_TRUE(Near(shot->At(470, 210), ColorFromArgb(kChildGround)));    // second child
+    EXPECT_FALSE(Near(shot->At(320, 210), ColorFromArgb(kChildGround)));   // between them
+    EXPECT_TRUE(Near(shot->At(320, 350), HostColor()));                     // below the frame
+}
+
 // --- Ownership ----------------------------------------------------------------------------
 
 TEST_F(PanelTest, ThePanelDeletesItsLayoutWhenReplacedResetAndDestroyed)
