@@ -349,6 +349,11 @@ TEST_F(PanelTest, ScaleFrameDecidesOnBorderAndCornerWhileThePaddingAlwaysScales)
         EXPECT_EQ(Near(shot->At(24, 140), ColorFromArgb(kBorder), 8), c.nScaleFrame != 0);
         EXPECT_EQ(Near(shot->At(24, 140), ColorFromArgb(kGround), 8), c.nScaleFrame == 0);
     }
+    // A new style keeps the panel at its place and scale, not its design size.
+    pPanel->ApplyStyle();
+    EXPECT_FLOAT_EQ(pPanel->GetLayoutParams().m_fScale, 2.0f);
+    EXPECT_EQ(pPanel->GetLayoutParams().m_nDrawWidth, 400);
+    EXPECT_EQ(pPanel->GetLayoutParams().m_nDrawHeight, 240);
 }
 
 TEST_F(PanelTest, AProportionalLayoutScalesTheDesignAndInAKindFourDashboardTheFrameHugsIt)
