@@ -352,8 +352,7 @@ TEST_F(PanelTest, ScaleFrameDecidesOnBorderAndCornerWhileThePaddingAlwaysScales)
     // A new style keeps the panel at its place and scale, not its design size.
     pPanel->ApplyStyle();
     EXPECT_FLOAT_EQ(pPanel->GetLayoutParams().m_fScale, 2.0f);
-    EXPECT_EQ(pPanel->GetLayoutParams().m_nDrawWidth, 400);
-    EXPECT_EQ(pPanel->GetLayoutParams().m_nDrawHeight, 240);
+    EXPECT_TRUE(pPanel->GetLayoutParams().m_rcBackground.Equals(RectF(0.0f, 0.0f, 400.0f, 240.0f)));
 }
 
 TEST_F(PanelTest, AProportionalLayoutScalesTheDesignAndInAKindFourDashboardTheFrameHugsIt)
