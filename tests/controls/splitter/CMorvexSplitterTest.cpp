@@ -4,6 +4,8 @@
 
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/dashboards/CMODashboardControl.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_Layout.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "tests/controls/checkbox/CheckBoxHostTest.h"
@@ -460,6 +462,63 @@ TEST_F(SplitterTest, DashboardDrawOfLayerOneDrawsTheWholeSplitter)
         EXPECT_EQ(c.GetValue(), 0xFFFFFFFFu);
     }
     ReleaseAt(Along(*pSplitter, start, -50));
+}
+
+// A left and a right docked item of a border layout, each with a real
+// splitter: the layout's two configurations and its move put each bar
+// between its item and the rest, and the dashboard item hit-tests it.
+TEST_F(SplitterTest, BorderLayoutPutsEachBarBesideItsItem)
+{
+    std::vector<std::unique_ptr<CMOMVX_DashboardItem>> items;
+    CMOMVX_DashboardItemList list;
+    std::vector<CMorvexSplitter*> splitters;
+    for (const auto& [nAlignment, nDimension] : {std::pair{1, 100}, std::pair{3, 50}}) {
+        items.push_back(std::make_unique<CMOMVX_DashboardItem>());
+        CMOMVX_DashboardItem& item = *items.back();
+        item.SetAlignment(nAlignment);
+        item.SetDimension(nDimension);
+        item.SetResizable(TRUE);
+        auto* pSplitter = new CMorvexSplitter;
+        pSplitter->SetControlType(kSplitterTypeId);
+        ASSERT_TRUE(pSplitter->CreateControlWindow(host_.get(), &kArea));
+        pSplitter->AttachConfiguration(nullptr, nullptr, nullptr, "", "", FALSE);
+        item.SetSplitter(pSplitter);
+        splitters.push_back(pSplitter);
+        list.Add(&item);
+    }
+    CMOMVX_LayoutBorder layout;
+    layout.SetRect(CRect(20, 30, 320, 130));
+    layout.SetItems(&list);
+    layout.Arrange();
+    Pump();
+
+    // Left: 300 - 6 - (10 + 10 + 6) leaves room for its 100; the bar
+    // follows it. Right: 50 of the 194 left, its bar just before it.
+    EXPECT_EQ(splitters[0]->GetPosition(), 100);
+    EXPECT_EQ(splitters[0]->GetMinimumStart(), 10);
+    EXPECT_EQ(splitters[0]->GetMinimumEnd(), 26);
+    RECT rc = WindowRect(*splitters[0]);
+    EXPECT_EQ(rc.left, 120);
+    EXPECT_EQ(rc.right, 126);
+    EXPECT_EQ(rc.top, 30);
+    EXPECT_EQ(rc.bottom, 130);
+    EXPECT_EQ(splitters[1]->GetPosition(), 194 - 6 - 50);
+    rc = WindowRect(*splitters[1]);
+    EXPECT_EQ(rc.left, 264);
+    EXPECT_EQ(rc.right, items[1]->GetPlacedRect().left);
+
+    EXPECT_TRUE(items[0]->HitTest(POINT{123, 80}));
+    EXPECT_EQ(items[0]->HitHandle(POINT{123, 80}), 8);
+    EXPECT_EQ(items[0]->HitHandle(POINT{110, 80}), 0);
+
+    // A drag of the left bar stays within 10 .. 300 - 6 - 26.
+    const POINT start = OnBar(*splitters[0]);
+    PressAt(start);
+    MoveTo(Along(*splitters[0], start, 400));
+    EXPECT_EQ(splitters[0]->GetDragPosition(), 268);
+    ReleaseAt(Along(*splitters[0], start, 400));
+    EXPECT_EQ(WindowRect(*splitters[0]).left, 20 + 268);
+    items.clear();
 }
 
 }  // namespace
