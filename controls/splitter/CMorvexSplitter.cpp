@@ -16,6 +16,7 @@ BEGIN_MESSAGE_MAP(CMorvexSplitter, CMorvexControl)
     ON_WM_LBUTTONDOWN()
     ON_WM_LBUTTONUP()
     ON_WM_MOUSELEAVE()
+    ON_WM_CAPTURECHANGED()
 END_MESSAGE_MAP()
 
 CMorvexSplitter::CMorvexSplitter()
@@ -320,17 +321,30 @@ void CMorvexSplitter::OnLButtonUp(UINT, CPoint)
     SetOrientationCursor();
 }
 
+void CMorvexSplitter::CancelDrag()
+{
+    const BOOL bWasDragging = m_bDragging;
+    m_bDragging = FALSE;
+    m_nDragPosition = m_nPosition;
+    m_layout.m_rcDrag = m_layout.m_rcBar;
+    if (bWasDragging)
+        RequestRepaint();
+}
+
 void CMorvexSplitter::OnMouseLeave()
 {
     m_bLeaveTracked = FALSE;
     // While the splitter holds the capture the drag goes on outside the bar.
     if (m_bDragging && GetSafeHwnd() != nullptr && ::GetCapture() == m_hWnd)
         return;
-    const BOOL bWasDragging = m_bDragging;
-    m_bDragging = FALSE;
-    m_nDragPosition = m_nPosition;
-    m_layout.m_rcDrag = m_layout.m_rcBar;
+    CancelDrag();
     ::SetCursor(::LoadCursor(nullptr, IDC_ARROW));
-    if (bWasDragging)
-        RequestRepaint();
+}
+
+void CMorvexSplitter::OnCaptureChanged(CWnd* pWnd)
+{
+    if (pWnd == this || !m_bDragging)
+        return;
+    SetCapturingMouse(FALSE);
+    CancelDrag();
 }

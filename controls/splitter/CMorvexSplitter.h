@@ -85,6 +85,8 @@ protected:
     afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);
     afx_msg void OnMouseLeave();
+    // Another window took the capture: the drag is dropped, the bar stays.
+    afx_msg void OnCaptureChanged(CWnd* pWnd);
 
     // The drag position for the pointer at the point.
     void DragTo(CPoint point);
@@ -100,6 +102,8 @@ private:
     void SetOrientationCursor() const;
     void RequestRepaint() const;
     void Post(UINT nMessage, int nPosition) const;
+    // Ends a drag without moving the bar.
+    void CancelDrag();
 
     CMOMVX_ControlStyleSplitter* m_pSplitterStyle = nullptr;
     int m_nOrientation = -1;

@@ -246,6 +246,30 @@ TEST_F(SplitterTest, DragThatLeavesTheBarKeepsGoing)
     EXPECT_EQ(WindowRect(*pSplitter).left, kArea.left + 55);
 }
 
+// A window that takes the capture away (a pop-up opening) ends the drag
+// where it was: no move, no hatched copy left behind.
+TEST_F(SplitterTest, CaptureTakenAwayDropsTheDrag)
+{
+    CMorvexSplitter* pSplitter = AddSplitter(kVertical);
+    ASSERT_NE(pSplitter, nullptr);
+    const POINT start = OnBar(*pSplitter);
+    PressAt(start);
+    MoveTo(Along(*pSplitter, start, -40));
+    ASSERT_EQ(pSplitter->GetDragPosition(), 80);
+    ::SetCapture(host_->GetSafeHwnd());
+    Pump();
+    EXPECT_FALSE(pSplitter->IsDragging());
+    EXPECT_FALSE(pSplitter->IsCapturingMouse());
+    EXPECT_EQ(pSplitter->GetDragPosition(), 120);
+    ::ReleaseCapture();
+    ReleaseAt(Along(*pSplitter, start, -40));
+    EXPECT_EQ(pSplitter->GetPosition(), 120);
+    EXPECT_EQ(SplitterMessages().size(), 1u);
+    const std::unique_ptr<PngPixels> shot = Render("splitter_capture_lost.png");
+    EXPECT_TRUE(Near(shot->At(kArea.left + 73, kArea.top + 100), HostColor()));
+    EXPECT_TRUE(Near(shot->At(kArea.left, kArea.top + 100), HostColor()));
+}
+
 // 33 + 66 + 6 = 105 is at least 100: the bar stays, and the drag frame
 // shows the blocked colour; with room it shows the normal one.
 TEST_F(SplitterTest, BarThatCannotMoveStaysAndTheDragFrameShowsTheBlockedColour)
