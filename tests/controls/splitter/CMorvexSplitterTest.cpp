@@ -72,6 +72,15 @@ protected:
             return POINT{from.x, from.y + nDelta};
         return POINT{from.x + nDelta, from.y};
     }
+    // Presses on the bar and drags it by the delta; answers where it was
+    // pressed.
+    POINT PressAndDrag(const CMorvexSplitter& splitter, int nDelta)
+    {
+        const POINT start = OnBar(splitter);
+        PressAt(start);
+        MoveTo(Along(splitter, start, nDelta));
+        return start;
+    }
 
     // The splitter's three messages as the spy got them.
     std::vector<CSpyHostWnd::Logged> SplitterMessages() const
@@ -200,9 +209,7 @@ TEST_F(SplitterTest, LiveDragReportsEveryStepAlongTheBar)
     CMorvexSplitter* pSplitter = AddSplitter(kHorizontal);
     ASSERT_NE(pSplitter, nullptr);
     pSplitter->SetLiveDrag(TRUE);
-    const POINT start = OnBar(*pSplitter);
-    PressAt(start);
-    MoveTo(Along(*pSplitter, start, -10));
+    const POINT start = PressAndDrag(*pSplitter, -10);
     MoveTo(POINT{start.x + 30, start.y - 10});   // across only: no step
     MoveTo(Along(*pSplitter, start, 50));         // clamped to 128
     MoveTo(Along(*pSplitter, start, 60));         // still 128, reported again
@@ -252,9 +259,7 @@ TEST_F(SplitterTest, CaptureTakenAwayDropsTheDrag)
 {
     CMorvexSplitter* pSplitter = AddSplitter(kVertical);
     ASSERT_NE(pSplitter, nullptr);
-    const POINT start = OnBar(*pSplitter);
-    PressAt(start);
-    MoveTo(Along(*pSplitter, start, -40));
+    const POINT start = PressAndDrag(*pSplitter, -40);
     ASSERT_EQ(pSplitter->GetDragPosition(), 80);
     ::SetCapture(host_->GetSafeHwnd());
     Pump();
@@ -442,9 +447,7 @@ TEST_F(SplitterTest, DrawsTheBarItsGripsAndTheHatchedDragCopy)
     EXPECT_TRUE(Near(idle->At(barLeft + 3, midY + 2), grip, 24)) << std::hex << idle->At(barLeft + 3, midY + 2);
     EXPECT_FALSE(Near(idle->At(barLeft + 3, midY - 20), grip, 24));
 
-    const POINT start = OnBar(*pSplitter);
-    PressAt(start);
-    MoveTo(Along(*pSplitter, start, -50));
+    const POINT start = PressAndDrag(*pSplitter, -50);
     const std::unique_ptr<PngPixels> drag = Render("splitter_drag_hatch.png");
     // Every other pixel of the hatched copy is black; the bar stays put.
     const RECT copy{kArea.left + 70, kArea.top + 10, kArea.left + 76, kArea.top + 190};
@@ -463,9 +466,7 @@ TEST_F(SplitterTest, DashboardDrawOfLayerOneDrawsTheWholeSplitter)
 {
     CMorvexSplitter* pSplitter = AddSplitter(kVertical);
     ASSERT_NE(pSplitter, nullptr);
-    const POINT start = OnBar(*pSplitter);
-    PressAt(start);
-    MoveTo(Along(*pSplitter, start, -50));
+    const POINT start = PressAndDrag(*pSplitter, -50);
 
     for (const int nFlags : {0, 1}) {
         SCOPED_TRACE(testing::Message() << "flags " << nFlags);
