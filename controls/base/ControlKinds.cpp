@@ -10,6 +10,7 @@ const ControlKindRow kControlKinds[] = {
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
+    {13133, "CMorvexSplitter", "CMCS_Splitter"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -9,6 +9,8 @@
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
+#include "controls/splitter/CMCS_Splitter.h"
+#include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -23,6 +25,7 @@ const GalleryKind kGalleryKinds[] = {
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
+    {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
 };
 
 }  // namespace

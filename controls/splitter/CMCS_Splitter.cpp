@@ -1,0 +1,3 @@
+#include "controls/splitter/CMCS_Splitter.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Splitter, CMCSettings)
