@@ -9,6 +9,7 @@ namespace {
 const ControlKindRow kControlKinds[] = {
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
+    {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
 };
 
 // The class of that name when it is built and of the expected base.

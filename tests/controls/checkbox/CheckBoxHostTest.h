@@ -92,22 +92,6 @@ protected:
         return pBox;
     }
 
-    // Scripted pointer, host client coordinates.
-    void MoveTo(POINT client)
-    {
-        CHeadlessDisplay::MoveTo(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
-    void PressAt(POINT client)
-    {
-        CHeadlessDisplay::PressAt(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
-    void ReleaseAt(POINT client)
-    {
-        CHeadlessDisplay::ReleaseAt(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
     static void KeyEvent(int vk, bool down)
     {
         user::InjectKey(vk, down);
