@@ -7,6 +7,8 @@
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/scrollbar/CMCS_Scrollbar.h"
+#include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "model/CMORuntimeClasses.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -14,12 +16,37 @@
 
 namespace {
 
+// The parts of a bar of the style's design size (16 x 200, margin 1): the
+// arrows 14 long at either end, the thumb of range 0..100 and page 5 at
+// the top of the track, dragged to the middle.
+const GalleryPointerLook kVerticalBarLooks[] = {
+    {"backhot", 0.5f, 0.04f},
+    {"backpressed", 0.5f, 0.04f, true},
+    {"forwardhot", 0.5f, 0.96f},
+    {"forwardpressed", 0.5f, 0.96f, true},
+    {"thumbhot", 0.5f, 0.11f},
+    {"thumbdrag", 0.5f, 0.11f, true, 0.5f, 0.5f},
+};
+const GalleryPointerLook kHorizontalBarLooks[] = {
+    {"backhot", 0.04f, 0.5f},
+    {"backpressed", 0.04f, 0.5f, true},
+    {"forwardhot", 0.96f, 0.5f},
+    {"forwardpressed", 0.96f, 0.5f, true},
+    {"thumbhot", 0.11f, 0.5f},
+    {"thumbdrag", 0.11f, 0.5f, true, 0.5f, 0.5f},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
+    // Pressed in the middle pages forward; disabled cannot scroll.
+    {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar), RUNTIME_CLASS(CMCS_Scrollbar),
+     "", kGalleryInputLooks, kVerticalBarLooks},
+    {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
+     RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };
 
 }  // namespace
