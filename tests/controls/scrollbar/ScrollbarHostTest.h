@@ -1,13 +1,12 @@
 #pragma once
 // Scroll bars in the dashboard host on the headless display, driven by
 // injected mouse, wheel and keys and the manual message clock, with a host
-// that is also their notify window and logs what reaches it. A scroll
-// message is logged with the value its wParam points at when it is
-// handled, as a container reads it.
+// that is also their notify window and logs what reaches it.
 
 #include "controls/base/ControlMessages.h"
 #include "controls/scrollbar/CMorvexScrollbar.h"
 #include "platform/user/MessageQueue.h"
+#include "tests/support/CSpyHostWnd.h"
 #include "tests/support/ControlHostTest.h"
 
 #include <gtest/gtest.h>
@@ -18,36 +17,6 @@
 namespace testsupport {
 
 inline constexpr int kScrollbarTypeId = CMorvexScrollbar::kTypeId;
-
-class CScrollSpyWnd : public CControlHostWnd {
-public:
-    struct Logged {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        float value;   // *wParam of a scroll message when handled
-    };
-    std::vector<Logged> Of(UINT message) const
-    {
-        std::vector<Logged> out;
-        for (const Logged& logged : log) {
-            if (logged.message == message)
-                out.push_back(logged);
-        }
-        return out;
-    }
-    std::vector<Logged> log;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_CTRL_SCROLL_CHANGED)
-            log.push_back({message, wParam, lParam, *reinterpret_cast<const float*>(wParam)});
-        else if (message == WM_CTRL_MOUSEDOWN || message == WM_MOUSELEAVE)
-            log.push_back({message, wParam, lParam, 0.0f});
-        return CControlHostWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class ScrollbarHostTest : public ControlHostTest {
 protected:
@@ -62,7 +31,8 @@ protected:
         ControlHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        auto spy = std::make_unique<CScrollSpyWnd>();
+        auto spy = std::make_unique<CSpyHostWnd>();
+        spy->extra.push_back(WM_MOUSELEAVE);
         ASSERT_TRUE(spy->CreateHost(nullptr, kHostRect));
         spy_ = spy.get();
         host_ = std::move(spy);
@@ -92,9 +62,9 @@ protected:
     // Host client coordinates of a point of the bar.
     static POINT At(const RECT& rect, int x, int y) { return POINT{rect.left + x, rect.top + y}; }
 
-    std::vector<CScrollSpyWnd::Logged> Scrolls() const { return spy_->Of(WM_CTRL_SCROLL_CHANGED); }
+    std::vector<CSpyHostWnd::Logged> Scrolls() const { return spy_->Of(WM_CTRL_SCROLL_CHANGED); }
 
-    CScrollSpyWnd* spy_ = nullptr;
+    CSpyHostWnd* spy_ = nullptr;
 };
 
 }  // namespace testsupport
