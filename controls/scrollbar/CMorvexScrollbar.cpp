@@ -127,6 +127,10 @@ void CMorvexScrollbar::FillSampleContent()
     m_fMaximum = 100.0f;
     m_fPage = 5.0f;
     m_fLine = 1.0f;
+    // The picture follows the values it shows.
+    if (m_bAutoScrollable)
+        UpdateScrollable();
+    Relayout();
 }
 
 void CMorvexScrollbar::ApplyStyle()

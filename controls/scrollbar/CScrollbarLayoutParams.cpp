@@ -183,8 +183,10 @@ void CScrollbarLayoutParams::LayOutGlyphs()
 void CScrollbarLayoutParams::UpdateThumbSize()
 {
     float fLength = m_fTrackLength;
+    // Never longer than the track, also for a bar made scrollable by hand
+    // whose page covers its range.
     if (m_control.IsScrollable() && m_fRange > 0.0f)
-        fLength = std::max(m_fTrackLength * m_control.GetPageSize() / m_fRange, m_fMinThumb);
+        fLength = std::min(std::max(m_fTrackLength * m_control.GetPageSize() / m_fRange, m_fMinThumb), m_fTrackLength);
     m_rcThumb = Span(Along(m_rcThumb), std::max(0.0f, fLength));
 }
 

@@ -166,6 +166,15 @@ TEST_F(ScrollbarHostTest, APageCoveringTheRangeFillsTheTrackPressedAndNeverSteps
         const COLORREF full = shot->At(80 + x, 20 + y);
         EXPECT_TRUE(Darker(full, idle, 12)) << std::hex << full << " " << idle;
     }
+    // Made scrollable by hand, the thumb still ends at the track's end and
+    // a drag has nowhere to go.
+    pFull->SetAutoScrollable(FALSE);
+    pFull->SetFocusable(TRUE);
+    ASSERT_TRUE(pFull->IsScrollable());
+    EXPECT_EQ(layout.m_rcThumb.Height, layout.m_fTrackLength);
+    EXPECT_EQ(layout.PixelsToValue(30), 0.0f);
+    pFull->SetFocusable(FALSE);
+
     // Stepping does nothing, dragging the full thumb neither.
     const POINT centre{80 + 11, 20 + 70};
     PressAt(centre);
