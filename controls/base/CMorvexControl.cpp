@@ -401,6 +401,18 @@ BOOL CMorvexControl::RestoreMouse()
     return TRUE;
 }
 
+BOOL CMorvexControl::RequestMouseLeave()
+{
+    if (GetSafeHwnd() == nullptr)
+        return FALSE;
+    TRACKMOUSEEVENT tme{};
+    tme.cbSize = sizeof(tme);
+    tme.dwFlags = TME_LEAVE;
+    tme.hwndTrack = m_hWnd;
+    tme.dwHoverTime = HOVER_DEFAULT;
+    return ::TrackMouseEvent(&tme);
+}
+
 void CMorvexControl::NotifyCaptureReleased()
 {
     if (m_pOwner != nullptr && m_pOwner->GetSafeHwnd() != nullptr)

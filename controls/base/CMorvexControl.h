@@ -250,6 +250,9 @@ protected:
     afx_msg LRESULT OnContextMenuMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnMenuNotify(WPARAM wParam, LPARAM lParam);
 
+    // Asks for WM_MOUSELEAVE on this window; TRUE when it was granted.
+    BOOL RequestMouseLeave();
+
     // The caches the kinds build in their layers (32-bit premultiplied
     // ARGB of the drawn size); the base deletes them.
     void SetBackgroundCache(Gdiplus::Bitmap* pBitmap) { m_pBackgroundCache.reset(pBitmap); }

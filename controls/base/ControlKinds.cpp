@@ -11,6 +11,7 @@ const ControlKindRow kControlKinds[] = {
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
+    {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -70,6 +70,23 @@ protected:
         return pControl;
     }
 
+    // Scripted pointer, host client coordinates.
+    void MoveTo(POINT client)
+    {
+        CHeadlessDisplay::MoveTo(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+    void PressAt(POINT client)
+    {
+        CHeadlessDisplay::PressAt(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+    void ReleaseAt(POINT client)
+    {
+        CHeadlessDisplay::ReleaseAt(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+
     // Repaints the whole host as the screen would.
     void Paint()
     {

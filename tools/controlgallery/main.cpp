@@ -2,7 +2,8 @@
 // through the dashboard host on the headless display, one PNG file per kind
 // and state ("<Kind>_<state>.png"), for a person to look at. Input kinds
 // also show the looks that input gives them, at the design size and at
-// twice it ("<Kind>_<look>_x1.png", "<Kind>_<look>_x2.png").
+// twice it ("<Kind>_<look>_x1.png", "<Kind>_<look>_x2.png"); kinds with
+// parts show the pointer on each part ("<Kind>_<look>.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -71,6 +72,8 @@ constexpr int kMargin = 16;
 
 SIZE DesignSizeOf(const GalleryKind& kind)
 {
+    if (kind.designSize.cx > 0 && kind.designSize.cy > 0)
+        return kind.designSize;
     const CMOMVX_ControlStyle* pStyle =
         g_pMOMVX_ControlFamilies != nullptr ? g_pMOMVX_ControlFamilies->GetDefaultStyle(kind.nStyleTypeId) : nullptr;
     if (pStyle == nullptr || pStyle->GetDesignWidth() <= 0 || pStyle->GetDesignHeight() <= 0)
@@ -108,6 +111,22 @@ bool WriteShot(const std::filesystem::path& folder, const GalleryKind& kind, con
     const std::string path = (folder / (std::string(kind.pszName) + "_" + state.pszName + ".png")).string();
     const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
     if (!CControlHostWnd::SavePng(*pShot, path))
+        return false;
+    std::printf("%s\n", path.c_str());
+    return true;
+}
+
+// Writes the host's picture of an input look, then takes the input away:
+// nothing of it is left for the next picture.
+bool SaveLook(CControlHostWnd& host, const std::string& path, bool bButtonDown)
+{
+    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    const bool bSaved = CControlHostWnd::SavePng(*pShot, path);
+    if (bButtonDown)
+        CHeadlessDisplay::ReleaseAt(kPointerAway);
+    CHeadlessDisplay::MoveTo(kPointerAway);
+    user::PumpMessagesUntilIdle();
+    if (!bSaved)
         return false;
     std::printf("%s\n", path.c_str());
     return true;
@@ -152,23 +171,54 @@ bool WriteLook(const std::filesystem::path& folder, const GalleryKind& kind, con
     const std::string path = (folder / (std::string(kind.pszName) + "_" + look.pszName + "_x" +
                                         std::to_string(scale) + ".png"))
                                  .string();
-    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
-    const bool bSaved = CControlHostWnd::SavePng(*pShot, path);
-    // Nothing of this picture's input is left for the next.
-    if (look.bButtonDown)
-        CHeadlessDisplay::ReleaseAt(kPointerAway);
-    CHeadlessDisplay::MoveTo(kPointerAway);
-    user::PumpMessagesUntilIdle();
-    if (!bSaved)
+    return SaveLook(host, path, look.bButtonDown);
+}
+
+// The pointer on one part of the control at the design size.
+bool WritePointerLook(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryPointerLook& look)
+{
+    const SIZE design = DesignSizeOf(kind);
+    const RECT rect{kMargin, kMargin, kMargin + design.cx, kMargin + design.cy};
+
+    CControlHostWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, design.cx + 2 * kMargin, design.cy + 2 * kMargin})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
-    std::printf("%s\n", path.c_str());
-    return true;
+    }
+    if (host.CreateControl(kind.nTypeId, rect, FALSE) == nullptr) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
+        return false;
+    }
+    user::PumpMessagesUntilIdle();
+    const auto screenAt = [&](float fX, float fY) {
+        POINT point{rect.left + static_cast<LONG>(fX * static_cast<float>(design.cx)),
+                    rect.top + static_cast<LONG>(fY * static_cast<float>(design.cy))};
+        ::ClientToScreen(host.GetSafeHwnd(), &point);
+        return point;
+    };
+    CHeadlessDisplay::MoveTo(screenAt(look.fX, look.fY));
+    user::PumpMessagesUntilIdle();
+    if (look.bPress) {
+        CHeadlessDisplay::PressAt(screenAt(look.fX, look.fY));
+        user::PumpMessagesUntilIdle();
+        if (look.fToX >= 0.0f && look.fToY >= 0.0f) {
+            CHeadlessDisplay::MoveTo(screenAt(look.fToX, look.fToY));
+            user::PumpMessagesUntilIdle();
+        }
+    }
+
+    const std::string path = (folder / (std::string(kind.pszName) + "_" + look.pszName + ".png")).string();
+    return SaveLook(host, path, look.bPress);
 }
 
 bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
 {
     for (const GalleryState& state : kStates) {
         if (!WriteShot(folder, kind, state))
+            return false;
+    }
+    for (const GalleryPointerLook& look : kind.pointerLooks) {
+        if (!WritePointerLook(folder, kind, look))
             return false;
     }
     if ((kind.nFlags & kGalleryInputLooks) == 0)

@@ -8,6 +8,7 @@
 #include "controls/base/ControlMessages.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "platform/user/MessageQueue.h"
+#include "tests/support/CSpyHostWnd.h"
 #include "tests/support/ControlHostTest.h"
 
 #include <gtest/gtest.h>
@@ -30,38 +31,6 @@ inline bool IsLight(COLORREF c)
 {
     return GetRValue(c) > 0xD0 && GetGValue(c) > 0xD0 && GetBValue(c) > 0xD0;
 }
-
-// A host, or a notification target, that keeps what reaches it.
-class CSpyHostWnd : public CControlHostWnd {
-public:
-    struct Logged {
-        UINT message;
-        WPARAM wParam;
-        LPARAM lParam;
-        bool sent;
-    };
-
-    // The logged messages of one kind, in arrival order.
-    std::vector<Logged> Of(UINT message) const
-    {
-        std::vector<Logged> out;
-        for (const Logged& logged : log) {
-            if (logged.message == message)
-                out.push_back(logged);
-        }
-        return out;
-    }
-
-    std::vector<Logged> log;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if ((message >= WM_CTRL_MESSAGES_FIRST && message <= WM_CTRL_MESSAGES_LAST) || message == WM_NEXTDLGCTL)
-            log.push_back({message, wParam, lParam, InSendMessage() != FALSE});
-        return CControlHostWnd::WindowProc(message, wParam, lParam);
-    }
-};
 
 class CheckBoxHostTest : public ControlHostTest {
 protected:
@@ -92,22 +61,6 @@ protected:
         return pBox;
     }
 
-    // Scripted pointer, host client coordinates.
-    void MoveTo(POINT client)
-    {
-        CHeadlessDisplay::MoveTo(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
-    void PressAt(POINT client)
-    {
-        CHeadlessDisplay::PressAt(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
-    void ReleaseAt(POINT client)
-    {
-        CHeadlessDisplay::ReleaseAt(Screen(host_->GetSafeHwnd(), client));
-        Pump();
-    }
     static void KeyEvent(int vk, bool down)
     {
         user::InjectKey(vk, down);

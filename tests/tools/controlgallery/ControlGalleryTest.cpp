@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 
 extern char** environ;
@@ -235,6 +236,59 @@ TEST_F(ControlGalleryTest, WritesTheCheckBoxInTheLooksInputGivesItAtTwoSizes)
             ASSERT_TRUE(shot.Ok());
             ASSERT_EQ(shot.Width(), normal.Width());
             EXPECT_GT(changed(shot, normal), 30 * k);
+        }
+    }
+}
+
+TEST_F(ControlGalleryTest, WritesBothScrollBarsWithThePointerOnEachPart)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const auto changedIn = [](const PngPixels& a, const PngPixels& b, const RECT& r) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y) {
+            for (int x = r.left; x < r.right; ++x)
+                n += testsupport::NearColor(a.At(x, y), b.At(x, y), 3) ? 0 : 1;
+        }
+        return n;
+    };
+    struct Bar {
+        const char* kind;
+        int width;   // design size 16 x 200, turned for the horizontal one
+        int height;
+    };
+    for (const Bar& bar : {Bar{"ScrollbarV", 16, 200}, Bar{"ScrollbarH", 200, 16}}) {
+        SCOPED_TRACE(bar.kind);
+        const auto load = [&](const char* look) {
+            return std::make_unique<PngPixels>((folder / (std::string(bar.kind) + "_" + look + ".png")).string());
+        };
+        const auto normal = load("normal");
+        ASSERT_TRUE(normal->Ok());
+        EXPECT_EQ(normal->Width(), bar.width + 32);
+        EXPECT_EQ(normal->Height(), bar.height + 32);
+        // Where each look changes the picture, along the bar: the back
+        // arrow, the forward arrow, the thumb at the start, the middle.
+        const bool vertical = bar.height > bar.width;
+        const auto along = [&](int from, int to) {
+            return vertical ? RECT{16, 16 + from, 32, 16 + to} : RECT{16 + from, 16, 16 + to, 32};
+        };
+        struct Look {
+            const char* name;
+            RECT where;
+        };
+        const Look looks[] = {
+            {"backhot", along(1, 15)},        {"backpressed", along(1, 15)},
+            {"forwardhot", along(185, 199)},  {"forwardpressed", along(185, 199)},
+            {"thumbhot", along(15, 30)},      {"thumbdrag", along(95, 105)},
+            {"pressed_x1", along(120, 180)},  {"disabled_x1", along(100, 140)},
+        };
+        for (const Look& look : looks) {
+            SCOPED_TRACE(look.name);
+            const auto shot = load(look.name);
+            ASSERT_TRUE(shot->Ok());
+            ASSERT_EQ(shot->Width(), normal->Width());
+            EXPECT_GT(changedIn(*shot, *normal, look.where), 20);
         }
     }
 }

@@ -9,14 +9,36 @@
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
+#include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
+#include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
 #include <strings.h>
 
 namespace {
+
+// The parts of a bar of the style's design size (16 x 200, margin 1): the
+// arrows 14 long at either end, the thumb of range 0..100 and page 5 at
+// the top of the track, dragged to the middle.
+const GalleryPointerLook kVerticalBarLooks[] = {
+    {"backhot", 0.5f, 0.04f},
+    {"backpressed", 0.5f, 0.04f, true},
+    {"forwardhot", 0.5f, 0.96f},
+    {"forwardpressed", 0.5f, 0.96f, true},
+    {"thumbhot", 0.5f, 0.11f},
+    {"thumbdrag", 0.5f, 0.11f, true, 0.5f, 0.5f},
+};
+const GalleryPointerLook kHorizontalBarLooks[] = {
+    {"backhot", 0.04f, 0.5f},
+    {"backpressed", 0.04f, 0.5f, true},
+    {"forwardhot", 0.96f, 0.5f},
+    {"forwardpressed", 0.96f, 0.5f, true},
+    {"thumbhot", 0.11f, 0.5f},
+    {"thumbdrag", 0.11f, 0.5f, true, 0.5f, 0.5f},
+};
 
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
@@ -26,6 +48,11 @@ const GalleryKind kGalleryKinds[] = {
      kGalleryInputLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
+    // Pressed in the middle pages forward; disabled cannot scroll.
+    {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar),
+     RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kVerticalBarLooks},
+    {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
+     RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };
 
 }  // namespace

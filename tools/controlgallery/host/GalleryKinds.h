@@ -3,6 +3,7 @@
 // know: one row per kind. A new kind is one more row in GalleryKinds.cpp.
 
 #include "platform/base/CObject.h"
+#include "platform/gdi/GdiTypes.h"
 
 #include <memory>
 #include <span>
@@ -16,12 +17,27 @@ class CMORuntimeClasses;
 inline constexpr int kTestKindTypeId = 19001;
 // The product's panel type, whose style the test kind wears.
 inline constexpr int kPanelTypeId = 13121;
+// The horizontal scroll bar of the gallery (the style's bar is vertical).
+inline constexpr int kHorizontalScrollbarTypeId = 19002;
 
 // Flags of a row: the further pictures the gallery writes of the kind.
 enum : UINT {
     // The looks input gives an input kind (normal, hot, pressed, disabled,
     // focused), at the design size and at twice it.
     kGalleryInputLooks = 0x1,
+};
+
+// A picture of a row where the pointer is on one part of the control: the
+// pointer at a point of the drawn control (fractions of its width and
+// height), the left button pressed there when bPress, and with a second
+// point the pressed pointer dragged on to it ("<Kind>_<name>.png").
+struct GalleryPointerLook {
+    const char* pszName;
+    float fX;
+    float fY;
+    bool bPress = false;
+    float fToX = -1.0f;   // negative: no drag
+    float fToY = -1.0f;
 };
 
 struct GalleryKind {
@@ -32,6 +48,8 @@ struct GalleryKind {
     const CRuntimeClass* pSettingsClass;
     const char* pszCaption;
     UINT nFlags = 0;                   // kGallery...
+    std::span<const GalleryPointerLook> pointerLooks{};
+    SIZE designSize{0, 0};             // in place of the style's design size when set
 };
 
 std::span<const GalleryKind> GetGalleryKinds();
