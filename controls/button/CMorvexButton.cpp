@@ -239,14 +239,9 @@ void CMorvexButton::DrawContentLayer(Graphics* pGraphics)
 
 void CMorvexButton::TrackLeave()
 {
-    if (!m_bTrackLeave || m_bLeaveTracked || GetSafeHwnd() == nullptr)
+    if (!m_bTrackLeave || m_bLeaveTracked)
         return;
-    TRACKMOUSEEVENT tme{};
-    tme.cbSize = sizeof(tme);
-    tme.dwFlags = TME_LEAVE;
-    tme.hwndTrack = m_hWnd;
-    tme.dwHoverTime = HOVER_DEFAULT;
-    m_bLeaveTracked = ::TrackMouseEvent(&tme);
+    m_bLeaveTracked = RequestMouseLeave();
 }
 
 BOOL CMorvexButton::IsInHitRect(CPoint point) const
