@@ -5,6 +5,7 @@
 #include "config/dashboards/CMCSettings.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/ControlMessages.h"
+#include "controls/dashboard/CDashboardControlFactory.h"
 #include "platform/afx/CPaintDC.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
@@ -47,16 +48,10 @@ CMorvexControl* CControlHostWnd::CreateControl(int nTypeId, const RECT& rect, BO
     CMOMVX_Controls* pRegistry = g_pMOMVX_Controls;
     if (pRegistry == nullptr || GetSafeHwnd() == nullptr)
         return nullptr;
-    const CRuntimeClass* pClass = pRegistry->GetControlClass(nTypeId);
-    if (pClass == nullptr)
+    std::unique_ptr<CMorvexControl> owner = CDashboardControlFactory::MakeControl(nTypeId);
+    if (!owner)
         return nullptr;
-    CObject* pObject = pClass->CreateObject();
-    auto* pControl = dynamic_cast<CMorvexControl*>(pObject);
-    if (pControl == nullptr) {
-        delete pObject;
-        return nullptr;
-    }
-    std::unique_ptr<CMorvexControl> owner(pControl);
+    CMorvexControl* pControl = owner.get();
 
     std::unique_ptr<CMCSettings> pSettings;
     if (const CRuntimeClass* pSettingsClass = pRegistry->GetSettingsClass(nTypeId)) {
@@ -73,8 +68,6 @@ CMorvexControl* CControlHostWnd::CreateControl(int nTypeId, const RECT& rect, BO
     CMOMVX_ControlStyle* pStyle =
         g_pMOMVX_ControlFamilies != nullptr ? g_pMOMVX_ControlFamilies->GetDefaultStyle(nStyleType) : nullptr;
 
-    // The type first: the control may load its caption and settings by it.
-    pControl->SetControlType(nTypeId);
     if (!pControl->CreateControlWindow(this, &rect))
         return nullptr;
     pControl->AttachConfiguration(pStyle, pSettings.get(), nullptr, "", pKind != nullptr ? pKind->pszCaption : "",

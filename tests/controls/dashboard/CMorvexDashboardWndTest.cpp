@@ -1,0 +1,344 @@
+// Dashboards with their real controls, in the dashboard window on the
+// headless display: the items get the controls of their kinds through the
+// registries, the root panel hands its inner area to the layout, docked
+// items get splitters, and a splitter dragged by the mouse re-lays the
+// items as one undoable step.
+
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_Layout.h"
+#include "controls/button/CMorvexButton.h"
+#include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/dashboard/CDashboardControlFactory.h"
+#include "controls/dashboard/CMorvexDashboardWnd.h"
+#include "controls/panel/CMorvexPanel.h"
+#include "controls/splitter/CMorvexSplitter.h"
+#include "model/CMORuntimeClasses.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "tests/support/HeadlessAfxTest.h"
+#include "tests/support/PngPixels.h"
+#include "tools/controlgallery/host/GalleryKinds.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace testsupport {
+namespace {
+
+enum : int { Left = 1, Top = 2, Right = 3, Bottom = 4, Client = 5 };
+
+// A check box that asks for more room than the base's 10 pixels, as a
+// kind with a wide caption will.
+class CWideCheckBox : public CMorvexCheckBox {
+    DECLARE_DYNCREATE(CWideCheckBox)
+public:
+    int GetMinWidth() const override { return 40; }
+};
+IMPLEMENT_DYNCREATE(CWideCheckBox, CMorvexCheckBox)
+
+CMOMVX_DashboardItem* AddItem(CMorvexObj& parent, LPCTSTR lpszName, LPCTSTR lpszType)
+{
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->SetName(lpszName);
+    pItem->SetControlType(lpszType);
+    pItem->CreateSettings();
+    pItem->Load(-1);
+    parent.InsertChild(pItem, -1, FALSE);
+    return pItem;
+}
+
+CMOMVX_DashboardItem* AddDocked(CMorvexObj& parent, LPCTSTR lpszName, LPCTSTR lpszType, int nSide,
+                                int nDimension)
+{
+    CMOMVX_DashboardItem* pItem = AddItem(parent, lpszName, lpszType);
+    pItem->SetAlignment(nSide);
+    pItem->SetDimension(nDimension);
+    pItem->SetResizable(TRUE);
+    return pItem;
+}
+
+CMorvexSplitter* SplitterOf(const CMOMVX_DashboardItem& item)
+{
+    return dynamic_cast<CMorvexSplitter*>(item.GetSplitter());
+}
+
+class DashboardWndTest : public HeadlessAfxTest {
+protected:
+    // Screen rectangle of the window's client area (a pop-up: no frame).
+    static constexpr RECT kHostRect{40, 40, 40 + 610, 40 + 300};
+
+    void SetUp() override
+    {
+        HeadlessAfxTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        registry_ = std::make_unique<CGalleryRegistry>();
+        dashboard_ = std::make_unique<CMOMVX_Dashboard>();
+        dashboard_->Init(nullptr);
+        root_ = AddItem(*dashboard_, "root", "CTRL_PANEL");
+        root_->SetLayoutKind(CDashboardControlFactory::kLayoutBorder);
+        host_ = std::make_unique<CMorvexDashboardWnd>();
+        ASSERT_TRUE(host_->CreateHost(nullptr, kHostRect));
+        Pump();
+    }
+    void TearDown() override
+    {
+        host_.reset();
+        dashboard_.reset();
+        registry_.reset();
+        HeadlessAfxTest::TearDown();
+    }
+
+    // Host client coordinates.
+    void PressAt(POINT client)
+    {
+        CHeadlessDisplay::PressAt(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+    void MoveTo(POINT client)
+    {
+        CHeadlessDisplay::MoveTo(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+    void ReleaseAt(POINT client)
+    {
+        CHeadlessDisplay::ReleaseAt(Screen(host_->GetSafeHwnd(), client));
+        Pump();
+    }
+    // The middle of the splitter's bar, host client coordinates.
+    static POINT OnBar(const CMorvexSplitter& splitter)
+    {
+        CRect rc;
+        splitter.GetWindowRect(&rc);
+        const CPoint mid = rc.CenterPoint();
+        return POINT{mid.x - kHostRect.left, mid.y - kHostRect.top};
+    }
+    // Drags the bar by dx along its axis with the mouse.
+    void DragBar(const CMorvexSplitter& splitter, int dx)
+    {
+        const POINT start = OnBar(splitter);
+        PressAt(start);
+        MoveTo(POINT{start.x + dx / 2, start.y});
+        MoveTo(POINT{start.x + dx, start.y});
+        ReleaseAt(POINT{start.x + dx, start.y});
+    }
+
+    std::unique_ptr<PngPixels> Shot(const char* file)
+    {
+        Pump();
+        const std::string path = ScreenshotPathKeptOnFailure("dashboardwnd", file);
+        EXPECT_TRUE(display_->Screenshot(host_->GetSafeHwnd(), path.c_str())) << path;
+        auto pixels = std::make_unique<PngPixels>(path);
+        EXPECT_TRUE(pixels->Ok()) << path;
+        return pixels;
+    }
+
+    std::unique_ptr<CGalleryRegistry> registry_;
+    std::unique_ptr<CMOMVX_Dashboard> dashboard_;
+    CMOMVX_DashboardItem* root_ = nullptr;
+    std::unique_ptr<CMorvexDashboardWnd> host_;
+};
+
+TEST_F(DashboardWndTest, ItemsGetTheControlsOfTheirKindsAndAreLaidOut)
+{
+    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_BUTTON", Left, 200);
+    pLeft->SetCaptionID("Start");
+    CMOMVX_DashboardItem* pRight = AddDocked(*root_, "right", "CTRL_CHECKBOX", Right, 150);
+    pRight->SetCaptionID("Record");
+    CMOMVX_DashboardItem* pMiddle = AddItem(*root_, "middle", "CTRL_BUTTON");
+    pMiddle->SetAlignment(Client);
+    // A kind whose control is not built yet.
+    CMOMVX_DashboardItem* pGauge = AddItem(*root_, "gauge", "CTRL_GAUGE");
+
+    EXPECT_EQ(host_->SetDashboard(dashboard_.get()), 4);
+    auto* pPanel = dynamic_cast<CMorvexPanel*>(root_->GetControl());
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(dashboard_->GetRootControl(), root_->GetControl());
+    EXPECT_EQ(dashboard_->GetHost(), host_.get());
+    EXPECT_NE(dynamic_cast<CMOMVX_LayoutBorder*>(pPanel->GetLayout()), nullptr);
+    EXPECT_NE(dynamic_cast<CMorvexButton*>(pLeft->GetControl()), nullptr);
+    EXPECT_NE(dynamic_cast<CMorvexCheckBox*>(pRight->GetControl()), nullptr);
+    EXPECT_NE(dynamic_cast<CMorvexButton*>(pMiddle->GetControl()), nullptr);
+    EXPECT_EQ(pGauge->GetControl(), nullptr);
+    // Only the docked items have splitters.
+    EXPECT_NE(SplitterOf(*pLeft), nullptr);
+    EXPECT_NE(SplitterOf(*pRight), nullptr);
+    EXPECT_EQ(pMiddle->GetSplitter(), nullptr);
+    EXPECT_EQ(root_->GetSplitter(), nullptr);
+    // Each control wears a copy of its item's style.
+    auto* pButton = dynamic_cast<CMorvexControl*>(pLeft->GetControl());
+    ASSERT_NE(pButton->GetControlStyle(), nullptr);
+    EXPECT_NE(static_cast<CMorvexObj*>(pButton->GetControlStyle()), pLeft->GetStyleObject());
+    EXPECT_EQ(pButton->GetParent(), host_.get());
+
+    // The panel's inner area, docked left 200 and right 150 with their
+    // 6-pixel bars, the rest to the client item.
+    const RECT area = pPanel->GetContentArea();
+    const int nInset = area.left;
+    EXPECT_GT(nInset, 0);
+    EXPECT_EQ(area.right, 610 - nInset);
+    EXPECT_EQ(pLeft->GetPlacedRect(), CRect(area.left, area.top, area.left + 200, area.bottom));
+    const int nBar = SplitterOf(*pLeft)->GetThickness();
+    EXPECT_EQ(pRight->GetPlacedRect(), CRect(area.right - 150, area.top, area.right, area.bottom));
+    EXPECT_EQ(pMiddle->GetPlacedRect(),
+              CRect(area.left + 200 + nBar, area.top, area.right - 150 - nBar, area.bottom));
+    CRect window;
+    pButton->GetWindowRect(&window);
+    EXPECT_EQ(window.left - kHostRect.left, area.left);
+    EXPECT_EQ(window.Width(), 200);
+    // Numbered in tree order.
+    EXPECT_EQ(root_->GetSequenceNumber(), 0);
+    EXPECT_EQ(pLeft->GetSequenceNumber(), 1);
+    EXPECT_EQ(pGauge->GetSequenceNumber(), 4);
+
+    const auto pixels = Shot("docked.png");
+    // Inside the left button and beyond the panel's frame the ground differs.
+    EXPECT_NE(pixels->At(area.left + 100, (area.top + area.bottom) / 2), pixels->At(1, 1));
+
+    // Showing none gives the controls back.
+    host_->SetDashboard(nullptr);
+    EXPECT_EQ(pLeft->GetControl(), nullptr);
+    EXPECT_EQ(pLeft->GetSplitter(), nullptr);
+    EXPECT_EQ(dashboard_->GetRootControl(), nullptr);
+}
+
+struct BorderCase {
+    const char* what;
+    BOOL bWideRight;   // the right control asks for 40 pixels
+    int nExpected;
+};
+
+class DashboardBorderTest : public DashboardWndTest, public ::testing::WithParamInterface<BorderCase> {};
+
+TEST_P(DashboardBorderTest, ALeftItemWanting500In300LeavesTheRightItemItsMinimum)
+{
+    const BorderCase& c = GetParam();
+    if (c.bWideRight)
+        g_pMOMVX_Controls->RegisterControlClass(13107, RUNTIME_CLASS(CWideCheckBox));
+    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_BUTTON", Left, 500);
+    CMOMVX_DashboardItem* pRight = AddDocked(*root_, "right", "CTRL_CHECKBOX", Right, 100);
+    host_->SetDashboard(dashboard_.get());
+    const auto* pPanel = dynamic_cast<CMorvexPanel*>(root_->GetControl());
+    ASSERT_NE(pPanel, nullptr);
+    SplitterOf(*pLeft)->SetThicknessOverride(4);
+    SplitterOf(*pRight)->SetThicknessOverride(4);
+    // An area 300 wide inside the panel's frame.
+    const int nInset = pPanel->GetContentArea().left;
+    host_->SetWindowPos(nullptr, 0, 0, 300 + 2 * nInset, 200, SWP_NOMOVE | SWP_NOZORDER);
+    Pump();
+    const RECT area = pPanel->GetContentArea();
+    ASSERT_EQ(area.right - area.left, 300);
+    EXPECT_EQ(pLeft->GetPlacedRect().Width(), c.nExpected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Minimums, DashboardBorderTest,
+                         ::testing::Values(BorderCase{"300 - 4 - (10 + 40 + 4)", TRUE, 242},
+                                           BorderCase{"300 - 4 - (10 + 10 + 4)", FALSE, 272}));
+
+TEST_F(DashboardWndTest, AFixedRatioCornerDragGrowsToTheControlsRatio)
+{
+    root_->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    CMOMVX_DashboardItem* pItem = AddItem(*root_, "button", "CTRL_BUTTON");
+    pItem->SetDesignRect(CRect(10, 10, 110, 60));
+    pItem->SetAnchors(0x0101);   // left and top
+    pItem->SetFixedRatio(TRUE);
+    host_->SetDashboard(dashboard_.get());
+    auto* pButton = dynamic_cast<CMorvexControl*>(pItem->GetControl());
+    ASSERT_NE(pButton, nullptr);
+    pButton->SetDesignSize(200, 100);
+    host_->Relayout();
+    pItem->SetSelected(TRUE);
+    pButton->SetHighlight(TRUE);
+
+    // The bottom-right corner of the placed rectangle, as the designer
+    // finds it under the pointer.
+    const CRect placed = pItem->GetPlacedRect();
+    const POINT corner{placed.right, placed.bottom};
+    int nHandle = 0;
+    dashboard_->OnMouseMove(corner, nHandle);
+    ASSERT_EQ(nHandle, 5);
+    EXPECT_FALSE(dashboard_->OnMouseDown(corner, FALSE));
+    nHandle = 0;
+    EXPECT_TRUE(dashboard_->OnMouseMove(POINT{corner.x - 50, corner.y + 30}, nHandle));
+    dashboard_->OnMouseUp();
+    const CRect& design = pItem->GetDesignRect();
+    EXPECT_EQ(design.Width(), 160);
+    EXPECT_EQ(design.Height(), 80);
+    int nWidth = 0;
+    int nHeight = 0;
+    pButton->GetDesignSize(nWidth, nHeight);
+    EXPECT_EQ(nWidth, 200);
+    EXPECT_EQ(nHeight, 100);
+    host_->Relayout();
+    EXPECT_EQ(pItem->GetPlacedRect().Width(), 160);
+    EXPECT_EQ(pItem->GetPlacedRect().Height(), 80);
+}
+
+TEST_F(DashboardWndTest, ASplitterDraggedByTheMouseResizesItsItemUndoably)
+{
+    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_BUTTON", Left, 200);
+    CMOMVX_DashboardItem* pRight = AddDocked(*root_, "right", "CTRL_CHECKBOX", Right, 150);
+    CMOMVX_DashboardItem* pMiddle = AddItem(*root_, "middle", "CTRL_CHECKBOX");
+    pMiddle->SetAlignment(Client);
+    host_->SetDashboard(dashboard_.get());
+    ASSERT_NE(SplitterOf(*pLeft), nullptr);
+    const int nMiddleBefore = pMiddle->GetPlacedRect().Width();
+    const auto before = Shot("before_drag.png");
+
+    DragBar(*SplitterOf(*pLeft), 60);
+    EXPECT_EQ(pLeft->GetDimension(), 260);
+    EXPECT_EQ(pLeft->GetPlacedRect().Width(), 260);
+    EXPECT_EQ(pMiddle->GetPlacedRect().Width(), nMiddleBefore - 60);
+    EXPECT_EQ(host_->GetResizeCount(), 1);
+    EXPECT_TRUE(dashboard_->CanUndo());
+    EXPECT_TRUE(dashboard_->IsModified(FALSE));
+    const auto after = Shot("after_drag.png");
+    // The left button now covers where its bar was.
+    const int y = pLeft->GetPlacedRect().CenterPoint().y;
+    const int x = pLeft->GetPlacedRect().left + 203;
+    EXPECT_NE(before->At(x, y), after->At(x, y));
+
+    // A trailing splitter: the right item grows as the bar goes left.
+    DragBar(*SplitterOf(*pRight), -40);
+    EXPECT_EQ(pRight->GetDimension(), 190);
+    EXPECT_EQ(pRight->GetPlacedRect().Width(), 190);
+
+    // A drag that ends where it began changes nothing.
+    DragBar(*SplitterOf(*pRight), 0);
+    EXPECT_EQ(host_->GetResizeCount(), 2);
+
+    // Undo gives the earlier layout back, on new items with new controls.
+    ASSERT_TRUE(host_->Undo());
+    auto* pRoot = dashboard_->GetRootItem();
+    ASSERT_NE(pRoot, nullptr);
+    ASSERT_EQ(pRoot->GetChildCount(), 3);
+    auto* pLeftNow = dynamic_cast<CMOMVX_DashboardItem*>(pRoot->ChildAt(0));
+    auto* pRightNow = dynamic_cast<CMOMVX_DashboardItem*>(pRoot->ChildAt(1));
+    ASSERT_NE(pLeftNow, nullptr);
+    EXPECT_EQ(pLeftNow->GetDimension(), 260);
+    EXPECT_EQ(pRightNow->GetDimension(), 150);
+    EXPECT_EQ(pRightNow->GetPlacedRect().Width(), 150);
+    EXPECT_NE(dynamic_cast<CMorvexCheckBox*>(pRightNow->GetControl()), nullptr);
+    EXPECT_NE(SplitterOf(*pRightNow), nullptr);
+    EXPECT_EQ(dashboard_->GetRootControl(), pRoot->GetControl());
+    ASSERT_TRUE(host_->Undo());
+    pLeftNow = dynamic_cast<CMOMVX_DashboardItem*>(dashboard_->GetRootItem()->ChildAt(0));
+    EXPECT_EQ(pLeftNow->GetPlacedRect().Width(), 200);
+    EXPECT_FALSE(host_->Undo());
+    // And redo takes the step again.
+    ASSERT_TRUE(host_->Redo());
+    pLeftNow = dynamic_cast<CMOMVX_DashboardItem*>(dashboard_->GetRootItem()->ChildAt(0));
+    EXPECT_EQ(pLeftNow->GetPlacedRect().Width(), 260);
+
+    // The restored splitter still drags.
+    DragBar(*SplitterOf(*pLeftNow), -30);
+    EXPECT_EQ(pLeftNow->GetDimension(), 230);
+    EXPECT_FALSE(dashboard_->CanRedo()) << "a new step drops the redo list";
+}
+
+} // namespace
+} // namespace testsupport
