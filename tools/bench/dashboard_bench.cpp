@@ -1,14 +1,21 @@
 // A dashboard's drawing cost: a host of N controls of one gallery kind,
 // repainted off the screen at a fixed rate for a while, each repaint with
 // new content (as live values would bring), and the share of one core the
-// process spent meanwhile (process CPU time / wall time). Run by hand.
-// Usage: morvex_dashboard_bench [--kind NAME] [--count N] [--rate HZ] [--seconds S]
+// process spent meanwhile (process CPU time / wall time). With --dashboard
+// the host is a dashboard window showing the gallery's dashboard of twenty
+// controls of the built kinds, made through the dashboard's own factory,
+// repainted unchanged.
+// Run by hand.
+// Usage: morvex_dashboard_bench [--kind NAME | --dashboard] [--count N] [--rate HZ] [--seconds S]
 
+#include "config/dashboards/CMOMVX_Dashboard.h"
 #include "controls/base/CMorvexControl.h"
+#include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
+#include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
 #include <time.h>
@@ -19,6 +26,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -28,6 +36,7 @@ namespace {
 
 struct Options {
     std::string kind = "TestKind";
+    bool dashboard = false;
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
@@ -35,13 +44,17 @@ struct Options {
 
 void Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--kind NAME] [--count N] [--rate HZ] [--seconds S]\n", program);
+    std::fprintf(stderr, "usage: %s [--kind NAME | --dashboard] [--count N] [--rate HZ] [--seconds S]\n", program);
 }
 
 bool Parse(int argc, char** argv, Options& o)
 {
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
+        if (std::strcmp(arg, "--dashboard") == 0) {
+            o.dashboard = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
@@ -72,6 +85,91 @@ double Seconds(clockid_t clock)
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Runs frames at the rate: each frame gives new content (step) and
+// repaints; prints the mean repaint and the share of one core.
+void Measure(const Options& o, const char* what, const std::function<void(int)>& step, const Gdiplus::Bitmap& surface)
+{
+    user::PumpMessagesUntilIdle();
+    const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
+    const auto period = std::chrono::duration<double>(1.0 / o.rate);
+    double busy = 0.0;
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < frames; ++frame) {
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
+        const double t0 = Seconds(CLOCK_MONOTONIC);
+        step(frame);
+        user::PumpMessagesUntilIdle();
+        busy += Seconds(CLOCK_MONOTONIC) - t0;
+    }
+    std::this_thread::sleep_until(start +
+                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+    const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
+    std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
+                static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
+    std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
+                cpu, wall, 100.0 * cpu / wall);
+}
+
+int RunKind(const Options& o, const GalleryKind& kind)
+{
+    // A grid of cells of 200 x 120 with gaps, about square.
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(o.count))));
+    const int rows = (o.count + columns - 1) / columns;
+    constexpr int kCellW = 200, kCellH = 120, kGap = 8;
+    CControlHostWnd host;
+    host.CreateHost(nullptr, RECT{0, 0, kGap + columns * (kCellW + kGap), kGap + rows * (kCellH + kGap)}, FALSE);
+    std::vector<CMorvexControl*> controls;
+    for (int i = 0; i < o.count; ++i) {
+        const int x = kGap + (i % columns) * (kCellW + kGap);
+        const int y = kGap + (i / columns) * (kCellH + kGap);
+        CMorvexControl* pControl = host.CreateControl(kind.nTypeId, RECT{x, y, x + kCellW, y + kCellH});
+        if (pControl == nullptr) {
+            std::fprintf(stderr, "cannot make a control of the kind %s\n", kind.pszName);
+            return 1;
+        }
+        controls.push_back(pControl);
+    }
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();   // the first paint builds the caches
+    const std::string what = std::string("kind ") + kind.pszName + ", " + std::to_string(o.count) + " controls";
+    Measure(
+        o, what.c_str(),
+        [&](int frame) {
+            char value[32];
+            for (size_t i = 0; i < controls.size(); ++i) {
+                std::snprintf(value, sizeof value, "%.1f", 0.1 * static_cast<double>(frame * 7 + i));
+                controls[i]->SetText(value);
+            }
+            host.RenderInto(*pSurface);
+        },
+        *pSurface);
+    return 0;
+}
+
+int RunDashboard(const Options& o)
+{
+    const std::unique_ptr<CMOMVX_Dashboard> pDashboard = CGalleryDashboard::Make();
+    CMorvexDashboardWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, CGalleryDashboard::kWidth, CGalleryDashboard::kHeight})) {
+        std::fprintf(stderr, "cannot make the dashboard window\n");
+        return 1;
+    }
+    const int nControls = host.SetDashboard(pDashboard.get());
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    const std::string what = "the gallery dashboard, " + std::to_string(nControls) + " controls";
+    Measure(
+        o, what.c_str(),
+        // Buttons, check boxes, panels and bars show no live values: the
+        // live rate repaints them as they are.
+        [&](int) { host.RenderInto(*pSurface); },
+        *pSurface);
+    host.SetDashboard(nullptr);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -82,7 +180,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
-    if (pKind == nullptr) {
+    if (!o.dashboard && pKind == nullptr) {
         std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
         for (const GalleryKind& kind : GetGalleryKinds())
             std::fprintf(stderr, " %s", kind.pszName);
@@ -98,56 +196,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
-        // A grid of cells of 200 x 120 with gaps, about square.
-        const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(o.count))));
-        const int rows = (o.count + columns - 1) / columns;
-        constexpr int kCellW = 200, kCellH = 120, kGap = 8;
-        CControlHostWnd host;
-        host.CreateHost(nullptr, RECT{0, 0, kGap + columns * (kCellW + kGap), kGap + rows * (kCellH + kGap)}, FALSE);
-        std::vector<CMorvexControl*> controls;
-        for (int i = 0; i < o.count; ++i) {
-            const int x = kGap + (i % columns) * (kCellW + kGap);
-            const int y = kGap + (i / columns) * (kCellH + kGap);
-            CMorvexControl* pControl = host.CreateControl(pKind->nTypeId, RECT{x, y, x + kCellW, y + kCellH});
-            if (pControl == nullptr) {
-                std::fprintf(stderr, "cannot make a control of the kind %s\n", pKind->pszName);
-                result = 1;
-                break;
-            }
-            controls.push_back(pControl);
-        }
-        if (result == 0) {
-            const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();   // the first paint builds the caches
-            user::PumpMessagesUntilIdle();
-            const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
-            const auto period = std::chrono::duration<double>(1.0 / o.rate);
-            double busy = 0.0;
-            const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-            const double wall0 = Seconds(CLOCK_MONOTONIC);
-            const auto start = std::chrono::steady_clock::now();
-            for (int frame = 0; frame < frames; ++frame) {
-                std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                          period * frame));
-                const double t0 = Seconds(CLOCK_MONOTONIC);
-                char value[32];
-                for (size_t i = 0; i < controls.size(); ++i) {
-                    std::snprintf(value, sizeof value, "%.1f", 0.1 * static_cast<double>(frame * 7 + i));
-                    controls[i]->SetText(value);
-                }
-                host.RenderInto(*pSurface);
-                user::PumpMessagesUntilIdle();
-                busy += Seconds(CLOCK_MONOTONIC) - t0;
-            }
-            std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                      period * frames));
-            const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-            const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-            std::printf("kind %s, %d controls, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", pKind->pszName,
-                        o.count, o.rate, o.seconds, frames, static_cast<int>(pSurface->GetWidth()),
-                        static_cast<int>(pSurface->GetHeight()));
-            std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n",
-                        1000.0 * busy / frames, cpu, wall, 100.0 * cpu / wall);
-        }
+        result = o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
     }
     Gdiplus::GdiplusShutdown(token);
     return result;

@@ -8,12 +8,15 @@
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
 #include "controls/base/CMorvexControl.h"
+#include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
+#include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
 #include <unistd.h>
@@ -234,6 +237,25 @@ bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
 
 }  // namespace
 
+// The gallery's dashboard with its real controls ("Dashboard.png").
+static bool WriteDashboard(const std::filesystem::path& folder)
+{
+    std::unique_ptr<CMOMVX_Dashboard> pDashboard = CGalleryDashboard::Make();
+    CMorvexDashboardWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, CGalleryDashboard::kWidth, CGalleryDashboard::kHeight})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make the dashboard window\n");
+        return false;
+    }
+    host.SetBackground(CControlHostWnd::kDefaultBackground);
+    if (host.SetDashboard(pDashboard.get()) != CGalleryDashboard::kControls)
+        std::fprintf(stderr, "morvex_controlgallery: the dashboard lacks some of its controls\n");
+    user::PumpMessagesUntilIdle();
+    const std::unique_ptr<Gdiplus::Bitmap> pShot = host.RenderToBitmap();
+    const bool bSaved = CControlHostWnd::SavePng(*pShot, (folder / "Dashboard.png").string()) != FALSE;
+    host.SetDashboard(nullptr);
+    return bSaved;
+}
+
 int main(int argc, char** argv)
 {
     if (argc != 2) {
@@ -271,6 +293,8 @@ int main(int argc, char** argv)
                 break;
             }
         }
+        if (result == 0 && !WriteDashboard(folder))
+            result = 1;
         user::PumpMessagesUntilIdle();
     }
     Gdiplus::GdiplusShutdown(token);
