@@ -15,6 +15,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CArchive.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoTableDef.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/config/dashboards/DashboardTestControls.h"
 #include "tests/support/RecordingGridAccess.h"
@@ -668,6 +669,45 @@ TEST_F(DashboardsSetsTest, ColumnOfASetThatIsNotTheDefaultIsNeverWritten)
         m_sets.SaveAll(bForce);
         EXPECT_EQ(StoredDashboards(1), column);
     }
+}
+
+TEST_F(DashboardsSetsTest, AnOlderDatabaseWithoutTheColumnLoadsAndSavesItsSets)
+{
+    // The table as it was before it had the column; the tables take the
+    // layout of the file when they are made.
+    m_tables.reset();
+    {
+        CDaoDatabase db;
+        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.DeleteTableDef("DASHBOARDSSETS");
+        CDaoTableDef def(&db);
+        def.Create("DASHBOARDSSETS");
+        def.CreateField("ID", dbLong, 4);
+        for (const char* text : {"SubDeviceType", "WndType", "Name"})
+            def.CreateField(text, dbText, 50);
+        def.CreateField("Sort", dbInteger, 2);
+        for (const char* flag : {"Default", "Locked", "Template"})
+            def.CreateField(flag, dbBoolean, 1);
+        def.CreateField("DefaultDashboardIDs", dbLongBinary, 0);
+        def.Append();
+        db.Close();
+    }
+    m_tables = std::make_unique<CMOTables>();
+    m_tables->Init();
+    ASSERT_FALSE(g_pMPA_DashboardsSetsSet->FieldExists("Dashboards"));
+    Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template) "
+         "VALUES (2, 'SDE_A', 'WNDTYPE_RFL_MONITOR', 'Main', 3, 1, 1, 0)");
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+
+    m_sets.LoadForMode(4);
+    CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
+    pSet->SetName("Renamed");
+    for (const BOOL bForce : {FALSE, TRUE})
+        EXPECT_EQ(pSet->Save(bForce), 1);
+    EXPECT_EQ(ReadSetRow(2).text, "2 SDE_A WNDTYPE_RFL_MONITOR Renamed 0 110");
 }
 
 TEST(DashboardsSetColumnTest, EveryCutOfAColumnLeavesTheDashboardsAsTheyWere)
