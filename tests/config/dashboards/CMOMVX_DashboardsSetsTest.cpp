@@ -22,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -614,6 +615,13 @@ TEST_F(DashboardsSetsTest, DamagedColumnLoadsNoDashboardsAndOnlyAForcedSaveRepla
     // Offsets: marker 0, version 4, theme count 8, key "THEME_A" 12..19,
     // theme ID 20, dashboard count 24, then the dashboard's fields.
     const size_t nAfterCounts = 28;
+    // The dashboard's form starts with seven length bytes 0xFF; its version
+    // is the high half of the tagged word after them.
+    const Bytes lengthMarks(7, 0xFF);
+    const size_t nDashboardVersion =
+        static_cast<size_t>(std::search(whole.begin(), whole.end(), lengthMarks.begin(), lengthMarks.end()) -
+                            whole.begin()) + 7 + 4;
+    ASSERT_LT(nDashboardVersion, whole.size());
     struct Case {
         const char* what;
         Bytes column;
@@ -631,6 +639,7 @@ TEST_F(DashboardsSetsTest, DamagedColumnLoadsNoDashboardsAndOnlyAForcedSaveRepla
         {"negative theme count", patched(8, {0xFF, 0xFF, 0xFF, 0xFF}), false},
         {"huge dashboard count", patched(24, {0xFF, 0xFF, 0xFF, 0x7F}), false},
         {"huge caption length", patched(nAfterCounts, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), false},
+        {"dashboard of a newer form", patched(nDashboardVersion, {CMOMVX_Dashboard::kArchiveVersion + 1}), false},
         {"a second theme claimed", patched(8, {2}), false},
     };
     AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
