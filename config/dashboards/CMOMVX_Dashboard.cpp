@@ -235,7 +235,9 @@ UINT CMOMVX_Dashboard::ReadArchiveVersion(CArchive& ar, CString& strName)
     ULONGLONG nTagged = 0;
     ar >> nTagged;
     const auto uVersion = static_cast<UINT>(nTagged >> 32);
-    if ((nTagged & 0xFFFFFFFFull) != kVersionMarker || uVersion < 2)
+    // A newer form is refused rather than read as this one: its fields
+    // would be misread, and a save would then write over them.
+    if ((nTagged & 0xFFFFFFFFull) != kVersionMarker || uVersion < 2 || uVersion > kArchiveVersion)
         AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     ar >> strName;
     return uVersion;

@@ -78,7 +78,8 @@ public:
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
     void SerializeData(CArchive& ar, int nContent) override;
     // The version in front of the archive; reading gives 1 for the
-    // unversioned form, whose first field, the name, it reads then.
+    // unversioned form, whose first field, the name, it reads then, and
+    // throws CArchiveException for a version newer than kArchiveVersion.
     static void WriteArchiveVersion(CArchive& ar);
     static UINT ReadArchiveVersion(CArchive& ar, CString& strName);
     BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;

@@ -5,11 +5,18 @@
 #include "db/CMPA_DashboardsThemesSet.h"
 #include "model/CBMemFile.h"
 #include "model/CMOID.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_WndTypes.h"
 #include "config/properties/ConfigurationGridRows.h"
+#include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
+
+#include <memory>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMOMVX_DashboardsSet, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOMVX_DashboardWndType, CMorvexObj)
@@ -22,6 +29,117 @@ CString DecimalText(int nValue)
     CString text;
     text.Format("%d", nValue);
     return text;
+}
+
+// The fewest bytes a theme record (empty key, id, dashboard count) and a
+// dashboard entry (four empty texts, two numbers, the unversioned form of
+// an empty dashboard) take; counts read from a column are held against them.
+constexpr ULONGLONG kMinThemeRecordBytes = 1 + 4 + 4;
+constexpr ULONGLONG kMinDashboardEntryBytes = 4 * 1 + 2 * 4 + 1 + 1 + 4 + 4;
+
+// The themes below the set's dashboard window types, in tree order.
+std::vector<CMOMVX_DashboardTheme*> ThemesOf(const CMorvexObj& set)
+{
+    std::vector<CMOMVX_DashboardTheme*> themes;
+    for (int i = 0; i < set.GetChildCount(); ++i) {
+        const CMorvexObj* pWndType = set.ChildAt(i);
+        if (dynamic_cast<const CMOMVX_DashboardWndType*>(pWndType) == nullptr)
+            continue;
+        for (int j = 0; j < pWndType->GetChildCount(); ++j) {
+            if (auto* pTheme = dynamic_cast<CMOMVX_DashboardTheme*>(pWndType->ChildAt(j)))
+                themes.push_back(pTheme);
+        }
+    }
+    return themes;
+}
+
+std::vector<CMOMVX_Dashboard*> DashboardsOf(const CMorvexObj& theme)
+{
+    std::vector<CMOMVX_Dashboard*> dashboards;
+    for (int i = 0; i < theme.GetChildCount(); ++i) {
+        if (auto* pDashboard = dynamic_cast<CMOMVX_Dashboard*>(theme.ChildAt(i)))
+            dashboards.push_back(pDashboard);
+    }
+    return dashboards;
+}
+
+// The fields the dashboard's own form leaves out, then that form.
+void WriteDashboardEntry(CArchive& ar, CMOMVX_Dashboard& dashboard)
+{
+    ar << dashboard.GetName() << dashboard.GetResourceID() << dashboard.GetWndType() << dashboard.GetSubDeviceType()
+       << dashboard.GetDashboardTheme() << static_cast<int>(dashboard.GetOwnVisible());
+    dashboard.SerializeData(ar, CMOMVX_Dashboard::kArchiveMode);
+}
+
+std::unique_ptr<CMOMVX_Dashboard> ReadDashboardEntry(CArchive& ar)
+{
+    CString strCaption;
+    CString strResourceID;
+    CString strWndType;
+    CString strSubDeviceType;
+    int nDashboardTheme = 0;
+    int nVisible = 0;
+    ar >> strCaption >> strResourceID >> strWndType >> strSubDeviceType >> nDashboardTheme >> nVisible;
+    CMorvexObj* pNode = CreateObjectByTypeId(CMOMVX_Dashboard::kTypeId);
+    std::unique_ptr<CMOMVX_Dashboard> pDashboard(dynamic_cast<CMOMVX_Dashboard*>(pNode));
+    if (pDashboard == nullptr) {
+        delete pNode;
+        AfxThrowInvalidArgException();
+    }
+    pDashboard->Init(nullptr);
+    pDashboard->SerializeData(ar, CMOMVX_Dashboard::kArchiveMode);
+    pDashboard->SetName(strCaption);
+    pDashboard->SetResourceID(strResourceID);
+    pDashboard->SetWndType(strWndType);
+    pDashboard->SetSubDeviceType(strSubDeviceType);
+    pDashboard->SetDashboardTheme(nDashboardTheme);
+    pDashboard->SetOwnVisible(nVisible != 0);
+    return pDashboard;
+}
+
+struct ColumnTheme {
+    CString strKey;
+    int nID = 0;
+    std::vector<std::unique_ptr<CMOMVX_Dashboard>> dashboards;
+};
+
+// The whole column or an exception: nothing read is in any tree yet.
+std::vector<ColumnTheme> ReadDashboardsColumn(const CByteArray& bytes)
+{
+    std::vector<ColumnTheme> records;
+    LoadArchiveBytes(bytes, [&records](CArchive& ar) {
+        UINT uMarker = 0;
+        UINT uVersion = 0;
+        ar >> uMarker >> uVersion;
+        if (uMarker != CMOMVX_DashboardsSet::kDashboardsMarker || uVersion == 0 ||
+            uVersion > CMOMVX_DashboardsSet::kDashboardsVersion)
+            AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+        const int nThemes = ReadArchiveCount(ar, kMinThemeRecordBytes);
+        for (int i = 0; i < nThemes; ++i) {
+            ColumnTheme record;
+            ar >> record.strKey >> record.nID;
+            const int nDashboards = ReadArchiveCount(ar, kMinDashboardEntryBytes);
+            for (int j = 0; j < nDashboards; ++j)
+                record.dashboards.push_back(ReadDashboardEntry(ar));
+            records.push_back(std::move(record));
+        }
+    });
+    return records;
+}
+
+// The theme of the key and ID, else the first of the key (with case).
+CMOMVX_DashboardTheme* ThemeOfRecord(const std::vector<CMOMVX_DashboardTheme*>& themes, const ColumnTheme& record)
+{
+    CMOMVX_DashboardTheme* pByKey = nullptr;
+    for (CMOMVX_DashboardTheme* pTheme : themes) {
+        if (pTheme->m_strDashboardTheme != record.strKey)
+            continue;
+        if (pTheme->m_nID == record.nID)
+            return pTheme;
+        if (pByKey == nullptr)
+            pByKey = pTheme;
+    }
+    return pByKey;
 }
 
 } // namespace
@@ -60,6 +178,11 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
     if (nRows < 0)
         return 0;
     const BOOL bStoredDefault = nRows >= 1 && pSet->m_Default;
+    // A set without its themes has no dashboards in memory, and a column
+    // that could not be read is not overwritten unless forced.
+    const BOOL bHolds = HoldsDashboardThemes();
+    const BOOL bWriteDashboards = (bHolds && (bForce || !m_bDashboardsUnreadable)) || (bForce && bStoredDefault);
+    BOOL bWroteDashboards = FALSE;
     try {
         if (nRows >= 1)
             pSet->Edit();
@@ -73,11 +196,12 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
         pSet->SetFieldIfExists("Default", DecimalText(m_bDefault), FALSE);
         pSet->SetFieldIfExists("Locked", DecimalText(m_bLocked), FALSE);
         pSet->SetFieldIfExists("Template", DecimalText(m_bTemplate), FALSE);
-        // The set's own blob is empty, so this clears the column.
-        if (bForce && bStoredDefault && pSet->FieldExists("Dashboards")) {
+        if (bWriteDashboards && pSet->FieldExists("Dashboards")) {
             CByteArray bytes;
-            SerializeObjectBytes(this, bytes, 0, 4);
-            pSet->SetFieldValue("Dashboards", COleVariant(bytes));
+            if (StoreDashboards(bytes)) {
+                pSet->SetFieldValue("Dashboards", COleVariant(bytes));
+                bWroteDashboards = TRUE;
+            }
         }
         pSet->Update();
     } catch (CException* e) {
@@ -87,7 +211,78 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
         e->Delete();
         return 0;
     }
+    if (bWroteDashboards)
+        m_bDashboardsUnreadable = FALSE;
     return 1;
+}
+
+BOOL CMOMVX_DashboardsSet::HoldsDashboardThemes() const
+{
+    for (int i = 0; i < GetChildCount(); ++i) {
+        if (dynamic_cast<const CMOMVX_DashboardWndType*>(ChildAt(i)) != nullptr)
+            return TRUE;
+    }
+    return FALSE;
+}
+
+BOOL CMOMVX_DashboardsSet::StoreDashboards(CByteArray& bytes) const
+{
+    std::vector<std::pair<CMOMVX_DashboardTheme*, std::vector<CMOMVX_Dashboard*>>> held;
+    for (CMOMVX_DashboardTheme* pTheme : ThemesOf(*this)) {
+        std::vector<CMOMVX_Dashboard*> dashboards = DashboardsOf(*pTheme);
+        if (!dashboards.empty())
+            held.emplace_back(pTheme, std::move(dashboards));
+    }
+    if (held.empty()) {
+        bytes.RemoveAll();
+        return TRUE;
+    }
+    try {
+        StoreArchiveBytes(bytes, [&held](CArchive& ar) {
+            ar << kDashboardsMarker << kDashboardsVersion << static_cast<int>(held.size());
+            for (const auto& [pTheme, dashboards] : held) {
+                ar << pTheme->m_strDashboardTheme << pTheme->m_nID << static_cast<int>(dashboards.size());
+                for (CMOMVX_Dashboard* pDashboard : dashboards)
+                    WriteDashboardEntry(ar, *pDashboard);
+            }
+        });
+    } catch (CException* e) {
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CMOMVX_DashboardsSet::LoadDashboards(const CByteArray& bytes)
+{
+    std::vector<ColumnTheme> records;
+    try {
+        records = ReadDashboardsColumn(bytes);
+    } catch (CException* e) {
+        // The bytes came from a file: damage leaves the tree as it was.
+        e->Delete();
+        m_bDashboardsUnreadable = TRUE;
+        return FALSE;
+    }
+    m_bDashboardsUnreadable = FALSE;
+    const std::vector<CMOMVX_DashboardTheme*> themes = ThemesOf(*this);
+    for (CMOMVX_DashboardTheme* pTheme : themes) {
+        for (int i = pTheme->GetChildCount() - 1; i >= 0; --i) {
+            if (dynamic_cast<CMOMVX_Dashboard*>(pTheme->ChildAt(i)) != nullptr)
+                pTheme->RemoveChildAt(i, TRUE);
+        }
+    }
+    for (ColumnTheme& record : records) {
+        CMOMVX_DashboardTheme* pTheme = ThemeOfRecord(themes, record);
+        if (pTheme == nullptr)
+            continue;
+        for (std::unique_ptr<CMOMVX_Dashboard>& pDashboard : record.dashboards) {
+            pTheme->InsertChild(pDashboard.get(), -1, TRUE);
+            CMOMVX_Dashboard* pAttached = pDashboard.release();
+            pAttached->Load(-1);
+        }
+    }
+    return TRUE;
 }
 
 void CMOMVX_DashboardsSet::SerializeData(CArchive&, int)
@@ -116,6 +311,7 @@ int CMOMVX_DashboardsSet::CopyValues(const CMorvexObj* pSource, INT_PTR)
         m_bDefault = pSet->m_bDefault;
         m_bLocked = pSet->m_bLocked;
         m_bTemplate = pSet->m_bTemplate;
+        m_bDashboardsUnreadable = pSet->m_bDashboardsUnreadable;
         m_controlHelper.Assign(pSet->m_controlHelper);
     }
     return nResult;
@@ -224,6 +420,18 @@ void CMOMVX_DashboardTheme::SerializeData(CArchive& ar, int)
             break;
         }
     }
+}
+
+CMOMVX_Dashboard* CMOMVX_DashboardTheme::GetCurrentDashboard() const
+{
+    CMOMVX_Dashboard* pFirst = nullptr;
+    for (CMOMVX_Dashboard* pDashboard : DashboardsOf(*this)) {
+        if (pDashboard->GetID() == m_nCurDashboardID)
+            return pDashboard;
+        if (pFirst == nullptr)
+            pFirst = pDashboard;
+    }
+    return pFirst;
 }
 
 BOOL CMOMVX_DashboardTheme::Matches(const CMOID* pId) const

@@ -1,20 +1,27 @@
 #pragma once
 // One row of DASHBOARDSSETS below its window-type copy, and for the default
 // set of a window type the dashboard window type with the dashboard themes
-// of DASHBOARDSTHEMES below it. Each theme remembers the id of the
-// dashboard it currently shows (the set's DefaultDashboardIDs column).
+// of DASHBOARDSTHEMES below it, each theme with its dashboards. Each theme
+// remembers the id of the dashboard it currently shows (the set's
+// DefaultDashboardIDs column); the dashboards live in the set's Dashboards
+// column.
 
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "model/CMorvexObj.h"
 
 class CMPA_DashboardsSetsSet;
 class CMPA_DashboardsThemesSet;
+class CMOMVX_Dashboard;
 class CMOMVX_WndType;
 
 class CMOMVX_DashboardsSet : public CMorvexObj {
     DECLARE_DYNCREATE(CMOMVX_DashboardsSet)
 public:
     static constexpr int kTypeId = 2506;
+    // The Dashboards column's form: marker, version, then the themes that
+    // hold dashboards.
+    static constexpr UINT kDashboardsMarker = 0x43485344;   // "DSHC"
+    static constexpr UINT kDashboardsVersion = 1;
 
     CMOMVX_DashboardsSet();
 
@@ -22,10 +29,28 @@ public:
     // The current row of the set.
     virtual void LoadFromRecord(const CMPA_DashboardsSetsSet& row);
     // Writes the set's row (found by ID and the window type above it, else
-    // added). With bForce an existing default row also gets its Dashboards
-    // column emptied. 1 when a row was written.
+    // added). The Dashboards column takes the set's dashboards when the set
+    // holds its loaded themes and could read its column; with bForce it is
+    // also written when the row was stored as the default, and over a
+    // column that could not be read. 1 when a row was written.
     virtual int Save(BOOL bForce);
     using CMorvexObj::Save;
+
+    // The Dashboards column of the dashboards below the set's themes; empty
+    // when no theme holds one. FALSE (bytes untouched) when a dashboard
+    // could not be stored.
+    BOOL StoreDashboards(CByteArray& bytes) const;
+    // Replaces the dashboards below the set's themes by those of the column
+    // (each below the theme of its key and ID, else the first of its key;
+    // those of a key no theme has are dropped). An empty column holds
+    // none. A column that does not read whole changes nothing, answers
+    // FALSE and marks the set as unreadable until a column reads.
+    BOOL LoadDashboards(const CByteArray& bytes);
+    // The last LoadDashboards failed: a plain Save keeps the stored column.
+    BOOL IsDashboardsColumnUnreadable() const { return m_bDashboardsUnreadable; }
+    // TRUE when the set carries its dashboard window type (the default set
+    // after its themes were loaded): its dashboards are in memory.
+    BOOL HoldsDashboardThemes() const;
 
     // --- Overrides -----------------------------------------------------------
     // The set has no stored form of its own: its blob is empty.
@@ -48,6 +73,7 @@ public:
 
 private:
     CMorvexControlHelper m_controlHelper;
+    BOOL m_bDashboardsUnreadable = FALSE;
 };
 
 class CMOMVX_DashboardWndType : public CMorvexObj {
@@ -94,6 +120,10 @@ public:
     BOOL Matches(const CMOID* pId) const override;
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
     BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
+
+    // The child dashboard of the id CurDashboardID, else the first child
+    // dashboard, else null.
+    CMOMVX_Dashboard* GetCurrentDashboard() const;
 
     int m_nID = 0;
     int m_nCurDashboardID = -1;

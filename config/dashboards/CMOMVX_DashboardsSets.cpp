@@ -122,8 +122,13 @@ void CMOMVX_DashboardsSets::LoadSetThemes(CMPA_DashboardsSetsSet* pSetsRow, CMOM
         return;
     // Every theme reads its current dashboard from this one list.
     CByteArray defaultIds;
+    CByteArray dashboards;
+    // Older databases have no Dashboards column: their sets read none.
+    const BOOL bHasDashboards = pSetsRow != nullptr && pSetsRow->FieldExists("Dashboards");
     if (pSetsRow != nullptr)
         defaultIds.Copy(pSetsRow->m_DefaultDashboardIDs);
+    if (bHasDashboards)
+        dashboards.Copy(pSetsRow->m_Dashboards);
 
     for (int i = 0; i < g_pMOMVX_WndTypes->GetChildCount(); ++i) {
         const auto* pWndType = dynamic_cast<const CMOMVX_WndType*>(g_pMOMVX_WndTypes->ChildAt(i));
@@ -160,6 +165,10 @@ void CMOMVX_DashboardsSets::LoadSetThemes(CMPA_DashboardsSetsSet* pSetsRow, CMOM
             }
         }
     }
+    // A damaged column leaves the themes without dashboards; the set
+    // remembers it so that saving keeps the stored bytes.
+    if (bHasDashboards)
+        pSet->LoadDashboards(dashboards);
 }
 
 void CMOMVX_DashboardsSets::Reload(BOOL bRefillTree)

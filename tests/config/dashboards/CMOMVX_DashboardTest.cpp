@@ -197,8 +197,12 @@ TEST_F(DashboardTest, DamagedBlobIsReportedAndLeavesTheDashboardAsItWas)
     CByteArray truncated;
     truncated.Copy(good);
     truncated.SetSize(good.GetSize() - 4);   // inside the second item's name
+    // The version is the high half of the tagged word after the 7 length bytes.
+    CByteArray newer;
+    newer.Copy(good);
+    newer[11] = static_cast<BYTE>(CMOMVX_Dashboard::kArchiveVersion + 1);
 
-    for (CByteArray* pBad : {&tooMany, &truncated}) {
+    for (CByteArray* pBad : {&tooMany, &truncated, &newer}) {
         EXPECT_TRUE(ThrowsFrameworkException<CArchiveException>(
             [&] { SerializeObjectBytes(&m_dashboard, *pBad, 1, 10); }));
         EXPECT_EQ(m_dashboard.GetDashboardName(), "Kept");

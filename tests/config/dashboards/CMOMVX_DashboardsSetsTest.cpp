@@ -11,15 +11,19 @@
 #include "config/dashboards/CMOMVX_DashboardsSet.h"
 #include "config/dashboards/CMOMVX_WndTypes.h"
 #include "config/dashboards/DashboardHelpers.h"
+#include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/CArchive.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoTableDef.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/config/dashboards/DashboardTestControls.h"
 #include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -96,14 +100,16 @@ protected:
         g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql, params);
     }
     static void AddSetRow(LONG id, LPCTSTR subDevice, LPCTSTR wndType, LPCTSTR name, BOOL bDefault,
-                          const Bytes& defaultIdBytes = Bytes())
+                          const Bytes& defaultIdBytes = Bytes(), const Bytes& dashboardBytes = Bytes())
     {
         CByteArray defaultIds;
         ToByteArray(defaultIdBytes, defaultIds);
+        CByteArray dashboards;
+        ToByteArray(dashboardBytes, dashboards);
         Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template, "
-             "DefaultDashboardIDs) VALUES (?1, ?2, ?3, ?4, 3, ?5, 1, 0, ?6)",
+             "DefaultDashboardIDs, Dashboards) VALUES (?1, ?2, ?3, ?4, 3, ?5, 1, 0, ?6, ?7)",
              {COleVariant(id), COleVariant(subDevice), COleVariant(wndType), COleVariant(name),
-              COleVariant(static_cast<LONG>(bDefault)), COleVariant(defaultIds)});
+              COleVariant(static_cast<LONG>(bDefault)), COleVariant(defaultIds), COleVariant(dashboards)});
     }
     static void AddThemeRow(LONG id, LPCTSTR wndType, LPCTSTR theme, LONG sort)
     {
@@ -341,6 +347,441 @@ TEST_F(DashboardsSetsTest, SaveEmptiesTheDashboardsOfAStoredDefaultOnlyWhenForce
         EXPECT_EQ(row.text, "3 SDE_A WNDTYPE_PFL_MONITOR New 0 101");
         EXPECT_EQ(row.nDashboardsBytes, c.nBytesAfter);
         EXPECT_EQ(g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS]"), 1);
+    }
+}
+
+// --- The dashboards in the Dashboards column ------------------------------------
+
+CMOMVX_DashboardItem* AddDockedItem(CMorvexObj& parent, LPCTSTR name, const CRect& rect, int nAlignment,
+                                    int nDimension, LPCTSTR controlType, int nStyleId)
+{
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->SetName(name);
+    pItem->SetDesignRect(rect);
+    pItem->SetAlignment(nAlignment);
+    pItem->SetDimension(nDimension);
+    pItem->SetResizable(nAlignment != 5);
+    pItem->SetControlType(controlType);
+    pItem->SetControlStyleID(nStyleId);
+    parent.InsertChild(pItem, -1, FALSE);
+    return pItem;
+}
+
+// A root panel with a gauge docked left and a chart docked right, and
+// every field the dashboard's own form leaves out.
+CMOMVX_Dashboard* AddDashboard(CMorvexObj& theme, int nId, LPCTSTR name)
+{
+    auto* pDashboard = new CMOMVX_Dashboard;
+    pDashboard->Init(nullptr);
+    pDashboard->SetName(CString(name) + " caption");
+    pDashboard->SetDashboardName(name);
+    pDashboard->SetType("MONITOR");
+    pDashboard->SetID(nId);
+    pDashboard->SetResourceID(CString("RES_") + name);
+    pDashboard->SetWndType("WNDTYPE_RFL_MONITOR");
+    pDashboard->SetSubDeviceType("SDE_A");
+    pDashboard->SetDashboardTheme(nId * 10);
+    pDashboard->SetOwnVisible(nId % 2);
+    theme.InsertChild(pDashboard, -1, FALSE);
+    CMOMVX_DashboardItem* pRoot =
+        AddDockedItem(*pDashboard, "root", CRect(0, 0, 640, 480), 5, 0, "CTRL_PANEL", nId);
+    AddDockedItem(*pRoot, "gauge", CRect(0, 0, 120 + nId, 480), 1, 120 + nId, "CTRL_GAUGE", 3);
+    AddDockedItem(*pRoot, "chart", CRect(560, 0, 640, 480), 3, 80, "CTRL_CHART", 4);
+    return pDashboard;
+}
+
+void DescribeItems(const CMorvexObj& parent, const std::string& indent, std::string& text)
+{
+    for (int i = 0; i < parent.GetChildCount(); ++i) {
+        const auto* pItem = dynamic_cast<const CMOMVX_DashboardItem*>(parent.ChildAt(i));
+        if (pItem == nullptr) {
+            text += indent + "not an item\n";
+            continue;
+        }
+        const CRect& rc = pItem->GetDesignRect();
+        text += indent + pItem->GetName().str() + " (" + std::to_string(rc.left) + "," + std::to_string(rc.top) +
+                "," + std::to_string(rc.right) + "," + std::to_string(rc.bottom) + ") align " +
+                std::to_string(pItem->GetAlignment()) + " dim " + std::to_string(pItem->GetDimension()) +
+                " resizable " + std::to_string(pItem->GetResizable()) + " " + pItem->GetControlType().str() + "/" +
+                std::to_string(pItem->GetControlTypeCode()) + " style " + std::to_string(pItem->GetControlStyleID()) +
+                "\n";
+        DescribeItems(*pItem, indent + "  ", text);
+    }
+}
+
+std::string DashboardText(const CMOMVX_Dashboard& dashboard)
+{
+    std::string text = dashboard.GetName().str() + " | " + dashboard.GetDashboardName().str() + " | " +
+                       dashboard.GetType().str() + " | " + std::to_string(dashboard.GetID()) + " | " +
+                       dashboard.GetResourceID().str() + " | " + dashboard.GetWndType().str() + " | " +
+                       dashboard.GetSubDeviceType().str() + " | " + std::to_string(dashboard.GetDashboardTheme()) +
+                       " | " + std::to_string(dashboard.GetOwnVisible()) + "\n";
+    DescribeItems(dashboard, "  ", text);
+    return text;
+}
+
+// Each theme below the set: "ID KEY: dashboard ids".
+std::vector<std::string> HeldDashboards(const CMorvexObj* pSet)
+{
+    std::vector<std::string> held;
+    if (pSet == nullptr)
+        return held;
+    for (int i = 0; i < pSet->GetChildCount(); ++i) {
+        const CMorvexObj* pWndType = pSet->ChildAt(i);
+        for (int j = 0; j < pWndType->GetChildCount(); ++j) {
+            const auto* pTheme = dynamic_cast<const CMOMVX_DashboardTheme*>(pWndType->ChildAt(j));
+            if (pTheme == nullptr)
+                continue;
+            std::string text = std::to_string(pTheme->m_nID) + " " + pTheme->m_strDashboardTheme.str() + ":";
+            for (int k = 0; k < pTheme->GetChildCount(); ++k) {
+                const auto* pDashboard = dynamic_cast<const CMOMVX_Dashboard*>(pTheme->ChildAt(k));
+                text += pDashboard != nullptr ? " " + std::to_string(pDashboard->GetID()) : " ?";
+            }
+            held.push_back(text);
+        }
+    }
+    return held;
+}
+
+CMOMVX_DashboardTheme* ThemeOf(const CMorvexObj* pSet, int nThemeId)
+{
+    for (int i = 0; pSet != nullptr && i < pSet->GetChildCount(); ++i) {
+        const CMorvexObj* pWndType = pSet->ChildAt(i);
+        for (int j = 0; j < pWndType->GetChildCount(); ++j) {
+            auto* pTheme = dynamic_cast<CMOMVX_DashboardTheme*>(pWndType->ChildAt(j));
+            if (pTheme != nullptr && pTheme->m_nID == nThemeId)
+                return pTheme;
+        }
+    }
+    return nullptr;
+}
+
+Bytes StoredDashboards(LONG id)
+{
+    if (g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE ID = ?1", {COleVariant(id)}) != 1)
+        return Bytes{0xEE};
+    return ToBytes(g_pMPA_DashboardsSetsSet->m_Dashboards);
+}
+
+// The column written by hand: marker, version, then per theme record its
+// key, its ID and its dashboards (each the fields the dashboard's own form
+// leaves out, then that form).
+struct ColumnRecord {
+    const char* key;
+    int nThemeId;
+    std::vector<int> dashboardIds;
+};
+
+Bytes Column(const std::vector<ColumnRecord>& records, UINT uMarker = CMOMVX_DashboardsSet::kDashboardsMarker,
+             UINT uVersion = CMOMVX_DashboardsSet::kDashboardsVersion)
+{
+    CByteArray bytes;
+    StoreArchiveBytes(bytes, [&](CArchive& ar) {
+        ar << uMarker << uVersion << static_cast<int>(records.size());
+        for (const ColumnRecord& record : records) {
+            ar << CString(record.key) << record.nThemeId << static_cast<int>(record.dashboardIds.size());
+            for (int nId : record.dashboardIds) {
+                CMorvexObj holder(0, "holder");
+                CMOMVX_Dashboard* pDashboard = AddDashboard(holder, nId, "Hand");
+                ar << pDashboard->GetName() << pDashboard->GetResourceID() << pDashboard->GetWndType()
+                   << pDashboard->GetSubDeviceType() << pDashboard->GetDashboardTheme()
+                   << static_cast<int>(pDashboard->GetOwnVisible());
+                CByteArray form;
+                SerializeObjectBytes(pDashboard, form, 0, CMOMVX_Dashboard::kArchiveMode);
+                ar.Write(form.GetData(), static_cast<UINT>(form.GetSize()));
+            }
+        }
+    });
+    return ToBytes(bytes);
+}
+
+TEST_F(DashboardsSetsTest, DashboardsOfTheDefaultSetSurviveSaveAndLoad)
+{
+    AddSetRow(1, "SDE_A", "WNDTYPE_RFL_MONITOR", "Plain", FALSE);
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE, DefaultIds({{"THEME_A", 21}}));
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    AddThemeRow(11, "WNDTYPE_RFL_MONITOR", "THEME_B", 2);
+    m_sets.LoadForMode(4);
+    CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_TRUE(pSet->HoldsDashboardThemes());
+    EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    EXPECT_EQ(HeldDashboards(pSet), (std::vector<std::string>{"10 THEME_A:", "11 THEME_B:"}));
+
+    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
+    AddDashboard(*ThemeOf(pSet, 10), 21, "Race");
+    AddDashboard(*ThemeOf(pSet, 11), 30, "Recovery");
+    std::vector<std::string> expected;
+    for (const int nThemeId : {10, 11}) {
+        const CMOMVX_DashboardTheme* pTheme = ThemeOf(pSet, nThemeId);
+        for (int i = 0; i < pTheme->GetChildCount(); ++i)
+            expected.push_back(DashboardText(*dynamic_cast<const CMOMVX_Dashboard*>(pTheme->ChildAt(i))));
+    }
+    m_sets.SaveAll(FALSE);
+    const Bytes stored = StoredDashboards(2);
+    EXPECT_EQ(StoredDashboards(1), Bytes());
+
+    m_sets.LoadForMode(4);
+    pSet = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    EXPECT_EQ(HeldDashboards(pSet), (std::vector<std::string>{"10 THEME_A: 20 21", "11 THEME_B: 30"}));
+    std::vector<std::string> loaded;
+    for (const int nThemeId : {10, 11}) {
+        const CMOMVX_DashboardTheme* pTheme = ThemeOf(pSet, nThemeId);
+        for (int i = 0; i < pTheme->GetChildCount(); ++i)
+            loaded.push_back(DashboardText(*dynamic_cast<const CMOMVX_Dashboard*>(pTheme->ChildAt(i))));
+    }
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(loaded[1].substr(0, loaded[1].find('\n')),
+              "Race caption | Race | MONITOR | 21 | RES_Race | WNDTYPE_RFL_MONITOR | SDE_A | 210 | 1");
+    // The id list picks the theme's dashboard; without one the first shows.
+    EXPECT_EQ(ThemeOf(pSet, 10)->GetCurrentDashboard()->GetID(), 21);
+    EXPECT_EQ(ThemeOf(pSet, 11)->m_nCurDashboardID, -1);
+    EXPECT_EQ(ThemeOf(pSet, 11)->GetCurrentDashboard()->GetID(), 30);
+    EXPECT_FALSE(m_sets.IsModified(TRUE));
+
+    // What read back stores the same bytes; a docked item resized by its
+    // splitter is written again.
+    m_sets.SaveAll(FALSE);
+    EXPECT_EQ(StoredDashboards(2), stored);
+    auto* pGauge = dynamic_cast<CMOMVX_DashboardItem*>(
+        ThemeOf(pSet, 10)->GetCurrentDashboard()->ChildAt(0)->ChildAt(0));
+    ASSERT_NE(pGauge, nullptr);
+    pGauge->SetDimension(200);
+    m_sets.SaveAll(FALSE);
+    m_sets.LoadForMode(4);
+    pSet = m_sets.GetDefaultSet(256, 0);
+    EXPECT_EQ(dynamic_cast<CMOMVX_DashboardItem*>(ThemeOf(pSet, 10)->GetCurrentDashboard()->ChildAt(0)->ChildAt(0))
+                  ->GetDimension(),
+              200);
+
+    // Dashboards all removed: the column empties.
+    ThemeOf(pSet, 10)->RemoveAllChildren(TRUE);
+    ThemeOf(pSet, 11)->RemoveAllChildren(TRUE);
+    m_sets.SaveAll(FALSE);
+    EXPECT_EQ(StoredDashboards(2), Bytes());
+}
+
+TEST_F(DashboardsSetsTest, ASetWhoseRowIsGoneWritesItsDashboardsIntoTheNewRow)
+{
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE);
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    m_sets.LoadForMode(4);
+    AddDashboard(*ThemeOf(m_sets.GetDefaultSet(256, 0), 10), 20, "Warm-up");
+    Exec("DELETE FROM [DASHBOARDSSETS]");
+
+    m_sets.SaveAll(FALSE);
+    m_sets.LoadForMode(4);
+
+    EXPECT_EQ(HeldDashboards(m_sets.GetDefaultSet(256, 0)), (std::vector<std::string>{"10 THEME_A: 20"}));
+}
+
+TEST_F(DashboardsSetsTest, ThemeRecordsGoToTheThemeOfTheirKeyAndIdElseOfTheirKey)
+{
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    AddThemeRow(12, "WNDTYPE_RFL_MONITOR", "THEME_A", 2);
+    AddThemeRow(11, "WNDTYPE_RFL_MONITOR", "THEME_B", 3);
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE, Bytes(),
+              Column({{"THEME_A", 12, {1}},
+                      {"THEME_A", 99, {2, 3}},
+                      {"THEME_GONE", 10, {4}},
+                      {"theme_b", 11, {5}},   // keys compare with case
+                      {"THEME_A", 12, {6}}}));
+
+    m_sets.LoadForMode(4);
+
+    const CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+    EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    EXPECT_EQ(HeldDashboards(pSet), (std::vector<std::string>{"10 THEME_A: 2 3", "12 THEME_A: 1 6", "11 THEME_B:"}));
+    // The hand-written form is the one the set reads and writes.
+    const auto* pFirst = dynamic_cast<const CMOMVX_Dashboard*>(ThemeOf(pSet, 12)->ChildAt(0));
+    CMorvexObj holder(0, "holder");
+    EXPECT_EQ(DashboardText(*pFirst), DashboardText(*AddDashboard(holder, 1, "Hand")));
+    CByteArray bytes;
+    ASSERT_TRUE(pSet->StoreDashboards(bytes));
+    EXPECT_EQ(ToBytes(bytes), Column({{"THEME_A", 10, {2, 3}}, {"THEME_A", 12, {1, 6}}}));
+}
+
+TEST_F(DashboardsSetsTest, DamagedColumnLoadsNoDashboardsAndOnlyAForcedSaveReplacesIt)
+{
+    const Bytes whole = Column({{"THEME_A", 10, {20}}});
+    auto patched = [&whole](size_t nOffset, std::vector<BYTE> bytes) {
+        Bytes copy = whole;
+        for (size_t i = 0; i < bytes.size(); ++i)
+            copy[nOffset + i] = bytes[i];
+        return copy;
+    };
+    // Offsets: marker 0, version 4, theme count 8, key "THEME_A" 12..19,
+    // theme ID 20, dashboard count 24, then the dashboard's fields.
+    const size_t nAfterCounts = 28;
+    // The dashboard's form starts with seven length bytes 0xFF; its version
+    // is the high half of the tagged word after them.
+    const Bytes lengthMarks(7, 0xFF);
+    const size_t nDashboardVersion =
+        static_cast<size_t>(std::search(whole.begin(), whole.end(), lengthMarks.begin(), lengthMarks.end()) -
+                            whole.begin()) + 7 + 4;
+    ASSERT_LT(nDashboardVersion, whole.size());
+    struct Case {
+        const char* what;
+        Bytes column;
+        bool bReads;
+    };
+    const Case cases[] = {
+        {"whole", whole, true},
+        {"cut by one byte", Bytes(whole.begin(), whole.end() - 1), false},
+        {"cut in half", Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(whole.size() / 2)), false},
+        {"only the marker", Bytes(whole.begin(), whole.begin() + 4), false},
+        {"wrong marker", patched(0, {'X'}), false},
+        {"newer version", patched(4, {CMOMVX_DashboardsSet::kDashboardsVersion + 1}), false},
+        {"version 0", patched(4, {0}), false},
+        {"huge theme count", patched(8, {0xFF, 0xFF, 0xFF, 0x7F}), false},
+        {"negative theme count", patched(8, {0xFF, 0xFF, 0xFF, 0xFF}), false},
+        {"huge dashboard count", patched(24, {0xFF, 0xFF, 0xFF, 0x7F}), false},
+        {"huge caption length", patched(nAfterCounts, {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}), false},
+        {"dashboard of a newer form", patched(nDashboardVersion, {CMOMVX_Dashboard::kArchiveVersion + 1}), false},
+        {"a second theme claimed", patched(8, {2}), false},
+    };
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Exec("DELETE FROM [DASHBOARDSSETS]");
+        AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE, Bytes(), c.column);
+        m_sets.LoadForMode(4);
+        CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+        ASSERT_NE(pSet, nullptr);
+        EXPECT_EQ(pSet->IsDashboardsColumnUnreadable(), !c.bReads);
+        EXPECT_EQ(HeldDashboards(pSet),
+                  std::vector<std::string>{c.bReads ? "10 THEME_A: 20" : "10 THEME_A:"});
+
+        m_sets.SaveAll(FALSE);
+        EXPECT_EQ(StoredDashboards(2), c.column);
+        // Forced, the set's own dashboards replace what could not be read.
+        m_sets.SaveAll(TRUE);
+        EXPECT_EQ(StoredDashboards(2), c.bReads ? whole : Bytes());
+        EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    }
+}
+
+TEST_F(DashboardsSetsTest, ColumnOfASetThatIsNotTheDefaultIsNeverWritten)
+{
+    const Bytes column = Column({{"THEME_A", 10, {20}}});
+    AddSetRow(1, "SDE_A", "WNDTYPE_RFL_MONITOR", "Plain", FALSE, Bytes(), column);
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE);
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    m_sets.LoadForMode(4);
+    const auto* pPlain = dynamic_cast<const CMOMVX_DashboardsSet*>(CopyOf("WNDTYPE_RFL_MONITOR")->ChildAt(0));
+    ASSERT_NE(pPlain, nullptr);
+    EXPECT_FALSE(pPlain->HoldsDashboardThemes());
+
+    for (const BOOL bForce : {FALSE, TRUE}) {
+        m_sets.SaveAll(bForce);
+        EXPECT_EQ(StoredDashboards(1), column);
+    }
+}
+
+TEST_F(DashboardsSetsTest, AnOlderDatabaseWithoutTheColumnLoadsAndSavesItsSets)
+{
+    // The table as it was before it had the column; the tables take the
+    // layout of the file when they are made.
+    m_tables.reset();
+    {
+        CDaoDatabase db;
+        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.DeleteTableDef("DASHBOARDSSETS");
+        CDaoTableDef def(&db);
+        def.Create("DASHBOARDSSETS");
+        def.CreateField("ID", dbLong, 4);
+        for (const char* text : {"SubDeviceType", "WndType", "Name"})
+            def.CreateField(text, dbText, 50);
+        def.CreateField("Sort", dbInteger, 2);
+        for (const char* flag : {"Default", "Locked", "Template"})
+            def.CreateField(flag, dbBoolean, 1);
+        def.CreateField("DefaultDashboardIDs", dbLongBinary, 0);
+        def.Append();
+        db.Close();
+    }
+    m_tables = std::make_unique<CMOTables>();
+    m_tables->Init();
+    ASSERT_FALSE(g_pMPA_DashboardsSetsSet->FieldExists("Dashboards"));
+    Exec("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, Template) "
+         "VALUES (2, 'SDE_A', 'WNDTYPE_RFL_MONITOR', 'Main', 3, 1, 1, 0)");
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+
+    m_sets.LoadForMode(4);
+    CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pSet, nullptr);
+    EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
+    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
+    pSet->SetName("Renamed");
+    for (const BOOL bForce : {FALSE, TRUE})
+        EXPECT_EQ(pSet->Save(bForce), 1);
+    EXPECT_EQ(ReadSetRow(2).text, "2 SDE_A WNDTYPE_RFL_MONITOR Renamed 0 110");
+}
+
+TEST(DashboardsSetColumnTest, EveryCutOfAColumnLeavesTheDashboardsAsTheyWere)
+{
+    std::unique_ptr<CMORuntimeClasses> registry;
+    if (g_pMORuntimeClasses == nullptr)
+        registry = std::make_unique<CMORuntimeClasses>();
+    CMOMVX_DashboardsSet set;
+    auto* pWndType = new CMOMVX_DashboardWndType;
+    set.InsertChild(pWndType, -1, FALSE);
+    auto* pTheme = new CMOMVX_DashboardTheme;
+    pTheme->m_nID = 10;
+    pTheme->m_strDashboardTheme = "THEME_A";
+    pWndType->InsertChild(pTheme, -1, FALSE);
+    AddDashboard(*pTheme, 20, "Warm-up");
+    AddDashboard(*pTheme, 21, "Race");
+    CByteArray column;
+    ASSERT_TRUE(set.StoreDashboards(column));
+    const std::string before = DashboardText(*pTheme->GetCurrentDashboard());
+    // Another set's column, so that a read that half succeeds would show.
+    pTheme->RemoveAllChildren(FALSE);
+    AddDashboard(*pTheme, 30, "Other");
+    CByteArray other;
+    ASSERT_TRUE(set.StoreDashboards(other));
+
+    for (INT_PTR nSize = 1; nSize < column.GetSize(); ++nSize) {
+        CByteArray cut;
+        cut.SetSize(nSize);
+        std::memcpy(cut.GetData(), column.GetData(), static_cast<size_t>(nSize));
+        ASSERT_FALSE(set.LoadDashboards(cut)) << nSize;
+        ASSERT_EQ(HeldDashboards(&set), std::vector<std::string>{"10 THEME_A: 30"}) << nSize;
+        ASSERT_TRUE(set.IsDashboardsColumnUnreadable());
+    }
+    ASSERT_TRUE(set.LoadDashboards(column));
+    EXPECT_FALSE(set.IsDashboardsColumnUnreadable());
+    EXPECT_EQ(HeldDashboards(&set), std::vector<std::string>{"10 THEME_A: 20 21"});
+    EXPECT_EQ(DashboardText(*pTheme->GetCurrentDashboard()), before);
+    // An empty column holds no dashboards.
+    ASSERT_TRUE(set.LoadDashboards(CByteArray()));
+    EXPECT_EQ(HeldDashboards(&set), std::vector<std::string>{"10 THEME_A:"});
+    CByteArray stored;
+    stored.Add(1);
+    ASSERT_TRUE(set.StoreDashboards(stored));
+    EXPECT_EQ(stored.GetSize(), 0);
+}
+
+TEST(DashboardThemeTest, CurrentDashboardIsTheOneOfTheIdElseTheFirst)
+{
+    CMOMVX_DashboardTheme theme;
+    EXPECT_EQ(theme.GetCurrentDashboard(), nullptr);
+    theme.InsertChild(new CMorvexObj(0, "not a dashboard"), -1, FALSE);
+    EXPECT_EQ(theme.GetCurrentDashboard(), nullptr);
+    for (const int nId : {5, 6}) {
+        auto* pDashboard = new CMOMVX_Dashboard;
+        pDashboard->SetID(nId);
+        theme.InsertChild(pDashboard, -1, FALSE);
+    }
+    struct Case {
+        int nCurrent;
+        int nShown;
+    };
+    for (const Case c : {Case{6, 6}, Case{5, 5}, Case{99, 5}, Case{-1, 5}}) {
+        theme.m_nCurDashboardID = c.nCurrent;
+        ASSERT_NE(theme.GetCurrentDashboard(), nullptr);
+        EXPECT_EQ(theme.GetCurrentDashboard()->GetID(), c.nShown) << c.nCurrent;
     }
 }
 
