@@ -256,15 +256,21 @@ BOOL CMorvexApp::ContinueStartup()
             pFrame->m_hWndMDIClient, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&MdiClientWindowProc)));
     }
 
-    CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
+    const BOOL bModeApplied = CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
 
     if (g_pMOMVX_Languages != nullptr)
         g_pMOMVX_Languages->LoadCurrentLanguage();
+    // The dashboards' items make their settings by their kinds.
     if (g_pMOMVX_Controls != nullptr)
         RegisterControlKinds(*g_pMOMVX_Controls);
     if (g_pMOMorvex != nullptr) {
-        // The dashboards look their styles up: styles and families first.
-        g_pMOMorvex->ReloadControlStyles();
+        // Window types, units and the rest first (the control styles and
+        // families with them): the dashboard sets take the window types
+        // of the mode and the dashboards look their styles up.
+        if (bModeApplied)
+            g_pMOMorvex->ReloadConfiguration();
+        else
+            g_pMOMorvex->ReloadControlStyles();
         g_pMOMorvex->ReloadModeDependent();
     }
 

@@ -19,6 +19,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
+#include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
 #include <gtest/gtest.h>
@@ -40,14 +41,11 @@ public:
 };
 IMPLEMENT_DYNCREATE(CWideCheckBox, CMorvexCheckBox)
 
+// An item without a caption.
 CMOMVX_DashboardItem* AddItem(CMorvexObj& parent, LPCTSTR lpszName, LPCTSTR lpszType)
 {
-    auto* pItem = new CMOMVX_DashboardItem;
+    CMOMVX_DashboardItem* pItem = CGalleryDashboard::AddItem(parent, lpszType, "");
     pItem->SetName(lpszName);
-    pItem->SetControlType(lpszType);
-    pItem->CreateSettings();
-    pItem->Load(-1);
-    parent.InsertChild(pItem, -1, FALSE);
     return pItem;
 }
 

@@ -6,9 +6,7 @@
 
 #include <cstdio>
 
-namespace {
-
-CMOMVX_DashboardItem* AddItem(CMorvexObj& parent, LPCTSTR lpszType, LPCTSTR lpszCaption)
+CMOMVX_DashboardItem* CGalleryDashboard::AddItem(CMorvexObj& parent, LPCTSTR lpszType, LPCTSTR lpszCaption)
 {
     auto* pItem = new CMOMVX_DashboardItem;
     pItem->SetName(lpszCaption);
@@ -20,16 +18,14 @@ CMOMVX_DashboardItem* AddItem(CMorvexObj& parent, LPCTSTR lpszType, LPCTSTR lpsz
     return pItem;
 }
 
-// Placed by anchors at its design rectangle, from the top-left corner.
-CMOMVX_DashboardItem* AddPlaced(CMorvexObj& parent, LPCTSTR lpszType, LPCTSTR lpszCaption, const CRect& rect)
+CMOMVX_DashboardItem* CGalleryDashboard::AddPlaced(CMorvexObj& parent, LPCTSTR lpszType, LPCTSTR lpszCaption,
+                                                   const CRect& rect)
 {
     CMOMVX_DashboardItem* pItem = AddItem(parent, lpszType, lpszCaption);
     pItem->SetDesignRect(rect);
-    pItem->SetAnchors(0x0101);
+    pItem->SetAnchors(0x0101);   // left and top
     return pItem;
 }
-
-} // namespace
 
 std::unique_ptr<CMOMVX_Dashboard> CGalleryDashboard::Make()
 {
