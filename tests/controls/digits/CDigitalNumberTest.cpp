@@ -262,6 +262,8 @@ TEST_F(DigitalNumberTest, EveryCharacterKindShowsItsSegments)
     const Row rows[] = {
         {1234567890, OF_VALUE, 0, "1234567890", 500, 90},
         {-12.5, OF_VALUE, 1, "-12.5", 200, 100},
+        // Limited by the height: one cell centred in the width.
+        {8, OF_VALUE, 0, "8", 200, 50},
         // "%g": "e" and the plus sign, which is always lit.
         {1e20, OF_VALUE, -1, "1e+20", 260, 90},
         {754560, OF_TIME_LONG_NO_HOURS, 0, "12:34.56", 340, 120},
