@@ -233,16 +233,22 @@ BOOL CMOMVX_DashboardsSet::StoreDashboards(CByteArray& bytes) const
         if (!dashboards.empty())
             held.emplace_back(pTheme, std::move(dashboards));
     }
-    if (held.empty()) {
+    if (held.empty() && m_keptDashboards.empty()) {
         bytes.RemoveAll();
         return TRUE;
     }
     try {
-        StoreArchiveBytes(bytes, [&held](CArchive& ar) {
-            ar << kDashboardsMarker << kDashboardsVersion << static_cast<int>(held.size());
+        StoreArchiveBytes(bytes, [this, &held](CArchive& ar) {
+            ar << kDashboardsMarker << kDashboardsVersion
+               << static_cast<int>(held.size() + m_keptDashboards.size());
             for (const auto& [pTheme, dashboards] : held) {
                 ar << pTheme->m_strDashboardTheme << pTheme->m_nID << static_cast<int>(dashboards.size());
                 for (CMOMVX_Dashboard* pDashboard : dashboards)
+                    WriteDashboardEntry(ar, *pDashboard);
+            }
+            for (const KeptThemeDashboards& kept : m_keptDashboards) {
+                ar << kept.strKey << kept.nID << static_cast<int>(kept.dashboards.size());
+                for (const std::shared_ptr<CMOMVX_Dashboard>& pDashboard : kept.dashboards)
                     WriteDashboardEntry(ar, *pDashboard);
             }
         });
@@ -272,10 +278,18 @@ BOOL CMOMVX_DashboardsSet::LoadDashboards(const CByteArray& bytes)
                 pTheme->RemoveChildAt(i, TRUE);
         }
     }
+    m_keptDashboards.clear();
     for (ColumnTheme& record : records) {
         CMOMVX_DashboardTheme* pTheme = ThemeOfRecord(themes, record);
-        if (pTheme == nullptr)
+        if (pTheme == nullptr) {
+            KeptThemeDashboards kept;
+            kept.strKey = record.strKey;
+            kept.nID = record.nID;
+            for (std::unique_ptr<CMOMVX_Dashboard>& pDashboard : record.dashboards)
+                kept.dashboards.emplace_back(std::move(pDashboard));
+            m_keptDashboards.push_back(std::move(kept));
             continue;
+        }
         for (std::unique_ptr<CMOMVX_Dashboard>& pDashboard : record.dashboards) {
             pTheme->InsertChild(pDashboard.get(), -1, TRUE);
             CMOMVX_Dashboard* pAttached = pDashboard.release();
@@ -312,6 +326,7 @@ int CMOMVX_DashboardsSet::CopyValues(const CMorvexObj* pSource, INT_PTR)
         m_bLocked = pSet->m_bLocked;
         m_bTemplate = pSet->m_bTemplate;
         m_bDashboardsUnreadable = pSet->m_bDashboardsUnreadable;
+        m_keptDashboards = pSet->m_keptDashboards;
         m_controlHelper.Assign(pSet->m_controlHelper);
     }
     return nResult;

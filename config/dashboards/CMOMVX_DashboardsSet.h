@@ -9,6 +9,9 @@
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "model/CMorvexObj.h"
 
+#include <memory>
+#include <vector>
+
 class CMPA_DashboardsSetsSet;
 class CMPA_DashboardsThemesSet;
 class CMOMVX_Dashboard;
@@ -42,9 +45,10 @@ public:
     BOOL StoreDashboards(CByteArray& bytes) const;
     // Replaces the dashboards below the set's themes by those of the column
     // (each below the theme of its key and ID, else the first of its key;
-    // those of a key no theme has are dropped). An empty column holds
-    // none. A column that does not read whole changes nothing, answers
-    // FALSE and marks the set as unreadable until a column reads.
+    // those of a key no theme has are kept aside and stored again). An
+    // empty column holds none. A column that does not read whole changes
+    // nothing, answers FALSE and marks the set as unreadable until a
+    // column reads.
     BOOL LoadDashboards(const CByteArray& bytes);
     // The last LoadDashboards failed: a plain Save keeps the stored column.
     BOOL IsDashboardsColumnUnreadable() const { return m_bDashboardsUnreadable; }
@@ -74,6 +78,15 @@ public:
 private:
     CMorvexControlHelper m_controlHelper;
     BOOL m_bDashboardsUnreadable = FALSE;
+    // Dashboards of the column whose theme did not load (its row gone or
+    // renamed): kept as they were read and stored again, so that a save
+    // loses none of them; they come back once their theme does.
+    struct KeptThemeDashboards {
+        CString strKey;
+        int nID = 0;
+        std::vector<std::shared_ptr<CMOMVX_Dashboard>> dashboards;
+    };
+    std::vector<KeptThemeDashboards> m_keptDashboards;
 };
 
 class CMOMVX_DashboardWndType : public CMorvexObj {

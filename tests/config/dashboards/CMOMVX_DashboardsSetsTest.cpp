@@ -577,7 +577,7 @@ TEST_F(DashboardsSetsTest, ASetWhoseRowIsGoneWritesItsDashboardsIntoTheNewRow)
     EXPECT_EQ(HeldDashboards(m_sets.GetDefaultSet(256, 0)), (std::vector<std::string>{"10 THEME_A: 20"}));
 }
 
-TEST_F(DashboardsSetsTest, ThemeRecordsGoToTheThemeOfTheirKeyAndIdElseOfTheirKey)
+TEST_F(DashboardsSetsTest, ThemeRecordsGoToTheThemeOfTheirKeyAndIdElseOfTheirKeyElseAreKept)
 {
     AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
     AddThemeRow(12, "WNDTYPE_RFL_MONITOR", "THEME_A", 2);
@@ -598,9 +598,20 @@ TEST_F(DashboardsSetsTest, ThemeRecordsGoToTheThemeOfTheirKeyAndIdElseOfTheirKey
     const auto* pFirst = dynamic_cast<const CMOMVX_Dashboard*>(ThemeOf(pSet, 12)->ChildAt(0));
     CMorvexObj holder(0, "holder");
     EXPECT_EQ(DashboardText(*pFirst), DashboardText(*AddDashboard(holder, 1, "Hand")));
+    // The records of themes that did not load are kept, not lost.
     CByteArray bytes;
     ASSERT_TRUE(pSet->StoreDashboards(bytes));
-    EXPECT_EQ(ToBytes(bytes), Column({{"THEME_A", 10, {2, 3}}, {"THEME_A", 12, {1, 6}}}));
+    EXPECT_EQ(ToBytes(bytes), Column({{"THEME_A", 10, {2, 3}},
+                                      {"THEME_A", 12, {1, 6}},
+                                      {"THEME_GONE", 10, {4}},
+                                      {"theme_b", 11, {5}}}));
+    m_sets.SaveAll(FALSE);
+    EXPECT_EQ(StoredDashboards(2), ToBytes(bytes));
+    // Once its theme is back, its dashboard shows again.
+    AddThemeRow(13, "WNDTYPE_RFL_MONITOR", "THEME_GONE", 4);
+    m_sets.LoadForMode(4);
+    EXPECT_EQ(HeldDashboards(m_sets.GetDefaultSet(256, 0)),
+              (std::vector<std::string>{"10 THEME_A: 2 3", "12 THEME_A: 1 6", "11 THEME_B:", "13 THEME_GONE: 4"}));
 }
 
 TEST_F(DashboardsSetsTest, DamagedColumnLoadsNoDashboardsAndOnlyAForcedSaveReplacesIt)
