@@ -4,6 +4,7 @@
 // program's PreTranslateMessage walk, and watched by a host that logs the
 // control messages that reach it.
 
+#include "config/controls/CMOMVX_ControlStyle.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
