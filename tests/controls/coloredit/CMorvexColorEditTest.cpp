@@ -5,7 +5,6 @@
 
 #include "tests/controls/coloredit/ColorEditHostTest.h"
 
-#include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMCS_ColorEditPicker.h"
@@ -64,7 +63,7 @@ TEST_F(ColorEditHostTest, IsMadeThroughTheRegistriesWithAHiddenPopupOfItsStyle)
     EXPECT_FALSE(::IsWindowVisible(pPopup->GetSafeHwnd()));
 }
 
-// Where the pop-up (200 x 140 in the style) opens for a colour edit in a
+// Where the pop-up (200 x 125 in the style) opens for a colour edit in a
 // parent of the size, and that it is drawn there, swatch by swatch.
 TEST_F(ColorEditHostTest, ThePopupOpensWhereThereIsRoomAndIsDrawnThere)
 {
@@ -76,17 +75,17 @@ TEST_F(ColorEditHostTest, ThePopupOpensWhereThereIsRoomAndIsDrawnThere)
         RECT popup;
     };
     const Case cases[] = {
-        {"below, left-aligned", {660, 460}, {20, 20, 140, 44}, false, {20, 44, 220, 184}},
-        {"near the bottom: above", {660, 460}, {20, 420, 140, 444}, false, {20, 280, 220, 420}},
-        {"near the right edge: right-aligned", {660, 460}, {530, 20, 650, 44}, false, {450, 44, 650, 184}},
+        {"below, left-aligned", {660, 460}, {20, 20, 140, 44}, false, {20, 44, 220, 169}},
+        {"near the bottom: above", {660, 460}, {20, 420, 140, 444}, false, {20, 295, 220, 420}},
+        {"near the right edge: right-aligned", {660, 460}, {530, 20, 650, 44}, false, {450, 44, 650, 169}},
         {"little room either way, more below: cut below", {400, 200}, {20, 60, 140, 84}, false, {20, 84, 220, 200}},
         {"little room either way, more above: cut above", {400, 200}, {20, 120, 140, 144}, false, {20, 0, 220, 120}},
         {"equal room: below", {400, 200}, {20, 88, 140, 112}, false, {20, 112, 220, 200}},
         {"neither side wide enough: at the parent's right edge", {260, 300}, {70, 10, 190, 34}, false,
-         {60, 34, 260, 174}},
-        {"parent narrower than the pop-up: cut to it", {150, 300}, {10, 10, 130, 34}, false, {0, 34, 150, 174}},
+         {60, 34, 260, 159}},
+        {"parent narrower than the pop-up: cut to it", {150, 300}, {10, 10, 130, 34}, false, {0, 34, 150, 159}},
         {"twice the design size: the pop-up keeps its size", {660, 460}, {20, 20, 260, 68}, true,
-         {20, 68, 220, 208}},
+         {20, 68, 220, 193}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -262,8 +261,8 @@ TEST_F(ColorEditHostTest, HoverAndOpenLooksFollowThePointer)
     host_->MoveControl(0, RECT{20, 420, 140, 444});
     Pump();
     EXPECT_FALSE(pEdit->IsOpen());
-    EXPECT_EQ(pEdit->GetPopupRect().top, 280);
-    EXPECT_EQ(pEdit->GetPopupClientRect().top, -140);
+    EXPECT_EQ(pEdit->GetPopupRect().top, 295);
+    EXPECT_EQ(pEdit->GetPopupClientRect().top, -125);
 }
 
 // The pop-up's grid: whole-pixel cells centred by the pixels left over,
