@@ -9,9 +9,12 @@ namespace {
 const ControlKindRow kControlKinds[] = {
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
+    {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
+    {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
+    {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
 };
 
 // The class of that name when it is built and of the expected base.

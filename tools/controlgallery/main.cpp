@@ -21,6 +21,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -182,9 +183,11 @@ bool WritePointerLook(const std::filesystem::path& folder, const GalleryKind& ki
 {
     const SIZE design = DesignSizeOf(kind);
     const RECT rect{kMargin, kMargin, kMargin + design.cx, kMargin + design.cy};
+    const LONG hostWidth = std::max(design.cx + 2 * kMargin, kind.lookHostSize.cx);
+    const LONG hostHeight = std::max(design.cy + 2 * kMargin, kind.lookHostSize.cy);
 
     CControlHostWnd host;
-    if (!host.CreateHost(nullptr, RECT{0, 0, design.cx + 2 * kMargin, design.cy + 2 * kMargin})) {
+    if (!host.CreateHost(nullptr, RECT{0, 0, hostWidth, hostHeight})) {
         std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
     }
@@ -277,6 +280,8 @@ int main(int argc, char** argv)
     }
 
     SetDisplay(std::make_unique<CHeadlessDisplay>());
+    // As the program's loops do: a pop-up's opener relays the mouse there.
+    user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
     ULONG_PTR token = 0;
     Gdiplus::GdiplusStartupInput input;
     if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) {

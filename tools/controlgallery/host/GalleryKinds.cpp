@@ -7,6 +7,10 @@
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/coloredit/CMCS_ColorEdit.h"
+#include "controls/coloredit/CMorvexColorEdit.h"
+#include "controls/colorpicker/CMCS_ColorPicker.h"
+#include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
@@ -40,12 +44,25 @@ const GalleryPointerLook kHorizontalBarLooks[] = {
     {"thumbdrag", 0.11f, 0.5f, true, 0.5f, 0.5f},
 };
 
+// The colour edit of the style's design size (120 x 24) with the pointer
+// over it, then pressed there (the pop-up opens below it), then moved on
+// with the button held onto the swatch of row 1, column 2 of the pop-up.
+const GalleryPointerLook kColorEditLooks[] = {
+    {"hot", 0.5f, 0.5f},
+    {"open", 0.5f, 0.5f, true},
+    {"openhover", 0.5f, 0.5f, true, 0.54f, 2.8f},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
+    {"ColorEdit", CMorvexColorEdit::kTypeId, CMorvexColorEdit::kTypeId, RUNTIME_CLASS(CMorvexColorEdit),
+     RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
+    {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),
+     RUNTIME_CLASS(CMCS_ColorPicker), "Colours", kGalleryInputLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.

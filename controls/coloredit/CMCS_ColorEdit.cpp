@@ -1,0 +1,3 @@
+#include "controls/coloredit/CMCS_ColorEdit.h"
+
+IMPLEMENT_DYNCREATE(CMCS_ColorEdit, CMCSettings)

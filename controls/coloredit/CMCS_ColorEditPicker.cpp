@@ -1,0 +1,3 @@
+#include "controls/coloredit/CMCS_ColorEditPicker.h"
+
+IMPLEMENT_DYNCREATE(CMCS_ColorEditPicker, CMCSettings)
