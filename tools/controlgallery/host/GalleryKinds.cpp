@@ -7,6 +7,8 @@
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/digital/CMCS_Digital.h"
+#include "controls/digital/CMorvexDigital.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
@@ -46,6 +48,8 @@ const GalleryKind kGalleryKinds[] = {
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
+    {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
+     RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.
