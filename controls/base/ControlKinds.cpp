@@ -11,6 +11,7 @@ const ControlKindRow kControlKinds[] = {
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
+    {13114, "CMorvexDigital", "CMCS_Digital"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},

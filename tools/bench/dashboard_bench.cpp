@@ -4,12 +4,16 @@
 // process spent meanwhile (process CPU time / wall time). With --dashboard
 // the host is a dashboard window showing the gallery's dashboard of twenty
 // controls of the built kinds, made through the dashboard's own factory,
-// repainted unchanged.
+// repainted unchanged. The read-out (--kind Digital) shows segments with
+// its zone bar and rows and takes each new value through its own value
+// operations, as its content provider does.
 // Run by hand.
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard] [--count N] [--rate HZ] [--seconds S]
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "controls/base/CMorvexControl.h"
+#include "controls/digital/CMorvexDigital.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
@@ -17,6 +21,7 @@
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
+#include "tools/controlgallery/host/GalleryReadouts.h"
 
 #include <time.h>
 
@@ -133,6 +138,22 @@ int RunKind(const Options& o, const GalleryKind& kind)
         }
         controls.push_back(pControl);
     }
+    // Read-outs: segments, zone bar and rows, values rising through the
+    // zones and falling again.
+    const std::unique_ptr<CMOMVX_Zones> pZones = MakeGalleryZones();
+    const bool bReadouts = (kind.nFlags & kGalleryReadoutLooks) != 0;
+    const auto readoutValue = [](int frame, size_t i) {
+        return 200.0 + 180.0 * std::sin(0.05 * static_cast<double>(frame) + 0.3 * static_cast<double>(i));
+    };
+    if (bReadouts) {
+        for (size_t i = 0; i < controls.size(); ++i) {
+            auto* pDigital = dynamic_cast<CMorvexDigital*>(controls[i]);
+            if (pDigital == nullptr)
+                return 1;
+            ShapeReadout(*pDigital, ReadoutVariant{"", true, true, true});
+            FeedReadout(*pDigital, pZones.get(), readoutValue(0, i), 380.0, 200.0);
+        }
+    }
     const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();   // the first paint builds the caches
     const std::string what = std::string("kind ") + kind.pszName + ", " + std::to_string(o.count) + " controls";
     Measure(
@@ -140,12 +161,19 @@ int RunKind(const Options& o, const GalleryKind& kind)
         [&](int frame) {
             char value[32];
             for (size_t i = 0; i < controls.size(); ++i) {
+                if (bReadouts) {
+                    const double dValue = readoutValue(frame, i);
+                    FeedReadout(*static_cast<CMorvexDigital*>(controls[i]), pZones.get(), dValue, 380.0,
+                                200.0 + 0.1 * dValue);
+                    continue;
+                }
                 std::snprintf(value, sizeof value, "%.1f", 0.1 * static_cast<double>(frame * 7 + i));
                 controls[i]->SetText(value);
             }
             host.RenderInto(*pSurface);
         },
         *pSurface);
+    host.RemoveAll();
     return 0;
 }
 

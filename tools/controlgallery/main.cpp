@@ -18,6 +18,7 @@
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
+#include "tools/controlgallery/host/GalleryReadouts.h"
 
 #include <unistd.h>
 
@@ -227,6 +228,8 @@ bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
         if (!WritePointerLook(folder, kind, look))
             return false;
     }
+    if ((kind.nFlags & kGalleryReadoutLooks) != 0 && !WriteReadoutLooks(folder, kind))
+        return false;
     if ((kind.nFlags & kGalleryInputLooks) == 0)
         return true;
     for (const int scale : {1, 2}) {

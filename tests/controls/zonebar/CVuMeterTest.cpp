@@ -9,6 +9,7 @@
 #include "model/gui/DrawingHelpers.h"
 #include "tests/support/HeadlessControlsTest.h"
 #include "tests/support/RecordingParent.h"
+#include "tests/support/ZoneLists.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 
 #include <gtest/gtest.h>
@@ -34,27 +35,11 @@ constexpr ARGB kDarkBlue = 0xFF00007F;
 constexpr ARGB kLightGreen = 0xFF7FFF7F;
 constexpr ARGB kTransparent = 0;
 
-struct ZoneDef {
-    double from;
-    double till;
-    DWORD color;
-};
+using testsupport::MakeZones;
+using testsupport::ZoneDef;
 
-// Stored zone colours carry junk in the top byte; the bar must ignore it.
-std::unique_ptr<CMOMVX_Zones> MakeZones(double dMin, double dMax, const std::vector<ZoneDef>& zones)
-{
-    auto list = std::make_unique<CMOMVX_Zones>();
-    list->SetRangeX(dMin, dMax);
-    for (const ZoneDef& def : zones) {
-        auto* pZone = new CMOMVX_Zone;
-        pZone->SetBounds(def.from, def.till);
-        pZone->SetColor(def.color);
-        list->InsertChild(pZone, -1, FALSE);
-    }
-    return list;
-}
-
-// Zones 0-0.3, 0.3-0.7, 0.7-1 over 100..400.
+// Zones 0-0.3, 0.3-0.7, 0.7-1 over 100..400. Stored zone colours carry
+// junk in the top byte; the bar must ignore it.
 std::unique_ptr<CMOMVX_Zones> ThreeZones()
 {
     return MakeZones(100, 400, {{0.0, 0.3, 0x12FF0000}, {0.3, 0.7, 0x0000FF00}, {0.7, 1.0, 0x000000FF}});

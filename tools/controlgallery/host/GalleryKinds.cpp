@@ -11,6 +11,8 @@
 #include "controls/coloredit/CMorvexColorEdit.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
+#include "controls/digital/CMCS_Digital.h"
+#include "controls/digital/CMorvexDigital.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
@@ -63,6 +65,8 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
     {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),
      RUNTIME_CLASS(CMCS_ColorPicker), "Colours", kGalleryInputLooks},
+    {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
+     RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.

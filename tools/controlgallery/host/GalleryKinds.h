@@ -25,6 +25,9 @@ enum : UINT {
     // The looks input gives an input kind (normal, hot, pressed, disabled,
     // focused), at the design size and at twice it.
     kGalleryInputLooks = 0x1,
+    // The read-out's pictures (GalleryReadouts.h): text and segments, with
+    // and without zone bar and rows, at two sizes, and fed through zones.
+    kGalleryReadoutLooks = 0x2,
 };
 
 // A picture of a row where the pointer is on one part of the control: the

@@ -1,0 +1,3 @@
+#include "controls/digital/CMCS_Digital.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Digital, CMCSettings)
