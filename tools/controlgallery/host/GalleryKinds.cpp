@@ -7,6 +7,8 @@
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/edit/CMCS_Edit.h"
+#include "controls/edit/CMorvexEdit.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
@@ -40,12 +42,20 @@ const GalleryPointerLook kHorizontalBarLooks[] = {
     {"thumbdrag", 0.11f, 0.5f, true, 0.5f, 0.5f},
 };
 
+// The sample text with a part of it dragged over: the selection, and the
+// caret at the pointer.
+const GalleryPointerLook kEditLooks[] = {
+    {"selecting", 0.25f, 0.5f, true, 0.55f, 0.5f, true},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
+    {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
+     kEditLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.
