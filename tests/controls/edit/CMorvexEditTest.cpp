@@ -364,6 +364,16 @@ TEST_F(EditHostTest, DoubleClicksSelectWordsSeparatorsAndSpaces)
         EXPECT_EQ(Sel(*pEdit), t.sel) << t.after;
         Advance(GetDoubleClickTime() + 1);
     }
+
+    // A reset keeps the interval the system gave.
+    pEdit->ResetContent();
+    EXPECT_EQ(pEdit->GetDoubleClickInterval(), GetDoubleClickTime());
+    CHeadlessDisplay::DoubleClickAt(ScreenOf(CharPoint(*pEdit, 6)));
+    Pump();
+    Advance(GetDoubleClickTime() / 2);
+    CHeadlessDisplay::ClickAt(ScreenOf(CharPoint(*pEdit, 1)));
+    Pump();
+    EXPECT_EQ(Sel(*pEdit), (EditSel{0, 13, 13}));
 }
 
 TEST_F(EditHostTest, ADragSelectsFromWhereItStarted)
