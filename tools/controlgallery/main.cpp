@@ -192,7 +192,7 @@ bool WritePointerLook(const std::filesystem::path& folder, const GalleryKind& ki
         std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
     }
-    if (host.CreateControl(kind.nTypeId, rect, FALSE) == nullptr) {
+    if (host.CreateControl(kind.nTypeId, rect, look.bSample ? TRUE : FALSE) == nullptr) {
         std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
         return false;
     }

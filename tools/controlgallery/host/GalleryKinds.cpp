@@ -13,6 +13,8 @@
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
+#include "controls/edit/CMCS_Edit.h"
+#include "controls/edit/CMorvexEdit.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
@@ -55,6 +57,12 @@ const GalleryPointerLook kColorEditLooks[] = {
     {"openhover", 0.5f, 0.5f, true, 0.54f, 2.8f},
 };
 
+// The sample text with a part of it dragged over: the selection, and the
+// caret at the pointer.
+const GalleryPointerLook kEditLooks[] = {
+    {"selecting", 0.25f, 0.5f, true, 0.55f, 0.5f, true},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -67,6 +75,8 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_ColorPicker), "Colours", kGalleryInputLooks},
     {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
+    {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
+     kEditLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.

@@ -33,7 +33,8 @@ enum : UINT {
 // A picture of a row where the pointer is on one part of the control: the
 // pointer at a point of the drawn control (fractions of its width and
 // height), the left button pressed there when bPress, and with a second
-// point the pressed pointer dragged on to it ("<Kind>_<name>.png").
+// point the pressed pointer dragged on to it ("<Kind>_<name>.png"). With
+// bSample the control shows its design-preview content.
 struct GalleryPointerLook {
     const char* pszName;
     float fX;
@@ -41,6 +42,7 @@ struct GalleryPointerLook {
     bool bPress = false;
     float fToX = -1.0f;   // negative: no drag
     float fToY = -1.0f;
+    bool bSample = false;
 };
 
 struct GalleryKind {

@@ -1,0 +1,3 @@
+#include "controls/edit/CMCS_Edit.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Edit, CMCSettings)
