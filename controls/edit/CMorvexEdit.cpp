@@ -348,6 +348,10 @@ bool CMorvexEdit::HandleChar(UINT nCode)
         code = 0x10000 + ((static_cast<char32_t>(m_highSurrogate) - 0xD800) << 10) + (unit - 0xDC00);
     }
     m_highSurrogate = 0;
+    // Ctrl+letter, Escape, Tab and the like arrive as control characters:
+    // they have no place in a one-line text.
+    if (code < 0x20 || code == 0x7F)
+        return false;
     return m_model.InsertChar(code);
 }
 

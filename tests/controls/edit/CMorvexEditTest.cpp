@@ -95,6 +95,13 @@ TEST_F(EditHostTest, KeysWithoutAnActionChangeNothing)
         EXPECT_EQ(Text(*pEdit), "abcdef") << vk;
         EXPECT_EQ(Sel(*pEdit), (EditSel{2, 4, 4})) << vk;
     }
+    // Keys that bring control characters put none into the text.
+    Key('B', {VK_CONTROL});
+    Key('Z', {VK_CONTROL});
+    Key(VK_ESCAPE);
+    Key(VK_TAB);
+    EXPECT_EQ(Text(*pEdit), "abcdef");
+    EXPECT_EQ(Sel(*pEdit), (EditSel{2, 4, 4}));
     EXPECT_TRUE(spy_->log.empty());
 }
 
