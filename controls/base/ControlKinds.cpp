@@ -9,6 +9,7 @@ namespace {
 const ControlKindRow kControlKinds[] = {
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
+    {13116, "CMorvexGauge", "CMCS_Gauge"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
