@@ -117,6 +117,9 @@ void CGalleryGauge::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings
     case kGalleryGaugeSmallTypeId:
         WalkTo(350.0);
         break;
+    case kGalleryGaugeLargeTypeId:
+        WalkTo(290.0);
+        break;
     case kGalleryGaugeTintedTypeId:
         WalkTo(125.0);
         break;

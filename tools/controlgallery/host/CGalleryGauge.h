@@ -16,6 +16,7 @@ inline constexpr int kGalleryGaugeSmallTypeId = 19004;
 inline constexpr int kGalleryGaugeTintedTypeId = 19005;
 inline constexpr int kGalleryGaugeGapTypeId = 19006;
 inline constexpr int kGalleryGaugeFullTypeId = 19007;
+inline constexpr int kGalleryGaugeLargeTypeId = 19008;
 
 // A zone: bounds as fractions of the range, colour as stored.
 struct GalleryZone {

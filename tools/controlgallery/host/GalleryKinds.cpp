@@ -54,12 +54,14 @@ const GalleryKind kGalleryKinds[] = {
     // Pressed in the middle pages forward; disabled cannot scroll.
     {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kVerticalBarLooks},
-    // Gauges: plain, with zones at two sizes, tinted on digits, the needle
-    // in a gap, a full circle.
+    // Gauges: plain, with zones at three sizes, tinted on digits, the
+    // needle in a gap, a full circle.
     {"Gauge", 13116, 13116, RUNTIME_CLASS(CMorvexGauge), RUNTIME_CLASS(CMCS_Gauge), "Gauge"},
     {"GaugeZones", kGalleryGaugeZonesTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeSmall", kGalleryGaugeSmallTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), "", 0,
      {}, SIZE{120, 120}},
+    {"GaugeLarge", kGalleryGaugeLargeTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), "", 0,
+     {}, SIZE{400, 400}},
     {"GaugeTinted", kGalleryGaugeTintedTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeGap", kGalleryGaugeGapTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeFull", kGalleryGaugeFullTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
