@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,46 @@ TEST_F(GaugeTest, MadeStateAndRegistration)
     EXPECT_EQ(pGauge->GetLayoutParams().m_nDrawWidth, 200);
     EXPECT_FLOAT_EQ(pGauge->GetLayoutParams().m_fScale, 1.0f);
     EXPECT_EQ(pGauge->GetScale().GetLabelCount(), 11);
+}
+
+// What each change drops of the two cached pictures: a caption or a zone
+// list both (the caption box moves, the arcs are drawn with the needle), a
+// needle step only the content.
+TEST_F(GaugeTest, ChangesDropTheLayersTheyTouch)
+{
+    zones_ = CGalleryGauge::MakeZones(0.0, 100.0, kFifths);
+    struct {
+        const char* name;
+        std::function<void(CMorvexGauge*)> change;
+        bool background;
+        bool content;
+    } const cases[] = {
+        {"caption", [](CMorvexGauge* p) { p->SetText("A much longer caption"); }, true, true},
+        {"unit", [](CMorvexGauge* p) { p->SetUnitText("km/h"); }, true, true},
+        {"zones", [this](CMorvexGauge* p) { p->SetDataSource(zones_.get()); }, true, true},
+        {"needle step",
+         [](CMorvexGauge* p) {
+             p->SetValue(50.0);
+             Advance(kTick);
+         },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        CMorvexGauge* pGauge = AddGauge();
+        ASSERT_NE(pGauge, nullptr);
+        Paint();
+        ASSERT_NE(pGauge->GetBackgroundCache(), nullptr) << c.name;
+        ASSERT_NE(pGauge->GetContentCache(), nullptr) << c.name;
+        const float fCaptionWidth = pGauge->GetLayoutParams().m_rcCaption.Width;
+        c.change(pGauge);
+        EXPECT_EQ(pGauge->GetBackgroundCache() == nullptr, c.background) << c.name;
+        EXPECT_EQ(pGauge->GetContentCache() == nullptr, c.content) << c.name;
+        if (std::string(c.name) == "caption") {
+            EXPECT_GT(pGauge->GetLayoutParams().m_rcCaption.Width, fCaptionWidth);
+        }
+        pGauge->SetDataSource(nullptr);
+        host_->RemoveAll();
+    }
 }
 
 TEST_F(GaugeTest, SquareFitCentresTheSmallerSide)
