@@ -13,6 +13,7 @@ const ControlKindRow kControlKinds[] = {
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
+    {13116, "CMorvexGauge", "CMCS_Gauge"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},

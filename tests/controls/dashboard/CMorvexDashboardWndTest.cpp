@@ -150,7 +150,7 @@ TEST_F(DashboardWndTest, ItemsGetTheControlsOfTheirKindsAndAreLaidOut)
     CMOMVX_DashboardItem* pMiddle = AddItem(*root_, "middle", "CTRL_BUTTON");
     pMiddle->SetAlignment(Client);
     // A kind whose control is not built yet.
-    CMOMVX_DashboardItem* pGauge = AddItem(*root_, "gauge", "CTRL_GAUGE");
+    CMOMVX_DashboardItem* pUnbuilt = AddItem(*root_, "racetrack", "CTRL_RACETRACK");
 
     EXPECT_EQ(host_->SetDashboard(dashboard_.get()), 4);
     auto* pPanel = dynamic_cast<CMorvexPanel*>(root_->GetControl());
@@ -161,7 +161,7 @@ TEST_F(DashboardWndTest, ItemsGetTheControlsOfTheirKindsAndAreLaidOut)
     EXPECT_NE(dynamic_cast<CMorvexButton*>(pLeft->GetControl()), nullptr);
     EXPECT_NE(dynamic_cast<CMorvexCheckBox*>(pRight->GetControl()), nullptr);
     EXPECT_NE(dynamic_cast<CMorvexButton*>(pMiddle->GetControl()), nullptr);
-    EXPECT_EQ(pGauge->GetControl(), nullptr);
+    EXPECT_EQ(pUnbuilt->GetControl(), nullptr);
     // Only the docked items have splitters.
     EXPECT_NE(SplitterOf(*pLeft), nullptr);
     EXPECT_NE(SplitterOf(*pRight), nullptr);
@@ -191,7 +191,7 @@ TEST_F(DashboardWndTest, ItemsGetTheControlsOfTheirKindsAndAreLaidOut)
     // Numbered in tree order.
     EXPECT_EQ(root_->GetSequenceNumber(), 0);
     EXPECT_EQ(pLeft->GetSequenceNumber(), 1);
-    EXPECT_EQ(pGauge->GetSequenceNumber(), 4);
+    EXPECT_EQ(pUnbuilt->GetSequenceNumber(), 4);
 
     const auto pixels = Shot("docked.png");
     // Inside the left button and beyond the panel's frame the ground differs.

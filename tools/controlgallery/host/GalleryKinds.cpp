@@ -15,12 +15,15 @@
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/edit/CMCS_Edit.h"
 #include "controls/edit/CMorvexEdit.h"
+#include "controls/gauge/CMCS_Gauge.h"
+#include "controls/gauge/CMorvexGauge.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
+#include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
@@ -82,6 +85,17 @@ const GalleryKind kGalleryKinds[] = {
     // Pressed in the middle pages forward; disabled cannot scroll.
     {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kVerticalBarLooks},
+    // Gauges: plain, with zones at three sizes, tinted on digits, the
+    // needle in a gap, a full circle.
+    {"Gauge", 13116, 13116, RUNTIME_CLASS(CMorvexGauge), RUNTIME_CLASS(CMCS_Gauge), "Gauge"},
+    {"GaugeZones", kGalleryGaugeZonesTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
+    {"GaugeSmall", kGalleryGaugeSmallTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), "", 0,
+     {}, SIZE{120, 120}},
+    {"GaugeLarge", kGalleryGaugeLargeTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), "", 0,
+     {}, SIZE{400, 400}},
+    {"GaugeTinted", kGalleryGaugeTintedTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
+    {"GaugeGap", kGalleryGaugeGapTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
+    {"GaugeFull", kGalleryGaugeFullTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };

@@ -1,0 +1,714 @@
+#include "controls/gauge/CMorvexGauge.h"
+
+#include "config/CMOMVX_ZonesFamilies.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "controls/drawing/ControlDrawing.h"
+#include "controls/themes/ContentThemeTables.h"
+#include "model/OutputFormats.h"
+#include "model/gui/DrawingHelpers.h"
+#include "platform/user/Input.h"
+#include "platform/user/Timers.h"
+#include "session/CMOModule.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Gdiplus;
+
+IMPLEMENT_DYNCREATE(CMorvexGauge, CMorvexPresentationControl)
+
+BEGIN_MESSAGE_MAP(CMorvexGauge, CMorvexPresentationControl)
+    ON_WM_TIMER()
+    ON_WM_KEYDOWN()
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr UINT kDigitsId = 1;
+
+// A picture of the square, painted by the function with the shared
+// high-quality settings; null when it cannot be made.
+template <class Paint>
+Bitmap* PaintLayer(int nSide, Paint paint)
+{
+    auto pBitmap = std::make_unique<Bitmap>(nSide, nSide, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return nullptr;
+    {
+        Graphics g(pBitmap.get());
+        SetHighQualityRendering(&g);
+        paint(g);
+    }
+    return pBitmap.release();
+}
+
+void DrawLayer(Graphics* pGraphics, Bitmap* pLayer)
+{
+    if (pLayer != nullptr)
+        pGraphics->DrawImage(pLayer, 0, 0, static_cast<INT>(pLayer->GetWidth()), static_cast<INT>(pLayer->GetHeight()));
+}
+
+double Clamp01(double f)
+{
+    if (!(f > 0.0))   // NaN too: the needle rests at the start
+        return 0.0;
+    return f < 1.0 ? f : 1.0;
+}
+
+}  // namespace
+
+CMorvexGauge::CMorvexGauge()
+    : CMorvexPresentationControl("Module")
+    , m_nFormatCode(OF_VALUE)
+    , m_needle(m_dFraction)
+    , m_markerA(m_markers[kMarkerA].dFraction)
+    , m_markerB(m_markers[kMarkerB].dFraction)
+{
+    m_pParams = &m_layout;
+    m_bNotify = TRUE;
+    m_markers[kMarkerA].nMode = GAUGE_MARKER_MINIMUM;
+    m_markers[kMarkerB].nMode = GAUGE_MARKER_MAXIMUM;
+    m_layout.SetTexts(&m_strCaption, &m_strUnit, &m_strValueText);
+}
+
+CMorvexGauge::~CMorvexGauge()
+{
+    if (m_nTimer != 0 && GetSafeHwnd() != nullptr)
+        ::KillTimer(m_hWnd, m_nTimer);
+}
+
+const CRuntimeClass* CMorvexGauge::GetThemeClass(int nThemeId)
+{
+    return FindThemeClass(ThemeTableKind::Gauge, nThemeId);
+}
+
+// --- Style and layout --------------------------------------------------------------
+
+void CMorvexGauge::AttachGaugeStyle()
+{
+    const int nWidth = m_pStyle != nullptr ? m_pStyle->GetDesignWidth() : 0;
+    const int nHeight = m_pStyle != nullptr ? m_pStyle->GetDesignHeight() : 0;
+    m_layout.Setup(m_pStyle, nWidth, nHeight, GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
+    m_layout.Refit();
+    m_scale.Build(m_dMin, m_dMax, m_layout.IsFullCircle());
+    m_scale.Layout(m_layout);
+    ApplyNeedleStyles();
+}
+
+void CMorvexGauge::ApplyNeedleStyles()
+{
+    const GaugeStyleValues& v = m_layout.m_scaled;
+    m_needle.SetStyle(v.fNeedleLength, v.fNeedleWidth, v.needleColor1, v.needleColor2, v.needleOutlineColor);
+    if (v.nMarkerAVisible != 0)
+        m_markerA.SetStyle(v.fMarkerALength, v.fMarkerAWidth, v.markerAColor1, v.markerAColor2, v.markerAOutlineColor);
+    if (v.nMarkerBVisible != 0)
+        m_markerB.SetStyle(v.fMarkerBLength, v.fMarkerBWidth, v.markerBColor1, v.markerBColor2, v.markerBOutlineColor);
+    UpdateNeedleGeometry();
+}
+
+void CMorvexGauge::UpdateNeedleGeometry()
+{
+    const CGaugeLayoutParams& l = m_layout;
+    const float start = l.m_design.fStartAngle;
+    const float sweep = l.m_design.fSweepAngle;
+    m_needle.UpdateGeometry(l.m_centre, l.m_fDialRadius, start, sweep);
+    if (l.m_design.nMarkerAVisible != 0)
+        m_markerA.UpdateGeometry(l.m_centre, l.m_fDialRadius, start, sweep);
+    if (l.m_design.nMarkerBVisible != 0)
+        m_markerB.UpdateGeometry(l.m_centre, l.m_fDialRadius, start, sweep);
+}
+
+void CMorvexGauge::SetUpDigits()
+{
+    if (m_digits.GetSafeHwnd() == nullptr && GetSafeHwnd() != nullptr)
+        m_digits.Create(nullptr, "", WS_CHILD, RECT{0, 0, 0, 0}, this, kDigitsId);
+    const SIZE size{static_cast<LONG>(m_layout.m_rcDisplay.Width), static_cast<LONG>(m_layout.m_rcDisplay.Height)};
+    m_digits.Setup(m_dDisplayValue, m_strPresentation, &size);
+    // The gauge's own format: the presentation text alone may format nothing.
+    m_digits.SetFormat(m_nFormatCode, m_nDecimals);
+    m_digits.SetTransparent(false);
+    m_digits.SetBackgroundColor(m_layout.m_design.displayBackColor);
+    m_digits.SetSegmentColors(m_layout.m_design.digitUnlitColor, m_layout.m_design.digitLitColor);
+}
+
+void CMorvexGauge::MoveToRect(const RECT* pRect, BOOL bRepaint)
+{
+    if (pRect == nullptr)
+        return;
+    const int nOldWidth = m_layout.m_nDrawWidth;
+    const int nOldHeight = m_layout.m_nDrawHeight;
+    m_layout.FitToRect(pRect);
+    m_scale.Layout(m_layout);
+    ApplyNeedleStyles();
+    CMorvexPresentationControl::MoveToRect(pRect, bRepaint);
+    DropBackgroundCache();
+    if (m_layout.m_nDrawWidth != nOldWidth || m_layout.m_nDrawHeight != nOldHeight)
+        DropContentCache();
+}
+
+void CMorvexGauge::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
+                                       LPCTSTR lpszKey, LPCTSTR lpszCaption, BOOL bSample)
+{
+    CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
+    AttachGaugeStyle();
+    SetUpDigits();
+    EnableSampleContent(bSample);
+}
+
+void CMorvexGauge::ApplyStyle()
+{
+    AttachGaugeStyle();
+    m_digits.SetBackgroundColor(m_layout.m_design.displayBackColor);
+    m_digits.SetSegmentColors(m_layout.m_design.digitUnlitColor, m_layout.m_design.digitLitColor);
+    DropBackgroundCache();
+    DropContentCache();
+}
+
+void CMorvexGauge::ResetContent()
+{
+    if (m_nTimer != 0) {
+        if (GetSafeHwnd() != nullptr)
+            ::KillTimer(m_hWnd, m_nTimer);
+        m_nTimer = 0;
+    }
+    CMorvexPresentationControl::ResetContent();
+    // Until the next attachment the gauge paints nothing and times nothing.
+    m_layout.Setup(nullptr, 0, 0, nullptr);
+    m_layout.SetZones(nullptr);
+    m_strUnit.Empty();
+    m_strValueText.Empty();
+    m_strPresentation.Empty();
+    m_dValue = m_dFraction = m_dDisplayValue = 0.0;
+    m_dMin = m_dMax = 0.0;
+    // The markers keep the modes they were made with: with none they
+    // would never follow a value again after the next attachment.
+    m_markers[kMarkerA] = GaugeMarker{GAUGE_MARKER_MINIMUM};
+    m_markers[kMarkerB] = GaugeMarker{GAUGE_MARKER_MAXIMUM};
+    m_dTarget = m_dStep = 0.0;
+    m_nCurrentZone = -1;
+    m_bCleared = FALSE;
+    m_nLastModuleCount = 0;
+    SetBackgroundCache(nullptr);
+    SetContentCache(nullptr);
+}
+
+void CMorvexGauge::FillSampleContent()
+{
+    CMorvexPresentationControl::FillSampleContent();
+    SetText("Gauge");
+    SetMarkerAFraction(0.33f);
+    SetMarkerBFraction(0.66f);
+}
+
+// --- Texts and values ------------------------------------------------------------------
+
+void CMorvexGauge::SetText(const CString& text)
+{
+    m_strCaption = text;
+    m_layout.MeasureTexts();
+    // The caption's box and the background picture follow at once: a text
+    // changed after the first paint must not wait for a resize to show.
+    m_layout.ComputeZoneArcs();
+    DropBackgroundCache();
+    DropContentCache();
+}
+
+void CMorvexGauge::SetUnitText(const CString& text)
+{
+    m_strUnit = text;
+    m_layout.MeasureTexts();
+    m_layout.ComputeZoneArcs();
+    DropBackgroundCache();
+    DropContentCache();
+}
+
+void CMorvexGauge::SetValueFormat(int nFormatCode, int nDecimals)
+{
+    m_nFormatCode = nFormatCode;
+    m_nDecimals = nDecimals;
+    if (m_layout.m_design.nUseSegmentDigits != 0)
+        m_digits.SetFormat(nFormatCode, nDecimals);
+    else
+        FormatDisplayValue();
+    DropContentCache();
+}
+
+void CMorvexGauge::FormatDisplayValue()
+{
+    FormatOutputValue(m_strValueText, m_nFormatCode, m_dDisplayValue, m_nDecimals);
+    m_layout.FitValueText();
+}
+
+void CMorvexGauge::SetDisplayValue(double dValue)
+{
+    m_dDisplayValue = dValue;
+    if (m_layout.m_design.nUseSegmentDigits != 0)
+        m_digits.SetValue(dValue);
+    else
+        FormatDisplayValue();
+}
+
+double CMorvexGauge::FractionOf(double dValue) const
+{
+    const double span = m_dMax - m_dMin;
+    return span != 0.0 ? Clamp01((dValue - m_dMin) / span) : 0.0;
+}
+
+double CMorvexGauge::ValueAt(double dFraction) const
+{
+    return m_dMin + (m_dMax - m_dMin) * dFraction;
+}
+
+void CMorvexGauge::SetValue(double dValue)
+{
+    const double dFraction = FractionOf(dValue);
+    m_dValue = ValueAt(dFraction);
+    AnimateToFraction(dFraction);
+    SetDisplayValue(dValue);
+    DropContentCache();
+}
+
+void CMorvexGauge::SetFraction(double dFraction, BOOL bTrackMarkers)
+{
+    m_dFraction = Clamp01(dFraction);
+    UpdateCurrentZone();
+    m_dValue = ValueAt(m_dFraction);
+    if (bTrackMarkers) {
+        TrackMarkerA(m_dValue);
+        TrackMarkerB(m_dValue);
+    }
+}
+
+void CMorvexGauge::UpdateCurrentZone()
+{
+    const CMOMVX_Zones* pZones = m_layout.GetZones();
+    if (pZones == nullptr)
+        return;
+    const int nZones = pZones->GetChildCount();
+    // No zones: nothing to hold the needle.
+    if (nZones == 0) {
+        m_nCurrentZone = -1;
+        return;
+    }
+    const double f = m_dFraction;
+    for (int i = 0; i < nZones; ++i) {
+        const CMOMVX_Zone* pZone = pZones->GetZone(i);
+        if ((pZone->GetFrom() < f && f <= pZone->GetTill()) || (i == 0 && f == pZone->GetFrom())) {
+            m_nCurrentZone = i;
+            return;
+        }
+    }
+    if (f <= pZones->GetZone(0)->GetFrom())
+        m_nCurrentZone = 0;
+    else if (f >= pZones->GetZone(nZones - 1)->GetTill())
+        m_nCurrentZone = nZones - 1;
+    else
+        m_nCurrentZone = -1;
+}
+
+void CMorvexGauge::ClearValues()
+{
+    m_nLastModuleCount = 0;
+    // Always: the needle comes to rest at the start with no zone current,
+    // whether or not one was current when the values went.
+    m_bCleared = TRUE;
+    AnimateToStart();
+    m_dValue = ValueAt(m_dFraction);
+    SetDisplayValue(0.0);
+    DropContentCache();
+}
+
+void CMorvexGauge::SetDataSource(CMorvexObj* pSource)
+{
+    CMorvexPresentationControl::SetDataSource(pSource);
+    auto* pZones = dynamic_cast<CMOMVX_Zones*>(pSource);
+    m_layout.SetZones(pZones);
+    if (pZones != nullptr) {
+        m_dMin = pZones->GetMinX();
+        m_dMax = pZones->GetMaxX();
+        if (m_dMin == m_dMax)
+            m_dMax = m_dMin + 100.0;
+    }
+    m_dValue = ValueAt(m_dFraction);
+    for (GaugeMarker& marker : m_markers) {
+        marker.dTrackedMin = m_dMax;
+        marker.dTrackedMax = m_dMin;
+    }
+    TrackMarkerA(m_dValue);
+    TrackMarkerB(m_dValue);
+    // The current zone is an index into this list, not the last one.
+    UpdateCurrentZone();
+    m_scale.Build(m_dMin, m_dMax, m_layout.IsFullCircle());
+    m_layout.ComputeZoneArcs();
+    m_scale.Layout(m_layout);
+    DropBackgroundCache();
+    // The arcs are drawn with the needle.
+    DropContentCache();
+}
+
+void CMorvexGauge::UpdatePresentation(int, BOOL)
+{
+    if (m_boundObjects.empty())
+        return;
+    const auto* pModule = dynamic_cast<const CMOModule*>(m_boundObjects.front());
+    if (pModule == nullptr || !pModule->HasValues())
+        return;
+    const double span = m_dMax - m_dMin;
+    SetFraction(span != 0.0 ? (pModule->GetLastValue() - m_dMin) / span : 0.0, TRUE);
+    UpdateMarkerAFromModule(pModule);
+    UpdateMarkerBFromModule(pModule);
+    UpdateNeedleGeometry();
+    DropContentCache();
+}
+
+// --- Markers ------------------------------------------------------------------------------
+
+void CMorvexGauge::ResetMarker(int nMarker)
+{
+    GaugeMarker& marker = m_markers.at(static_cast<size_t>(nMarker));
+    marker.dTrackedMin = marker.dTrackedMax = m_dMin;
+    SetMarkerValue(nMarker, m_dMin);
+}
+
+void CMorvexGauge::ResetMarkers()
+{
+    ResetMarkerA();
+    ResetMarkerB();
+}
+
+void CMorvexGauge::TrackMarker(int nMarker, double dValue)
+{
+    GaugeMarker& marker = m_markers.at(static_cast<size_t>(nMarker));
+    if (marker.nMode == GAUGE_MARKER_MINIMUM && dValue < marker.dTrackedMin) {
+        marker.dTrackedMin = dValue;
+        SetMarkerValue(nMarker, dValue);
+    } else if (marker.nMode == GAUGE_MARKER_MAXIMUM && dValue > marker.dTrackedMax) {
+        marker.dTrackedMax = dValue;
+        SetMarkerValue(nMarker, dValue);
+    }
+}
+
+void CMorvexGauge::UpdateMarkerFromModule(int nMarker, const CMOModule* pModule)
+{
+    if (pModule == nullptr)
+        return;
+    GaugeMarker& marker = m_markers.at(static_cast<size_t>(nMarker));
+    if (marker.nMode == GAUGE_MARKER_MINIMUM) {
+        marker.dTrackedMin = pModule->GetMinimum();
+        SetMarkerValue(nMarker, marker.dTrackedMin);
+    } else if (marker.nMode == GAUGE_MARKER_MAXIMUM) {
+        marker.dTrackedMax = pModule->GetMaximum();
+        SetMarkerValue(nMarker, marker.dTrackedMax);
+    } else {
+        SetMarkerFraction(nMarker, 0.0);
+        marker.dTrackedMin = marker.dTrackedMax = marker.dValue;
+    }
+}
+
+void CMorvexGauge::SetMarkerValue(int nMarker, double dValue)
+{
+    GaugeMarker& marker = m_markers.at(static_cast<size_t>(nMarker));
+    marker.dFraction = FractionOf(dValue);
+    marker.dValue = ValueAt(marker.dFraction);
+    UpdateNeedleGeometry();
+}
+
+void CMorvexGauge::SetMarkerFraction(int nMarker, double dFraction)
+{
+    GaugeMarker& marker = m_markers.at(static_cast<size_t>(nMarker));
+    marker.dFraction = Clamp01(dFraction);
+    marker.dValue = ValueAt(marker.dFraction);
+    UpdateNeedleGeometry();
+}
+
+// --- Animation ---------------------------------------------------------------------------------
+
+void CMorvexGauge::StartTimer(UINT_PTR nTimer)
+{
+    const UINT nPeriod = static_cast<UINT>(std::max(1, m_layout.m_design.nAnimationInterval));
+    m_nTimer = GetSafeHwnd() != nullptr ? ::SetTimer(m_hWnd, nTimer, nPeriod, nullptr) : 0;
+    if (m_nTimer != 0)
+        return;
+    // No window to time it: the needle goes straight to the end.
+    if (nTimer == kValueTimer) {
+        SetFraction(m_dTarget, TRUE);
+    } else {
+        SetFraction(0.0, FALSE);
+        ResetMarkers();
+    }
+    m_nTimer = nTimer;
+    StopTimer();
+    UpdateNeedleGeometry();
+}
+
+void CMorvexGauge::StopTimer()
+{
+    if (m_nTimer != 0 && GetSafeHwnd() != nullptr)
+        ::KillTimer(m_hWnd, m_nTimer);
+    m_nTimer = 0;
+    if (m_bCleared) {
+        m_nCurrentZone = -1;
+        m_bCleared = FALSE;
+    }
+}
+
+void CMorvexGauge::AnimateToFraction(double dFraction)
+{
+    const double x = Clamp01(dFraction);
+    if (m_nTimer != 0) {
+        if (m_dTarget == x)
+            return;
+        if (m_nTimer == kReturnTimer) {
+            if (GetSafeHwnd() != nullptr)
+                ::KillTimer(m_hWnd, kReturnTimer);
+            m_nTimer = 0;
+            ResetMarkers();
+            // A new value ends the clearing: its zone must stay current.
+            m_bCleared = FALSE;
+        }
+    }
+    if (x == m_dFraction)
+        return;
+    const double step = std::fabs(static_cast<double>(m_layout.m_design.fAnimationStep));
+    m_dStep = x > m_dFraction ? step : -step;
+    m_dTarget = x;
+    StartTimer(kValueTimer);
+}
+
+double CMorvexGauge::LargestFraction() const
+{
+    return std::max({m_dFraction, m_markers[kMarkerA].dFraction, m_markers[kMarkerB].dFraction});
+}
+
+void CMorvexGauge::AnimateToStart()
+{
+    if (m_nTimer != 0) {
+        if (GetSafeHwnd() != nullptr)
+            ::KillTimer(m_hWnd, m_nTimer);
+        m_nTimer = 0;
+    }
+    if (LargestFraction() == 0.0) {
+        // Already at the start: nothing walks, so the clearing ends now.
+        if (m_bCleared) {
+            m_nCurrentZone = -1;
+            m_bCleared = FALSE;
+        }
+        return;
+    }
+    m_dStep = -std::fabs(static_cast<double>(m_layout.m_design.fAnimationStep));
+    m_dTarget = 0.0;
+    StartTimer(kReturnTimer);
+}
+
+void CMorvexGauge::StepTowardsValue()
+{
+    if (std::fabs(m_dTarget - m_dFraction) <= std::fabs(m_dStep)) {
+        SetFraction(m_dTarget, TRUE);
+        UpdateNeedleGeometry();
+        StopTimer();
+    } else {
+        const double next = m_dFraction + m_dStep;
+        SetFraction(next, TRUE);
+        UpdateNeedleGeometry();
+        if (next == m_dTarget)
+            StopTimer();
+    }
+    DropContentCache();
+}
+
+void CMorvexGauge::StepTowardsStart()
+{
+    const double h = std::fabs(m_dStep) / 2.0;
+    if (std::fabs(LargestFraction() - m_dTarget) <= h) {
+        SetFraction(m_dTarget, FALSE);
+        ResetMarkers();
+        for (GaugeMarker& marker : m_markers)
+            marker.dFraction = m_dTarget;
+        StopTimer();
+    } else {
+        if (std::fabs(m_dFraction - m_dTarget) > h)
+            SetFraction(m_dFraction + m_dStep, FALSE);
+        for (GaugeMarker& marker : m_markers) {
+            if (std::fabs(marker.dFraction - m_dTarget) > h)
+                marker.dFraction = Clamp01(marker.dFraction + m_dStep);
+        }
+    }
+    UpdateNeedleGeometry();
+    DropContentCache();
+}
+
+void CMorvexGauge::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kValueTimer && nIDEvent != kReturnTimer) {
+        Default();
+        return;
+    }
+    // A tick of a timer already replaced, or without a style, ends it.
+    if (nIDEvent != m_nTimer || !m_layout.HasStyle()) {
+        ::KillTimer(m_hWnd, nIDEvent);
+        if (nIDEvent == m_nTimer)
+            m_nTimer = 0;
+        return;
+    }
+    if (nIDEvent == kValueTimer)
+        StepTowardsValue();
+    else
+        StepTowardsStart();
+}
+
+void CMorvexGauge::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (m_bSample && (nChar == VK_PRIOR || nChar == VK_NEXT)) {
+        SetValue(m_dValue + (nChar == VK_PRIOR ? kPageStep : -kPageStep));
+        DropContentCache();
+    }
+    Default();
+}
+
+// --- Drawing -------------------------------------------------------------------------------------
+
+void CMorvexGauge::DrawCaptionAndUnit(Graphics* pGraphics, BOOL bOverCap)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const float d = l.m_scaled.fTextShadowOffset;
+    if (l.m_bCaptionOverCap == bOverCap && l.m_caption.pFont)
+        DrawTextWithShadow(pGraphics, m_strCaption, *l.m_caption.pFont, l.m_rcCaption, d, d, l.m_pFormat.get(),
+                           l.m_pCaptionBrush.get(), l.m_pTextShadowBrush.get());
+    if (l.m_bUnitOverCap == bOverCap && !m_strUnit.IsEmpty() && l.m_unit.pFont)
+        DrawTextWithShadow(pGraphics, m_strUnit, *l.m_unit.pFont, l.m_rcUnit, d, d, l.m_pFormat.get(),
+                           l.m_pUnitBrush.get(), l.m_pTextShadowBrush.get());
+}
+
+void CMorvexGauge::RenderBackground()
+{
+    CGaugeLayoutParams& l = m_layout;
+    SetBackgroundCache(PaintLayer(l.m_nDrawWidth, [&](Graphics& g) {
+        const GaugeStyleValues& v = l.m_scaled;
+        DrawFramedBackground(&g, l.m_rcSquare, true, v.fBorderWidth, v.fCornerRadius, v.backgroundGradient,
+                             v.borderGradient);
+        g.FillEllipse(l.m_pDialBrush.get(), l.m_rcDial);
+        if (v.fScaleCircleWidth > 0.0f)
+            g.DrawEllipse(l.m_pScaleCirclePen.get(), l.m_rcScaleCircle);
+        FillEllipseGradient(&g, l.m_rcFace, CGaugeLayoutParams::GradientBounds(l.m_rcFace), v.faceGradient);
+        FillEllipseGradient(&g, l.m_rcHub, CGaugeLayoutParams::GradientBounds(l.m_rcHub), v.hubGradient);
+        g.DrawEllipse(l.m_pHubPen.get(), l.m_rcHub);
+        if (v.nScaleStyle != GAUGE_SCALE_NONE)
+            m_scale.Draw(&g, l);
+        g.SetClip(&l.m_clipPath, CombineModeIntersect);
+        DrawCaptionAndUnit(&g, FALSE);
+    }));
+}
+
+void CMorvexGauge::DrawBackgroundLayer(Graphics* pGraphics)
+{
+    // Nothing without a style (after a reset) or without room.
+    if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
+        return;
+    if (GetBackgroundCache() == nullptr)
+        RenderBackground();
+    DrawLayer(pGraphics, GetBackgroundCache());
+}
+
+void CMorvexGauge::DrawValueDisplay(Graphics* pGraphics)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const RectF& display = l.m_rcDisplay;
+    if (l.m_design.nUseSegmentDigits != 0) {
+        m_digits.SetSize(static_cast<int>(display.Width), static_cast<int>(display.Height));
+        m_digits.Draw(pGraphics, PointF(display.X, display.Y));
+        return;
+    }
+    pGraphics->FillRectangle(l.m_pDisplayBrush.get(), display);
+    if (l.m_value.pFont)
+        DrawTextWithShadow(pGraphics, m_strValueText, *l.m_value.pFont, l.m_rcValueText, l.m_fValueShadowOffset,
+                           l.m_fValueShadowOffset, l.m_pFormat.get(), l.m_pValueBrush.get(),
+                           l.m_pValueShadowBrush.get());
+}
+
+void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCurrent)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const RectF& circle = l.m_rcZoneCircle;
+    const int z = l.m_design.nZoneStyle;
+    const BOOL bOutlined = z == GAUGE_ZONES_OUTLINED || z == GAUGE_ZONES_OUTLINED_ROUND;
+    if (bCurrent) {
+        if (l.m_design.nOutlineCurrentZonePie != 0 && arc.fSweep > 0.0f) {
+            l.m_pZonePiePen->SetColor(Color(arc.opaque));
+            pGraphics->DrawPie(l.m_pZonePiePen.get(), circle, arc.fStart, arc.fSweep);
+        }
+        if (l.IsWideningActive()) {
+            if (bOutlined && arc.widenedOutline.fSweep > 0.0f)
+                pGraphics->DrawArc(l.m_pWideZoneOutlinePen.get(), circle, arc.widenedOutline.fStart,
+                                   arc.widenedOutline.fSweep);
+            if (arc.widenedFill.fSweep > 0.0f) {
+                l.m_pWideZoneFillPen->SetColor(Color(arc.opaque));
+                pGraphics->DrawArc(l.m_pWideZoneFillPen.get(), circle, arc.widenedFill.fStart, arc.widenedFill.fSweep);
+            }
+            return;
+        }
+    }
+    if (bOutlined && arc.outline.fSweep > 0.0f)
+        pGraphics->DrawArc(l.m_pZoneOutlinePen.get(), circle, arc.outline.fStart, arc.outline.fSweep);
+    if (arc.fill.fSweep > 0.0f) {
+        const BOOL bDim = !bCurrent && l.m_design.nDimOtherZones != 0;
+        l.m_pZoneFillPen->SetColor(Color(bDim ? arc.dimmed : arc.opaque));
+        pGraphics->DrawArc(l.m_pZoneFillPen.get(), circle, arc.fill.fStart, arc.fill.fSweep);
+    }
+}
+
+void CMorvexGauge::RenderContent()
+{
+    CGaugeLayoutParams& l = m_layout;
+    SetContentCache(PaintLayer(l.m_nDrawWidth, [&](Graphics& g) {
+        const GaugeStyleValues& v = l.m_scaled;
+        const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
+        if (!bCentred)
+            DrawValueDisplay(&g);
+        for (int i = 0; i < l.GetZoneArcCount(); ++i)
+            DrawZoneArc(&g, *l.GetZoneArc(i), i == m_nCurrentZone);
+        if (v.nMarkerAVisible != 0)
+            m_markerA.Draw(&g);
+        if (v.nMarkerBVisible != 0)
+            m_markerB.Draw(&g);
+        m_needle.Draw(&g);
+
+        const GaugeZoneArc* pCurrent = l.GetZoneArc(m_nCurrentZone);
+        const RectF capBounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
+        if (v.nTintCapByZone != 0 && pCurrent != nullptr)
+            FillEllipseTwoColours(&g, v.capGradient.GetType(), l.m_rcCap, capBounds, pCurrent->opaque,
+                                  pCurrent->dimmed);
+        else
+            FillEllipseGradient(&g, l.m_rcCap, capBounds, v.capGradient);
+
+        Region saved;
+        g.GetClip(&saved);
+        g.SetClip(&l.m_clipPath, CombineModeReplace);
+        DrawCaptionAndUnit(&g, TRUE);
+        if (bCentred)
+            DrawValueDisplay(&g);
+        g.SetClip(&saved, CombineModeReplace);
+
+        FillEllipseGradient(&g, l.m_rcDisplayGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass),
+                            v.displayGlassGradient);
+        if (l.IsScaleRingTintActive() && pCurrent != nullptr && pCurrent->pTranslucentBrush && l.m_pScaleRing)
+            g.FillRegion(pCurrent->pTranslucentBrush.get(), l.m_pScaleRing.get());
+        if (v.nTintFaceByZone != 0 && pCurrent != nullptr)
+            FillEllipseTwoColours(&g, CColorGradient::typeRadial, l.m_rcFace,
+                                  CGaugeLayoutParams::GradientBounds(l.m_rcFace), pCurrent->translucent, 0);
+        if (v.nGlassStyle != GAUGE_GLASS_NONE) {
+            FillEllipseGradient(&g, l.m_rcGlass, CGaugeLayoutParams::GradientBounds(l.m_rcGlass), v.glassGradient);
+            FillEllipseGradient(&g, l.m_rcDialGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDialGlass),
+                                v.dialGlassGradient);
+        }
+    }));
+}
+
+void CMorvexGauge::DrawContentLayer(Graphics* pGraphics)
+{
+    if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
+        return;
+    FillContent();
+    if (GetContentCache() == nullptr)
+        RenderContent();
+    DrawLayer(pGraphics, GetContentCache());
+}
