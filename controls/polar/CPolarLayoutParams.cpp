@@ -455,8 +455,10 @@ void CPolarLayoutParams::BuildZoneRings(const CMOMVX_Zones* pZones)
             continue;
         PolarZoneRing ring;
         const ARGB color = pZone->GetColor();
-        // The zone's own alpha, never above what the transparency leaves.
-        const ARGB alpha = std::min(color >> 24, maskAlpha);
+        // The zone's own alpha, never above what the transparency leaves; a
+        // colour stored as RGB alone (no alpha byte) counts as opaque.
+        const ARGB own = (color >> 24) != 0 ? color >> 24 : 0xFFu;
+        const ARGB alpha = std::min(own, maskAlpha);
         ring.color = (alpha << 24) | (color & 0x00FFFFFFu);
         ring.fWidth = static_cast<float>(width);
         ring.rect = SquareAround(m_centre, static_cast<float>(radius));

@@ -231,6 +231,7 @@ TEST_F(PolarTest, RingsTakeTheZoneAlphaLimitedByTheTransparency)
         {0xFF3A9A5B, 0.6f, 0x663A9A5B},
         {0x803A9A5B, 0.6f, 0x663A9A5B},   // a bitwise AND would leave nothing
         {0x403A9A5B, 0.6f, 0x403A9A5B},
+        {0x003A9A5B, 0.6f, 0x663A9A5B},   // RGB alone: opaque
         {0xFF3A9A5B, 0.0f, 0xFF3A9A5B},
         {0xFF3A9A5B, 1.0f, 0x003A9A5B},
         {0xFF3A9A5B, 7.0f, 0x003A9A5B},   // clamped to 1

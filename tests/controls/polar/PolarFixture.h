@@ -3,11 +3,11 @@
 // rider whose force curve the test writes as the bike would (values, count,
 // split, then the counter) and a zone list made in code.
 
-#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "controls/polar/CMorvexPolar.h"
 #include "session/CMOPerson.h"
 #include "tests/support/ControlHostTest.h"
+#include "tests/support/ZoneLists.h"
 
 #include <gtest/gtest.h>
 
@@ -70,24 +70,10 @@ protected:
         polar.SetLastCurveCounter(rider_->m_nCurveCounter.load());
     }
 
-    // A zone list over 0 to dMaximum, kept until the test ends; each zone
-    // {from, till, colour}.
-    struct ZoneSpec {
-        double dFrom;
-        double dTill;
-        DWORD dwColor;
-    };
-    CMOMVX_Zones* MakeZones(double dMaximum, std::initializer_list<ZoneSpec> zones)
+    // A zone list over 0 to dMaximum, kept until the test ends.
+    CMOMVX_Zones* MakeZones(double dMaximum, const std::vector<ZoneDef>& zones)
     {
-        CMOMVX_Zones* pZones = zones_.emplace_back(std::make_unique<CMOMVX_Zones>()).get();
-        pZones->SetRangeX(0.0, dMaximum);
-        for (const ZoneSpec& spec : zones) {
-            auto* pZone = new CMOMVX_Zone;
-            pZone->SetBounds(spec.dFrom, spec.dTill);
-            pZone->SetColor(spec.dwColor);
-            pZones->InsertChild(pZone, -1, FALSE);
-        }
-        return pZones;
+        return zones_.emplace_back(testsupport::MakeZones(0.0, dMaximum, zones)).get();
     }
 
     static void SetStyleValue(CMorvexControl& control, const char* name, const StyleValue& value)
