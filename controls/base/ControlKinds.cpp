@@ -15,6 +15,7 @@ const ControlKindRow kControlKinds[] = {
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
+    {13123, "CMorvexPolar", "CMCS_Polar"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},

@@ -111,9 +111,22 @@ inline constexpr UINT WM_CTRL_HEADER_PRESSED = 0x84A8;
 // WM_TRAININGCAL_PASS_UP + 0 or 1: passed on unchanged to the target.
 inline constexpr UINT WM_TRAININGCAL_PASS_UP = 0x84AC;
 
+// The polar plot's display commands, sent or posted to the plot itself;
+// wParam and lParam are not read.
+inline constexpr UINT WM_CTRL_POLAR_PEAKS = 0x84AE;
+inline constexpr UINT WM_CTRL_POLAR_PREVIOUS = 0x84AF;
+inline constexpr UINT WM_CTRL_POLAR_RINGS_NONE = 0x84B0;
+inline constexpr UINT WM_CTRL_POLAR_RINGS_ALL = 0x84B1;
+inline constexpr UINT WM_CTRL_POLAR_RINGS_INSIDE = 0x84B2;
+inline constexpr UINT WM_CTRL_POLAR_RANGE_CURVE = 0x84B3;
+inline constexpr UINT WM_CTRL_POLAR_RANGE_MAXIMUM = 0x84B4;
+inline constexpr UINT WM_CTRL_POLAR_RANGE_ZONES = 0x84B5;
+inline constexpr UINT WM_CTRL_POLAR_ZOOM_OUT = 0x84B6;
+inline constexpr UINT WM_CTRL_POLAR_ZOOM_IN = 0x84B7;
+
 // Numbers that nothing sends but that some windows keep handlers for stay
 // reserved: 0x843E-0x844E, 0x8451, 0x8453-0x8457, 0x8459, 0x845C-0x8460
 // (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x8479-0x847D
-// (time slider), 0x84AE-0x84B7 (polar plot), 0x84B8-0x84BC (race controls).
+// (time slider), 0x84B8-0x84BC (race controls).
 inline constexpr UINT WM_CTRL_MESSAGES_FIRST = 0x842C;
 inline constexpr UINT WM_CTRL_MESSAGES_LAST = 0x84BC;

@@ -3,7 +3,8 @@
 // and state ("<Kind>_<state>.png"), for a person to look at. Input kinds
 // also show the looks that input gives them, at the design size and at
 // twice it ("<Kind>_<look>_x1.png", "<Kind>_<look>_x2.png"); kinds with
-// parts show the pointer on each part ("<Kind>_<look>.png").
+// parts show the pointer on each part ("<Kind>_<look>.png"), and kinds
+// with scenes each scene ("<Kind>_<scene>.png").
 // Usage: morvex_controlgallery <output folder>
 
 #include "config/controls/CMOMVX_ControlFamilies.h"
@@ -218,8 +219,38 @@ bool WritePointerLook(const std::filesystem::path& folder, const GalleryKind& ki
     return SaveLook(host, path, look.bPress);
 }
 
+// The control as its row sets it up for one picture.
+bool WriteScene(const std::filesystem::path& folder, const GalleryKind& kind, const GalleryScene& scene)
+{
+    const SIZE design = DesignSizeOf(kind);
+    const RECT rect{kMargin, kMargin, kMargin + scene.nScale * design.cx, kMargin + scene.nScale * design.cy};
+    CControlHostWnd host;
+    if (!host.CreateHost(nullptr, RECT{0, 0, rect.right + kMargin, rect.bottom + kMargin})) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
+        return false;
+    }
+    CMorvexControl* pControl = host.CreateControl(kind.nTypeId, rect, scene.bSample);
+    if (pControl == nullptr) {
+        std::fprintf(stderr, "morvex_controlgallery: cannot make a control of the kind %s\n", kind.pszName);
+        return false;
+    }
+    pControl->SetKeepAspect(TRUE);
+    host.MoveControl(0, rect);
+    const std::unique_ptr<CObject> pKept = scene.pfnPrepare != nullptr ? scene.pfnPrepare(*pControl) : nullptr;
+    user::PumpMessagesUntilIdle();
+    const std::string path = (folder / (std::string(kind.pszName) + "_" + scene.pszName + ".png")).string();
+    const bool bSaved = SaveLook(host, path, false);
+    // The control goes before what it was given.
+    host.RemoveAll();
+    return bSaved;
+}
+
 bool WriteKind(const std::filesystem::path& folder, const GalleryKind& kind)
 {
+    for (const GalleryScene& scene : kind.scenes) {
+        if (!WriteScene(folder, kind, scene))
+            return false;
+    }
     for (const GalleryState& state : kStates) {
         if (!WriteShot(folder, kind, state))
             return false;

@@ -307,3 +307,39 @@ TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
 }
 
 }  // namespace
+
+TEST_F(ControlGalleryTest, WritesThePolarPlotsScenesAtTheirSizes)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Colours of the authored polar style: the curve's inner line, the peak
+    // labels; the gallery's red zone at the top of the range.
+    const auto curve = [](COLORREF c) { return testsupport::NearColor(c, RGB(0x2F, 0x6F, 0xB2), 30); };
+    const auto peakLabel = [](COLORREF c) { return testsupport::NearColor(c, RGB(0xA9, 0x45, 0x2F), 30); };
+    // C8553D at the ring alpha 0x66 over the white plot.
+    const auto redZone = [](COLORREF c) { return testsupport::NearColor(c, RGB(233, 187, 177), 8); };
+    struct Scene {
+        const char* file;
+        int scale;   // of the design size 240 x 240, a margin of 16 all round
+        bool peaks;
+        bool rings;  // the outer zone ring shows beyond the curve
+    };
+    const Scene scenes[] = {
+        {"Polar_curve_x1.png", 1, false, false},   {"Polar_curve_x2.png", 2, false, false},
+        {"Polar_peaks_x1.png", 1, true, false},    {"Polar_peaks_x2.png", 2, true, false},
+        {"Polar_ringsall_x1.png", 1, false, true}, {"Polar_ringsall_x2.png", 2, false, true},
+        {"Polar_ringsinside_x2.png", 2, false, false},
+    };
+    for (const Scene& s : scenes) {
+        SCOPED_TRACE(s.file);
+        const PngPixels png((folder / s.file).string());
+        ASSERT_TRUE(png.Ok());
+        EXPECT_EQ(png.Width(), 240 * s.scale + 32);
+        EXPECT_EQ(png.Height(), 240 * s.scale + 32);
+        const RECT control{16, 16, 16 + 240 * s.scale, 16 + 240 * s.scale};
+        EXPECT_GT(png.Count(control, curve), 200 * s.scale);
+        EXPECT_EQ(png.Count(control, peakLabel) > 10 * s.scale, s.peaks);
+        EXPECT_EQ(png.Count(control, redZone) > 500 * s.scale, s.rings);
+    }
+}

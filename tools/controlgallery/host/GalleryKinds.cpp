@@ -1,5 +1,6 @@
 #include "tools/controlgallery/host/GalleryKinds.h"
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/base/ControlKinds.h"
@@ -19,15 +20,20 @@
 #include "controls/gauge/CMorvexGauge.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
+#include "controls/polar/CMCS_Polar.h"
+#include "controls/polar/CMorvexPolar.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
+#include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 
 #include <strings.h>
+
+#include <cmath>
 
 namespace {
 
@@ -66,6 +72,129 @@ const GalleryPointerLook kEditLooks[] = {
     {"selecting", 0.25f, 0.5f, true, 0.55f, 0.5f, true},
 };
 
+// What a polar plot's picture keeps: the rider whose curves it shows and
+// the zone list of its rings.
+class CPolarScene : public CObject {
+public:
+    std::unique_ptr<CMOPerson> pPerson = std::make_unique<CMOPerson>();
+    std::unique_ptr<CMOMVX_Zones> pZones;
+};
+
+// One pedal revolution of a rider: in each half a broad push that peaks a
+// little past the horizontal crank, the second leg somewhat weaker.
+void RideStroke(CMOPerson& person, int nPeak)
+{
+    constexpr int nHalf = CMOPerson::ForceCurveSize / 2;
+    constexpr double kPi = 3.14159265358979;
+    for (int i = 0; i < CMOPerson::ForceCurveSize; ++i) {
+        const double t = std::pow(static_cast<double>(i % nHalf) / nHalf, 0.85);
+        const double leg = i < nHalf ? 1.0 : 0.88;
+        person.m_forceCurve[static_cast<size_t>(i)] =
+            static_cast<int>(nPeak * leg * (0.12 + 0.88 * std::pow(std::sin(kPi * t), 1.5)));
+    }
+    person.m_nCurvePointCount = CMOPerson::ForceCurveSize;
+    person.m_nCurveSplitValue = nHalf;
+    ++person.m_nCurveCounter;
+}
+
+// Two strokes, the later one shown over the earlier, and the provider's
+// caption.
+std::unique_ptr<CPolarScene> RidePolar(CMorvexPolar& polar)
+{
+    auto pScene = std::make_unique<CPolarScene>();
+    polar.SetPerson(pScene->pPerson.get());
+    for (const int nPeak : {290, 330}) {
+        RideStroke(*pScene->pPerson, nPeak);
+        polar.TakeNewCurve();
+    }
+    polar.SetText("Force [W]");
+    return pScene;
+}
+
+// Five zones over 0 to 400 W; the plot's range follows them.
+void GivePolarZones(CMorvexPolar& polar, CPolarScene& scene)
+{
+    struct Zone {
+        double dFrom;
+        double dTill;
+        DWORD dwColor;
+    };
+    constexpr Zone kZones[] = {{0.0, 0.4, 0xFF6FA8DC}, {0.4, 0.6, 0xFF3A9A5B}, {0.6, 0.75, 0xFFE6C229},
+                               {0.75, 0.9, 0xFFD9822B}, {0.9, 1.0, 0xFFC8553D}};
+    scene.pZones = std::make_unique<CMOMVX_Zones>();
+    scene.pZones->SetRangeX(0.0, 400.0);
+    for (const Zone& zone : kZones) {
+        auto* pZone = new CMOMVX_Zone;
+        pZone->SetBounds(zone.dFrom, zone.dTill);
+        pZone->SetColor(zone.dwColor);
+        scene.pZones->InsertChild(pZone, -1, FALSE);
+    }
+    polar.SetDataSource(scene.pZones.get());
+    polar.SetRangeFromZones();
+}
+
+// A polar plot's picture: two strokes, then what the scene adds.
+template <void (*pfnAdd)(CMorvexPolar&, CPolarScene&)>
+std::unique_ptr<CObject> PolarScene(CMorvexControl& control)
+{
+    auto* pPolar = dynamic_cast<CMorvexPolar*>(&control);
+    if (pPolar == nullptr)
+        return nullptr;
+    std::unique_ptr<CPolarScene> pScene = RidePolar(*pPolar);
+    pfnAdd(*pPolar, *pScene);
+    return pScene;
+}
+
+void AddNothing(CMorvexPolar&, CPolarScene&)
+{
+}
+
+void AddPeaks(CMorvexPolar& polar, CPolarScene&)
+{
+    polar.TogglePeaks();
+}
+
+// Zoomed in below the peaks: the peak lines reach past the outer circle.
+void AddPeaksBeyond(CMorvexPolar& polar, CPolarScene&)
+{
+    polar.TogglePeaks();
+    for (int i = 0; i < 6; ++i)
+        polar.ZoomIn();
+}
+
+void AddAllRings(CMorvexPolar& polar, CPolarScene& scene)
+{
+    GivePolarZones(polar, scene);
+    polar.ShowZoneRingsAll();
+}
+
+void AddRingsInside(CMorvexPolar& polar, CPolarScene& scene)
+{
+    GivePolarZones(polar, scene);
+    polar.ShowZoneRingsInsideCurve();
+}
+
+// The design preview's sample curve with its peaks marked.
+std::unique_ptr<CObject> PolarSamplePeaks(CMorvexControl& control)
+{
+    if (auto* pPolar = dynamic_cast<CMorvexPolar*>(&control))
+        pPolar->TogglePeaks();
+    return nullptr;
+}
+
+const GalleryScene kPolarScenes[] = {
+    {"curve_x1", 1, FALSE, PolarScene<AddNothing>},
+    {"curve_x2", 2, FALSE, PolarScene<AddNothing>},
+    {"peaks_x1", 1, FALSE, PolarScene<AddPeaks>},
+    {"peaks_x2", 2, FALSE, PolarScene<AddPeaks>},
+    {"peaksbeyond_x1", 1, FALSE, PolarScene<AddPeaksBeyond>},
+    {"ringsall_x1", 1, FALSE, PolarScene<AddAllRings>},
+    {"ringsall_x2", 2, FALSE, PolarScene<AddAllRings>},
+    {"ringsinside_x1", 1, FALSE, PolarScene<AddRingsInside>},
+    {"ringsinside_x2", 2, FALSE, PolarScene<AddRingsInside>},
+    {"samplepeaks_x1", 1, TRUE, PolarSamplePeaks},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -81,6 +210,8 @@ const GalleryKind kGalleryKinds[] = {
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
      kEditLooks},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
+    {"Polar", CMorvexPolar::kTypeId, CMorvexPolar::kTypeId, RUNTIME_CLASS(CMorvexPolar), RUNTIME_CLASS(CMCS_Polar),
+     "Polar plot", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kPolarScenes},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.
     {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar),

@@ -8,6 +8,7 @@
 #include <memory>
 #include <span>
 
+class CMorvexControl;
 class CMOMVX_ControlFamilies;
 class CMOMVX_Controls;
 class CMORuntimeClasses;
@@ -45,6 +46,17 @@ struct GalleryPointerLook {
     bool bSample = false;
 };
 
+// A picture of a row's control set up by the row for it: at its design
+// size times nScale (kept to the design's aspect), with or without the
+// design preview's content. What pfnPrepare answers (may be null) lives
+// until the picture is written ("<Kind>_<name>.png").
+struct GalleryScene {
+    const char* pszName;
+    int nScale;
+    BOOL bSample;
+    std::unique_ptr<CObject> (*pfnPrepare)(CMorvexControl& control);
+};
+
 struct GalleryKind {
     const char* pszName;               // file names: "<name>_<state>.png"
     int nTypeId;                       // the key of the control-class registry
@@ -58,6 +70,7 @@ struct GalleryKind {
     // The least host client size of the pointer looks, for a kind whose
     // pop-up opens beside it (the control stays at the top left).
     SIZE lookHostSize{0, 0};
+    std::span<const GalleryScene> scenes{};
 };
 
 std::span<const GalleryKind> GetGalleryKinds();
