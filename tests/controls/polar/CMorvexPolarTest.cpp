@@ -6,6 +6,7 @@
 
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_DashboardsSet.h"
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "controls/base/ControlMessages.h"
 #include "tests/controls/polar/PolarFixture.h"
@@ -476,12 +477,23 @@ TEST_F(PolarTest, APlotOnADashboardShowsTheRiderThatHoldsTheDashboard)
     CMOMVX_Dashboard lone;
     auto* pLoneItem = new CMOMVX_DashboardItem;
     lone.InsertChild(pLoneItem, -1, FALSE);
+    // As a person file copies it: the window type with its theme, the
+    // dashboard below the theme.
+    CMOPerson copier;
+    auto* pWndType = new CMOMVX_DashboardWndType;
+    copier.InsertChild(pWndType, -1, FALSE);
+    auto* pTheme = new CMOMVX_DashboardTheme;
+    pWndType->InsertChild(pTheme, -1, FALSE);
+    auto* pThemed = new CMOMVX_Dashboard;
+    pTheme->InsertChild(pThemed, -1, FALSE);
+    auto* pThemedItem = new CMOMVX_DashboardItem;
+    pThemed->InsertChild(pThemedItem, -1, FALSE);
 
     struct Case {
         CMorvexObj* pItem;
         CMOPerson* pExpected;
     };
-    for (const Case c : {Case{pItem, &rider}, Case{pLoneItem, nullptr}}) {
+    for (const Case c : {Case{pItem, &rider}, Case{pLoneItem, nullptr}, Case{pThemedItem, &copier}}) {
         CMorvexPolar polar;
         polar.SetControlType(CMorvexPolar::kTypeId);
         ASSERT_TRUE(polar.CreateControlWindow(host_.get(), &kRect));
