@@ -107,7 +107,7 @@ std::unique_ptr<CPolarScene> RidePolar(CMorvexPolar& polar)
         RideStroke(*pScene->pPerson, nPeak);
         polar.TakeNewCurve();
     }
-    polar.SetText("Force [W]");
+    polar.SetText("Force [N]");
     return pScene;
 }
 
