@@ -8,16 +8,22 @@
 // its zone bar and rows and takes each new value through its own value
 // operations, as its content provider does.
 // Run by hand.
-// Usage: morvex_dashboard_bench [--kind NAME | --dashboard] [--count N] [--rate HZ] [--seconds S]
+// With --live: the live mix of a monitor, ten read-outs, eight gauges and two
+// polar plots, each fed at the rate as a provider feeds it (a new value, a
+// new force curve), the gauges' needle animation running on its timers.
+// Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live] [--count N] [--rate HZ] [--seconds S]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "controls/base/CMorvexControl.h"
-#include "controls/digital/CMorvexDigital.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
+#include "controls/digital/CMorvexDigital.h"
+#include "controls/gauge/CMorvexGauge.h"
+#include "controls/polar/CMorvexPolar.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
+#include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
@@ -42,6 +48,7 @@ namespace {
 struct Options {
     std::string kind = "TestKind";
     bool dashboard = false;
+    bool live = false;
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
@@ -49,7 +56,7 @@ struct Options {
 
 void Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--kind NAME | --dashboard] [--count N] [--rate HZ] [--seconds S]\n", program);
+    std::fprintf(stderr, "usage: %s [--kind NAME | --dashboard | --live] [--count N] [--rate HZ] [--seconds S]\n", program);
 }
 
 bool Parse(int argc, char** argv, Options& o)
@@ -58,6 +65,10 @@ bool Parse(int argc, char** argv, Options& o)
         const char* arg = argv[i];
         if (std::strcmp(arg, "--dashboard") == 0) {
             o.dashboard = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--live") == 0) {
+            o.live = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -177,6 +188,89 @@ int RunKind(const Options& o, const GalleryKind& kind)
     return 0;
 }
 
+// A force curve of two half revolutions with peaks that vary by stroke.
+void RideStroke(CMOPerson& person, int nStroke)
+{
+    const double dPeak = 250.0 + 80.0 * std::sin(0.4 * nStroke);
+    for (int i = 0; i < CMOPerson::ForceCurveSize; ++i) {
+        const double a = 2.0 * 3.14159265358979 * i / CMOPerson::ForceCurveSize;
+        person.m_forceCurve[static_cast<size_t>(i)] = static_cast<int>(std::abs(dPeak * std::sin(a)));
+    }
+    person.m_nCurvePointCount = CMOPerson::ForceCurveSize;
+    person.m_nCurveSplitValue = CMOPerson::ForceCurveSize / 2;
+    person.m_nCurveCounter.fetch_add(1);
+}
+
+constexpr int kGaugeTypeId = 13116;
+
+int RunLive(const Options& o)
+{
+    constexpr int kCellW = 200, kCellH = 120, kGap = 8, kColumns = 5;
+    constexpr int kReadouts = 10, kGauges = 8, kPolars = 2;
+    constexpr int kGaugeSize = 2 * kCellH + kGap;
+    CControlHostWnd host;
+    // Two rows of read-outs, a row of gauges (two cells high), the polar
+    // plots beside them.
+    const int width = kGap + kColumns * (kCellW + kGap);
+    const int height = kGap + 2 * (kCellH + kGap) + 2 * (kGaugeSize + kGap);
+    host.CreateHost(nullptr, RECT{0, 0, width, height}, FALSE);
+    const std::unique_ptr<CMOMVX_Zones> pZones = MakeGalleryZones();
+    std::vector<CMorvexDigital*> readouts;
+    std::vector<CMorvexGauge*> gauges;
+    std::vector<CMorvexPolar*> polars;
+    for (int i = 0; i < kReadouts; ++i) {
+        const int x = kGap + (i % kColumns) * (kCellW + kGap);
+        const int y = kGap + (i / kColumns) * (kCellH + kGap);
+        auto* pDigital =
+            dynamic_cast<CMorvexDigital*>(host.CreateControl(CMorvexDigital::kTypeId, RECT{x, y, x + kCellW, y + kCellH}));
+        if (pDigital == nullptr)
+            return 1;
+        ShapeReadout(*pDigital, ReadoutVariant{"", true, true, true});
+        readouts.push_back(pDigital);
+    }
+    const int yGauges = kGap + 2 * (kCellH + kGap);
+    for (int i = 0; i < kGauges + kPolars; ++i) {
+        const int x = kGap + (i % kColumns) * (kGaugeSize * 4 / 5 + kGap);
+        const int y = yGauges + (i / kColumns) * (kGaugeSize + kGap);
+        const RECT rect{x, y, x + kGaugeSize * 4 / 5, y + kGaugeSize};
+        if (i < kGauges) {
+            auto* pGauge = dynamic_cast<CMorvexGauge*>(host.CreateControl(kGaugeTypeId, rect));
+            if (pGauge == nullptr)
+                return 1;
+            pGauge->SetDataSource(pZones.get());
+            gauges.push_back(pGauge);
+        } else {
+            auto* pPolar = dynamic_cast<CMorvexPolar*>(host.CreateControl(CMorvexPolar::kTypeId, rect));
+            if (pPolar == nullptr)
+                return 1;
+            pPolar->SetDataSource(pZones.get());
+            polars.push_back(pPolar);
+        }
+    }
+    CMOPerson rider;
+    for (CMorvexPolar* pPolar : polars)
+        pPolar->SetPerson(&rider);
+    const auto value = [](int frame, size_t i) {
+        return 200.0 + 180.0 * std::sin(0.05 * static_cast<double>(frame) + 0.3 * static_cast<double>(i));
+    };
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    Measure(
+        o, "live mix: 10 read-outs, 8 gauges, 2 polar plots",
+        [&](int frame) {
+            for (size_t i = 0; i < readouts.size(); ++i)
+                FeedReadout(*readouts[i], pZones.get(), value(frame, i), 380.0, 200.0);
+            for (size_t i = 0; i < gauges.size(); ++i)
+                gauges[i]->SetValue(value(frame, i + readouts.size()));
+            RideStroke(rider, frame);
+            for (CMorvexPolar* pPolar : polars)
+                pPolar->TakeNewCurve();
+            host.RenderInto(*pSurface);
+        },
+        *pSurface);
+    host.RemoveAll();
+    return 0;
+}
+
 int RunDashboard(const Options& o)
 {
     const std::unique_ptr<CMOMVX_Dashboard> pDashboard = CGalleryDashboard::Make();
@@ -208,7 +302,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
-    if (!o.dashboard && pKind == nullptr) {
+    if (!o.dashboard && !o.live && pKind == nullptr) {
         std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
         for (const GalleryKind& kind : GetGalleryKinds())
             std::fprintf(stderr, " %s", kind.pszName);
@@ -224,7 +318,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
-        result = o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
+        result = o.live ? RunLive(o) : o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
     }
     Gdiplus::GdiplusShutdown(token);
     return result;
