@@ -401,7 +401,8 @@ TEST_F(IndicatorProvidersTest, PolarTakesTheRidersCurveOncePerCounter)
     EXPECT_EQ(pPolar->GetCurrentCurve().values.front(), 300);
 }
 
-// Codes 117 to 126 run the display commands; other codes do nothing.
+// Codes 117 to 126 from another item run the display commands through the
+// plot's own notification handling; other codes do nothing.
 TEST_F(IndicatorProvidersTest, PolarRunsTheDisplayCommandsOtherItemsSend)
 {
     auto* pPolar = AddOnTheme1<CMorvexPolar>(CMorvexPolar::kTypeId);
@@ -426,7 +427,7 @@ TEST_F(IndicatorProvidersTest, PolarRunsTheDisplayCommandsOtherItemsSend)
         CMODashboardMessage message;
         message.nCode = step.nCode;
         message.nSenderTheme = 1;
-        EXPECT_TRUE(pPolar->GetProvider()->OnObjectNotify(message));
+        pPolar->OnObjectNotify(message);
         EXPECT_EQ(settings.m_nZoneRingMode, step.nRingMode);
         EXPECT_EQ(settings.m_bShowPeaks, step.bPeaks);
     }
