@@ -253,6 +253,14 @@ void CMorvexDigital::SetUnitText(const CString& unit)
     RelayoutTexts();
 }
 
+void CMorvexDigital::RecalculateLayout()
+{
+    m_layout.Layout();
+    DropStaticImages();
+    ConfigureZoneBar();
+    DropBackgroundCache();
+}
+
 void CMorvexDigital::RelayoutTexts()
 {
     const RectF area = m_layout.m_rcValuePanelClip;

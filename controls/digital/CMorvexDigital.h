@@ -59,6 +59,9 @@ public:
     void SetUnitText(const CString& unit);
     // Shows nothing again: 0 ("-" in the rows), no zone.
     void ClearValues();
+    // Everything laid out again at the present size, for a new data set;
+    // the background follows.
+    void RecalculateLayout();
 
     // --- The control framework ------------------------------------------------------
     using CMorvexPresentationControl::MoveToRect;

@@ -95,6 +95,15 @@ void CMorvexGauge::AttachGaugeStyle()
     ApplyNeedleStyles();
 }
 
+void CMorvexGauge::RelayoutDial()
+{
+    m_layout.ComputeZoneArcs();
+    m_scale.Layout(m_layout);
+    ApplyNeedleStyles();
+    DropBackgroundCache();
+    DropContentCache();
+}
+
 void CMorvexGauge::ApplyNeedleStyles()
 {
     const GaugeStyleValues& v = m_layout.m_scaled;

@@ -81,6 +81,9 @@ public:
     virtual void SetDisplayValue(double dValue);
     // Needle and markers walk back to the start; then no zone is current.
     virtual void ClearValues();
+    // Zone arcs, scale and needles laid out again for a new data set, and
+    // both layers painted anew.
+    void RelayoutDial();
 
     // --- Markers (A: kMarkerA, B: kMarkerB) ---------------------------------
     void ResetMarker(int nMarker);

@@ -1,0 +1,68 @@
+#include "controls/themes/CMCTheme_Digital.h"
+
+#include "controls/digital/CMorvexDigital.h"
+#include "session/CMOModule.h"
+
+IMPLEMENT_DYNCREATE(CMCTheme_Digital, CMCTheme)
+IMPLEMENT_DYNCREATE(CMCTheme_Digital_PER_AM_Revolutions, CMCTheme_Digital)
+
+void CMCTheme_Digital::AttachControl(int nThemeId, CMorvexControl* pControl)
+{
+    CMCTheme::AttachControl(nThemeId, pControl);
+    m_pDigital = dynamic_cast<CMorvexDigital*>(pControl);
+    m_pStyle = pControl != nullptr ? pControl->GetControlStyle() : nullptr;
+}
+
+int CMCTheme_Digital::UpdateData(int nFlag)
+{
+    return UpdateDataDroppingContent(nFlag);
+}
+
+void CMCTheme_Digital::FillContent()
+{
+    CMOModule* pModule = GetFirstBoundModule();
+    if (m_pDigital == nullptr || pModule == nullptr)
+        return;
+    const int nCount = pModule->GetValueCount();
+    if (nCount == m_pDigital->GetLastValueCount() || !pModule->HasValues())
+        return;
+    m_pDigital->SetValue(pModule->GetLastValue());
+    if (pModule->HasAverage()) {
+        if (pModule->HasMaximum())
+            m_pDigital->SetMaximum(pModule->GetMaximum(), FALSE);
+        m_pDigital->SetAverage(pModule->GetAverage(), TRUE);
+    } else if (pModule->HasMaximum()) {
+        // The maximum row alone: its box fits the new text.
+        m_pDigital->SetMaximum(pModule->GetMaximum(), TRUE);
+    }
+    if (pModule->HasTotal())
+        m_pDigital->SetTotal(pModule->GetTotal());
+    m_pDigital->SetLastValueCount(nCount);
+    m_pDigital->DropContentCache();
+}
+
+int CMCTheme_Digital_PER_AM_Revolutions::UpdateData(int nFlag)
+{
+    const int nResult = CMCTheme_Digital::UpdateData(nFlag);
+    CMOModule* pModule = GetFirstBoundModule();
+    if (m_pDigital == nullptr || pModule == nullptr)
+        return nResult;
+    m_pDigital->SetText(pModule->m_strModuleName);
+    CString unit;
+    unit.Format("[%s]", pModule->m_strUnit.GetString());
+    m_pDigital->SetUnitText(unit);
+    m_pDigital->SetFormat(pModule->m_nOutputFormat, pModule->m_nDecimalPlaces);
+    m_pDigital->SetMaximum(pModule->GetMaximum(), FALSE);
+    m_pDigital->SetAverage(pModule->GetAverage(), TRUE);
+    if (pModule->HasValues())
+        m_pDigital->SetValue(pModule->GetLastValue());
+    if (nFlag != 0)
+        m_pDigital->RecalculateLayout();
+    return nResult;
+}
+
+void CMCTheme_Digital_PER_AM_Revolutions::PushToControl(double, double)
+{
+    if (CMOModule* pModule = GetFirstBoundModule(); pModule != nullptr && m_pDigital != nullptr)
+        m_pDigital->OnDataChanged(pModule);
+}

@@ -1,0 +1,436 @@
+// The theme-1 providers of the digital read-out, the gauge and the polar
+// plot, made by the controls themselves (registry controls in the dashboard
+// host, theme id 1), fed by the analysis modules and the rider of a real
+// personal file made from the template.
+
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMorvexControlHelper.h"
+#include "controls/digital/CMorvexDigital.h"
+#include "controls/gauge/CMorvexGauge.h"
+#include "controls/polar/CMCS_Polar.h"
+#include "controls/polar/CMorvexPolar.h"
+#include "controls/themes/CMCTheme_Digital.h"
+#include "controls/themes/CMCTheme_Gauge.h"
+#include "controls/themes/CMCTheme_Polar.h"
+#include "model/CMOID.h"
+#include "session/CMOAnalyseModule.h"
+#include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_Recall.h"
+#include "tests/session/PFLTestNodes.h"
+#include "tests/support/ControlHostTest.h"
+#include "tests/support/ZoneLists.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The personal-file databases beside the host: the fixture of the file
+// tests, set up and torn down inside the host's test.
+class PersonalFiles : public PFLDatabaseTest {
+public:
+    void Open() { SetUp(); }
+    void Close() { TearDown(); }
+    void TestBody() override {}
+    using PFLDatabaseTest::MakePersonalFile;
+    using PFLDatabaseTest::OpenStoredFile;
+};
+
+// A parameter that offers the statistics a case asks for and counts every
+// value into its average and total, as the parameter families do.
+class CScriptedParameter : public CMorvexObj, public CAnalyseParameterAccess {
+public:
+    CScriptedParameter(BOOL bAverage, BOOL bTotal, BOOL bMaximum)
+        : CMorvexObj(9079, "Parameter"), m_bAverage(bAverage), m_bTotal(bTotal), m_bMaximum(bMaximum)
+    {
+    }
+    BOOL HasAverageStatistic() const override { return m_bAverage; }
+    BOOL HasTotalStatistic() const override { return m_bTotal; }
+    BOOL HasMaximumStatistic() const override { return m_bMaximum; }
+    BOOL HasMinimumStatistic() const override { return m_bMaximum; }
+    BOOL CheckCurrentValue() override
+    {
+        m_dTotal += m_dCurrent;
+        ++m_nCounted;
+        return TRUE;
+    }
+    double GetCurrentValue() const override { return m_dCurrent; }
+    double GetAverageValue() const override { return m_dTotal / m_nCounted; }
+    double GetTotalValue() const override { return m_dTotal; }
+    double GetReferenceValue() const override { return 0.0; }
+    void ResetParameter() override {}
+    void BindParameterInputs(INT_PTR) override {}
+    BOOL CheckComponents() override { return TRUE; }
+    void LoadParameterDeviceConstant() override {}
+
+    double m_dCurrent = 0.0;
+
+private:
+    BOOL m_bAverage;
+    BOOL m_bTotal;
+    BOOL m_bMaximum;
+    double m_dTotal = 0.0;
+    int m_nCounted = 0;
+};
+
+class IndicatorProvidersTest : public testsupport::ControlHostTest {
+protected:
+    static constexpr int kGaugeType = 13116;   // the gauge's control type
+    static constexpr RECT kRect{20, 20, 300, 200};
+
+    void SetUp() override
+    {
+        ControlHostTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        files_.Open();
+        if (HasFatalFailure())
+            return;
+        recall_ = std::make_unique<CMOPFL_RecallFiles>();
+        const CString path = files_.MakePersonalFile("providers.pdb", "SDE_ZENTROVA", "Novak", "Anna", 1);
+        CMOPFL_Recall* pFile = PersonalFiles::OpenStoredFile(*recall_, path);
+        ASSERT_NE(pFile, nullptr);
+        const CMOID persons(3460, 9);
+        person_ = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons));
+        ASSERT_NE(person_, nullptr);
+        const CMOID_MAI_AnalyseModule cadence(-1, "AN_CADENCE");
+        module_ = dynamic_cast<CMOAnalyseModule*>(person_->FindDescendant(&cadence));
+        ASSERT_NE(module_, nullptr);
+        ASSERT_FALSE(module_->HasValues()) << "a fresh file";
+        item_.SetTheme(1);
+        item_.SetDataNames({"AN_CADENCE"});
+    }
+    void TearDown() override
+    {
+        // The controls go before the modules bound to them.
+        if (host_)
+            host_->RemoveAll();
+        zones_.reset();
+        recall_.reset();
+        files_.Close();
+        ControlHostTest::TearDown();
+    }
+
+    // A registry control of the type on theme 1: it makes its provider itself.
+    template <typename Control>
+    Control* AddOnTheme1(int nTypeId)
+    {
+        auto* pControl = dynamic_cast<Control*>(Add(nTypeId, kRect));
+        EXPECT_NE(pControl, nullptr);
+        if (pControl != nullptr) {
+            EXPECT_TRUE(pControl->SetThemeId(1, FALSE));
+        }
+        return pControl;
+    }
+    // The item's module bound as the dashboard binds it, then the data set
+    // refreshed.
+    void BindAndRefresh(CMorvexPresentationControl& control)
+    {
+        CMorvexControlHelper helper;
+        helper.m_persons.Add(person_);
+        helper.BindControl(item_, control);
+        ASSERT_EQ(control.BoundObjects(), std::vector<CMorvexObj*>{module_});
+        control.UpdateData(TRUE);
+    }
+    // The module computes through a parameter offering what the case names.
+    CScriptedParameter* Offer(BOOL bAverage, BOOL bTotal, BOOL bMaximum)
+    {
+        auto* pParameter = new CScriptedParameter(bAverage, bTotal, bMaximum);
+        module_->SetParameter(pParameter);
+        return pParameter;
+    }
+    // The module as before its first stroke.
+    void ClearModule()
+    {
+        module_->GetValues().RemoveAll();
+        module_->m_dLastValue = module_->m_dMaximum = module_->m_dMinimum = 0.0;
+        module_->m_dAverage = module_->m_dTotal = 0.0;
+    }
+    // Stroke values appended as the live step appends them.
+    void Strokes(CScriptedParameter& parameter, const std::vector<double>& values)
+    {
+        for (const double v : values) {
+            parameter.m_dCurrent = v;
+            module_->AppendStrokeValue();
+        }
+    }
+
+    PersonalFiles files_;
+    std::unique_ptr<CMOPFL_RecallFiles> recall_;
+    CMOPFL_Person* person_ = nullptr;
+    CMOAnalyseModule* module_ = nullptr;
+    CMOMVX_DashboardItem item_;
+    std::unique_ptr<CMOMVX_Zones> zones_;
+};
+
+TEST_F(IndicatorProvidersTest, EachControlMakesItsThemeOneProvider)
+{
+    auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
+    auto* pGauge = AddOnTheme1<CMorvexGauge>(kGaugeType);
+    auto* pPolar = AddOnTheme1<CMorvexPolar>(CMorvexPolar::kTypeId);
+    ASSERT_TRUE(pDigital && pGauge && pPolar);
+    EXPECT_NE(dynamic_cast<CMCTheme_Digital_PER_AM_Revolutions*>(pDigital->GetProvider()), nullptr);
+    EXPECT_NE(dynamic_cast<CMCTheme_Gauge_PER_AM_Revolutions*>(pGauge->GetProvider()), nullptr);
+    EXPECT_NE(dynamic_cast<CMCTheme_Polar_PER_AM_Revolutions*>(pPolar->GetProvider()), nullptr);
+}
+
+TEST_F(IndicatorProvidersTest, DigitalSetUpTakesCaptionUnitAndTheNewestValue)
+{
+    auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
+    ASSERT_NE(pDigital, nullptr);
+    Strokes(*Offer(TRUE, FALSE, TRUE), {60.0, 72.5});
+    BindAndRefresh(*pDigital);
+    EXPECT_EQ(pDigital->GetCaption(), module_->m_strModuleName + " [" + module_->m_strUnit + "]");
+    EXPECT_EQ(pDigital->GetUnitText(), "[" + module_->m_strUnit + "]");
+    EXPECT_DOUBLE_EQ(pDigital->GetValue(), 72.5);
+    EXPECT_DOUBLE_EQ(pDigital->GetMaximum(), 72.5);
+    EXPECT_DOUBLE_EQ(pDigital->GetAverage(), 66.25);
+}
+
+// Which rows a refresh sets follows what the module's parameter offers.
+TEST_F(IndicatorProvidersTest, DigitalRefreshSetsTheRowsTheModuleOffers)
+{
+    struct Case {
+        const char* name;
+        BOOL bAverage, bTotal, bMaximum;
+        double dMaximum, dAverage, dTotal;   // shown after the refresh
+    };
+    // Set-up shows the module's summary before the strokes: all 0.
+    const Case cases[] = {
+        {"maximum alone", FALSE, FALSE, TRUE, 12345.0, 0.0, 0.0},
+        {"average and maximum", TRUE, FALSE, TRUE, 12345.0, 6195.0, 0.0},
+        {"average alone", TRUE, FALSE, FALSE, 0.0, 6195.0, 0.0},
+        {"total alone", FALSE, TRUE, FALSE, 0.0, 0.0, 12390.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_->RemoveAll();
+        auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
+        ASSERT_NE(pDigital, nullptr);
+        // The boxes behind the rows show, so that a refit can be seen.
+        CMOMVX_ControlStyle* pStyle = pDigital->GetControlStyle();
+        ASSERT_NE(pStyle, nullptr);
+        pStyle->SetValue(pStyle->GetRecordDef().IndexOf("LabelsBackInZoneColor"), StyleValue{std::int32_t{1}});
+        pDigital->ApplyStyle();
+        ClearModule();
+        CScriptedParameter* pParameter = Offer(c.bAverage, c.bTotal, c.bMaximum);
+        BindAndRefresh(*pDigital);
+        Paint();
+        const float fBoxBefore = pDigital->GetLayoutParams().m_rcMaximumBox.Width;
+
+        Strokes(*pParameter, {45.0, 12345.0});
+        Paint();
+        EXPECT_EQ(pDigital->GetLastValueCount(), 2);
+        EXPECT_DOUBLE_EQ(pDigital->GetValue(), 12345.0);
+        EXPECT_DOUBLE_EQ(pDigital->GetMaximum(), c.dMaximum);
+        EXPECT_DOUBLE_EQ(pDigital->GetAverage(), c.dAverage);
+        EXPECT_DOUBLE_EQ(pDigital->GetTotal(), c.dTotal);
+        // A new maximum alone refits the boxes to its wider text.
+        if (c.bMaximum && !c.bAverage) {
+            EXPECT_GT(pDigital->GetLayoutParams().m_rcMaximumBox.Width, fBoxBefore);
+        }
+    }
+}
+
+TEST_F(IndicatorProvidersTest, DigitalTakesValuesOncePerChangeOfTheValueCount)
+{
+    auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
+    ASSERT_NE(pDigital, nullptr);
+    CScriptedParameter* pParameter = Offer(TRUE, FALSE, TRUE);
+    BindAndRefresh(*pDigital);
+    Strokes(*pParameter, {80.0});
+    Paint();
+    EXPECT_DOUBLE_EQ(pDigital->GetValue(), 80.0);
+    ASSERT_NE(pDigital->GetContentCache(), nullptr);
+    const int nRenders = pDigital->GetContentRenderCount();
+
+    // No new value since the last paint: the read-out is not touched.
+    Paint();
+    Paint();
+    EXPECT_EQ(pDigital->GetContentRenderCount(), nRenders);
+    EXPECT_NE(pDigital->GetContentCache(), nullptr);
+
+    Strokes(*pParameter, {90.0, 95.0});
+    Paint();
+    EXPECT_DOUBLE_EQ(pDigital->GetValue(), 95.0);
+    EXPECT_EQ(pDigital->GetLastValueCount(), 3);
+    EXPECT_GT(pDigital->GetContentRenderCount(), nRenders);
+}
+
+// After the reset the markers are offered the maximum, else the newest
+// value, else 0; on a range from -50 marker B (the maximum) shows the offer.
+TEST_F(IndicatorProvidersTest, GaugeSetUpOffersTheMarkersWhatTheModuleHas)
+{
+    struct Case {
+        const char* name;
+        BOOL bMaximum;
+        std::vector<double> strokes;
+        double dMarkerB;
+        double dValue;
+    };
+    const Case cases[] = {
+        {"no values, no maximum", FALSE, {}, 0.0, 0.0},
+        {"values, no maximum", FALSE, {40.0, 70.0}, 70.0, 70.0},
+        {"values and a maximum", TRUE, {90.0, 50.0}, 90.0, 50.0},
+    };
+    zones_ = testsupport::MakeZones(-50.0, 150.0, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_->RemoveAll();
+        auto* pGauge = AddOnTheme1<CMorvexGauge>(kGaugeType);
+        ASSERT_NE(pGauge, nullptr);
+        pGauge->SetDataSource(zones_.get());
+        pGauge->SetMarkerBValue(120.0);
+        ClearModule();
+        if (c.bMaximum || !c.strokes.empty())
+            Strokes(*Offer(FALSE, FALSE, c.bMaximum), c.strokes);
+        BindAndRefresh(*pGauge);
+        EXPECT_DOUBLE_EQ(pGauge->GetMarker(CMorvexGauge::kMarkerB).dValue, c.dMarkerB);
+        EXPECT_DOUBLE_EQ(pGauge->GetDisplayValue(), c.dValue);
+        EXPECT_EQ(pGauge->GetUnitText(), "[" + module_->m_strUnit + "]");
+    }
+}
+
+TEST_F(IndicatorProvidersTest, GaugeTakesValuesOncePerChangeOfTheValueCount)
+{
+    auto* pGauge = AddOnTheme1<CMorvexGauge>(kGaugeType);
+    ASSERT_NE(pGauge, nullptr);
+    CScriptedParameter* pParameter = Offer(FALSE, FALSE, FALSE);
+    BindAndRefresh(*pGauge);
+    Strokes(*pParameter, {40.0, 60.0});
+    Paint();
+    EXPECT_EQ(pGauge->GetLastModuleCount(), 2);
+    EXPECT_DOUBLE_EQ(pGauge->GetDisplayValue(), 60.0);
+    EXPECT_NE(pGauge->GetAnimationTimer(), 0u);
+    for (int nTicks = 0; pGauge->GetAnimationTimer() != 0 && nTicks < 500; ++nTicks)
+        Advance(20);
+    ASSERT_EQ(pGauge->GetAnimationTimer(), 0u) << "the needle has arrived";
+
+    // Painting without a new value walks the needle nowhere.
+    Paint();
+    EXPECT_EQ(pGauge->GetAnimationTimer(), 0u);
+
+    Strokes(*pParameter, {20.0});
+    Paint();
+    EXPECT_EQ(pGauge->GetLastModuleCount(), 3);
+    EXPECT_DOUBLE_EQ(pGauge->GetDisplayValue(), 20.0);
+    EXPECT_NE(pGauge->GetAnimationTimer(), 0u);
+}
+
+// Nothing bound: set-up runs only the base steps, refresh and push nothing.
+TEST_F(IndicatorProvidersTest, AnEmptyFirstDataListSetsNothingUpAndRefreshesNothing)
+{
+    auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
+    auto* pGauge = AddOnTheme1<CMorvexGauge>(kGaugeType);
+    ASSERT_TRUE(pDigital && pGauge);
+    Strokes(*Offer(TRUE, TRUE, TRUE), {77.0});
+    Paint();
+    const CString digitalCaption = pDigital->GetCaption();
+    const CString gaugeUnit = pGauge->GetUnitText();
+    const int nGaugeFormat = pGauge->GetValueFormatCode();
+    const int nRenders = pDigital->GetContentRenderCount();
+
+    for (CMorvexPresentationControl* pControl : std::vector<CMorvexPresentationControl*>{static_cast<CMorvexPresentationControl*>(pDigital), pGauge}) {
+        ASSERT_TRUE(pControl->BoundObjects().empty());
+        pControl->UpdateData(TRUE);
+        pControl->GetProvider()->PushToControl(1.0, 2.0);
+    }
+    EXPECT_EQ(pDigital->GetCaption(), digitalCaption);
+    EXPECT_TRUE(pDigital->GetUnitText().IsEmpty());
+    EXPECT_EQ(pGauge->GetUnitText(), gaugeUnit);
+    EXPECT_EQ(pGauge->GetValueFormatCode(), nGaugeFormat);
+
+    pDigital->GetProvider()->FillContent();
+    pGauge->GetProvider()->FillContent();
+    EXPECT_DOUBLE_EQ(pDigital->GetValue(), 0.0);
+    EXPECT_EQ(pGauge->GetLastModuleCount(), 0);
+    EXPECT_EQ(pGauge->GetAnimationTimer(), 0u);
+    Paint();
+    EXPECT_GE(pDigital->GetContentRenderCount(), nRenders);   // the set-up's cache drop only
+    EXPECT_DOUBLE_EQ(pDigital->GetValue(), 0.0);
+}
+
+TEST_F(IndicatorProvidersTest, PolarIsCaptionedInNewtons)
+{
+    auto* pPolar = AddOnTheme1<CMorvexPolar>(CMorvexPolar::kTypeId);
+    ASSERT_NE(pPolar, nullptr);
+    pPolar->UpdateData(TRUE);
+    EXPECT_EQ(pPolar->GetCaption(), "Force [N]");
+}
+
+TEST_F(IndicatorProvidersTest, PolarTakesTheRidersCurveOncePerCounter)
+{
+    auto* pPolar = AddOnTheme1<CMorvexPolar>(CMorvexPolar::kTypeId);
+    ASSERT_NE(pPolar, nullptr);
+    // The rider writes a curve as the bike does: values, count, split, counter.
+    auto ride = [this](int nForce) {
+        person_->m_forceCurve.fill(nForce);
+        person_->m_nCurvePointCount = CMOPerson::ForceCurveSize;
+        person_->m_nCurveSplitValue = CMOPerson::ForceCurveSize / 2;
+        ++person_->m_nCurveCounter;
+    };
+
+    // Without a person nothing is taken, and the cache stays.
+    pPolar->SetPerson(nullptr);
+    pPolar->SetLastCurveCounter(0);
+    pPolar->ClearValues();
+    Paint();
+    ride(100);
+    ASSERT_NE(pPolar->GetContentCache(), nullptr);
+    pPolar->GetProvider()->FillContent();
+    EXPECT_NE(pPolar->GetContentCache(), nullptr);
+    EXPECT_EQ(pPolar->GetLastCurveCounter(), 0);
+    EXPECT_EQ(pPolar->GetCurrentCurve().nCount, 0);
+
+    pPolar->SetPerson(person_);
+    Paint();
+    EXPECT_EQ(pPolar->GetLastCurveCounter(), person_->m_nCurveCounter.load());
+    ASSERT_EQ(pPolar->GetCurrentCurve().nCount, CMOPerson::ForceCurveSize);
+    EXPECT_EQ(pPolar->GetCurrentCurve().values.front(), 100);
+
+    // New forces without a new counter are not taken.
+    person_->m_forceCurve.fill(300);
+    Paint();
+    EXPECT_EQ(pPolar->GetCurrentCurve().values.front(), 100);
+    ++person_->m_nCurveCounter;
+    Paint();
+    EXPECT_EQ(pPolar->GetCurrentCurve().values.front(), 300);
+}
+
+// Codes 117 to 126 from another item run the display commands through the
+// plot's own notification handling; other codes do nothing.
+TEST_F(IndicatorProvidersTest, PolarRunsTheDisplayCommandsOtherItemsSend)
+{
+    auto* pPolar = AddOnTheme1<CMorvexPolar>(CMorvexPolar::kTypeId);
+    ASSERT_NE(pPolar, nullptr);
+    struct Step {
+        int nCode;
+        int nRingMode;
+        bool bPeaks;
+    };
+    const CMCS_Polar& settings = pPolar->GetPolarSettings();
+    const bool bPeaks = settings.m_bShowPeaks;
+    const Step steps[] = {
+        {119, POLAR_RINGS_NONE, bPeaks},
+        {110, POLAR_RINGS_NONE, bPeaks},
+        {121, POLAR_RINGS_INSIDE_CURVE, bPeaks},
+        {120, POLAR_RINGS_ALL, bPeaks},
+        {117, POLAR_RINGS_ALL, !bPeaks},
+        {127, POLAR_RINGS_ALL, !bPeaks},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.nCode);
+        CMODashboardMessage message;
+        message.nCode = step.nCode;
+        message.nSenderTheme = 1;
+        pPolar->OnObjectNotify(message);
+        EXPECT_EQ(settings.m_nZoneRingMode, step.nRingMode);
+        EXPECT_EQ(settings.m_bShowPeaks, step.bPeaks);
+    }
+}
+
+}  // namespace
