@@ -176,3 +176,8 @@ LRESULT CMorvexPresentationControl::OnBindModule(WPARAM wParam, LPARAM)
     }
     return 0;
 }
+
+CMOModule* CMorvexPresentationControl::GetFirstBoundModule() const
+{
+    return m_boundObjects.empty() ? nullptr : dynamic_cast<CMOModule*>(m_boundObjects.front());
+}

@@ -8,6 +8,8 @@
 
 #include <vector>
 
+class CMOModule;
+
 class CMorvexPresentationControl : public CMorvexControl {
     DECLARE_DYNAMIC(CMorvexPresentationControl)
     DECLARE_MESSAGE_MAP()
@@ -46,6 +48,9 @@ public:
     // something afterwards. Nothing without a dashboard item.
     BOOL BindData(CMorvexControlHelper& helper) override;
     std::vector<CMorvexObj*>* GetDataList(int nList) override;
+    // The first bound object when it is a module; null when nothing is
+    // bound (what the content providers read).
+    CMOModule* GetFirstBoundModule() const;
 
     std::vector<CMorvexObj*>& BoundObjects() { return m_boundObjects; }
     std::vector<CMorvexObj*>& BoundModules() { return m_boundModules; }

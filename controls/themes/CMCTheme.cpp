@@ -1,10 +1,8 @@
 #include "controls/themes/CMCTheme.h"
 
-#include "controls/base/CMorvexControl.h"
 #include "model/CMOID.h"
 #include "model/CMainFrameAccess.h"
 #include "model/CMorvexObj.h"
-#include "session/CMOModule.h"
 
 IMPLEMENT_DYNCREATE(CMCTheme, CObject)
 
@@ -54,22 +52,4 @@ void CMCTheme::FillContent()
 BOOL CMCTheme::OnObjectNotify(const CMODashboardMessage&)
 {
     return TRUE;
-}
-
-CMOModule* CMCTheme::GetFirstBoundModule() const
-{
-    if (m_pControl == nullptr)
-        return nullptr;
-    const std::vector<CMorvexObj*>* pList = m_pControl->GetDataList(CMODashboardControl::DataAll);
-    if (pList == nullptr || pList->empty())
-        return nullptr;
-    return dynamic_cast<CMOModule*>(pList->front());
-}
-
-int CMCTheme::UpdateDataDroppingContent(int nFlag)
-{
-    const int nResult = CMCTheme::UpdateData(nFlag);
-    if (m_pControl != nullptr)
-        m_pControl->DropContentCache();
-    return nResult;
 }

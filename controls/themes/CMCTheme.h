@@ -9,7 +9,6 @@
 #include "config/dashboards/CMODashboardControl.h"
 #include "platform/base/CObject.h"
 
-class CMOModule;
 class CMorvexControl;
 class CMorvexCldFrm;
 class CMorvexObj;
@@ -37,13 +36,6 @@ public:
     CMorvexObj* GetPerson() const { return m_pPerson; }
 
 protected:
-    // The first object of the control's first data list when it is a
-    // module; null when nothing is bound.
-    CMOModule* GetFirstBoundModule() const;
-    // The base UpdateData, then the control's content painted anew: the
-    // kinds whose content follows the data set.
-    int UpdateDataDroppingContent(int nFlag);
-
     int m_nThemeId = 0;
     CMorvexControl* m_pControl = nullptr;
     CMorvexObj* m_pFilesObject = nullptr;

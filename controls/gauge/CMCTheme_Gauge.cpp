@@ -1,7 +1,16 @@
-#include "controls/themes/CMCTheme_Gauge.h"
+#include "controls/gauge/CMCTheme_Gauge.h"
 
 #include "controls/gauge/CMorvexGauge.h"
 #include "session/CMOModule.h"
+
+namespace {
+
+CMOModule* FirstModule(const CMorvexGauge* pControl)
+{
+    return pControl != nullptr ? pControl->GetFirstBoundModule() : nullptr;
+}
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CMCTheme_Gauge, CMCTheme)
 IMPLEMENT_DYNCREATE(CMCTheme_Gauge_PER_AM_Revolutions, CMCTheme_Gauge)
@@ -15,12 +24,16 @@ void CMCTheme_Gauge::AttachControl(int nThemeId, CMorvexControl* pControl)
 
 int CMCTheme_Gauge::UpdateData(int nFlag)
 {
-    return UpdateDataDroppingContent(nFlag);
+    // The content follows the data set: painted anew.
+    const int nResult = CMCTheme::UpdateData(nFlag);
+    if (m_pGauge != nullptr)
+        m_pGauge->DropContentCache();
+    return nResult;
 }
 
 void CMCTheme_Gauge::FillContent()
 {
-    CMOModule* pModule = GetFirstBoundModule();
+    CMOModule* pModule = FirstModule(m_pGauge);
     if (m_pGauge == nullptr || pModule == nullptr)
         return;
     const int nCount = pModule->GetValueCount();
@@ -33,7 +46,7 @@ void CMCTheme_Gauge::FillContent()
 int CMCTheme_Gauge_PER_AM_Revolutions::UpdateData(int nFlag)
 {
     const int nResult = CMCTheme_Gauge::UpdateData(nFlag);
-    CMOModule* pModule = GetFirstBoundModule();
+    CMOModule* pModule = FirstModule(m_pGauge);
     if (m_pGauge == nullptr || pModule == nullptr)
         return nResult;
     m_pGauge->SetValueFormat(pModule->m_nOutputFormat, pModule->m_nDecimalPlaces);
@@ -65,6 +78,6 @@ int CMCTheme_Gauge_PER_AM_Revolutions::UpdateData(int nFlag)
 
 void CMCTheme_Gauge_PER_AM_Revolutions::PushToControl(double, double)
 {
-    if (CMOModule* pModule = GetFirstBoundModule(); pModule != nullptr && m_pGauge != nullptr)
+    if (CMOModule* pModule = FirstModule(m_pGauge); pModule != nullptr && m_pGauge != nullptr)
         m_pGauge->OnDataChanged(pModule);
 }

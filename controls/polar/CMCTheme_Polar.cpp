@@ -1,4 +1,4 @@
-#include "controls/themes/CMCTheme_Polar.h"
+#include "controls/polar/CMCTheme_Polar.h"
 
 #include "controls/polar/CMorvexPolar.h"
 #include "session/CMOPerson.h"
@@ -15,7 +15,11 @@ void CMCTheme_Polar::AttachControl(int nThemeId, CMorvexControl* pControl)
 
 int CMCTheme_Polar::UpdateData(int nFlag)
 {
-    return UpdateDataDroppingContent(nFlag);
+    // The content follows the data set: painted anew.
+    const int nResult = CMCTheme::UpdateData(nFlag);
+    if (m_pPolar != nullptr)
+        m_pPolar->DropContentCache();
+    return nResult;
 }
 
 void CMCTheme_Polar::FillContent()

@@ -1,7 +1,16 @@
-#include "controls/themes/CMCTheme_Digital.h"
+#include "controls/digital/CMCTheme_Digital.h"
 
 #include "controls/digital/CMorvexDigital.h"
 #include "session/CMOModule.h"
+
+namespace {
+
+CMOModule* FirstModule(const CMorvexDigital* pControl)
+{
+    return pControl != nullptr ? pControl->GetFirstBoundModule() : nullptr;
+}
+
+} // namespace
 
 IMPLEMENT_DYNCREATE(CMCTheme_Digital, CMCTheme)
 IMPLEMENT_DYNCREATE(CMCTheme_Digital_PER_AM_Revolutions, CMCTheme_Digital)
@@ -15,12 +24,16 @@ void CMCTheme_Digital::AttachControl(int nThemeId, CMorvexControl* pControl)
 
 int CMCTheme_Digital::UpdateData(int nFlag)
 {
-    return UpdateDataDroppingContent(nFlag);
+    // The content follows the data set: painted anew.
+    const int nResult = CMCTheme::UpdateData(nFlag);
+    if (m_pDigital != nullptr)
+        m_pDigital->DropContentCache();
+    return nResult;
 }
 
 void CMCTheme_Digital::FillContent()
 {
-    CMOModule* pModule = GetFirstBoundModule();
+    CMOModule* pModule = FirstModule(m_pDigital);
     if (m_pDigital == nullptr || pModule == nullptr)
         return;
     const int nCount = pModule->GetValueCount();
@@ -44,7 +57,7 @@ void CMCTheme_Digital::FillContent()
 int CMCTheme_Digital_PER_AM_Revolutions::UpdateData(int nFlag)
 {
     const int nResult = CMCTheme_Digital::UpdateData(nFlag);
-    CMOModule* pModule = GetFirstBoundModule();
+    CMOModule* pModule = FirstModule(m_pDigital);
     if (m_pDigital == nullptr || pModule == nullptr)
         return nResult;
     m_pDigital->SetText(pModule->m_strModuleName);
@@ -63,6 +76,6 @@ int CMCTheme_Digital_PER_AM_Revolutions::UpdateData(int nFlag)
 
 void CMCTheme_Digital_PER_AM_Revolutions::PushToControl(double, double)
 {
-    if (CMOModule* pModule = GetFirstBoundModule(); pModule != nullptr && m_pDigital != nullptr)
+    if (CMOModule* pModule = FirstModule(m_pDigital); pModule != nullptr && m_pDigital != nullptr)
         m_pDigital->OnDataChanged(pModule);
 }
