@@ -93,6 +93,7 @@ void CMorvexGauge::AttachGaugeStyle()
     m_scale.Build(m_dMin, m_dMax, m_layout.IsFullCircle());
     m_scale.Layout(m_layout);
     ApplyNeedleStyles();
+    m_pGlassLayer.reset();
 }
 
 void CMorvexGauge::RelayoutDial()
@@ -181,6 +182,7 @@ void CMorvexGauge::ResetContent()
         m_nTimer = 0;
     }
     CMorvexPresentationControl::ResetContent();
+    m_pGlassLayer.reset();
     // Until the next attachment the gauge paints nothing and times nothing.
     m_layout.Setup(nullptr, 0, 0, nullptr);
     m_layout.SetZones(nullptr);
@@ -705,11 +707,23 @@ void CMorvexGauge::RenderContent()
             FillEllipseTwoColours(&g, CColorGradient::typeRadial, l.m_rcFace,
                                   CGaugeLayoutParams::GradientBounds(l.m_rcFace), pCurrent->translucent, 0);
         if (v.nGlassStyle != GAUGE_GLASS_NONE) {
-            FillEllipseGradient(&g, l.m_rcGlass, CGaugeLayoutParams::GradientBounds(l.m_rcGlass), v.glassGradient);
-            FillEllipseGradient(&g, l.m_rcDialGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDialGlass),
-                                v.dialGlassGradient);
+            // The glass does not move with the needle: painted once, laid over each frame.
+            if (!m_pGlassLayer)
+                m_pGlassLayer.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& glass) {
+                    FillEllipseGradient(&glass, l.m_rcGlass, CGaugeLayoutParams::GradientBounds(l.m_rcGlass),
+                                        v.glassGradient);
+                    FillEllipseGradient(&glass, l.m_rcDialGlass,
+                                        CGaugeLayoutParams::GradientBounds(l.m_rcDialGlass), v.dialGlassGradient);
+                }));
+            DrawLayer(&g, m_pGlassLayer.get());
         }
     }));
+}
+
+void CMorvexGauge::DropBackgroundCache()
+{
+    m_pGlassLayer.reset();
+    CMorvexPresentationControl::DropBackgroundCache();
 }
 
 void CMorvexGauge::DrawContentLayer(Graphics* pGraphics)

@@ -25,6 +25,7 @@
 #include "controls/gauge/CGaugeScale.h"
 
 #include <array>
+#include <memory>
 
 class CMOModule;
 class CMOMVX_Zones;
@@ -63,6 +64,8 @@ public:
     const CRuntimeClass* GetThemeClass(int nThemeId) override;
     void SetText(const CString& text) override;
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
+    // The glass over the needle goes with the background: both follow the layout.
+    void DropBackgroundCache() override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
     // The first bound module's last value, without animation, and the
     // markers from its minimum and maximum.
@@ -181,4 +184,5 @@ private:
     CGaugeNeedle m_markerA;
     CGaugeNeedle m_markerB;
     CDigitalNumber m_digits;
+    std::unique_ptr<Gdiplus::Bitmap> m_pGlassLayer;
 };
