@@ -42,6 +42,39 @@ Bitmap* PaintLayer(int nSide, Paint paint)
     return pBitmap.release();
 }
 
+// A picture of the bounds' pixels (widened by one for the edge's
+// smoothing), painted at the bounds' own place; null when it cannot be made.
+template <class Paint>
+void PaintPatch(GaugePatch& patch, const RectF& bounds, Paint paint)
+{
+    const INT x = static_cast<INT>(std::floor(bounds.X)) - 1;
+    const INT y = static_cast<INT>(std::floor(bounds.Y)) - 1;
+    const INT nWidth = static_cast<INT>(std::ceil(bounds.X + bounds.Width)) + 1 - x;
+    const INT nHeight = static_cast<INT>(std::ceil(bounds.Y + bounds.Height)) + 1 - y;
+    patch.pBitmap.reset();
+    if (nWidth <= 0 || nHeight <= 0)
+        return;
+    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return;
+    {
+        Graphics g(pBitmap.get());
+        SetHighQualityRendering(&g);
+        g.TranslateTransform(static_cast<REAL>(-x), static_cast<REAL>(-y));
+        paint(g);
+    }
+    patch.pBitmap = std::move(pBitmap);
+    patch.x = x;
+    patch.y = y;
+}
+
+void DrawPatch(Graphics* pGraphics, const GaugePatch& patch)
+{
+    if (patch.pBitmap)
+        pGraphics->DrawImage(patch.pBitmap.get(), patch.x, patch.y, static_cast<INT>(patch.pBitmap->GetWidth()),
+                             static_cast<INT>(patch.pBitmap->GetHeight()));
+}
+
 void DrawLayer(Graphics* pGraphics, Bitmap* pLayer)
 {
     if (pLayer != nullptr)
@@ -93,7 +126,7 @@ void CMorvexGauge::AttachGaugeStyle()
     m_scale.Build(m_dMin, m_dMax, m_layout.IsFullCircle());
     m_scale.Layout(m_layout);
     ApplyNeedleStyles();
-    m_pGlassLayer.reset();
+    DropOverlays();
 }
 
 void CMorvexGauge::RelayoutDial()
@@ -182,7 +215,7 @@ void CMorvexGauge::ResetContent()
         m_nTimer = 0;
     }
     CMorvexPresentationControl::ResetContent();
-    m_pGlassLayer.reset();
+    DropOverlays();
     // Until the next attachment the gauge paints nothing and times nothing.
     m_layout.Setup(nullptr, 0, 0, nullptr);
     m_layout.SetZones(nullptr);
@@ -684,12 +717,21 @@ void CMorvexGauge::RenderContent()
         m_needle.Draw(&g);
 
         const GaugeZoneArc* pCurrent = l.GetZoneArc(m_nCurrentZone);
-        const RectF capBounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
-        if (v.nTintCapByZone != 0 && pCurrent != nullptr)
-            FillEllipseTwoColours(&g, v.capGradient.GetType(), l.m_rcCap, capBounds, pCurrent->opaque,
-                                  pCurrent->dimmed);
-        else
-            FillEllipseGradient(&g, l.m_rcCap, capBounds, v.capGradient);
+        // The cap changes only with the zone that tints it: painted again then.
+        const BOOL bTinted = v.nTintCapByZone != 0 && pCurrent != nullptr;
+        const int nCapKey = bTinted ? m_nCurrentZone : -1;
+        if (!m_capPatch.pBitmap || m_capPatch.nKey != nCapKey) {
+            const RectF capBounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
+            PaintPatch(m_capPatch, l.m_rcCap, [&](Graphics& cap) {
+                if (bTinted)
+                    FillEllipseTwoColours(&cap, v.capGradient.GetType(), l.m_rcCap, capBounds, pCurrent->opaque,
+                                          pCurrent->dimmed);
+                else
+                    FillEllipseGradient(&cap, l.m_rcCap, capBounds, v.capGradient);
+            });
+            m_capPatch.nKey = nCapKey;
+        }
+        DrawPatch(&g, m_capPatch);
 
         Region saved;
         g.GetClip(&saved);
@@ -699,8 +741,12 @@ void CMorvexGauge::RenderContent()
             DrawValueDisplay(&g);
         g.SetClip(&saved, CombineModeReplace);
 
-        FillEllipseGradient(&g, l.m_rcDisplayGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass),
-                            v.displayGlassGradient);
+        if (!m_displayGlassPatch.pBitmap)
+            PaintPatch(m_displayGlassPatch, l.m_rcDisplayGlass, [&](Graphics& glass) {
+                FillEllipseGradient(&glass, l.m_rcDisplayGlass,
+                                    CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass), v.displayGlassGradient);
+            });
+        DrawPatch(&g, m_displayGlassPatch);
         if (l.IsScaleRingTintActive() && pCurrent != nullptr && pCurrent->pTranslucentBrush && l.m_pScaleRing)
             g.FillRegion(pCurrent->pTranslucentBrush.get(), l.m_pScaleRing.get());
         if (v.nTintFaceByZone != 0 && pCurrent != nullptr)
@@ -720,9 +766,16 @@ void CMorvexGauge::RenderContent()
     }));
 }
 
-void CMorvexGauge::DropBackgroundCache()
+void CMorvexGauge::DropOverlays()
 {
     m_pGlassLayer.reset();
+    m_capPatch.pBitmap.reset();
+    m_displayGlassPatch.pBitmap.reset();
+}
+
+void CMorvexGauge::DropBackgroundCache()
+{
+    DropOverlays();
     CMorvexPresentationControl::DropBackgroundCache();
 }
 

@@ -41,6 +41,15 @@ struct GaugeMarker {
     double dTrackedMax = 0.0;
 };
 
+// A small cached picture laid at its place over the content; the key says
+// what it was painted for.
+struct GaugePatch {
+    std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+    INT x = 0;
+    INT y = 0;
+    int nKey = 0;
+};
+
 class CMorvexGauge : public CMorvexPresentationControl {
     DECLARE_DYNCREATE(CMorvexGauge)
     DECLARE_MESSAGE_MAP()
@@ -161,6 +170,8 @@ private:
     void DrawCaptionAndUnit(Gdiplus::Graphics* pGraphics, BOOL bOverCap);
     void RenderBackground();
     void RenderContent();
+    // The pictures that do not move with the needle, painted with the layout.
+    void DropOverlays();
 
     CGaugeLayoutParams m_layout;
     CGaugeScale m_scale;
@@ -185,4 +196,6 @@ private:
     CGaugeNeedle m_markerB;
     CDigitalNumber m_digits;
     std::unique_ptr<Gdiplus::Bitmap> m_pGlassLayer;
+    GaugePatch m_capPatch;
+    GaugePatch m_displayGlassPatch;
 };
