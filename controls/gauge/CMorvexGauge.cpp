@@ -26,46 +26,42 @@ namespace {
 
 constexpr UINT kDigitsId = 1;
 
-// A picture of the square, painted by the function with the shared
-// high-quality settings; null when it cannot be made.
+// A picture of nWidth x nHeight pixels from (x, y) on, painted by the
+// function with the shared high-quality settings; null when it cannot be made.
 template <class Paint>
-Bitmap* PaintLayer(int nSide, Paint paint)
+Bitmap* PaintLayer(INT x, INT y, INT nWidth, INT nHeight, Paint paint)
 {
-    auto pBitmap = std::make_unique<Bitmap>(nSide, nSide, PixelFormat32bppPARGB);
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
     if (pBitmap->GetLastStatus() != Ok)
         return nullptr;
     {
         Graphics g(pBitmap.get());
         SetHighQualityRendering(&g);
+        if (x != 0 || y != 0)
+            g.TranslateTransform(static_cast<REAL>(-x), static_cast<REAL>(-y));
         paint(g);
     }
     return pBitmap.release();
 }
 
-// A picture of the bounds' pixels (widened by one for the edge's
-// smoothing), painted at the bounds' own place; null when it cannot be made.
+template <class Paint>
+Bitmap* PaintLayer(int nSide, Paint paint)
+{
+    return PaintLayer(0, 0, nSide, nSide, paint);
+}
+
+// The bounds' pixels (widened by one for the edge's smoothing), painted at
+// the bounds' own place.
 template <class Paint>
 void PaintPatch(GaugePatch& patch, const RectF& bounds, Paint paint)
 {
-    const INT x = static_cast<INT>(std::floor(bounds.X)) - 1;
-    const INT y = static_cast<INT>(std::floor(bounds.Y)) - 1;
-    const INT nWidth = static_cast<INT>(std::ceil(bounds.X + bounds.Width)) + 1 - x;
-    const INT nHeight = static_cast<INT>(std::ceil(bounds.Y + bounds.Height)) + 1 - y;
-    patch.pBitmap.reset();
-    if (nWidth <= 0 || nHeight <= 0)
-        return;
-    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok)
-        return;
-    {
-        Graphics g(pBitmap.get());
-        SetHighQualityRendering(&g);
-        g.TranslateTransform(static_cast<REAL>(-x), static_cast<REAL>(-y));
-        paint(g);
-    }
-    patch.pBitmap = std::move(pBitmap);
-    patch.x = x;
-    patch.y = y;
+    patch.x = static_cast<INT>(std::floor(bounds.X)) - 1;
+    patch.y = static_cast<INT>(std::floor(bounds.Y)) - 1;
+    const INT nWidth = static_cast<INT>(std::ceil(bounds.X + bounds.Width)) + 1 - patch.x;
+    const INT nHeight = static_cast<INT>(std::ceil(bounds.Y + bounds.Height)) + 1 - patch.y;
+    patch.pBitmap.reset(PaintLayer(patch.x, patch.y, nWidth, nHeight, paint));
 }
 
 void DrawPatch(Graphics* pGraphics, const GaugePatch& patch)
