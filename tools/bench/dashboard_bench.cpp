@@ -262,8 +262,11 @@ int RunLive(const Options& o)
             for (size_t i = 0; i < gauges.size(); ++i)
                 gauges[i]->SetValue(value(frame, i + readouts.size()));
             RideStroke(rider, frame);
-            for (CMorvexPolar* pPolar : polars)
+            // As its provider does: the new curve and a content layer to paint it in.
+            for (CMorvexPolar* pPolar : polars) {
                 pPolar->TakeNewCurve();
+                pPolar->DropContentCache();
+            }
             host.RenderInto(*pSurface);
         },
         *pSurface);
