@@ -1,12 +1,17 @@
 #include "controls/base/CMorvexPresentationControl.h"
 
+#include "config/dashboards/CMCSettings.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "config/dashboards/DashboardHelpers.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/themes/CMCTheme.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_SMsToDeviceSet.h"
 #include "model/CMOID.h"
+#include "model/MorvexGlobals.h"
 #include "session/CMOModule.h"
 
 IMPLEMENT_DYNAMIC(CMorvexPresentationControl, CMorvexControl)
@@ -20,6 +25,8 @@ namespace {
 // Type ids of the analysis modules of a personal file.
 constexpr int kFirstAnalysisModuleType = 3400;
 constexpr int kLastAnalysisModuleType = 3439;
+// A configured theme's modules kind: its controls show analysis modules.
+constexpr int kModulesAnalysis = 1;
 
 }  // namespace
 
@@ -106,6 +113,23 @@ CMorvexObj* CMorvexPresentationControl::FindModuleFor(const CString& moduleKey) 
     return nullptr;
 }
 
+CMorvexObj* CMorvexPresentationControl::FindModuleFor(const CMODashboardMessage& message) const
+{
+    if (m_boundObjects.empty())
+        return nullptr;
+    const int nOwnKind = CMOMVX_ControlThemes::GetModulesType(m_pSettings != nullptr ? m_pSettings->m_nThemeId : 0);
+    const int nSenderKind = CMOMVX_ControlThemes::GetModulesType(message.nSenderTheme);
+    if (nOwnKind == nSenderKind)
+        return FindModuleFor(message.strText1);
+    const CString statisticsType = !message.strText3.IsEmpty() ? message.strText3 : message.strText1;
+    if (nOwnKind != kModulesAnalysis)
+        return FindModuleFor(statisticsType);
+    if (g_pMPA_SMsToDeviceSet == nullptr)
+        return nullptr;
+    const CString key = g_pMPA_SMsToDeviceSet->GetAMTypeStr(CurrentSubdeviceTypeKey, statisticsType);
+    return key.IsEmpty() ? nullptr : FindModuleFor(key);
+}
+
 void CMorvexPresentationControl::ClearBoundData()
 {
     m_boundObjects.clear();
@@ -159,14 +183,32 @@ BOOL TakeDataNameFrom(CMOMVX_DashboardItem& item, const CString& name)
 
 }  // namespace
 
+BOOL CMorvexPresentationControl::FollowDataObject(const CMorvexObj& data)
+{
+    if (m_pItem == nullptr || !TakeDataNameFrom(*m_pItem, DataNameOf(data)))
+        return FALSE;
+    // The bound lists still hold the old objects: a refresh alone would show
+    // them again.
+    BindToDashboardItem();
+    UpdateData(1);
+    return TRUE;
+}
+
+BOOL CMorvexPresentationControl::FollowNotifiedModule(const CMODashboardMessage& message)
+{
+    if (message.nCode != kModuleChosenCode)
+        return FALSE;
+    const CMorvexObj* pModule = FindModuleFor(message);
+    return pModule != nullptr && FollowDataObject(*pModule);
+}
+
 LRESULT CMorvexPresentationControl::OnBindModule(WPARAM wParam, LPARAM)
 {
     const auto* pPicked = reinterpret_cast<const CMorvexObj*>(wParam);
     if (m_pItem == nullptr || pPicked == nullptr)
         return 0;
     const CString name = DataNameOf(*pPicked);
-    if (TakeDataNameFrom(*m_pItem, name))
-        UpdateData(1);
+    FollowDataObject(*pPicked);
     // The configured item of the same id keeps the change.
     if (g_pMOMVX_DashboardsSets != nullptr) {
         const CMOID_MVX_DashboardItem id(m_pItem->GetRecordId(), "");

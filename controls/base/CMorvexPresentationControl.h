@@ -41,6 +41,21 @@ public:
     // nothing is bound. The key is the notification's, worked out by the
     // caller for the control's theme kind.
     virtual CMorvexObj* FindModuleFor(const CString& moduleKey) const;
+    // The module a notification of another item names, with its key worked
+    // out for this control's modules kind: the notification's own key when
+    // both themes show the same kind; across kinds the statistics type of
+    // the notification (its third text, else its first) names the analysis
+    // module through the sub-device's statistics table, or is itself the
+    // statistics module's key.
+    CMorvexObj* FindModuleFor(const CMODashboardMessage& message) const;
+    // The dashboard item follows the data object (an analysis module's key,
+    // else the object's name); when its list changed the control binds it
+    // anew and refreshes. FALSE when the item showed the object already.
+    BOOL FollowDataObject(const CMorvexObj& data);
+    // Another item's choice of module (code 110): this control follows the
+    // module of that choice when it finds one; TRUE when it changed.
+    BOOL FollowNotifiedModule(const CMODashboardMessage& message);
+    static constexpr int kModuleChosenCode = 110;
 
     // Empties the four lists (the data source and presentation stay).
     void ClearBoundData() override;

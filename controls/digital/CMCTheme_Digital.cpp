@@ -74,6 +74,13 @@ int CMCTheme_Digital_PER_AM_Revolutions::UpdateData(int nFlag)
     return nResult;
 }
 
+BOOL CMCTheme_Digital_PER_AM_Revolutions::OnObjectNotify(const CMODashboardMessage& message)
+{
+    if (m_pDigital != nullptr)
+        m_pDigital->FollowNotifiedModule(message);
+    return TRUE;
+}
+
 void CMCTheme_Digital_PER_AM_Revolutions::PushToControl(double, double)
 {
     if (CMOModule* pModule = FirstModule(m_pDigital); pModule != nullptr && m_pDigital != nullptr)

@@ -29,5 +29,7 @@ class CMCTheme_Digital_PER_AM_Revolutions : public CMCTheme_Digital {
 public:
     int UpdateData(int nFlag) override;
     // The bound module handed to the read-out again; the values play no part.
+    // Follows another item's choice of module.
+    BOOL OnObjectNotify(const CMODashboardMessage& message) override;
     void PushToControl(double dValue1, double dValue2) override;
 };

@@ -76,6 +76,13 @@ int CMCTheme_Gauge_PER_AM_Revolutions::UpdateData(int nFlag)
     return nResult;
 }
 
+BOOL CMCTheme_Gauge_PER_AM_Revolutions::OnObjectNotify(const CMODashboardMessage& message)
+{
+    if (m_pGauge != nullptr)
+        m_pGauge->FollowNotifiedModule(message);
+    return TRUE;
+}
+
 void CMCTheme_Gauge_PER_AM_Revolutions::PushToControl(double, double)
 {
     if (CMOModule* pModule = FirstModule(m_pGauge); pModule != nullptr && m_pGauge != nullptr)

@@ -29,5 +29,7 @@ class CMCTheme_Gauge_PER_AM_Revolutions : public CMCTheme_Gauge {
 public:
     int UpdateData(int nFlag) override;
     // The bound module handed to the gauge again; the values play no part.
+    // Follows another item's choice of module.
+    BOOL OnObjectNotify(const CMODashboardMessage& message) override;
     void PushToControl(double dValue1, double dValue2) override;
 };

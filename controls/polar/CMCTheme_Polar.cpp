@@ -47,7 +47,7 @@ int CMCTheme_Polar_PER_AM_Revolutions::UpdateData(int nFlag)
 
 BOOL CMCTheme_Polar_PER_AM_Revolutions::OnObjectNotify(const CMODashboardMessage& message)
 {
-    if (m_pPolar != nullptr)
+    if (m_pPolar != nullptr && !m_pPolar->FollowNotifiedModule(message))
         m_pPolar->RunNotificationCommand(message.nCode);
     return TRUE;
 }

@@ -26,6 +26,7 @@
 #include "platform/user/DialogManager.h"
 #include "res/resource.h"
 #include "views/documents/CMorvexCldFrm.h"
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/platform/dao/DaoTestFiles.h"
 
@@ -398,6 +399,10 @@ protected:
         db.Close();
         return CString(path.string());
     }
+    CString MakePersonalFile(const std::string& name, const char* last)
+    {
+        return MakePersonalFileIn(m_dir, name, last);
+    }
     // The program's file checks, for the commands that check templates.
     void InstallChecks()
     {
@@ -406,27 +411,6 @@ protected:
         m_checksInstalled = true;
     }
 
-    // A personal file from the template with one rider.
-    CString MakePersonalFile(const std::string& name, const char* last)
-    {
-        const fs::path path = m_dir / "PersonalFiles" / name;
-        fs::copy_file(m_dir / "PersonalFiles/Template/PersonalFileTemplate.pdb", path,
-                      fs::copy_options::overwrite_existing);
-        CDaoDatabase db;
-        db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        db.Execute("DELETE FROM [GENERAL]");
-        db.Execute("INSERT INTO [GENERAL] (LastName, FirstName, Birthyear, SportSince, Sex, SubDeviceType, Height, "
-                   "Weight, [Group], [Date]) VALUES (?1, 'Anna', 1990, 2000, 'F', 'SDE_ZENTROVA', 170, 60, 1, ?2)",
-                   {COleVariant(last), COleVariant(COleDateTime(2024, 5, 1, 10, 30, 0))});
-        // Enough of a recording for the file's check to pass.
-        db.Execute("INSERT INTO [COMPONENTS] (ID, Type) VALUES (1, 'CD_FORCE')");
-        db.Execute("INSERT INTO [SESSIONS] (ID, Name, StartDate, EndDate) VALUES (1, 'Morning', ?1, ?2)",
-                   {COleVariant(COleDateTime(2024, 5, 1, 10, 0, 0)), COleVariant(COleDateTime(2024, 5, 2, 10, 0, 0))});
-        db.Execute("INSERT INTO [SIGNALS] (ID, SessionID, ComponentType) VALUES (1, 1, 'CD_FORCE')");
-        db.Execute("INSERT INTO [INTERVALS] (SessionID, Name, StartSample, EndSample, Sort) VALUES (1, 'All', 0, 1000, 0)");
-        db.Close();
-        return CString(path.string());
-    }
 
     ScriptedShellDialogs m_dialogs;
     RecordingMaintenanceDialogs m_maintenance;

@@ -6,40 +6,21 @@
 // move, an undo takes a step back, and the size kept survives saving and
 // loading the sets again.
 
-#include "app/CMainFrame.h"
-#include "app/CMorvexApp.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
-#include "config/dashboards/CMOMVX_DashboardsSet.h"
-#include "config/dashboards/CMOMVX_DashboardsSets.h"
-#include "config/dashboards/CMOMVX_WndTypes.h"
 #include "controls/button/CMorvexButton.h"
-#include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
-#include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "controls/splitter/CMorvexSplitter.h"
-#include "db/CMOTable.h"
-#include "db/CMOTables.h"
-#include "model/MorvexGlobals.h"
-#include "platform/afx/CMDIFrameWnd.h"
-#include "platform/dao/CDaoDatabase.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/app/DashboardChildFrameFixture.h"
 #include "tests/support/PngPixels.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
-
 namespace {
 
-constexpr const char* kWindowType = "WNDTYPE_PFL_MONITOR";
-constexpr const char* kTheme = "THEME_MONITOR";
 constexpr int kLeftWidth = 220;
 
 constexpr auto AddItem = &CGalleryDashboard::AddItem;
@@ -70,39 +51,6 @@ CMOMVX_Dashboard* MakeMonitorDashboard()
     return pDashboard;
 }
 
-// The monitor window type's default set in the loaded sets, or null.
-CMOMVX_DashboardsSet* MonitorSet()
-{
-    if (g_pMOMVX_DashboardsSets == nullptr)
-        return nullptr;
-    for (int i = 0; i < g_pMOMVX_DashboardsSets->GetChildCount(); ++i) {
-        const auto* pType = dynamic_cast<const CMOMVX_WndType*>(g_pMOMVX_DashboardsSets->ChildAt(i));
-        if (pType == nullptr || pType->m_strKey != kWindowType)
-            continue;
-        for (int j = 0; j < pType->GetChildCount(); ++j) {
-            auto* pSet = dynamic_cast<CMOMVX_DashboardsSet*>(pType->ChildAt(j));
-            if (pSet != nullptr && pSet->m_bDefault)
-                return pSet;
-        }
-    }
-    return nullptr;
-}
-
-CMOMVX_DashboardTheme* MonitorTheme()
-{
-    CMOMVX_DashboardsSet* pSet = MonitorSet();
-    if (pSet == nullptr)
-        return nullptr;
-    for (int i = 0; i < pSet->GetChildCount(); ++i) {
-        const CMorvexObj* pWndType = pSet->ChildAt(i);
-        for (int j = 0; j < pWndType->GetChildCount(); ++j) {
-            if (auto* pTheme = dynamic_cast<CMOMVX_DashboardTheme*>(pWndType->ChildAt(j)))
-                return pTheme;
-        }
-    }
-    return nullptr;
-}
-
 CMOMVX_DashboardItem* Child(const CMorvexObj* pParent, int nIndex)
 {
     return pParent != nullptr && nIndex < pParent->GetChildCount()
@@ -116,89 +64,8 @@ CMOMVX_DashboardItem* LeftPanel(const CMOMVX_Dashboard* pDashboard)
     return pDashboard != nullptr ? Child(Child(pDashboard, 0), 0) : nullptr;
 }
 
-// The child frame of the monitor: its dashboard window fills the client area.
-class CDashboardChildFrame : public CMDIChildWnd {
-    DECLARE_MESSAGE_MAP()
-public:
-    CMorvexDashboardWnd host;
-
+class DashboardSplitterTest : public DashboardChildFrameTest {
 protected:
-    afx_msg int OnCreate(LPCREATESTRUCT pCreate)
-    {
-        if (CMDIChildWnd::OnCreate(pCreate) == -1)
-            return -1;
-        CRect client;
-        GetClientRect(&client);
-        return host.CreateHost(this, client, 1) ? 0 : -1;
-    }
-    afx_msg void OnSize(UINT nType, int cx, int cy)
-    {
-        CMDIChildWnd::OnSize(nType, cx, cy);
-        if (host.GetSafeHwnd() != nullptr && nType != SIZE_MINIMIZED)
-            host.MoveWindow(0, 0, cx, cy);
-    }
-};
-BEGIN_MESSAGE_MAP(CDashboardChildFrame, CMDIChildWnd)
-    ON_WM_CREATE()
-    ON_WM_SIZE()
-END_MESSAGE_MAP()
-
-class DashboardChildFrameTest : public AppWorkingDirectoryTest {
-protected:
-    void SetUp() override
-    {
-        AppWorkingDirectoryTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        SetParameter("WorkingMode", "WORKINGMODE_OFW_SCIENTIFIC");
-        ASSERT_TRUE(m_app->InitInstance());
-        m_app->MarkStartupComplete();
-        user::PumpMessagesUntilIdle();
-    }
-    void TearDown() override
-    {
-        if (CWnd* pMain = m_app->m_pMainWnd; pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
-            pMain->DestroyWindow();
-        MSG msg{};
-        while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-        }
-        m_app->ExitInstance();
-        m_app.reset();
-        AppWorkingDirectoryTest::TearDown();
-    }
-
-    // A default set of the monitor window type with one theme, in the
-    // parameters database the program has open.
-    static void AddMonitorRows()
-    {
-        CDaoDatabase* pDb = g_pMOTablesMorvexParameters->GetDatabase();
-        pDb->Execute("INSERT INTO [DASHBOARDSSETS] (ID, SubDeviceType, WndType, Name, Sort, [Default], Locked, "
-                     "Template) VALUES (41, ?1, ?2, 'Monitor set', 0, 1, 0, 0)",
-                     {COleVariant(CurrentSubdeviceTypeKey), COleVariant(kWindowType)});
-        pDb->Execute("INSERT INTO [DASHBOARDSTHEMES] (ID, WndType, DashboardTheme, Sort, MultiDashboard, "
-                     "MultiPersonSelect, TimeSlider, Enabled) VALUES (42, ?1, ?2, 1, 0, 1, 1, 1)",
-                     {COleVariant(kWindowType), COleVariant(kTheme)});
-    }
-
-    std::string Shot(const char* name)
-    {
-        user::PumpMessagesUntilIdle();
-        const std::string path =
-            (std::filesystem::temp_directory_path() /
-             ("morvex_dashboard_child_" + std::to_string(::getpid()) + "_" + name + ".png"))
-                .string();
-        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(path.c_str())) << path;
-        m_shots.push_back(path);
-        return path;
-    }
-    void DropShots()
-    {
-        if (std::getenv("MORVEX_KEEP_SCREENSHOTS") != nullptr || HasFailure())
-            return;
-        for (const std::string& path : m_shots)
-            std::filesystem::remove(path);
-    }
-
     // Drags the bar by dx with the mouse, in screen coordinates.
     static void DragBar(const CMorvexSplitter& splitter, int dx)
     {
@@ -215,18 +82,10 @@ protected:
         CHeadlessDisplay::ReleaseAt(CPoint(start.x + dx, start.y));
         user::PumpMessagesUntilIdle();
     }
-
-    std::optional<CTestMorvexApp> m_app{std::in_place};
-    CTestShellDialogs m_dialogs;
-    std::vector<std::string> m_shots;
 };
 
-TEST_F(DashboardChildFrameTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSavingAndLoading)
+TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSavingAndLoading)
 {
-    CMainFrame* pFrame = m_app->GetMorvexMainFrame();
-    ASSERT_NE(pFrame, nullptr);
-    pFrame->ShowWindow(SW_SHOWMAXIMIZED);
-
     // Written into the database through the program's own saving.
     AddMonitorRows();
     g_pMOMVX_DashboardsSets->Reload(FALSE);
@@ -239,11 +98,8 @@ TEST_F(DashboardChildFrameTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSavi
     CMOMVX_Dashboard* pDashboard = MonitorTheme()->GetCurrentDashboard();
     ASSERT_NE(pDashboard, nullptr) << "the dashboard did not come back from the database";
 
-    auto* pChild = new CDashboardChildFrame;
-    ASSERT_TRUE(pChild->Create(nullptr, "Monitor", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW,
-                               CRect(10, 10, 650, 330), pFrame, nullptr, 0, nullptr));
-    pChild->InitialUpdateFrame(nullptr, TRUE);
-    user::PumpMessagesUntilIdle();
+    CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
+    ASSERT_NE(pChild, nullptr);
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
 
     CMOMVX_DashboardItem* pLeft = LeftPanel(pDashboard);

@@ -4,6 +4,9 @@
 // personal file made from the template.
 
 #include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/dashboards/CMCSettings.h"
+#include "config/dashboards/CMOMVX_ControlThemes.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "controls/digital/CMorvexDigital.h"
@@ -13,12 +16,18 @@
 #include "controls/digital/CMCTheme_Digital.h"
 #include "controls/gauge/CMCTheme_Gauge.h"
 #include "controls/polar/CMCTheme_Polar.h"
+#include "controls/base/ControlMessages.h"
+#include "db/CMOTables.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/MorvexGlobals.h"
 #include "model/CMOID.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/ControlHostTest.h"
+#include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
 
 #include <gtest/gtest.h>
@@ -38,43 +47,7 @@ public:
     void TestBody() override {}
     using PFLDatabaseTest::MakePersonalFile;
     using PFLDatabaseTest::OpenStoredFile;
-};
-
-// A parameter that offers the statistics a case asks for and counts every
-// value into its average and total, as the parameter families do.
-class CScriptedParameter : public CMorvexObj, public CAnalyseParameterAccess {
-public:
-    CScriptedParameter(BOOL bAverage, BOOL bTotal, BOOL bMaximum)
-        : CMorvexObj(9079, "Parameter"), m_bAverage(bAverage), m_bTotal(bTotal), m_bMaximum(bMaximum)
-    {
-    }
-    BOOL HasAverageStatistic() const override { return m_bAverage; }
-    BOOL HasTotalStatistic() const override { return m_bTotal; }
-    BOOL HasMaximumStatistic() const override { return m_bMaximum; }
-    BOOL HasMinimumStatistic() const override { return m_bMaximum; }
-    BOOL CheckCurrentValue() override
-    {
-        m_dTotal += m_dCurrent;
-        ++m_nCounted;
-        return TRUE;
-    }
-    double GetCurrentValue() const override { return m_dCurrent; }
-    double GetAverageValue() const override { return m_dTotal / m_nCounted; }
-    double GetTotalValue() const override { return m_dTotal; }
-    double GetReferenceValue() const override { return 0.0; }
-    void ResetParameter() override {}
-    void BindParameterInputs(INT_PTR) override {}
-    BOOL CheckComponents() override { return TRUE; }
-    void LoadParameterDeviceConstant() override {}
-
-    double m_dCurrent = 0.0;
-
-private:
-    BOOL m_bAverage;
-    BOOL m_bTotal;
-    BOOL m_bMaximum;
-    double m_dTotal = 0.0;
-    int m_nCounted = 0;
+    CDaoDatabase* Parameters() const { return g_pMOTablesMorvexParameters->GetDatabase(); }
 };
 
 class IndicatorProvidersTest : public testsupport::ControlHostTest {
@@ -137,9 +110,9 @@ protected:
         control.UpdateData(TRUE);
     }
     // The module computes through a parameter offering what the case names.
-    CScriptedParameter* Offer(BOOL bAverage, BOOL bTotal, BOOL bMaximum)
+    testsupport::CScriptedParameter* Offer(BOOL bAverage, BOOL bTotal, BOOL bMaximum)
     {
-        auto* pParameter = new CScriptedParameter(bAverage, bTotal, bMaximum);
+        auto* pParameter = new testsupport::CScriptedParameter(bAverage, bTotal, bMaximum);
         module_->SetParameter(pParameter);
         return pParameter;
     }
@@ -151,7 +124,7 @@ protected:
         module_->m_dAverage = module_->m_dTotal = 0.0;
     }
     // Stroke values appended as the live step appends them.
-    void Strokes(CScriptedParameter& parameter, const std::vector<double>& values)
+    void Strokes(testsupport::CScriptedParameter& parameter, const std::vector<double>& values)
     {
         for (const double v : values) {
             parameter.m_dCurrent = v;
@@ -217,7 +190,7 @@ TEST_F(IndicatorProvidersTest, DigitalRefreshSetsTheRowsTheModuleOffers)
         pStyle->SetValue(pStyle->GetRecordDef().IndexOf("LabelsBackInZoneColor"), StyleValue{std::int32_t{1}});
         pDigital->ApplyStyle();
         ClearModule();
-        CScriptedParameter* pParameter = Offer(c.bAverage, c.bTotal, c.bMaximum);
+        testsupport::CScriptedParameter* pParameter = Offer(c.bAverage, c.bTotal, c.bMaximum);
         BindAndRefresh(*pDigital);
         Paint();
         const float fBoxBefore = pDigital->GetLayoutParams().m_rcMaximumBox.Width;
@@ -240,7 +213,7 @@ TEST_F(IndicatorProvidersTest, DigitalTakesValuesOncePerChangeOfTheValueCount)
 {
     auto* pDigital = AddOnTheme1<CMorvexDigital>(CMorvexDigital::kTypeId);
     ASSERT_NE(pDigital, nullptr);
-    CScriptedParameter* pParameter = Offer(TRUE, FALSE, TRUE);
+    testsupport::CScriptedParameter* pParameter = Offer(TRUE, FALSE, TRUE);
     BindAndRefresh(*pDigital);
     Strokes(*pParameter, {80.0});
     Paint();
@@ -299,7 +272,7 @@ TEST_F(IndicatorProvidersTest, GaugeTakesValuesOncePerChangeOfTheValueCount)
 {
     auto* pGauge = AddOnTheme1<CMorvexGauge>(kGaugeType);
     ASSERT_NE(pGauge, nullptr);
-    CScriptedParameter* pParameter = Offer(FALSE, FALSE, FALSE);
+    testsupport::CScriptedParameter* pParameter = Offer(FALSE, FALSE, FALSE);
     BindAndRefresh(*pGauge);
     Strokes(*pParameter, {40.0, 60.0});
     Paint();
@@ -431,6 +404,90 @@ TEST_F(IndicatorProvidersTest, PolarRunsTheDisplayCommandsOtherItemsSend)
         EXPECT_EQ(settings.m_nZoneRingMode, step.nRingMode);
         EXPECT_EQ(settings.m_bShowPeaks, step.bPeaks);
     }
+}
+
+// Another item's choice of module (code 110), from a control of the same
+// modules kind or from a statistics control, and a module picked from a
+// menu: the item's data names follow and the control shows the new module.
+TEST_F(IndicatorProvidersTest, ReadOutAndGaugeFollowTheModuleAnotherItemChose)
+{
+    std::unique_ptr<CMORuntimeClasses> registry;
+    if (g_pMORuntimeClasses == nullptr)
+        registry = std::make_unique<CMORuntimeClasses>();
+    std::unique_ptr<CMorvexObj> themes;
+    if (g_pMOMVX_ControlThemes == nullptr) {
+        themes.reset(CreateObjectByTypeId(CMOMVX_ControlThemes::TypeId));
+        themes->Init();
+    }
+    ASSERT_EQ(CMOMVX_ControlThemes::GetModulesType(4), 2) << "theme 4 shows statistics modules";
+    files_.Parameters()->Execute(
+        "INSERT INTO [SMSTODEVICE] (ID, SubDeviceType, SMType, AMType_AVR, AMType_STR, Sort, Unit, DecimalPlaces, "
+        "Color, OutputFormat, Active) VALUES (901, ?1, 'SM_CADENCE', 'AN_CADENCEAVR', 'AN_CADENCE', 1, '', 0, 0, "
+        "'OF_VALUE', 1)",
+        {COleVariant(CurrentSubdeviceTypeKey)});
+    const CMOID_MAI_AnalyseModule cpv(-1, "AN_CPV");
+    auto* pOther = dynamic_cast<CMOAnalyseModule*>(person_->FindDescendant(&cpv));
+    ASSERT_NE(pOther, nullptr);
+
+    // The item on a dashboard whose helper has the rider in reach.
+    auto dashboard = std::make_unique<CMOMVX_Dashboard>();
+    dashboard->Init(nullptr);
+    dashboard->GetControlHelper().m_persons.Add(person_);
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->SetTheme(1);
+    dashboard->InsertChild(pItem, -1, FALSE);
+    CMOMVX_DashboardItem sender;
+
+    struct Choice {
+        const char* name;
+        int nSenderTheme;
+        const char* text1;
+        const char* text3;
+        CMOAnalyseModule* pShown;   // null: the cadence module
+    };
+    const Choice choices[] = {
+        {"an item of the same kind", 1, "AN_CPV", "", pOther},
+        {"the same choice again", 1, "AN_CPV", "", pOther},
+        {"a statistics item, through the statistics table", 4, "Cadence", "SM_CADENCE", nullptr},
+        {"a module the rider does not have", 1, "AN_NONE", "", nullptr},
+        {"a statistics type the table does not name", 4, "SM_NONE", "", nullptr},
+    };
+    const struct {
+        int nType;
+        const char* key;
+    } kinds[] = {{CMorvexDigital::kTypeId, "CTRL_DIGITAL"}, {kGaugeType, "CTRL_GAUGE"}};
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.key);
+        host_->RemoveAll();
+        pItem->SetControlType(kind.key);
+        pItem->CreateSettings();
+        pItem->SetDataNames({"AN_CADENCE"});
+        auto* pControl = dynamic_cast<CMorvexPresentationControl*>(Add(kind.nType, kRect));
+        ASSERT_NE(pControl, nullptr);
+        pControl->AttachConfiguration(nullptr, dynamic_cast<CMCSettings*>(pItem->GetSettings()), pItem, "", "", FALSE);
+        ASSERT_NE(pControl->GetProvider(), nullptr) << "theme 1 from the item's settings";
+        pControl->BindToDashboardItem();
+        ASSERT_EQ(pControl->GetFirstBoundModule(), module_);
+        for (const Choice& c : choices) {
+            SCOPED_TRACE(c.name);
+            CMODashboardMessage message;
+            message.nCode = 110;
+            message.nSenderTheme = c.nSenderTheme;
+            message.strText1 = c.text1;
+            message.strText3 = c.text3;
+            message.pSourceItem = &sender;
+            EXPECT_TRUE(pControl->OnObjectNotify(message));
+            CMOAnalyseModule* pShown = c.pShown != nullptr ? c.pShown : module_;
+            EXPECT_EQ(pItem->GetDataNames(), std::vector<CString>{pShown->m_strModuleType});
+            EXPECT_EQ(pControl->GetFirstBoundModule(), pShown);
+            EXPECT_TRUE(pControl->GetCaption().Find(pShown->m_strModuleName) == 0) << pControl->GetCaption();
+        }
+        // A module picked from a menu is bound at once, not at the next binding.
+        pControl->SendMessage(WM_CTRL_BIND_MODULE, reinterpret_cast<WPARAM>(pOther), 0);
+        EXPECT_EQ(pItem->GetDataNames(), std::vector<CString>{"AN_CPV"});
+        EXPECT_EQ(pControl->GetFirstBoundModule(), pOther);
+    }
+    host_->RemoveAll();
 }
 
 }  // namespace
