@@ -1,5 +1,6 @@
 #include "controls/base/CMorvexPresentationControl.h"
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMCSettings.h"
 #include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
@@ -83,6 +84,11 @@ void CMorvexPresentationControl::UpdatePresentation(int, BOOL)
 void CMorvexPresentationControl::BindToDashboardItem()
 {
     BindPresentationControlData(m_pItem, this);
+    // The kinds read their range and zones from the zone list, so it comes
+    // with the modules, before the control is placed or fed: the first
+    // module's own.
+    if (CMOModule* pModule = GetFirstBoundModule(); pModule != nullptr && pModule->GetZones() != nullptr)
+        SetDataSource(pModule->GetZones());
 }
 
 void CMorvexPresentationControl::ClearPresentation()

@@ -31,7 +31,8 @@ public:
     virtual void UpdatePresentation(int nFlag, BOOL bSample);
     // Fills the four lists for this control from its dashboard item's data
     // names, through the data objects of the item's dashboard, else of its
-    // dashboard set, else of the dashboard sets.
+    // dashboard set, else of the dashboard sets; the first module's zone
+    // list, when it has one, becomes the data source.
     virtual void BindToDashboardItem();
     virtual void ClearPresentation();
     virtual void SetDataSource(CMorvexObj* pSource) { m_pDataSource = pSource; }

@@ -6,12 +6,10 @@
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_Layout.h"
-#include "config/CMOMVX_ZonesFamilies.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/splitter/CMorvexSplitter.h"
-#include "session/CMOModule.h"
 
 #include <memory>
 #include <vector>
@@ -103,10 +101,6 @@ CMorvexControl* CDashboardControlFactory::CreateItemControl(CMOMVX_DashboardItem
 
     if (auto* pPresentation = dynamic_cast<CMorvexPresentationControl*>(pControl)) {
         pPresentation->BindToDashboardItem();
-        // The controls read their range and zones from the zone list, so it
-        // is bound before they are placed or fed: the first module's own.
-        if (CMOModule* pModule = pPresentation->GetFirstBoundModule(); pModule != nullptr && pModule->GetZones() != nullptr)
-            pPresentation->SetDataSource(pModule->GetZones());
         pPresentation->UpdateData(TRUE);
     }
     return pControl;

@@ -28,8 +28,8 @@ class CMCTheme_Digital_PER_AM_Revolutions : public CMCTheme_Digital {
     DECLARE_DYNCREATE(CMCTheme_Digital_PER_AM_Revolutions)
 public:
     int UpdateData(int nFlag) override;
-    // The bound module handed to the read-out again; the values play no part.
     // Follows another item's choice of module.
     BOOL OnObjectNotify(const CMODashboardMessage& message) override;
+    // The bound module handed to the read-out again; the values play no part.
     void PushToControl(double dValue1, double dValue2) override;
 };

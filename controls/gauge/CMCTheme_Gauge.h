@@ -28,8 +28,8 @@ class CMCTheme_Gauge_PER_AM_Revolutions : public CMCTheme_Gauge {
     DECLARE_DYNCREATE(CMCTheme_Gauge_PER_AM_Revolutions)
 public:
     int UpdateData(int nFlag) override;
-    // The bound module handed to the gauge again; the values play no part.
     // Follows another item's choice of module.
     BOOL OnObjectNotify(const CMODashboardMessage& message) override;
+    // The bound module handed to the gauge again; the values play no part.
     void PushToControl(double dValue1, double dValue2) override;
 };
