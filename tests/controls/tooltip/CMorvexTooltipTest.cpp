@@ -68,6 +68,11 @@ protected:
         auto* pTooltip = dynamic_cast<CMorvexTooltip*>(
             Add(CMorvexTooltip::kTypeId, RECT{anchor.x, anchor.y, anchor.x + 40, anchor.y + 30}));
         EXPECT_NE(pTooltip, nullptr);
+        // Opaque, whatever the shipped look: the tests read exact colours.
+        if (pTooltip != nullptr) {
+            SetFloat(pTooltip, "Transparency", 0.0f);
+            pTooltip->ApplyStyle();
+        }
         return pTooltip;
     }
 
