@@ -18,6 +18,7 @@ const ControlKindRow kControlKinds[] = {
     {13123, "CMorvexPolar", "CMCS_Polar"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
+    {13137, "CMorvexTooltip", "CMCS_Tooltip"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
 };
 

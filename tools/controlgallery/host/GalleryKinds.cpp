@@ -25,11 +25,14 @@
 #include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
+#include "controls/tooltip/CMCS_Tooltip.h"
+#include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
 #include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
+#include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
 
@@ -227,6 +230,10 @@ const GalleryKind kGalleryKinds[] = {
     {"GaugeTinted", kGalleryGaugeTintedTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeGap", kGalleryGaugeGapTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeFull", kGalleryGaugeFullTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
+    // The rectangle only places the anchor (its top-left corner); the room
+    // is for the sample balloon below it.
+    {"Tooltip", CMorvexTooltip::kTypeId, CMorvexTooltip::kTypeId, RUNTIME_CLASS(CMorvexTooltip),
+     RUNTIME_CLASS(CMCS_Tooltip), "Tooltip", 0, {}, SIZE{240, 160}, SIZE{0, 0}, kGalleryTooltipScenes},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };
