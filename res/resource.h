@@ -352,6 +352,11 @@
 #define IDR_CHECKBOX_CHECKED_PNG        2265
 #define IDR_CHECKBOX_UNCHECKED_PNG      2266
 
+// The menu's pictures (PNG, drawn by icongen): the check mark of its check
+// and radio items and the arrow of its submenu items, 16 x 16.
+#define IDR_MENU_CHECK_PNG              2377
+#define IDR_MENU_ARROW_PNG              2378
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

@@ -14,6 +14,7 @@ const ControlKindRow kControlKinds[] = {
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},
+    {13120, "CMorvexMenu", "CMCS_Menu"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13123, "CMorvexPolar", "CMCS_Polar"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},

@@ -68,6 +68,9 @@ int CMorvexDashboardWnd::BuildControls()
     if (m_pDashboard == nullptr || GetSafeHwnd() == nullptr)
         return 0;
     const int nMade = CDashboardControlFactory::CreateControls(*m_pDashboard, this, m_bSample);
+    // After an undo the controls are new: the list holds only today's menus.
+    m_menus.RemoveAll();
+    m_pDashboard->RegisterMenus(&m_menus);
     Relayout();
     return nMade;
 }
@@ -76,6 +79,8 @@ void CMorvexDashboardWnd::ReleaseControls()
 {
     if (m_pDashboard == nullptr)
         return;
+    m_pDashboard->UnregisterMenus(&m_menus);
+    m_menus.RemoveAll();
     std::vector<CMOMVX_DashboardItem*> items;
     m_pDashboard->CollectItems(items);
     // Children before their containers, whose layouts list them.
@@ -132,6 +137,12 @@ BOOL CMorvexDashboardWnd::Restore(BOOL bUndo)
     }
     BuildControls();
     return bRestored;
+}
+
+BOOL CMorvexDashboardWnd::PreTranslateMessage(MSG* pMsg)
+{
+    m_menus.OnMessage(pMsg);
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 CMOMVX_DashboardItem* CMorvexDashboardWnd::FindSplitterItem(const CMorvexSplitter* pSplitter) const

@@ -11,7 +11,12 @@
 // the controls, and gives them back (deleted) when it shows another
 // dashboard or closes. Whoever deletes the dashboard first lets the window
 // show none (SetDashboard(nullptr)).
+//
+// The controls hand their context menus to the window's menu list; every
+// mouse press in the window or its controls goes to those menus, so that
+// an open menu closes when the press falls outside it.
 
+#include "controls/menu/CMorvexMenuList.h"
 #include "platform/afx/CWnd.h"
 #include "platform/gdi/Gdiplus.h"
 
@@ -59,6 +64,9 @@ public:
     std::unique_ptr<Gdiplus::Bitmap> RenderToBitmap();
     void RenderInto(Gdiplus::Bitmap& bitmap);
 
+    const CMorvexMenuList& GetMenuList() const { return m_menus; }
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+
     int GetPaintCount() const { return m_nPaints; }
     // Splitter drags that changed a docking size.
     int GetResizeCount() const { return m_nResizes; }
@@ -81,6 +89,7 @@ private:
     BOOL Restore(BOOL bUndo);
 
     CMOMVX_Dashboard* m_pDashboard = nullptr;
+    CMorvexMenuList m_menus;
     BOOL m_bSample = FALSE;
     UINT m_nLayers = kRunLayers;
     Gdiplus::ARGB m_background = 0xFFF0F0F0;

@@ -5,6 +5,7 @@
 // message was handled, as a container reads it.
 
 #include "controls/base/ControlMessages.h"
+#include "platform/user/MessageQueue.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 
 #include <vector>

@@ -2,6 +2,7 @@
 
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/IconImage.h"
+#include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
@@ -276,6 +277,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The check box's pictures.
     for (const NamedImage& picture : CheckBoxPictures())
         writer.Png(picture.id, picture.name, picture.image, kCheckBoxKey);
+
+    // The menu's check mark and submenu arrow.
+    for (const NamedImage& picture : MenuPictures())
+        writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())

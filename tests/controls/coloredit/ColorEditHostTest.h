@@ -9,10 +9,7 @@
 #include "controls/coloredit/CMorvexColorEdit.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "model/MorvexHelpers.h"
-#include "platform/afx/CWnd.h"
-#include "platform/user/MessageQueue.h"
-#include "tests/support/CSpyHostWnd.h"
-#include "tests/support/ControlHostTest.h"
+#include "tests/support/SpyControlHostTest.h"
 
 #include <gtest/gtest.h>
 
@@ -22,35 +19,8 @@
 
 namespace testsupport {
 
-class ColorEditHostTest : public ControlHostTest {
+class ColorEditHostTest : public SpyControlHostTest {
 protected:
-    void SetUp() override
-    {
-        ControlHostTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        previousHook_ = user::GetPreTranslateHook();
-        user::SetPreTranslateHook([](MSG* pMsg) { return CWnd::WalkPreTranslateTree(nullptr, pMsg) != FALSE; });
-        UseHost(kHostRect);
-    }
-    void TearDown() override
-    {
-        user::SetPreTranslateHook(previousHook_);
-        ControlHostTest::TearDown();
-    }
-
-    // A new spy host of that client rectangle (screen coordinates) in
-    // place of the current one.
-    void UseHost(const RECT& rect)
-    {
-        host_.reset();
-        auto spy = std::make_unique<CSpyHostWnd>();
-        ASSERT_TRUE(spy->CreateHost(nullptr, rect));
-        spy_ = spy.get();
-        host_ = std::move(spy);
-        Pump();
-    }
-
     CMorvexColorEdit* AddEdit(const RECT& rect, bool bKeepAspect = false)
     {
         auto* pEdit = dynamic_cast<CMorvexColorEdit*>(Add(CMorvexColorEdit::kTypeId, rect));
@@ -100,10 +70,6 @@ protected:
     // An RGB hex value (red in the high byte) as an opaque colour value.
     static DWORD FromRgbHex(DWORD rgb) { return 0xFF000000 | SwapRedBlue(rgb); }
 
-    CSpyHostWnd* spy_ = nullptr;
-
-private:
-    user::PreTranslateHook previousHook_ = nullptr;
 };
 
 }  // namespace testsupport

@@ -13,13 +13,16 @@
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
+#include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
+#include "tests/support/PreTranslateWalk.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
+#include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +339,60 @@ TEST_F(DashboardWndTest, ASplitterDraggedByTheMouseResizesItsItemUndoably)
     DragBar(*SplitterOf(*pLeftNow), -30);
     EXPECT_EQ(pLeftNow->GetDimension(), 230);
     EXPECT_FALSE(dashboard_->CanRedo()) << "a new step drops the redo list";
+}
+
+// A control with a context menu hands it to the window when the dashboard
+// is shown; a press anywhere in the window but on the menu and its host
+// closes the open menu, and showing no dashboard forgets the menu.
+TEST_F(DashboardWndTest, APressOnAnotherControlClosesTheOpenMenuAndOneOnItsHostDoesNot)
+{
+    const ScopedPreTranslateWalk walk;
+    // A kind the program does not build yet stands for a control with a menu.
+    g_pMOMVX_Controls->RegisterControlClass(13126, RUNTIME_CLASS(CGalleryMenuHost));
+    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_RACETRACK", Left, 300);
+    CMOMVX_DashboardItem* pRight = AddItem(*root_, "right", "CTRL_BUTTON");
+    pRight->SetAlignment(Client);
+    ASSERT_GT(host_->SetDashboard(dashboard_.get()), 0);
+    auto* pHost = dynamic_cast<CGalleryMenuHost*>(pLeft->GetControl());
+    ASSERT_NE(pHost, nullptr);
+    CMorvexMenu* pMenu = pHost->GetMenu();
+    ASSERT_NE(pMenu, nullptr);
+    ASSERT_EQ(host_->GetMenuList().GetCount(), 1);
+    EXPECT_TRUE(host_->GetMenuList().Contains(pMenu));
+
+    pMenu->AddItem("First", nullptr, WM_APP, 0, nullptr);
+    pMenu->AddItem("Second", nullptr, WM_APP, 1, nullptr);
+    pMenu->RecalcLayout();
+    const auto clientRect = [&](const CWnd& wnd) {
+        CRect rc;
+        wnd.GetWindowRect(&rc);
+        host_->ScreenToClient(&rc);
+        return rc;
+    };
+    const CRect hostRect = clientRect(*pHost);
+    ASSERT_TRUE(pHost->OpenMenuAt(POINT{10, 10}));
+    ASSERT_LT(clientRect(*pMenu).bottom, hostRect.bottom - 20);
+    const auto click = [&](POINT at) {
+        PressAt(at);
+        ReleaseAt(at);
+        Advance(1000);
+    };
+    // On the host, below the menu: the menu stays.
+    click(POINT{hostRect.left + 20, hostRect.bottom - 10});
+    EXPECT_TRUE(pMenu->IsOpen());
+    // On the other control: it closes.
+    auto* pOther = dynamic_cast<CWnd*>(pRight->GetControl());
+    ASSERT_NE(pOther, nullptr);
+    click(clientRect(*pOther).CenterPoint());
+    EXPECT_FALSE(pMenu->IsOpen());
+    EXPECT_FALSE(::IsWindowVisible(pMenu->GetSafeHwnd()));
+    EXPECT_EQ(pHost->GetCloseCount(), 1);
+
+    // Shown again, the list holds the menu once; showing none, not at all.
+    host_->SetDashboard(dashboard_.get());
+    EXPECT_EQ(host_->GetMenuList().GetCount(), 1);
+    host_->SetDashboard(nullptr);
+    EXPECT_EQ(host_->GetMenuList().GetCount(), 0);
 }
 
 } // namespace

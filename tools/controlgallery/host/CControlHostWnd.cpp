@@ -78,6 +78,7 @@ CMorvexControl* CControlHostWnd::CreateControl(int nTypeId, const RECT& rect, BO
     entry.bOwned = TRUE;
     entry.pSettings = std::move(pSettings);
     m_entries.push_back(std::move(entry));
+    pControl->RegisterPopups(&m_menus);
     pControl->MoveToRect(&rect, FALSE);
     Invalidate(FALSE);
     return pControl;
@@ -92,6 +93,7 @@ void CControlHostWnd::AddControl(CMorvexControl* pControl, const RECT& rect, BOO
     entry.rect = rect;
     entry.bOwned = bOwned;
     m_entries.push_back(std::move(entry));
+    pControl->RegisterPopups(&m_menus);
     pControl->MoveToRect(&rect, FALSE);
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);
@@ -103,6 +105,7 @@ void CControlHostWnd::RemoveAll()
     std::vector<Entry> entries = std::move(m_entries);
     m_entries.clear();
     for (Entry& entry : entries) {
+        entry.pControl->UnregisterPopups(&m_menus);
         if (entry.bOwned)
             delete entry.pControl;
         entry.pControl = nullptr;
@@ -199,6 +202,12 @@ BOOL CControlHostWnd::SavePng(Bitmap& bitmap, const std::string& path)
         return FALSE;
     }
     return TRUE;
+}
+
+BOOL CControlHostWnd::PreTranslateMessage(MSG* pMsg)
+{
+    m_menus.OnMessage(pMsg);
+    return CWnd::PreTranslateMessage(pMsg);
 }
 
 void CControlHostWnd::OnPaint()

@@ -6,8 +6,11 @@
 // control's foreground unclipped, so that a control's foreground may reach
 // over its neighbours. A control that dropped its background cache
 // (WM_CTRL_REDRAW) gets the host repainted. The same drawing renders off
-// the screen into a bitmap, for pictures and timings.
+// the screen into a bitmap, for pictures and timings. Like the dashboard
+// window it keeps the controls' context menus and tells them of every
+// mouse press in it, so that an open menu closes on a press elsewhere.
 
+#include "controls/menu/CMorvexMenuList.h"
 #include "platform/afx/CWnd.h"
 #include "platform/gdi/Gdiplus.h"
 
@@ -76,6 +79,11 @@ public:
 
     int GetPaintCount() const { return m_nPaints; }
     int GetRedrawRequests() const { return m_nRedrawRequests; }
+    // The menus the controls registered (RegisterPopups when added).
+    const CMorvexMenuList& GetMenuList() const { return m_menus; }
+
+    // Presses in this window or its controls reach the menus first.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     afx_msg void OnPaint();
@@ -92,6 +100,7 @@ private:
     UINT FrameLayers() const;
 
     std::vector<Entry> m_entries;
+    CMorvexMenuList m_menus;
     UINT m_nLayers = kDefaultLayers;
     UINT m_nOptions = 0;
     Gdiplus::ARGB m_background = kDefaultBackground;

@@ -18,6 +18,8 @@
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/menu/CMCS_Menu.h"
+#include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
 #include "controls/polar/CMCS_Polar.h"
@@ -31,6 +33,7 @@
 #include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
+#include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
@@ -198,6 +201,62 @@ const GalleryScene kPolarScenes[] = {
     {"samplepeaks_x1", 1, TRUE, PolarSamplePeaks},
 };
 
+// The design preview's menu with its "Export" submenu open.
+std::unique_ptr<CObject> MenuSubmenuOpen(CMorvexControl& control)
+{
+    if (auto* pMenu = dynamic_cast<CMorvexMenu*>(&control))
+        pMenu->SetHotIndex(pMenu->GetItemCount() - 1);
+    return nullptr;
+}
+
+// The same with a caption band above the items.
+std::unique_ptr<CObject> MenuCaption(CMorvexControl& control)
+{
+    if (auto* pMenu = dynamic_cast<CMorvexMenu*>(&control)) {
+        pMenu->SetText("Session view");
+        pMenu->SetHotIndex(0);
+    }
+    return nullptr;
+}
+
+const GalleryScene kMenuScenes[] = {
+    {"submenu", 1, TRUE, MenuSubmenuOpen},
+    {"caption", 1, TRUE, MenuCaption},
+};
+
+// A context menu opened in its host: commands, a check item, a radio
+// group, separators and an open submenu of check items; the pointer's
+// item is the submenu's.
+std::unique_ptr<CObject> MenuHostOpen(CMorvexControl& control)
+{
+    auto* pHost = dynamic_cast<CGalleryMenuHost*>(&control);
+    if (pHost == nullptr || pHost->GetMenu() == nullptr)
+        return nullptr;
+    CMorvexMenu& menu = *pHost->GetMenu();
+    menu.AddItem("Zoom in", nullptr, WM_NULL, 0, nullptr, TRUE, "+");
+    menu.AddItem("Zoom out", nullptr, WM_NULL, 0, nullptr, TRUE, "-");
+    menu.AddSeparator();
+    menu.AddCheckItem("Show peaks", WM_NULL, 0, nullptr, TRUE, TRUE);
+    menu.AddCheckItem("Show zones", WM_NULL, 0, nullptr, TRUE, FALSE);
+    menu.AddSeparator();
+    menu.AddRadioItem("Force", WM_NULL, 0, nullptr, TRUE, 1, TRUE);
+    menu.AddRadioItem("Power", WM_NULL, 1, nullptr, TRUE, 1, FALSE);
+    menu.AddSeparator();
+    CMorvexMenuItem* pCurves = menu.InsertSubmenu("Curves", nullptr, WM_NULL, 0, nullptr);
+    pCurves->AddCheckItem("Left leg", WM_NULL, 0, nullptr, TRUE, TRUE);
+    pCurves->AddCheckItem("Right leg", WM_NULL, 1, nullptr, TRUE, TRUE);
+    pCurves->AddCheckItem("Average", WM_NULL, 2, nullptr, TRUE, FALSE, "Ctrl+A");
+    menu.RecalcLayout();
+    pHost->OpenMenuAt(POINT{40, 30});
+    menu.SetHotIndex(menu.GetItemCount() - 1);
+    pCurves->m_pSubmenu->SetHotIndex(1);
+    return nullptr;
+}
+
+const GalleryScene kMenuHostScenes[] = {
+    {"open", 1, FALSE, MenuHostOpen},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -212,6 +271,11 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
      kEditLooks},
+    // The menu at its natural size wherever it is put; room for a submenu.
+    {"Menu", CMorvexMenu::kTypeId, CMorvexMenu::kTypeId, RUNTIME_CLASS(CMorvexMenu), RUNTIME_CLASS(CMCS_Menu), "", 0,
+     {}, SIZE{340, 240}, SIZE{0, 0}, kMenuScenes},
+    {"MenuHost", kGalleryMenuHostTypeId, kPanelTypeId, RUNTIME_CLASS(CGalleryMenuHost), RUNTIME_CLASS(CMCS_TestKind),
+     "Right click", 0, {}, SIZE{420, 300}, SIZE{0, 0}, kMenuHostScenes},
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Polar", CMorvexPolar::kTypeId, CMorvexPolar::kTypeId, RUNTIME_CLASS(CMorvexPolar), RUNTIME_CLASS(CMCS_Polar),
      "Polar plot", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kPolarScenes},

@@ -1,0 +1,3 @@
+#include "controls/menu/CMCS_Menu.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Menu, CMCSettings)
