@@ -70,7 +70,8 @@ CMorvexComboList::~CMorvexComboList()
 void CMorvexComboList::AttachListStyle()
 {
     m_layout.AttachStyle(m_pStyle, GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
-    m_layout.Recalculate();
+    // A placed list keeps its place: the style starts it at 100 x 100.
+    m_layout.Refit();
 }
 
 void CMorvexComboList::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
