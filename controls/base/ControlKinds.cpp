@@ -11,6 +11,7 @@ const ControlKindRow kControlKinds[] = {
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
+    {13111, "CMorvexComboBox", "CMCS_ComboBox"},
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},
@@ -21,6 +22,7 @@ const ControlKindRow kControlKinds[] = {
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
     {13137, "CMorvexTooltip", "CMCS_Tooltip"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
+    {13142, "CMorvexComboList", "CMCS_ComboList"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -1,5 +1,7 @@
 #include "controls/coloredit/CColorStyleValues.h"
 
+#include "controls/drawing/ControlDrawing.h"
+
 int CColorStyleValues::Find(const CString& name, StyleValueKind kind) const
 {
     if (m_pStyle == nullptr)
@@ -38,4 +40,13 @@ const LOGFONT* CColorStyleValues::Font(const CString& name) const
 {
     const int i = Find(name, StyleValueKind::Font);
     return i >= 0 ? &m_pStyle->GetFont(i) : nullptr;
+}
+
+std::unique_ptr<Gdiplus::Font> CColorStyleValues::MakeFont(const CString& name, float fSize) const
+{
+    const LOGFONT* pLogFont = Font(name);
+    if (pLogFont == nullptr || !(fSize > 0.0f))
+        return nullptr;
+    return std::make_unique<Gdiplus::Font>(pLogFont->lfFaceName, fSize, FontStyleFromLogFont(*pLogFont),
+                                           Gdiplus::UnitWorld);
 }

@@ -6,6 +6,8 @@
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "platform/gdi/Gdiplus.h"
 
+#include <memory>
+
 class CColorStyleValues {
 public:
     explicit CColorStyleValues(const CMOMVX_ControlStyle* pStyle) : m_pStyle(pStyle) {}
@@ -17,6 +19,9 @@ public:
     // An empty gradient (it draws nothing) when the record lacks it.
     CColorGradient Gradient(const CString& name) const;
     const LOGFONT* Font(const CString& name) const;
+    // The named font at the size (world units); null when the record
+    // lacks it or the size is not above 0.
+    std::unique_ptr<Gdiplus::Font> MakeFont(const CString& name, float fSize) const;
 
 private:
     int Find(const CString& name, StyleValueKind kind) const;

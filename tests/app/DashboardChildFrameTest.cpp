@@ -4,11 +4,15 @@
 // personal-file monitor's dashboard with its real controls. The user drags
 // the splitter between the two docked panels with the mouse; the items
 // move, an undo takes a step back, and the size kept survives saving and
-// loading the sets again.
+// loading the sets again. A combo box on a dashboard opens its list over
+// the dashboard and is stepped with the keys.
 
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "controls/base/ControlMessages.h"
 #include "controls/button/CMorvexButton.h"
+#include "controls/combo/CComboListItem.h"
+#include "controls/combo/CMorvexComboBox.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -18,6 +22,8 @@
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -149,6 +155,129 @@ TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSaving
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     EXPECT_EQ(LeftPanel(pDashboard)->GetPlacedRect().Width(), kLeftWidth + 90);
     Shot("reloaded");
+    pChild->host.SetDashboard(nullptr);
+    DropShots();
+}
+
+// The control messages posted to one window, as the program's message
+// loop takes them from the queue (the app's own walk runs on).
+struct PostedLog {
+    static inline HWND hWatched = nullptr;
+    static inline std::vector<MSG> messages;
+    static inline user::PreTranslateHook previous = nullptr;
+
+    static bool Hook(MSG* pMsg)
+    {
+        if (pMsg->hwnd == hWatched && pMsg->message >= WM_CTRL_MESSAGES_FIRST &&
+            pMsg->message <= WM_CTRL_MESSAGES_LAST)
+            messages.push_back(*pMsg);
+        return previous != nullptr && previous(pMsg);
+    }
+    static std::vector<MSG> Of(UINT message)
+    {
+        std::vector<MSG> out;
+        for (const MSG& msg : messages) {
+            if (msg.message == message)
+                out.push_back(msg);
+        }
+        return out;
+    }
+};
+
+// A monitor dashboard with a combo box of read-outs below a button: the
+// user opens its list with a click and takes the first read-out, opens it
+// again over the dashboard, and Down steps to the second read-out and
+// closes the list in the same press.
+TEST_F(DashboardChildFrameTest, TheUserOpensAComboBoxAndStepsToTheSecondItemWithDown)
+{
+    CMOMVX_Dashboard dashboard;
+    dashboard.Init(nullptr);
+    CMOMVX_DashboardItem* pRoot = AddItem(dashboard, "CTRL_PANEL", "");
+    pRoot->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    AddPlaced(*pRoot, "CTRL_BUTTON", "Start", CRect(20, 20, 180, 60));
+    CMOMVX_DashboardItem* pItem = AddPlaced(*pRoot, "CTRL_COMBOBOX", "", CRect(20, 80, 220, 104));
+    CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 450, 330));
+    ASSERT_NE(pChild, nullptr);
+    ASSERT_EQ(pChild->host.SetDashboard(&dashboard), 3);
+    user::PumpMessagesUntilIdle();
+    auto* pCombo = dynamic_cast<CMorvexComboBox*>(pItem->GetControl());
+    ASSERT_NE(pCombo, nullptr);
+    for (const char* pszName : {"Power", "Cadence", "Heart rate", "Pace", "Balance"})
+        pCombo->AddItem(pszName, nullptr, 0);
+
+    PostedLog::hWatched = pChild->host.GetSafeHwnd();
+    PostedLog::messages.clear();
+    PostedLog::previous = user::GetPreTranslateHook();
+    user::SetPreTranslateHook(&PostedLog::Hook);
+    const auto clickAt = [](POINT screen) {
+        CHeadlessDisplay::ClickAt(screen);
+        user::PumpMessagesUntilIdle();
+    };
+    const auto screenOf = [&](POINT client) {
+        ::ClientToScreen(pChild->host.GetSafeHwnd(), &client);
+        return client;
+    };
+    const CComboBoxLayoutParams& box = pCombo->GetLayoutParams();
+    const POINT onBox = screenOf(POINT{box.m_nDrawLeft + box.m_nDrawWidth / 2, box.m_nDrawTop + box.m_nDrawHeight / 2});
+    const auto onItem = [&](int nIndex) {
+        const CComboListLayoutParams& list = pCombo->GetList()->GetLayoutParams();
+        const Gdiplus::RectF& rc = pCombo->GetList()->GetItem(nIndex)->m_rcItem;
+        return screenOf(POINT{list.m_nDrawLeft + static_cast<LONG>(rc.X + rc.Width / 2),
+                              list.m_nDrawTop + static_cast<LONG>(rc.Y + rc.Height / 2)});
+    };
+
+    clickAt(onBox);
+    ASSERT_TRUE(pCombo->IsOpen());
+    clickAt(onItem(0));
+    EXPECT_FALSE(pCombo->IsOpen());
+    EXPECT_EQ(pCombo->GetCurrent(), 0);
+    PostedLog::messages.clear();
+
+    clickAt(onBox);
+    ASSERT_TRUE(pCombo->IsOpen());
+    pChild->host.Invalidate(FALSE);
+    const std::string open = Shot("combo_open");
+    CHeadlessDisplay::PressKey(VK_DOWN);
+    user::PumpMessagesUntilIdle();
+    EXPECT_FALSE(pCombo->IsOpen()) << "one press steps and closes";
+    EXPECT_EQ(pCombo->GetCurrent(), 1);
+    pChild->host.Invalidate(FALSE);
+    const std::string closed = Shot("combo_closed");
+    user::SetPreTranslateHook(PostedLog::previous);
+
+    const std::vector<MSG> selections = PostedLog::Of(WM_CTRL_ITEM_SELECTED);
+    ASSERT_EQ(selections.size(), 1u);
+    EXPECT_EQ(selections[0].wParam, 1u);
+    EXPECT_EQ(selections[0].lParam, reinterpret_cast<LPARAM>(pCombo));
+    {
+        const testsupport::PngPixels shotOpen(open);
+        const testsupport::PngPixels shotClosed(closed);
+        ASSERT_TRUE(shotOpen.Ok());
+        ASSERT_TRUE(shotClosed.Ok());
+        // Dark text pixels along a row from a screen point.
+        const auto darkFrom = [](const testsupport::PngPixels& shot, POINT from, int nWidth) {
+            int nDark = 0;
+            for (int x = from.x; x < from.x + nWidth; ++x)
+                nDark += GetGValue(shot.At(x, from.y)) < 0x90 ? 1 : 0;
+            return nDark;
+        };
+        // The list's last item lay over the dashboard below the box, and
+        // is gone.
+        const CComboListItem& last = *pCombo->GetList()->GetItem(4);
+        const CComboListLayoutParams& list = pCombo->GetList()->GetLayoutParams();
+        const POINT balance = screenOf(POINT{list.m_nDrawLeft + static_cast<LONG>(last.m_textOrigin.X),
+                                             list.m_nDrawTop + static_cast<LONG>(last.m_textOrigin.Y +
+                                                                                 last.m_textExtent.Height / 2)});
+        EXPECT_GT(darkFrom(shotOpen, balance, static_cast<int>(last.m_textExtent.Width)), 3);
+        EXPECT_EQ(darkFrom(shotClosed, balance, static_cast<int>(last.m_textExtent.Width)), 0);
+        // The box shows "Cadence" now, in its text area.
+        const CComboBoxLayoutParams& shown = pCombo->GetLayoutParams();
+        const POINT text = screenOf(POINT{shown.m_nDrawLeft + static_cast<LONG>(shown.m_rcText.X),
+                                          shown.m_nDrawTop + static_cast<LONG>(shown.m_rcText.Y +
+                                                                               shown.m_rcText.Height / 2)});
+        EXPECT_GT(darkFrom(shotClosed, text, static_cast<int>(shown.m_rcText.Width)), 3);
+        EXPECT_STREQ(pCombo->GetList()->GetItem(pCombo->GetList()->GetCurrent())->m_strText, "Cadence");
+    }
     pChild->host.SetDashboard(nullptr);
     DropShots();
 }

@@ -224,8 +224,11 @@ bool WriteScene(const std::filesystem::path& folder, const GalleryKind& kind, co
 {
     const SIZE design = DesignSizeOf(kind);
     const RECT rect{kMargin, kMargin, kMargin + scene.nScale * design.cx, kMargin + scene.nScale * design.cy};
+    // Room for what opens beside the control, as for the pointer looks.
+    const LONG hostWidth = std::max(rect.right + kMargin, kind.lookHostSize.cx);
+    const LONG hostHeight = std::max(rect.bottom + kMargin, kind.lookHostSize.cy);
     CControlHostWnd host;
-    if (!host.CreateHost(nullptr, RECT{0, 0, rect.right + kMargin, rect.bottom + kMargin})) {
+    if (!host.CreateHost(nullptr, RECT{0, 0, hostWidth, hostHeight})) {
         std::fprintf(stderr, "morvex_controlgallery: cannot create the host window\n");
         return false;
     }

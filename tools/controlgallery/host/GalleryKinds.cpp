@@ -12,6 +12,8 @@
 #include "controls/coloredit/CMorvexColorEdit.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
+#include "controls/combo/CMCS_ComboBox.h"
+#include "controls/combo/CMorvexComboBox.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/edit/CMCS_Edit.h"
@@ -70,6 +72,44 @@ const GalleryPointerLook kColorEditLooks[] = {
     {"hot", 0.5f, 0.5f},
     {"open", 0.5f, 0.5f, true},
     {"openhover", 0.5f, 0.5f, true, 0.54f, 2.8f},
+};
+
+// The combo box of the style's design size (160 x 24) with the design
+// preview's 36 items: pressed (the list opens below it, cut by the host's
+// bottom: the vertical bar shows), then moved on with the button held onto
+// the list's fourth item.
+const GalleryPointerLook kComboBoxLooks[] = {
+    {"open", 0.5f, 0.5f, true, -1.0f, -1.0f, true},
+    {"openhover", 0.5f, 0.5f, true, 0.3f, 3.4f, true},
+};
+
+// Parameters whose names are wider than the host leaves the list: the
+// list, opened by a click, is cut at the host's right and bottom edges
+// and shows both bars.
+std::unique_ptr<CObject> ComboBothBars(CMorvexControl& control)
+{
+    auto* pCombo = dynamic_cast<CMorvexComboBox*>(&control);
+    if (pCombo == nullptr)
+        return nullptr;
+    const char* const kNames[] = {
+        "Average power over the whole session",    "Maximum force of the left leg",
+        "Angle to the force peak of the right leg", "Left and right balance of the last stroke",
+        "Time to the force peak, both legs",       "Heart rate in the current zone",
+        "Cadence averaged over ten strokes",        "Energy per stroke in calories",
+        "Distance since the last lap",             "Pace for one thousand metres",
+        "Work per stroke in joules",               "Efficiency of the whole stroke",
+    };
+    int nValue = 0;
+    for (const char* pszName : kNames)
+        pCombo->AddItem(pszName, nullptr, nValue++);
+    const CComboBoxLayoutParams& layout = pCombo->GetLayoutParams();
+    const POINT centre{layout.m_nDrawWidth / 2, layout.m_nDrawHeight / 2};
+    pCombo->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+    return nullptr;
+}
+
+const GalleryScene kComboBoxScenes[] = {
+    {"bothbars", 1, FALSE, ComboBothBars},
 };
 
 // The sample text with a part of it dragged over: the selection, and the
@@ -267,6 +307,9 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
     {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),
      RUNTIME_CLASS(CMCS_ColorPicker), "Colours", kGalleryInputLooks},
+    {"ComboBox", CMorvexComboBox::kTypeId, CMorvexComboBox::kTypeId, RUNTIME_CLASS(CMorvexComboBox),
+     RUNTIME_CLASS(CMCS_ComboBox), "", kGalleryInputLooks, kComboBoxLooks, SIZE{0, 0}, SIZE{240, 220},
+     kComboBoxScenes},
     {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,

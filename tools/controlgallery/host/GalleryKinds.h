@@ -67,8 +67,8 @@ struct GalleryKind {
     UINT nFlags = 0;                   // kGallery...
     std::span<const GalleryPointerLook> pointerLooks{};
     SIZE designSize{0, 0};             // in place of the style's design size when set
-    // The least host client size of the pointer looks, for a kind whose
-    // pop-up opens beside it (the control stays at the top left).
+    // The least host client size of the pointer looks and scenes, for a
+    // kind whose pop-up opens beside it (the control stays at the top left).
     SIZE lookHostSize{0, 0};
     std::span<const GalleryScene> scenes{};
 };

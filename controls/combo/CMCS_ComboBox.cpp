@@ -1,0 +1,3 @@
+#include "controls/combo/CMCS_ComboBox.h"
+
+IMPLEMENT_DYNCREATE(CMCS_ComboBox, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/combo/CMCS_ComboList.h"
+
+IMPLEMENT_DYNCREATE(CMCS_ComboList, CMCSettings)
