@@ -446,13 +446,41 @@ void FillRoundFrame(Graphics* g, const RectF& rect, float border, float radius, 
         g->FillRegion(brush.get(), &ring);
 }
 
-void FillRoundRectInterior(Graphics* g, const RectF& rect, float border, float radius,
-                           const CColorGradient& gradient)
+RectF AddFramedInteriorPath(GraphicsPath& path, const RectF& rect, float border, float radius)
 {
     const REAL b = border != 0 ? FrameWidth(border) : 0;
     const RectF inner = Deflated(rect, b);
-    GraphicsPath path;
     AddRoundRectPath(path, inner, border != 0 ? radius - b : std::max(radius, 0.0f));
+    return inner;
+}
+
+bool IsWithinFramedInterior(const RectF& box, const RectF& rect, float border, float radius)
+{
+    const REAL b = border != 0 ? FrameWidth(border) : 0;
+    const RectF inner = Deflated(rect, b);
+    REAL r = border != 0 ? radius - b : std::max(radius, 0.0f);
+    if (r < 1)
+        r = 0;
+    else if (inner.Width < 2 * r || inner.Height < 2 * r)
+        r = std::min(inner.Width, inner.Height) / 2;
+    // The smoothing of the drawing's edge and of the clip's own edge, and
+    // the half pixel of the pixel offset, all fit in this margin.
+    constexpr REAL kMargin = 2;
+    const REAL left = box.X - kMargin, top = box.Y - kMargin;
+    const REAL right = box.GetRight() + kMargin, bottom = box.GetBottom() + kMargin;
+    // Both bands of the interior that the rounded corners do not cut.
+    const auto within = [&](REAL x0, REAL y0, REAL x1, REAL y1) {
+        return left >= x0 && top >= y0 && right <= x1 && bottom <= y1;
+    };
+    return within(inner.X, inner.Y + r, inner.GetRight(), inner.GetBottom() - r) ||
+           within(inner.X + r, inner.Y, inner.GetRight() - r, inner.GetBottom());
+}
+
+void FillRoundRectInterior(Graphics* g, const RectF& rect, float border, float radius,
+                           const CColorGradient& gradient)
+{
+    GraphicsPath path;
+    const RectF inner = AddFramedInteriorPath(path, rect, border, radius);
     FillPathAt(g, path, PlainPlace(inner), gradient);
 }
 
@@ -461,14 +489,11 @@ void DrawFramedBackground(Graphics* g, const RectF& rect, bool clipToInterior, f
 {
     if (g == nullptr)
         return;
-    RectF inner = rect;
     GraphicsPath innerPath;
+    const RectF inner = AddFramedInteriorPath(innerPath, rect, border, radius);
     if (border != 0) {
-        const REAL b = FrameWidth(border);
-        inner = Deflated(rect, b);
         GraphicsPath outerPath;
         AddRoundRectPath(outerPath, rect, radius);
-        AddRoundRectPath(innerPath, inner, radius - b);
         Region ring(&outerPath);
         ring.Exclude(&innerPath);
 
@@ -482,8 +507,6 @@ void DrawFramedBackground(Graphics* g, const RectF& rect, bool clipToInterior, f
         g->SetClip(&ring, CombineModeIntersect);
         FillPathAt(g, outerPath, place, frame);
         g->SetClip(&saved);
-    } else {
-        AddRoundRectPath(innerPath, inner, std::max(radius, 0.0f));
     }
     if (clipToInterior)
         g->SetClip(&innerPath, CombineModeIntersect);

@@ -76,6 +76,14 @@ void FillEllipseTwoColours(Gdiplus::Graphics* g, int type, const Gdiplus::RectF&
 // border width (at least 1); nothing for a border width of 0.
 void FillRoundFrame(Gdiplus::Graphics* g, const Gdiplus::RectF& rect, float border, float radius,
                     const CColorGradient& gradient);
+// The inside of that ring (the whole rounded rectangle for a border width
+// of 0) as DrawFramedBackground fills and clips to it; answers its
+// rectangle.
+Gdiplus::RectF AddFramedInteriorPath(Gdiplus::GraphicsPath& path, const Gdiplus::RectF& rect, float border,
+                                     float radius);
+// Whether all that is drawn within the box stays where that inside covers
+// whole pixels, so that clipping to it would change none of them.
+bool IsWithinFramedInterior(const Gdiplus::RectF& box, const Gdiplus::RectF& rect, float border, float radius);
 // Only the inside of that ring.
 void FillRoundRectInterior(Gdiplus::Graphics* g, const Gdiplus::RectF& rect, float border, float radius,
                            const CColorGradient& gradient);

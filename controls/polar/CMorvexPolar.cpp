@@ -176,6 +176,7 @@ void CMorvexPolar::MoveToRect(const RECT* pRect, BOOL bRepaint)
     m_layout.BuildZoneRings(GetZones());
     CMorvexPresentationControl::MoveToRect(pRect, bRepaint);
     DropBackgroundCache();
+    DropPanelLayer();
     if (pRect->right - pRect->left != old.right - old.left || pRect->bottom - pRect->top != old.bottom - old.top ||
         m_layout.m_nDrawWidth != nOldWidth || m_layout.m_nDrawHeight != nOldHeight)
         DropContentCache();
@@ -186,6 +187,7 @@ void CMorvexPolar::ResetContent()
     CMorvexPresentationControl::ResetContent();
     // The zone list went with the data source.
     m_layout.ClearZoneRings();
+    DropPanelLayer();
 }
 
 void CMorvexPolar::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
@@ -218,6 +220,7 @@ void CMorvexPolar::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings*
     SetUpLayout();
     m_grid.SetMaximum(m_pPolarSettings->m_nRangeMaximum);
     m_grid.Build();
+    DropPanelLayer();
     EnableSampleContent(bSample);
 }
 
@@ -239,6 +242,7 @@ void CMorvexPolar::ApplyStyle()
     m_grid.Build();
     m_layout.BuildZoneRings(GetZones());
     DropBackgroundCache();
+    DropPanelLayer();
     DropContentCache();
 }
 
@@ -249,6 +253,7 @@ void CMorvexPolar::SetText(const CString& text)
     m_layout.LayoutPlot();
     m_grid.Build();
     m_layout.BuildZoneRings(GetZones());
+    DropPanelLayer();
     DropContentCache();
 }
 
@@ -297,6 +302,7 @@ void CMorvexPolar::TogglePeaks()
     m_layout.LayoutPlot();
     m_grid.Build();
     m_layout.BuildZoneRings(GetZones());
+    DropPanelLayer();
     DropContentCache();
 }
 
@@ -551,7 +557,7 @@ void CMorvexPolar::DrawContentLayer(Graphics* pGraphics)
     DrawLayerCache(pGraphics, GetContentCache());
 }
 
-void CMorvexPolar::PaintContent(Graphics& g) const
+void CMorvexPolar::PaintPanel(Graphics& g) const
 {
     const CPolarLayoutParams& l = m_layout;
     if (l.m_nCaptionVisible != 0 && !l.m_bCaptionEmpty && l.m_captionFont.pFont) {
@@ -559,18 +565,119 @@ void CMorvexPolar::PaintContent(Graphics& g) const
         DrawTextWithShadow(&g, m_strCaption, *l.m_captionFont.pFont, l.m_rcCaption, shadow, shadow, l.GetFormat(),
                            l.m_pCaptionBrush.get(), l.m_pCaptionShadowBrush.get());
     }
-    if (!l.m_bPanel)
+    if (l.m_bPanel)
+        DrawFramedBackground(&g, l.m_rcPanel, false, l.m_metrics.fPlotBorderWidth, l.m_metrics.fPlotCornerRadius,
+                             l.m_plotBackgroundGradient, l.m_plotBorderGradient);
+}
+
+BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box) const
+{
+    const CPolarLayoutParams& l = m_layout;
+    const float border = l.m_metrics.fPlotBorderWidth;
+    const float radius = l.m_metrics.fPlotCornerRadius;
+    if (!box.IsEmptyArea() && IsWithinFramedInterior(box, l.m_rcPanel, border, radius))
+        return FALSE;
+    GraphicsPath interior;
+    AddFramedInteriorPath(interior, l.m_rcPanel, border, radius);
+    g.SetClip(&interior, CombineModeReplace);
+    return TRUE;
+}
+
+namespace {
+
+RectF Grown(const RectF& rect, float by)
+{
+    return RectF(rect.X - by, rect.Y - by, rect.Width + 2.0f * by, rect.Height + 2.0f * by);
+}
+
+void Include(RectF& bounds, const RectF& rect)
+{
+    if (bounds.IsEmptyArea())
+        bounds = rect;
+    else
+        RectF::Union(bounds, bounds, rect);
+}
+
+// A label and its shadow; the format cuts both to their boxes.
+void IncludeLabel(RectF& bounds, const RectF& box, float shadow)
+{
+    Include(bounds, box);
+    Include(bounds, RectF(box.X + shadow, box.Y + shadow, box.Width, box.Height));
+}
+
+// An empty box stands for "anywhere": it is never within the interior.
+const RectF kAnywhere(0.0f, 0.0f, -1.0f, -1.0f);
+
+}  // namespace
+
+RectF CMorvexPolar::GetRingBounds() const
+{
+    const CPolarLayoutParams& l = m_layout;
+    // Inside the curve the rings reach no further than the curve's fill.
+    if (m_pPolarSettings->m_nZoneRingMode == POLAR_RINGS_INSIDE_CURVE) {
+        RectF bounds;
+        l.GetCurrentPath()->GetBounds(&bounds);
+        return bounds;
+    }
+    RectF bounds;
+    for (const PolarZoneRing& ring : l.GetZoneRings())
+        Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
+    return bounds;
+}
+
+RectF CMorvexPolar::GetGridBounds() const
+{
+    const CPolarLayoutParams& l = m_layout;
+    const StringFormat* pFormat = l.GetFormat();
+    if (pFormat == nullptr || (pFormat->GetFormatFlags() & StringFormatFlagsNoClip) != 0)
+        return kAnywhere;
+    const float shadow = l.m_metrics.fGridLabelShadow;
+    RectF bounds = Grown(RectF(l.m_fPlotX, l.m_fPlotY, l.m_fSide, l.m_fSide), l.m_pGridPen->GetWidth() / 2.0f);
+    IncludeLabel(bounds, m_grid.GetCentreLabelBox(), shadow);
+    for (const PolarGridCircle& circle : m_grid.GetCircles()) {
+        IncludeLabel(bounds, circle.rcTopLabel, shadow);
+        IncludeLabel(bounds, circle.rcBottomLabel, shadow);
+    }
+    return bounds;
+}
+
+RectF CMorvexPolar::GetCurveBounds() const
+{
+    const CPolarLayoutParams& l = m_layout;
+    RectF bounds;
+    // The curves' joins are round: no stroke reaches past half its width.
+    const auto include = [&](const GraphicsPath* pPath, const Pen* pPen) {
+        RectF path;
+        pPath->GetBounds(&path);
+        Include(bounds, Grown(path, pPen->GetWidth() / 2.0f));
+    };
+    if (m_pPolarSettings->m_bShowPreviousCurve && l.GetPreviousPointCount() > 0)
+        include(l.GetPreviousPath(), l.m_pPreviousOuterPen.get());
+    if (l.GetCurrentPointCount() > 0)
+        include(l.GetCurrentPath(), l.m_pCurveOuterPen.get());
+    return bounds;
+}
+
+void CMorvexPolar::PaintContent(Graphics& g)
+{
+    const CPolarLayoutParams& l = m_layout;
+    if (!m_pPanelLayer)
+        m_pPanelLayer = PaintLayer(l.m_rcWhole, [this](Graphics& panel) { PaintPanel(panel); });
+    DrawLayerCache(&g, m_pPanelLayer.get());
+    if (!l.m_bPanel || !l.m_bPlot)
         return;
-    // The clip stays on the panel's interior for all that follows.
-    DrawFramedBackground(&g, l.m_rcPanel, true, l.m_metrics.fPlotBorderWidth, l.m_metrics.fPlotCornerRadius,
-                         l.m_plotBackgroundGradient, l.m_plotBorderGradient);
-    if (!l.m_bPlot)
-        return;
-    DrawZoneRings(&g);
+    // All that follows is cut to the panel's interior.
+    const auto inPanel = [&](const RectF& box, const auto& draw) {
+        const BOOL bClipped = ClipToPanel(g, box);
+        draw();
+        if (bClipped)
+            g.ResetClip();
+    };
+    inPanel(GetRingBounds(), [&] { DrawZoneRings(&g); });
     if (m_pPolarSettings->m_bShowPeaks)
-        DrawPeakMarks(&g);
-    m_grid.Draw(&g);
+        inPanel(kAnywhere, [&] { DrawPeakMarks(&g); });
+    inPanel(GetGridBounds(), [&] { m_grid.Draw(&g); });
     if (m_pPolarSettings->m_bShowPeaks)
-        DrawPeakLabels(&g);
-    DrawCurves(&g);
+        inPanel(kAnywhere, [&] { DrawPeakLabels(&g); });
+    inPanel(GetCurveBounds(), [&] { DrawCurves(&g); });
 }

@@ -129,7 +129,17 @@ private:
     // Range mode 3: the zone list's maximum; TRUE when the range changed.
     BOOL TakeZoneRange();
     // The content layer's picture, in painting order.
-    void PaintContent(Gdiplus::Graphics& g) const;
+    void PaintContent(Gdiplus::Graphics& g);
+    // Caption and panel: the part of the content that no curve or range
+    // changes, kept as a picture until layout, style or caption change.
+    void PaintPanel(Gdiplus::Graphics& g) const;
+    void DropPanelLayer() { m_pPanelLayer.reset(); }
+    // Clips to the panel's interior unless the box keeps clear of its edge
+    // (the clip then changes no pixel and only costs); TRUE when it clipped.
+    BOOL ClipToPanel(Gdiplus::Graphics& g, const Gdiplus::RectF& box) const;
+    Gdiplus::RectF GetRingBounds() const;
+    Gdiplus::RectF GetGridBounds() const;
+    Gdiplus::RectF GetCurveBounds() const;
     void DrawZoneRings(Gdiplus::Graphics* pGraphics) const;
     void DrawPeakMarks(Gdiplus::Graphics* pGraphics) const;
     void DrawPeakLabels(Gdiplus::Graphics* pGraphics) const;
@@ -146,4 +156,5 @@ private:
     PolarCurve m_current;
     PolarCurve m_previous;
     PolarPeaks m_peaks;
+    std::unique_ptr<Gdiplus::Bitmap> m_pPanelLayer;
 };

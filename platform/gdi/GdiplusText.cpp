@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <memory>
 #include <vector>
 
 namespace Gdiplus::detail {
@@ -287,6 +289,93 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
     return Ok;
 }
 
+// What a layout is made from: text, font, the box's size (not its place)
+// and the format.
+struct LayoutKey {
+    std::string text;
+    std::string family;
+    INT style = 0;
+    double emPx = 0;
+    double scaleX = 0;
+    double scaleY = 0;
+    bool antialias = false;
+    double width = 0;
+    double height = 0;
+    INT flags = 0;
+    int alignment = 0;
+    int lineAlignment = 0;
+    int trimming = 0;
+    int hotkeyPrefix = 0;
+    bool typographic = false;
+    REAL firstTabOffset = 0;
+    std::vector<REAL> tabStops;
+
+    bool operator==(const LayoutKey&) const = default;
+};
+
+LayoutKey MakeLayoutKey(const TextTarget& target, const std::string& text, const Font& font, const RectF& rect,
+                        const StringFormat* formatIn)
+{
+    const StringFormat& format = formatIn != nullptr ? *formatIn : *StringFormat::GenericDefault();
+    LayoutKey key;
+    key.text = text;
+    key.family = font.Family().Name();
+    key.style = font.GetStyle();
+    key.emPx = FontSizeInPixels(font, target);
+    key.scaleX = target.pageScaleX;
+    key.scaleY = target.pageScaleY;
+    key.antialias = target.antialias;
+    key.width = rect.Width;
+    key.height = rect.Height;
+    key.flags = format.GetFormatFlags();
+    key.alignment = format.GetAlignment();
+    key.lineAlignment = format.GetLineAlignment();
+    key.trimming = format.GetTrimming();
+    key.hotkeyPrefix = format.GetHotkeyPrefix();
+    key.typographic = format.Typographic();
+    key.firstTabOffset = format.FirstTabOffset();
+    key.tabStops = format.TabStops();
+    return key;
+}
+
+// Live read-outs draw the same few strings again and again (and measure
+// them before): shaping them anew each time cost more than painting them.
+// The layouts of the last strings are kept, per thread as Pango objects are
+// not shared between threads.
+constexpr std::size_t kCachedLayouts = 64;
+
+struct CachedLayout {
+    LayoutKey key;
+    std::shared_ptr<const TextLayout> layout;
+};
+
+std::shared_ptr<const TextLayout> FindOrBuildLayout(const TextTarget& target, const std::string& text,
+                                                    const Font& font, const RectF& rect, const StringFormat* format,
+                                                    Status* status)
+{
+    *status = Ok;
+    if (!font.Valid()) {
+        *status = InvalidParameter;
+        return nullptr;
+    }
+    thread_local std::list<CachedLayout> cache;
+    LayoutKey key = MakeLayoutKey(target, text, font, rect, format);
+    for (auto it = cache.begin(); it != cache.end(); ++it) {
+        if (it->key == key) {
+            cache.splice(cache.begin(), cache, it);
+            return cache.front().layout;
+        }
+    }
+    auto built = std::make_shared<TextLayout>();
+    *status = BuildLayout(*built, target, text, font, rect, format);
+    if (*status != Ok)
+        return nullptr;
+    cache.push_front(CachedLayout{std::move(key), built});
+    if (cache.size() > kCachedLayouts)
+        cache.pop_back();
+    return built;
+}
+
 // Local layout coordinates to world: vertical text is turned a quarter
 // clockwise, its lines running down and following each other leftwards.
 void ApplyLocalFrame(cairo_t* cr, const TextLayout& tl, const RectF& rect)
@@ -314,10 +403,11 @@ Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text
 {
     if (cr == nullptr)
         return InvalidParameter;
-    TextLayout tl;
-    Status status = BuildLayout(tl, target, text, font, layout, format);
-    if (status != Ok || tl.lines.empty())
+    Status status = Ok;
+    const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, layout, format, &status);
+    if (status != Ok || built->lines.empty())
         return status;
+    const TextLayout& tl = *built;
     cairo_save(cr);
     if (tl.clip) {
         cairo_new_path(cr);
@@ -341,10 +431,11 @@ Status MeasureString(cairo_t*, const TextTarget& target, const std::string& text
 {
     if (bounds == nullptr)
         return InvalidParameter;
-    TextLayout tl;
-    Status status = BuildLayout(tl, target, text, font, layout, format);
+    Status status = Ok;
+    const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, layout, format, &status);
     if (status != Ok)
         return status;
+    const TextLayout& tl = *built;
     if (tl.lines.empty()) {
         *bounds = RectF(layout.X, layout.Y, 0, 0);
     } else {
@@ -373,10 +464,11 @@ Status MeasureCharacterRanges(cairo_t*, const TextTarget& target, const std::str
     const INT count = format != nullptr ? format->GetMeasurableCharacterRangeCount() : 0;
     if (regions == nullptr || regionCount < count)
         return InvalidParameter;
-    TextLayout tl;
-    Status status = BuildLayout(tl, target, text, font, layout, format);
+    Status status = Ok;
+    const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, layout, format, &status);
     if (status != Ok)
         return status;
+    const TextLayout& tl = *built;
     const int units = static_cast<int>(tl.byteOfUnit.size()) - 1;
     for (INT r = 0; r < count; ++r) {
         CharacterRange range = format->Ranges()[r];

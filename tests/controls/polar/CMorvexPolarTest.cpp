@@ -467,6 +467,67 @@ TEST_F(PolarTest, EveryNotificationCodeDoesWhatItsMessageDoes)
     EXPECT_EQ(state(*pPolar), before);
 }
 
+// The caption and the panel are kept as a picture below what each curve
+// brings: after any change of what that picture shows, a plot drawn
+// before the change must show what a plot made after it shows.
+TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
+{
+    constexpr RECT kBefore{20, 20, 260, 260};
+    constexpr RECT kFresh{300, 20, 540, 260};
+    struct Case {
+        const char* name;
+        // The change, for a plot that was laid out at the rectangle.
+        void (*pfnChange)(CMorvexPolar&, const RECT&);
+        RECT size;   // the plot's rectangle after the change, at the origin
+    };
+    constexpr RECT kSame{0, 0, 240, 240};
+    const Case cases[] = {
+        {"caption", [](CMorvexPolar& p, const RECT&) { p.SetText("Left / Right"); }, kSame},
+        {"no caption", [](CMorvexPolar& p, const RECT&) { p.SetText(""); }, kSame},
+        {"caption colour",
+         [](CMorvexPolar& p, const RECT&) {
+             SetStyleValue(p, "CaptionColor", StyleValue{std::int32_t{static_cast<std::int32_t>(0xFFD02020)}});
+             p.ApplyStyle();
+         },
+         kSame},
+        {"size",
+         [](CMorvexPolar& p, const RECT& at) {
+             const RECT smaller{at.left, at.top, at.left + 180, at.top + 210};
+             p.MoveToRect(&smaller, FALSE);
+         },
+         {0, 0, 180, 210}},
+        {"peaks", [](CMorvexPolar& p, const RECT&) { p.TogglePeaks(); }, kSame},
+        {"zoom", [](CMorvexPolar& p, const RECT&) { p.ZoomIn(); }, kSame},
+        {"rings", [](CMorvexPolar& p, const RECT&) { p.ShowZoneRingsAll(); }, kSame},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_->RemoveAll();
+        const auto setUp = [&](CMorvexPolar& polar) {
+            polar.SetDataSource(MakeZones(400.0, {{0.0, 0.5, 0xFF43A047}, {0.5, 1.0, 0xFFD8433B}}));
+            Ride(polar, Lobes(180, 240), 125);
+            Ride(polar, Lobes(260, 200), 125);
+        };
+        CMorvexPolar* pBefore = AddPolar(kBefore);
+        ASSERT_NE(pBefore, nullptr);
+        setUp(*pBefore);
+        Render("polar_before_change.png");
+        c.pfnChange(*pBefore, kBefore);
+        // Never drawn before its change.
+        CMorvexPolar* pFresh = AddPolar(kFresh);
+        ASSERT_NE(pFresh, nullptr);
+        setUp(*pFresh);
+        c.pfnChange(*pFresh, kFresh);
+
+        const auto shot = Render((std::string("polar_changed_") + c.name + ".png").c_str());
+        int nDiffer = 0;
+        for (int y = 0; y < c.size.bottom; ++y)
+            for (int x = 0; x < c.size.right; ++x)
+                nDiffer += shot->At(kBefore.left + x, kBefore.top + y) != shot->At(kFresh.left + x, kFresh.top + y);
+        EXPECT_EQ(nDiffer, 0);
+    }
+}
+
 TEST_F(PolarTest, APlotOnADashboardShowsTheRiderThatHoldsTheDashboard)
 {
     CMOPerson rider;

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -447,4 +448,98 @@ TEST(GdiplusText, ToUtf8)
     const WCHAR lone[] = {0xD800, u'x', 0};
     EXPECT_EQ("\xEF\xBF\xBDx", detail::ToUtf8(lone, -1));
     EXPECT_EQ("", detail::ToUtf8(nullptr, 3));
+}
+
+// Layouts are kept between calls: a string measured or drawn once must
+// never lend its layout to a call that differs in any input.
+TEST(GdiplusTextLayouts, KeptLayoutServesOnlyTheSameInputs)
+{
+    struct Result {
+        RectF bounds;
+        INT fitted = 0;
+        INT lines = 0;
+        bool operator==(const Result& o) const
+        {
+            return bounds.Equals(o.bounds) && fitted == o.fitted && lines == o.lines;
+        }
+    };
+    const auto measure = [](const std::string& text, const Font& font, const RectF& layout, const StringFormat* format,
+                            const detail::TextTarget& target) {
+        Result r;
+        EXPECT_EQ(Ok, detail::MeasureString(nullptr, target, text, font, layout, format, &r.bounds, &r.fitted,
+                                            &r.lines));
+        return r;
+    };
+    const std::string text = "&one two\tthree four";
+    const Font base("Arial", 16, FontStyleRegular, UnitPixel);
+    const RectF box(0, 0, 120, 60);
+    StringFormat plain;
+    const detail::TextTarget target;
+
+    struct Variant {
+        const char* what;
+        std::string text;
+        Font font;
+        RectF box;
+        std::function<void(StringFormat&)> format;
+        detail::TextTarget target;
+    };
+    detail::TextTarget dense;
+    dense.dpiY = dense.dpiX = 192;
+    const Variant variants[] = {
+        {"text", "&one two\tthree fourth", Font("Arial", 16, FontStyleRegular, UnitPixel), box, nullptr, target},
+        {"size", text, Font("Arial", 19, FontStyleRegular, UnitPixel), box, nullptr, target},
+        {"style", text, Font("Arial", 16, FontStyleBold, UnitPixel), box, nullptr, target},
+        {"family", text, Font("Times New Roman", 16, FontStyleRegular, UnitPixel), box, nullptr, target},
+        {"width", text, Font("Arial", 16, FontStyleRegular, UnitPixel), RectF(0, 0, 60, 60), nullptr, target},
+        {"height", text, Font("Arial", 16, FontStyleRegular, UnitPixel), RectF(0, 0, 120, 25),
+         [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsLineLimit); }, target},
+        {"no wrap", text, Font("Arial", 16, FontStyleRegular, UnitPixel), box,
+         [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsNoWrap); }, target},
+        {"alignment", text, Font("Arial", 16, FontStyleRegular, UnitPixel), box,
+         [](StringFormat& f) { f.SetAlignment(StringAlignmentFar); }, target},
+        {"line alignment", text, Font("Arial", 16, FontStyleRegular, UnitPixel), box,
+         [](StringFormat& f) { f.SetLineAlignment(StringAlignmentCenter); }, target},
+        {"trimming", text, Font("Arial", 16, FontStyleRegular, UnitPixel), RectF(0, 0, 60, 20),
+         [](StringFormat& f) { f.SetTrimming(StringTrimmingEllipsisCharacter); }, target},
+        {"hotkey prefix", text, Font("Arial", 16, FontStyleRegular, UnitPixel), box,
+         [](StringFormat& f) { f.SetHotkeyPrefix(HotkeyPrefixHide); }, target},
+        {"tab stops", text, Font("Arial", 16, FontStyleRegular, UnitPixel), box,
+         [](StringFormat& f) {
+             const REAL stops[] = {70.0f};
+             f.SetTabStops(0.0f, 1, stops);
+         },
+         target},
+        {"device resolution", text, Font("Arial", 12, FontStyleRegular, UnitPoint), box, nullptr, dense},
+    };
+    const Font pointBase("Arial", 12, FontStyleRegular, UnitPoint);
+    for (const Variant& v : variants) {
+        // The point-sized variant differs from its base only in resolution.
+        const Font& first = v.font.GetUnit() == UnitPoint ? pointBase : base;
+        const Result before = measure(text, first, box, &plain, target);
+        StringFormat format;
+        if (v.format)
+            v.format(format);
+        const Result changed = measure(v.text, v.font, v.box, &format, v.target);
+        EXPECT_FALSE(changed == before) << v.what;
+        // Measured on its own again, after other strings came between.
+        EXPECT_TRUE(changed == measure(v.text, v.font, v.box, &format, v.target)) << v.what;
+        EXPECT_TRUE(before == measure(text, first, box, &plain, target)) << v.what;
+    }
+}
+
+TEST(GdiplusTextLayouts, KeptLayoutIsDrawnWhereEachCallPlacesIt)
+{
+    const Font font("Arial", 16, FontStyleRegular, UnitPixel);
+    Canvas left(200, 40);
+    Canvas right(200, 40);
+    ASSERT_EQ(Ok, left.Draw("Place", font, RectF(5, 4, 80, 30), nullptr));
+    ASSERT_EQ(Ok, right.Draw("Place", font, RectF(95, 8, 80, 30), nullptr));
+    const Ink a = left.FindInk();
+    const Ink b = right.FindInk();
+    ASSERT_FALSE(a.Empty());
+    EXPECT_EQ(a.left + 90, b.left);
+    EXPECT_EQ(a.top + 4, b.top);
+    EXPECT_EQ(a.Width(), b.Width());
+    EXPECT_EQ(a.Height(), b.Height());
 }
