@@ -85,6 +85,9 @@ void CMorvexStatic::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings
     CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
     TakeStyle();
     Relayout();
+    // Until a provider sets its text, the configured caption shows.
+    if (m_items.GetCount() == 0 && !m_strCaption.IsEmpty())
+        AddItem(m_strCaption);
     DropBackgroundCache();
     EnableSampleContent(bSample);
 }

@@ -448,6 +448,19 @@ TEST_F(StaticTest, EachThemeOfTheTableGetsItsProviderAndOthersFallBackToThemeZer
     pStatic->AttachConfiguration(nullptr, nullptr, nullptr, "", "Caption", FALSE);
 }
 
+TEST_F(StaticTest, TheConfiguredCaptionShowsUntilAProviderSetsAText)
+{
+    // The gallery's row configures "Caption".
+    CMorvexStatic* pStatic = AddStatic(kDesignRect);
+    ASSERT_NE(pStatic, nullptr);
+    EXPECT_EQ(pStatic->GetText(), "Caption");
+    const auto shot = Render("static_caption.png");
+    EXPECT_GT(InkIn(*shot, *pStatic, pStatic->GetLayoutParams().m_rcTextBox), 10);
+    // A group monitor's title shows nothing once refreshed.
+    pStatic->SetThemeId(112, TRUE);
+    EXPECT_EQ(pStatic->GetText(), "");
+}
+
 TEST_F(StaticTest, ThePreviewShowsStaticOnTheNameTheme)
 {
     auto* pStatic = dynamic_cast<CMorvexStatic*>(Add(CMorvexStatic::kTypeId, kDesignRect, TRUE));
