@@ -49,6 +49,11 @@
 #define IDS_PERSONALS_DB_NOT_OPENED     10629
 #define IDS_PERSONALS_DB_VERSION_INVALID 10630
 #define IDS_PERSONALS_DB_MISTAKE        10631
+// The live-session state a dashboard title shows, and its exit caption.
+#define IDS_PERSON_DISCONNECTED         10214
+#define IDS_SESSION_PAUSED              10605
+#define IDS_SESSION_ENDED               10437
+#define IDS_EXIT                        10238
 #define IDS_SOFTWAREPACKAGE_OLDFRAMEWORK 12100
 #define IDS_WORKINGMODE_STANDARD        12102
 #define IDS_WORKINGMODE_SCIENTIFIC      12103

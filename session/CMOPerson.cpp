@@ -213,6 +213,24 @@ CMorvexObj* CMOPerson::GetDashboard() const
     return m_pDashboard != nullptr && IndexOfChild(m_pDashboard) >= 0 ? m_pDashboard : nullptr;
 }
 
+CMorvexObj* CMOPerson::GetCurrentSession() const
+{
+    // Sessions lie in a list below the person: the last one found wins.
+    CMorvexObj* pSession = nullptr;
+    for (int i = 0; i < GetChildCount(); ++i) {
+        CMorvexObj* pChild = ChildAt(i);
+        if (dynamic_cast<CMOSession*>(pChild) != nullptr) {
+            pSession = pChild;
+            continue;
+        }
+        for (int j = 0; j < pChild->GetChildCount(); ++j) {
+            if (CMorvexObj* pGrandchild = pChild->ChildAt(j); dynamic_cast<CMOSession*>(pGrandchild) != nullptr)
+                pSession = pGrandchild;
+        }
+    }
+    return pSession;
+}
+
 int CMOPerson::CreateDashboard()
 {
     if (CMorvexObj* pOld = GetDashboard())

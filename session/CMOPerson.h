@@ -106,6 +106,11 @@ public:
     int CreateDashboard();
     // Null when there is none, also after the children were emptied.
     CMorvexObj* GetDashboard() const;
+    // The session the rider's titles and tables show: here the last session
+    // (CMOSession) among the person's children and grandchildren, which is
+    // the one a monitor records into; null when there is none. Persons that
+    // choose their session answer that one.
+    virtual CMorvexObj* GetCurrentSession() const;
 
     // --- Special fields and communication --------------------------------------
     // Null before Init and when the device type has none.

@@ -5,16 +5,19 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMCSettings.h"
 #include "config/dashboards/CMOMVX_ControlThemes.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/themes/CMCTheme.h"
+#include "model/CMOID.h"
 #include "model/CMORuntimeClasses.h"
 #include "platform/afx/COleDataObject.h"
 #include "platform/afx/COleDataSource.h"
 #include "platform/base/GlobalMemory.h"
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
+#include "session/CMOPerson.h"
 
 #include <cmath>
 #include <cstring>
@@ -769,6 +772,26 @@ void CMorvexControl::MoveToRect(const CRect& rect, int)
 {
     const RECT rc = rect;
     MoveToRect(&rc, TRUE);
+}
+
+CMOMVX_Dashboard* CMorvexControl::GetItemDashboard() const
+{
+    if (m_pItem == nullptr)
+        return nullptr;
+    const CMOID dashboards(CMOMVX_Dashboard::kTypeId, 0);
+    return dynamic_cast<CMOMVX_Dashboard*>(m_pItem->FindAncestor(&dashboards));
+}
+
+CMOPerson* CMorvexControl::GetDashboardPerson() const
+{
+    // A rider keeps its dashboards below the window type and theme it copied.
+    const CMOMVX_Dashboard* pDashboard = GetItemDashboard();
+    for (CMorvexObj* pAbove = pDashboard != nullptr ? pDashboard->GetParent() : nullptr; pAbove != nullptr;
+         pAbove = pAbove->GetParent()) {
+        if (auto* pPerson = dynamic_cast<CMOPerson*>(pAbove))
+            return pPerson;
+    }
+    return nullptr;
 }
 
 CMorvexObj* CMorvexControl::GetStyleObject() const

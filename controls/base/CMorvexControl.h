@@ -25,7 +25,9 @@ class CMCSettings;
 class CMCTheme;
 class CMOMVX_ControlStyle;
 class CMOMVX_ControlTheme;
+class CMOMVX_Dashboard;
 class CMOMVX_DashboardItem;
+class CMOPerson;
 class COleDataSource;
 class COleDropSource;
 class COleDataObject;
@@ -215,6 +217,10 @@ public:
     CMOMVX_ControlTheme* GetTheme() const { return m_pTheme; }
     CMOMVX_ControlStyle* GetControlStyle() const { return m_pStyle; }
     CMOMVX_DashboardItem* GetItem() const { return m_pItem; }
+    // The dashboard above the item, and the rider whose dashboard it is
+    // (the nearest person above it); null when there is none.
+    CMOMVX_Dashboard* GetItemDashboard() const;
+    CMOPerson* GetDashboardPerson() const;
     CMorvexControl* GetPopup() const { return m_pPopup; }
     BOOL IsFocused() const { return m_bFocused; }
     BOOL HasTabStopStyle() const { return m_bTabStopStyle; }

@@ -19,6 +19,7 @@ const ControlKindRow kControlKinds[] = {
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13123, "CMorvexPolar", "CMCS_Polar"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
+    {13134, "CMorvexStatic", "CMCS_Static"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
     {13137, "CMorvexTooltip", "CMCS_Tooltip"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},

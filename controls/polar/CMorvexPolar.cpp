@@ -199,14 +199,8 @@ void CMorvexPolar::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings*
     m_layout.SetSettings(m_pPolarSettings);
 
     if (m_pItem != nullptr) {
-        // The rider whose dashboard holds the item: the person keeps its
-        // dashboards below the window type and theme it copied.
-        const CMOID dashboards(CMOMVX_Dashboard::kTypeId, 0);
-        const CMorvexObj* pDashboard = m_pItem->FindAncestor(&dashboards);
-        m_pPerson = nullptr;
-        for (CMorvexObj* pAbove = pDashboard != nullptr ? pDashboard->GetParent() : nullptr;
-             pAbove != nullptr && m_pPerson == nullptr; pAbove = pAbove->GetParent())
-            m_pPerson = dynamic_cast<CMOPerson*>(pAbove);
+        // The rider whose dashboard holds the item.
+        m_pPerson = GetDashboardPerson();
         m_pSamplePerson.reset();
     } else {
         m_pPerson = nullptr;

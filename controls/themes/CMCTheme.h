@@ -36,6 +36,15 @@ public:
     CMorvexObj* GetPerson() const { return m_pPerson; }
 
 protected:
+    // What a kind keeps of its control: the control as its own kind (null
+    // for another) and the control's style copy.
+    template <class Kind, class Control, class Style>
+    static void TakeKind(Control* pControl, Kind*& pKind, Style*& pStyle)
+    {
+        pKind = dynamic_cast<Kind*>(pControl);
+        pStyle = pControl != nullptr ? pControl->GetControlStyle() : nullptr;
+    }
+
     int m_nThemeId = 0;
     CMorvexControl* m_pControl = nullptr;
     CMorvexObj* m_pFilesObject = nullptr;

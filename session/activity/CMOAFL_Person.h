@@ -41,7 +41,7 @@ public:
     virtual void Reload(int nMode);
 
     CMOAFL_AnalyseModules* GetModules() const { return m_pModules; }
-    CMorvexObj* GetCurrentSession() const { return m_pCurrentSession; }
+    CMorvexObj* GetCurrentSession() const override { return m_pCurrentSession; }
     int GetRecordId() const { return m_nRecordId; }
     BOOL HasRecordId() const { return m_nRecordId >= 0; }
 

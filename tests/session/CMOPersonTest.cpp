@@ -133,6 +133,32 @@ TEST(CMOPersonState, SetStateChangesOneGroupOfBits)
     EXPECT_FALSE(person.TestState(PERSONSTATE_DISCONNECTED | PERSONSTATE_PAUSED));
 }
 
+// The current session is the last one among the person's children and
+// grandchildren; a session deeper down, or none at all, is not.
+TEST(CMOPersonSessions, TheCurrentSessionIsTheLastOneBelowThePerson)
+{
+    CMOPerson person;
+    EXPECT_EQ(person.GetCurrentSession(), nullptr);
+    auto* pList = new CMorvexObj;
+    person.InsertChild(pList, -1, FALSE);
+    auto* pFirst = new CMOSession;
+    pList->InsertChild(pFirst, -1, FALSE);
+    auto* pNested = new CMorvexObj;
+    pFirst->InsertChild(pNested, -1, FALSE);
+    pNested->InsertChild(new CMOSession, -1, FALSE);
+    EXPECT_EQ(person.GetCurrentSession(), pFirst);
+    auto* pSecond = new CMOSession;
+    pList->InsertChild(pSecond, -1, FALSE);
+    EXPECT_EQ(person.GetCurrentSession(), pSecond);
+    // A session straight below the person counts too, in child order.
+    auto* pOwn = new CMOSession;
+    person.InsertChild(pOwn, 0, FALSE);
+    EXPECT_EQ(person.GetCurrentSession(), pSecond);
+    pList->RemoveChildAt(pList->IndexOfChild(pSecond), FALSE);
+    pList->RemoveChildAt(pList->IndexOfChild(pFirst), FALSE);
+    EXPECT_EQ(person.GetCurrentSession(), pOwn);
+}
+
 // --- Images ------------------------------------------------------------------------
 
 TEST(CMOPersonImages, OnlyOpaqueRedTakesTheRiderColour)

@@ -141,3 +141,15 @@ protected:
     std::unique_ptr<CMOMVX_Errors> m_errors;
     std::unique_ptr<CMOTables> m_tables;
 };
+
+// The same databases for a test of another fixture (a control host): set
+// up and torn down inside that test.
+class PFLDatabases : public PFLDatabaseTest {
+public:
+    void Open() { SetUp(); }
+    void Close() { TearDown(); }
+    void TestBody() override {}
+    using PFLDatabaseTest::MakePersonalFile;
+    using PFLDatabaseTest::OpenMonitorFile;
+    using PFLDatabaseTest::OpenStoredFile;
+};

@@ -7,6 +7,7 @@
 
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/button/CMCS_Button.h"
+#include "controls/themes/CMCTheme.h"
 #include "controls/themes/ContentThemeTables.h"
 
 #include <gtest/gtest.h>
@@ -61,23 +62,32 @@ TEST_F(ButtonTest, TheRegistriesMakeTheButtonWithItsSettingsAndStyle)
     EXPECT_NE(code & DLGC_BUTTON, 0);
 }
 
-TEST_F(ButtonTest, TheThemesOfItsTableAreKeptThoughNoProviderIsBuiltYet)
+TEST_F(ButtonTest, TheThemesOfItsTableAreKeptWithTheirProviders)
 {
     CMorvexButton* pButton = AddButton(RECT{20, 20, 120, 48});
     ASSERT_NE(pButton, nullptr);
     struct Case {
         int nTheme;
         int nKept;
+        const char* pszProvider;
     };
-    const Case cases[] = {{0, 0}, {104, 104}, {201, 201}, {203, 203}, {204, 204}, {205, 205}, {7, 0}, {202, 0}};
+    const Case cases[] = {{0, 0, "CMCTheme_Button"},
+                          {104, 104, "CMCTheme_Button_TitleInfo"},
+                          {201, 201, "CMCTheme_Button_DlgHeader"},
+                          {203, 203, "CMCTheme_Button_PersonsHistory_Selection"},
+                          {204, 204, "CMCTheme_Button_PersonsHistory_ShiftLeft"},
+                          {205, 205, "CMCTheme_Button_PersonsHistory_ShiftRight"},
+                          {7, 0, "CMCTheme_Button"},
+                          {202, 0, "CMCTheme_Button"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nTheme);
-        EXPECT_EQ(pButton->GetThemeClass(c.nTheme), nullptr) << "the providers come later";
         CMCS_Button settings;
         settings.m_nThemeId = c.nTheme;
         pButton->AttachConfiguration(nullptr, &settings, nullptr, "", "Themed", FALSE);
         EXPECT_EQ(settings.m_nThemeId, c.nKept);
-        EXPECT_EQ(pButton->GetProvider(), nullptr);
+        ASSERT_NE(pButton->GetProvider(), nullptr);
+        EXPECT_STREQ(pButton->GetProvider()->GetRuntimeClass()->m_lpszClassName, c.pszProvider);
+        EXPECT_EQ(pButton->GetProvider()->GetThemeId(), c.nKept);
     }
 }
 

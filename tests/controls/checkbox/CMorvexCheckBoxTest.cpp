@@ -6,6 +6,7 @@
 
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
+#include "controls/checkbox/CMCTheme_CheckBox.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "res/resource.h"
 
@@ -46,10 +47,11 @@ TEST_F(CheckBoxHostTest, IsMadeThroughTheRegistriesWithItsStyleAndPictures)
     ASSERT_NE(pBox, nullptr);
     EXPECT_NE(dynamic_cast<CMCS_CheckBox*>(pBox->GetSettings()), nullptr);
     EXPECT_EQ(pBox->GetSettings()->m_nThemeId, 0);
-    // The providers of themes 0 and 104 come later: none is made yet.
-    EXPECT_EQ(pBox->GetThemeClass(0), nullptr);
-    EXPECT_EQ(pBox->GetThemeClass(104), nullptr);
-    EXPECT_EQ(pBox->GetProvider(), nullptr);
+    EXPECT_EQ(pBox->GetThemeClass(0), RUNTIME_CLASS(CMCTheme_CheckBox));
+    EXPECT_EQ(pBox->GetThemeClass(104), RUNTIME_CLASS(CMCTheme_CheckBox_RavazIvid));
+    EXPECT_EQ(pBox->GetThemeClass(7), nullptr);
+    ASSERT_NE(pBox->GetProvider(), nullptr);
+    EXPECT_STREQ(pBox->GetProvider()->GetRuntimeClass()->m_lpszClassName, "CMCTheme_CheckBox");
     const CMOMVX_ControlStyle* pStyle = pBox->GetControlStyle();
     ASSERT_NE(pStyle, nullptr);
     EXPECT_STREQ(pStyle->GetRuntimeClass()->m_lpszClassName, "CMOMVX_ControlStyleCheckBox");

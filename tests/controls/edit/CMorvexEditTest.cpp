@@ -6,6 +6,7 @@
 
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/edit/CMCS_Edit.h"
+#include "controls/edit/CMCTheme_Edit.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
 
@@ -28,8 +29,8 @@ TEST_F(EditHostTest, IsMadeThroughTheRegistriesAndStartsEmpty)
     ASSERT_NE(pEdit, nullptr);
     EXPECT_NE(dynamic_cast<CMCS_Edit*>(pEdit->GetSettings()), nullptr);
     EXPECT_STREQ(pEdit->GetControlStyle()->GetRuntimeClass()->m_lpszClassName, "CMOMVX_ControlStyleEdit");
-    // The theme 0 provider comes later.
-    EXPECT_EQ(pEdit->GetThemeClass(0), nullptr);
+    EXPECT_EQ(pEdit->GetThemeClass(0), RUNTIME_CLASS(CMCTheme_Edit));
+    EXPECT_NE(dynamic_cast<CMCTheme_Edit*>(pEdit->GetProvider()), nullptr);
     EXPECT_EQ(pEdit->GetThemeClass(1), nullptr);
     EXPECT_EQ(Text(*pEdit), "");
     EXPECT_EQ(Sel(*pEdit), (EditSel{0, 0, 0}));

@@ -13,6 +13,7 @@
 #include "controls/panel/CMorvexPanel.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/support/ControlHostTest.h"
+#include "tests/support/SolidGradient.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,7 @@ constexpr ARGB kChildGround = 0xFF2E8B57;
 
 CColorGradient Solid(ARGB color)
 {
-    CColorGradient gradient;
-    gradient.SetType(1);
-    gradient.AddStopArgb(0.0f, color);
-    gradient.AddStopArgb(1.0f, color);
-    return gradient;
+    return SolidGradient(color);
 }
 
 void SetStyleValue(CMorvexControl& control, const char* name, const StyleValue& value)

@@ -38,17 +38,8 @@
 
 namespace {
 
-// The personal-file databases beside the host: the fixture of the file
-// tests, set up and torn down inside the host's test.
-class PersonalFiles : public PFLDatabaseTest {
-public:
-    void Open() { SetUp(); }
-    void Close() { TearDown(); }
-    void TestBody() override {}
-    using PFLDatabaseTest::MakePersonalFile;
-    using PFLDatabaseTest::OpenStoredFile;
-    CDaoDatabase* Parameters() const { return g_pMOTablesMorvexParameters->GetDatabase(); }
-};
+// The personal-file databases beside the host.
+using PersonalFiles = PFLDatabases;
 
 class IndicatorProvidersTest : public testsupport::ControlHostTest {
 protected:
@@ -420,7 +411,7 @@ TEST_F(IndicatorProvidersTest, ReadOutAndGaugeFollowTheModuleAnotherItemChose)
         themes->Init();
     }
     ASSERT_EQ(CMOMVX_ControlThemes::GetModulesType(4), 2) << "theme 4 shows statistics modules";
-    files_.Parameters()->Execute(
+    g_pMOTablesMorvexParameters->GetDatabase()->Execute(
         "INSERT INTO [SMSTODEVICE] (ID, SubDeviceType, SMType, AMType_AVR, AMType_STR, Sort, Unit, DecimalPlaces, "
         "Color, OutputFormat, Active) VALUES (901, ?1, 'SM_CADENCE', 'AN_CADENCEAVR', 'AN_CADENCE', 1, '', 0, 0, "
         "'OF_VALUE', 1)",

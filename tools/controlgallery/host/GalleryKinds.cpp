@@ -16,6 +16,7 @@
 #include "controls/combo/CMorvexComboBox.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
+#include "controls/drawing/ControlDrawing.h"
 #include "controls/edit/CMCS_Edit.h"
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
@@ -29,9 +30,12 @@
 #include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
+#include "controls/static/CMCS_Static.h"
+#include "controls/static/CMorvexStatic.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
 #include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
+#include "res/resource.h"
 #include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
@@ -297,6 +301,54 @@ const GalleryScene kMenuHostScenes[] = {
     {"open", 1, FALSE, MenuHostOpen},
 };
 
+// Static texts as the providers set them: the configured caption, more
+// lines than the box holds, a line too long for it, a rider's long name on
+// the name theme with the rider's colour, a picture behind the text.
+template <int nTheme, const char* pszText>
+std::unique_ptr<CObject> StaticScene(CMorvexControl& control)
+{
+    if (auto* pStatic = dynamic_cast<CMorvexStatic*>(&control)) {
+        pStatic->SetThemeId(nTheme, FALSE);
+        pStatic->SetText(pszText);
+    }
+    return nullptr;
+}
+
+constexpr char kStaticCaption[] = "Caption";
+constexpr char kStaticLines[] = "Cadence\nPower\nHeart rate";
+constexpr char kStaticLong[] = "A title much too long for its box";
+constexpr char kStaticName[] = "Alexandra Konstantinou-Barrington";
+
+std::unique_ptr<CObject> StaticTinted(CMorvexControl& control)
+{
+    if (auto* pStatic = dynamic_cast<CMorvexStatic*>(&control)) {
+        pStatic->SetThemeId(7, FALSE);
+        pStatic->SetText("Anna Novak");
+        pStatic->SetOverlay(1, 0xFFD9822B);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<CObject> StaticPicture(CMorvexControl& control)
+{
+    if (auto* pStatic = dynamic_cast<CMorvexStatic*>(&control)) {
+        pStatic->SetImage(LoadBitmapFromResource(IDR_PUSHPIN_PNG, "PNG"));
+        pStatic->SetText("Pinned");
+    }
+    return nullptr;
+}
+
+const GalleryScene kStaticScenes[] = {
+    {"caption_x1", 1, FALSE, StaticScene<0, kStaticCaption>},
+    {"caption_x2", 2, FALSE, StaticScene<0, kStaticCaption>},
+    {"lines_x2", 2, FALSE, StaticScene<0, kStaticLines>},
+    {"long_x1", 1, FALSE, StaticScene<0, kStaticLong>},
+    {"name_x1", 1, FALSE, StaticScene<7, kStaticName>},
+    {"name_x2", 2, FALSE, StaticScene<7, kStaticName>},
+    {"tinted_x2", 2, FALSE, StaticTinted},
+    {"picture_x2", 2, FALSE, StaticPicture},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -322,6 +374,8 @@ const GalleryKind kGalleryKinds[] = {
     {"Panel", kPanelTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexPanel), RUNTIME_CLASS(CMCS_Panel), "Panel"},
     {"Polar", CMorvexPolar::kTypeId, CMorvexPolar::kTypeId, RUNTIME_CLASS(CMorvexPolar), RUNTIME_CLASS(CMCS_Polar),
      "Polar plot", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kPolarScenes},
+    {"Static", CMorvexStatic::kTypeId, CMorvexStatic::kTypeId, RUNTIME_CLASS(CMorvexStatic),
+     RUNTIME_CLASS(CMCS_Static), "Caption", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kStaticScenes},
     {"Splitter", 13133, 13133, RUNTIME_CLASS(CMorvexSplitter), RUNTIME_CLASS(CMCS_Splitter), "", kGalleryInputLooks},
     // Pressed in the middle pages forward; disabled cannot scroll.
     {"ScrollbarV", CMorvexScrollbar::kTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CMorvexScrollbar),
