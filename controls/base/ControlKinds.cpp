@@ -9,15 +9,22 @@ namespace {
 const ControlKindRow kControlKinds[] = {
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
+    {13108, "CMorvexClock", "CMCS_Clock"},
     {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
+    {13122, "CMorvexPlayer", "CMCS_Player"},
     {13123, "CMorvexPolar", "CMCS_Polar"},
+    {13124, "CMorvexProgressBar", "CMCS_ProgressBar"},
+    {13128, "CMorvexRichEdit", "CMCS_RichEdit"},
+    {13131, "CMorvexSlider", "CMCS_Slider"},
+    {13132, "CMorvexSpinner", "CMCS_Spinner"},
     {13133, "CMorvexSplitter", "CMCS_Splitter"},
     {13130, "CMorvexScrollbar", "CMCS_Scrollbar"},
+    {13140, "CMorvexVuMeter", "CMCS_VuMeter"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
 };
 
