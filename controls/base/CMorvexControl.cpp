@@ -7,6 +7,7 @@
 #include "config/dashboards/CMOMVX_ControlThemes.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "controls/base/CFramedPanelParams.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/themes/CMCTheme.h"
@@ -611,6 +612,17 @@ LRESULT CMorvexControl::OnMenuNotify(WPARAM, LPARAM)
 
 void CMorvexControl::DrawBackgroundLayer(Gdiplus::Graphics*)
 {
+}
+
+void CMorvexControl::DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFramedPanelParams& panel)
+{
+    if (pGraphics == nullptr)
+        return;
+    if (m_pBackgroundCache == nullptr)
+        m_pBackgroundCache = panel.RenderPanel();
+    if (m_pBackgroundCache != nullptr)
+        pGraphics->DrawImage(m_pBackgroundCache.get(), 0, 0, static_cast<INT>(m_pBackgroundCache->GetWidth()),
+                             static_cast<INT>(m_pBackgroundCache->GetHeight()));
 }
 
 void CMorvexControl::DrawContentLayer(Gdiplus::Graphics*)

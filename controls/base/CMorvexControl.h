@@ -21,6 +21,7 @@
 
 #include <memory>
 
+class CFramedPanelParams;
 class CMCSettings;
 class CMCTheme;
 class CMOMVX_ControlStyle;
@@ -263,6 +264,9 @@ protected:
     // ARGB of the drawn size); the base deletes them.
     void SetBackgroundCache(Gdiplus::Bitmap* pBitmap) { m_pBackgroundCache.reset(pBitmap); }
     void SetContentCache(Gdiplus::Bitmap* pBitmap) { m_pContentCache.reset(pBitmap); }
+    // A background layer that is only the framed panel: the cache, made of
+    // the panel at the drawn size when there is none, at the origin.
+    void DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFramedPanelParams& panel);
 
     CParams* m_pParams = nullptr;
     CString m_strKey;

@@ -3,6 +3,7 @@
 #include "platform/base/KernelObject.h"
 #include "platform/base/LastError.h"
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -12,11 +13,19 @@ namespace {
 
 constexpr LONGLONG kCounterFrequency = 10'000'000;
 
+std::atomic<bool> g_manualCounter{false};
+std::atomic<LONGLONG> g_manualCount{0};
+
 long long ClockNanoseconds(clockid_t clock)
 {
     timespec ts{};
     clock_gettime(clock, &ts);
     return static_cast<long long>(ts.tv_sec) * 1'000'000'000LL + ts.tv_nsec;
+}
+
+LONGLONG RealCounter()
+{
+    return ClockNanoseconds(CLOCK_MONOTONIC) / (1'000'000'000LL / kCounterFrequency);
 }
 
 } // namespace
@@ -50,7 +59,7 @@ BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount)
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    lpPerformanceCount->QuadPart = ClockNanoseconds(CLOCK_MONOTONIC) / (1'000'000'000LL / kCounterFrequency);
+    lpPerformanceCount->QuadPart = g_manualCounter.load() ? g_manualCount.load() : RealCounter();
     return TRUE;
 }
 
@@ -63,3 +72,25 @@ BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency)
     lpFrequency->QuadPart = kCounterFrequency;
     return TRUE;
 }
+
+namespace timing {
+
+void SetManualPerformanceCounter(bool manual)
+{
+    if (manual && !g_manualCounter.load())
+        g_manualCount.store(RealCounter());
+    g_manualCounter.store(manual);
+}
+
+bool IsManualPerformanceCounter()
+{
+    return g_manualCounter.load();
+}
+
+void AdvancePerformanceCounter(LONGLONG counts)
+{
+    if (g_manualCounter.load())
+        g_manualCount.fetch_add(counts);
+}
+
+}  // namespace timing

@@ -15,3 +15,15 @@ ULONGLONG GetTickCount64();
 // systems, so code that multiplies counts before dividing keeps its range.
 BOOL QueryPerformanceCounter(LARGE_INTEGER* lpPerformanceCount);
 BOOL QueryPerformanceFrequency(LARGE_INTEGER* lpFrequency);
+
+namespace timing {
+
+// With the manual counter on, QueryPerformanceCounter moves only by
+// AdvancePerformanceCounter, so tests step what measures elapsed time
+// instead of waiting; it starts where the real counter stands.
+void SetManualPerformanceCounter(bool manual);
+bool IsManualPerformanceCounter();
+// Counts at the counter's frequency; nothing while the manual counter is off.
+void AdvancePerformanceCounter(LONGLONG counts);
+
+}  // namespace timing

@@ -8,6 +8,8 @@
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
+#include "controls/clock/CMCS_Clock.h"
+#include "controls/clock/CMorvexClock.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
@@ -25,8 +27,14 @@
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMCS_Panel.h"
 #include "controls/panel/CMorvexPanel.h"
+#include "controls/placeholders/CMCS_Placeholder.h"
+#include "controls/placeholders/CMorvexPlaceholder.h"
 #include "controls/polar/CMCS_Polar.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/progress/CMCS_ProgressBar.h"
+#include "controls/progress/CMorvexProgressBar.h"
+#include "controls/richedit/CMCS_RichEdit.h"
+#include "controls/richedit/CMorvexRichEdit.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
@@ -41,6 +49,7 @@
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
+#include "tools/controlgallery/host/GalleryIndicators.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
@@ -391,6 +400,22 @@ const GalleryKind kGalleryKinds[] = {
     {"GaugeTinted", kGalleryGaugeTintedTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeGap", kGalleryGaugeGapTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
     {"GaugeFull", kGalleryGaugeFullTypeId, 13116, RUNTIME_CLASS(CGalleryGauge), RUNTIME_CLASS(CMCS_Gauge), ""},
+    // The stopwatch at set times, the bar in its fill modes and caption
+    // places, the rich text styled; the placeholders show their panel.
+    {"Clock", CMorvexClock::kTypeId, CMorvexClock::kTypeId, RUNTIME_CLASS(CMorvexClock), RUNTIME_CLASS(CMCS_Clock),
+     "Clock", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetClockScenes()},
+    {"ProgressBar", CMorvexProgressBar::kTypeId, CMorvexProgressBar::kTypeId, RUNTIME_CLASS(CMorvexProgressBar),
+     RUNTIME_CLASS(CMCS_ProgressBar), "Progress", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetProgressBarScenes()},
+    {"RichEdit", CMorvexRichEdit::kTypeId, CMorvexRichEdit::kTypeId, RUNTIME_CLASS(CMorvexRichEdit),
+     RUNTIME_CLASS(CMCS_RichEdit), "RichEdit", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRichEditScenes()},
+    {"Player", CMorvexPlayer::kTypeId, CMorvexPlayer::kTypeId, RUNTIME_CLASS(CMorvexPlayer), RUNTIME_CLASS(CMCS_Player),
+     "Player"},
+    {"Slider", CMorvexSlider::kTypeId, CMorvexSlider::kTypeId, RUNTIME_CLASS(CMorvexSlider), RUNTIME_CLASS(CMCS_Slider),
+     "Slider"},
+    {"Spinner", CMorvexSpinner::kTypeId, CMorvexSpinner::kTypeId, RUNTIME_CLASS(CMorvexSpinner),
+     RUNTIME_CLASS(CMCS_Spinner), "Spinner"},
+    {"VuMeter", CMorvexVuMeter::kTypeId, CMorvexVuMeter::kTypeId, RUNTIME_CLASS(CMorvexVuMeter),
+     RUNTIME_CLASS(CMCS_VuMeter), "VuMeter"},
     // The rectangle only places the anchor (its top-left corner); the room
     // is for the sample balloon below it.
     {"Tooltip", CMorvexTooltip::kTypeId, CMorvexTooltip::kTypeId, RUNTIME_CLASS(CMorvexTooltip),

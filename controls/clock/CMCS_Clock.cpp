@@ -1,0 +1,3 @@
+#include "controls/clock/CMCS_Clock.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Clock, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/progress/CMCS_ProgressBar.h"
+
+IMPLEMENT_DYNCREATE(CMCS_ProgressBar, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/richedit/CMCS_RichEdit.h"
+
+IMPLEMENT_DYNCREATE(CMCS_RichEdit, CMCSettings)
