@@ -11,6 +11,7 @@ const ControlKindRow kControlKinds[] = {
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
+    {13113, "CMorvexDevice", "CMCS_Device"},
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},

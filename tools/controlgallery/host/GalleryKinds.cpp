@@ -10,6 +10,7 @@
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
+#include "controls/device/CMCS_Device.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/digital/CMCS_Digital.h"
@@ -27,6 +28,7 @@
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
 #include "session/CMOPerson.h"
+#include "tools/controlgallery/host/CGalleryDevice.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
@@ -195,6 +197,40 @@ const GalleryScene kPolarScenes[] = {
     {"samplepeaks_x1", 1, TRUE, PolarSamplePeaks},
 };
 
+// A tile's picture turned a quarter clockwise (the style's angle 180).
+std::unique_ptr<CObject> DeviceTurned(CMorvexControl& control)
+{
+    CGalleryGauge::SetStyleInt(&control, "PictureAngle", 180);
+    control.ApplyStyle();
+    return nullptr;
+}
+
+// A caption wider than the tile: its font shrinks until the panel fits.
+std::unique_ptr<CObject> DeviceLongCaption(CMorvexControl& control)
+{
+    control.SetText("Zentrova model A, lane 3, left of the window");
+    return nullptr;
+}
+
+// A key the device-type table does not know: the tile without a picture.
+std::unique_ptr<CObject> DeviceUnknownKey(CMorvexControl& control)
+{
+    if (auto* pTile = dynamic_cast<CMorvexDevice*>(&control))
+        pTile->SetDeviceTypeKey("DE_UNKNOWN");
+    return nullptr;
+}
+
+// The pointer over a carrying tile; a press there would start its drag.
+const GalleryPointerLook kCarryingLooks[] = {
+    {"hot", 0.5f, 0.5f},
+};
+
+const GalleryScene kDeviceScenes[] = {
+    {"turned_x1", 1, FALSE, DeviceTurned},
+    {"longcaption_x1", 1, FALSE, DeviceLongCaption},
+    {"unknownkey_x1", 1, FALSE, DeviceUnknownKey},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -205,6 +241,17 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
     {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),
      RUNTIME_CLASS(CMCS_ColorPicker), "Colours", kGalleryInputLooks},
+    // Device tiles of both bike models; input gives normal, hovered,
+    // inactive and focused; the carrying rows show the looks of a tile
+    // with an object, hovered too.
+    {"DeviceA", kGalleryDeviceATypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 1", kGalleryInputLooks, {}, SIZE{0, 0}, SIZE{0, 0}, kDeviceScenes},
+    {"DeviceB", kGalleryDeviceBTypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 2", kGalleryInputLooks},
+    {"DeviceACarrying", kGalleryDeviceAssignedATypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 1", 0, kCarryingLooks},
+    {"DeviceBCarrying", kGalleryDeviceAssignedBTypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 2", 0, kCarryingLooks},
     {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
