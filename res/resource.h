@@ -182,6 +182,18 @@
 #define IDR_LOGO_PNG                    2375
 // The push button's design-preview picture (PNG, drawn by icongen).
 #define IDR_PUSHPIN_PNG                 2387
+// The device tiles' bike pictures (PNG, res/images/draw_bike_pictures.py),
+// the ids the device-type table names per look.
+#define IDR_BIKE_A_NORMAL_PNG           2294
+#define IDR_BIKE_A_INACTIVE_PNG         2301
+#define IDR_BIKE_A_READY_PNG            2302
+#define IDR_BIKE_A_ASSIGNED_PNG         2304
+#define IDR_BIKE_A_FAULT_PNG            2305
+#define IDR_BIKE_B_NORMAL_PNG           2295
+#define IDR_BIKE_B_INACTIVE_PNG         2296
+#define IDR_BIKE_B_READY_PNG            2297
+#define IDR_BIKE_B_ASSIGNED_PNG         2299
+#define IDR_BIKE_B_FAULT_PNG            2300
 
 // Parameter-graph types: the pictures of the graph editor's type list
 #define IDB_AMGRAPH_TYPE_LINE           7129

@@ -62,6 +62,13 @@ void CParams::FitToRect(const RECT* pRect)
     Recalculate();
 }
 
+RECT CParams::GetFittedPixelRect() const
+{
+    return RECT{static_cast<LONG>(std::floor(m_fOffsetX)), static_cast<LONG>(std::floor(m_fOffsetY)),
+                static_cast<LONG>(std::ceil(m_fOffsetX + m_fDrawWidth)),
+                static_cast<LONG>(std::ceil(m_fOffsetY + m_fDrawHeight))};
+}
+
 void CParams::Refit()
 {
     if (m_rcWindow.right > m_rcWindow.left && m_rcWindow.bottom > m_rcWindow.top) {

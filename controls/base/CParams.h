@@ -36,6 +36,9 @@ public:
     Gdiplus::Graphics* GetMeasure() const { return m_pMeasure.get(); }
     void SetMeasure(Gdiplus::Graphics* pMeasure) { m_pMeasure.reset(pMeasure); }
 
+    // The fitted place in the window, rounded outward to whole pixels.
+    RECT GetFittedPixelRect() const;
+
     Gdiplus::Matrix* GetSavedTransform() const { return m_pSavedTransform.get(); }
     Gdiplus::Region* GetSavedClip() const { return m_pSavedClip.get(); }
 

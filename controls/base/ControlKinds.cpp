@@ -13,6 +13,7 @@ const ControlKindRow kControlKinds[] = {
     {13109, "CMorvexColorEdit", "CMCS_ColorEdit"},
     {13110, "CMorvexColorPicker", "CMCS_ColorPicker"},
     {13111, "CMorvexComboBox", "CMCS_ComboBox"},
+    {13113, "CMorvexDevice", "CMCS_Device"},
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},

@@ -90,12 +90,9 @@ void CButtonLayoutParams::AttachStyle(CMOMVX_ControlStyleButton* pStyle, Graphic
 
     if (const int i = FindValue(*pStyle, "TextFont", StyleValueKind::Font); i >= 0) {
         const LOGFONT& logFont = pStyle->GetFont(i);
-        m_fBaseFontSize = GetFontSizeFromLogFont(GetMeasure(), &logFont);
+        m_fBaseFontSize = GetReadableFontSize(GetMeasure(), logFont, 0.0f);
         m_strFontFace = logFont.lfFaceName;
         m_nFontStyle = FontStyleFromLogFont(logFont);
-        // A graphics that cannot measure still leaves a readable size.
-        if (!(m_fBaseFontSize > 0.0f))
-            m_fBaseFontSize = static_cast<float>(std::abs(logFont.lfHeight));
     }
     if (!(m_fBaseFontSize > 0.0f))
         m_fBaseFontSize = 11.0f;
@@ -147,9 +144,7 @@ void CButtonLayoutParams::Recalculate()
     m_fGap = m_fStyleGap * s;
 
     m_rcFrame = RectF(0.0f, 0.0f, std::floor(m_fDrawWidth), std::floor(m_fDrawHeight));
-    m_rcHit = RECT{static_cast<LONG>(std::floor(m_fOffsetX)), static_cast<LONG>(std::floor(m_fOffsetY)),
-                   static_cast<LONG>(std::ceil(m_fOffsetX + m_fDrawWidth)),
-                   static_cast<LONG>(std::ceil(m_fOffsetY + m_fDrawHeight))};
+    m_rcHit = GetFittedPixelRect();
     const float insetX = m_fBorderWidth + m_fPadX;
     const float insetY = m_fBorderWidth + m_fPadY;
     m_rcContent = RectF(m_rcFrame.X + insetX, m_rcFrame.Y + insetY, m_rcFrame.Width - 2.0f * insetX,

@@ -601,6 +601,14 @@ INT FontStyleFromLogFont(const LOGFONT& logFont)
     return style;
 }
 
+float GetReadableFontSize(Graphics* g, const LOGFONT& logFont, float fFallback)
+{
+    float fSize = GetFontSizeFromLogFont(g, &logFont);
+    if (!(fSize > 0.0f))
+        fSize = static_cast<float>(std::abs(logFont.lfHeight));
+    return fSize > 0.0f ? fSize : fFallback;
+}
+
 float GetFontSizeFromLogFont(Graphics* g, const LOGFONT* pLogFont)
 {
     if (g == nullptr)

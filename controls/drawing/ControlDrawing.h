@@ -111,6 +111,9 @@ INT FontStyleFromLogFont(const LOGFONT& logFont);
 // The size of the font made from the LOGFONT (null: the graphics' current
 // font) on the graphics' device context.
 float GetFontSizeFromLogFont(Gdiplus::Graphics* g, const LOGFONT* pLogFont);
+// As GetFontSizeFromLogFont, but never 0: a graphics that cannot measure
+// (or none) gives the LOGFONT's height, and a height of 0 the fallback.
+float GetReadableFontSize(Gdiplus::Graphics* g, const LOGFONT& logFont, float fFallback);
 float GetFontDescent(const Gdiplus::Font& font);
 // How far to move font 2's text down so that it shares font 1's baseline.
 float GetBaselineDifference(const Gdiplus::Font& font1, const Gdiplus::Font& font2);

@@ -9,6 +9,7 @@
 #include "platform/afx/COleDropTarget.h"
 
 #include "tests/support/HeadlessAfxTest.h"
+#include "tests/support/PressHookControl.h"
 
 #include <cstring>
 #include <functional>
@@ -19,22 +20,8 @@
 namespace {
 
 // A control that only hands its button-down to the test.
-class DragTestControl : public CMorvexControl {
-public:
-    std::function<void(CPoint)> onPress;
-
-protected:
-    afx_msg void OnLButtonDown(UINT, CPoint point)
-    {
-        if (onPress)
-            onPress(point);
-    }
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(DragTestControl, CMorvexControl)
-    ON_WM_LBUTTONDOWN()
-END_MESSAGE_MAP()
+using DragTestControl = testsupport::PressHookControl;
+using testsupport::GlobalBlock;
 
 // Takes a link from a live control and notes what it read.
 class RecordTarget : public COleDropTarget {
@@ -63,14 +50,6 @@ public:
         return droppedSource != nullptr;
     }
 };
-
-HGLOBAL Block(const void* bytes, SIZE_T size)
-{
-    HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, size);
-    std::memcpy(GlobalLock(h), bytes, size);
-    GlobalUnlock(h);
-    return h;
-}
 
 class ControlDragDropTest : public testsupport::RecordingParentTest {
 protected:
@@ -178,7 +157,7 @@ TEST_F(ControlDragDropTest, ARecordOfAGoneControlAnotherFormatOrShortIsRefused)
         DROPEFFECT effect = 0xFF;
         a.onPress = [&](CPoint) {
             COleDataSource data;
-            data.CacheGlobalData(c.format, Block(c.record.data(), c.record.size() * sizeof(DWORD)));
+            data.CacheGlobalData(c.format, GlobalBlock(c.record.data(), c.record.size() * sizeof(DWORD)));
             effect = data.DoDragDrop(DROPEFFECT_LINK);
         };
         DragAToB();
@@ -206,7 +185,7 @@ TEST_F(ControlDragDropTest, ASourceDestroyedDuringTheDragIsNotDropped)
     a.onPress = [&](CPoint) {
         const DWORD record[3] = {handle, 3, 4};
         COleDataSource data;
-        data.CacheGlobalData(CMorvexControl::kDragFormat, Block(record, sizeof record));
+        data.CacheGlobalData(CMorvexControl::kDragFormat, GlobalBlock(record, sizeof record));
         effect = data.DoDragDrop(DROPEFFECT_LINK);
     };
     DragAToB();

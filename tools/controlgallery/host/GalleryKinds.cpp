@@ -12,6 +12,7 @@
 #include "controls/clock/CMorvexClock.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
+#include "controls/device/CMCS_Device.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/combo/CMCS_ComboBox.h"
@@ -45,6 +46,7 @@
 #include "model/CMORuntimeClasses.h"
 #include "res/resource.h"
 #include "session/CMOPerson.h"
+#include "tools/controlgallery/host/CGalleryDevice.h"
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
@@ -358,6 +360,40 @@ const GalleryScene kStaticScenes[] = {
     {"picture_x2", 2, FALSE, StaticPicture},
 };
 
+// A tile's picture turned a quarter clockwise (the style's angle 180).
+std::unique_ptr<CObject> DeviceTurned(CMorvexControl& control)
+{
+    CGalleryGauge::SetStyleInt(&control, "PictureAngle", 180);
+    control.ApplyStyle();
+    return nullptr;
+}
+
+// A caption wider than the tile: its font shrinks until the panel fits.
+std::unique_ptr<CObject> DeviceLongCaption(CMorvexControl& control)
+{
+    control.SetText("Zentrova model A, lane 3, left of the window");
+    return nullptr;
+}
+
+// A key the device-type table does not know: the tile without a picture.
+std::unique_ptr<CObject> DeviceUnknownKey(CMorvexControl& control)
+{
+    if (auto* pTile = dynamic_cast<CMorvexDevice*>(&control))
+        pTile->SetDeviceTypeKey("DE_UNKNOWN");
+    return nullptr;
+}
+
+// The pointer over a carrying tile; a press there would start its drag.
+const GalleryPointerLook kCarryingLooks[] = {
+    {"hot", 0.5f, 0.5f},
+};
+
+const GalleryScene kDeviceScenes[] = {
+    {"turned_x1", 1, FALSE, DeviceTurned},
+    {"longcaption_x1", 1, FALSE, DeviceLongCaption},
+    {"unknownkey_x1", 1, FALSE, DeviceUnknownKey},
+};
+
 const GalleryKind kGalleryKinds[] = {
     {"TestKind", kTestKindTypeId, kPanelTypeId, RUNTIME_CLASS(CMorvexTestKind), RUNTIME_CLASS(CMCS_TestKind),
      "Test kind"},
@@ -371,6 +407,17 @@ const GalleryKind kGalleryKinds[] = {
     {"ComboBox", CMorvexComboBox::kTypeId, CMorvexComboBox::kTypeId, RUNTIME_CLASS(CMorvexComboBox),
      RUNTIME_CLASS(CMCS_ComboBox), "", kGalleryInputLooks, kComboBoxLooks, SIZE{0, 0}, SIZE{240, 220},
      kComboBoxScenes},
+    // Device tiles of both bike models; input gives normal, hovered,
+    // inactive and focused; the carrying rows show the looks of a tile
+    // with an object, hovered too.
+    {"DeviceA", kGalleryDeviceATypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 1", kGalleryInputLooks, {}, SIZE{0, 0}, SIZE{0, 0}, kDeviceScenes},
+    {"DeviceB", kGalleryDeviceBTypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 2", kGalleryInputLooks},
+    {"DeviceACarrying", kGalleryDeviceAssignedATypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 1", 0, kCarryingLooks},
+    {"DeviceBCarrying", kGalleryDeviceAssignedBTypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
+     RUNTIME_CLASS(CMCS_Device), "Bike 2", 0, kCarryingLooks},
     {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
