@@ -49,6 +49,16 @@ void CMorvexCldFrm::SetFileObject(CMorvexObj* pFileObject)
     m_pFileObject = pFileObject;
 }
 
+void CMorvexCldFrm::AttachDocument(CDocument* pDocument)
+{
+    m_pAttachedDocument = pDocument;
+}
+
+CMultiViewSplitter* CMorvexCldFrm::GetPageSplitter() const
+{
+    return nullptr;
+}
+
 void CMorvexCldFrm::SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify)
 {
 }
