@@ -169,6 +169,7 @@
 
 // The message and question boxes
 #define IDD_MAI_INFO                    4032
+#define IDD_MY_FORM_VIEW                4034
 #define IDD_MAI_QUESTION                4040
 #define IDC_MAI_YES                     5009
 #define IDC_MAI_YESTOALL                5022

@@ -11,7 +11,6 @@
 #include "platform/afx/CView.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/app/AppTestSupport.h"
-#include "views/documents/CMorvexCldFrm.h"
 
 #include <functional>
 #include <optional>
@@ -23,15 +22,6 @@ class CStandInPageView : public CView {
     DECLARE_DYNCREATE(CStandInPageView)
 protected:
     void OnDraw(CDC*) override {}
-};
-
-// A person-file frame as far as the documents need one until the real
-// frames are part of the program: it leaves the main frame's list when it
-// goes.
-class CStandInPersonFrame : public CMorvexCldFrm {
-    DECLARE_DYNCREATE(CStandInPersonFrame)
-public:
-    ~CStandInPersonFrame() override;
 };
 
 class CPersonFileTestApp : public CTestMorvexApp {
@@ -48,10 +38,7 @@ protected:
                 return pClass;
         if (CRuntimeClass* pClass = CMorvexApp::FindTemplateClass(lpszClassName))
             return pClass;
-        const CString strName = lpszClassName;
-        if (strName.Find("_View_") >= 0)
-            return RUNTIME_CLASS(CStandInPageView);
-        return strName.Find("PFL_CldFrm_") >= 0 ? RUNTIME_CLASS(CStandInPersonFrame) : nullptr;
+        return CString(lpszClassName).Find("_View_") >= 0 ? RUNTIME_CLASS(CStandInPageView) : nullptr;
     }
 };
 

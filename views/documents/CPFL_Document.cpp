@@ -23,9 +23,11 @@
 #include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Directories.h"
+#include "views/documents/ActiveFrameLookups.h"
 #include "views/CChildFrameHost.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/documents/COpenFilesSource.h"
+#include "views/documents/CPFL_View.h"
 
 #include <vector>
 
@@ -258,6 +260,11 @@ void CPFL_Document_Monitor::OnCloseDocument()
     m_bClosing = TRUE;
     if (CMorvexCommunication* pCommunication = m_pComHelper->GetCommunication())
         pCommunication->StopAcquisition(TRUE);
+    // Live values that still arrive are taken as 0 from now on.
+    if (auto* pSignals = dynamic_cast<CPFL_View*>(GetActiveFrameView(1))) {
+        pSignals->StopMonitoring();
+        pSignals->m_bClosing = TRUE;
+    }
     m_bClosing = TRUE;
     CloseFiles();
     CMorvexDocument::OnCloseDocument();
