@@ -551,6 +551,25 @@ CWnd* CMainFrame::FindDialogUnderCursor() const { return FindWindowUnderCursor(m
 
 CControlBar* CMainFrame::FindControlBarUnderCursor() const { return FindWindowUnderCursor(m_bars); }
 
+BOOL CMainFrame::IsCursorOverMainFrameBars() const
+{
+    if (FindControlBarUnderCursor() != nullptr)
+        return TRUE;
+    std::vector<CWnd*> toolbars;
+    for (int i = 0; i < m_toolbars.GetCount(); ++i)
+        toolbars.push_back(&m_toolbars.GetAt(i)->toolbar);
+    return FindWindowUnderCursor(toolbars) != nullptr;
+}
+
+void CMainFrame::RelayKeyToToolbars(MSG* pMsg)
+{
+    for (int i = 0; i < m_toolbars.GetCount(); ++i) {
+        CWnd& toolbar = m_toolbars.GetAt(i)->toolbar;
+        if (AfxSafeHwnd(&toolbar) != nullptr)
+            toolbar.PreTranslateMessage(pMsg);
+    }
+}
+
 void CMainFrame::UpdateAllBars(int nCode)
 {
     for (CControlBar* pBar : m_bars) {
@@ -684,6 +703,8 @@ CMorvexTreeCtrl* CMainFrame::GetPersonalDirectoriesTree()
 {
     return m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabPersonalDirectories);
 }
+
+CTreeCtrl* CMainFrame::GetPersonalDirectoriesTreeCtrl() { return GetPersonalDirectoriesTree(); }
 
 CMorvexTreeCtrl* CMainFrame::GetRaceDirectoriesTree()
 {

@@ -79,7 +79,9 @@ public:
     CWnd* GetDialog(int n) const;
     CWnd* FindDialogUnderCursor() const;
     CControlBar* FindControlBarUnderCursor() const;
-    void UpdateAllBars(int nCode);
+    void UpdateAllBars(int nCode) override;
+    BOOL IsCursorOverMainFrameBars() const override;
+    void RelayKeyToToolbars(MSG* pMsg) override;
     void ShowControlBarsForState(ULONGLONG nDocumentKind, ULONGLONG nViewType) override;
     void ShowControlBarsForState(int nDocumentKind, int nReserved1, int nViewType, int nReserved2) override;
 
@@ -101,7 +103,8 @@ public:
     CMorvexTreeCtrl* GetPersonalDirectoriesTree();
     CMorvexTreeCtrl* GetRaceDirectoriesTree();
     void RefillMorvexTree() override;
-    void RefillPersonalDirectoriesTree();
+    void RefillPersonalDirectoriesTree() override;
+    CTreeCtrl* GetPersonalDirectoriesTreeCtrl() override;
     void RefillRaceDirectoriesTree();
     void RefillActivityDirectoriesTree();
     void FillTablesTree();

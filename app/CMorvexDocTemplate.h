@@ -3,18 +3,21 @@
 // document kind and view type.
 
 #include "platform/afx/CNewMenu.h"
+#include "views/documents/COpenFilesSource.h"
 
 class COpenFileHelper;
 
 // A multiple-document template whose shared menu is a kit menu with the
 // icons of the toolbar of the template's resource id. It also carries the
 // file list of the document being opened.
-class CMorvexDocTemplate : public CNewMultiDocTemplate {
+class CMorvexDocTemplate : public CNewMultiDocTemplate, public COpenFilesSource {
     DECLARE_DYNAMIC(CMorvexDocTemplate)
 public:
     CMorvexDocTemplate(UINT nIDResource, CRuntimeClass* pDocClass, CRuntimeClass* pFrameClass,
                        CRuntimeClass* pViewClass);
     ~CMorvexDocTemplate() override;
+
+    COpenFileHelper* GetOpenFiles() const override { return m_pOpenFiles; }
 
     // Valid only while CMorvexApp::OpenFileDocument runs.
     COpenFileHelper* m_pOpenFiles = nullptr;

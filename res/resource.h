@@ -33,6 +33,7 @@
 #define IDS_RFL_PROPERTIES_TITLE        10419
 #define IDS_FILE_DOESNT_EXIST           10257
 #define IDS_FILE_SAME_DATA_EXISTS       10261
+#define IDS_PFL_SAVE_CHANGES            10110
 #define IDS_FILE_STILL_OPENED           10262
 #define IDS_CFL_NOT_VALID_FILE          10339
 #define IDS_PFL_NOT_VALID_FILE          10348
@@ -91,6 +92,8 @@
 #define IDS_PFL_AM_COMPONENTS_BAD       14194
 #define IDS_PFL_AM_UNKNOWN_KEY          14195
 #define IDS_RFL_AM_UNKNOWN_KEY          14196
+#define IDS_PFL_FILE_KEPT               14197
+#define IDS_PFL_NO_PAGE_FOR_DEVICE      14198
 #define IDS_COLORSTYPE_OFW_RACE         25406
 #define IDS_COLORSTYPE_PERSONS          25407
 #define IDS_COLOR_OFW_RACE_BACKGROUND   25450
@@ -171,6 +174,7 @@
 
 // The message and question boxes
 #define IDD_MAI_INFO                    4032
+#define IDD_MY_FORM_VIEW                4034
 #define IDD_MAI_QUESTION                4040
 #define IDC_MAI_YES                     5009
 #define IDC_MAI_YESTOALL                5022

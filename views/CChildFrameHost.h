@@ -6,9 +6,11 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/CRect.h"
+#include "platform/user/UserTypes.h"
 
 class CWnd;
 class CMDIChildWnd;
+class CTreeCtrl;
 
 class CChildFrameHost {
 public:
@@ -48,6 +50,17 @@ public:
 
     // The main frame's window.
     virtual CWnd* GetMainFrameWnd() = 0;
+
+    // The personal directories tree of the main tree bar: refilled from the
+    // object tree; null without one.
+    virtual void RefillPersonalDirectoriesTree() {}
+    virtual CTreeCtrl* GetPersonalDirectoriesTreeCtrl() { return nullptr; }
+    // TRUE while the cursor lies over a docking bar or a toolbar of the
+    // main frame; the code goes to every docking bar.
+    virtual BOOL IsCursorOverMainFrameBars() const { return FALSE; }
+    virtual void UpdateAllBars(int nCode) {}
+    // Offers a key message to every toolbar of the main frame.
+    virtual void RelayKeyToToolbars(MSG* pMsg) {}
 
     static CChildFrameHost* Get();
     // Installs (null removes); returns the previous one.

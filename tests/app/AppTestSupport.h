@@ -8,6 +8,7 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CString.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/user/MessageQueue.h"
 #include "tests/db/SystemDatabasesFixture.h"
 
 #include <filesystem>
@@ -43,6 +44,18 @@ class CTestMorvexApp : public CMorvexApp {
 public:
     void MarkStartupComplete() { m_bStartupComplete = TRUE; }
 };
+
+// The end of a started program: its main window goes, the quit that posts
+// is dropped, and the application exits.
+inline void EndStartedApp(CWinApp& app)
+{
+    if (CWnd* pMain = app.m_pMainWnd; pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
+        pMain->DestroyWindow();
+    MSG msg{};
+    while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    app.ExitInstance();
+}
 
 // The dialogs of start-up as the tests answer them; everything else ends
 // as if cancelled.

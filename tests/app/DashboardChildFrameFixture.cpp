@@ -47,12 +47,7 @@ void DashboardChildFrameTest::SetUp()
 
 void DashboardChildFrameTest::TearDown()
 {
-    if (CWnd* pMain = m_app->m_pMainWnd; pMain != nullptr && pMain->GetSafeHwnd() != nullptr)
-        pMain->DestroyWindow();
-    MSG msg{};
-    while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
-    m_app->ExitInstance();
+    EndStartedApp(*m_app);
     m_app.reset();
     AppWorkingDirectoryTest::TearDown();
 }

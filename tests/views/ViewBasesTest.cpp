@@ -171,7 +171,7 @@ protected:
     {
         bars.push_back(std::make_unique<CRecordingBar>(dwKind, dwView));
         CRecordingBar* pBar = bars.back().get();
-        pBar->m_bEnabled = bEnabled;
+        pBar->m_shown = bEnabled;
         if (!pBar->CreatePlain(pFrame, CBRS_TOP, 0xE900 + static_cast<UINT>(bars.size())))
             return nullptr;
         pFrame->AddBar(pBar);
@@ -362,7 +362,7 @@ TEST_F(ViewBasesTest, ShowBarTogglesAndKeepsTheNewStateAsTheEnabledFlag)
 
     pFrame->ShowBar(pBar, TRUE, TRUE);   // toggle: the show flag does not count
     EXPECT_FALSE(pBar->IsWindowVisible());
-    EXPECT_FALSE(pBar->m_bEnabled);
+    EXPECT_FALSE(pBar->m_shown);
     EXPECT_GT(pFrame->relayouts, relayouts);
     // Hidden by the user, it stays hidden on the next view switch.
     pFrame->ShowBarsForView(0x20, 0, 0, 0);
@@ -370,17 +370,17 @@ TEST_F(ViewBasesTest, ShowBarTogglesAndKeepsTheNewStateAsTheEnabledFlag)
 
     pFrame->ShowBar(pBar, TRUE, FALSE);
     EXPECT_TRUE(pBar->IsWindowVisible());
-    EXPECT_TRUE(pBar->m_bEnabled);
+    EXPECT_TRUE(pBar->m_shown);
 
     pFrame->ShowBar(pBar, FALSE, FALSE);
     EXPECT_FALSE(pBar->IsWindowVisible());
-    EXPECT_FALSE(pBar->m_bEnabled);
+    EXPECT_FALSE(pBar->m_shown);
 
     // A bar that admits no view at all is hidden again, though enabled.
     pBar->bAdmitsAny = FALSE;
     pFrame->ShowBar(pBar, FALSE, TRUE);
     EXPECT_FALSE(pBar->IsWindowVisible());
-    EXPECT_TRUE(pBar->m_bEnabled);
+    EXPECT_TRUE(pBar->m_shown);
 }
 
 TEST_F(ViewBasesTest, TheReleaseMessageDeletesOnlyAListedObject)

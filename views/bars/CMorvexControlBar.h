@@ -52,7 +52,7 @@ public:
     int m_nFixedWidth = 0;
     int m_nContextSubMenu = -1;
     // Set by the derived bar; the child frame shows the bar only while set.
-    BOOL m_bEnabled = FALSE;
+    BOOL m_shown = FALSE;
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);

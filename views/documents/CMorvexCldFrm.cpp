@@ -49,6 +49,16 @@ void CMorvexCldFrm::SetFileObject(CMorvexObj* pFileObject)
     m_pFileObject = pFileObject;
 }
 
+void CMorvexCldFrm::AttachDocument(CDocument* pDocument)
+{
+    m_pAttachedDocument = pDocument;
+}
+
+CMultiViewSplitter* CMorvexCldFrm::GetPageSplitter() const
+{
+    return nullptr;
+}
+
 void CMorvexCldFrm::SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify)
 {
 }
@@ -74,7 +84,7 @@ void CMorvexCldFrm::ShowBarsForView(DWORD dwKindMask, DWORD dwViewMask, DWORD dw
         if (pBar == nullptr || pBar->m_hWnd == nullptr)
             continue;
         const BOOL bMasks = ((dwKindMask & pBar->m_dwKindMask) | (dwViewMask & pBar->m_dwViewMask)) != 0;
-        const BOOL bShow = bMasks && pBar->IsShownForView(dwValue1, dwValue2) && pBar->m_bEnabled;
+        const BOOL bShow = bMasks && pBar->IsShownForView(dwValue1, dwValue2) && pBar->m_shown;
         ShowControlBar(pBar, bShow, TRUE);
     }
     if (bLocked)
@@ -115,7 +125,7 @@ void CMorvexCldFrm::ShowBar(CMorvexControlBar* pBar, BOOL bToggle, BOOL bShow)
         return;
     const BOOL bNewState = bToggle ? !pBar->IsVisible() : bShow;
     ShowControlBar(pBar, bNewState, TRUE);
-    pBar->m_bEnabled = bNewState;
+    pBar->m_shown = bNewState;
     if (!pBar->IsShownForView(kEveryBar, kEveryBar))
         ShowControlBar(pBar, FALSE, TRUE);
     InvalidateBars(kEveryBar, kEveryBar);

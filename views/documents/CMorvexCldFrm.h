@@ -12,8 +12,10 @@
 
 #include <vector>
 
+class CDocument;
 class CMorvexControlBar;
 class CMorvexObj;
+class CMultiViewSplitter;
 
 
 // Creation style of the frames in the working modes 1, 2 and 4.
@@ -27,6 +29,12 @@ public:
     ~CMorvexCldFrm() override;
 
     virtual void SetFileObject(CMorvexObj* pFileObject);
+    // The document that opened into the frame; the person-file frames
+    // create their bars here.
+    virtual void AttachDocument(CDocument* pDocument);
+    CDocument* GetAttachedDocument() const { return m_pAttachedDocument; }
+    // The splitter that holds the frame's pages; none in the base.
+    virtual CMultiViewSplitter* GetPageSplitter() const;
     // Empty in the base; the person-file and race frames switch the page.
     virtual void SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify);
     // Lays out the panes; -1 all. Empty in the base.
@@ -78,6 +86,7 @@ public:
     int m_nClientHeight = 0;
     CMorvexObj* m_pFileObject = nullptr;
     CMorvexObj* m_pCurrentPerson = nullptr;
+    CDocument* m_pAttachedDocument = nullptr;
 
 protected:
     // Tells the current pane, the bar objects and the file's persons of a

@@ -1,0 +1,3 @@
+#include "tests/app/PersonFileAppFixture.h"
+
+IMPLEMENT_DYNCREATE(CStandInPageView, CView)

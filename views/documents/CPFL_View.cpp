@@ -1,0 +1,283 @@
+#include "views/documents/CPFL_View.h"
+
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
+#include "model/CMOID.h"
+#include "model/gui/DrawingGlobals.h"
+#include "platform/afx/AfxRes.h"
+#include "platform/afx/CFrameWnd.h"
+#include "platform/afx/CPreviewView.h"
+#include "platform/base/COleDateTime.h"
+#include "platform/base/UiServices.h"
+#include "platform/gdi/CDC.h"
+#include "platform/user/Input.h"
+#include "platform/user/Menus.h"
+#include "session/CMOFile.h"
+#include "session/CMOPFL.h"
+#include "session/CMOPFL_Person.h"
+#include "views/documents/ActiveFrameLookups.h"
+#include "views/CChildFrameHost.h"
+#include "views/bars/CPFL_Bar.h"
+#include "views/documents/CPFL_CldFrm.h"
+#include "views/documents/CPFL_Document.h"
+#include "views/documents/CMorvexPreviewView.h"
+
+IMPLEMENT_DYNAMIC(CPFL_View, CMorvexView)
+
+BEGIN_MESSAGE_MAP(CPFL_View, CMorvexView)
+    ON_WM_KILLFOCUS()
+    ON_MESSAGE(WM_VIEW_BROADCAST, &CPFL_View::OnViewBroadcast)
+    ON_MESSAGE(WM_VIDEO_CLOSED, &CPFL_View::OnVideoClosed)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CPFL_View::OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+namespace {
+
+constexpr ULONGLONG kRecallKind = 32;
+const CMOID kFileObjects(3100, 199);
+const CMOID kFilesDirectory(3050, 29);
+const CMOID kPerson(3460, 9);
+// The shared font the print header is written in.
+constexpr int kReportFont = 2;
+constexpr int kPrintHeaderLines[] = {10, 26, 42, 58};
+
+} // namespace
+
+CPFL_View::CPFL_View(ULONGLONG nDocumentKind, ULONGLONG nViewType) : CMorvexView(nDocumentKind, nViewType)
+{
+    m_bToolbarsFollowView = TRUE;
+}
+
+CPFL_View::~CPFL_View()
+{
+    delete m_pCrossCursor;
+    if (m_pVideoPlayer != nullptr) {
+        m_pVideoPlayer->DestroyWindow();
+        delete m_pVideoPlayer;
+        m_pVideoPlayer = nullptr;
+        m_bVideoShown = FALSE;
+    }
+}
+
+void CPFL_View::NotifyAnalysisModules(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nPosition,
+                                      int nPhase)
+{
+}
+
+void CPFL_View::DrawOverlay(CDC* pDC, int n1, int n2, int n3, int n4) {}
+
+void CPFL_View::BroadcastRefresh()
+{
+    BroadcastUpdate(FALSE, -1, -1, UPD_VIEWS_REFRESH);
+}
+
+CObject* CPFL_View::GetCurrentModule() { return nullptr; }
+CString CPFL_View::FormatSelectionInfo() { return CString(); }
+void CPFL_View::StopMonitoring() { m_bMonitoring = FALSE; }
+
+void CPFL_View::OnInitialUpdate()
+{
+    CMorvexView::OnInitialUpdate();
+    BindObjects();
+    ApplySetup();
+}
+
+void CPFL_View::BindObjects()
+{
+    CMorvexView::BindObjects();
+    m_pPFLDocument = dynamic_cast<CPFL_Document*>(GetDocument());
+    CMorvexObj* pFiles = m_pPFLDocument != nullptr ? m_pPFLDocument->m_pObjectTree : nullptr;
+    m_pFileObject = pFiles != nullptr ? dynamic_cast<CMOPFL*>(pFiles->FindDescendant(&kFileObjects)) : nullptr;
+    m_pFrame = dynamic_cast<CPFL_CldFrm*>(GetParentFrame());
+    if (m_pFrame != nullptr) {
+        m_pSessionsBar = m_pFrame->GetSessionsBar();
+        m_pIntervalsBar = m_pFrame->GetIntervalsBar();
+        m_pComputerRaceBar = m_pFrame->GetComputerRaceBar();
+        m_pTrainingsBar = m_pFrame->GetTrainingsBar();
+    }
+}
+
+void CPFL_View::ApplySetup()
+{
+    CMorvexView::ApplySetup();
+    if (g_pMPA_ParametersSet == nullptr)
+        return;
+    if (m_pFrame != nullptr)
+        if (CPFL_Bar* pInfo = m_pFrame->GetInfoBar())
+            pInfo->m_shown = g_pMPA_ParametersSet->GetParameterInt("Setup_Infobar") != 0;
+}
+
+void CPFL_View::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                            INT_PTR nValue5)
+{
+    CMorvexView::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
+    if (nCode < UPD_ZONES_EDITED || nCode > UPD_ANALYSIS_TABLE_FILLED)
+        return;
+    switch (nCode) {
+    case UPD_ZONES_EDITED:
+        if (m_pFileObject != nullptr)
+            if (auto* pFiles = dynamic_cast<CMOFiles*>(m_pFileObject->FindAncestor(&kFilesDirectory)))
+                pFiles->UpdateModulesForWorkingMode();
+        break;
+    case UPD_ANALYSIS_MODE_CHANGED:
+    case UPD_ANALYSIS_TABLE_FILLED:
+        ReloadData(-2);
+        break;
+    case UPD_VIEW_ACTIVATED:
+    case UPD_VIEW_DEACTIVATED:
+        if (m_hWnd != nullptr)
+            Invalidate(TRUE);
+        break;
+    case UPD_PAGE_SWITCHED:
+        if (static_cast<ULONGLONG>(nValue1) == m_nViewType)
+            if (CChildFrameHost* pHost = CChildFrameHost::Get())
+                pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
+        break;
+    default:
+        break;
+    }
+}
+
+void CPFL_View::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (bActivate && m_bInitialised) {
+        if (m_pPFLDocument != nullptr)
+            m_pPFLDocument->SetTitle(m_pPFLDocument->GetTitle());
+        CPoint point;
+        ::GetCursorPos(&point);
+        ScreenToClient(&point);
+        TrackMouseOverBars(0, point.x, point.y);
+        m_bActive = TRUE;
+        // The bars of the frames are not told.
+        BroadcastUpdate(FALSE, 0, 0, UPD_VIEW_ACTIVATED);
+        if (m_bVideoShown && m_pVideoPlayer != nullptr && m_pVideoPlayer->m_hWnd != nullptr)
+            m_pVideoPlayer->ShowWindow(SW_SHOW);
+        SetFocus();
+    } else {
+        m_bActive = FALSE;
+        if (m_bVideoShown && m_pVideoPlayer != nullptr && m_pVideoPlayer->m_hWnd != nullptr)
+            m_pVideoPlayer->ShowWindow(SW_HIDE);
+    }
+    CMorvexView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+BOOL CPFL_View::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) {
+        ::ReleaseCapture();
+        if (CChildFrameHost* pHost = CChildFrameHost::Get())
+            pHost->RelayKeyToToolbars(pMsg);
+        if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_ESCAPE) {
+            BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+            SetFocus();
+            return TRUE;
+        }
+    }
+    return CWnd::PreTranslateMessage(pMsg);
+}
+
+void CPFL_View::OnKillFocus(CWnd* pNewWnd)
+{
+    if (m_bInitialised)
+        BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_DEACTIVATED);
+    Default();
+}
+
+LRESULT CPFL_View::OnViewBroadcast(WPARAM wParam, LPARAM lParam)
+{
+    OnBroadcast(static_cast<int>(wParam), 0, 0, 0, 0, 0);
+    return 0;
+}
+
+LRESULT CPFL_View::OnVideoClosed(WPARAM wParam, LPARAM lParam)
+{
+    if (m_pVideoPlayer != nullptr && m_pVideoPlayer->m_hWnd != nullptr) {
+        m_pVideoPlayer->DestroyWindow();
+        m_bVideoShown = FALSE;
+        ReloadData(-2);
+        BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+        SetFocus();
+    }
+    return 0;
+}
+
+void CPFL_View::DrawPrintHeader(CDC* pDC)
+{
+    if (pDC == nullptr || m_nDocumentKind != kRecallKind)
+        return;
+    pDC->SetViewportOrg(0, 0);
+    CFont* pOldFont = pDC->SelectObject(&SharedFonts[kReportFont]);
+    pDC->SetTextAlign(TA_LEFT);
+    pDC->SetBkMode(TRANSPARENT);
+    const auto* pPerson =
+        m_pFileObject != nullptr ? dynamic_cast<const CMOPFL_Person*>(m_pFileObject->FindDescendant(&kPerson)) : nullptr;
+    CString lines[4];
+    if (pPerson != nullptr) {
+        lines[0].Format("Name: %s %s", pPerson->m_strLastName.GetString(), pPerson->m_strFirstName.GetString());
+        lines[1].Format("Date: %s Time: %s", pPerson->GetDate().Format(VAR_DATEVALUEONLY).GetString(),
+                        pPerson->GetDate().Format(VAR_TIMEVALUEONLY).GetString());
+        lines[2].Format("File name: %s", pPerson->GetFileName().GetString());
+    } else {
+        lines[0] = "Name:  ";
+        lines[1] = "Date:  Time: ";
+        lines[2] = "File name: ";
+    }
+    if (auto* pSignals = dynamic_cast<CPFL_View*>(GetActiveFrameView(1)))
+        lines[3] = pSignals->FormatSelectionInfo();
+    for (int i = 0; i < 4; ++i)
+        pDC->TextOut(0, kPrintHeaderLines[i], lines[i]);
+    pDC->SelectObject(pOldFont);
+}
+
+BOOL CPFL_View::RunPrintPreview(CPrintPreviewState* pState)
+{
+    return DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CMorvexPreviewView), pState);
+}
+
+void CPFL_View::OnFilePrintPreview()
+{
+    CWaitCursor wait;
+    m_bPrintPreview = TRUE;
+    CChildFrameHost* pHost = CChildFrameHost::Get();
+    CWnd* pMain = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
+    if (pMain != nullptr && pMain->m_hWnd != nullptr) {
+        m_hSavedMenu = ::GetMenu(pMain->m_hWnd);
+        ::SetMenu(pMain->m_hWnd, nullptr);
+    }
+    if (pHost != nullptr) {
+        pHost->ShowToolbarsForState(0, 0, 0, 0, TRUE, FALSE);
+        pHost->ShowControlBarsForState(0, 0);
+    }
+    if (m_pFrame != nullptr)
+        m_pFrame->ShowBarsForView(0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    auto* pState = new CPrintPreviewState;
+    if (!RunPrintPreview(pState)) {
+        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
+        delete pState;
+        RestoreAfterPreview();
+        ReloadData(-2);
+    }
+}
+
+void CPFL_View::RestoreAfterPreview()
+{
+    CChildFrameHost* pHost = CChildFrameHost::Get();
+    CWnd* pMain = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
+    if (pMain != nullptr && pMain->m_hWnd != nullptr && m_hSavedMenu != nullptr)
+        ::SetMenu(pMain->m_hWnd, m_hSavedMenu);
+    m_hSavedMenu = nullptr;
+    m_bPrintPreview = FALSE;
+    if (pHost != nullptr) {
+        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
+                                    TRUE, FALSE);
+        pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
+    }
+}
+
+void CPFL_View::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
+{
+    CMorvexView::OnEndPrintPreview(pDC, pInfo, point, pView);
+    RestoreAfterPreview();
+    ReloadData(-2);
+    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The base of every page of a personal-file child frame: it finds the file
+// object, the frame and the frame's side bars the page works on, reacts to
+// the broadcast codes every page shares, keeps Escape and the keys of the
+// toolbars, writes the print header of a recalled file and runs the print
+// preview.
+
+#include "views/documents/CMorvexView.h"
+
+class CMOPFL;
+class CPFL_Bar;
+class CPFL_CldFrm;
+class CPFL_Document;
+struct CPrintPreviewState;
+
+class CPFL_View : public CMorvexView {
+    DECLARE_DYNAMIC(CPFL_View)
+    DECLARE_MESSAGE_MAP()
+public:
+    ~CPFL_View() override;
+
+    // --- Operations of the person-file pages, in slot order ---
+    // Twice per paint (phase 1 before, 2 after the data) with the plot
+    // rectangle; the analysis modules shown on the page draw their marks.
+    virtual void NotifyAnalysisModules(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nPosition,
+                                       int nPhase);
+    virtual void DrawOverlay(CDC* pDC, int n1, int n2, int n3, int n4);
+    // UPD_VIEWS_REFRESH to the active frame.
+    virtual void BroadcastRefresh();
+    virtual CObject* GetCurrentModule();
+    // The selection text the print header ends with; the signals page
+    // gives its own.
+    virtual CString FormatSelectionInfo();
+    // The live page ends its acquisition; the monitor document calls it
+    // on the frame's signals page when it closes.
+    virtual void StopMonitoring();
+
+    void OnInitialUpdate() override;
+    void BindObjects() override;
+    void ApplySetup() override;
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                     INT_PTR nValue5) override;
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
+    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
+
+    // Recall documents only: name, date and time, file name and the
+    // selection at y 10, 26, 42 and 58.
+    void DrawPrintHeader(CDC* pDC);
+    // The print-preview command.
+    afx_msg void OnFilePrintPreview();
+
+    CPFL_CldFrm* m_pFrame = nullptr;
+    CPFL_Bar* m_pSessionsBar = nullptr;
+    CPFL_Bar* m_pIntervalsBar = nullptr;
+    CPFL_Bar* m_pComputerRaceBar = nullptr;
+    CPFL_Bar* m_pTrainingsBar = nullptr;
+    BOOL m_bMonitoring = FALSE;
+    // Set once the document closes: live values are taken as 0 then.
+    BOOL m_bClosing = FALSE;
+    CPFL_Document* m_pPFLDocument = nullptr;
+    // Owned: the page's cross cursor and the session video player.
+    CObject* m_pCrossCursor = nullptr;
+    CWnd* m_pVideoPlayer = nullptr;
+    BOOL m_bVideoShown = FALSE;
+    LONGLONG m_nVideoPosition = 0;
+    CMOPFL* m_pFileObject = nullptr;
+
+protected:
+    CPFL_View(ULONGLONG nDocumentKind = 0, ULONGLONG nViewType = 0);
+
+    // The preview could not start: menu, toolbars and bars come back as
+    // at its end.
+    void RestoreAfterPreview();
+    // The framework's preview; a seam for a preview that cannot start.
+    virtual BOOL RunPrintPreview(CPrintPreviewState* pState);
+
+    afx_msg void OnKillFocus(CWnd* pNewWnd);
+    afx_msg LRESULT OnViewBroadcast(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnVideoClosed(WPARAM wParam, LPARAM lParam);
+};
+
+// To one page's OnBroadcast alone (wParam the code).
+inline constexpr UINT WM_VIEW_BROADCAST = 0x83FE;
+// Posted by the video player when it closes.
+inline constexpr UINT WM_VIDEO_CLOSED = 0x8403;
