@@ -332,45 +332,84 @@ cairo_surface_t* Mask(const RegionNode& n, const cairo_matrix_t& m, int width, i
     return mask;
 }
 
-// The region sampled at pixel centres over its estimated box: the inked
-// part of the box, in region coordinates (empty area when nothing is in).
-// Sampling at up to 8 pixels per unit keeps the answer within a pixel.
-RectF SampledBounds(const RegionNode& n, const RectF& box)
-{
-    const double extent = std::max(box.Width, box.Height);
-    const double scale = std::min(8.0, 2048.0 / std::max(extent, 1e-6));
-    const int margin = 1;
-    const int w = static_cast<int>(std::ceil(box.Width * scale)) + 2 * margin;
-    const int h = static_cast<int>(std::ceil(box.Height * scale)) + 2 * margin;
-    cairo_matrix_t m;
-    cairo_matrix_init_translate(&m, margin, margin);
-    cairo_matrix_scale(&m, scale, scale);
-    cairo_matrix_translate(&m, -box.X, -box.Y);
-    cairo_surface_t* mask = Mask(n, m, w, h, false);
-    const unsigned char* data = cairo_image_surface_get_data(mask);
-    const int stride = cairo_image_surface_get_stride(mask);
-    int left = w, top = h, right = -1, bottom = -1;
-    for (int y = 0; y < h; ++y) {
-        const unsigned char* row = data + static_cast<ptrdiff_t>(y) * stride;
-        for (int x = 0; x < w; ++x) {
-            if (row[x] > 127) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
+// The region's mask sampled over its estimated box at up to 8 pixels per
+// unit, which keeps answers within a pixel; one pixel of margin all round.
+class SampledMask {
+public:
+    SampledMask(const RegionNode& n, const RectF& box) : m_box(box)
+    {
+        const double extent = std::max(box.Width, box.Height);
+        m_scale = std::min(8.0, 2048.0 / std::max(extent, 1e-6));
+        m_w = static_cast<int>(std::ceil(box.Width * m_scale)) + 2 * kMargin;
+        m_h = static_cast<int>(std::ceil(box.Height * m_scale)) + 2 * kMargin;
+        cairo_matrix_t m;
+        cairo_matrix_init_translate(&m, kMargin, kMargin);
+        cairo_matrix_scale(&m, m_scale, m_scale);
+        cairo_matrix_translate(&m, -box.X, -box.Y);
+        m_mask = Mask(n, m, m_w, m_h, false);
+    }
+    ~SampledMask() { cairo_surface_destroy(m_mask); }
+    SampledMask(const SampledMask&) = delete;
+    SampledMask& operator=(const SampledMask&) = delete;
+
+    const unsigned char* Row(int y) const
+    {
+        return cairo_image_surface_get_data(m_mask) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(m_mask);
+    }
+    static bool Inked(unsigned char value) { return value > 127; }
+
+    // Any sample inked: the scan stops at the first.
+    bool AnyInked() const
+    {
+        for (int y = 0; y < m_h; ++y) {
+            const unsigned char* row = Row(y);
+            for (int x = 0; x < m_w; ++x) {
+                if (Inked(row[x]))
+                    return true;
             }
         }
+        return false;
     }
-    cairo_surface_destroy(mask);
-    if (right < 0)
-        return RectF();
-    auto toX = [&](int px) { return static_cast<REAL>((px - margin) / scale + box.X); };
-    auto toY = [&](int py) { return static_cast<REAL>((py - margin) / scale + box.Y); };
-    RectF sampled(toX(left), toY(top), toX(right + 1) - toX(left), toY(bottom + 1) - toY(top));
-    RectF clipped;
-    if (!RectF::Intersect(clipped, sampled, box))
-        return RectF();
-    return clipped;
+
+    // The inked part of the box, in region coordinates (empty area when
+    // nothing is in).
+    RectF InkedBounds() const
+    {
+        int left = m_w, top = m_h, right = -1, bottom = -1;
+        for (int y = 0; y < m_h; ++y) {
+            const unsigned char* row = Row(y);
+            for (int x = 0; x < m_w; ++x) {
+                if (Inked(row[x])) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        if (right < 0)
+            return RectF();
+        auto toX = [&](int px) { return static_cast<REAL>((px - kMargin) / m_scale + m_box.X); };
+        auto toY = [&](int py) { return static_cast<REAL>((py - kMargin) / m_scale + m_box.Y); };
+        RectF sampled(toX(left), toY(top), toX(right + 1) - toX(left), toY(bottom + 1) - toY(top));
+        RectF clipped;
+        if (!RectF::Intersect(clipped, sampled, m_box))
+            return RectF();
+        return clipped;
+    }
+
+private:
+    static constexpr int kMargin = 1;
+    RectF m_box;
+    double m_scale = 1.0;
+    int m_w = 0;
+    int m_h = 0;
+    cairo_surface_t* m_mask = nullptr;
+};
+
+RectF SampledBounds(const RegionNode& n, const RectF& box)
+{
+    return SampledMask(n, box).InkedBounds();
 }
 
 }  // namespace
@@ -516,7 +555,7 @@ BOOL Region::IsEmpty(const Graphics*) const
         return TRUE;
     if (m_root->kind == RegionNode::Rectangle)
         return FALSE;
-    return SampledBounds(*m_root, box.rect).IsEmptyArea() ? TRUE : FALSE;
+    return SampledMask(*m_root, box.rect).AnyInked() ? FALSE : TRUE;
 }
 
 BOOL Region::IsInfinite(const Graphics*) const

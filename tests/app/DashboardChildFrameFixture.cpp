@@ -1,17 +1,34 @@
 #include "tests/app/DashboardChildFrameFixture.h"
 
+#include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_WndTypes.h"
+#include "config/dashboards/CMorvexControlHelper.h"
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
+#include "model/CMOID.h"
+#include "model/CMOInitInfo.h"
 #include "model/MorvexGlobals.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
+#include "session/CMOPFL_Monitor.h"
 
 #include <cstdlib>
 #include <filesystem>
 
 #include <unistd.h>
+
+namespace {
+
+// The monitor's one rider.
+class COneRider : public CMonitorPersonList {
+public:
+    int GetPersonCount() const override { return 1; }
+    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
+    CMOPFL_Person* m_pPerson = nullptr;
+};
+
+} // namespace
 
 BEGIN_MESSAGE_MAP(CDashboardChildFrame, CMDIChildWnd)
     ON_WM_CREATE()
@@ -47,6 +64,9 @@ void DashboardChildFrameTest::SetUp()
 
 void DashboardChildFrameTest::TearDown()
 {
+    if (m_pChild != nullptr)
+        m_pChild->host.SetDashboard(nullptr);
+    m_monitorFiles.reset();
     EndStartedApp(*m_app);
     m_app.reset();
     AppWorkingDirectoryTest::TearDown();
@@ -127,4 +147,34 @@ void DashboardChildFrameTest::DropShots()
         return;
     for (const std::string& path : m_shots)
         std::filesystem::remove(path);
+}
+
+CMOPFL_Person* DashboardChildFrameTest::OpenForMonitoring(const CString& path)
+{
+    m_monitorFiles = std::make_unique<CMOPFL_MonitorFiles>();
+    auto* pPerson = new CMOPFL_MoPerson;
+    pPerson->SetValueById(PFLPERSON_FILENAME, &path, FALSE);
+    COneRider rider;
+    rider.m_pPerson = pPerson;
+    CMonitorPersonList::Set(&rider);
+    auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
+    m_monitorFiles->InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = CurrentSubdeviceTypeKey;
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    CMonitorPersonList::Set(nullptr);
+    return pPerson;
+}
+
+CMOMVX_Dashboard* DashboardChildFrameTest::RidersDashboard(CMOPFL_Person& person)
+{
+    if (person.CreateDashboard() < 0 || person.GetDashboard() == nullptr)
+        return nullptr;
+    const CMOID dashboards(CMOMVX_Dashboard::kTypeId, 0);
+    auto* pDashboard = dynamic_cast<CMOMVX_Dashboard*>(person.GetDashboard()->FindDescendant(&dashboards));
+    if (pDashboard != nullptr)
+        pDashboard->GetControlHelper().m_persons.Add(&person);
+    return pDashboard;
 }

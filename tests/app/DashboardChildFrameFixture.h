@@ -8,8 +8,11 @@
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "platform/afx/CMDIFrameWnd.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Person.h"
 #include "tests/app/AppTestSupport.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,8 +43,16 @@ protected:
     static CMOMVX_DashboardsSet* MonitorSet();
     static CMOMVX_DashboardTheme* MonitorTheme();
 
-    // A shown MDI child of the main frame, with its dashboard window.
+    // A shown MDI child of the main frame, with its dashboard window. The
+    // fixture lets its dashboard go before the files do.
     CDashboardChildFrame* OpenChild(const char* pszTitle, const CRect& rect);
+    // The personal file opened for monitoring in a list of monitored files
+    // (the program's own list comes with the person-file documents); its
+    // rider, or null.
+    CMOPFL_Person* OpenForMonitoring(const CString& path);
+    // The rider's own copy of the monitor's dashboards, with the rider in
+    // reach of its controls; null when the sets hold none.
+    static CMOMVX_Dashboard* RidersDashboard(CMOPFL_Person& person);
 
     // The screen as it is now, kept until the test ends (or longer when it
     // fails, or with MORVEX_KEEP_SCREENSHOTS set).
@@ -51,4 +62,6 @@ protected:
     std::optional<CTestMorvexApp> m_app{std::in_place};
     CTestShellDialogs m_dialogs;
     std::vector<std::string> m_shots;
+    std::unique_ptr<CMOPFL_MonitorFiles> m_monitorFiles;
+    CDashboardChildFrame* m_pChild = nullptr;
 };

@@ -42,14 +42,6 @@ namespace fs = std::filesystem;
 constexpr const char* kCadence = "AN_CADENCE";
 constexpr const char* kPower = "AN_POWPERSTR (CIRCLE)";
 
-// The monitor's one rider.
-class COneRider : public CMonitorPersonList {
-public:
-    int GetPersonCount() const override { return 1; }
-    CMOPFL_Person* GetPersonAt(int) const override { return m_pPerson; }
-    CMOPFL_Person* m_pPerson = nullptr;
-};
-
 CMOMVX_DashboardItem* AddIndicator(CMOMVX_DashboardItem& root, LPCTSTR lpszType, const CRect& rect,
                                    LPCTSTR lpszModule)
 {
@@ -86,32 +78,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_pChild != nullptr)
-            m_pChild->host.SetDashboard(nullptr);
-        m_monitorFiles.reset();
-        user::SetManualMessageClock(false);
         DashboardChildFrameTest::TearDown();
-    }
-
-    // The file opened for monitoring in a list of monitored files (the
-    // program's own list comes with the personal-file documents).
-    CMOPFL_Person* OpenForMonitoring(const CString& path)
-    {
-        m_monitorFiles = std::make_unique<CMOPFL_MonitorFiles>();
-        auto* pPerson = new CMOPFL_MoPerson;
-        pPerson->SetValueById(PFLPERSON_FILENAME, &path, FALSE);
-        COneRider rider;
-        rider.m_pPerson = pPerson;
-        CMonitorPersonList::Set(&rider);
-        auto* pFile = dynamic_cast<CMOPFL_Monitor*>(CreateObjectByTypeId(3101, "monitor"));
-        m_monitorFiles->InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = CurrentSubdeviceTypeKey;
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        CMonitorPersonList::Set(nullptr);
-        return pPerson;
+        user::SetManualMessageClock(false);
     }
 
     CMOAnalyseModule* Module(CMOPFL_Person& person, LPCTSTR lpszKey)
@@ -157,8 +125,6 @@ protected:
         }
     }
 
-    std::unique_ptr<CMOPFL_MonitorFiles> m_monitorFiles;
-    CDashboardChildFrame* m_pChild = nullptr;
     CMOAnalyseModule* m_pCadence = nullptr;
     CMOAnalyseModule* m_pPower = nullptr;
     std::vector<testsupport::CScriptedParameter*> m_parameters;
@@ -187,11 +153,8 @@ TEST_F(LiveIndicatorsTest, TheRidersStrokesShowInTheReadOutTheGaugeAndThePolarPl
 
     // The rider's own copy of the monitor's dashboards, with the rider in
     // reach of its controls.
-    ASSERT_GE(pPerson->CreateDashboard(), 0);
-    const CMOID dashboards(CMOMVX_Dashboard::kTypeId, 0);
-    auto* pDashboard = dynamic_cast<CMOMVX_Dashboard*>(pPerson->GetDashboard()->FindDescendant(&dashboards));
+    CMOMVX_Dashboard* pDashboard = RidersDashboard(*pPerson);
     ASSERT_NE(pDashboard, nullptr) << "the saved dashboard did not reach the rider";
-    pDashboard->GetControlHelper().m_persons.Add(pPerson);
 
     m_pChild = OpenChild("Monitor - Berg Anna", CRect(10, 10, 840, 330));
     ASSERT_NE(m_pChild, nullptr);

@@ -11,15 +11,21 @@
 // With --live: the live mix of a monitor, ten read-outs, eight gauges and two
 // polar plots, each fed at the rate as a provider feeds it (a new value, a
 // new force curve), the gauges' needle animation running on its timers.
-// Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live] [--count N] [--rate HZ] [--seconds S]
+// With --titles: ten static texts given a new text at each frame, as their
+// providers set them, and ten running stopwatches; --same gives the texts
+// their old text again instead (a text that did not change lays nothing out).
+// Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ]
+//        [--seconds S]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "controls/base/CMorvexControl.h"
+#include "controls/clock/CMorvexClock.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/gauge/CMorvexGauge.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/static/CMorvexStatic.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
@@ -49,6 +55,8 @@ struct Options {
     std::string kind = "TestKind";
     bool dashboard = false;
     bool live = false;
+    bool titles = false;
+    bool same = false;
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
@@ -56,7 +64,10 @@ struct Options {
 
 void Usage(const char* program)
 {
-    std::fprintf(stderr, "usage: %s [--kind NAME | --dashboard | --live] [--count N] [--rate HZ] [--seconds S]\n", program);
+    std::fprintf(stderr,
+                 "usage: %s [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ] "
+                 "[--seconds S]\n",
+                 program);
 }
 
 bool Parse(int argc, char** argv, Options& o)
@@ -69,6 +80,14 @@ bool Parse(int argc, char** argv, Options& o)
         }
         if (std::strcmp(arg, "--live") == 0) {
             o.live = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--titles") == 0) {
+            o.titles = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--same") == 0) {
+            o.same = true;
             continue;
         }
         if (i + 1 >= argc)
@@ -274,6 +293,58 @@ int RunLive(const Options& o)
     return 0;
 }
 
+int RunTitles(const Options& o)
+{
+    constexpr int kCellW = 240, kCellH = 48, kGap = 8, kColumns = 4, kTexts = 10, kClocks = 10;
+    CControlHostWnd host;
+    const int rows = (kTexts + kClocks + kColumns - 1) / kColumns;
+    host.CreateHost(nullptr, RECT{0, 0, kGap + kColumns * (kCellW + kGap), kGap + rows * (kCellH + kGap)}, FALSE);
+    std::vector<CMorvexStatic*> texts;
+    std::vector<CMorvexClock*> clocks;
+    for (int i = 0; i < kTexts + kClocks; ++i) {
+        const int x = kGap + (i % kColumns) * (kCellW + kGap);
+        const int y = kGap + (i / kColumns) * (kCellH + kGap);
+        const RECT rect{x, y, x + kCellW, y + kCellH};
+        if (i < kTexts) {
+            auto* pStatic = dynamic_cast<CMorvexStatic*>(host.CreateControl(CMorvexStatic::kTypeId, rect));
+            if (pStatic == nullptr)
+                return 1;
+            pStatic->SetThemeId(101, FALSE);
+            texts.push_back(pStatic);
+        } else {
+            auto* pClock = dynamic_cast<CMorvexClock*>(host.CreateControl(CMorvexClock::kTypeId, rect));
+            if (pClock == nullptr)
+                return 1;
+            pClock->Start();
+            clocks.push_back(pClock);
+        }
+    }
+    const auto title = [&](int frame, size_t i) {
+        char text[64];
+        const int nSeconds = o.same ? 0 : frame / 5;
+        std::snprintf(text, sizeof text, " [03/05/2012; 10:%02d:%02d - 10:20:00] lap %zu", nSeconds / 60 % 60,
+                      nSeconds % 60, i + 1);
+        return CString(text);
+    };
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i]->SetText(title(0, i));
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    Measure(
+        o, o.same ? "10 static texts set to the same text, 10 running clocks"
+                  : "10 static texts given new texts, 10 running clocks",
+        [&](int frame) {
+            for (size_t i = 0; i < texts.size(); ++i)
+                texts[i]->SetText(title(frame, i));
+            // The clocks take the counter when their content is painted.
+            for (CMorvexClock* pClock : clocks)
+                pClock->DropContentCache();
+            host.RenderInto(*pSurface);
+        },
+        *pSurface);
+    host.RemoveAll();
+    return 0;
+}
+
 int RunDashboard(const Options& o)
 {
     const std::unique_ptr<CMOMVX_Dashboard> pDashboard = CGalleryDashboard::Make();
@@ -305,7 +376,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
-    if (!o.dashboard && !o.live && pKind == nullptr) {
+    if (!o.dashboard && !o.live && !o.titles && pKind == nullptr) {
         std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
         for (const GalleryKind& kind : GetGalleryKinds())
             std::fprintf(stderr, " %s", kind.pszName);
@@ -321,7 +392,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
-        result = o.live ? RunLive(o) : o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
+        result = o.titles ? RunTitles(o) : o.live ? RunLive(o) : o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
     }
     Gdiplus::GdiplusShutdown(token);
     return result;

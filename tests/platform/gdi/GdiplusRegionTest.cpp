@@ -270,3 +270,39 @@ TEST(GdiplusRegion, InfiniteEmptyAndEquality)
     EXPECT_EQ(bad.GetLastStatus(), InvalidParameter);
     EXPECT_EQ(bad.Union(static_cast<const Region*>(nullptr)), InvalidParameter);
 }
+
+// Emptiness of shaped regions: a thin sliver still counts, a shape of no
+// area does not, wherever in the box the ink lies.
+TEST(GdiplusRegion, ShapedRegionsAreEmptyOnlyWithoutArea)
+{
+    struct Case {
+        const char* name;
+        RectF shape;   // as a path (an ellipse when round)
+        bool round;
+        bool empty;
+    };
+    const Case cases[] = {
+        {"an ellipse", RectF(10, 10, 200, 40), true, false},
+        {"a sliver 0.25 wide", RectF(5, 0, 0.25f, 30), false, false},
+        {"a small ellipse in a corner of a wide box", RectF(0, 0, 3, 3), true, false},
+        {"a line", RectF(0, 0, 50, 0), false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GraphicsPath path;
+        if (c.round)
+            path.AddEllipse(c.shape);
+        else
+            path.AddRectangle(c.shape);
+        Region region(&path);
+        EXPECT_EQ(region.IsEmpty() != FALSE, c.empty);
+    }
+    // The same with the ink far from the box's first rows.
+    GraphicsPath dot;
+    dot.AddEllipse(RectF(395, 95, 4, 4));
+    Region apart(RectF(0, 0, 400, 100));
+    apart.Intersect(&dot);
+    EXPECT_FALSE(apart.IsEmpty());
+    apart.Exclude(RectF(390, 90, 10, 10));
+    EXPECT_TRUE(apart.IsEmpty());
+}
