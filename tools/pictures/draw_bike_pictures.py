@@ -9,7 +9,7 @@ ground, the bike standing in the upper part: the tile's caption panel may
 cover the lowest tenth.
 
 Needs rsvg-convert (Debian: librsvg2-bin). Run from anywhere:
-    python3 res/images/draw_bike_pictures.py
+    python3 tools/pictures/draw_bike_pictures.py
 """
 
 import os
@@ -17,7 +17,7 @@ import subprocess
 import sys
 
 WIDTH, HEIGHT = 320, 240
-HERE = os.path.dirname(os.path.abspath(__file__))
+HERE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "res", "images")
 
 # The shipped light scheme.
 INK = "#1F2933"
