@@ -573,7 +573,9 @@ void CMainFrame::RelayKeyToToolbars(MSG* pMsg)
 void CMainFrame::UpdateAllBars(int nCode)
 {
     for (CControlBar* pBar : m_bars) {
-        if (auto* pReceiver = dynamic_cast<CBroadcastReceiver*>(pBar))
+        if (auto* pViewBar = dynamic_cast<CViewBar*>(pBar))
+            pViewBar->OnBarUpdate(nCode);
+        else if (auto* pReceiver = dynamic_cast<CBroadcastReceiver*>(pBar))
             pReceiver->OnBroadcast(nCode, 0, 0, 0, 0, 0);
     }
 }

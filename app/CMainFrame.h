@@ -22,6 +22,8 @@
 #include "platform/base/CString.h"
 #include "platform/devices/DeviceNotification.h"
 #include "views/CChildFrameHost.h"
+#include "views/bars/CPFL_Bar_Analysis.h"
+#include "views/bars/CPFL_Bar_Properties.h"
 #include "views/bars/CViewBar.h"
 
 #include <array>
@@ -163,8 +165,8 @@ public:
 
     CStatusBar m_wndStatusBar;
     CMorvexMainTreeBar m_mainTreeBar;
-    CViewBar m_propertiesBar;
-    CViewBar m_analysesBar;
+    CPFL_Bar_Properties m_propertiesBar;
+    CPFL_Bar_Analysis m_analysesBar;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
