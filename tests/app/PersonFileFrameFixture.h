@@ -180,6 +180,16 @@ protected:
         m_shots.push_back(path);
         return path;
     }
+    // The resource ids of the main frame's toolbars on screen.
+    std::vector<UINT> VisibleToolbars() const
+    {
+        std::vector<UINT> ids;
+        CMorvexToolbars& toolbars = MainFrame()->GetToolbars();
+        for (int i = 0; i < toolbars.GetCount(); ++i)
+            if (toolbars.GetAt(i)->toolbar.GetSafeHwnd() != nullptr && toolbars.GetAt(i)->toolbar.IsWindowVisible())
+                ids.push_back(toolbars.GetAt(i)->wResourceId);
+        return ids;
+    }
     static int LowerPaneHeight(CPFL_CldFrm& frame)
     {
         int cy = 0;
