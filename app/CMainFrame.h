@@ -26,7 +26,6 @@
 #include "views/bars/CPFL_Bar_Properties.h"
 #include "views/bars/CViewBar.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -226,8 +225,6 @@ private:
     BOOL m_bWasMaximised = TRUE;
     BOOL m_bStartupComplete = FALSE;
     BOOL m_bMenuHandedToChild = FALSE;    // the frame menu belongs to a document
-    // The last document state the child frames asked toolbars for.
-    std::array<DWORD, 4> m_lastViewState{MainStateKind, 0, MainStateView, 0};
     int m_nOpenDocuments = 0;
     BOOL m_bStatusBarWasVisible = FALSE;
     WINDOWPLACEMENT m_coverPlacement{};

@@ -6,7 +6,7 @@ IMPLEMENT_DYNAMIC(CTestPage, CPFL_View)
 #undef TEST_PAGE
 
 IMPLEMENT_DYNAMIC(CTestBar, CPFL_Bar)
-#define TEST_BAR(Name, Bit) IMPLEMENT_DYNCREATE(Name, CTestBar)
+#define TEST_BAR(Name, Bit, Horizontal) IMPLEMENT_DYNCREATE(Name, CTestBar)
 #include "tests/app/PersonFileTestBars.inc"
 #undef TEST_BAR
 

@@ -101,20 +101,23 @@ public:
     static inline ULONGLONG s_nFailingBit = 0;
 
 protected:
-    CTestBar(ULONGLONG nBit, int nHeight)
+    // 14 pixels across: high for a bar docked at the top or bottom, wide
+    // for one at a side.
+    CTestBar(ULONGLONG nBit, BOOL bHorizontal)
     {
         SetBarBit(nBit);
         m_bFixedSize = TRUE;
-        m_nOrientation = 1;
-        m_nFixedHeight = nHeight;
+        m_nOrientation = bHorizontal ? 1 : 0;
+        m_nFixedHeight = 14;
+        m_nFixedWidth = 14;
     }
 };
 
-#define TEST_BAR(Name, Bit)                     \
+#define TEST_BAR(Name, Bit, Horizontal)         \
     class Name : public CTestBar {              \
         DECLARE_DYNCREATE(Name)                 \
     public:                                     \
-        Name() : CTestBar(Bit, 14) {}           \
+        Name() : CTestBar(Bit, Horizontal) {}   \
     };
 #include "tests/app/PersonFileTestBars.inc"
 #undef TEST_BAR
@@ -189,6 +192,11 @@ protected:
             if (toolbars.GetAt(i)->toolbar.GetSafeHwnd() != nullptr && toolbars.GetAt(i)->toolbar.IsWindowVisible())
                 ids.push_back(toolbars.GetAt(i)->wResourceId);
         return ids;
+    }
+    bool IsToolbarShown(UINT nResourceId) const
+    {
+        const std::vector<UINT> ids = VisibleToolbars();
+        return std::find(ids.begin(), ids.end(), nResourceId) != ids.end();
     }
     static int LowerPaneHeight(CPFL_CldFrm& frame)
     {

@@ -2,6 +2,16 @@
 // the splitter for, their bars made from the bar table, page switching and
 // the lower pane.
 
+#include "app/CMorvexDocTemplate.h"
+#include "config/CMOMVX_WorkingModes.h"
+#include "config/CurrentSubdevice.h"
+#include "db/CMOTable.h"
+#include "db/CMOTables.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_XYplotSet.h"
+#include "model/CMOMVX_Errors.h"
+#include "platform/afx/CCmdTarget.h"
+#include "platform/user/Menus.h"
 #include "tests/app/PersonFileFrameFixture.h"
 
 namespace {
@@ -147,10 +157,13 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     EXPECT_TRUE(pFrame->GetSessionsBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetSignalsAxisXBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetSignalsRangesBar()->IsWindowVisible());
-    // A fixed bar of 14 takes its borders on top.
+    // A fixed bar of 14 docked at the bottom takes its top border on top;
+    // its client area stays 14 high.
     CRect rcInfo;
     pFrame->GetInfoBar()->GetWindowRect(&rcInfo);
-    EXPECT_EQ(rcInfo.Height(), 14 + pFrame->GetInfoBar()->m_cyTopBorder + pFrame->GetInfoBar()->m_cyBottomBorder);
+    EXPECT_EQ(rcInfo.Height(), 14 + 2 + pFrame->GetInfoBar()->m_cyTopBorder + pFrame->GetInfoBar()->m_cyBottomBorder);
+    pFrame->GetInfoBar()->GetClientRect(&rcInfo);
+    EXPECT_EQ(rcInfo.Height(), 14);
     Shot("recall_bars.png");
 }
 
@@ -191,6 +204,184 @@ TEST_F(PersonFileFrameTest, AFailingBarStopsTheRestAndASelectionReachesOnlyItsBa
     EXPECT_EQ(LowerPaneHeight(*pFrame), 0);
     pFrame->ShowDisplayBar(FALSE, TRUE);
     EXPECT_EQ(LowerPaneHeight(*pFrame), 125);
+}
+
+TEST_F(PersonFileFrameTest, ADeviceTypeWithoutAPageRowIsWarnedAboutAndTheFrameCarriesOn)
+{
+    const int nSaved = CurrentSubdeviceId;
+    CurrentSubdeviceId = 9999;
+    ASSERT_NE(g_pMOMVX_Errors, nullptr);
+    g_pMOMVX_Errors->RemoveAll();
+    auto* pFrame = new CPFL_CldFrm_Recall;
+    CCreateContext context;
+    const BOOL bLoaded = pFrame->LoadFrame(3837, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                                           MainFrame(), &context);
+    CurrentSubdeviceId = nSaved;
+    ASSERT_TRUE(bLoaded);
+    // Only the polar page is chosen by model in a recall frame.
+    ASSERT_EQ(g_pMOMVX_Errors->GetCount(), 1);
+    const CMorvexError* pError = g_pMOMVX_Errors->GetAt(0);
+    EXPECT_EQ(pError->m_nCode, MVX_ERROR_WARNING);
+    EXPECT_NE(CString(pError->m_strMessage).Find("POL"), -1) << pError->m_strMessage.GetString();
+    EXPECT_FALSE(g_pMOMVX_Errors->HasBlockingError());
+    EXPECT_EQ(pFrame->GetPolarView(), nullptr);
+    for (ULONGLONG nId : {1, 2, 4, 8, 16, 64})
+        EXPECT_NE(pFrame->GetPageView(nId), nullptr) << nId;
+    EXPECT_EQ(pFrame->GetShownPageId(), 1u);
+    EXPECT_EQ(AskedWith("_Polar_"), std::vector<std::string>{});
+    g_pMOMVX_Errors->RemoveAll();
+    pFrame->DestroyWindow();
+    Pump();
+}
+
+TEST_F(PersonFileFrameTest, TheToolbarsFollowEachPageSwitch)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "toolbars.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    UINT nPrevious = 0;
+    for (ULONGLONG nPage : {1, 2, 4, 8, 16, 32, 64, 1}) {
+        SCOPED_TRACE(nPage);
+        pFrame->SwitchView(nPage, FALSE, TRUE);
+        Pump();
+        const UINT nToolbar = LookupViewToolbarId(32, nPage, WORKINGMODE_SCIENTIFIC);
+        ASSERT_NE(nToolbar, 0u);
+        EXPECT_TRUE(IsToolbarShown(nToolbar));
+        if (nPrevious != 0 && nPrevious != nToolbar) {
+            EXPECT_FALSE(IsToolbarShown(nPrevious)) << nPrevious;
+        }
+        nPrevious = nToolbar;
+    }
+}
+
+TEST_F(PersonFileFrameTest, TheXYplotPageNeedsTheDeviceFeatureAndTheOpenPlotTable)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "xyplot.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(g_pMPA_XYplotSet, nullptr);
+    auto enabled = [pFrame](UINT nId) {
+        CTestCmdUI state;
+        state.m_nID = nId;
+        state.DoUpdate(pFrame, TRUE);
+        return state.m_bEnabled != FALSE;
+    };
+    auto setFeature = [](int nOn) {
+        CString sql;
+        sql.Format("UPDATE [DEVICES] SET XYplotView = %d WHERE TYPE = 'DE_ZENTROVA'", nOn);
+        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql);
+    };
+    EXPECT_TRUE(enabled(2834));
+    setFeature(0);
+    EXPECT_FALSE(enabled(2834));
+    // The other pages do not depend on it.
+    EXPECT_TRUE(enabled(2828));
+    setFeature(1);
+    EXPECT_TRUE(enabled(2834));
+    // Without the [XYPLOT] table (not opened at start-up) the page is off.
+    CMPA_XYplotSet* pTable = g_pMPA_XYplotSet;
+    g_pMPA_XYplotSet = nullptr;
+    EXPECT_FALSE(enabled(2834));
+    g_pMPA_XYplotSet = pTable;
+    EXPECT_TRUE(enabled(2834));
+}
+
+TEST_F(PersonFileFrameTest, TheActivationCodesRepaintEveryBarTheSelectionReaches)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "repaint.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->ShowBarsForView(0x3F87, 0, 1, 0);
+    Pump();
+    std::vector<CTestBar*> shown;
+    for (CMorvexControlBar* pBar : pFrame->GetBars())
+        if (pBar->IsWindowVisible())
+            shown.push_back(static_cast<CTestBar*>(pBar));
+    ASSERT_EQ(shown.size(), 4u);
+    auto* pPult = static_cast<CTestBar*>(pFrame->GetSignalsPultBar());
+    struct Case {
+        int nCode;
+        int nSelection;
+        bool all;
+        bool pult;
+    };
+    const Case cases[] = {{600, -1, true, true},  {601, -1, true, true},   {10050, -1, true, true},
+                          {602, -1, false, false}, {600, 0, false, false}, {600, 0x800, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nCode) + " to " + std::to_string(c.nSelection));
+        for (CTestBar* pBar : shown)
+            pBar->paints = 0;
+        BroadcastUpdate(FALSE, c.nSelection, c.nSelection == -1 ? -1 : 0, c.nCode);
+        Pump();
+        for (CTestBar* pBar : shown) {
+            const bool expected = c.all || (pBar == pPult && c.pult);
+            EXPECT_EQ(pBar->paints > 0, expected) << pBar->GetRuntimeClass()->m_lpszClassName;
+        }
+    }
+}
+
+// Ends a pop-up menu once the menu loop runs, and says whether it found one.
+class CMenuCloser : public CWnd {
+public:
+    static constexpr UINT WM_CLOSE_MENU = WM_APP + 73;
+    BOOL found = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CLOSE_MENU)
+            return CWnd::WindowProc(message, wParam, lParam);
+        found = ::EndMenu();
+        return 0;
+    }
+};
+
+TEST_F(PersonFileFrameTest, ARightClickOpensTheBarsSubMenuAndNoneWithoutOne)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "context.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->ShowBarsForView(0x3F87, 0, 1, 0);
+    Pump();
+    CTestBar* pBar = static_cast<CTestBar*>(pFrame->GetSignalsAxisXBar());
+    ASSERT_TRUE(pBar->IsWindowVisible());
+    CMenuCloser closer;
+    ASSERT_TRUE(closer.CreateEx(0, nullptr, "Closer", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    for (int nSubMenu : {20, -1}) {
+        SCOPED_TRACE(nSubMenu);
+        pBar->m_nContextSubMenu = nSubMenu;
+        closer.found = FALSE;
+        // Posted first: it runs inside the menu loop when a menu opens,
+        // after the click when none does.
+        closer.PostMessage(CMenuCloser::WM_CLOSE_MENU);
+        pBar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(6, 4));
+        Pump();
+        EXPECT_EQ(closer.found != FALSE, nSubMenu != -1);
+    }
+    closer.DestroyWindow();
+}
+
+TEST_F(PersonFileFrameTest, LeavingTheDesktopCoverShowsTheToolbarsOfThePageShown)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "cover.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SwitchView(4, FALSE, TRUE);
+    Pump();
+    const UINT nStatToolbar = LookupViewToolbarId(32, 4, WORKINGMODE_SCIENTIFIC);
+    const UINT nGraphToolbar = LookupViewToolbarId(32, 8, WORKINGMODE_SCIENTIFIC);
+    ASSERT_NE(nStatToolbar, nGraphToolbar);
+    // Someone asked for another key's toolbars since the page was shown.
+    MainFrame()->ShowToolbarsForState(32, 0, 8, 0, TRUE, FALSE);
+    ASSERT_TRUE(IsToolbarShown(nGraphToolbar));
+
+    pFrame->GetPageView(4)->SetFocus();
+    CHeadlessDisplay::PressKey(VK_F8);
+    Pump();
+    ASSERT_TRUE(MainFrame()->IsDesktopCovered());
+    EXPECT_TRUE(VisibleToolbars().empty());
+    Shot("cover_on.png");
+    CHeadlessDisplay::PressKey(VK_F8);
+    Pump();
+    ASSERT_FALSE(MainFrame()->IsDesktopCovered());
+    EXPECT_TRUE(IsToolbarShown(nStatToolbar));
+    EXPECT_FALSE(IsToolbarShown(nGraphToolbar));
+    Shot("cover_off.png");
 }
 
 } // namespace

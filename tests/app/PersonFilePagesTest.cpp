@@ -71,19 +71,15 @@ TEST_F(PersonFilePagesTest, ActivationShowsTheKeysToolbarsAndReloadsOnlyAPageTha
     const UINT nSignalsToolbar = LookupViewToolbarId(32, 1, WORKINGMODE_SCIENTIFIC);
     const UINT nGraphToolbar = LookupViewToolbarId(32, 8, WORKINGMODE_SCIENTIFIC);
     ASSERT_NE(nSignalsToolbar, nGraphToolbar);
-    auto shown = [this](UINT nId) {
-        const std::vector<UINT> ids = VisibleToolbars();
-        return std::find(ids.begin(), ids.end(), nId) != ids.end();
-    };
 
     // The current page again: its toolbars, no reload.
     pSignals->reloads.clear();
     MainFrame()->ShowToolbarsForState(32, 0, 8, 0, TRUE, FALSE);
-    ASSERT_FALSE(shown(nSignalsToolbar));
+    ASSERT_FALSE(IsToolbarShown(nSignalsToolbar));
     pSignals->OnActivateView(TRUE, pSignals, pSignals);
     EXPECT_TRUE(pSignals->reloads.empty());
     EXPECT_FALSE(pSignals->m_bReloadedOnActivation);
-    EXPECT_TRUE(shown(nSignalsToolbar));
+    EXPECT_TRUE(IsToolbarShown(nSignalsToolbar));
     EXPECT_EQ(GetActiveViewType(), 1u);
 
     // Another page becomes the current one and reloads.
@@ -92,8 +88,8 @@ TEST_F(PersonFilePagesTest, ActivationShowsTheKeysToolbarsAndReloadsOnlyAPageTha
     EXPECT_EQ(pGraph->reloads, std::vector<LONGLONG>{-2});
     EXPECT_TRUE(pGraph->m_bReloadedOnActivation);
     EXPECT_EQ(GetActiveViewType(), 8u);
-    EXPECT_TRUE(shown(nGraphToolbar));
-    EXPECT_FALSE(shown(nSignalsToolbar));
+    EXPECT_TRUE(IsToolbarShown(nGraphToolbar));
+    EXPECT_FALSE(IsToolbarShown(nSignalsToolbar));
 
     // A page before its first update: neither toolbars nor a reload.
     auto* pFresh = static_cast<CTestPage*>(RUNTIME_CLASS(CRecallStatPage)->CreateObject());
