@@ -22,8 +22,10 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
+#include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/documents/CMorvexDocument.h"
+#include "views/documents/CMorvexView.h"
 
 #include <algorithm>
 #include <vector>
@@ -573,7 +575,9 @@ void CMainFrame::RelayKeyToToolbars(MSG* pMsg)
 void CMainFrame::UpdateAllBars(int nCode)
 {
     for (CControlBar* pBar : m_bars) {
-        if (auto* pReceiver = dynamic_cast<CBroadcastReceiver*>(pBar))
+        if (auto* pViewBar = dynamic_cast<CViewBar*>(pBar))
+            pViewBar->OnBarUpdate(nCode);
+        else if (auto* pReceiver = dynamic_cast<CBroadcastReceiver*>(pBar))
             pReceiver->OnBroadcast(nCode, 0, 0, 0, 0, 0);
     }
 }
@@ -830,9 +834,6 @@ void CMainFrame::OnFrameUpdate(int nCode, INT_PTR pData)
 void CMainFrame::ShowToolbarsForState(DWORD dwKind, DWORD dwKind2, DWORD dwView, DWORD dwView2, BOOL bShow,
                                       BOOL bMainOnly)
 {
-    // The child frames' state, which leaving the desktop cover comes back to.
-    if (dwKind != 0 || dwView != 0)
-        m_lastViewState = {dwKind, dwKind2, dwView, dwView2};
     m_toolbars.ShowToolbarsForState(dwKind, dwKind2, dwView, dwView2, bShow, bMainOnly);
 }
 
@@ -1072,11 +1073,18 @@ void CMainFrame::ToggleDesktopCover()
 
 void CMainFrame::ShowToolbarsForActiveView()
 {
-    if (dynamic_cast<CMorvexCldFrm*>(MDIGetActive()) != nullptr && m_lastViewState[0] != MainStateKind)
-        m_toolbars.ShowToolbarsForState(m_lastViewState[0], m_lastViewState[1], m_lastViewState[2],
-                                        m_lastViewState[3], TRUE, FALSE);
-    else
+    // The page the active frame shows; a frame without pages, its view.
+    auto* pView = dynamic_cast<CMorvexView*>(GetActiveFrameView(kShownPage));
+    if (pView == nullptr)
+        if (auto* pFrame = dynamic_cast<CMorvexCldFrm*>(MDIGetActive()))
+            pView = dynamic_cast<CMorvexView*>(pFrame->GetActiveView());
+    if (pView == nullptr) {
         m_toolbars.ShowToolbarsForState(MainStateKind, 0, MainStateView, 0, TRUE, FALSE);
+        return;
+    }
+    const BOOL bFollow = pView->m_bToolbarsFollowView;
+    m_toolbars.ShowToolbarsForState(bFollow ? static_cast<DWORD>(pView->m_nDocumentKind) : 0, 0,
+                                    bFollow ? static_cast<DWORD>(pView->m_nViewType) : 0, 0, TRUE, FALSE);
 }
 
 CViewBar* CMainFrame::BarOfCommand(UINT nId)

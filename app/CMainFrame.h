@@ -22,9 +22,10 @@
 #include "platform/base/CString.h"
 #include "platform/devices/DeviceNotification.h"
 #include "views/CChildFrameHost.h"
+#include "views/bars/CPFL_Bar_Analysis.h"
+#include "views/bars/CPFL_Bar_Properties.h"
 #include "views/bars/CViewBar.h"
 
-#include <array>
 #include <memory>
 #include <vector>
 
@@ -163,8 +164,8 @@ public:
 
     CStatusBar m_wndStatusBar;
     CMorvexMainTreeBar m_mainTreeBar;
-    CViewBar m_propertiesBar;
-    CViewBar m_analysesBar;
+    CPFL_Bar_Properties m_propertiesBar;
+    CPFL_Bar_Analysis m_analysesBar;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
@@ -224,8 +225,6 @@ private:
     BOOL m_bWasMaximised = TRUE;
     BOOL m_bStartupComplete = FALSE;
     BOOL m_bMenuHandedToChild = FALSE;    // the frame menu belongs to a document
-    // The last document state the child frames asked toolbars for.
-    std::array<DWORD, 4> m_lastViewState{MainStateKind, 0, MainStateView, 0};
     int m_nOpenDocuments = 0;
     BOOL m_bStatusBarWasVisible = FALSE;
     WINDOWPLACEMENT m_coverPlacement{};

@@ -44,6 +44,8 @@ enum : int {
     UPD_DATABASE_CHANGED = 11,
     UPD_DEVICE_DELETING = 13,
     UPD_DEVICE_REMOVED = 15,
+    // To the main frame's docking bars: a page let the mouse go over a bar.
+    UPD_BAR_MOUSE_RELEASED = 16,
     UPD_APPLY_BAR_SETUP = 17,
     UPD_ZONES_EDITED = 20,
     UPD_SIGNAL_VIEW_READY = 50,

@@ -1,224 +1,20 @@
 // The person-file child frames in the real main frame: the pages they ask
 // the splitter for, their bars made from the bar table, page switching and
-// the lower pane. Small pages and bars of the test stand in for the real
-// ones, chosen by name as the program would find its own classes.
+// the lower pane.
 
-#include "controls/splitter/CMultiViewSplitter.h"
-#include "model/BroadcastUpdate.h"
-#include "platform/display/CHeadlessDisplay.h"
-#include "platform/gdi/CDC.h"
-#include "tests/app/PersonFileAppFixture.h"
-#include "tests/app/ShellFrameFixtures.h"
-#include "views/bars/CPFL_Bar.h"
-#include "views/documents/CPFL_CldFrm.h"
-#include "views/documents/CPFL_Document.h"
-#include "views/documents/CMorvexFormView.h"
-#include "views/documents/CPFL_View.h"
-
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <algorithm>
-#include <cstdlib>
-#include <map>
-#include <set>
-#include <string>
-#include <vector>
+#include "app/CMorvexDocTemplate.h"
+#include "config/CMOMVX_WorkingModes.h"
+#include "config/CurrentSubdevice.h"
+#include "db/CMOTable.h"
+#include "db/CMOTables.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_XYplotSet.h"
+#include "model/CMOMVX_Errors.h"
+#include "platform/afx/CCmdTarget.h"
+#include "platform/user/Menus.h"
+#include "tests/app/PersonFileFrameFixture.h"
 
 namespace {
-
-// A page that fills itself with its colour and counts its reloads.
-class CTestPage : public CPFL_View {
-    DECLARE_DYNAMIC(CTestPage)
-public:
-    void ReloadData(LONGLONG nSelector) override { reloads.push_back(nSelector); }
-    std::vector<LONGLONG> reloads;
-
-protected:
-    CTestPage(ULONGLONG nKind, ULONGLONG nType, COLORREF colour) : CPFL_View(nKind, nType), m_colour(colour) {}
-    void OnDraw(CDC* pDC) override
-    {
-        CPFL_View::OnDraw(pDC);
-        pDC->FillSolidRect(&m_rcPlot, m_colour);
-    }
-    COLORREF m_colour;
-};
-IMPLEMENT_DYNAMIC(CTestPage, CPFL_View)
-
-#define TEST_PAGE(Name, Kind, Type, Colour)                       \
-    class Name : public CTestPage {                               \
-        DECLARE_DYNCREATE(Name)                                   \
-    public:                                                       \
-        Name() : CTestPage(Kind, Type, Colour) {}                 \
-    };                                                            \
-    IMPLEMENT_DYNCREATE(Name, CTestPage)
-
-TEST_PAGE(CRecallSignalsPage, 32, 1, RGB(200, 60, 60))
-TEST_PAGE(CRecallReportPage, 32, 2, RGB(60, 200, 60))
-TEST_PAGE(CRecallStatPage, 32, 4, RGB(60, 60, 200))
-TEST_PAGE(CRecallGraphPage, 32, 8, RGB(200, 200, 60))
-TEST_PAGE(CRecallAMXYPage, 32, 16, RGB(60, 200, 200))
-TEST_PAGE(CRecallPolarPage, 32, 32, RGB(200, 60, 200))
-TEST_PAGE(CRecallXYPage, 32, 64, RGB(120, 120, 120))
-TEST_PAGE(CMonitorSignalsPage, 16, 1, RGB(220, 90, 40))
-TEST_PAGE(CMonitorGraphPage, 16, 8, RGB(40, 90, 220))
-TEST_PAGE(CMonitorAMXYPage, 16, 16, RGB(90, 220, 40))
-TEST_PAGE(CMonitorPolarPage, 16, 32, RGB(220, 40, 160))
-TEST_PAGE(CMonitorXYPage, 16, 64, RGB(160, 160, 40))
-
-// A bar without a template (the real templates come with the real bars):
-// it records the codes it hears; a page set decides where it may show.
-class CTestBar : public CPFL_Bar {
-    DECLARE_DYNAMIC(CTestBar)
-public:
-    BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override
-    {
-        return CreatePlain(pParentWnd, nStyle, nID);
-    }
-    BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
-    {
-        return s_nFailingBit == GetBarBit() ? FALSE : CPFL_Bar::CreatePlain(pParentWnd, dwStyle, nID);
-    }
-    BOOL IsShownForPage(ULONGLONG nPage) override { return nPage == static_cast<ULONGLONG>(-1) || (nPage & pages); }
-    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
-                     INT_PTR nValue5) override
-    {
-        CPFL_Bar::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
-        codes.push_back(nCode);
-    }
-    ULONGLONG pages = 0x7F;
-    std::vector<int> codes;
-    static inline ULONGLONG s_nFailingBit = 0;
-
-protected:
-    CTestBar(ULONGLONG nBit, int nHeight)
-    {
-        SetBarBit(nBit);
-        m_bFixedSize = TRUE;
-        m_nOrientation = 1;
-        m_nFixedHeight = nHeight;
-    }
-};
-IMPLEMENT_DYNAMIC(CTestBar, CPFL_Bar)
-
-#define TEST_BAR(Name, Bit)                     \
-    class Name : public CTestBar {              \
-        DECLARE_DYNCREATE(Name)                 \
-    public:                                     \
-        Name() : CTestBar(Bit, 14) {}           \
-    };                                          \
-    IMPLEMENT_DYNCREATE(Name, CTestBar)
-
-TEST_BAR(CTestInfoBar, 0x1)
-TEST_BAR(CTestSessionsBar, 0x2)
-TEST_BAR(CTestDisplayBar, 0x10)
-TEST_BAR(CTestRaceBar, 0x20)
-TEST_BAR(CTestAxisXBar, 0x200)
-TEST_BAR(CTestPultBar, 0x800)
-TEST_BAR(CTestRangesBar, 0x1000)
-
-const std::map<std::string, CRuntimeClass*>& StandIns()
-{
-    static const std::map<std::string, CRuntimeClass*> classes = {
-        {"CPFL_View_Signals_Recall", RUNTIME_CLASS(CRecallSignalsPage)},
-        {"CPFL_View_Report_Recall", RUNTIME_CLASS(CRecallReportPage)},
-        {"CPFL_View_AMStat_Recall", RUNTIME_CLASS(CRecallStatPage)},
-        {"CPFL_View_AMGraph_Recall", RUNTIME_CLASS(CRecallGraphPage)},
-        {"CPFL_View_AMXYplot_Recall", RUNTIME_CLASS(CRecallAMXYPage)},
-        {"CPFL_View_Polar_Recall_ZentRova", RUNTIME_CLASS(CRecallPolarPage)},
-        {"CPFL_View_XYplot_Recall", RUNTIME_CLASS(CRecallXYPage)},
-        {"CPFL_View_Signals_Monitor_ZentRova", RUNTIME_CLASS(CMonitorSignalsPage)},
-        {"CPFL_View_AMGraph_Monitor_ZentRova", RUNTIME_CLASS(CMonitorGraphPage)},
-        {"CPFL_View_AMXYplot_Monitor_ZentRova", RUNTIME_CLASS(CMonitorAMXYPage)},
-        {"CPFL_View_Polar_Monitor_ZentRova", RUNTIME_CLASS(CMonitorPolarPage)},
-        {"CPFL_View_XYplot_Monitor_ZentRova", RUNTIME_CLASS(CMonitorXYPage)},
-        {"CPFL_Bar_Info_Recall", RUNTIME_CLASS(CTestInfoBar)},
-        {"CPFL_Bar_Info_Monitor", RUNTIME_CLASS(CTestInfoBar)},
-        {"CPFL_Bar_Sessions_Recall", RUNTIME_CLASS(CTestSessionsBar)},
-        {"CPFL_Bar_Display_Monitor", RUNTIME_CLASS(CTestDisplayBar)},
-        {"CPFL_Bar_Computer_Race_Monitor", RUNTIME_CLASS(CTestRaceBar)},
-        {"CPFL_Bar_Signals_AxisX_Recall", RUNTIME_CLASS(CTestAxisXBar)},
-        {"CPFL_Bar_Signals_AxisX_Monitor", RUNTIME_CLASS(CTestAxisXBar)},
-        {"CPFL_Bar_Signals_Pult_Recall", RUNTIME_CLASS(CTestPultBar)},
-        {"CPFL_Bar_Signals_Ranges_Recall", RUNTIME_CLASS(CTestRangesBar)},
-    };
-    return classes;
-}
-
-class PersonFileFrameTest : public PersonFileAppTest {
-protected:
-    void SetUp() override
-    {
-        PersonFileAppTest::SetUp();
-        m_previous = SetPFLClassResolver([this](LPCSTR lpszName) -> CRuntimeClass* {
-            asked.push_back(lpszName);
-            if (missing.count(lpszName) != 0)
-                return nullptr;
-            const auto it = StandIns().find(lpszName);
-            return it != StandIns().end() ? it->second : nullptr;
-        });
-        AddBroadcastDialog(&m_heard);
-    }
-    void TearDown() override
-    {
-        RemoveBroadcastDialog(&m_heard);
-        CTestBar::s_nFailingBit = 0;
-        if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-            for (const std::string& path : m_shots)
-                std::filesystem::remove(path);
-        PersonFileAppTest::TearDown();
-        SetPFLClassResolver(m_previous);
-    }
-
-    CPFL_CldFrm* Open(int nTemplate, const char* pszName)
-    {
-        asked.clear();
-        const CString strPath = MakePersonalFileIn(m_dir, pszName, "Berg");
-        CDocument* pDocument = OpenFile(nTemplate, strPath);
-        if (pDocument == nullptr)
-            return nullptr;
-        POSITION pos = pDocument->GetFirstViewPosition();
-        CView* pView = pDocument->GetNextView(pos);
-        auto* pFrame = pView != nullptr ? dynamic_cast<CPFL_CldFrm*>(pView->GetParentFrame()) : nullptr;
-        // The frames start minimised; the open commands show them maximised.
-        if (pFrame != nullptr) {
-            MainFrame()->MDIMaximize(pFrame);
-            Pump();
-        }
-        return pFrame;
-    }
-    std::vector<std::string> AskedWith(const char* pszPart) const
-    {
-        std::vector<std::string> names;
-        for (const std::string& name : asked)
-            if (name.find(pszPart) != std::string::npos)
-                names.push_back(name);
-        return names;
-    }
-    std::string Shot(const char* name)
-    {
-        Pump();
-        const std::string path = shelltest::ScreenshotPath("morvex_pfl_frame", name);
-        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(path.c_str())) << path;
-        m_shots.push_back(path);
-        return path;
-    }
-    static int LowerPaneHeight(CPFL_CldFrm& frame)
-    {
-        int cy = 0;
-        int cyMin = 0;
-        frame.GetPageSplitter()->GetRowInfo(1, cy, cyMin);
-        return cy;
-    }
-
-    std::vector<std::string> asked;
-    std::set<std::string> missing;
-    CRecordingReceiver m_heard;
-    std::vector<std::string> m_shots;
-
-private:
-    PFLClassResolver m_previous;
-};
 
 TEST(PerModelPagesTest, BothDeviceKeysInAnyLetterCaseAndNoneForAnUnknownKey)
 {
@@ -361,10 +157,13 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     EXPECT_TRUE(pFrame->GetSessionsBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetSignalsAxisXBar()->IsWindowVisible());
     EXPECT_FALSE(pFrame->GetSignalsRangesBar()->IsWindowVisible());
-    // A fixed bar of 14 takes its borders on top.
+    // A fixed bar of 14 docked at the bottom takes its top border on top;
+    // its client area stays 14 high.
     CRect rcInfo;
     pFrame->GetInfoBar()->GetWindowRect(&rcInfo);
-    EXPECT_EQ(rcInfo.Height(), 14 + pFrame->GetInfoBar()->m_cyTopBorder + pFrame->GetInfoBar()->m_cyBottomBorder);
+    EXPECT_EQ(rcInfo.Height(), 14 + 2 + pFrame->GetInfoBar()->m_cyTopBorder + pFrame->GetInfoBar()->m_cyBottomBorder);
+    pFrame->GetInfoBar()->GetClientRect(&rcInfo);
+    EXPECT_EQ(rcInfo.Height(), 14);
     Shot("recall_bars.png");
 }
 
@@ -405,6 +204,184 @@ TEST_F(PersonFileFrameTest, AFailingBarStopsTheRestAndASelectionReachesOnlyItsBa
     EXPECT_EQ(LowerPaneHeight(*pFrame), 0);
     pFrame->ShowDisplayBar(FALSE, TRUE);
     EXPECT_EQ(LowerPaneHeight(*pFrame), 125);
+}
+
+TEST_F(PersonFileFrameTest, ADeviceTypeWithoutAPageRowIsWarnedAboutAndTheFrameCarriesOn)
+{
+    const int nSaved = CurrentSubdeviceId;
+    CurrentSubdeviceId = 9999;
+    ASSERT_NE(g_pMOMVX_Errors, nullptr);
+    g_pMOMVX_Errors->RemoveAll();
+    auto* pFrame = new CPFL_CldFrm_Recall;
+    CCreateContext context;
+    const BOOL bLoaded = pFrame->LoadFrame(3837, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE,
+                                           MainFrame(), &context);
+    CurrentSubdeviceId = nSaved;
+    ASSERT_TRUE(bLoaded);
+    // Only the polar page is chosen by model in a recall frame.
+    ASSERT_EQ(g_pMOMVX_Errors->GetCount(), 1);
+    const CMorvexError* pError = g_pMOMVX_Errors->GetAt(0);
+    EXPECT_EQ(pError->m_nCode, MVX_ERROR_WARNING);
+    EXPECT_NE(CString(pError->m_strMessage).Find("POL"), -1) << pError->m_strMessage.GetString();
+    EXPECT_FALSE(g_pMOMVX_Errors->HasBlockingError());
+    EXPECT_EQ(pFrame->GetPolarView(), nullptr);
+    for (ULONGLONG nId : {1, 2, 4, 8, 16, 64})
+        EXPECT_NE(pFrame->GetPageView(nId), nullptr) << nId;
+    EXPECT_EQ(pFrame->GetShownPageId(), 1u);
+    EXPECT_EQ(AskedWith("_Polar_"), std::vector<std::string>{});
+    g_pMOMVX_Errors->RemoveAll();
+    pFrame->DestroyWindow();
+    Pump();
+}
+
+TEST_F(PersonFileFrameTest, TheToolbarsFollowEachPageSwitch)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "toolbars.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    UINT nPrevious = 0;
+    for (ULONGLONG nPage : {1, 2, 4, 8, 16, 32, 64, 1}) {
+        SCOPED_TRACE(nPage);
+        pFrame->SwitchView(nPage, FALSE, TRUE);
+        Pump();
+        const UINT nToolbar = LookupViewToolbarId(32, nPage, WORKINGMODE_SCIENTIFIC);
+        ASSERT_NE(nToolbar, 0u);
+        EXPECT_TRUE(IsToolbarShown(nToolbar));
+        if (nPrevious != 0 && nPrevious != nToolbar) {
+            EXPECT_FALSE(IsToolbarShown(nPrevious)) << nPrevious;
+        }
+        nPrevious = nToolbar;
+    }
+}
+
+TEST_F(PersonFileFrameTest, TheXYplotPageNeedsTheDeviceFeatureAndTheOpenPlotTable)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "xyplot.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_NE(g_pMPA_XYplotSet, nullptr);
+    auto enabled = [pFrame](UINT nId) {
+        CTestCmdUI state;
+        state.m_nID = nId;
+        state.DoUpdate(pFrame, TRUE);
+        return state.m_bEnabled != FALSE;
+    };
+    auto setFeature = [](int nOn) {
+        CString sql;
+        sql.Format("UPDATE [DEVICES] SET XYplotView = %d WHERE TYPE = 'DE_ZENTROVA'", nOn);
+        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql);
+    };
+    EXPECT_TRUE(enabled(2834));
+    setFeature(0);
+    EXPECT_FALSE(enabled(2834));
+    // The other pages do not depend on it.
+    EXPECT_TRUE(enabled(2828));
+    setFeature(1);
+    EXPECT_TRUE(enabled(2834));
+    // Without the [XYPLOT] table (not opened at start-up) the page is off.
+    CMPA_XYplotSet* pTable = g_pMPA_XYplotSet;
+    g_pMPA_XYplotSet = nullptr;
+    EXPECT_FALSE(enabled(2834));
+    g_pMPA_XYplotSet = pTable;
+    EXPECT_TRUE(enabled(2834));
+}
+
+TEST_F(PersonFileFrameTest, TheActivationCodesRepaintEveryBarTheSelectionReaches)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "repaint.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->ShowBarsForView(0x3F87, 0, 1, 0);
+    Pump();
+    std::vector<CTestBar*> shown;
+    for (CMorvexControlBar* pBar : pFrame->GetBars())
+        if (pBar->IsWindowVisible())
+            shown.push_back(static_cast<CTestBar*>(pBar));
+    ASSERT_EQ(shown.size(), 4u);
+    auto* pPult = static_cast<CTestBar*>(pFrame->GetSignalsPultBar());
+    struct Case {
+        int nCode;
+        int nSelection;
+        bool all;
+        bool pult;
+    };
+    const Case cases[] = {{600, -1, true, true},  {601, -1, true, true},   {10050, -1, true, true},
+                          {602, -1, false, false}, {600, 0, false, false}, {600, 0x800, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nCode) + " to " + std::to_string(c.nSelection));
+        for (CTestBar* pBar : shown)
+            pBar->paints = 0;
+        BroadcastUpdate(FALSE, c.nSelection, c.nSelection == -1 ? -1 : 0, c.nCode);
+        Pump();
+        for (CTestBar* pBar : shown) {
+            const bool expected = c.all || (pBar == pPult && c.pult);
+            EXPECT_EQ(pBar->paints > 0, expected) << pBar->GetRuntimeClass()->m_lpszClassName;
+        }
+    }
+}
+
+// Ends a pop-up menu once the menu loop runs, and says whether it found one.
+class CMenuCloser : public CWnd {
+public:
+    static constexpr UINT WM_CLOSE_MENU = WM_APP + 73;
+    BOOL found = FALSE;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_CLOSE_MENU)
+            return CWnd::WindowProc(message, wParam, lParam);
+        found = ::EndMenu();
+        return 0;
+    }
+};
+
+TEST_F(PersonFileFrameTest, ARightClickOpensTheBarsSubMenuAndNoneWithoutOne)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "context.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->ShowBarsForView(0x3F87, 0, 1, 0);
+    Pump();
+    CTestBar* pBar = static_cast<CTestBar*>(pFrame->GetSignalsAxisXBar());
+    ASSERT_TRUE(pBar->IsWindowVisible());
+    CMenuCloser closer;
+    ASSERT_TRUE(closer.CreateEx(0, nullptr, "Closer", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    for (int nSubMenu : {20, -1}) {
+        SCOPED_TRACE(nSubMenu);
+        pBar->m_nContextSubMenu = nSubMenu;
+        closer.found = FALSE;
+        // Posted first: it runs inside the menu loop when a menu opens,
+        // after the click when none does.
+        closer.PostMessage(CMenuCloser::WM_CLOSE_MENU);
+        pBar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(6, 4));
+        Pump();
+        EXPECT_EQ(closer.found != FALSE, nSubMenu != -1);
+    }
+    closer.DestroyWindow();
+}
+
+TEST_F(PersonFileFrameTest, LeavingTheDesktopCoverShowsTheToolbarsOfThePageShown)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "cover.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SwitchView(4, FALSE, TRUE);
+    Pump();
+    const UINT nStatToolbar = LookupViewToolbarId(32, 4, WORKINGMODE_SCIENTIFIC);
+    const UINT nGraphToolbar = LookupViewToolbarId(32, 8, WORKINGMODE_SCIENTIFIC);
+    ASSERT_NE(nStatToolbar, nGraphToolbar);
+    // Someone asked for another key's toolbars since the page was shown.
+    MainFrame()->ShowToolbarsForState(32, 0, 8, 0, TRUE, FALSE);
+    ASSERT_TRUE(IsToolbarShown(nGraphToolbar));
+
+    pFrame->GetPageView(4)->SetFocus();
+    CHeadlessDisplay::PressKey(VK_F8);
+    Pump();
+    ASSERT_TRUE(MainFrame()->IsDesktopCovered());
+    EXPECT_TRUE(VisibleToolbars().empty());
+    Shot("cover_on.png");
+    CHeadlessDisplay::PressKey(VK_F8);
+    Pump();
+    ASSERT_FALSE(MainFrame()->IsDesktopCovered());
+    EXPECT_TRUE(IsToolbarShown(nStatToolbar));
+    EXPECT_FALSE(IsToolbarShown(nGraphToolbar));
+    Shot("cover_off.png");
 }
 
 } // namespace

@@ -456,6 +456,11 @@ TEST_F(ViewBasesTest, RightClickOnABarOpensItsContextSubMenuAtTheScreenPoint)
     EXPECT_EQ(host.contextMenus[0].x, expected.x);
     EXPECT_EQ(host.contextMenus[0].y, expected.y);
     EXPECT_EQ(host.contextMenus[0].pOwner, pMain);
+
+    // Without a sub-menu the main frame is not asked at all.
+    pBar->m_nContextSubMenu = -1;
+    pBar->SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(4, 3));
+    EXPECT_EQ(host.contextMenus.size(), 1u);
 }
 
 TEST_F(ViewBasesTest, ReleasingTheMouseCallsOnMouseUpOnlyWhileTheBarHoldsTheCapture)
@@ -491,9 +496,38 @@ TEST_F(ViewBasesTest, AFixedBarTakesItsFixedSizePlusItsBorders)
     const CSize horz = bar.CalcFixedLayout(FALSE, TRUE);
     EXPECT_EQ(horz.cy, 40 + bar.m_cyTopBorder + bar.m_cyBottomBorder);
     EXPECT_EQ(horz.cx, free.cx);
+    // Across a vertical bar the borders along it do not count; its
+    // docking border does.
     bar.m_nOrientation = 0;
     const CSize vert = bar.CalcFixedLayout(FALSE, FALSE);
-    EXPECT_EQ(vert.cx, 90 + 3 + 3);
+    EXPECT_EQ(vert.cx, 90 + bar.m_cyTopBorder + bar.m_cyBottomBorder);
+    bar.SetBarStyle(CBRS_ALIGN_RIGHT | CBRS_BORDER_LEFT);
+    EXPECT_EQ(bar.CalcFixedLayout(FALSE, FALSE).cx, 90 + 2 + bar.m_cyTopBorder + bar.m_cyBottomBorder);
+}
+
+TEST_F(ViewBasesTest, TheWorkedFixedSizeExampleLeavesTheClientAreaItsFixedHeight)
+{
+    CListedFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    bars.push_back(std::make_unique<CRecordingBar>(0x10, 0));
+    CRecordingBar* pBar = bars.back().get();
+    pBar->m_bFixedSize = TRUE;
+    pBar->m_nOrientation = 1;
+    pBar->m_nFixedHeight = 125;
+    // A border of 2 pixels at the top and at the bottom.
+    ASSERT_TRUE(pBar->CreatePlain(pFrame, CBRS_ALIGN_BOTTOM | CBRS_BORDER_TOP | CBRS_BORDER_BOTTOM, 0xE990));
+    pFrame->AddBar(pBar);
+    pFrame->RecalcLayout();
+    CRect rcWindow;
+    pBar->GetWindowRect(&rcWindow);
+    CRect rcClient;
+    pBar->GetClientRect(&rcClient);
+    EXPECT_EQ(rcWindow.Height(), 129);
+    EXPECT_EQ(rcClient.Height(), 125);
+    EXPECT_EQ(rcClient.Width(), rcWindow.Width() - 6);
+    // The bar's own rectangle and region are its client area.
+    pBar->SendMessage(WM_SIZE, 0, MAKELPARAM(rcClient.Width(), rcClient.Height()));
+    EXPECT_EQ(pBar->m_rcClient.Height(), 125);
 }
 
 // ---- The view bar ----

@@ -1,6 +1,7 @@
 #include "views/bars/CMorvexControlBar.h"
 
 #include "platform/afx/AfxRes.h"
+#include "platform/afx/CPaintDC.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/GdiResources.h"
@@ -8,10 +9,14 @@
 #include "platform/user/Menus.h"
 #include "views/CChildFrameHost.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CMorvexControlBar, CDialogBar)
 
 BEGIN_MESSAGE_MAP(CMorvexControlBar, CDialogBar)
     ON_WM_SIZE()
+    ON_WM_NCCALCSIZE()
+    ON_WM_NCPAINT()
     ON_WM_ERASEBKGND()
     ON_WM_RBUTTONDOWN()
     ON_WM_LBUTTONUP()
@@ -77,7 +82,7 @@ BOOL CMorvexControlBar::IsShownForView(DWORD dwViewType, DWORD dwMask)
 void CMorvexControlBar::ShowContextMenu(CPoint ptScreen)
 {
     CChildFrameHost* pHost = CChildFrameHost::Get();
-    if (pHost == nullptr)
+    if (pHost == nullptr || m_nContextSubMenu == -1)
         return;
     pHost->TrackContextMenu(m_nContextSubMenu, TPM_RIGHTBUTTON, ptScreen.x, ptScreen.y, pHost->GetMainFrameWnd());
 }
@@ -86,16 +91,48 @@ void CMorvexControlBar::OnMouseUp(UINT nFlags, CPoint point)
 {
 }
 
+BOOL CMorvexControlBar::IsHorizontalBar() const
+{
+    return m_bFixedSize ? m_nOrientation == 1 : (m_dwStyle & CBRS_ORIENT_HORZ) != 0;
+}
+
 CSize CMorvexControlBar::CalcFixedLayout(BOOL bStretch, BOOL bHorz)
 {
-    CSize size = CDialogBar::CalcFixedLayout(bStretch, bHorz);
     if (!m_bFixedSize)
-        return size;
+        return CDialogBar::CalcFixedLayout(bStretch, IsHorizontalBar());
+    CSize size = CDialogBar::CalcFixedLayout(bStretch, bHorz);
+    CRect rcInside(0, 0, 0, 0);
+    CalcInsideRect(rcInside, IsHorizontalBar());
     if (m_nOrientation == 1)
-        size.cy = m_nFixedHeight + m_cyTopBorder + m_cyBottomBorder;
+        size.cy = m_nFixedHeight + rcInside.top - rcInside.bottom;
     else
-        size.cx = m_nFixedWidth + m_cxLeftBorder + m_cxRightBorder;
+        size.cx = m_nFixedWidth + rcInside.left - rcInside.right;
     return size;
+}
+
+void CMorvexControlBar::OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp)
+{
+    CDialogBar::OnNcCalcSize(bCalcValidRects, lpncsp);
+    CRect rc(lpncsp->rgrc[0]);
+    CalcInsideRect(rc, IsHorizontalBar());
+    rc.right = std::max(rc.right, rc.left);
+    rc.bottom = std::max(rc.bottom, rc.top);
+    lpncsp->rgrc[0] = rc;
+}
+
+void CMorvexControlBar::OnNcPaint()
+{
+    CRect rcWindow;
+    GetWindowRect(&rcWindow);
+    CRect rcClient;
+    GetClientRect(&rcClient);
+    ClientToScreen(&rcClient);
+    rcClient.OffsetRect(-rcWindow.left, -rcWindow.top);
+    rcWindow.OffsetRect(-rcWindow.left, -rcWindow.top);
+    CWindowDC dc(this);
+    dc.ExcludeClipRect(&rcClient);
+    dc.FillSolidRect(&rcWindow, ::GetSysColor(COLOR_BTNFACE));
+    DrawBorders(&dc, rcWindow);
 }
 
 BOOL CMorvexControlBar::MasksMeet(DWORD dwKindMask, DWORD dwViewMask) const

@@ -35,9 +35,12 @@ public:
     // The mouse was released over the bar while it held the capture.
     virtual void OnMouseUp(UINT nFlags, CPoint point);
 
-    // Without the fixed-size flag the dialog bar's layout; with it the fixed
-    // height (orientation 1) or width plus the non-client border.
+    // Without the fixed-size flag the dialog bar's layout in the bar's own
+    // orientation; with it the fixed height (orientation 1) or width plus
+    // the bar's insets, so that the client area has the fixed size.
     CSize CalcFixedLayout(BOOL bStretch, BOOL bHorz) override;
+    // A fixed bar by its orientation flag, any other by its docking side.
+    BOOL IsHorizontalBar() const;
 
     BOOL MasksMeet(DWORD dwKindMask, DWORD dwViewMask) const;
 
@@ -56,6 +59,9 @@ public:
 
 protected:
     afx_msg void OnSize(UINT nType, int cx, int cy);
+    // The borders and insets lie outside the client area.
+    afx_msg void OnNcCalcSize(BOOL bCalcValidRects, NCCALCSIZE_PARAMS* lpncsp);
+    afx_msg void OnNcPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
     afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
     afx_msg void OnLButtonUp(UINT nFlags, CPoint point);

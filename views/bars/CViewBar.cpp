@@ -56,6 +56,8 @@ void CViewBar::OnCloseButton()
     CSizingControlBarG::OnCloseButton();
 }
 
+void CViewBar::OnBarUpdate(int nCode) {}
+
 int CViewBar::OnCreate(LPCREATESTRUCT lpCreateStruct)
 {
     if (CSizingControlBarG::OnCreate(lpCreateStruct) == -1)

@@ -41,6 +41,9 @@ public:
     void SetBarEnabled(BOOL bEnabled) { m_bEnabled = bEnabled; }
 
     void OnCloseButton() override;
+    // A docking-bar code from the main frame (UpdateAllBars); the base
+    // handles none.
+    virtual void OnBarUpdate(int nCode);
 
     CString m_strCaption;
     CWnd* m_pHostedWnd = nullptr;

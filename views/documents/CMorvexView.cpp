@@ -15,11 +15,6 @@ BEGIN_MESSAGE_MAP(CMorvexView, CView)
     ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
-namespace {
-// Docking-bar code: a page let the mouse go over a bar.
-constexpr int kBarMouseReleased = 16;
-}
-
 CMorvexView::CMorvexView(ULONGLONG nDocumentKind, ULONGLONG nViewType)
     : m_nDocumentKind(nDocumentKind), m_nViewType(nViewType)
 {
@@ -120,7 +115,7 @@ void CMorvexView::TrackMouseOverBars(UINT nFlags, int x, int y)
         return;
     if (m_bButtonDown)
         Default();
-    pHost->UpdateAllBars(kBarMouseReleased);
+    pHost->UpdateAllBars(UPD_BAR_MOUSE_RELEASED);
     ::ReleaseCapture();
 }
 

@@ -379,7 +379,9 @@ void CPFL_CldFrm::OnUpdateSwitchPage(CCmdUI* pCmdUI)
     if (nPage == 64) {
         const BOOL bFeature = g_pMPA_DevicesSet != nullptr &&
                               g_pMPA_DevicesSet->GetDeviceFeature(CurrentDeviceType(), kFeatureXYplotView);
-        pCmdUI->Enable(bFeature && g_pMPA_XYplotSet != nullptr && g_pMPA_XYplotSet->IsOpen());
+        // The table was opened at start-up when its set is there; the set
+        // itself is queried only when used.
+        pCmdUI->Enable(bFeature && g_pMPA_XYplotSet != nullptr);
     }
     pCmdUI->SetCheck(GetActiveViewType() == nPage ? 1 : 0);
 }
