@@ -22,8 +22,8 @@
 #include "platform/base/CString.h"
 #include "platform/devices/DeviceNotification.h"
 #include "views/CChildFrameHost.h"
-#include "views/bars/CPFL_Bar_Analysis.h"
-#include "views/bars/CPFL_Bar_Properties.h"
+#include "views/documents/CPFL_Bar_Analysis.h"
+#include "views/documents/CPFL_Bar_Properties.h"
 #include "views/bars/CViewBar.h"
 
 #include <memory>

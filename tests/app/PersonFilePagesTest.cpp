@@ -9,8 +9,8 @@
 #include "platform/afx/CPaintDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "tests/app/PersonFileFrameFixture.h"
-#include "views/bars/CPFL_Bar_Analysis.h"
-#include "views/bars/CPFL_Bar_Properties.h"
+#include "views/documents/CPFL_Bar_Analysis.h"
+#include "views/documents/CPFL_Bar_Properties.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CMorvexPreviewView.h"
 

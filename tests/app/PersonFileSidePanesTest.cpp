@@ -4,8 +4,8 @@
 
 #include "res/resource.h"
 #include "tests/app/PersonFileFrameFixture.h"
-#include "views/bars/CPFL_Bar_Analysis.h"
-#include "views/bars/CPFL_Bar_Properties.h"
+#include "views/documents/CPFL_Bar_Analysis.h"
+#include "views/documents/CPFL_Bar_Properties.h"
 
 namespace {
 

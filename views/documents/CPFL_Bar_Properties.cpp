@@ -1,4 +1,4 @@
-#include "views/bars/CPFL_Bar_Properties.h"
+#include "views/documents/CPFL_Bar_Properties.h"
 
 #include "model/BroadcastUpdate.h"
 #include "platform/afx/CWnd.h"

@@ -1,4 +1,4 @@
-#include "views/bars/CPFL_Bar_Analysis.h"
+#include "views/documents/CPFL_Bar_Analysis.h"
 
 IMPLEMENT_DYNAMIC(CPFL_Bar_Analysis, CViewBar)
 
