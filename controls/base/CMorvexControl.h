@@ -90,6 +90,7 @@ public:
     virtual void LookUpStyle(CMOMVX_ControlStyle* pStyle);
     void ApplyStyle() override;
     // Drops the background cache and posts WM_CTRL_REDRAW to the parent.
+    // A dropped cache reads as null; its bitmap is kept for the next one.
     virtual void DropBackgroundCache();
     virtual void DropContentCache();
 
@@ -257,6 +258,12 @@ protected:
     // ARGB of the drawn size); the base deletes them.
     void SetBackgroundCache(Gdiplus::Bitmap* pBitmap) { m_pBackgroundCache.reset(pBitmap); }
     void SetContentCache(Gdiplus::Bitmap* pBitmap) { m_pContentCache.reset(pBitmap); }
+    // A clear picture for the cache about to be built: the dropped cache's
+    // bitmap when it has the size (a live value rebuilds the content at
+    // every repaint; no new pixels each time), else a new one; null when
+    // none can be made.
+    std::unique_ptr<Gdiplus::Bitmap> NewBackgroundBitmap(INT nWidth, INT nHeight);
+    std::unique_ptr<Gdiplus::Bitmap> NewContentBitmap(INT nWidth, INT nHeight);
 
     CParams* m_pParams = nullptr;
     CString m_strKey;
@@ -290,6 +297,10 @@ protected:
     Gdiplus::ColorMatrix m_colorMatrix;
 
 private:
+    // The bitmaps of the last dropped caches, for NewBackgroundBitmap and
+    // NewContentBitmap.
+    std::unique_ptr<Gdiplus::Bitmap> m_pSpareBackground;
+    std::unique_ptr<Gdiplus::Bitmap> m_pSpareContent;
     // Stands in until a kind points m_pParams at its own layout parameters.
     CParams m_baseParams;
     DWORD m_dwHandle;

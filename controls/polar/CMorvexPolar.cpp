@@ -69,22 +69,41 @@ std::unique_ptr<CMOPerson> MakeSamplePerson()
     return pPerson;
 }
 
-// A layer's picture of the whole rectangle (32-bit premultiplied ARGB),
-// painted at the shared high quality; null for an empty rectangle.
+// The layer's picture (32-bit premultiplied ARGB), painted at the shared
+// high quality; null stays null.
 template <class Paint>
-std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+std::unique_ptr<Bitmap> PaintInto(std::unique_ptr<Bitmap> pBitmap, const Paint& paint)
 {
-    const INT nWidth = static_cast<INT>(whole.Width);
-    const INT nHeight = static_cast<INT>(whole.Height);
-    if (nWidth <= 0 || nHeight <= 0)
-        return nullptr;
-    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok)
+    if (!pBitmap)
         return nullptr;
     Graphics g(pBitmap.get());
     SetHighQualityRendering(&g);
     paint(g);
     return pBitmap;
+}
+
+INT WholeWidth(const RectF& whole)
+{
+    return static_cast<INT>(whole.Width);
+}
+
+INT WholeHeight(const RectF& whole)
+{
+    return static_cast<INT>(whole.Height);
+}
+
+// A new picture of the whole rectangle, painted so; null for an empty one.
+template <class Paint>
+std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+{
+    const INT nWidth = WholeWidth(whole);
+    const INT nHeight = WholeHeight(whole);
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return nullptr;
+    return PaintInto(std::move(pBitmap), paint);
 }
 
 void DrawLayerCache(Graphics* pGraphics, Bitmap* pCache)
@@ -478,7 +497,8 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
 {
     const CPolarLayoutParams& l = m_layout;
     if (GetBackgroundCache() == nullptr) {
-        SetBackgroundCache(PaintLayer(l.m_rcWhole, [&](Graphics& g) {
+        auto pBitmap = NewBackgroundBitmap(WholeWidth(l.m_rcWhole), WholeHeight(l.m_rcWhole));
+        SetBackgroundCache(PaintInto(std::move(pBitmap), [&](Graphics& g) {
                                DrawFramedBackground(&g, l.m_rcWhole, true, l.m_metrics.fBorderWidth,
                                                     l.m_metrics.fCornerRadius, l.m_backgroundGradient,
                                                     l.m_borderGradient);
@@ -553,7 +573,9 @@ void CMorvexPolar::DrawContentLayer(Graphics* pGraphics)
 {
     FillContent();
     if (GetContentCache() == nullptr)
-        SetContentCache(PaintLayer(m_layout.m_rcWhole, [this](Graphics& g) { PaintContent(g); }).release());
+        SetContentCache(PaintInto(NewContentBitmap(WholeWidth(m_layout.m_rcWhole), WholeHeight(m_layout.m_rcWhole)),
+                                  [this](Graphics& g) { PaintContent(g); })
+                            .release());
     DrawLayerCache(pGraphics, GetContentCache());
 }
 
