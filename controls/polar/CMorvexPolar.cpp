@@ -507,22 +507,90 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
     DrawLayerCache(pGraphics, GetBackgroundCache());
 }
 
-void CMorvexPolar::DrawZoneRings(Graphics* pGraphics) const
+namespace {
+
+RectF Grown(const RectF& rect, float by)
+{
+    return RectF(rect.X - by, rect.Y - by, rect.Width + 2.0f * by, rect.Height + 2.0f * by);
+}
+
+void Include(RectF& bounds, const RectF& rect)
+{
+    if (bounds.IsEmptyArea())
+        bounds = rect;
+    else
+        RectF::Union(bounds, bounds, rect);
+}
+
+// A label and its shadow; the format cuts both to their boxes.
+void IncludeLabel(RectF& bounds, const RectF& box, float shadow)
+{
+    Include(bounds, box);
+    Include(bounds, RectF(box.X + shadow, box.Y + shadow, box.Width, box.Height));
+}
+
+// An empty box stands for "anywhere": it is never within the interior.
+const RectF kAnywhere(0.0f, 0.0f, -1.0f, -1.0f);
+
+}  // namespace
+
+void CMorvexPolar::DrawZoneRings(Graphics* pGraphics)
 {
     const int nMode = m_pPolarSettings->m_nZoneRingMode;
-    const auto drawRings = [&] {
+    if (nMode == POLAR_RINGS_ALL) {
         for (const PolarZoneRing& ring : m_layout.GetZoneRings())
             pGraphics->DrawEllipse(ring.pPen.get(), ring.rect);
-    };
-    if (nMode == POLAR_RINGS_ALL) {
-        drawRings();
     } else if (nMode == POLAR_RINGS_INSIDE_CURVE && m_layout.GetCurrentPointCount() > 0) {
+        INT x = 0;
+        INT y = 0;
+        Bitmap* pLayer = GetRingLayer(x, y);
+        if (pLayer == nullptr)
+            return;
         Region saved;
         pGraphics->GetClip(&saved);
         pGraphics->SetClip(m_layout.GetCurrentPath(), CombineModeIntersect);
-        drawRings();
+        pGraphics->DrawImage(pLayer, x, y, static_cast<INT>(pLayer->GetWidth()),
+                             static_cast<INT>(pLayer->GetHeight()));
         pGraphics->SetClip(&saved, CombineModeReplace);
     }
+}
+
+Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
+{
+    const CPolarLayoutParams& l = m_layout;
+    std::vector<RingLayer::Ring> rings;
+    RectF bounds;
+    for (const PolarZoneRing& ring : l.GetZoneRings()) {
+        rings.push_back(RingLayer::Ring{ring.rect, ring.fWidth, ring.color});
+        Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
+    }
+    RingLayer& layer = m_ringLayer;
+    if (rings != layer.rings || !l.m_rcWhole.Equals(layer.whole)) {
+        layer.rings = std::move(rings);
+        layer.whole = l.m_rcWhole;
+        layer.pBitmap.reset();
+        // Whole pixels around the bands (one more for the edges' smoothing),
+        // cut to the plot: a ring beyond it shows nowhere.
+        const INT x0 = std::max(static_cast<INT>(std::floor(bounds.X)) - 1, static_cast<INT>(l.m_rcWhole.X));
+        const INT y0 = std::max(static_cast<INT>(std::floor(bounds.Y)) - 1, static_cast<INT>(l.m_rcWhole.Y));
+        const INT x1 = std::min(static_cast<INT>(std::ceil(bounds.GetRight())) + 1,
+                                static_cast<INT>(l.m_rcWhole.GetRight()));
+        const INT y1 = std::min(static_cast<INT>(std::ceil(bounds.GetBottom())) + 1,
+                                static_cast<INT>(l.m_rcWhole.GetBottom()));
+        if (!layer.rings.empty() && x1 > x0 && y1 > y0) {
+            layer.x = x0;
+            layer.y = y0;
+            layer.pBitmap = PaintLayer(RectF(0.0f, 0.0f, static_cast<REAL>(x1 - x0), static_cast<REAL>(y1 - y0)),
+                                       [&](Graphics& g) {
+                                           g.TranslateTransform(static_cast<REAL>(-x0), static_cast<REAL>(-y0));
+                                           for (const PolarZoneRing& ring : l.GetZoneRings())
+                                               g.DrawEllipse(ring.pPen.get(), ring.rect);
+                                       });
+        }
+    }
+    x = layer.x;
+    y = layer.y;
+    return layer.pBitmap.get();
 }
 
 void CMorvexPolar::DrawPeakMarks(Graphics* pGraphics) const
@@ -604,33 +672,6 @@ BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box) const
     g.SetClip(&interior, CombineModeReplace);
     return TRUE;
 }
-
-namespace {
-
-RectF Grown(const RectF& rect, float by)
-{
-    return RectF(rect.X - by, rect.Y - by, rect.Width + 2.0f * by, rect.Height + 2.0f * by);
-}
-
-void Include(RectF& bounds, const RectF& rect)
-{
-    if (bounds.IsEmptyArea())
-        bounds = rect;
-    else
-        RectF::Union(bounds, bounds, rect);
-}
-
-// A label and its shadow; the format cuts both to their boxes.
-void IncludeLabel(RectF& bounds, const RectF& box, float shadow)
-{
-    Include(bounds, box);
-    Include(bounds, RectF(box.X + shadow, box.Y + shadow, box.Width, box.Height));
-}
-
-// An empty box stands for "anywhere": it is never within the interior.
-const RectF kAnywhere(0.0f, 0.0f, -1.0f, -1.0f);
-
-}  // namespace
 
 RectF CMorvexPolar::GetRingBounds() const
 {
