@@ -714,8 +714,17 @@ void CMorvexGauge::RenderContent()
         const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
         if (!bCentred)
             DrawValueDisplay(&g);
-        for (int i = 0; i < l.GetZoneArcCount(); ++i)
-            DrawZoneArc(&g, *l.GetZoneArc(i), i == m_nCurrentZone);
+        // The arcs change only with the current zone: painted again then.
+        if (l.GetZoneArcCount() > 0) {
+            if (!m_zoneArcs.pBitmap || m_zoneArcs.nKey != m_nCurrentZone) {
+                m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
+                    for (int i = 0; i < l.GetZoneArcCount(); ++i)
+                        DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
+                }));
+                m_zoneArcs.nKey = m_nCurrentZone;
+            }
+            DrawPatch(&g, m_zoneArcs);
+        }
         if (v.nMarkerAVisible != 0)
             m_markerA.Draw(&g);
         if (v.nMarkerBVisible != 0)
@@ -777,6 +786,7 @@ void CMorvexGauge::DropOverlays()
     m_pGlassLayer.reset();
     m_capPatch.pBitmap.reset();
     m_displayGlassPatch.pBitmap.reset();
+    m_zoneArcs.pBitmap.reset();
 }
 
 void CMorvexGauge::DropBackgroundCache()
