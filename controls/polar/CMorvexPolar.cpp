@@ -569,23 +569,17 @@ Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
         layer.rings = std::move(rings);
         layer.whole = l.m_rcWhole;
         layer.pBitmap.reset();
-        // Whole pixels around the bands (one more for the edges' smoothing),
-        // cut to the plot: a ring beyond it shows nowhere.
-        const INT x0 = std::max(static_cast<INT>(std::floor(bounds.X)) - 1, static_cast<INT>(l.m_rcWhole.X));
-        const INT y0 = std::max(static_cast<INT>(std::floor(bounds.Y)) - 1, static_cast<INT>(l.m_rcWhole.Y));
-        const INT x1 = std::min(static_cast<INT>(std::ceil(bounds.GetRight())) + 1,
-                                static_cast<INT>(l.m_rcWhole.GetRight()));
-        const INT y1 = std::min(static_cast<INT>(std::ceil(bounds.GetBottom())) + 1,
-                                static_cast<INT>(l.m_rcWhole.GetBottom()));
-        if (!layer.rings.empty() && x1 > x0 && y1 > y0) {
-            layer.x = x0;
-            layer.y = y0;
-            layer.pBitmap = PaintLayer(RectF(0.0f, 0.0f, static_cast<REAL>(x1 - x0), static_cast<REAL>(y1 - y0)),
-                                       [&](Graphics& g) {
-                                           g.TranslateTransform(static_cast<REAL>(-x0), static_cast<REAL>(-y0));
-                                           for (const PolarZoneRing& ring : l.GetZoneRings())
-                                               g.DrawEllipse(ring.pPen.get(), ring.rect);
-                                       });
+        // A ring beyond the plot's rectangle shows nowhere.
+        const Rect pixels = l.PixelsAround(bounds, 0.0f);
+        if (!layer.rings.empty() && !pixels.IsEmptyArea()) {
+            layer.x = pixels.X;
+            layer.y = pixels.Y;
+            const RectF size(0.0f, 0.0f, static_cast<REAL>(pixels.Width), static_cast<REAL>(pixels.Height));
+            layer.pBitmap = PaintLayer(size, [&](Graphics& g) {
+                g.TranslateTransform(static_cast<REAL>(-pixels.X), static_cast<REAL>(-pixels.Y));
+                for (const PolarZoneRing& ring : l.GetZoneRings())
+                    g.DrawEllipse(ring.pPen.get(), ring.rect);
+            });
         }
     }
     x = layer.x;

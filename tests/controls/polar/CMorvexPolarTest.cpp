@@ -491,6 +491,13 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
              p.ApplyStyle();
          },
          kSame},
+        // The axes and circles are kept as a picture too.
+        {"grid colour",
+         [](CMorvexPolar& p, const RECT&) {
+             SetStyleValue(p, "GridColor", StyleValue{std::int32_t{static_cast<std::int32_t>(0xFF2040D0)}});
+             p.ApplyStyle();
+         },
+         kSame},
         {"size",
          [](CMorvexPolar& p, const RECT& at) {
              const RECT smaller{at.left, at.top, at.left + 180, at.top + 210};
