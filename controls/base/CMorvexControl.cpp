@@ -56,6 +56,25 @@ DWORD NewHandle(CMorvexControl* pControl)
     return dwHandle;
 }
 
+// The spare when it has the size, cleared; else a new picture. The spare
+// is used up either way.
+std::unique_ptr<Gdiplus::Bitmap> ReuseOrMake(std::unique_ptr<Gdiplus::Bitmap>& pSpare, INT nWidth, INT nHeight)
+{
+    std::unique_ptr<Gdiplus::Bitmap> pBitmap = std::move(pSpare);
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    if (pBitmap && static_cast<INT>(pBitmap->GetWidth()) == nWidth &&
+        static_cast<INT>(pBitmap->GetHeight()) == nHeight) {
+        Gdiplus::Graphics g(pBitmap.get());
+        if (g.Clear(Gdiplus::Color(0, 0, 0, 0)) == Gdiplus::Ok)
+            return pBitmap;
+    }
+    pBitmap = std::make_unique<Gdiplus::Bitmap>(nWidth, nHeight, Gdiplus::PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Gdiplus::Ok)
+        return nullptr;
+    return pBitmap;
+}
+
 Gdiplus::ColorMatrix IdentityMatrix()
 {
     Gdiplus::ColorMatrix matrix{};
@@ -273,13 +292,25 @@ void CMorvexControl::ApplyStyle()
 
 void CMorvexControl::DropBackgroundCache()
 {
-    m_pBackgroundCache.reset();
+    if (m_pBackgroundCache)
+        m_pSpareBackground = std::move(m_pBackgroundCache);
     PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
 void CMorvexControl::DropContentCache()
 {
-    m_pContentCache.reset();
+    if (m_pContentCache)
+        m_pSpareContent = std::move(m_pContentCache);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> CMorvexControl::NewBackgroundBitmap(INT nWidth, INT nHeight)
+{
+    return ReuseOrMake(m_pSpareBackground, nWidth, nHeight);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> CMorvexControl::NewContentBitmap(INT nWidth, INT nHeight)
+{
+    return ReuseOrMake(m_pSpareContent, nWidth, nHeight);
 }
 
 // --- Content provider ---------------------------------------------------------------------------

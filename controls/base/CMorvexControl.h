@@ -93,6 +93,7 @@ public:
     virtual void LookUpStyle(CMOMVX_ControlStyle* pStyle);
     void ApplyStyle() override;
     // Drops the background cache and posts WM_CTRL_REDRAW to the parent.
+    // A dropped cache reads as null; its bitmap is kept for the next one.
     virtual void DropBackgroundCache();
     virtual void DropContentCache();
 
@@ -267,6 +268,12 @@ protected:
     // A background layer that is only the framed panel: the cache, made of
     // the panel at the drawn size when there is none, at the origin.
     void DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFramedPanelParams& panel);
+    // A clear picture for the cache about to be built: the dropped cache's
+    // bitmap when it has the size (a live value rebuilds the content at
+    // every repaint; no new pixels each time), else a new one; null when
+    // none can be made.
+    std::unique_ptr<Gdiplus::Bitmap> NewBackgroundBitmap(INT nWidth, INT nHeight);
+    std::unique_ptr<Gdiplus::Bitmap> NewContentBitmap(INT nWidth, INT nHeight);
 
     CParams* m_pParams = nullptr;
     CString m_strKey;
@@ -300,6 +307,10 @@ protected:
     Gdiplus::ColorMatrix m_colorMatrix;
 
 private:
+    // The bitmaps of the last dropped caches, for NewBackgroundBitmap and
+    // NewContentBitmap.
+    std::unique_ptr<Gdiplus::Bitmap> m_pSpareBackground;
+    std::unique_ptr<Gdiplus::Bitmap> m_pSpareContent;
     // Stands in until a kind points m_pParams at its own layout parameters.
     CParams m_baseParams;
     DWORD m_dwHandle;

@@ -26,15 +26,12 @@ namespace {
 
 constexpr UINT kDigitsId = 1;
 
-// A picture of nWidth x nHeight pixels from (x, y) on, painted by the
-// function with the shared high-quality settings; null when it cannot be made.
+// The picture's pixels as from (x, y) on, painted by the function with the
+// shared high-quality settings; null stays null.
 template <class Paint>
-Bitmap* PaintLayer(INT x, INT y, INT nWidth, INT nHeight, Paint paint)
+Bitmap* PaintInto(std::unique_ptr<Bitmap> pBitmap, INT x, INT y, Paint paint)
 {
-    if (nWidth <= 0 || nHeight <= 0)
-        return nullptr;
-    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok)
+    if (!pBitmap)
         return nullptr;
     {
         Graphics g(pBitmap.get());
@@ -44,6 +41,19 @@ Bitmap* PaintLayer(INT x, INT y, INT nWidth, INT nHeight, Paint paint)
         paint(g);
     }
     return pBitmap.release();
+}
+
+// A new picture of nWidth x nHeight pixels from (x, y) on, painted so; null
+// when it cannot be made.
+template <class Paint>
+Bitmap* PaintLayer(INT x, INT y, INT nWidth, INT nHeight, Paint paint)
+{
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return nullptr;
+    return PaintInto(std::move(pBitmap), x, y, paint);
 }
 
 template <class Paint>
@@ -622,7 +632,7 @@ void CMorvexGauge::DrawCaptionAndUnit(Graphics* pGraphics, BOOL bOverCap)
 void CMorvexGauge::RenderBackground()
 {
     CGaugeLayoutParams& l = m_layout;
-    SetBackgroundCache(PaintLayer(l.m_nDrawWidth, [&](Graphics& g) {
+    SetBackgroundCache(PaintInto(NewBackgroundBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
         const GaugeStyleValues& v = l.m_scaled;
         DrawFramedBackground(&g, l.m_rcSquare, true, v.fBorderWidth, v.fCornerRadius, v.backgroundGradient,
                              v.borderGradient);
@@ -699,13 +709,22 @@ void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCur
 void CMorvexGauge::RenderContent()
 {
     CGaugeLayoutParams& l = m_layout;
-    SetContentCache(PaintLayer(l.m_nDrawWidth, [&](Graphics& g) {
+    SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
         const GaugeStyleValues& v = l.m_scaled;
         const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
         if (!bCentred)
             DrawValueDisplay(&g);
-        for (int i = 0; i < l.GetZoneArcCount(); ++i)
-            DrawZoneArc(&g, *l.GetZoneArc(i), i == m_nCurrentZone);
+        // The arcs change only with the current zone: painted again then.
+        if (l.GetZoneArcCount() > 0) {
+            if (!m_zoneArcs.pBitmap || m_zoneArcs.nKey != m_nCurrentZone) {
+                m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
+                    for (int i = 0; i < l.GetZoneArcCount(); ++i)
+                        DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
+                }));
+                m_zoneArcs.nKey = m_nCurrentZone;
+            }
+            DrawPatch(&g, m_zoneArcs);
+        }
         if (v.nMarkerAVisible != 0)
             m_markerA.Draw(&g);
         if (v.nMarkerBVisible != 0)
@@ -767,6 +786,7 @@ void CMorvexGauge::DropOverlays()
     m_pGlassLayer.reset();
     m_capPatch.pBitmap.reset();
     m_displayGlassPatch.pBitmap.reset();
+    m_zoneArcs.pBitmap.reset();
 }
 
 void CMorvexGauge::DropBackgroundCache()

@@ -198,4 +198,6 @@ private:
     std::unique_ptr<Gdiplus::Bitmap> m_pGlassLayer;
     GaugePatch m_capPatch;
     GaugePatch m_displayGlassPatch;
+    // The zone arcs as the current zone (the key) tints them.
+    GaugePatch m_zoneArcs;
 };

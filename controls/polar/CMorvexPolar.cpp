@@ -69,22 +69,41 @@ std::unique_ptr<CMOPerson> MakeSamplePerson()
     return pPerson;
 }
 
-// A layer's picture of the whole rectangle (32-bit premultiplied ARGB),
-// painted at the shared high quality; null for an empty rectangle.
+// The layer's picture (32-bit premultiplied ARGB), painted at the shared
+// high quality; null stays null.
 template <class Paint>
-std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+std::unique_ptr<Bitmap> PaintInto(std::unique_ptr<Bitmap> pBitmap, const Paint& paint)
 {
-    const INT nWidth = static_cast<INT>(whole.Width);
-    const INT nHeight = static_cast<INT>(whole.Height);
-    if (nWidth <= 0 || nHeight <= 0)
-        return nullptr;
-    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok)
+    if (!pBitmap)
         return nullptr;
     Graphics g(pBitmap.get());
     SetHighQualityRendering(&g);
     paint(g);
     return pBitmap;
+}
+
+INT WholeWidth(const RectF& whole)
+{
+    return static_cast<INT>(whole.Width);
+}
+
+INT WholeHeight(const RectF& whole)
+{
+    return static_cast<INT>(whole.Height);
+}
+
+// A new picture of the whole rectangle, painted so; null for an empty one.
+template <class Paint>
+std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+{
+    const INT nWidth = WholeWidth(whole);
+    const INT nHeight = WholeHeight(whole);
+    if (nWidth <= 0 || nHeight <= 0)
+        return nullptr;
+    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return nullptr;
+    return PaintInto(std::move(pBitmap), paint);
 }
 
 void DrawLayerCache(Graphics* pGraphics, Bitmap* pCache)
@@ -472,7 +491,8 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
 {
     const CPolarLayoutParams& l = m_layout;
     if (GetBackgroundCache() == nullptr) {
-        SetBackgroundCache(PaintLayer(l.m_rcWhole, [&](Graphics& g) {
+        auto pBitmap = NewBackgroundBitmap(WholeWidth(l.m_rcWhole), WholeHeight(l.m_rcWhole));
+        SetBackgroundCache(PaintInto(std::move(pBitmap), [&](Graphics& g) {
                                DrawFramedBackground(&g, l.m_rcWhole, true, l.m_metrics.fBorderWidth,
                                                     l.m_metrics.fCornerRadius, l.m_backgroundGradient,
                                                     l.m_borderGradient);
@@ -481,22 +501,84 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
     DrawLayerCache(pGraphics, GetBackgroundCache());
 }
 
-void CMorvexPolar::DrawZoneRings(Graphics* pGraphics) const
+namespace {
+
+RectF Grown(const RectF& rect, float by)
+{
+    return RectF(rect.X - by, rect.Y - by, rect.Width + 2.0f * by, rect.Height + 2.0f * by);
+}
+
+void Include(RectF& bounds, const RectF& rect)
+{
+    if (bounds.IsEmptyArea())
+        bounds = rect;
+    else
+        RectF::Union(bounds, bounds, rect);
+}
+
+// A label and its shadow; the format cuts both to their boxes.
+void IncludeLabel(RectF& bounds, const RectF& box, float shadow)
+{
+    Include(bounds, box);
+    Include(bounds, RectF(box.X + shadow, box.Y + shadow, box.Width, box.Height));
+}
+
+// An empty box stands for "anywhere": it is never within the interior.
+const RectF kAnywhere(0.0f, 0.0f, -1.0f, -1.0f);
+
+}  // namespace
+
+void CMorvexPolar::DrawZoneRings(Graphics* pGraphics)
 {
     const int nMode = m_pPolarSettings->m_nZoneRingMode;
-    const auto drawRings = [&] {
+    if (nMode == POLAR_RINGS_ALL) {
         for (const PolarZoneRing& ring : m_layout.GetZoneRings())
             pGraphics->DrawEllipse(ring.pPen.get(), ring.rect);
-    };
-    if (nMode == POLAR_RINGS_ALL) {
-        drawRings();
     } else if (nMode == POLAR_RINGS_INSIDE_CURVE && m_layout.GetCurrentPointCount() > 0) {
+        INT x = 0;
+        INT y = 0;
+        Bitmap* pLayer = GetRingLayer(x, y);
+        if (pLayer == nullptr)
+            return;
         Region saved;
         pGraphics->GetClip(&saved);
         pGraphics->SetClip(m_layout.GetCurrentPath(), CombineModeIntersect);
-        drawRings();
+        pGraphics->DrawImage(pLayer, x, y, static_cast<INT>(pLayer->GetWidth()),
+                             static_cast<INT>(pLayer->GetHeight()));
         pGraphics->SetClip(&saved, CombineModeReplace);
     }
+}
+
+Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
+{
+    const CPolarLayoutParams& l = m_layout;
+    std::vector<RingLayer::Ring> rings;
+    RectF bounds;
+    for (const PolarZoneRing& ring : l.GetZoneRings()) {
+        rings.push_back(RingLayer::Ring{ring.rect, ring.fWidth, ring.color});
+        Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
+    }
+    RingLayer& layer = m_ringLayer;
+    if (rings != layer.rings || !l.m_rcWhole.Equals(layer.whole)) {
+        layer.rings = std::move(rings);
+        layer.whole = l.m_rcWhole;
+        layer.pBitmap.reset();
+        // A ring beyond the plot's rectangle shows nowhere.
+        const Rect pixels = l.PixelsAround(bounds, 0.0f);
+        if (!layer.rings.empty() && !pixels.IsEmptyArea()) {
+            layer.x = pixels.X;
+            layer.y = pixels.Y;
+            const RectF size(0.0f, 0.0f, static_cast<REAL>(pixels.Width), static_cast<REAL>(pixels.Height));
+            layer.pBitmap = PaintLayer(size, [&](Graphics& g) {
+                g.TranslateTransform(static_cast<REAL>(-pixels.X), static_cast<REAL>(-pixels.Y));
+                for (const PolarZoneRing& ring : l.GetZoneRings())
+                    g.DrawEllipse(ring.pPen.get(), ring.rect);
+            });
+        }
+    }
+    x = layer.x;
+    y = layer.y;
+    return layer.pBitmap.get();
 }
 
 void CMorvexPolar::DrawPeakMarks(Graphics* pGraphics) const
@@ -547,7 +629,9 @@ void CMorvexPolar::DrawContentLayer(Graphics* pGraphics)
 {
     FillContent();
     if (GetContentCache() == nullptr)
-        SetContentCache(PaintLayer(m_layout.m_rcWhole, [this](Graphics& g) { PaintContent(g); }).release());
+        SetContentCache(PaintInto(NewContentBitmap(WholeWidth(m_layout.m_rcWhole), WholeHeight(m_layout.m_rcWhole)),
+                                  [this](Graphics& g) { PaintContent(g); })
+                            .release());
     DrawLayerCache(pGraphics, GetContentCache());
 }
 
@@ -576,33 +660,6 @@ BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box) const
     g.SetClip(&interior, CombineModeReplace);
     return TRUE;
 }
-
-namespace {
-
-RectF Grown(const RectF& rect, float by)
-{
-    return RectF(rect.X - by, rect.Y - by, rect.Width + 2.0f * by, rect.Height + 2.0f * by);
-}
-
-void Include(RectF& bounds, const RectF& rect)
-{
-    if (bounds.IsEmptyArea())
-        bounds = rect;
-    else
-        RectF::Union(bounds, bounds, rect);
-}
-
-// A label and its shadow; the format cuts both to their boxes.
-void IncludeLabel(RectF& bounds, const RectF& box, float shadow)
-{
-    Include(bounds, box);
-    Include(bounds, RectF(box.X + shadow, box.Y + shadow, box.Width, box.Height));
-}
-
-// An empty box stands for "anywhere": it is never within the interior.
-const RectF kAnywhere(0.0f, 0.0f, -1.0f, -1.0f);
-
-}  // namespace
 
 RectF CMorvexPolar::GetRingBounds() const
 {

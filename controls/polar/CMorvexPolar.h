@@ -20,6 +20,7 @@
 #include "controls/polar/CPolarLayoutParams.h"
 
 #include <memory>
+#include <vector>
 
 class CMOMVX_Zones;
 class CMOPerson;
@@ -140,7 +141,11 @@ private:
     Gdiplus::RectF GetRingBounds() const;
     Gdiplus::RectF GetGridBounds() const;
     Gdiplus::RectF GetCurveBounds() const;
-    void DrawZoneRings(Gdiplus::Graphics* pGraphics) const;
+    void DrawZoneRings(Gdiplus::Graphics* pGraphics);
+    // The rings unclipped, painted again when they or the plot's rectangle
+    // changed: inside the curve they are laid through its clip at once,
+    // not each ring through it.
+    Gdiplus::Bitmap* GetRingLayer(INT& x, INT& y);
     void DrawPeakMarks(Gdiplus::Graphics* pGraphics) const;
     void DrawPeakLabels(Gdiplus::Graphics* pGraphics) const;
     void DrawCurves(Gdiplus::Graphics* pGraphics) const;
@@ -157,4 +162,23 @@ private:
     PolarCurve m_previous;
     PolarPeaks m_peaks;
     std::unique_ptr<Gdiplus::Bitmap> m_pPanelLayer;
+    // What the ring layer shows: each ring's place, width and colour, in
+    // the rectangle it was painted for, and where it lies.
+    struct RingLayer {
+        struct Ring {
+            Gdiplus::RectF rect;
+            float fWidth = 0.0f;
+            Gdiplus::ARGB color = 0;
+            bool operator==(const Ring& other) const
+            {
+                return rect.Equals(other.rect) && fWidth == other.fWidth && color == other.color;
+            }
+        };
+        std::vector<Ring> rings;
+        Gdiplus::RectF whole;
+        INT x = 0;
+        INT y = 0;
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+    };
+    RingLayer m_ringLayer;
 };

@@ -2,7 +2,9 @@
 
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/polar/CPolarLayoutParams.h"
+#include "model/gui/DrawingHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -61,14 +63,64 @@ void CPolarGrid::Build()
     }
 }
 
-void CPolarGrid::Draw(Graphics* pGraphics) const
+void CPolarGrid::DrawLines(Graphics* pGraphics) const
+{
+    const Pen* pPen = m_pLayout->m_pGridPen.get();
+    pGraphics->DrawLine(pPen, m_horizontalFrom, m_horizontalTo);
+    pGraphics->DrawLine(pPen, m_verticalFrom, m_verticalTo);
+    for (const PolarGridCircle& circle : m_circles)
+        pGraphics->DrawEllipse(pPen, circle.rect);
+}
+
+const CPolarGrid::LineLayer& CPolarGrid::GetLineLayer()
+{
+    const CPolarLayoutParams& l = *m_pLayout;
+    const Pen* pPen = l.m_pGridPen.get();
+    std::vector<REAL> geometry = {m_horizontalFrom.X, m_horizontalFrom.Y, m_horizontalTo.X, m_horizontalTo.Y,
+                                  m_verticalFrom.X,   m_verticalFrom.Y,   m_verticalTo.X,   m_verticalTo.Y,
+                                  pPen->GetWidth(),   l.m_rcWhole.X,      l.m_rcWhole.Y,    l.m_rcWhole.Width,
+                                  l.m_rcWhole.Height};
+    RectF bounds(m_horizontalFrom.X, m_verticalFrom.Y, m_horizontalTo.X - m_horizontalFrom.X,
+                 m_verticalTo.Y - m_verticalFrom.Y);
+    for (const PolarGridCircle& circle : m_circles) {
+        geometry.insert(geometry.end(), {circle.rect.X, circle.rect.Y, circle.rect.Width, circle.rect.Height});
+        RectF::Union(bounds, bounds, circle.rect);
+    }
+    Color color;
+    pPen->GetColor(&color);
+    LineLayer& layer = m_lineLayer;
+    if (geometry == layer.geometry && color.GetValue() == layer.color)
+        return layer;
+    layer.geometry = std::move(geometry);
+    layer.color = color.GetValue();
+    layer.pBitmap.reset();
+    const Rect pixels = l.PixelsAround(bounds, pPen->GetWidth() / 2.0f);
+    if (pixels.IsEmptyArea())
+        return layer;
+    auto pBitmap = std::make_unique<Bitmap>(pixels.Width, pixels.Height, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return layer;
+    {
+        Graphics g(pBitmap.get());
+        SetHighQualityRendering(&g);
+        g.TranslateTransform(static_cast<REAL>(-pixels.X), static_cast<REAL>(-pixels.Y));
+        DrawLines(&g);
+    }
+    layer.x = pixels.X;
+    layer.y = pixels.Y;
+    layer.pBitmap = std::move(pBitmap);
+    return layer;
+}
+
+void CPolarGrid::Draw(Graphics* pGraphics)
 {
     if (m_pLayout == nullptr)
         return;
     const CPolarLayoutParams& l = *m_pLayout;
-    const Pen* pPen = l.m_pGridPen.get();
-    pGraphics->DrawLine(pPen, m_horizontalFrom, m_horizontalTo);
-    pGraphics->DrawLine(pPen, m_verticalFrom, m_verticalTo);
+    const LineLayer& layer = GetLineLayer();
+    if (layer.pBitmap)
+        pGraphics->DrawImage(layer.pBitmap.get(), layer.x, layer.y, static_cast<INT>(layer.pBitmap->GetWidth()),
+                             static_cast<INT>(layer.pBitmap->GetHeight()));
     const Font* pFont = l.m_gridFont.pFont.get();
     const float shadow = l.m_metrics.fGridLabelShadow;
     const auto label = [&](const CString& text, const RectF& box) {
@@ -78,7 +130,6 @@ void CPolarGrid::Draw(Graphics* pGraphics) const
     };
     label(m_strCentreLabel, m_rcCentreLabel);
     for (const PolarGridCircle& circle : m_circles) {
-        pGraphics->DrawEllipse(pPen, circle.rect);
         label(circle.strLabel, circle.rcTopLabel);
         label(circle.strLabel, circle.rcBottomLabel);
     }

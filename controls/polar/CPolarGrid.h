@@ -7,6 +7,7 @@
 #include "platform/base/CString.h"
 #include "platform/gdi/Gdiplus.h"
 
+#include <memory>
 #include <vector>
 
 class CPolarLayoutParams;
@@ -30,8 +31,10 @@ public:
     // Axes, centre label and circles from the layout's plot square, centre
     // and grid font; nothing without a layout.
     void Build();
-    // Axes and circles with the grid pen, then the labels.
-    void Draw(Gdiplus::Graphics* pGraphics) const;
+    // Axes and circles with the grid pen, then the labels. The axes and
+    // circles do not move with the maximum: they are kept as a picture
+    // until they, the pen or the plot's rectangle change.
+    void Draw(Gdiplus::Graphics* pGraphics);
 
     int GetMaximum() const { return m_nMaximum; }
     double GetValueStep() const { return m_dValueStep; }
@@ -52,4 +55,17 @@ private:
     double m_dValueStep = 25.0;
     float m_fRadiusStep = 0.0f;
     std::vector<PolarGridCircle> m_circles;
+
+    // What the picture of the axes and circles shows, and where it lies.
+    struct LineLayer {
+        std::vector<Gdiplus::REAL> geometry;   // axes, circles, pen, plot rectangle
+        Gdiplus::ARGB color = 0;
+        INT x = 0;
+        INT y = 0;
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+    };
+    // The picture for the present geometry, painted again when it changed.
+    const LineLayer& GetLineLayer();
+    void DrawLines(Gdiplus::Graphics* pGraphics) const;
+    LineLayer m_lineLayer;
 };

@@ -466,3 +466,16 @@ void CPolarLayoutParams::BuildZoneRings(const CMOMVX_Zones* pZones)
         m_rings.push_back(std::move(ring));
     }
 }
+
+Rect CPolarLayoutParams::PixelsAround(const RectF& box, float fGrow) const
+{
+    const float grow = fGrow + 1.0f;
+    const INT x0 = std::max(static_cast<INT>(std::floor(box.X - grow)), static_cast<INT>(m_rcWhole.X));
+    const INT y0 = std::max(static_cast<INT>(std::floor(box.Y - grow)), static_cast<INT>(m_rcWhole.Y));
+    const INT x1 = std::min(static_cast<INT>(std::ceil(box.GetRight() + grow)), static_cast<INT>(m_rcWhole.GetRight()));
+    const INT y1 =
+        std::min(static_cast<INT>(std::ceil(box.GetBottom() + grow)), static_cast<INT>(m_rcWhole.GetBottom()));
+    if (x1 <= x0 || y1 <= y0)
+        return Rect(0, 0, 0, 0);
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}

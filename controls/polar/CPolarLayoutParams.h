@@ -196,6 +196,10 @@ public:
     int GetCurrentPointCount() const { return m_nCurrentPoints; }
     int GetPreviousPointCount() const { return m_nPreviousPoints; }
     const std::vector<PolarZoneRing>& GetZoneRings() const { return m_rings; }
+    // The whole pixels around the box grown by the length (and one more for
+    // the edges' smoothing), cut to the whole rectangle; empty when nothing
+    // of it is inside.
+    Gdiplus::Rect PixelsAround(const Gdiplus::RectF& box, float fGrow) const;
 
     const Gdiplus::StringFormat* GetFormat() const { return m_pFormat.get(); }
     std::unique_ptr<Gdiplus::SolidBrush> m_pCaptionBrush;

@@ -68,6 +68,27 @@ public:
     // Tests place it without a window: the fit alone.
     void Place(RECT rect) { m_pParams->FitToRect(&rect); }
     void CacheBackground() { SetBackgroundCache(new Gdiplus::Bitmap(4, 4, Gdiplus::PixelFormat32bppPARGB)); }
+    // The bitmap a kind would paint a new cache of the layer into.
+    std::unique_ptr<Gdiplus::Bitmap> NewCacheBitmap(bool bContent, int nWidth, int nHeight)
+    {
+        return bContent ? NewContentBitmap(nWidth, nHeight) : NewBackgroundBitmap(nWidth, nHeight);
+    }
+    // A cache of the layer painted opaque throughout; answers its bitmap.
+    Gdiplus::Bitmap* BuildCache(bool bContent, int nWidth, int nHeight)
+    {
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap = NewCacheBitmap(bContent, nWidth, nHeight);
+        if (!pBitmap)
+            return nullptr;
+        {
+            Gdiplus::Graphics g(pBitmap.get());
+            g.Clear(Gdiplus::Color(0xFFC02040));
+        }
+        Gdiplus::Bitmap* pCache = pBitmap.get();
+        (bContent ? SetContentCache(pBitmap.release()) : SetBackgroundCache(pBitmap.release()));
+        return pCache;
+    }
+    Gdiplus::Bitmap* GetCache(bool bContent) const { return bContent ? GetContentCache() : GetBackgroundCache(); }
+    void DropCache(bool bContent) { bContent ? DropContentCache() : DropBackgroundCache(); }
     std::vector<int> layers;
 };
 
@@ -339,6 +360,50 @@ TEST_F(ControlBaseTest, DroppingTheBackgroundCachePostsARedrawToTheParent)
     EXPECT_EQ(m_log[0].message, WM_CTRL_REDRAW);
     EXPECT_EQ(m_log[0].wParam, 0u);
     EXPECT_EQ(m_log[0].lParam, 0);
+}
+
+// A live value rebuilds the content at every repaint: the dropped cache
+// reads as gone, and its bitmap comes back cleared for the next one of the
+// same size, never with the old picture; another size gets its own.
+TEST_F(ControlBaseTest, ARebuiltCacheOfTheSameSizeReusesTheDroppedBitmapCleared)
+{
+    const auto transparentThroughout = [](Gdiplus::Bitmap& bitmap) {
+        for (UINT y = 0; y < bitmap.GetHeight(); ++y)
+            for (UINT x = 0; x < bitmap.GetWidth(); ++x) {
+                Gdiplus::Color color;
+                bitmap.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &color);
+                if (color.GetValue() != 0)
+                    return false;
+            }
+        return true;
+    };
+    for (const bool bContent : {true, false}) {
+        SCOPED_TRACE(bContent ? "content" : "background");
+        CRecordingKind control;
+        Gdiplus::Bitmap* pFirst = control.BuildCache(bContent, 8, 6);
+        ASSERT_NE(pFirst, nullptr);
+        control.DropCache(bContent);
+        EXPECT_EQ(control.GetCache(bContent), nullptr);
+        // The other layer's drop leaves this one's bitmap alone.
+        control.DropCache(!bContent);
+
+        std::unique_ptr<Gdiplus::Bitmap> pAgain = control.NewCacheBitmap(bContent, 8, 6);
+        ASSERT_EQ(pAgain.get(), pFirst);
+        EXPECT_TRUE(transparentThroughout(*pAgain));
+        // Used up: the next one is new.
+        const std::unique_ptr<Gdiplus::Bitmap> pNew = control.NewCacheBitmap(bContent, 8, 6);
+        ASSERT_NE(pNew, nullptr);
+        EXPECT_TRUE(transparentThroughout(*pNew));
+
+        ASSERT_NE(control.BuildCache(bContent, 8, 6), nullptr);
+        control.DropCache(bContent);
+        const std::unique_ptr<Gdiplus::Bitmap> pWider = control.NewCacheBitmap(bContent, 10, 6);
+        ASSERT_NE(pWider, nullptr);
+        EXPECT_EQ(pWider->GetWidth(), 10u);
+        EXPECT_EQ(pWider->GetHeight(), 6u);
+        EXPECT_TRUE(transparentThroughout(*pWider));
+        EXPECT_EQ(control.NewCacheBitmap(bContent, 0, 6), nullptr);
+    }
 }
 
 TEST_F(ControlBaseTest, NotificationsGoToTheTargetElseTheParentElseNowhere)

@@ -497,6 +497,52 @@ TEST_F(GaugeTest, TheCurrentZoneShowsOnTheDialAndAGapShowsNone)
     }
 }
 
+// The arcs are kept as a picture of the current zone's look: a gauge
+// painted in one zone and then moved to another (or into a gap) shows what
+// it shows once every picture of it is painted afresh.
+TEST_F(GaugeTest, AGaugeMovedToAnotherZoneShowsWhatItsPicturesPaintedAfreshShow)
+{
+    struct {
+        const char* name;
+        const char* style;   // a zone look switched on, or none
+        int nZoneStyle;
+        double to;
+    } const cases[] = {
+        {"widened", nullptr, 0, 90.0},
+        {"dimmed others", "DimOtherZones", 0, 90.0},
+        {"pie outline", "OutlineCurrentZonePie", 0, 90.0},
+        {"outlined, into a gap", nullptr, GAUGE_ZONES_OUTLINED, 35.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMorvexGauge* pGauge = AddGaugeWithZones(kGapped);
+        ASSERT_NE(pGauge, nullptr);
+        if (c.style != nullptr)
+            SetStyleInt(pGauge, c.style, 1);
+        if (c.nZoneStyle != 0)
+            SetStyleInt(pGauge, "ZoneStyle", c.nZoneStyle);
+        pGauge->ApplyStyle();
+        pGauge->SetValue(50.0);
+        RunAnimation(pGauge);
+        ASSERT_EQ(pGauge->GetCurrentZone(), 1);
+        Render("gauge_zone_before.png");
+        pGauge->SetValue(c.to);
+        RunAnimation(pGauge);
+        ASSERT_NE(pGauge->GetCurrentZone(), 1);
+        const auto moved = Render((std::string("gauge_zone_moved_") + c.name + ".png").c_str());
+        // The style taken again: every picture goes.
+        pGauge->ApplyStyle();
+        const auto afresh = Render((std::string("gauge_zone_afresh_") + c.name + ".png").c_str());
+        int nDiffer = 0;
+        for (int y = kRect.top; y < kRect.bottom; ++y)
+            for (int x = kRect.left; x < kRect.right; ++x)
+                nDiffer += moved->At(x, y) != afresh->At(x, y);
+        EXPECT_EQ(nDiffer, 0);
+        pGauge->SetDataSource(nullptr);
+        host_->RemoveAll();
+    }
+}
+
 TEST_F(GaugeTest, TheNeedlePointsAtItsValue)
 {
     CMorvexGauge* pGauge = AddGauge();

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 using namespace Gdiplus;
@@ -477,7 +478,7 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
     struct Case {
         const char* name;
         // The change, for a plot that was laid out at the rectangle.
-        void (*pfnChange)(CMorvexPolar&, const RECT&);
+        std::function<void(CMorvexPolar&, const RECT&)> change;
         RECT size;   // the plot's rectangle after the change, at the origin
     };
     constexpr RECT kSame{0, 0, 240, 240};
@@ -490,6 +491,13 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
              p.ApplyStyle();
          },
          kSame},
+        // The axes and circles are kept as a picture too.
+        {"grid colour",
+         [](CMorvexPolar& p, const RECT&) {
+             SetStyleValue(p, "GridColor", StyleValue{std::int32_t{static_cast<std::int32_t>(0xFF2040D0)}});
+             p.ApplyStyle();
+         },
+         kSame},
         {"size",
          [](CMorvexPolar& p, const RECT& at) {
              const RECT smaller{at.left, at.top, at.left + 180, at.top + 210};
@@ -499,6 +507,27 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
         {"peaks", [](CMorvexPolar& p, const RECT&) { p.TogglePeaks(); }, kSame},
         {"zoom", [](CMorvexPolar& p, const RECT&) { p.ZoomIn(); }, kSame},
         {"rings", [](CMorvexPolar& p, const RECT&) { p.ShowZoneRingsAll(); }, kSame},
+        // The rings inside the curve are kept as a picture: each of these
+        // gives other rings.
+        {"zone list",
+         [this](CMorvexPolar& p, const RECT&) {
+             p.SetDataSource(MakeZones(400.0, {{0.0, 0.3, 0xFF1E88E5}, {0.3, 0.8, 0xFFFDD835}}));
+         },
+         kSame},
+        {"zone transparency",
+         [](CMorvexPolar& p, const RECT&) {
+             SetStyleValue(p, "ZoneTransparency", StyleValue{0.1f});
+             p.ApplyStyle();
+         },
+         kSame},
+        {"range of a new curve",
+         [](CMorvexPolar& p, const RECT&) {
+             // As the content provider takes a new curve.
+             p.GetPerson()->m_forceCurve[62] = 330;
+             p.TakeNewCurve();
+             p.DropContentCache();
+         },
+         kSame},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -512,12 +541,12 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
         ASSERT_NE(pBefore, nullptr);
         setUp(*pBefore);
         Render("polar_before_change.png");
-        c.pfnChange(*pBefore, kBefore);
+        c.change(*pBefore, kBefore);
         // Never drawn before its change.
         CMorvexPolar* pFresh = AddPolar(kFresh);
         ASSERT_NE(pFresh, nullptr);
         setUp(*pFresh);
-        c.pfnChange(*pFresh, kFresh);
+        c.change(*pFresh, kFresh);
 
         const auto shot = Render((std::string("polar_changed_") + c.name + ".png").c_str());
         int nDiffer = 0;
