@@ -25,7 +25,6 @@ namespace {
 
 constexpr LPCTSTR kPersonalsFileName = "MorvexPersonals.mvb";
 constexpr int kPersonalFileType = 16;
-constexpr int kRaceFileType = 32;
 
 template <class TSet>
 std::unique_ptr<CMorvexRecordSet> MakeSet(CDaoDatabase* pDatabase)

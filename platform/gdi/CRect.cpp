@@ -329,6 +329,8 @@ BOOL CRect::SubtractRect(LPCRECT lpRectSrc1, LPCRECT lpRectSrc2) noexcept
 void CRect::operator=(const RECT& srcRect) noexcept { ::CopyRect(this, &srcRect); }
 BOOL CRect::operator==(const RECT& rect) const noexcept { return ::EqualRect(this, &rect); }
 BOOL CRect::operator!=(const RECT& rect) const noexcept { return !::EqualRect(this, &rect); }
+BOOL CRect::operator==(const CRect& rect) const noexcept { return ::EqualRect(this, &rect); }
+BOOL CRect::operator!=(const CRect& rect) const noexcept { return !::EqualRect(this, &rect); }
 void CRect::operator+=(POINT point) noexcept { OffsetRect(point); }
 void CRect::operator+=(SIZE size) noexcept { OffsetRect(size); }
 void CRect::operator+=(LPCRECT lpRect) noexcept { InflateRect(lpRect); }

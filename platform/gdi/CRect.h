@@ -115,6 +115,10 @@ public:
     void operator=(const RECT& srcRect) noexcept;
     BOOL operator==(const RECT& rect) const noexcept;
     BOOL operator!=(const RECT& rect) const noexcept;
+    // Two CRects compare without going through RECT, which C++20's reversed
+    // comparison candidates would make ambiguous.
+    BOOL operator==(const CRect& rect) const noexcept;
+    BOOL operator!=(const CRect& rect) const noexcept;
     void operator+=(POINT point) noexcept;
     void operator+=(SIZE size) noexcept;
     void operator+=(LPCRECT lpRect) noexcept;   // inflate
