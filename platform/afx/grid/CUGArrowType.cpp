@@ -5,13 +5,12 @@
 
 namespace {
 
-// A solid triangle of half-height 4 with its tip at x.
+// A solid triangle of half-height 4 with its tip at x, its base behind it.
 void Arrow(CDC* dc, int x, int cy, bool left, COLORREF color)
 {
     for (int i = 0; i <= 4; ++i) {
-        const int h = 2 * (4 - i) + 1;
         const int col = left ? x + i : x - i;
-        dc->FillSolidRect(col, cy - (4 - i), 1, h, color);
+        dc->FillSolidRect(col, cy - i, 1, 2 * i + 1, color);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "platform/afx/CMFCPropertyGridProperty.h"
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
+#include "tests/support/DroppedComboList.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/PngPixels.h"
 
@@ -131,16 +132,7 @@ protected:
     }
 
     // The shown drop-down list of a combo box.
-    HWND DroppedList() const
-    {
-        for (HWND w : display_->SurfaceOrder()) {
-            char cls[32] = {};
-            ::GetClassName(w, cls, sizeof(cls));
-            if (std::string(cls) == "ComboLBox" && ::IsWindowVisible(w))
-                return w;
-        }
-        return nullptr;
-    }
+    HWND DroppedList() const { return testsupport::DroppedComboList(display_); }
 
     // Moves the pointer to a client point of the grid.
     void HoverGrid(POINT client)
