@@ -36,7 +36,7 @@ TEST_F(DisplayBarFrameTest, TheMonitorFrameMakesTheDisplayBarFromItsTable)
 {
     CPFL_CldFrm* pFrame = OpenFrame(1000);
     ASSERT_NE(pFrame, nullptr);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    auto* pBar = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
     ASSERT_NE(pBar, nullptr) << "the bar table names CPFL_Bar_Display_Monitor";
     EXPECT_TRUE(pBar->IsKindOf(RUNTIME_CLASS(CPFL_Bar_Display_Monitor)));
     EXPECT_EQ(pBar->GetDlgCtrlID(), 11524);
@@ -58,17 +58,14 @@ TEST_F(DisplayBarFrameTest, TheMonitorFrameMakesTheDisplayBarFromItsTable)
 TEST_F(DisplayBarFrameTest, OneRowOfFiveKeepsItsHeightPaintAfterPaint)
 {
     ShowOnly({{kFive[0], 1, 1}, {kFive[1], 1, 2}, {kFive[2], 1, 3}, {kFive[3], 1, 4}, {kFive[4], 1, 5}});
-    CPFL_CldFrm* pFrame = OpenFrame(1000);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    CPFL_Bar_Display* pBar = OpenBar(1000);
     ASSERT_NE(pBar, nullptr);
-    CRect rcClient;
-    pBar->GetClientRect(&rcClient);
-    ASSERT_EQ(rcClient.Width(), 1000);
+    CPFL_CldFrm* pFrame = pBar->m_frame;
+    ASSERT_EQ(ClientOf(*pBar).Width(), 1000);
 
     auto check = [&](const char* when) {
         SCOPED_TRACE(when);
-        pBar->GetClientRect(&rcClient);
-        EXPECT_EQ(rcClient.Height(), 74);
+        EXPECT_EQ(ClientOf(*pBar).Height(), 74);
         EXPECT_EQ(pBar->m_nFixedHeight, 74);
         EXPECT_EQ(pFrame->m_nLowerPaneHeight, 74);
         ASSERT_EQ(pBar->GetItemCount(), 5);
@@ -109,8 +106,7 @@ TEST_F(DisplayBarFrameTest, ZoneColoursGiveSegmentsByTheZonesDarkness)
     pPower->SetZones(testsupport::MakeZones(0.0, 400.0, {{0.0, 0.5, RGB(255, 255, 0)}, {0.5, 1.0, RGB(0, 200, 0)}})
                          .release());
     pCadence->m_bZonesAllowed = pPower->m_bZonesAllowed = TRUE;
-    CPFL_CldFrm* pFrame = OpenFrame(900);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    CPFL_Bar_Display* pBar = OpenBar(900);
     ASSERT_NE(pBar, nullptr);
     ASSERT_EQ(pBar->GetItemCount(), 3);
 
@@ -150,8 +146,7 @@ TEST_F(DisplayBarFrameTest, ZoneColoursGiveSegmentsByTheZonesDarkness)
 TEST_F(DisplayBarFrameTest, RefreshValuesTakesOnlyTheReadOutsOfItsUpdateKind)
 {
     ShowOnly({{kFive[0], 1, 1}, {kFive[1], 1, 2}, {kFive[2], 1, 3}, {kFive[3], 1, 4}, {kFive[4], 1, 5}});
-    CPFL_CldFrm* pFrame = OpenFrame(1000);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    CPFL_Bar_Display* pBar = OpenBar(1000);
     ASSERT_NE(pBar, nullptr);
     ASSERT_EQ(pBar->GetItemCount(), 5);
     std::vector<int> kinds;
@@ -186,9 +181,9 @@ TEST_F(DisplayBarFrameTest, ReadOutsPastFortyOrWithoutHeightAreNotShown)
 {
     // 41 items in two rows: the first 40 show, ten pixels high.
     ShowFirst(41, 21);
-    CPFL_CldFrm* pFrame = OpenFrame(1000);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    CPFL_Bar_Display* pBar = OpenBar(1000);
     ASSERT_NE(pBar, nullptr);
+    CPFL_CldFrm* pFrame = pBar->m_frame;
     EXPECT_EQ(pBar->GetItemCount(), 40);
     for (int i = 0; i < CPFL_Bar_Display::kPairs; ++i) {
         EXPECT_TRUE(pBar->GetReadout(i).IsWindowVisible()) << i;
@@ -201,10 +196,8 @@ TEST_F(DisplayBarFrameTest, ReadOutsPastFortyOrWithoutHeightAreNotShown)
     pFrame->SetWindowPos(nullptr, 0, 0, 450, 600, SWP_NOZORDER | SWP_NOMOVE);
     pBar->OnBroadcast(UPD_ANALYSIS_MODE_CHANGED, 0, 0, 0, 0, 0);
     Pump();
-    CRect rcClient;
-    pBar->GetClientRect(&rcClient);
     // (width - 39 gaps) / 40 is below 3.5 pixels: no height.
-    ASSERT_LT((rcClient.Width() - 390) / 40, 4);
+    ASSERT_LT((ClientOf(*pBar).Width() - 390) / 40, 4);
     for (int i = 0; i < CPFL_Bar_Display::kPairs; ++i) {
         EXPECT_FALSE(pBar->GetReadout(i).IsWindowVisible()) << i;
         EXPECT_FALSE(pBar->GetCaptionControl(i).IsWindowVisible()) << i;
@@ -214,13 +207,11 @@ TEST_F(DisplayBarFrameTest, ReadOutsPastFortyOrWithoutHeightAreNotShown)
 TEST_F(DisplayBarFrameTest, ANewArrangementFollowsTheModulesAndTheWidth)
 {
     ShowOnly({{kFive[0], 1, 1}, {kFive[1], 1, 2}});
-    CPFL_CldFrm* pFrame = OpenFrame(1000);
-    CPFL_Bar_Display* pBar = DisplayBar(pFrame);
+    CPFL_Bar_Display* pBar = OpenBar(1000);
     ASSERT_NE(pBar, nullptr);
-    CRect rcClient;
-    pBar->GetClientRect(&rcClient);
+    CPFL_CldFrm* pFrame = pBar->m_frame;
     // Two items by the height: h = 100, each 350 wide, centred.
-    EXPECT_EQ(rcClient.Height(), 120);
+    EXPECT_EQ(ClientOf(*pBar).Height(), 120);
     const int nFirst = IndexOf(*pBar, Module(kFive[0]));
     ASSERT_GE(nFirst, 0);
     EXPECT_EQ(InBar(*pBar, pBar->GetReadout(nFirst)), CRect(145, 20, 495, 120));
@@ -228,17 +219,15 @@ TEST_F(DisplayBarFrameTest, ANewArrangementFollowsTheModulesAndTheWidth)
     // A wider bar of the same height centres the row anew.
     pFrame->SetWindowPos(nullptr, 0, 0, 1300, 600, SWP_NOZORDER | SWP_NOMOVE);
     Pump();
-    pBar->GetClientRect(&rcClient);
-    EXPECT_EQ(rcClient.Height(), 120);
-    EXPECT_EQ(InBar(*pBar, pBar->GetReadout(nFirst)).left, (rcClient.Width() - 710) / 2);
+    EXPECT_EQ(ClientOf(*pBar).Height(), 120);
+    EXPECT_EQ(InBar(*pBar, pBar->GetReadout(nFirst)).left, (ClientOf(*pBar).Width() - 710) / 2);
 
     // A second row after the analysis settings changed.
     ShowOnly({{kFive[0], 1, 1}, {kFive[1], 1, 2}, {kFive[2], 2, 1}});
     pFrame->BroadcastToBars(0x10, 0, UPD_ANALYSIS_MODE_CHANGED);
     Pump();
     EXPECT_EQ(pBar->GetItemCount(), 3);
-    pBar->GetClientRect(&rcClient);
-    EXPECT_EQ(rcClient.Height(), 120);
+    EXPECT_EQ(ClientOf(*pBar).Height(), 120);
     const int nThird = IndexOf(*pBar, Module(kFive[2]));
     ASSERT_GE(nThird, 0);
     EXPECT_EQ(InBar(*pBar, pBar->GetReadout(nThird)).top, 60 + 20);

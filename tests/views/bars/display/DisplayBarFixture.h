@@ -5,12 +5,9 @@
 // bar it makes is the real one. Tests choose which of the file's modules
 // the display shows, as the display editor would place them.
 
-#include "platform/afx/CMDIFrameWnd.h"
 #include "platform/afx/CWinApp.h"
-#include "platform/base/Resources.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
-#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -18,6 +15,7 @@
 #include "session/CMOPFL_Monitor.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/views/RecordingChildFrameHost.h"
+#include "tests/views/TestMdiMainFrame.h"
 #include "views/bars/display/CDisplayRows.h"
 #include "views/bars/display/CPFL_Bar_Display.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -40,9 +38,6 @@ struct Place {
 
 class DisplayBarTest : public ::testing::Test {
 protected:
-    static constexpr UINT IDR_TEST_MAIN = 830;
-    static constexpr UINT IDR_TEST_CHILD = 831;
-
     void SetUp() override
     {
         ASSERT_NE(GetHeadlessDisplay(), nullptr);
@@ -50,22 +45,10 @@ protected:
         files_.Open();
         if (HasFatalFailure())
             return;
-        MenuTemplate menu;
         MenuItem file;
         file.flags = MF_POPUP;
         file.text = "&File";
-        menu.items = {file};
-        menuBytes_ = WriteMenuTemplate(menu);
-        entries_[0] = {RT_MENU_ID, nullptr, IDR_TEST_MAIN, nullptr, 0, menuBytes_.data(), menuBytes_.size()};
-        module_ = AfxCreateResourceModule(entries_, 1, strings_, 2);
-        AfxSetResourceHandle(module_);
-
-        pMain_ = new CMDIFrameWnd;
-        ASSERT_TRUE(pMain_->LoadFrame(IDR_TEST_MAIN));
-        app_.m_pMainWnd = pMain_;
-        host_.pMainWnd = pMain_;
-        pMain_->SetWindowPos(nullptr, 0, 0, 1400, 800, SWP_NOZORDER);
-        pMain_->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(main_.Open(app_, host_, {file}, 1400, 800));
 
         monitor_ = std::make_unique<CMOPFL_MonitorFiles>();
         const CString path = files_.MakePersonalFile("display.pdb", "SDE_ZENTROVA", "Berg", "Anna", 1);
@@ -81,10 +64,7 @@ protected:
         while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
         AfxDeleteTempMaps();
-        if (module_ != nullptr) {
-            AfxSetResourceHandle(AfxGetInstanceHandle());
-            AfxFreeResourceModule(module_);
-        }
+        main_.Close();
         modules_.clear();
         monitor_.reset();
         files_.Close();
@@ -133,7 +113,8 @@ protected:
     CPFL_CldFrm* OpenFrame(int nBarWidth)
     {
         auto* pFrame = new CPFL_CldFrm_Monitor;
-        if (!pFrame->LoadFrame(IDR_TEST_CHILD, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, pMain_, nullptr))
+        if (!pFrame->LoadFrame(CTestMdiMainFrame::IDR_TEST_CHILD, WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, main_.pMain,
+                              nullptr))
             return nullptr;
         pFrame->SetFileObject(file_);
         pFrame->AttachDocument(nullptr);
@@ -151,9 +132,17 @@ protected:
         }
         return pFrame;
     }
-    static CPFL_Bar_Display* DisplayBar(CPFL_CldFrm* pFrame)
+    // The display bar the frame of OpenFrame made; null without one.
+    CPFL_Bar_Display* OpenBar(int nBarWidth)
     {
+        CPFL_CldFrm* pFrame = OpenFrame(nBarWidth);
         return pFrame != nullptr ? dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar()) : nullptr;
+    }
+    static CRect ClientOf(const CWnd& wnd)
+    {
+        CRect rect;
+        wnd.GetClientRect(&rect);
+        return rect;
     }
     static void Pump() { user::PumpMessagesUntilIdle(); }
     // A control's rectangle in the bar's client coordinates.
@@ -197,11 +186,7 @@ protected:
 
     CWinApp app_{"DisplayBarTest"};
     CRecordingChildFrameHost host_;
-    CMDIFrameWnd* pMain_ = nullptr;
-    std::vector<unsigned char> menuBytes_;
-    AFX_RESOURCE_ENTRY entries_[1]{};
-    const AFX_STRING_RESOURCE strings_[2] = {{IDR_TEST_MAIN, "Main", 4}, {IDR_TEST_CHILD, "\nFile", 5}};
-    HINSTANCE module_ = nullptr;
+    CTestMdiMainFrame main_;
     std::vector<std::string> shots_;
 };
 
