@@ -176,6 +176,9 @@
 #define IDD_MAI_INFO                    4032
 #define IDD_MY_FORM_VIEW                4034
 #define IDD_MAI_QUESTION                4040
+
+// The person-file bars (their controls are numbered in res/pfl_bars.rc)
+#define IDD_PFL_BAR_DISPLAY             4175
 #define IDC_MAI_YES                     5009
 #define IDC_MAI_YESTOALL                5022
 #define IDC_MAI_NOTOALL                 5024

@@ -16,6 +16,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "tests/views/RecordingChildFrameHost.h"
+#include "tests/views/TestMdiMainFrame.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/bars/CMorvexControlBar.h"
 #include "views/documents/CMorvexDocument.h"
@@ -29,8 +30,7 @@
 
 namespace {
 
-constexpr UINT IDR_TEST_MAIN = 830;
-constexpr UINT IDR_TEST_CHILD = 831;
+constexpr UINT IDR_TEST_CHILD = CTestMdiMainFrame::IDR_TEST_CHILD;
 
 // A person-file frame as far as the base cares: it joins the main frame's
 // list when made and leaves it in its destructor, before the base's runs.
@@ -127,21 +127,11 @@ protected:
         user::ResetInputState();
         AfxSetUiServices(&ui);
         savedMode = CurrentWorkingMode;
-        MenuTemplate menu;
-        menu.items = {Popup("&File", {Item(ID_APP_EXIT, "E&xit")}),
-                      Popup("&Window", {Item(ID_WINDOW_CASCADE, "&Cascade")})};
-        menuBytes = WriteMenuTemplate(menu);
-        entries[0] = {RT_MENU_ID, nullptr, IDR_TEST_MAIN, nullptr, 0, menuBytes.data(), menuBytes.size()};
-        module = AfxCreateResourceModule(entries, 1, strings, 2);
-        AfxSetResourceHandle(module);
-
-        pMain = new CMDIFrameWnd;
-        ASSERT_TRUE(pMain->LoadFrame(IDR_TEST_MAIN));
-        app.m_pMainWnd = pMain;
-        host.pMainWnd = pMain;
-        pMain->SetWindowPos(nullptr, 0, 0, 800, 600, SWP_NOZORDER);
-        pMain->ShowWindow(SW_SHOW);
-        pMain->UpdateWindow();
+        ASSERT_TRUE(main.Open(app, host,
+                              {Popup("&File", {Item(ID_APP_EXIT, "E&xit")}),
+                               Popup("&Window", {Item(ID_WINDOW_CASCADE, "&Cascade")})},
+                              800, 600));
+        pMain = main.pMain;
     }
     void TearDown() override
     {
@@ -150,7 +140,7 @@ protected:
         while (::PeekMessage(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
         }
         AfxDeleteTempMaps();
-        AfxFreeResourceModule(module);
+        main.Close();
         AfxSetUiServices(nullptr);
         user::ResetInputState();
         CurrentWorkingMode = savedMode;
@@ -194,13 +184,10 @@ protected:
     CWinApp app{"ViewBasesTest"};
     CRecordingUiServices ui;
     CRecordingChildFrameHost host;
+    CTestMdiMainFrame main;
     CMDIFrameWnd* pMain = nullptr;
     // Declared after the host: the bars go before it, with their frames' windows.
     std::vector<std::unique_ptr<CRecordingBar>> bars;
-    std::vector<unsigned char> menuBytes;
-    AFX_RESOURCE_ENTRY entries[1]{};
-    const AFX_STRING_RESOURCE strings[2] = {{IDR_TEST_MAIN, "Main", 4}, {IDR_TEST_CHILD, "\nFile", 5}};
-    HINSTANCE module = nullptr;
     int savedMode = 0;
 };
 

@@ -1,0 +1,227 @@
+#include "controls/digistatic/CDigiStatic.h"
+
+#include "model/gui/CMyMemDC.h"
+#include "platform/afx/CPaintDC.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/CRect.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CDigiStatic, CStatic)
+
+BEGIN_MESSAGE_MAP(CDigiStatic, CStatic)
+    ON_WM_PAINT()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+namespace {
+
+// Measures of a cell in fractions of the digit height.
+constexpr double kDigitWidth = 0.5;
+constexpr double kNarrowWidth = 0.2;
+constexpr double kGap = 0.12;
+constexpr double kThickness = 0.12;
+constexpr double kMargin = 0.1;
+
+struct Segment {
+    unsigned bit;
+    bool horizontal;
+    // The centre line in fractions of the cell: from (x0, y0) to (x1, y1).
+    double x0, y0, x1, y1;
+};
+
+constexpr Segment kSegments[] = {
+    {CDigiStatic::SegTop, true, 0.0, 0.0, 1.0, 0.0},
+    {CDigiStatic::SegUpperLeft, false, 0.0, 0.0, 0.0, 0.5},
+    {CDigiStatic::SegUpperRight, false, 1.0, 0.0, 1.0, 0.5},
+    {CDigiStatic::SegMiddle, true, 0.0, 0.5, 1.0, 0.5},
+    {CDigiStatic::SegLowerLeft, false, 0.0, 0.5, 0.0, 1.0},
+    {CDigiStatic::SegLowerRight, false, 1.0, 0.5, 1.0, 1.0},
+    {CDigiStatic::SegBottom, true, 0.0, 1.0, 1.0, 1.0},
+};
+
+POINT Pt(double x, double y)
+{
+    return {static_cast<LONG>(std::lround(x)), static_cast<LONG>(std::lround(y))};
+}
+
+// One segment as a six-cornered bar whose centre line ends half a
+// thickness inside the cell's outline, so that neighbours meet at a slant.
+void FillSegment(CDC& dc, const Segment& s, double x, double y, double w, double h, double t)
+{
+    const double half = t / 2.0;
+    const double gap = std::max(0.5, t / 6.0);
+    const double cx0 = x + half + s.x0 * (w - t);
+    const double cy0 = y + half + s.y0 * (h - t);
+    const double cx1 = x + half + s.x1 * (w - t);
+    const double cy1 = y + half + s.y1 * (h - t);
+    POINT points[6];
+    if (s.horizontal) {
+        const double a = cx0 + gap;
+        const double b = cx1 - gap;
+        points[0] = Pt(a, cy0);
+        points[1] = Pt(a + half, cy0 - half);
+        points[2] = Pt(b - half, cy0 - half);
+        points[3] = Pt(b, cy0);
+        points[4] = Pt(b - half, cy0 + half);
+        points[5] = Pt(a + half, cy0 + half);
+    } else {
+        const double a = cy0 + gap;
+        const double b = cy1 - gap;
+        points[0] = Pt(cx0, a);
+        points[1] = Pt(cx0 + half, a + half);
+        points[2] = Pt(cx0 + half, b - half);
+        points[3] = Pt(cx0, b);
+        points[4] = Pt(cx0 - half, b - half);
+        points[5] = Pt(cx0 - half, a + half);
+    }
+    dc.Polygon(points, 6);
+}
+
+void FillDot(CDC& dc, double cx, double cy, double t)
+{
+    dc.Rectangle(static_cast<int>(std::lround(cx - t / 2.0)), static_cast<int>(std::lround(cy - t / 2.0)),
+                 static_cast<int>(std::lround(cx + t / 2.0)), static_cast<int>(std::lround(cy + t / 2.0)));
+}
+
+}  // namespace
+
+CDigiStatic::CDigiStatic() : m_crBackground(RGB(0, 0, 0)), m_crOn(RGB(0, 255, 0)), m_crOff(RGB(0, 48, 0)) {}
+
+void CDigiStatic::SetText(LPCTSTR lpszText)
+{
+    const CString strText = lpszText != nullptr ? lpszText : "";
+    if (strText == m_strText)
+        return;
+    m_strText = strText;
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
+void CDigiStatic::SetBackgroundColor(COLORREF crBackground)
+{
+    if (crBackground == m_crBackground)
+        return;
+    m_crBackground = crBackground;
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
+void CDigiStatic::SetSegmentColors(COLORREF crOn, COLORREF crOff)
+{
+    if (crOn == m_crOn && crOff == m_crOff)
+        return;
+    m_crOn = crOn;
+    m_crOff = crOff;
+    if (GetSafeHwnd() != nullptr)
+        Invalidate(FALSE);
+}
+
+unsigned CDigiStatic::SegmentsOf(char ch)
+{
+    switch (ch) {
+    case '0': case 'O': return 0x77;
+    case '1': return 0x24;
+    case '2': return 0x5D;
+    case '3': return 0x6D;
+    case '4': return 0x2E;
+    case '5': case 'S': case 's': return 0x6B;
+    case '6': return 0x7B;
+    case '7': return 0x25;
+    case '8': return 0x7F;
+    case '9': return 0x6F;
+    case '-': return SegMiddle;
+    case '_': return SegBottom;
+    case 'A': case 'a': return 0x3F;
+    case 'B': case 'b': return 0x7A;
+    case 'C': case 'c': return 0x53;
+    case 'D': case 'd': return 0x7C;
+    case 'E': case 'e': return 0x5B;
+    case 'F': case 'f': return 0x1B;
+    case 'H': case 'h': return 0x3E;
+    case 'L': case 'l': return 0x52;
+    case 'N': case 'n': return 0x38;
+    case 'o': return 0x78;
+    case 'P': case 'p': return 0x1F;
+    case 'R': case 'r': return 0x18;
+    case 'T': case 't': return 0x5A;
+    case 'U': case 'u': return 0x76;
+    default: return 0;
+    }
+}
+
+void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
+{
+    if (pDC == nullptr || rect.IsRectEmpty())
+        return;
+    pDC->FillSolidRect(&rect, m_crBackground);
+    const int nLength = m_strText.GetLength();
+    if (nLength == 0)
+        return;
+
+    // The digit height the rectangle's height gives, made smaller when the
+    // text would not fit across.
+    double dSpan = 0.0;
+    for (int i = 0; i < nLength; ++i)
+        dSpan += (IsNarrow(m_strText[i]) ? kNarrowWidth : kDigitWidth) + (i > 0 ? kGap : 0.0);
+    const double dMargin = std::max(1.0, rect.Height() * kMargin);
+    double h = rect.Height() - 2.0 * dMargin;
+    h = std::min(h, (rect.Width() - 2.0 * dMargin) / dSpan);
+    if (h < 3.0)
+        return;
+    const double t = std::max(1.0, h * kThickness);
+    const double top = rect.top + (rect.Height() - h) / 2.0;
+    double x = rect.right - dMargin - dSpan * h;
+
+    CBrush brOn(m_crOn);
+    CBrush brOff(m_crOff);
+    CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+    CBrush* pOldBrush = pDC->SelectObject(&brOn);
+    const bool bDrawOff = m_crOff != m_crBackground;
+    for (int i = 0; i < nLength; ++i) {
+        const char ch = m_strText[i];
+        if (IsNarrow(ch)) {
+            const double w = kNarrowWidth * h;
+            pDC->SelectObject(&brOn);
+            const double cx = x + w / 2.0;
+            if (ch == ':') {
+                FillDot(*pDC, cx, top + h * 0.3, t);
+                FillDot(*pDC, cx, top + h * 0.7, t);
+            } else {
+                FillDot(*pDC, cx, top + h - t / 2.0, t);
+            }
+            x += w + kGap * h;
+            continue;
+        }
+        const double w = kDigitWidth * h;
+        const unsigned mask = SegmentsOf(ch);
+        for (const Segment& s : kSegments) {
+            const bool bLit = (mask & s.bit) != 0;
+            if (!bLit && !bDrawOff)
+                continue;
+            pDC->SelectObject(bLit ? &brOn : &brOff);
+            FillSegment(*pDC, s, x, top, w, h, t);
+        }
+        x += w + kGap * h;
+    }
+    pDC->SelectObject(pOldBrush);
+    if (pOldPen != nullptr)
+        pDC->SelectObject(pOldPen->GetSafeHandle());
+}
+
+void CDigiStatic::OnPaint()
+{
+    CPaintDC dc(this);
+    CRect rect;
+    GetClientRect(&rect);
+    CMyMemDC memDC(&dc, &rect);
+    Draw(&memDC, rect);
+}
+
+BOOL CDigiStatic::OnEraseBkgnd(CDC*)
+{
+    return TRUE;
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A static that shows its text as seven-segment characters: digits, the
+// minus, the decimal point and colon, and the few letters a segment can
+// spell. Lit segments take the on colour; every other segment of a
+// character cell is drawn in the off colour, so a display whose off colour
+// is its background shows only what is lit. Unknown characters are blank.
+// The read-outs of the person-file bars, calibration dialogs and race bars
+// subclass their template statics with it.
+
+#include "platform/afx/CStatic.h"
+#include "platform/base/CString.h"
+
+class CDC;
+class CRect;
+
+class CDigiStatic : public CStatic {
+    DECLARE_DYNAMIC(CDigiStatic)
+    DECLARE_MESSAGE_MAP()
+public:
+    // Segment bits of a character (1 = lit).
+    enum : unsigned {
+        SegTop = 0x01, SegUpperLeft = 0x02, SegUpperRight = 0x04, SegMiddle = 0x08,
+        SegLowerLeft = 0x10, SegLowerRight = 0x20, SegBottom = 0x40,
+    };
+
+    // Green on black, the off segments a dark green.
+    CDigiStatic();
+    ~CDigiStatic() override = default;
+
+    // Each repaints only when something changed.
+    void SetText(LPCTSTR lpszText);
+    void SetBackgroundColor(COLORREF crBackground);
+    void SetSegmentColors(COLORREF crOn, COLORREF crOff);
+    const CString& GetText() const { return m_strText; }
+    COLORREF GetBackgroundColor() const { return m_crBackground; }
+    COLORREF GetOnColor() const { return m_crOn; }
+    COLORREF GetOffColor() const { return m_crOff; }
+
+    // The segments of a character; 0 for the blank and for the point,
+    // comma and colon, which have cells of their own shape.
+    static unsigned SegmentsOf(char ch);
+    // The point, comma and colon take a narrow cell.
+    static bool IsNarrow(char ch) { return ch == '.' || ch == ',' || ch == ':'; }
+
+    // The background and the text, right-aligned in the rectangle and as
+    // large as its height and width allow.
+    void Draw(CDC* pDC, const CRect& rect) const;
+
+protected:
+    afx_msg void OnPaint();
+    afx_msg BOOL OnEraseBkgnd(CDC* pDC);
+
+private:
+    CString m_strText;
+    COLORREF m_crBackground;
+    COLORREF m_crOn;
+    COLORREF m_crOff;
+};

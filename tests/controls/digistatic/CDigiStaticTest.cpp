@@ -1,0 +1,144 @@
+// The segment display drawn on the headless display: each character lights
+// the segments of its shape and no others, the off segments show in their
+// own colour unless that is the background, and a long text shrinks to fit.
+
+#include "controls/digistatic/CDigiStatic.h"
+
+#include "tests/controls/windows/HelperWindowTest.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr COLORREF kBack = RGB(0, 0, 96);
+constexpr COLORREF kOn = RGB(255, 220, 0);
+constexpr COLORREF kOff = RGB(40, 40, 140);
+
+class DigiStaticTest : public testsupport::HelperWindowTest {
+protected:
+    CDigiStatic& Add(const char* text, const CRect& rect, COLORREF crOff = kBack)
+    {
+        statics_.push_back(std::make_unique<CDigiStatic>());
+        CDigiStatic& s = *statics_.back();
+        EXPECT_TRUE(s.Create("", WS_CHILD | WS_VISIBLE, rect, &parent_, 100 + static_cast<UINT>(statics_.size())));
+        s.SetBackgroundColor(kBack);
+        s.SetSegmentColors(kOn, crOff);
+        s.SetText(text);
+        return s;
+    }
+
+    // Exact colour or close to it, whatever the edges mixed in.
+    static bool Near(COLORREF a, COLORREF b)
+    {
+        return std::abs(GetRValue(a) - GetRValue(b)) < 24 && std::abs(GetGValue(a) - GetGValue(b)) < 24 &&
+               std::abs(GetBValue(a) - GetBValue(b)) < 24;
+    }
+    // The box of the pixels near the colour inside r.
+    static CRect BoxOf(const testsupport::PngPixels& shot, const RECT& r, COLORREF c)
+    {
+        CRect box(r.right, r.bottom, r.left, r.top);
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                if (Near(shot.At(x, y), c)) {
+                    box.left = std::min<LONG>(box.left, x);
+                    box.top = std::min<LONG>(box.top, y);
+                    box.right = std::max<LONG>(box.right, x + 1);
+                    box.bottom = std::max<LONG>(box.bottom, y + 1);
+                }
+        return box;
+    }
+    // The seven segment centres of a cell box, in the order of the bits.
+    static std::array<POINT, 7> SegmentPoints(const CRect& cell)
+    {
+        const int x0 = cell.left + 2, x1 = cell.right - 3, xm = (cell.left + cell.right) / 2;
+        const int y0 = cell.top + 2, y1 = cell.bottom - 3;
+        const int yu = cell.top + cell.Height() / 4, ym = (cell.top + cell.bottom) / 2,
+                  yl = cell.top + 3 * cell.Height() / 4;
+        return {POINT{xm, y0}, POINT{x0, yu}, POINT{x1, yu}, POINT{xm, ym}, POINT{x0, yl}, POINT{x1, yl}, POINT{xm, y1}};
+    }
+
+    std::vector<std::unique_ptr<CDigiStatic>> statics_;
+};
+
+TEST_F(DigiStaticTest, EachCharacterLightsTheSegmentsOfItsShape)
+{
+    // One character per display, all of one size: "8" marks the cell that
+    // every other character lies in.
+    const std::string chars = "80123456789-EAbCdFHLnoPrtU";
+    const int kW = 50, kH = 60;
+    std::vector<CDigiStatic*> shown;
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const int x = 4 + static_cast<int>(i % 7) * (kW + 4);
+        const int y = 4 + static_cast<int>(i / 7) * (kH + 4);
+        shown.push_back(&Add(std::string(1, chars[i]).c_str(), CRect(x, y, x + kW, y + kH)));
+    }
+    Pump();
+    const testsupport::PngPixels shot(Shot("digistatic", "characters.png"));
+    ASSERT_TRUE(shot.Ok());
+
+    const CRect eight = BoxOf(shot, InParent(*shown[0]), kOn);
+    ASSERT_GT(eight.Width(), 15);
+    ASSERT_GT(eight.Height(), 30);
+    const CRect frame = InParent(*shown[0]);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const CRect r = InParent(*shown[i]);
+        const CRect cell = eight + CPoint(r.left - frame.left, r.top - frame.top);
+        const std::array<POINT, 7> points = SegmentPoints(cell);
+        const unsigned mask = CDigiStatic::SegmentsOf(chars[i]);
+        for (int s = 0; s < 7; ++s) {
+            const bool lit = Near(shot.At(points[s].x, points[s].y), kOn);
+            EXPECT_EQ(lit, (mask & (1u << s)) != 0) << "'" << chars[i] << "' segment " << s;
+        }
+        // Nothing lit outside the cell, the background all around it.
+        EXPECT_EQ(shot.Count(r, [](COLORREF p) { return Near(p, kOn); }),
+                  shot.Count(cell, [](COLORREF p) { return Near(p, kOn); }))
+            << "'" << chars[i] << "'";
+        EXPECT_EQ(shot.At(r.left + 1, r.top + 1), kBack);
+    }
+    EXPECT_EQ(CDigiStatic::SegmentsOf('0'), 0x77u);
+    EXPECT_EQ(CDigiStatic::SegmentsOf('#'), 0u) << "unknown characters are blank";
+}
+
+TEST_F(DigiStaticTest, OffSegmentsShowInTheirColourUnlessItIsTheBackground)
+{
+    CDigiStatic& withOff = Add("1", CRect(10, 10, 60, 70), kOff);
+    CDigiStatic& without = Add("1", CRect(70, 10, 120, 70));
+    CDigiStatic& blank = Add(" ", CRect(130, 10, 180, 70), kOff);
+    Pump();
+    const testsupport::PngPixels shot(Shot("digistatic", "off_segments.png"));
+    ASSERT_TRUE(shot.Ok());
+    auto count = [&](const CWnd& w, COLORREF c) { return shot.Count(InParent(w), [c](COLORREF p) { return Near(p, c); }); };
+    // "1" lights two of seven segments: the other five are off.
+    EXPECT_GT(count(withOff, kOff), count(withOff, kOn));
+    EXPECT_EQ(count(without, kOff), 0);
+    EXPECT_NEAR(count(without, kOn), count(withOff, kOn), count(withOff, kOn) / 10);
+    EXPECT_EQ(count(blank, kOn), 0);
+    EXPECT_GT(count(blank, kOff), count(withOff, kOff)) << "all seven segments of a blank are off";
+}
+
+TEST_F(DigiStaticTest, ALongTextShrinksToFitAndStaysRightAligned)
+{
+    const CRect rLong(10, 10, 150, 70);
+    const CRect rShort(10, 80, 150, 140);
+    CDigiStatic& longText = Add("12345678", rLong);
+    CDigiStatic& shortText = Add("1:05.5", rShort);
+    Pump();
+    const testsupport::PngPixels shot(Shot("digistatic", "fit.png"));
+    ASSERT_TRUE(shot.Ok());
+    const CRect boxLong = BoxOf(shot, InParent(longText), kOn);
+    const CRect boxShort = BoxOf(shot, InParent(shortText), kOn);
+    // Inside the display with a margin, shorter than the height allows.
+    EXPECT_GT(boxLong.left, rLong.left);
+    EXPECT_LT(boxLong.right, rLong.right);
+    EXPECT_LT(boxLong.Height(), boxShort.Height());
+    // Both end at the right margin.
+    EXPECT_NEAR(boxLong.right, boxShort.right, 3);
+    EXPECT_EQ(longText.GetText(), CString("12345678"));
+}
+
+}  // namespace
