@@ -176,6 +176,7 @@ protected:
 
     // What "as it started" compares.
     struct FrameState {
+        CString caption;
         UINT nMenuId = 0;
         std::vector<int> menuItems;
         std::vector<UINT> toolbars;
@@ -186,12 +187,19 @@ protected:
     FrameState State() const
     {
         FrameState state;
+        MainFrame()->GetWindowText(state.caption);
         state.nMenuId = MainFrame()->GetCurrentMenuId();
         state.menuItems = shelltest::ItemIds(::GetMenu(MainFrame()->GetSafeHwnd()));
         state.toolbars = VisibleToolbars();
         state.nOpenDocuments = MainFrame()->GetOpenDocumentCount();
         state.nChildFrames = MainFrame()->GetChildFrameCount();
         return state;
+    }
+    static CString Caption(CWnd& window)
+    {
+        CString text;
+        window.GetWindowText(text);
+        return text;
     }
     CPFL_CldFrm* ActiveFrame() const { return dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive()); }
 
@@ -247,6 +255,7 @@ TEST_F(PersonFileEndToEndTest, OpenDirectByKeysThenMonitorOnTheBikeWithTheCoverI
     ASSERT_EQ(started.nOpenDocuments, 0);
     ASSERT_EQ(started.nChildFrames, 0);
     ASSERT_FALSE(started.toolbars.empty());
+    ASSERT_EQ(started.caption.Left(16), "ZENTROVA Morvex ");
     Shot("0_started.png");
 
     // Ctrl+F, the name typed into the dialog, Enter.
@@ -276,6 +285,8 @@ TEST_F(PersonFileEndToEndTest, OpenDirectByKeysThenMonitorOnTheBikeWithTheCoverI
     EXPECT_TRUE(pRecall->IsZoomed());
     EXPECT_EQ(MainFrame()->GetOpenDocumentCount(), 1);
     EXPECT_NE(State().nMenuId, started.nMenuId);
+    // The product caption stays, with the maximised file's after it.
+    EXPECT_EQ(State().caption, started.caption + " - [" + Caption(*pRecall) + "]");
     Shot("recall_2_open.png");
     CoverInAndOut(*pRecall, "recall");
 
@@ -303,6 +314,7 @@ TEST_F(PersonFileEndToEndTest, OpenDirectByKeysThenMonitorOnTheBikeWithTheCoverI
     EXPECT_EQ(MainFrame()->GetPersonalDirectoriesTreeCtrl()->GetSelectedItem(),
               pMonitorDocument->GetFilesObject()->GetTreeItem());
     EXPECT_TRUE(pMonitor->IsZoomed());
+    EXPECT_EQ(State().caption, started.caption + " - [" + Caption(*pMonitor) + "]");
     Shot("monitor_2_open.png");
     CoverInAndOut(*pMonitor, "monitor");
 
