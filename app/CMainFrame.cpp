@@ -525,6 +525,9 @@ void CMainFrame::UpdateTitle()
     if (g_pMPA_SubDevicesSet != nullptr && !CurrentSubdeviceTypeKey.IsEmpty())
         strName = g_pMPA_SubDevicesSet->GetSubDeviceName(CurrentSubdeviceTypeKey);
     const CString strTitle = CString("ZENTROVA Morvex ") + strName;
+    // The framework's title updates (a child frame opening, maximised or
+    // not) start from it.
+    SetTitle(strTitle);
     CString strNow;
     GetWindowText(strNow);
     if (strNow != strTitle)

@@ -15,9 +15,12 @@
 #include "db/CMPA_TrainingsSet.h"
 #include "db/DatabaseFileHelpers.h"
 #include "db/DatabaseMaintenance.h"
+#include "db/CMorvexDB.h"
+#include "db/FileCheckSupport.h"
 #include "db/generated/ParametersSets.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
+#include "model/CMOMVX_Errors.h"
 #include "config/CMOMVX_Communications.h"
 #include "config/CMOMVX_ComputerRaces.h"
 #include "config/CMOMVX_Trainings.h"
@@ -89,6 +92,16 @@ void RecheckCommunications()
 int SettingInt(LPCTSTR lpszKey)
 {
     return g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameterInt(lpszKey) : 0;
+}
+
+// A file that failed its check is not opened; when no errors dialog took
+// the findings, the user is still told why nothing opened.
+void ReportUnshownFindings(UINT nTextId, const CString& path, CWnd* pParent)
+{
+    if (HasErrorsDialogPresenter() || g_pMOMVX_Errors == nullptr || g_pMOMVX_Errors->IsEmpty())
+        return;
+    ShowInfoMessage(FormatFileText(nTextId, path), pParent, FALSE);
+    g_pMOMVX_Errors->RemoveAll();
 }
 
 // The window-less end of the model-B transfer's delay.
@@ -267,13 +280,17 @@ CDocument* CMainFrameCommands::OpenFiles(const std::vector<CString>& paths, BOOL
         // document opens it.
         if (bRace) {
             CDB_RFL file(path, FALSE);
-            if (bCheckEach && !file.CheckFile(TRUE, TRUE))
+            if (bCheckEach && !file.CheckFile(TRUE, TRUE)) {
+                ReportUnshownFindings(IDS_RFL_NOT_VALID_FILE, path, &m_frame);
                 continue;
+            }
             file.CollectFiles(files, FALSE, nullptr, nullptr);
         } else {
             CDB_PFL file(path, FALSE);
-            if (bCheckEach && !file.CheckFile(TRUE, TRUE))
+            if (bCheckEach && !file.CheckFile(TRUE, TRUE)) {
+                ReportUnshownFindings(IDS_PFL_NOT_VALID_FILE, path, &m_frame);
                 continue;
+            }
             file.CollectFiles(files, FALSE, nullptr, nullptr);
         }
         if (files.GetCount() == 0)

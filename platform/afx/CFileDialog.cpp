@@ -216,11 +216,7 @@ INT_PTR CFileDialog::RunNative()
         request.filters.emplace_back(f.text, f.patterns);
     request.filterIndex = CurrentFilterIndex();
 
-    // Modal to our windows as our own dialog would be.
-    const HWND owner = request.owner;
-    const bool disabled = owner != nullptr && ::IsWindowEnabled(owner);
-    if (disabled)
-        ::EnableWindow(owner, FALSE);
+    const filechooser::CDisabledOwner modal(request.owner);
     INT_PTR result = IDCANCEL;
     while (true) {
         display::FileChooserAnswer answer;
@@ -261,8 +257,6 @@ INT_PTR CFileDialog::RunNative()
         result = IDOK;
         break;
     }
-    if (disabled)
-        ::EnableWindow(owner, TRUE);
     return result;
 }
 

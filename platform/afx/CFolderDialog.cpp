@@ -49,14 +49,12 @@ INT_PTR CFolderDialog::DoModal()
         request.owner = GetModalOwner();
         request.title = m_title;
         request.initialFolder = m_folder;
-        const HWND owner = request.owner;
-        const bool disabled = owner != nullptr && ::IsWindowEnabled(owner);
-        if (disabled)
-            ::EnableWindow(owner, FALSE);
         CString chosen;
-        const display::ChooserResult result = native->ChooseFolder(request, chosen);
-        if (disabled)
-            ::EnableWindow(owner, TRUE);
+        display::ChooserResult result = display::ChooserResult::NotAvailable;
+        {
+            const filechooser::CDisabledOwner modal(request.owner);
+            result = native->ChooseFolder(request, chosen);
+        }
         if (result == display::ChooserResult::Chosen) {
             m_folder = chosen;
             return IDOK;

@@ -4,7 +4,9 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
 
 #include <algorithm>
 #include <string>
@@ -71,6 +73,29 @@ std::vector<Entry> ReadFolder(const CString& folder, const CString& patterns, bo
     std::sort(matching.begin(), matching.end(), LessNoCase);
     folders.insert(folders.end(), matching.begin(), matching.end());
     return folders;
+}
+
+CDisabledOwner::CDisabledOwner(HWND owner) : m_owner(owner)
+{
+    if (owner == nullptr || !::IsWindowEnabled(owner))
+        return;
+    const HWND focus = ::GetFocus();
+    if (focus == owner || ::IsChild(owner, focus))
+        m_focus = focus;
+    m_disabled = true;
+    ::EnableWindow(owner, FALSE);
+}
+
+CDisabledOwner::~CDisabledOwner()
+{
+    if (!m_disabled || !::IsWindow(m_owner))
+        return;
+    ::EnableWindow(m_owner, TRUE);
+    if (::GetFocus() != nullptr || ::GetAncestor(m_owner, GA_ROOT) != ::GetActiveWindow())
+        return;
+    const bool bBack = m_focus != nullptr && ::IsWindow(m_focus) && ::IsWindowVisible(m_focus) &&
+                       ::IsWindowEnabled(m_focus) && (m_focus == m_owner || ::IsChild(m_owner, m_focus));
+    ::SetFocus(bBack ? m_focus : m_owner);
 }
 
 std::vector<CString> FolderChain(const CString& folder)

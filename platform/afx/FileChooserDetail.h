@@ -22,6 +22,24 @@ std::vector<Entry> ReadFolder(const CString& folder, const CString& patterns, bo
 // TRUE when the name matches one of the ';'-separated patterns.
 bool MatchesPatterns(const CString& name, const CString& patterns);
 
+// A chooser of the desktop's runs modal to our windows as our own dialog
+// would: the owner is disabled meanwhile and enabled after. The disabling
+// takes the focus, and as the chooser never took the activation no
+// reactivation gives it back: the end does, to the window that had it
+// (else the owner) while the owner's window is still the active one.
+class CDisabledOwner {
+public:
+    explicit CDisabledOwner(HWND owner);
+    ~CDisabledOwner();
+    CDisabledOwner(const CDisabledOwner&) = delete;
+    CDisabledOwner& operator=(const CDisabledOwner&) = delete;
+
+private:
+    HWND m_owner = nullptr;
+    HWND m_focus = nullptr;
+    bool m_disabled = false;
+};
+
 // "/", "/a", "/a/b" for "/a/b".
 std::vector<CString> FolderChain(const CString& folder);
 // The parent folder; the root is its own parent.

@@ -672,6 +672,9 @@ void CGtkDisplay::Impl::FeedPending()
             user::InjectChar(e.codepoint);
             break;
         case PendingEvent::Activate:
+            // The keyboard is back from a window not ours: what was let go
+            // there is up here too.
+            user::SyncKeysWithDesktop();
             // Menus and tips get the desktop's focus when the pointer
             // rests on them (no window manager, focus-follows-mouse), yet
             // never take activation from their owner.

@@ -1,6 +1,7 @@
 #include "platform/gtkdisplay/GtkNativeDialogs.h"
 
 #include "platform/gtkdisplay/CGtkDisplay.h"
+#include "platform/user/Input.h"
 #include "platform/user/Windows.h"
 
 #include <gdk/gdkx.h>
@@ -291,10 +292,13 @@ private:
     bool Usable() const { return GetGtkDisplay() != nullptr && std::this_thread::get_id() == gtkThread; }
 
     // The chooser's unmap and our windows' exposes before our loop goes on.
+    // The chooser had the keyboard: keys let go while it was up (the Ctrl
+    // of the Ctrl+F that opened it) sent their releases to it, not to us.
     static void Settle()
     {
         while (g_main_context_pending(nullptr))
             g_main_context_iteration(nullptr, FALSE);
+        user::SyncKeysWithDesktop();
     }
 };
 

@@ -679,6 +679,24 @@ SHORT GetAsyncKeyState(int vk)
     return result;
 }
 
+void user::SyncKeysWithDesktop()
+{
+    const AsyncKeyStateSource source = g_asyncSource.load();
+    if (source == nullptr)
+        return;
+    for (int vk = 0; vk < 256; ++vk) {
+        if (vk == VK_LBUTTON || vk == VK_RBUTTON || vk == VK_MBUTTON)
+            continue;
+        if (!IsDown(g_async, vk) && !IsDown(g_sync, vk))
+            continue;
+        if (source(vk) != 0)
+            continue;
+        g_async[vk].fetch_and(static_cast<BYTE>(~0x80));
+        g_sync[vk].fetch_and(static_cast<BYTE>(~0x80));
+        g_sourceDown[vk].store(false);
+    }
+}
+
 BOOL GetKeyboardState(BYTE* keyState)
 {
     if (keyState == nullptr)

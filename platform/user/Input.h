@@ -111,6 +111,11 @@ std::vector<BeepRecord> BeepLog();
 // and answers keys the source does not know (it returns -1 for those).
 using AsyncKeyStateSource = SHORT (*)(int vk);
 void SetAsyncKeyStateSource(AsyncKeyStateSource source);
+// The keyboard comes back from a window not ours (a chooser of the
+// desktop's toolkit, another program): keys let go meanwhile sent their
+// releases there, so they are up here too, in both key states, without
+// messages. Keys the source does not know stay as they are.
+void SyncKeysWithDesktop();
 
 // Tests: forgets capture, focus, tracking, the caret, key states, the
 // pointer position, the last click and the beeps.

@@ -11,6 +11,7 @@
 #include "db/CMPE_FLsSet.h"
 #include "db/generated/ParametersSets.h"
 #include "model/BroadcastUpdate.h"
+#include "model/CMOMVX_Errors.h"
 #include "config/CMOMVX_ComputerRaces.h"
 #include "config/CMOMVX_Trainings.h"
 #include "config/CurrentSubdevice.h"
@@ -34,6 +35,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -834,6 +836,43 @@ TEST_F(MainFrameCommandsTest, OpenDirectChecksAndOpensTheChosenFile)
     script.ChooseOnce(CString(damaged.string()), FALSE);
     commands.Run(ID_PFL_OPEN_DIRECT);
     EXPECT_EQ(commands.opened.size(), 1u);
+    script.DestroyWindow();
+}
+
+TEST_F(MainFrameCommandsTest, OpenDirectTellsWhyAFileThatFailsItsCheckOpensNothing)
+{
+    LimitedCommands commands(*m_pFrame, 11);
+    FileDialogScript script;
+    ASSERT_TRUE(script.CreateEx(0, nullptr, "Script", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    // The template's copy: no rider, no session.
+    const CString riderless = PersonalFile("Riderless.pdb");
+    struct Case {
+        bool errorsDialog;
+        size_t nDialogs;
+        std::vector<CString> texts;
+    };
+    const Case cases[] = {
+        {true, 1, {}},
+        {false, 0, {"File " + riderless + " is not valid Personal file!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.errorsDialog ? "errors dialog" : "no errors dialog");
+        FileCheckTest::m_dialogs.clear();
+        m_ui.Clear();
+        std::function<void()> presenter;
+        if (!c.errorsDialog)
+            presenter = SetErrorsDialogPresenter({});
+        script.ChooseOnce(riderless, FALSE);
+        commands.Run(ID_PFL_OPEN_DIRECT);
+        if (!c.errorsDialog)
+            SetErrorsDialogPresenter(presenter);
+        EXPECT_EQ(script.title, "Open personal file");
+        EXPECT_TRUE(commands.opened.empty());
+        EXPECT_EQ(FileCheckTest::m_dialogs.size(), c.nDialogs);
+        EXPECT_EQ(InfoTexts(), c.texts);
+        // The next check starts on an empty list.
+        EXPECT_TRUE(g_pMOMVX_Errors->IsEmpty());
+    }
     script.DestroyWindow();
 }
 

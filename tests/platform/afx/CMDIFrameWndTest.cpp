@@ -256,6 +256,25 @@ TEST_F(CMDIFrameWndTest, ActivationTellsTheOldChildThenTheNewOneAndTheirViews)
               (std::vector<std::string>{"view", "doc", "child", "app", "main"}));
 }
 
+TEST_F(CMDIFrameWndTest, TheFrameCaptionFollowsTheActiveChildIntoAndOutOfMaximised)
+{
+    CLogChild* pA = OpenChild("A");
+    ASSERT_NE(pA, nullptr);
+    struct Step {
+        int nShow;
+        const char* caption;
+    };
+    // Maximised, the client names the child; restored, the frame names the
+    // document again.
+    for (const Step& s : {Step{SW_SHOWMAXIMIZED, "Main - [A]"}, Step{SW_RESTORE, "Main - A"},
+                          Step{SW_SHOWMAXIMIZED, "Main - [A]"}}) {
+        pA->ShowWindow(s.nShow);
+        CString caption;
+        pMain->GetWindowText(caption);
+        EXPECT_EQ(caption, s.caption) << s.nShow;
+    }
+}
+
 TEST_F(CMDIFrameWndTest, TheMenuBarFollowsTheActiveDocument)
 {
     HMENU hShared = MakeMenu("&Shared");

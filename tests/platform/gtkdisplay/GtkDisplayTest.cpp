@@ -283,6 +283,34 @@ TEST_F(GtkDisplayTest, AsyncKeyStateReadsTheServersKeyboard)
     PumpUntil([] { return true; });
 }
 
+// Ctrl let go while another program's window had the keyboard (its
+// release went there) is up once ours has the keyboard again.
+TEST_F(GtkDisplayTest, KeysLetGoInAnotherProgramsWindowAreUpWhenTheKeyboardComesBack)
+{
+    HWND hwnd = Make(WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 100, 300, 200);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
+    const unsigned long xid = GetGtkDisplay()->NativeWindow(hwnd);
+    ASSERT_NE(xid, 0u);
+    SetActiveWindow(hwnd);
+    const Window other = XCreateSimpleWindow(g_x, DefaultRootWindow(g_x), 900, 600, 100, 100, 0, 0, 0);
+    XMapWindow(g_x, other);
+    XSync(g_x, False);
+    XSetInputFocus(g_x, xid, RevertToParent, CurrentTime);
+    const KeyCode control = XKeysymToKeycode(g_x, XK_Control_L);
+    XTestFakeKeyEvent(g_x, control, True, CurrentTime);
+    XSync(g_x, False);
+    ASSERT_TRUE(PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; }));
+
+    // The server takes the focus change before the release: it goes there.
+    XSetInputFocus(g_x, other, RevertToParent, CurrentTime);
+    XTestFakeKeyEvent(g_x, control, False, CurrentTime);
+    XSetInputFocus(g_x, xid, RevertToParent, CurrentTime);
+    XSync(g_x, False);
+    EXPECT_TRUE(PumpUntil([] { return (GetKeyState(VK_CONTROL) & 0x8000) == 0; }, 5));
+    XDestroyWindow(g_x, other);
+    XSync(g_x, False);
+}
+
 TEST_F(GtkDisplayTest, CopiedTextIsOfferedOnTheDesktopClipboard)
 {
     HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);

@@ -7,10 +7,13 @@
 #include "platform/afx/CFolderDialog.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/display/NativeDialogs.h"
+#include "platform/user/Input.h"
 #include "XvfbFixture.h"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +159,54 @@ TEST_F(GtkFileChooserTest, OpenChooserIsShownAndCancelled)
     EXPECT_TRUE(ownerDisabled);
     EXPECT_TRUE(owner_.IsWindowEnabled());
     EXPECT_EQ(FindChooser(), nullptr);
+}
+
+// The keyboard after the chooser, as after Ctrl+F and Escape: the Ctrl
+// that opened it was let go while the chooser had the keyboard, so its
+// release went there, and the disabled owner lost the focus. Both come
+// back: the next key is a plain one and reaches the box that had the focus.
+TEST_F(GtkFileChooserTest, TheKeyboardComesBackToTheFocusWithTheKeysLetGoMeanwhileUp)
+{
+    const HWND edit = ::CreateWindowEx(0, "EDIT", "", WS_CHILD | WS_VISIBLE | WS_BORDER, 20, 20, 200, 24,
+                                       owner_.m_hWnd, reinterpret_cast<HMENU>(5), nullptr, nullptr);
+    ASSERT_NE(edit, nullptr);
+    ::SetActiveWindow(owner_.m_hWnd);
+    ::SetFocus(edit);
+    const unsigned long xid = GetGtkDisplay()->NativeWindow(owner_.m_hWnd);
+    ASSERT_NE(xid, 0u);
+    XSetInputFocus(g_x, xid, RevertToParent, CurrentTime);
+    const KeyCode control = XKeysymToKeycode(g_x, XK_Control_L);
+    XTestFakeKeyEvent(g_x, control, True, CurrentTime);
+    XSync(g_x, False);
+    ASSERT_TRUE(PumpUntil([] { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }));
+
+    CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "All files|*.*||", &owner_);
+    dlg.m_ofn.lpstrInitialDir = folder_.string().c_str();
+    ChooserDriver driver([&](GtkWidget* chooser, int step) {
+        if (step == 0) {
+            XTestFakeKeyEvent(g_x, control, False, CurrentTime);
+            XSync(g_x, False);
+            return false;
+        }
+        // A few ticks for GTK to hand the release to the chooser.
+        if (step < 5)
+            return false;
+        gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+        return true;
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(::GetKeyState(VK_CONTROL) & 0x8000, 0);
+    EXPECT_EQ(::GetFocus(), edit);
+
+    XSetInputFocus(g_x, xid, RevertToParent, CurrentTime);
+    const KeyCode a = XKeysymToKeycode(g_x, XK_a);
+    XTestFakeKeyEvent(g_x, a, True, CurrentTime);
+    XTestFakeKeyEvent(g_x, a, False, CurrentTime);
+    XSync(g_x, False);
+    char text[16] = {};
+    PumpUntil([&] { return ::GetWindowText(edit, text, sizeof text) > 0; }, 5);
+    EXPECT_STREQ(text, "a");
 }
 
 TEST_F(GtkFileChooserTest, SaveChooserAnswerTakesTheDefaultExtension)
