@@ -104,7 +104,7 @@ void CPFL_View_Signals_Monitor::DecodeDeviceInfo(const CommPacketSlot&) {}
 
 BOOL CLiveDeviceInfo::IsUsable() const
 {
-    return std::isfinite(dCrankLength) && std::isfinite(dForceCoefficients[0]) &&
+    return bComplete && std::isfinite(dCrankLength) && std::isfinite(dForceCoefficients[0]) &&
            std::isfinite(dForceCoefficients[1]) && std::isfinite(dForceCoefficients[2]);
 }
 
@@ -122,20 +122,26 @@ void CPFL_View_Signals_Monitor::TakeDeviceInfo(const CLiveDeviceInfo& info)
     if (info.IsUsable()) {
         m_info = info;
         m_nDeviceId = info.nDeviceId;
+        m_bHasDeviceInfo = TRUE;
         return;
     }
-    // NaN calibration would reach every force sample of the session.
+    // NaN calibration would reach every force sample of the session, and a
+    // message without the fields would write zeros.
     if (!m_bReportedBadDeviceInfo) {
         m_bReportedBadDeviceInfo = TRUE;
         MorvexReportError(CMOPFL_SignalContainer::TypeId, MVX_ERROR_WARNING,
-                          "The device information holds a crank length or a force coefficient that is not a number; "
-                          "the previous calibration is kept.",
+                          info.bComplete ? "The device information holds a crank length or a force coefficient that "
+                                           "is not a number; the previous calibration is kept."
+                                         : "The device information does not carry the calibration; the previous "
+                                           "calibration is kept.",
                           "");
     }
 }
 
 void CPFL_View_Signals_Monitor::WriteDeviceInfo(BOOL bPedalCircumference, BOOL bWholeMillimetres)
 {
+    if (!m_bHasDeviceInfo)
+        return;
     for (INT_PTR i = 0; m_pContainerLists != nullptr && i < m_pContainerLists->GetSize(); ++i) {
         CMorvexObjArray* pList = m_pContainerLists->GetAt(i);
         for (INT_PTR c = 0; pList != nullptr && c < pList->GetSize(); ++c) {
@@ -334,24 +340,38 @@ void CPFL_View_Signals_Monitor::GrowSampleBuffers(int nCapacity)
 {
     if (m_pContainerLists == nullptr)
         return;
+    CUiServices& ui = AfxGetUiServices();
+    BOOL bProgress = TRUE;
+    ui.ProgressBegin("Managing memory...", static_cast<int>(m_pContainerLists->GetSize()));
     for (INT_PTR i = 0; i < m_pContainerLists->GetSize(); ++i) {
         CMorvexObjArray* pList = m_pContainerLists->GetAt(i);
         for (INT_PTR c = 0; pList != nullptr && c < pList->GetSize(); ++c) {
             auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pList->GetAt(c));
             if (pContainer == nullptr)
                 continue;
+            BOOL bFailed = FALSE;
             try {
                 pContainer->m_Samples.SetSize(nCapacity);
             } catch (CMemoryException* e) {
-                // Reported; the containers that grew go on recording.
                 e->ReportError();
                 e->Delete();
+                bFailed = TRUE;
             } catch (const std::bad_alloc&) {
                 CMemoryException error;
                 error.ReportError();
+                bFailed = TRUE;
+            }
+            // Reported; the containers that grew go on recording.
+            if (bFailed && bProgress) {
+                ui.ProgressEnd();
+                bProgress = FALSE;
             }
         }
+        if (bProgress)
+            ui.ProgressStep();
     }
+    if (bProgress)
+        ui.ProgressEnd();
 }
 
 void CPFL_View_Signals_Monitor::RebindAnalysis()

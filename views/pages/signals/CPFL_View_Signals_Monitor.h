@@ -47,7 +47,10 @@ struct CLiveDeviceInfo {
     double dPedalCircumference = 0.0;   // metres, 2 pi crank length / 1000
     int nDeviceId = 0;
     int nSensorType = 0;
-    // TRUE when the crank length and the coefficients are finite numbers.
+    // FALSE for a message too short to hold every field.
+    BOOL bComplete = TRUE;
+    // TRUE for a complete message whose crank length and coefficients are
+    // finite numbers.
     BOOL IsUsable() const;
 };
 
@@ -192,4 +195,7 @@ public:
     // A device information with unusable numbers was reported.
     BOOL m_bReportedBadDeviceInfo = FALSE;
     CLiveDeviceInfo m_info;
+    // Set once a usable device information was taken: before it the
+    // containers keep the file's calibration.
+    BOOL m_bHasDeviceInfo = FALSE;
 };

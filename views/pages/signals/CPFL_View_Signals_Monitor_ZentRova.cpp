@@ -8,6 +8,8 @@ IMPLEMENT_DYNCREATE(CPFL_View_Signals_Monitor_ZentRova, CPFL_View_Signals_Monito
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
+// The message's words up to the sensor type's last group.
+constexpr int kInfoWords = 34;
 
 // Five 7-bit groups, the first taking the top four bits.
 std::uint32_t Septets(const WORD* w)
@@ -40,6 +42,8 @@ CLiveDeviceInfo CPFL_View_Signals_Monitor_ZentRova::Decode(const CommPacketSlot&
     info.dPedalCircumference = 2.0 * kPi * info.dCrankLength / 1000.0;
     info.nDeviceId = static_cast<int>(Septets(w + 24));
     info.nSensorType = static_cast<int>(Septets(w + 29));
+    // The start byte counts the message's words.
+    info.bComplete = (w[0] & 0x7F) >= kInfoWords;
     return info;
 }
 

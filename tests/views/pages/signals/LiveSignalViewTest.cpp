@@ -240,6 +240,7 @@ TEST_F(LiveSignalViewTest, ConnectAsksTheDeviceAndTheInformationStartsMonitoring
     EXPECT_EQ(SessionCount(), nSessionsBefore);
     EXPECT_EQ(m_heard.Count(UPD_MONITOR_STARTED), 0);
 
+    m_ui.Clear();
     Deliver(*pPage, kModelAInfo);
     EXPECT_TRUE(pPage->IsMonitoring());
     EXPECT_EQ(pPage->GetPendingAction(), 0);
@@ -247,6 +248,13 @@ TEST_F(LiveSignalViewTest, ConnectAsksTheDeviceAndTheInformationStartsMonitoring
     EXPECT_EQ(m_heard.Count(UPD_MONITOR_STARTED), 1);
     EXPECT_EQ(pPage->refreshes, std::vector<int>{0xFFFF});
     EXPECT_EQ(pPage->GetWrittenSignalCount(), std::min<int>(static_cast<int>(pPage->m_pTransferSignals->GetSize()), 5));
+    // The containers were grown before the first record, under a progress window.
+    const auto progress = m_ui.CallsOf(CRecordingUiServices::Kind::ProgressBegin);
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(std::string(progress[0].text), "Managing memory...");
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::ProgressEnd).size(), 1u);
+    ASSERT_NE(Container(*pPage, "CD_FORCE"), nullptr);
+    EXPECT_EQ(Container(*pPage, "CD_FORCE")->m_Samples.GetSize(), CPFL_View_Signals_Monitor::GrowthStep);
 
     // The calibration went into the live containers and the crank length
     // into every rider's special field 1010.
@@ -322,6 +330,13 @@ TEST_F(LiveSignalViewTest, AModelBReportCarriesFourRecordsAndStepsTheAnalysisFor
     Start(*pPage, kModelBInfo);
     ASSERT_TRUE(pPage->IsMonitoring());
     EXPECT_EQ(pPage->GetDeviceInfo().dCrankLength, 172.5);
+    const CMOID personId(3460, 9);
+    auto* pPerson = dynamic_cast<CMOPerson*>(m_file->FindDescendant(&personId));
+    ASSERT_NE(pPerson, nullptr);
+    ASSERT_NE(m_file->GetSpecialFields(), nullptr);
+    EXPECT_EQ(std::string(m_file->GetSpecialFields()->GetValueFromBlob(&pPerson->m_specialFieldsBytes,
+                                                                       SPECIALFIELD_CRANK_RADIUS)),
+              "172.50");
     DeliverLive(*pPage, {Record(1, 100), Record(2, 200), Record(3, 300), Record(4, 400)});
     EXPECT_EQ(pPage->GetSampleIndex(), 8);
     EXPECT_EQ(pPage->steps, 4);
@@ -448,6 +463,25 @@ TEST_F(LiveSignalViewTest, UnusableDeviceInformationKeepsThePreviousCalibrationA
     EXPECT_DOUBLE_EQ(pForce->m_Coefficients[0], 1.5);
     ASSERT_NE(g_pMOMVX_Errors, nullptr);
     EXPECT_EQ(g_pMOMVX_Errors->GetCount(), nErrorsBefore + 1);
+}
+
+TEST_F(LiveSignalViewTest, AShortDeviceInformationLeavesTheFilesCalibrationAlone)
+{
+    // What the bike's firmware sends when its information carries only the
+    // offset and the crank length: too short for the calibration's groups.
+    CPageA* pPage = OpenPage<CPageA>();
+    ASSERT_NE(pPage, nullptr);
+    const std::vector<WORD> shortInfo = {0x80 | 12, 6, 23, 0, 40, 0, 0, 47, 67, 0, 0, 0};
+    Start(*pPage, shortInfo);
+    ASSERT_TRUE(pPage->IsMonitoring());
+    CMOPFL_SignalContainer* pForce = Container(*pPage, "CD_FORCE");
+    ASSERT_NE(pForce, nullptr);
+    // Whatever the file held: not three zeros written over it.
+    bool bAllZero = pForce->m_Coefficients.GetSize() == 3;
+    for (INT_PTR i = 0; i < pForce->m_Coefficients.GetSize(); ++i)
+        bAllZero = bAllZero && pForce->m_Coefficients[i] == 0.0;
+    EXPECT_FALSE(bAllZero);
+    EXPECT_EQ(pForce->m_nDeviceID, -1);   // not written either
 }
 
 TEST_F(LiveSignalViewTest, StopEndsTheSessionAtTheSampleIndexAndShrinksTheContainers)
