@@ -725,6 +725,13 @@ void CPFL_View_Signals::BindObjects()
     SetPFLIntervalEdgeFrame(this);
 }
 
+void CPFL_View_Signals::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (bActivate)
+        SetPFLIntervalEdgeFrame(this);
+    CPFL_View::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
 void CPFL_View_Signals::ReloadData(LONGLONG) {}
 
 CString CPFL_View_Signals::FormatSelectionInfo()

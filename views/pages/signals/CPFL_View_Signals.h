@@ -172,6 +172,8 @@ public:
     void ApplySetup() override;
     void BindObjects() override;
     void DrawOverlay(CDC* pDC, int nGroup, int nSubGroup, int nIndex, int nErase) override;
+    // The active page answers the interval edge test.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void ReloadData(LONGLONG nSelector) override;
     CString FormatSelectionInfo() override;
 

@@ -687,7 +687,10 @@ void CPFL_View_Signals_Monitor::ApplySetup()
         m_bAnalyseWhileMonitoring = g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_State_Monitor") != 0;
     if (m_pPFLDocument != nullptr && m_pFileObject != nullptr)
         m_pPFLDocument->SetTitle(m_pFileObject->BuildTitle(16));
-    OpenDevice();
+    // Code 17 applies the settings again: a device that is streaming is
+    // not closed and opened under the running session.
+    if (!m_bMonitoring)
+        OpenDevice();
 }
 
 void CPFL_View_Signals_Monitor::BindObjects()
