@@ -4,9 +4,13 @@
 // current values and the live step, the sweep on the page's window of the
 // headless display, and the stop.
 
+#include "config/CMOMVX_Devices.h"
 #include "device/CComHelper.h"
+#include "device/CCommWorkerFtdi.h"
+#include "device/CCommunicationZentRova.h"
 #include "model/CMOMVX_Errors.h"
 #include "platform/afx/CWnd.h"
+#include "platform/devices/Ftd2xx.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/user/MessageQueue.h"
@@ -19,10 +23,12 @@
 #include "session/CMorvexFileSpecialFields.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/BroadcastRecording.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/PngPixels.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRova.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRovaB.h"
+#include "tools/bikesim/ModelABikeSim.h"
 
 #include <gtest/gtest.h>
 
@@ -91,6 +97,8 @@ protected:
         user::DestroyAllWindows();
         user::PumpMessagesUntilIdle();
         m_document.reset();
+        m_bike.reset();
+        ::unsetenv(BikePortVariable().c_str());
         user::SetManualMessageClock(false);
         for (const std::string& path : m_shots)
             if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
@@ -192,7 +200,36 @@ protected:
         return LiveSampleRecord{nTime, nForce, nLeft, nRight, nHeart};
     }
 
+    static constexpr int kSerial = 25000077;
+    static std::string BikePortVariable() { return "MORVEX_FTDI_PORT_" + std::to_string(kSerial); }
+    // The simulated model-A bike on a pseudo-terminal, silent until asked,
+    // and the document's helper opening it with the page as the target.
+    bool OpenBike(CPFL_View_Signals_Monitor& page)
+    {
+        bikesim::ModelABikeSim::Options options;
+        options.samplesPerSecond = 100;
+        options.forceOffset = 40;
+        m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
+        m_bike->SetStreaming(false);
+        if (!m_bike->Start())
+            return false;
+        ::setenv(BikePortVariable().c_str(), m_bike->SlavePath().c_str(), 1);
+        m_device.m_strSerialNumber = std::to_string(kSerial).c_str();
+        m_device.m_nSerialNumber = kSerial;
+        m_device.m_strDeviceType = "DE_ZENTROVA";
+        m_device.m_dwVendorID = FTDI_VENDOR_ID;
+        m_device.m_dwProductID = FTDI_PRODUCT_ID;
+        const CMOID personId(3460, 9);
+        if (!m_document->GetComHelper()->Open(&m_device.GetMutex(), &page, m_file->FindDescendant(&personId), &m_device,
+                                              0))
+            return false;
+        auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(Communication().m_pWorker);
+        return pWorker != nullptr && testsupport::PumpUntil([&] { return pWorker->IsListening(); });
+    }
+
     CString m_path;
+    std::unique_ptr<bikesim::ModelABikeSim> m_bike;
+    CMOMVX_Device m_device;
     CMOPFL_Monitor* m_file = nullptr;
     std::unique_ptr<CPFL_Document_Monitor> m_document;
     HWND m_parent = nullptr;
@@ -612,6 +649,39 @@ TEST_F(LiveSignalViewTest, ATransferListLongerThanTheRecordWritesOnlyTheRecordsW
     EXPECT_TRUE(pPage->IsMonitoring());
     ASSERT_NE(g_pMOMVX_Errors, nullptr);
     EXPECT_EQ(g_pMOMVX_Errors->GetCount(), nErrorsBefore + 1);
+}
+
+TEST_F(LiveSignalViewTest, OnTheSimulatedBikeConnectSendsOnlyTheRequestAndTheAnswerStartsTheRide)
+{
+    CPageA* pPage = OpenPage<CPageA>();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(OpenBike(*pPage));
+    ASSERT_NE(dynamic_cast<CCommunicationZentRova*>(&Communication()), nullptr);
+    user::SetManualMessageClock(false);
+
+    pPage->SendMessage(WM_COMMAND, ID_MONITOR_CONNECT, 0);
+    EXPECT_FALSE(pPage->IsMonitoring());
+    ASSERT_TRUE(m_bike->WaitForCommand(23, 5000));
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->IsMonitoring() != FALSE; }));
+    const std::vector<bikesim::ReceivedCommand> commands = m_bike->Commands();
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].number, 23);
+
+    // The ride's messages come through the ring to the page's window.
+    m_bike->SetStreaming(true);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetSampleIndex() >= 400; }));
+    m_bike->SetStreaming(false);
+    EXPECT_EQ(pPage->GetSampleIndex() % 2, 0);
+    EXPECT_EQ(Communication().GetDroppedSlotCount(), 0);
+    CMOPFL_SignalContainer* pForce = Container(*pPage, "CD_FORCE");
+    ASSERT_NE(pForce, nullptr);
+    short nMax = 0;
+    for (int n = 0; n < 400; ++n)
+        nMax = std::max(nMax, pForce->m_Samples[n]);
+    EXPECT_GT(nMax, 300);   // the ride's force humps, not zeros
+
+    pPage->SendMessage(WM_COMMAND, ID_MONITOR_DISCONNECT, 0);
+    EXPECT_FALSE(pPage->IsMonitoring());
 }
 
 } // namespace
