@@ -123,6 +123,7 @@ void CPFL_View_Signals_Monitor::TakeDeviceInfo(const CLiveDeviceInfo& info)
         m_info = info;
         m_nDeviceId = info.nDeviceId;
         m_bHasDeviceInfo = TRUE;
+        m_bHasCrankLength = TRUE;
         return;
     }
     // NaN calibration would reach every force sample of the session, and a
@@ -138,9 +139,18 @@ void CPFL_View_Signals_Monitor::TakeDeviceInfo(const CLiveDeviceInfo& info)
     }
 }
 
+void CPFL_View_Signals_Monitor::TakeCrankLength(double dCrankLength)
+{
+    if (!std::isfinite(dCrankLength) || dCrankLength <= 0.0)
+        return;
+    m_info.dCrankLength = dCrankLength;
+    m_info.dPedalCircumference = 2.0 * 3.14159265358979323846 * dCrankLength / 1000.0;
+    m_bHasCrankLength = TRUE;
+}
+
 void CPFL_View_Signals_Monitor::WriteDeviceInfo(BOOL bPedalCircumference, BOOL bWholeMillimetres)
 {
-    if (!m_bHasDeviceInfo)
+    if (!m_bHasCrankLength)
         return;
     for (INT_PTR i = 0; m_pContainerLists != nullptr && i < m_pContainerLists->GetSize(); ++i) {
         CMorvexObjArray* pList = m_pContainerLists->GetAt(i);
@@ -148,10 +158,12 @@ void CPFL_View_Signals_Monitor::WriteDeviceInfo(BOOL bPedalCircumference, BOOL b
             auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pList->GetAt(c));
             if (pContainer == nullptr)
                 continue;
-            pContainer->m_nDeviceID = m_info.nDeviceId;
-            pContainer->m_nSensorType = m_info.nSensorType;
             const CString& key = pContainer->m_strCDType;
-            if (key.CompareNoCase("CD_FORCE") == 0) {
+            if (m_bHasDeviceInfo) {
+                pContainer->m_nDeviceID = m_info.nDeviceId;
+                pContainer->m_nSensorType = m_info.nSensorType;
+            }
+            if (m_bHasDeviceInfo && key.CompareNoCase("CD_FORCE") == 0) {
                 pContainer->m_Coefficients.RemoveAll();
                 for (double dCoefficient : m_info.dForceCoefficients)
                     pContainer->m_Coefficients.Add(dCoefficient);

@@ -158,6 +158,8 @@ protected:
     // Keeps a usable device information; a bad one is reported once and the
     // previous one stays.
     void TakeDeviceInfo(const CLiveDeviceInfo& info);
+    // A finite, positive crank length alone (with its pedal circumference).
+    void TakeCrankLength(double dCrankLength);
     // The kept device information into the live containers (with the pedal
     // circumference for model A) and the crank length, as whole millimetres
     // (model A) or with two decimals, into the special field of every rider.
@@ -198,4 +200,7 @@ public:
     // Set once a usable device information was taken: before it the
     // containers keep the file's calibration.
     BOOL m_bHasDeviceInfo = FALSE;
+    // Set once a crank length is known, from a usable device information or
+    // from the communication object's own reading of a short one.
+    BOOL m_bHasCrankLength = FALSE;
 };

@@ -1,5 +1,7 @@
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRova.h"
 
+#include "device/CCommunicationZentRova.h"
+
 #include <bit>
 #include <cstdint>
 
@@ -54,7 +56,13 @@ void CPFL_View_Signals_Monitor_ZentRova::RequestDeviceInfo(BOOL bQuiet)
 
 void CPFL_View_Signals_Monitor_ZentRova::DecodeDeviceInfo(const CommPacketSlot& slot)
 {
-    TakeDeviceInfo(Decode(slot));
+    const CLiveDeviceInfo info = Decode(slot);
+    // A message too short for the groups carries the crank length as the
+    // communication object reads it; the calibration stays the file's.
+    if (!info.bComplete)
+        if (const auto* pModelA = dynamic_cast<const CCommunicationZentRova*>(GetCommunication()))
+            TakeCrankLength(pModelA->GetCrankLength());
+    TakeDeviceInfo(info);
 }
 
 void CPFL_View_Signals_Monitor_ZentRova::ApplyDeviceInfo()

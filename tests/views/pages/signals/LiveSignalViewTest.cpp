@@ -666,6 +666,14 @@ TEST_F(LiveSignalViewTest, OnTheSimulatedBikeConnectSendsOnlyTheRequestAndTheAns
     const std::vector<bikesim::ReceivedCommand> commands = m_bike->Commands();
     ASSERT_EQ(commands.size(), 1u);
     EXPECT_EQ(commands[0].number, 23);
+    // The bike's information is too short for the calibration's groups: the
+    // crank length comes as the communication object read it (175 mm).
+    const CMOID personId(3460, 9);
+    auto* pPerson = dynamic_cast<CMOPerson*>(m_file->FindDescendant(&personId));
+    ASSERT_NE(pPerson, nullptr);
+    EXPECT_EQ(std::string(m_file->GetSpecialFields()->GetValueFromBlob(&pPerson->m_specialFieldsBytes,
+                                                                       SPECIALFIELD_CRANK_RADIUS)),
+              "175");
 
     // The ride's messages come through the ring to the page's window.
     m_bike->SetStreaming(true);
