@@ -692,4 +692,26 @@ TEST_F(LiveSignalViewTest, OnTheSimulatedBikeConnectSendsOnlyTheRequestAndTheAns
     EXPECT_FALSE(pPage->IsMonitoring());
 }
 
+TEST_F(LiveSignalViewTest, OnlyCode809ArmsTheTimerThatStartsMonitoring)
+{
+    CPageA* pPage = OpenPage<CPageA>();
+    ASSERT_NE(pPage, nullptr);
+    // A key scrolls and starts timer 13 for the cursor read-outs: that is
+    // not a start.
+    pPage->ScrollByKey(VK_RIGHT, TRUE);
+    user::AdvanceMessageClock(10);
+    user::PumpMessagesUntilIdle();
+    EXPECT_EQ(pPage->GetPendingAction(), 0);
+
+    // Code 809 starts monitoring a second later: the leaf asks the device first.
+    pPage->OnBroadcast(UPD_MONITOR_START_DELAYED, 0, 0, 0, 0, 0);
+    user::AdvanceMessageClock(999);
+    user::PumpMessagesUntilIdle();
+    EXPECT_EQ(pPage->GetPendingAction(), 0);
+    user::AdvanceMessageClock(1);
+    user::PumpMessagesUntilIdle();
+    EXPECT_EQ(pPage->GetPendingAction(), 1);
+    EXPECT_FALSE(pPage->IsMonitoring());
+}
+
 } // namespace
