@@ -104,7 +104,10 @@ void CPFL_View_Signals_Monitor::DecodeDeviceInfo(const CommPacketSlot&) {}
 
 BOOL CLiveDeviceInfo::IsUsable() const
 {
-    return bComplete && std::isfinite(dCrankLength) && std::isfinite(dForceCoefficients[0]) &&
+    // Three zero coefficients would calibrate every force sample to 0.
+    const bool bAllZero =
+        dForceCoefficients[0] == 0.0 && dForceCoefficients[1] == 0.0 && dForceCoefficients[2] == 0.0;
+    return bComplete && !bAllZero && std::isfinite(dCrankLength) && std::isfinite(dForceCoefficients[0]) &&
            std::isfinite(dForceCoefficients[1]) && std::isfinite(dForceCoefficients[2]);
 }
 
@@ -132,7 +135,8 @@ void CPFL_View_Signals_Monitor::TakeDeviceInfo(const CLiveDeviceInfo& info)
         m_bReportedBadDeviceInfo = TRUE;
         MorvexReportError(CMOPFL_SignalContainer::TypeId, MVX_ERROR_WARNING,
                           info.bComplete ? "The device information holds a crank length or a force coefficient that "
-                                           "is not a number; the previous calibration is kept."
+                                           "is not a number, or no force coefficient at all; the previous "
+                                           "calibration is kept."
                                          : "The device information does not carry the calibration; the previous "
                                            "calibration is kept.",
                           "");

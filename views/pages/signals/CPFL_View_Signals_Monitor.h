@@ -50,7 +50,7 @@ struct CLiveDeviceInfo {
     // FALSE for a message too short to hold every field.
     BOOL bComplete = TRUE;
     // TRUE for a complete message whose crank length and coefficients are
-    // finite numbers.
+    // finite numbers, not all three coefficients 0.
     BOOL IsUsable() const;
 };
 

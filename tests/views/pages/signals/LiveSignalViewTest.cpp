@@ -4,13 +4,17 @@
 // current values and the live step, the sweep on the page's window of the
 // headless display, and the stop.
 
+#include "config/CMOMVX_Communications.h"
 #include "config/CMOMVX_Devices.h"
 #include "device/CComHelper.h"
 #include "device/CCommWorkerFtdi.h"
 #include "device/CCommunicationZentRova.h"
+#include "device/CCommunicationZentRovaB.h"
+#include "device/CHIDDeviceList.h"
 #include "model/CMOMVX_Errors.h"
 #include "platform/afx/CWnd.h"
 #include "platform/devices/Ftd2xx.h"
+#include "platform/devices/HidApi.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/user/MessageQueue.h"
@@ -29,6 +33,7 @@
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRova.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRovaB.h"
 #include "tools/bikesim/ModelABikeSim.h"
+#include "tools/bikesim/ModelBBikeSim.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +41,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -712,6 +718,84 @@ TEST_F(LiveSignalViewTest, OnlyCode809ArmsTheTimerThatStartsMonitoring)
     user::PumpMessagesUntilIdle();
     EXPECT_EQ(pPage->GetPendingAction(), 1);
     EXPECT_FALSE(pPage->IsMonitoring());
+}
+
+TEST_F(LiveSignalViewTest, OnTheSimulatedModelBBikeTheAnswerStartsTheRideOfFourRecordsAReport)
+{
+    constexpr WORD kVendor = 0x1209;
+    constexpr WORD kProduct = 0x0001;
+    CPageB* pPage = OpenPage<CPageB>();
+    ASSERT_NE(pPage, nullptr);
+    char pattern[] = "/tmp/morvex-livesig-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string folder = pattern;
+    bikesim::ModelBBikeSim bike(folder, kVendor, kProduct, "25000078");
+    ASSERT_TRUE(bike.Start());
+    MvxHidSetBackend(MvxHidCreateSimBackend(folder.c_str()));
+    CMOMVX_Communications comms;
+    CMOMVX_Devices devices;
+    auto* pDevice = new CMOMVX_Device;
+    pDevice->m_strDeviceType = "DE_ZENTROVA_B";
+    pDevice->m_strSerialNumber = "25000078";
+    pDevice->m_nSerialNumber = 25000078;
+    pDevice->m_dwVendorID = kVendor;
+    pDevice->m_dwProductID = kProduct;
+    pDevice->m_nUSBType = USBTYPE_HID;
+    devices.InsertChild(pDevice, -1, FALSE);
+    // The helper keeps the device's mutex: the document goes before the device.
+    struct DocumentFirst {
+        std::function<void()> run;
+        ~DocumentFirst() { run(); }
+    } documentFirst{[this] {
+        user::DestroyAllWindows();
+        m_document.reset();
+    }};
+    const CMOID personId(3460, 9);
+    ASSERT_TRUE(m_document->GetComHelper()->Open(&pDevice->GetMutex(), pPage, m_file->FindDescendant(&personId),
+                                                 pDevice, 0));
+    ASSERT_NE(dynamic_cast<CCommunicationZentRovaB*>(&Communication()), nullptr);
+    CHIDDeviceList list;
+    list.m_deviceTiming.dwOpenSleep = 1;
+    CHIDDeviceList::Install(&list);
+    list.CreateDevice(kVendor, kProduct, 25000078);
+    ASSERT_TRUE(bike.WaitForConnection(10000));
+    user::SetManualMessageClock(false);
+
+    pPage->SendMessage(WM_COMMAND, ID_MONITOR_CONNECT, 0);
+    EXPECT_FALSE(pPage->IsMonitoring());
+    const bool bStarted = testsupport::PumpUntil([&] { return pPage->IsMonitoring() != FALSE; });
+    const std::vector<bikesim::HidReport> sent = bike.ReceivedReports();
+    // Its information carries no calibration: the file's stays.
+    CMOPFL_SignalContainer* pForce = Container(*pPage, "CD_FORCE");
+    bool bZeroCalibration = pForce != nullptr && pForce->m_Coefficients.GetSize() == 3;
+    for (INT_PTR i = 0; pForce != nullptr && i < pForce->m_Coefficients.GetSize(); ++i)
+        bZeroCalibration = bZeroCalibration && pForce->m_Coefficients[i] == 0.0;
+    bike.SetLiveInterval(5);
+    const bool bRode = testsupport::PumpUntil([&] { return pPage->GetSampleIndex() >= 80; });
+    bike.SetLiveInterval(0);
+    user::PumpMessagesUntilIdle();
+    const int nSamples = pPage->GetSampleIndex();
+    const int nSteps = pPage->steps;
+    pPage->SendMessage(WM_COMMAND, ID_MONITOR_DISCONNECT, 0);
+
+    CHIDDeviceList::Install(nullptr);
+    list.DeleteDevice(25000078);
+    m_document->GetComHelper()->Close();
+    bike.Stop();
+    MvxHidSetBackend(nullptr);
+    std::filesystem::remove_all(folder);
+
+    // Connect asked for the information alone (prepared by command 108).
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0][2], CCommunicationZentRovaB::CMD_DEVICE_INFO_PREPARE);
+    EXPECT_EQ(sent[1][2], 23);
+    ASSERT_TRUE(bStarted);
+    ASSERT_TRUE(bRode);
+    ASSERT_NE(pForce, nullptr);
+    EXPECT_FALSE(bZeroCalibration);
+    // Four records a report, two base samples each, a step for each record.
+    EXPECT_EQ(nSamples % 8, 0);
+    EXPECT_EQ(nSteps * 2, nSamples);
 }
 
 } // namespace
