@@ -8,6 +8,7 @@
 #define IDS_WATCHDOG_THREAD_FAILED      10159
 #define IDS_LOGCARD_WRONG               10302
 #define IDS_SESSION_IN_PROGRESS         10439
+#define IDS_OFFSETS_NOT_DEFINED         10354
 #define IDS_BAD_DATA                    10622
 #define IDS_DEVICE_BUSY                 10623
 #define IDS_COULD_NOT_DELETE_FILE       10161

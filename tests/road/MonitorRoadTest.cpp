@@ -1,7 +1,7 @@
 // The monitor road end to end: a simulated model-A bike on a pseudo-terminal,
-// the FTDI worker, the communication object's ring, WM_COMM_PACKET to a
-// window of the GUI thread that plays the monitor signal view, the live
-// session's containers and the analysis helper; then the session saved,
+// the FTDI worker, the communication object's ring, WM_COMM_PACKET to the
+// live signals page of a monitor document, the live session's containers
+// and the document's analysis helper; then the session saved,
 // reopened as a stored file and analysed again. The ride is scripted, so
 // every per-stroke value has a known truth.
 
@@ -21,8 +21,12 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Sessions.h"
 #include "tests/support/DeviceTargetWindow.h"
-#include "tests/support/MonitorViewStandIn.h"
 #include "tools/bikesim/ModelABikeSim.h"
+#include "views/documents/CPFL_Document.h"
+#include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRova.h"
+#include "device/CDeviceGuiDispatcher.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "session/analysis/CPeriodesHelper.h"
 
 #include <atomic>
 #include <chrono>
@@ -34,8 +38,6 @@
 #include <thread>
 
 namespace {
-
-using testsupport::CMonitorViewStandIn;
 
 constexpr int kSerial = 25000042;
 constexpr int kForceOffset = 40;
@@ -56,30 +58,39 @@ std::string RecordedRide()
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// What the window of the monitor view gets.
-struct RoadTarget {
-    static RoadTarget*& Current()
+// The model-A live page as the frame makes it, counting what reaches it:
+// the live messages, the strokes and half strokes of its live step, and
+// the refreshes of the read-outs of a stroke.
+class CRoadPage : public CPFL_View_Signals_Monitor_ZentRova {
+public:
+    LRESULT OnDevicePacket(WPARAM wParam, LPARAM lParam) override
     {
-        static RoadTarget* p = nullptr;
-        return p;
+        const auto* pSlot = reinterpret_cast<const CommPacketSlot*>(wParam);
+        const bool bLive = IsMonitoring() && pSlot != nullptr && pSlot->words[2] == COMMMSG_LIVE_SAMPLES;
+        const int nBefore = GetSampleIndex();
+        const LRESULT nResult = CPFL_View_Signals_Monitor_ZentRova::OnDevicePacket(wParam, lParam);
+        if (bLive && GetSampleIndex() != nBefore)
+            ++nLivePackets;
+        return nResult;
     }
-    static LRESULT Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    int StepLive(CAnalyseHelper& helper) override
     {
-        RoadTarget* pTarget = Current();
-        if (message == WM_COMM_PACKET && pTarget != nullptr) {
-            if (pTarget->pView == nullptr)
-                ++pTarget->nBeforeStart;
-            else if (pTarget->pView->OnDevicePacket(reinterpret_cast<const CommPacketSlot*>(wParam)) ==
-                     COMMMSG_LIVE_SAMPLES)
-                ++pTarget->nLivePackets;
-            return 0;
-        }
-        return DefWindowProc(hWnd, message, wParam, lParam);
+        const int nFlags = CPFL_View_Signals_Monitor_ZentRova::StepLive(helper);
+        if ((nFlags & PERIODE_MIDDLE) != 0)
+            ++nHalfStrokes;
+        else if ((nFlags & PERIODE_END) != 0)
+            ++nStrokes;
+        return nFlags;
     }
-
-    CMonitorViewStandIn* pView = nullptr;
-    int nBeforeStart = 0;
+    void RefreshDisplay(int nUpdateClass) override
+    {
+        if (nUpdateClass == RefreshEveryStroke && onStrokeEnded)
+            onStrokeEnded();
+    }
     std::atomic<int> nLivePackets{0};
+    int nStrokes = 0;
+    int nHalfStrokes = 0;
+    std::function<void()> onStrokeEnded;
 };
 
 // The keys of the values the tests compare.
@@ -138,9 +149,11 @@ protected:
     {
         AnalyseHelperTest::SetUp();
         ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        RoadTarget::Current() = &m_target;
-        m_hWnd = testsupport::CreateTargetWindow("MonitorRoadTarget", &RoadTarget::Proc);
-        ASSERT_NE(m_hWnd, nullptr);
+        // The device layer's GUI side, as the program installs it: it
+        // writes the device's crank length into the rider's special field.
+        CDeviceGuiDispatcher::Install();
+        m_hParent = testsupport::CreateTargetWindow("MonitorRoadParent", &DefWindowProc);
+        ASSERT_NE(m_hParent, nullptr);
         SetSetting("Setup_Analysis_Type", 1);   // recalled strokes as the live ones: stroke mode
         SetSetting("Setup_Analysis_Speed", 0);
 
@@ -152,12 +165,12 @@ protected:
     }
     void TearDown() override
     {
-        m_target.pView = nullptr;
+        ClosePage();
         m_pPerson = nullptr;
-        m_monitor.reset();   // the person closes its communication as it goes
+        m_monitor.reset();
         m_bike.reset();
+        CDeviceGuiDispatcher::Uninstall();
         ::unsetenv(Variable().c_str());
-        RoadTarget::Current() = nullptr;
         user::DestroyAllWindows();
         user::PumpMessagesUntilIdle();
         AfxDeleteTempMaps();
@@ -183,9 +196,10 @@ protected:
         m_bStream = bStream;
     }
 
-    // The monitor file of the rider, its device opened for the rider with
-    // the view's window as target, the device information asked for and
-    // received, then monitoring started.
+    // The monitor file of the rider in a monitor document, the model-A
+    // live page on a window of the display, its device opened by the
+    // document's helper with the page as target; then Connect: the page
+    // asks for the device information and starts monitoring on its answer.
     void StartMonitoring()
     {
         CMOPFL_Monitor* pFile = OpenMonitor(false);
@@ -193,27 +207,49 @@ protected:
         const CMOID personId(3460, 9);
         m_pPerson = dynamic_cast<CMOPerson*>(pFile->FindDescendant(&personId));
         ASSERT_NE(m_pPerson, nullptr);
-        auto pWrapper = std::make_unique<CPersonComHelper>(m_pPerson);
-        CPersonComHelper* pComHelper = pWrapper.get();
-        m_pPerson->SetComHelper(std::move(pWrapper));
-        ASSERT_TRUE(pComHelper->GetHolder().Open(&m_device.GetMutex(), CWnd::FromHandle(m_hWnd), m_pPerson, &m_device, 0));
-        m_pCommunication = dynamic_cast<CCommunicationZentRova*>(pComHelper->GetHolder().GetCommunication());
+        // The rider's wrapper lets the device's requests reach the rider.
+        m_pPerson->SetComHelper(std::make_unique<CPersonComHelper>(m_pPerson));
+
+        m_document = std::make_unique<CPFL_Document_Monitor>();
+        m_document->m_bAutoDelete = FALSE;
+        m_document->m_pObjectTree = m_monitor.get();
+        m_document->GetAnalyseHelper().SetDocumentFile(pFile);
+        m_pPage = new CRoadPage;
+        m_document->AddView(m_pPage);
+        ASSERT_TRUE(m_pPage->Create(nullptr, "signals", WS_CHILD | WS_VISIBLE, CRect(0, 0, 100, 100),
+                                    CWnd::FromHandle(m_hParent), 1, nullptr));
+        m_pPage->OnInitialUpdate();
+        m_pPage->GetClientRect(&m_pPage->m_rcPlot);
+
+        CComHelper& helper = *m_document->GetComHelper();
+        ASSERT_TRUE(helper.Open(&m_device.GetMutex(), m_pPage, m_pPerson, &m_device, 0));
+        m_pCommunication = dynamic_cast<CCommunicationZentRova*>(helper.GetCommunication());
         ASSERT_NE(m_pCommunication, nullptr);
         auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(m_pCommunication->m_pWorker);
         ASSERT_NE(pWorker, nullptr);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
-        m_pCommunication->RequestDeviceInfo(0);
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_pCommunication->m_bDeviceInfoReceived.load() != 0; }));
+        m_pPage->SendMessage(WM_COMMAND, ID_MONITOR_CONNECT, 0);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return m_pPage->IsMonitoring() != FALSE; }));
         ASSERT_EQ(m_pCommunication->m_channelOffsets[1], kForceOffset);
-
-        m_helper = std::make_unique<CAnalyseHelper>();
-        m_view.Start(pFile, m_helper.get(), m_pCommunication, m_pCommunication->GetCrankLength(),
-                     COleDateTime(2024, 3, 7, 9, 0, 0).m_dt);
-        m_target.pView = &m_view;
         if (m_bStream)
             m_bike->SetStreaming(true);
     }
+
+    // The page and its document go; the file list stays the fixture's.
+    void ClosePage()
+    {
+        if (m_pPage != nullptr && m_pPage->GetSafeHwnd() != nullptr)
+            m_pPage->DestroyWindow();
+        m_pPage = nullptr;
+        if (m_document != nullptr) {
+            m_document->GetComHelper()->Close();
+            m_document->m_pObjectTree = nullptr;
+            m_document.reset();
+        }
+        m_pCommunication = nullptr;
+    }
+    int LivePackets() const { return m_pPage != nullptr ? m_pPage->nLivePackets.load() : 0; }
 
     // Pumps until every record of the ride has reached the view (or the
     // deadline passed); with bytes, a writer feeds them, never more than a
@@ -226,14 +262,14 @@ protected:
             writer = std::thread([&] {
                 constexpr size_t kChunk = 100 * 10;
                 for (size_t nDone = 0; nDone < bytes.size() && !bStop; nDone += kChunk) {
-                    while (!bStop && static_cast<int>(nDone / 10) - m_target.nLivePackets.load() > 1000)
+                    while (!bStop && static_cast<int>(nDone / 10) - LivePackets() > 1000)
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));
                     m_bike->WriteRaw(bytes.substr(nDone, kChunk));
                 }
             });
         }
         const auto limit = std::chrono::steady_clock::now() + deadline;
-        while (m_target.nLivePackets.load() < nRecords && std::chrono::steady_clock::now() < limit) {
+        while (LivePackets() < nRecords && std::chrono::steady_clock::now() < limit) {
             user::PumpMessagesUntilIdle();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -241,14 +277,17 @@ protected:
         if (writer.joinable())
             writer.join();
         user::PumpMessagesUntilIdle();
-        m_view.Stop();
+        // What the strokes stored, before the stop resets the modules.
+        m_live = ValuesOf(m_pFile);
+        m_nRideSamples = m_pPage->GetSampleIndex();
+        m_pPage->SendMessage(WM_COMMAND, ID_MONITOR_DISCONNECT, 0);
     }
 
     void SaveAndClose()
     {
         m_pFile->SetModified(TRUE, TRUE, FALSE);
         m_pFile->Save();
-        m_target.pView = nullptr;
+        ClosePage();
         m_pPerson = nullptr;
         m_monitor.reset();
     }
@@ -330,12 +369,11 @@ protected:
     // ends with the ride.
     void ExpectWholeRide()
     {
-        EXPECT_EQ(m_target.nLivePackets.load(), kRideRecords);
+        EXPECT_EQ(LivePackets(), kRideRecords);
         EXPECT_EQ(m_pCommunication->GetDroppedSlotCount(), 0);
-        EXPECT_EQ(m_view.GetCounts().nLost, 0);
-        EXPECT_EQ(m_view.GetSampleCount(), 2 * kRideRecords);
-        EXPECT_NEAR(m_view.GetCounts().nStrokes, kRideRevolutions, 2);
-        EXPECT_NEAR(m_view.GetCounts().nHalfStrokes, kRideRevolutions, 2);
+        EXPECT_EQ(m_nRideSamples, 2 * kRideRecords);
+        EXPECT_NEAR(m_pPage->nStrokes, kRideRevolutions, 2);
+        EXPECT_NEAR(m_pPage->nHalfStrokes, kRideRevolutions, 2);
     }
 
     CMOPFL_AnalyseModule* ModuleOf(const char* key) const
@@ -350,8 +388,9 @@ protected:
     // The truth of the ride from the live force container's calibration.
     ForceTruth Truth(int nLeftPeak, int nRightPeak) const
     {
-        for (INT_PTR c = 0; m_helper != nullptr && c < m_helper->m_containers.GetSize(); ++c) {
-            if (CMOPFL_SignalContainer* p = m_helper->m_containers[c]; p != nullptr && p->m_strCDType == "CD_FORCE")
+        const CAnalyseHelper* pHelper = m_document != nullptr ? &m_document->GetAnalyseHelper() : m_helper.get();
+        for (INT_PTR c = 0; pHelper != nullptr && c < pHelper->m_containers.GetSize(); ++c) {
+            if (CMOPFL_SignalContainer* p = pHelper->m_containers[c]; p != nullptr && p->m_strCDType == "CD_FORCE")
                 return TruthOf(*p, g_pMPA_PAMsParametersSet->GetParameterValue("SDE_ZENTROVA", 3), nLeftPeak,
                                nRightPeak);
         }
@@ -369,15 +408,17 @@ protected:
         }
     }
 
-    HWND m_hWnd = nullptr;
-    RoadTarget m_target;
+    HWND m_hParent = nullptr;
+    std::unique_ptr<CPFL_Document_Monitor> m_document;
+    CRoadPage* m_pPage = nullptr;
+    StrokeValues m_live;
+    int m_nRideSamples = 0;
     std::unique_ptr<bikesim::ModelABikeSim> m_bike;
     bool m_bStream = false;
     CMOMVX_Device m_device;
     CMOPFL* m_pFile = nullptr;
     CMOPerson* m_pPerson = nullptr;
     CCommunicationZentRova* m_pCommunication = nullptr;
-    CMonitorViewStandIn m_view;
 };
 
 // Live against recalled: the same strokes with the same values, but for
@@ -404,7 +445,7 @@ TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
 
     // What the read-outs show after each of the first ten strokes.
     std::vector<std::string> readouts;
-    m_view.OnStrokeEnded([&] {
+    m_pPage->onStrokeEnded = [&] {
         if (readouts.size() >= 10)
             return;
         std::string line;
@@ -419,7 +460,7 @@ TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
             line += std::string(line.empty() ? "" : "  ") + key + " " + shown.str();
         }
         readouts.push_back(line);
-    });
+    };
     Ride(bytes, kRideRecords, std::chrono::seconds(120));
     for (size_t i = 0; i < readouts.size(); ++i)
         std::printf("read-outs after stroke %zu: %s\n", i + 1, readouts[i].c_str());
@@ -429,7 +470,7 @@ TEST_F(MonitorRoad, TheRecordedRideGivesTheScriptsValuesLiveAndRecalled)
         << readouts[1];
 
     ExpectWholeRide();
-    const StrokeValues live = ValuesOf(m_pFile);
+    const StrokeValues live = m_live;
     const ForceTruth truth = Truth(600, 600);
     Print(live, 5);
     ExpectTruth(live, truth);
@@ -456,11 +497,11 @@ TEST_F(MonitorRoad, AnUnequalRideGivesTheLegsTheirShares)
     StartMonitoring();
     Ride(bikesim::EncodeLiveMessages(bikesim::Ride(ride), kRecordsPerSecond, kForceOffset, 0, nRecords), nRecords,
          std::chrono::seconds(60));
-    ASSERT_EQ(m_target.nLivePackets.load(), nRecords);
+    ASSERT_EQ(LivePackets(), nRecords);
     const ForceTruth truth = Truth(600, 450);
     ASSERT_LT(truth.dLeftShare, 60.0);
     ASSERT_GT(truth.dLeftShare, 55.0);
-    const StrokeValues live = ValuesOf(m_pFile);
+    const StrokeValues live = m_live;
     ExpectTruth(live, truth);
 }
 
@@ -471,21 +512,20 @@ TEST_F(MonitorRoad, TheLiveRideOverThePseudoTerminalLosesNoMessage)
     StartMonitoring();
     Ride(std::string(), kRideRecords, std::chrono::seconds(420));
     ExpectWholeRide();
-    const StrokeValues live = ValuesOf(m_pFile);
+    const StrokeValues live = m_live;
     ExpectTruth(live, Truth(600, 600));
 
     // The recording of the ride, replayed without timing, gives the same:
     // what the replay tests prove holds for the ride in real time.
-    m_target.pView = nullptr;
+    ClosePage();
     m_pPerson = nullptr;
     m_monitor.reset();
     m_bike.reset();
-    m_target.nLivePackets = 0;
     StartBike(false, kRide);
     StartMonitoring();
     Ride(RecordedRide(), kRideRecords, std::chrono::seconds(120));
     ExpectWholeRide();
-    ExpectSameStrokes(live, ValuesOf(m_pFile), 0);
+    ExpectSameStrokes(live, m_live, 0);
 }
 
 } // namespace

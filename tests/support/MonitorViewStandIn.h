@@ -1,9 +1,9 @@
 #pragma once
-// What the monitor signal view does on the live road, until that view is
-// built: the analysis set-up when monitoring starts, and for each live
-// record the containers, the helper's three arrays and the live step. It
-// uses only the interfaces the view will use; when the view lands, the
-// road tests run through it instead.
+// What the monitor signal view does on the live road, without its window:
+// the analysis set-up when monitoring starts, and for each live record the
+// containers, the helper's three arrays and the live step. The road tests
+// run through the view itself; the road benchmark, which links no views,
+// keeps this.
 
 #include "device/CMorvexCommunication.h"
 #include "model/BroadcastUpdate.h"

@@ -84,7 +84,6 @@ struct Picture {
     bool hot;
 };
 constexpr Picture kPictures[] = {
-    {7039, 16, 16, "M", false},
     {7250, 16, 16, "50", false}, {7251, 16, 16, "51", false}, {7252, 16, 16, "52", false},
     {7253, 16, 16, "53", false}, {7254, 16, 16, "54", false}, {7255, 16, 16, "55", false},
     {7256, 16, 16, "56", false}, {7257, 16, 16, "57", false}, {7258, 16, 16, "58", false},
@@ -178,29 +177,44 @@ Image AboutBackground()
 
 // --- Cursors ---------------------------------------------------------------------
 
-// Over an interval edge (and a cross-hair cursor's vertical line): a
-// vertical line with arrows to both sides, black edged in white.
+// The cursors over the signals page: a line with arrows to both sides of
+// it, black edged in white. Over an interval edge and a cross-hair
+// cursor's vertical line the line is vertical (3601); over its horizontal
+// line horizontal (3602); over its crossing both (3600).
+constexpr unsigned kCrossingCursor = 3600;
 constexpr unsigned kIntervalEdgeCursor = 3601;
+constexpr unsigned kHorizontalLineCursor = 3602;
 constexpr Rgb kCursorKey{255, 0, 255};
 
-Image IntervalEdgeCursor()
+Image LineCursor(bool bVertical, bool bHorizontal)
 {
     constexpr int kSize = 32;
     constexpr int kHot = 15;
     std::vector<bool> ink(kSize * kSize, false);
-    auto mark = [&](int x, int y) { ink[static_cast<std::size_t>(y * kSize + x)] = true; };
-    for (int y = 4; y <= 27; ++y) {
-        mark(kHot, y);
-        mark(kHot + 1, y);
-    }
-    for (int x = 4; x <= 27; ++x)
-        mark(x, kHot);
-    for (int d = 1; d <= 4; ++d) {
-        for (int y = kHot - d; y <= kHot + d; ++y) {
-            mark(4 + d - 1, y);
-            mark(27 - d + 1, y);
+    // (along, across) for a vertical line; swapped for a horizontal one.
+    auto mark = [&](bool bSwap, int a, int b) {
+        const int x = bSwap ? b : a;
+        const int y = bSwap ? a : b;
+        ink[static_cast<std::size_t>(y * kSize + x)] = true;
+    };
+    auto line = [&](bool bSwap) {
+        for (int y = 4; y <= 27; ++y) {
+            mark(bSwap, kHot, y);
+            mark(bSwap, kHot + 1, y);
         }
-    }
+        for (int x = 4; x <= 27; ++x)
+            mark(bSwap, x, kHot);
+        for (int d = 1; d <= 4; ++d) {
+            for (int y = kHot - d; y <= kHot + d; ++y) {
+                mark(bSwap, 4 + d - 1, y);
+                mark(bSwap, 27 - d + 1, y);
+            }
+        }
+    };
+    if (bVertical)
+        line(false);
+    if (bHorizontal)
+        line(true);
     Image image(kSize, kSize, kCursorKey);
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
@@ -225,7 +239,31 @@ Image IntervalEdgeCursor()
 
 void WriteCursors(Writer& writer)
 {
-    writer.Cursor(kIntervalEdgeCursor, "intervaledge", IntervalEdgeCursor(), kCursorKey, 15, 15);
+    writer.Cursor(kCrossingCursor, "crossing", LineCursor(true, true), kCursorKey, 15, 15);
+    writer.Cursor(kIntervalEdgeCursor, "intervaledge", LineCursor(true, false), kCursorKey, 15, 15);
+    writer.Cursor(kHorizontalLineCursor, "horizontalline", LineCursor(false, true), kCursorKey, 15, 15);
+}
+
+// The grid cell the recalled signals page tiles its plot with: 100 x 20,
+// white with light grey dots. The solid column is the division line; the
+// top row, dotted every second pixel, the line every 20 pixels up; below
+// it the rows alternate dots every 4 and every 20 pixels, so a column
+// every 20 pixels reads dotted every 2 and one every 4 pixels every 4.
+constexpr unsigned kGridCellBitmap = 7039;
+
+Image GridCell()
+{
+    constexpr Rgb kDot{192, 192, 192};
+    Image image(100, 20, kWhite);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const bool dot = x == 0 || (y == 0 && x % 2 == 0) || (y % 4 == 0 && x % 4 == 0) ||
+                             (y % 2 == 0 && x % 20 == 0);
+            if (dot)
+                image.Set(x, y, kDot);
+        }
+    }
+    return image;
 }
 
 }  // namespace
@@ -256,6 +294,8 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
         }
         writer.Bitmap(strip.bitmap, "strip" + std::to_string(strip.bitmap), image);
     }
+
+    writer.Bitmap(kGridCellBitmap, "gridcell", GridCell());
 
     for (const Picture& picture : kPictures) {
         const bool bAboutButton = picture.bitmap > kAboutBackground && picture.bitmap <= kAboutBackground + 5;

@@ -60,6 +60,8 @@ void CPFL_Bar::OnBarMouseMove(UINT nFlags, CPoint point)
     Default();
 }
 
+void CPFL_Bar::RefreshValues(int) {}
+
 void CPFL_Bar::FillBackground(CDC* pDC, const RECT& rect)
 {
     if (pDC != nullptr)

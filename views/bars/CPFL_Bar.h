@@ -36,6 +36,9 @@ public:
     virtual BOOL IsShownForPage(ULONGLONG nPage);
     virtual void OnFirstUpdate();
     virtual void OnBarMouseMove(UINT nFlags, CPoint point);
+    // The display bar redraws its read-outs of the update class (1 each
+    // second, 2 each stroke, 0xFFFF all); other bars have none.
+    virtual void RefreshValues(int nUpdateClass);
 
     // The frame asks in two halves.
     BOOL IsShownForView(DWORD dwViewType, DWORD dwMask) override;

@@ -48,7 +48,7 @@ public:
 
     // The read-outs whose parameter has the update kind (1 each second,
     // 2 after each stroke), or all of them for kAllUpdateKinds.
-    void RefreshValues(int nUpdateKind);
+    void RefreshValues(int nUpdateKind) override;
     // Background and segment colours, and whether zone colours are on.
     void LoadColours();
     int CollectItems();

@@ -1,0 +1,206 @@
+#pragma once
+// The signals page of a monitor document: the window the bike's
+// communication targets. It starts and stops monitoring, takes every
+// device message, writes each live record into the live session's
+// containers at the current base sample, keeps the analysis helper's
+// current values, runs the live analysis step once per record, broadcasts
+// the stroke ends and sweeps the recorded channels across a black plot.
+// The bike models' leaves decode their device information.
+
+#include "device/CMorvexCommunication.h"
+#include "views/pages/signals/CPFL_View_Signals.h"
+
+#include <ctime>
+#include <memory>
+
+class CAnalyseHelper;
+class CClientDC;
+class CMorvexCommunication;
+class CPFL_Document_Monitor;
+
+// Commands of the live page.
+enum : UINT {
+    ID_MONITOR_CONNECT = 2903,
+    ID_MONITOR_DISCONNECT = 2904,
+    ID_MONITOR_TOGGLE = 2905,
+    ID_MONITOR_EDIT_DISPLAY = 2878,
+    ID_MONITOR_EDIT_ZONES = 2880,
+    ID_MONITOR_REMOTE = 2508,
+    ID_MONITOR_SENSORS_CHECK = 2510,
+    ID_MONITOR_SET_ZERO = 2890,
+};
+
+// Update codes of the live page.
+enum : int {
+    UPD_MONITOR_STARTED = 802,
+    // The device asks to start or to stop monitoring.
+    UPD_DEVICE_START_REQUEST = 21,
+    UPD_DEVICE_STOP_REQUEST = 22,
+    // Start monitoring one second from now.
+    UPD_MONITOR_START_DELAYED = 809,
+};
+
+// What a device-information message tells the live page.
+struct CLiveDeviceInfo {
+    double dCrankLength = 0.0;          // millimetres
+    double dForceCoefficients[3] = {};
+    double dPedalCircumference = 0.0;   // metres, 2 pi crank length / 1000
+    int nDeviceId = 0;
+    int nSensorType = 0;
+    // FALSE for a message too short to hold every field.
+    BOOL bComplete = TRUE;
+    // TRUE for a complete message whose crank length and coefficients are
+    // finite numbers, not all three coefficients 0.
+    BOOL IsUsable() const;
+};
+
+class CPFL_View_Signals_Monitor : public CPFL_View_Signals {
+    DECLARE_DYNCREATE(CPFL_View_Signals_Monitor)
+    DECLARE_MESSAGE_MAP()
+public:
+    static constexpr int GrowthStep = 500000;
+    // The sweep keeps one last point per recorded signal.
+    static constexpr int MaxSweepChannels = 64;
+    static constexpr COLORREF OffsetDotColour = RGB(96, 96, 96);
+    // The display bar's read-out classes.
+    enum : int { RefreshEverySecond = 1, RefreshEveryStroke = 2, RefreshAll = 0xFFFF };
+
+    CPFL_View_Signals_Monitor();
+    ~CPFL_View_Signals_Monitor() override;
+
+    // --- Operations added, in slot order ---
+    virtual int ReservedMonitorHook(INT_PTR n1, INT_PTR n2);
+    virtual void RequestDeviceInfo(BOOL bQuiet);
+    virtual void ApplyDeviceInfo();
+    virtual void StopDeviceStream();
+    virtual void ToggleMonitoring();
+    // The leaves ask the device first; the start follows its information.
+    virtual void StartMonitoring();
+    virtual void OnUpdateConnect(CCmdUI* pCmdUI);
+    void StopMonitoring() override;
+    virtual void OnUpdateDisconnect(CCmdUI* pCmdUI);
+    virtual void OnEditDisplay();
+    virtual void OnUpdateWhileIdle(CCmdUI* pCmdUI);
+    virtual void OnEditZones();
+    virtual void OnRemote();
+    virtual void OnUpdateRemote(CCmdUI* pCmdUI);
+    virtual void OnSensorsCheck();
+    virtual void OnSetZero();
+    virtual void OnUpdateSetZero(CCmdUI* pCmdUI);
+
+    // --- Overrides ---
+    void ProcessLiveRecord(const BYTE* pRecord, int nBytes) override;
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                     INT_PTR nValue5) override;
+    void ReloadData(LONGLONG nSelector) override;
+    void ShowContextMenu(CPoint point) override;
+    void ApplySetup() override;
+    void BindObjects() override;
+    LRESULT OnDevicePacket(WPARAM wParam, LPARAM lParam) override;
+    void BroadcastRefresh() override { ResetSweep(); }
+    void OnInitialUpdate() override;
+    void OnPageTimer(UINT_PTR nIDEvent) override;
+    BOOL OnPageSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) override;
+    void OnSensorsCalibration() override;
+    void OnUpdateSensorsCalibration(CCmdUI* pCmdUI) override;
+    void OnSetup() override;
+    void OnUpdateAxisSetup(CCmdUI* pCmdUI) override;
+
+    // The start itself (the Connect command of the base form).
+    void StartMonitoringNow();
+    void RunPendingAction();
+    void RebindAnalysis();
+    BOOL OpenDevice();
+    void ResetSweep();
+    void GrowSampleBuffers(int nCapacity);
+
+    CMorvexCommunication* GetCommunication() const;
+    BOOL IsMonitoring() const { return m_bMonitoring; }
+    int GetSampleIndex() const { return m_nSample; }
+    int GetStrokeCount() const { return m_nStrokeCount; }
+    int GetAveragingWindow() const { return m_nAveragingWindow; }
+    int GetPendingAction() const { return m_nPendingAction; }
+    // The recorded signals the records carry (at most five, at most 64).
+    int GetWrittenSignalCount() const { return m_nWrittenSignals; }
+    CClientDC* GetLiveDC() const { return m_pLiveDC.get(); }
+    const CLiveDeviceInfo& GetDeviceInfo() const { return m_info; }
+
+protected:
+    afx_msg LRESULT OnCommPacket(WPARAM wParam, LPARAM lParam);
+    afx_msg void OnConnectCmd() { StartMonitoring(); }
+    afx_msg void OnUpdateConnectCmd(CCmdUI* p) { OnUpdateConnect(p); }
+    afx_msg void OnDisconnectCmd() { StopMonitoring(); }
+    afx_msg void OnUpdateDisconnectCmd(CCmdUI* p) { OnUpdateDisconnect(p); }
+    afx_msg void OnToggleCmd() { ToggleMonitoring(); }
+    afx_msg void OnEditDisplayCmd() { OnEditDisplay(); }
+    afx_msg void OnUpdateWhileIdleCmd(CCmdUI* p) { OnUpdateWhileIdle(p); }
+    afx_msg void OnEditZonesCmd() { OnEditZones(); }
+    afx_msg void OnRemoteCmd() { OnRemote(); }
+    afx_msg void OnUpdateRemoteCmd(CCmdUI* p) { OnUpdateRemote(p); }
+    afx_msg void OnSensorsCheckCmd() { OnSensorsCheck(); }
+    afx_msg void OnSetZeroCmd() { OnSetZero(); }
+    afx_msg void OnUpdateSetZeroCmd(CCmdUI* p) { OnUpdateSetZero(p); }
+
+    // The live records a message 53 of the model carries.
+    virtual int LiveRecordsPerMessage() const { return 0; }
+    // Decodes a device-information message (23 or 75) into the leaf.
+    virtual void DecodeDeviceInfo(const CommPacketSlot& slot);
+    // One live analysis step on the helper's current values: the result
+    // flags, with the group and sub-group masks kept.
+    virtual int StepLive(CAnalyseHelper& helper);
+    // The display bar's read-outs of the class.
+    virtual void RefreshDisplay(int nUpdateClass);
+    // After a dialog on the device: the object targets this page again,
+    // or the device is opened anew.
+    void RetargetOrOpen();
+    void RebuildContainerLists();
+    void SetupAnalysis();
+    // Keeps a usable device information; a bad one is reported once and the
+    // previous one stays.
+    void TakeDeviceInfo(const CLiveDeviceInfo& info);
+    // A finite, positive crank length alone (with its pedal circumference).
+    void TakeCrankLength(double dCrankLength);
+    // The kept device information into the live containers (with the pedal
+    // circumference for model A) and the crank length, as whole millimetres
+    // (model A) or with two decimals, into the special field of every rider.
+    void WriteDeviceInfo(BOOL bPedalCircumference, BOOL bWholeMillimetres);
+    // What the leaves' request does: nothing while monitoring, else the
+    // start waits for the device's answer.
+    void AskForDeviceInfo(BOOL bQuiet);
+
+public:
+    // --- Members, in declaration order ---
+    std::unique_ptr<CClientDC> m_pLiveDC;
+    CPFL_Document_Monitor* m_pMonitorDocument = nullptr;
+    int m_nRepetition = 0;
+    int m_nAveragingWindow = -1;
+    int m_nGroupMask = 0;
+    int m_nSubGroupMask = 0;
+    int m_nStrokeCount = 0;
+    int m_nRecordedSignalCount = 0;
+    int m_nSessionCounter = 1;
+    int m_lastX[MaxSweepChannels] = {};
+    int m_lastY[MaxSweepChannels] = {};
+    int m_nSample = 0;
+    int m_nDeviceId = 0;
+    int m_nPendingAction = 0;
+    CommPacketSlot m_packet{};
+    std::time_t m_lastRefreshClock = 0;
+    int m_nCapacity = 0;
+    int m_nGrowthStep = GrowthStep;
+    // Set by code 809: timer 13 then starts monitoring.
+    BOOL m_bStartOnTimer = FALSE;
+    BOOL m_bAnalyseWhileMonitoring = TRUE;
+    int m_nWrittenSignals = 0;
+    // The cut of the transfer list was reported.
+    BOOL m_bReportedSignalCut = FALSE;
+    // A device information with unusable numbers was reported.
+    BOOL m_bReportedBadDeviceInfo = FALSE;
+    CLiveDeviceInfo m_info;
+    // Set once a usable device information was taken: before it the
+    // containers keep the file's calibration.
+    BOOL m_bHasDeviceInfo = FALSE;
+    // Set once a crank length is known, from a usable device information or
+    // from the communication object's own reading of a short one.
+    BOOL m_bHasCrankLength = FALSE;
+};
