@@ -170,7 +170,9 @@ CString CPFL_Bar_Signals_AxisX::FormatLabel(int i) const
 
 void CPFL_Bar_Signals_AxisX::RedrawLabels()
 {
-    RedrawNow(0, TRUE);
+    // The live labels wait for the next full paint.
+    if (m_bRecall)
+        RedrawNow(0, TRUE);
 }
 
 void CPFL_Bar_Signals_AxisX::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3,
