@@ -133,10 +133,15 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
 {
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "bars.pdb");
     ASSERT_NE(pFrame, nullptr);
-    // Recall order: info 1, signals control panel 2, sessions 9, axis 11, ranges 15.
-    const std::vector<CRuntimeClass*> expected = {RUNTIME_CLASS(CTestInfoBar), RUNTIME_CLASS(CTestPultBar),
-                                                  RUNTIME_CLASS(CTestSessionsBar), RUNTIME_CLASS(CTestAxisXBar),
-                                                  RUNTIME_CLASS(CTestRangesBar)};
+    // Recall order: info 1, signals control panel 2, sessions 9, X axis 11,
+    // the program's own Y axes 12 and 13, ranges 15.
+    const std::vector<CRuntimeClass*> expected = {
+        RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
+        RUNTIME_CLASS(CTestSessionsBar),      RUNTIME_CLASS(CTestAxisXBar),
+        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
+        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar)};
+    ASSERT_NE(expected[4], nullptr);
+    ASSERT_NE(expected[5], nullptr);
     std::vector<CRuntimeClass*> made;
     for (CMorvexControlBar* pBar : pFrame->GetBars())
         made.push_back(pBar->GetRuntimeClass());
