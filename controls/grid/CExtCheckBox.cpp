@@ -57,10 +57,19 @@ CExtCheckBox::CExtCheckBox()
     m_shadowPen.CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNSHADOW));
     m_lightPen.CreatePen(PS_SOLID, 1, kLightGrey);
     m_facePen.CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
-    // A chessboard of 0 and 1 bits, rows padded to 16 bits; the fill gives
-    // the 0 bits the face colour and the 1 bits the highlight.
-    const WORD rows[8] = {0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA, 0x5555, 0xAAAA};
-    if (m_shadeBits.CreateBitmap(8, 8, 1, 1, rows))
+    // A chessboard of the face and highlight colours, the colours in the
+    // bitmap itself (32-bit BGRA words), so no device context colours it.
+    const COLORREF face = ::GetSysColor(COLOR_BTNFACE);
+    const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
+    auto bgra = [](COLORREF c) {
+        return 0xFF000000u | (static_cast<DWORD>(GetRValue(c)) << 16) | (static_cast<DWORD>(GetGValue(c)) << 8) |
+               GetBValue(c);
+    };
+    DWORD pixels[8 * 8];
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels[y * 8 + x] = bgra((x + y) % 2 == 0 ? face : light);
+    if (m_shadeBits.CreateBitmap(8, 8, 1, 32, pixels))
         m_shadeBrush.CreatePatternBrush(&m_shadeBits);
 }
 
@@ -230,13 +239,8 @@ void CExtCheckBox::OnDraw(CDC* dc, RECT* rect, int col, long row, CUGCell* cell,
         const double value = cell->GetNumber();
         const bool shaded = m_shadeBrush.GetSafeHandle() != nullptr;
         auto shade = [&] {
-            if (!shaded)
-                return;
-            const COLORREF oldText = dc->SetTextColor(::GetSysColor(COLOR_BTNFACE));
-            const COLORREF oldBack = dc->SetBkColor(::GetSysColor(COLOR_BTNHIGHLIGHT));
-            dc->FillRect(&interior, &m_shadeBrush);
-            dc->SetTextColor(oldText);
-            dc->SetBkColor(oldBack);
+            if (shaded)
+                dc->FillRect(&interior, &m_shadeBrush);
         };
         if (value > 1)
             shade();

@@ -49,6 +49,6 @@ private:
     CPen m_lightPen;
     CPen m_facePen;
     CUGCell m_cell;
-    CBitmap m_shadeBits;
+    CBitmap m_shadeBits;   // 8 x 8, face and highlight in a chessboard
     CBrush m_shadeBrush;   // null when it could not be made
 };

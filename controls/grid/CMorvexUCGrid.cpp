@@ -657,15 +657,23 @@ void CMorvexUCGrid::OnGetCell(int col, long row, CUGCell* cell)
     }
     if (!m_rowStateColors || row < 0 || row >= m_rowStates.GetSize())
         return;
+    // A cell that stores a background of its own (a colour cell, a zone
+    // colour) keeps it; the others take the grid's.
+    bool ownBack = false;
+    if (col >= 0) {
+        CUGCell stored;
+        GetCell(col, row, &stored);
+        ownBack = stored.IsPropertySet(CUGCell::UGCELL_BACKCOLOR) != FALSE;
+    }
     if (m_disabled) {
         cell->SetHBackColor(::GetSysColor(COLOR_GRAYTEXT));
-        if (col >= 0)
+        if (col >= 0 && !ownBack)
             cell->SetBackColor(::GetSysColor(COLOR_BTNFACE));
     } else if (!m_active) {
         cell->SetHBackColor(::GetSysColor(COLOR_GRAYTEXT));
     } else {
         cell->SetHBackColor(RowStateColor(m_rowStates[row]));
-        if (col >= 0)
+        if (col >= 0 && !ownBack)
             cell->SetBackColor(::GetSysColor(COLOR_WINDOW));
     }
 }

@@ -215,8 +215,8 @@ TEST_F(CMorvexUCGridTest, GotoRowScrollsByTheHintAndMinusOneClearsEverything)
     EXPECT_EQ(grid_.m_selRow, 20);
     grid_.GotoRow(3, FALSE, 5);
     EXPECT_EQ(grid_.GetTopRow(), 3);
-    grid_.GotoRow(30, TRUE, -1);
-    EXPECT_EQ(grid_.GetTopRow(), 30);
+    grid_.GotoRow(15, TRUE, -1);
+    EXPECT_EQ(grid_.GetTopRow(), 15);
 
     EXPECT_EQ(grid_.GotoRow(-1, FALSE, 5), 0);
     EXPECT_EQ(grid_.GetCurrentRow(), -1);
@@ -225,7 +225,7 @@ TEST_F(CMorvexUCGridTest, GotoRowScrollsByTheHintAndMinusOneClearsEverything)
     EXPECT_EQ(grid_.m_GI->m_dragRow, -1);
     EXPECT_EQ(grid_.m_selCount, 0);
     EXPECT_EQ(grid_.m_selRow, -1);
-    EXPECT_FALSE(grid_.IsSelected(0, 30));
+    EXPECT_FALSE(grid_.IsSelected(0, 15));
 }
 
 TEST_F(CMorvexUCGridTest, MoveRowCarriesTextsParametersStateAndItem)
@@ -401,8 +401,9 @@ TEST_F(CMorvexUCGridTest, GreyedOrUnfocusedGridsShowAGreyBar)
         grid_.ClientToScreen(&other);
         CRect dlg;
         dialog_->GetWindowRect(&dlg);
-        EXPECT_EQ(png.At(bar.left + 4 - dlg.left, bar.top + 3 - dlg.top), look.bar);
-        EXPECT_EQ(png.At(other.left + 4 - dlg.left, other.top + 3 - dlg.top), look.otherCell);
+        // Right in the cells, away from their left-aligned texts.
+        EXPECT_EQ(png.At(bar.right - 5 - dlg.left, bar.top + 3 - dlg.top), look.bar);
+        EXPECT_EQ(png.At(other.right - 5 - dlg.left, other.top + 3 - dlg.top), look.otherCell);
     }
     EXPECT_TRUE(grid_.IsDisabled());
 }
@@ -449,6 +450,15 @@ TEST_F(CMorvexUCGridTest, APressOnAColourCellOpensThePopupAndItsAnswerColoursThe
     Open(grid_);
     Fill(grid_, 3, 3);
     grid_.SetColorCell(2, 1, RGB(0, 0, 255));
+    // The row-state colouring leaves a cell's own background alone.
+    grid_.QuickSetBackColor(0, 2, RGB(250, 250, 0));
+    CUGCell drawn;
+    grid_.GetCellIndirect(2, 1, &drawn);
+    EXPECT_EQ(drawn.GetBackColor(), RGB(0, 0, 255));
+    grid_.GetCellIndirect(0, 2, &drawn);
+    EXPECT_EQ(drawn.GetBackColor(), RGB(250, 250, 0));
+    grid_.GetCellIndirect(1, 2, &drawn);
+    EXPECT_EQ(drawn.GetBackColor(), ::GetSysColor(COLOR_WINDOW));
     Click(CellCentre(grid_, 2, 1));
     EXPECT_EQ(grid_.m_colorCellCol, 2);
     EXPECT_EQ(grid_.m_colorCellRow, 1);

@@ -86,10 +86,14 @@ protected:
         ::SetActiveWindow(dialog_->m_hWnd);
         Pump();
     }
-    // Rows of text "c:r" through the dialog grid's own operations.
+    // Rows of text "c:r" through the dialog grid's own operations, in
+    // columns 90 pixels wide.
     static void Fill(CMorvexUCGrid& grid, int cols, long rows)
     {
         grid.SetNumberCols(cols);
+        // Every column shows in the dialog.
+        for (int c = 0; c < cols; ++c)
+            grid.SetColWidth(c, 90);
         for (long r = 0; r < rows; ++r) {
             const long row = grid.AppendEmptyRow();
             for (int c = 0; c < cols; ++c)
