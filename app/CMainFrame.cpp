@@ -49,6 +49,8 @@ constexpr UINT kContextMenuToolbarsMode1[] = {3700, 3861, 3887, 3801, 3802, 3896
 constexpr UINT kContextMenuToolbarsMode2[] = {3700, 3837, 3887, 3801, 3802, 3896, 3895, 3791, 3792, 3807};
 
 constexpr UINT kSharedBitmapIds[] = {7250, 7253, 7258, 7259, 7260, 7261, 7252, 7251, 7257, 7255, 7256};
+constexpr UINT kRowStateBitmapIds[] = {7257, 7258, 7259, 7261, 7260, 7252, 7251, 7250, 7253, 7255, 7256};
+static_assert(std::size(kRowStateBitmapIds) == RowStateBitmapCount);
 
 struct SharedFontRow {
     LPCTSTR lpszFace;
@@ -230,6 +232,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 
     CreateSharedFonts();
     LoadSharedBitmaps();
+    LoadRowStateBitmaps();
     SharedBitmap.DeleteObject();
     SharedBitmap.LoadBitmap(IDB_SHARED_BITMAP);
 
@@ -320,15 +323,44 @@ void CMainFrame::CreateSharedFonts()
     }
 }
 
+CWnd* CMainFrame::FindToolbarUnderCursor() const
+{
+    POINT point{};
+    if (!::GetCursorPos(&point))
+        return nullptr;
+    for (int i = 0; i < m_toolbars.GetCount(); ++i) {
+        CMorvexToolbar* pEntry = m_toolbars.GetAt(i);
+        CWnd* pToolbar = pEntry != nullptr ? &pEntry->toolbar : nullptr;
+        if (pToolbar == nullptr || pToolbar->GetSafeHwnd() == nullptr || !pToolbar->IsWindowVisible())
+            continue;
+        CRect rect;
+        pToolbar->GetWindowRect(&rect);
+        if (rect.PtInRect(point))
+            return pToolbar;
+    }
+    return nullptr;
+}
+
+void CMainFrame::LoadRowStateBitmaps()
+{
+    LoadBitmapsOnFace(RowStateBitmaps, kRowStateBitmapIds, std::size(kRowStateBitmapIds));
+}
+
 void CMainFrame::LoadSharedBitmaps()
 {
-    for (size_t n = 0; n < std::size(kSharedBitmapIds); ++n) {
-        const UINT nId = kSharedBitmapIds[n];
-        SharedBitmaps[n].DeleteObject();
-        if (!SharedBitmaps[n].LoadBitmap(nId))
+    LoadBitmapsOnFace(SharedBitmaps, kSharedBitmapIds, std::size(kSharedBitmapIds));
+}
+
+void CMainFrame::LoadBitmapsOnFace(CBitmap* pBitmaps, const UINT* pIds, size_t nCount)
+{
+    // The two framed pictures keep their corner colour.
+    for (size_t n = 0; n < nCount; ++n) {
+        const UINT nId = pIds[n];
+        pBitmaps[n].DeleteObject();
+        if (!pBitmaps[n].LoadBitmap(nId))
             continue;
         if (nId != 7259 && nId != 7251)
-            ReplacePixelColorWithFace(this, &SharedBitmaps[n], 0, 0);
+            ReplacePixelColorWithFace(this, &pBitmaps[n], 0, 0);
     }
 }
 

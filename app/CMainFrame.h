@@ -139,6 +139,7 @@ public:
     CMorvexObj* GetCurrentFilesObject() const override { return m_pCurrentFilesObject; }
     void SetCurrentFilesObject(CMorvexObj* pFilesObject) { m_pCurrentFilesObject = pFilesObject; }
     BOOL IsFullScreen() const override { return IsDesktopCovered(); }
+    CWnd* FindToolbarUnderCursor() const override;
     void ToggleFullScreen() override { ToggleDesktopCover(); }
     BOOL IsFullScreenMode() const { return m_bFullScreen; }
     void ToggleDesktopCover();
@@ -199,6 +200,11 @@ protected:
 
     void CreateSharedFonts();
     void LoadSharedBitmaps();
+    // The dialog grids' row-state pictures (RowStateBitmaps).
+    void LoadRowStateBitmaps();
+    // Loads the bitmaps of the ids; the colour of each one's top-left pixel
+    // becomes the button face.
+    void LoadBitmapsOnFace(CBitmap* pBitmaps, const UINT* pIds, size_t nCount);
     void CreateContextMenus();
     void DockBarBeside(CControlBar* pBar, CControlBar* pNeighbour);
     void RegisterDeviceNotifications();

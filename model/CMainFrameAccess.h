@@ -34,6 +34,8 @@ public:
     virtual void ShowToolbarsForState(DWORD dwModeMask, int nDocumentKind, DWORD dwViewType, DWORD dwFlags,
                                       CWnd* pChildFrame, BOOL bShow, int nFurther) = 0;
     virtual BOOL IsFullScreen() const = 0;
+    // The shown toolbar that holds the mouse cursor, or null.
+    virtual CWnd* FindToolbarUnderCursor() const { return nullptr; }
     virtual void ToggleFullScreen() = 0;
 
     // The data context of the content providers. The active MDI child when

@@ -364,6 +364,9 @@
 #define IDS_CTRL_COMBOLIST              13142
 #define IDS_CTRL_GRIDCOLORPICKER        13143
 #define IDS_CTRL_GCLIST                 13144
+// The dialog grids' own check-box cell type: its name and identifier.
+#define IDS_GRID_CHECKBOX_NAME          13150
+#define IDS_GRID_CHECKBOX_GUID          13151
 
 // The riders' pictures of the race controls (PNG, drawn by icongen): three
 // pedalling frames and a fourth; pure red takes the rider's colour.

@@ -2,6 +2,7 @@
 
 // Definition order is construction order within this file.
 CBitmap SharedBitmaps[SharedBitmapCount];
+CBitmap RowStateBitmaps[RowStateBitmapCount];
 CFont SharedFonts[SharedFontCount];
 CBitmap SharedBitmap;
 CSharedGdiResources SharedGdiResources;

@@ -16,6 +16,11 @@
 inline constexpr int SharedBitmapCount = 30;
 extern CBitmap SharedBitmaps[SharedBitmapCount];
 
+// The dialog grids' pictures of a row's state, index = state (0-10);
+// empty until the main frame loads them.
+inline constexpr int RowStateBitmapCount = 11;
+extern CBitmap RowStateBitmaps[RowStateBitmapCount];
+
 // Empty until the main frame creates them.
 inline constexpr int SharedFontCount = 13;
 extern CFont SharedFonts[SharedFontCount];

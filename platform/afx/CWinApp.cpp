@@ -346,6 +346,13 @@ BOOL CWinApp::WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE 
     return AfxWriteProfileBinary(lpszSection, lpszEntry, pData, nBytes);
 }
 
+void CWinApp::HtmlHelp(DWORD_PTR dwData, UINT nCmd)
+{
+    m_dwLastHelpData = dwData;
+    m_nLastHelpCommand = nCmd;
+    ++m_nHelpRequests;
+}
+
 HICON CWinApp::LoadIcon(UINT nIDResource) const
 {
     return ::LoadIcon(AfxGetResourceHandle(), MAKEINTRESOURCE(nIDResource));

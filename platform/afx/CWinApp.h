@@ -13,6 +13,14 @@
 
 class CWnd;
 class CDocManager;
+
+// The framework's help messages: the help-mode hit test (lParam the client
+// point; the answer is a help context, 0 for none) and the help command
+// (F1; TRUE when handled).
+inline constexpr UINT WM_COMMANDHELP = 0x0365;
+inline constexpr UINT WM_HELPHITTEST = 0x0366;
+// HtmlHelp's command for a context number.
+inline constexpr UINT HH_HELP_CONTEXT = 0x000F;
 class CDocTemplate;
 class CDocument;
 class CPrintDialog;
@@ -60,6 +68,14 @@ public:
     // *ppData is new[]; the caller delete[]s it.
     BOOL GetProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
     BOOL WriteProfileBinary(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPBYTE pData, UINT nBytes);
+
+    // ---- Help ----
+    // The program ships no help file: the request is kept (what a caller
+    // asked last) and nothing opens.
+    virtual void HtmlHelp(DWORD_PTR dwData, UINT nCmd = HH_HELP_CONTEXT);
+    DWORD_PTR m_dwLastHelpData = 0;
+    UINT m_nLastHelpCommand = 0;
+    int m_nHelpRequests = 0;
 
     HICON LoadIcon(UINT nIDResource) const;
     HICON LoadIcon(LPCTSTR lpszResourceName) const;

@@ -5,6 +5,7 @@
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
+#include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -84,10 +85,7 @@ struct Picture {
     bool hot;
 };
 constexpr Picture kPictures[] = {
-    {7250, 16, 16, "50", false}, {7251, 16, 16, "51", false}, {7252, 16, 16, "52", false},
-    {7253, 16, 16, "53", false}, {7254, 16, 16, "54", false}, {7255, 16, 16, "55", false},
-    {7256, 16, 16, "56", false}, {7257, 16, 16, "57", false}, {7258, 16, 16, "58", false},
-    {7259, 16, 16, "59", false}, {7260, 16, 16, "60", false}, {7261, 16, 16, "61", false},
+    {7254, 16, 16, "54", false},
     {2319, 85, 57, "OK", false}, {2320, 85, 57, "OK", true},
     {2321, 121, 67, "WWW", false}, {2322, 121, 67, "WWW", true},
 };
@@ -312,6 +310,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The XY-plot layout types of the plot editor.
     for (const NamedImage& picture : XYplotTypePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The dialog grids' row-state pictures.
+    for (const NamedImage& picture : RowStatePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The check box's pictures.

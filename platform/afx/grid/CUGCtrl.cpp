@@ -562,15 +562,22 @@ int CUGCtrl::EnableExcelBorders(BOOL state)
     return UG_SUCCESS;
 }
 
-int CUGCtrl::BestFit(int startCol, int endCol, int, int flag)
+int CUGCtrl::CheckBestFitRange(int startCol, int endCol) const
 {
-    CUGGridInfo& g = *m_GI;
-    if (startCol < -g.m_numberSideHdgCols)
+    if (startCol < -m_GI->m_numberSideHdgCols)
         return 1;
-    if (endCol >= g.m_numberCols)
+    if (endCol >= m_GI->m_numberCols)
         return 2;
     if (startCol > endCol)
         return 3;
+    return UG_SUCCESS;
+}
+
+int CUGCtrl::BestFit(int startCol, int endCol, int, int flag)
+{
+    CUGGridInfo& g = *m_GI;
+    if (const int bad = CheckBestFitRange(startCol, endCol); bad != UG_SUCCESS)
+        return bad;
     if (GetSafeHwnd() == nullptr)
         return UG_SUCCESS;
     CClientDC dc(this);

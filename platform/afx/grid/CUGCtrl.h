@@ -189,6 +189,8 @@ public:
     // kit calls it for a double click on a column edge. 1, 2, 3 for a range
     // before the side heading, past the last column, reversed.
     virtual int BestFit(int startCol, int endCol, int calcRange, int flag);
+    // BestFit's answer for a bad column range (1, 2, 3), 0 for a good one.
+    int CheckBestFitRange(int startCol, int endCol) const;
     // 0 none, 1 an outline while dragging, 2 live.
     int SetUserSizingMode(int mode);
     // Light grid lines between the cells.
