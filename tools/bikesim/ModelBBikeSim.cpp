@@ -278,7 +278,8 @@ void ModelBBikeSim::Answer(const HidReport& command)
 {
     switch (command[2]) {
     case kIdDeviceInfo:
-        QueueReport(ModelBDeviceInfo(0, 0.175f));
+        // The crank length travels in millimetres, as the rider's crank-radius field keeps it.
+        QueueReport(ModelBDeviceInfo(0, 175.0f));
         break;
     case kCmdQueueStart:
         QueueReport(ModelBMessage(kIdQueueReady));
