@@ -19,6 +19,7 @@
 #include "session/CPeriodeInfo.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/CPFLDialogs.h"
+#include "views/CSurfacePlot.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -41,6 +42,7 @@ BEGIN_MESSAGE_MAP(CPFL_View_Signals, CPFL_View)
     ON_WM_TIMER()
     ON_WM_SETCURSOR()
     ON_WM_SETFOCUS()
+    ON_WM_DESTROY()
     ON_WM_KEYDOWN()
     ON_MESSAGE(WM_VIDEO_SELECTED, &CPFL_View_Signals::OnVideoSelectedMessage)
     ON_MESSAGE(WM_VIDEO_POSITION, &CPFL_View_Signals::OnVideoPositionMessage)
@@ -151,6 +153,7 @@ CPFL_View_Signals::CPFL_View_Signals(ULONGLONG nDocumentKind) : CPFL_View(nDocum
     }
     m_blackPen.CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     m_blackBrush.CreateSolidBrush(RGB(0, 0, 0));
+    m_pSurface = CreateSurfacePlot();
 }
 
 CPFL_View_Signals::~CPFL_View_Signals()
@@ -835,6 +838,8 @@ void CPFL_View_Signals::OnUpdateMoveSignals(CCmdUI* pCmdUI)
 
 void CPFL_View_Signals::OnPageMouseMove(UINT nFlags, CPoint point)
 {
+    if (m_nViewMode == 2 && m_pSurface)
+        m_pSurface->OnMouseMove(nFlags, point.x, point.y);
     if (m_nDocumentKind == kRecallKind && m_nViewMode == 1) {
         if (m_pBrackets && m_pBrackets->Drag(point.x, point.y)) {
             // The brackets draw their own feedback.
@@ -869,6 +874,8 @@ void CPFL_View_Signals::OnPageLButtonUp(UINT, CPoint point)
 {
     ::ReleaseCapture();
     m_bButtonDown = FALSE;
+    if (m_nViewMode == 2 && m_pSurface)
+        m_pSurface->EndRotate();
     if (m_nDocumentKind != kRecallKind || m_nViewMode != 1)
         return;
     if (m_pBrackets && m_pBrackets->IsDragging()) {
@@ -886,6 +893,8 @@ void CPFL_View_Signals::OnPageLButtonDown(UINT, CPoint point)
     SetFocus();
     SetCapture();
     m_bButtonDown = TRUE;
+    if (m_nViewMode == 2 && m_pSurface)
+        m_pSurface->BeginRotate(point.x, point.y);
     if (m_nDocumentKind != kRecallKind || m_nViewMode != 1)
         return;
     if (m_pBrackets && m_pBrackets->BeginEdgeDrag(point.x, point.y))
@@ -1079,6 +1088,14 @@ void CPFL_View_Signals::OnMouseMove(UINT nFlags, CPoint point) { OnPageMouseMove
 BOOL CPFL_View_Signals::OnMouseWheel(UINT nFlags, short zDelta, CPoint point) { return OnPageMouseWheel(nFlags, zDelta, point); }
 void CPFL_View_Signals::OnLButtonUp(UINT nFlags, CPoint point) { OnPageLButtonUp(nFlags, point); }
 void CPFL_View_Signals::OnLButtonDown(UINT nFlags, CPoint point) { OnPageLButtonDown(nFlags, point); }
+
+void CPFL_View_Signals::OnDestroy()
+{
+    // The rendering context goes before the window it was bound to.
+    if (m_pSurface)
+        m_pSurface->DeleteContext();
+    CPFL_View::OnDestroy();
+}
 void CPFL_View_Signals::OnRButtonDown(UINT nFlags, CPoint point) { OnPageRButtonDown(nFlags, point); }
 void CPFL_View_Signals::OnLButtonDblClk(UINT nFlags, CPoint point) { OnPageLButtonDblClk(nFlags, point); }
 void CPFL_View_Signals::OnTimer(UINT_PTR nIDEvent) { OnPageTimer(nIDEvent); }

@@ -19,6 +19,7 @@
 
 class CCrossCursor;
 class CIntBracket;
+class CSurfacePlot;
 class CMOPFL_Interval;
 class CMOPFL_Session;
 class CMOPFL_Signal;
@@ -200,6 +201,8 @@ public:
 
     CIntBracket* GetIntervalBrackets() const { return m_pBrackets.get(); }
     CCrossCursor* GetCrossCursor() const { return m_pCross.get(); }
+    // The plot of the 3-D page; null when no 3-D plot is installed.
+    CSurfacePlot* GetSurfacePlot() const { return m_pSurface.get(); }
 
     // --- Members, in declaration order ---
     int m_nViewMode = 1;
@@ -264,6 +267,7 @@ protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     afx_msg void OnSetFocus(CWnd* pOldWnd);
+    afx_msg void OnDestroy();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     afx_msg LRESULT OnVideoSelectedMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnVideoPositionMessage(WPARAM wParam, LPARAM lParam);
@@ -304,4 +308,5 @@ protected:
 
     std::unique_ptr<CIntBracket> m_pBrackets;
     std::unique_ptr<CCrossCursor> m_pCross;
+    std::unique_ptr<CSurfacePlot> m_pSurface;
 };

@@ -25,6 +25,7 @@
 #include "session/CMorvexFileSpecialFields.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/CPFLDialogs.h"
+#include "views/CSurfacePlot.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -731,6 +732,12 @@ void CPFL_View_Signals_Monitor::OnInitialUpdate()
         m_pFileObject->CollectDeviceSignals(*m_pDeviceSignals, FALSE);
         m_bShowNullLine = m_pFileObject->HasVisibleLeftAxisSignal();
         m_bShowSymmetricLine = m_pFileObject->HasVisibleRightAxisSignal();
+    }
+    if (m_pSurface && m_hWnd != nullptr && m_pSurface->CreateContext(this)) {
+        m_pSurface->LoadSurfaceFileOfKind(CString(), 'B');
+        CRect client;
+        GetClientRect(&client);
+        m_pSurface->SetViewport(client.Width(), client.Height());
     }
     BroadcastUpdate(FALSE, -1, -1, UPD_SIGNAL_VIEW_READY);
     if (m_hWnd != nullptr)

@@ -29,6 +29,7 @@
 #include "tests/support/BroadcastRecording.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/PngPixels.h"
+#include "views/CSurfacePlot.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRova.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor_ZentRovaB.h"
@@ -796,6 +797,93 @@ TEST_F(LiveSignalViewTest, OnTheSimulatedModelBBikeTheAnswerStartsTheRideOfFourR
     // Four records a report, two base samples each, a step for each record.
     EXPECT_EQ(nSamples % 8, 0);
     EXPECT_EQ(nSteps * 2, nSamples);
+}
+
+// What the page asks of an installed 3-D plot, as one line per call.
+class CLoggingSurfacePlot : public CSurfacePlot {
+public:
+    explicit CLoggingSurfacePlot(std::vector<std::string>& log) : m_log(log) {}
+    BOOL CreateContext(CWnd* pWnd) override
+    {
+        m_log.push_back(pWnd != nullptr && pWnd->GetSafeHwnd() != nullptr ? "create" : "create-no-window");
+        return TRUE;
+    }
+    void DeleteContext() override { m_log.push_back("delete"); }
+    void SetViewport(int nWidth, int nHeight) override
+    {
+        m_log.push_back("viewport " + std::to_string(nWidth) + "x" + std::to_string(nHeight));
+    }
+    void Render(int nHighlight) override { m_log.push_back("render " + std::to_string(nHighlight)); }
+    void BeginRotate(int x, int y) override { m_log.push_back("begin " + std::to_string(x) + "," + std::to_string(y)); }
+    void EndRotate() override { m_log.push_back("end"); }
+    void OnMouseMove(UINT, int x, int y) override
+    {
+        m_log.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+    }
+    BOOL LoadSurfaceFileOfKind(const CString& strPath, char cKind) override
+    {
+        m_log.push_back(std::string("load '") + static_cast<const char*>(strPath) + "' " + cKind);
+        return TRUE;
+    }
+    void SetSurfaceData(const double*, int, int, double, double, double, double, const CString&, const CString&,
+                        const CString&) override
+    {
+        m_log.push_back("data");
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+// A press, a move and a release on the page.
+void Drag(CWnd* pPage)
+{
+    pPage->SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 12));
+    pPage->SendMessage(WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(30, 17));
+    pPage->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(30, 17));
+}
+
+TEST_F(LiveSignalViewTest, WithoutAThreeDPlotTheThreeDPageShowsItsBackgroundAndTakesTheMouse)
+{
+    auto* pPage = OpenPage<CPageA>();
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetSurfacePlot(), nullptr);
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    EXPECT_EQ(pPage->m_nViewMode, 2);
+    Drag(pPage);
+    pPage->Invalidate(TRUE);
+    pPage->UpdateWindow();
+    pPage->DestroyWindow();
+    user::PumpMessagesUntilIdle();
+}
+
+TEST_F(LiveSignalViewTest, TheThreeDPageDrivesAnInstalledPlot)
+{
+    std::vector<std::string> log;
+    const SurfacePlotFactory previous =
+        SetSurfacePlotFactory([&log] { return std::make_unique<CLoggingSurfacePlot>(log); });
+    auto* pPage = OpenPage<CPageA>(640, 320);
+    SetSurfacePlotFactory(previous);
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(pPage->GetSurfacePlot(), nullptr);
+    // Bound to the window, the grid file of kind B without a path, sized to the client area.
+    EXPECT_EQ(log, (std::vector<std::string>{"create", "load '' B", "viewport 640x320"}));
+
+    // On the signals page the mouse is the cursors' and the brackets', never the plot's.
+    log.clear();
+    Drag(pPage);
+    EXPECT_TRUE(log.empty());
+
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    log.clear();
+    Drag(pPage);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin 10,12", "move 30,17", "end"}));
+
+    // The rendering context goes with the window.
+    log.clear();
+    pPage->DestroyWindow();
+    user::PumpMessagesUntilIdle();
+    EXPECT_EQ(log, (std::vector<std::string>{"delete"}));
 }
 
 } // namespace
