@@ -721,11 +721,17 @@ void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCur
     }
 }
 
-void CMorvexGauge::RenderContent()
+void CMorvexGauge::RenderContent(BOOL bOnGround)
 {
     CGaugeLayoutParams& l = m_layout;
+    m_bContentOnGround = bOnGround;
     SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
         const GaugeStyleValues& v = l.m_scaled;
+        if (bOnGround) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, GetBackgroundCache());
+            g.SetCompositingMode(CompositingModeSourceOver);
+        }
         const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
         if (!bCentred)
             DrawValueDisplay(&g);
@@ -851,6 +857,9 @@ void CMorvexGauge::DropOverlays()
 void CMorvexGauge::DropBackgroundCache()
 {
     DropOverlays();
+    // A content painted over the old background goes with it.
+    if (m_bContentOnGround)
+        DropContentCache();
     CMorvexPresentationControl::DropBackgroundCache();
 }
 
@@ -859,7 +868,22 @@ void CMorvexGauge::DrawContentLayer(Graphics* pGraphics)
     if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
         return;
     FillContent();
-    if (GetContentCache() == nullptr)
-        RenderContent();
+    if (GetContentCache() == nullptr || m_bContentOnGround)
+        RenderContent(FALSE);
     DrawLayer(pGraphics, GetContentCache());
+}
+
+BOOL CMorvexGauge::DrawGroundAndContent(Graphics* pGraphics)
+{
+    if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
+        return FALSE;
+    if (GetBackgroundCache() == nullptr)
+        RenderBackground();
+    if (GetBackgroundCache() == nullptr)
+        return FALSE;
+    FillContent();
+    if (GetContentCache() == nullptr || !m_bContentOnGround)
+        RenderContent(TRUE);
+    DrawLayer(pGraphics, GetContentCache());
+    return TRUE;
 }

@@ -76,6 +76,9 @@ public:
     // The glass over the needle goes with the background: both follow the layout.
     void DropBackgroundCache() override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
+    // The content painted over a copy of the background: the host lays one
+    // picture where it laid two.
+    BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
     // The first bound module's last value, without animation, and the
     // markers from its minimum and maximum.
     void UpdatePresentation(int nFlag, BOOL bSample) override;
@@ -181,7 +184,7 @@ private:
     void DrawValueDisplay(Gdiplus::Graphics* pGraphics);
     void DrawCaptionAndUnit(Gdiplus::Graphics* pGraphics, BOOL bOverCap);
     void RenderBackground();
-    void RenderContent();
+    void RenderContent(BOOL bOnGround);
     // Cap, texts over it, glasses and zone tints: all that lies over the
     // needles (with the value display when it is centred).
     void PaintOverNeedle(Gdiplus::Graphics& g, BOOL bCentred);
@@ -219,4 +222,6 @@ private:
     // What PaintOverNeedle paints, keyed by the current zone, while the
     // display lies outside it.
     GaugePatch m_overNeedle;
+    // Whether the content cache holds the background under the content.
+    BOOL m_bContentOnGround = FALSE;
 };

@@ -567,6 +567,52 @@ TEST_F(GaugeTest, AGaugeMovedToAnotherZoneShowsWhatItsPicturesPaintedAfreshShow)
     }
 }
 
+// The content is kept painted over the background: a gauge painted before
+// a change shows, after it, what a gauge given the same calls without the
+// paint between shows.
+TEST_F(GaugeTest, AGaugePaintedBeforeAChangeShowsWhatAGaugeNeverPaintedShows)
+{
+    const std::unique_ptr<CMOMVX_Zones> gapped = CGalleryGauge::MakeZones(0.0, 100.0, kGapped);
+    const RECT wider{kRect.left, kRect.top, kRect.right + 60, kRect.bottom + 40};
+    struct {
+        const char* name;
+        std::function<void(CMorvexGauge*)> change;
+    } const cases[] = {
+        {"caption", [](CMorvexGauge* p) { p->SetText("Cadence"); }},
+        {"unit", [](CMorvexGauge* p) { p->SetUnitText("rpm"); }},
+        {"zones", [&gapped](CMorvexGauge* p) { p->SetDataSource(gapped.get()); }},
+        {"value", [](CMorvexGauge* p) { p->SetValue(75.0); }},
+        {"size", [this, wider](CMorvexGauge*) { host_->MoveControl(0, wider); }},
+        {"tinted face", [](CMorvexGauge* p) {
+             SetStyleInt(p, "TintFaceByZone", 1);
+             p->ApplyStyle();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<testsupport::PngPixels> shots[2];
+        for (const bool bPaintBetween : {true, false}) {
+            CMorvexGauge* pGauge = AddGaugeWithZones(kFifths);
+            ASSERT_NE(pGauge, nullptr);
+            pGauge->SetValue(50.0);
+            RunAnimation(pGauge);
+            if (bPaintBetween)
+                Render("gauge_before_change.png");
+            c.change(pGauge);
+            RunAnimation(pGauge);
+            shots[bPaintBetween ? 0 : 1] =
+                Render((std::string("gauge_changed_") + c.name + (bPaintBetween ? "_painted.png" : "_fresh.png")).c_str());
+            pGauge->SetDataSource(nullptr);
+            host_->RemoveAll();
+        }
+        int nDiffer = 0;
+        for (int y = wider.top; y < wider.bottom; ++y)
+            for (int x = wider.left; x < wider.right; ++x)
+                nDiffer += shots[0]->At(x, y) != shots[1]->At(x, y);
+        EXPECT_EQ(nDiffer, 0);
+    }
+}
+
 TEST_F(GaugeTest, TheNeedlePointsAtItsValue)
 {
     CMorvexGauge* pGauge = AddGauge();
