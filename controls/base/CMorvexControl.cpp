@@ -249,10 +249,13 @@ int CMorvexControl::Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers)
 
     const Gdiplus::RectF frame(0.0f, 0.0f, static_cast<Gdiplus::REAL>(params.m_nDrawWidth),
                                static_cast<Gdiplus::REAL>(params.m_nDrawHeight));
-    if (nLayers & CTRL_LAYER_BACKGROUND)
-        DrawBackgroundLayer(pGraphics);
-    if (nLayers & CTRL_LAYER_CONTENT)
-        DrawContentLayer(pGraphics);
+    constexpr UINT nGroundAndContent = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
+    if ((nLayers & nGroundAndContent) != nGroundAndContent || !DrawGroundAndContent(pGraphics)) {
+        if (nLayers & CTRL_LAYER_BACKGROUND)
+            DrawBackgroundLayer(pGraphics);
+        if (nLayers & CTRL_LAYER_CONTENT)
+            DrawContentLayer(pGraphics);
+    }
     if ((nLayers & CTRL_LAYER_ITEM_NUMBER) && m_pItem != nullptr)
         DrawItemNumber(pGraphics, m_pItem->GetSequenceNumber());
     if (nLayers & CTRL_LAYER_FOREGROUND)
@@ -662,6 +665,11 @@ void CMorvexControl::DrawContentLayer(Gdiplus::Graphics*)
 
 void CMorvexControl::DrawForegroundLayer(Gdiplus::Graphics*)
 {
+}
+
+BOOL CMorvexControl::DrawGroundAndContent(Gdiplus::Graphics*)
+{
+    return FALSE;
 }
 
 // --- Messages up --------------------------------------------------------------------------------------------------------

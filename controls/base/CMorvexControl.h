@@ -183,6 +183,10 @@ public:
     virtual void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics);
     virtual void DrawContentLayer(Gdiplus::Graphics* pGraphics);
     virtual void DrawForegroundLayer(Gdiplus::Graphics* pGraphics);
+    // Background and content together, where a kind keeps its content
+    // painted over its own background (one picture to lay instead of two);
+    // FALSE, with nothing drawn, where it does not (the base).
+    virtual BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics);
 
     // --- Messages up -----------------------------------------------------------------------------------
     // Sends WM_CTRL_MOUSEDOWN to the parent with the point mapped to it.

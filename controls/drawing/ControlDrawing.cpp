@@ -454,7 +454,16 @@ RectF AddFramedInteriorPath(GraphicsPath& path, const RectF& rect, float border,
     return inner;
 }
 
-bool IsWithinFramedInterior(const RectF& box, const RectF& rect, float border, float radius)
+namespace {
+
+// The inside as AddFramedInteriorPath makes it: its rectangle and the
+// radius its corners really get.
+struct FramedInterior {
+    RectF inner;
+    REAL r;
+};
+
+FramedInterior InteriorOf(const RectF& rect, float border, float radius)
 {
     const REAL b = border != 0 ? FrameWidth(border) : 0;
     const RectF inner = Deflated(rect, b);
@@ -463,17 +472,44 @@ bool IsWithinFramedInterior(const RectF& box, const RectF& rect, float border, f
         r = 0;
     else if (inner.Width < 2 * r || inner.Height < 2 * r)
         r = std::min(inner.Width, inner.Height) / 2;
-    // The smoothing of the drawing's edge and of the clip's own edge, and
-    // the half pixel of the pixel offset, all fit in this margin.
-    constexpr REAL kMargin = 2;
-    const REAL left = box.X - kMargin, top = box.Y - kMargin;
-    const REAL right = box.GetRight() + kMargin, bottom = box.GetBottom() + kMargin;
+    return FramedInterior{inner, r};
+}
+
+// The smoothing of the drawing's edge and of the clip's own edge, and the
+// half pixel of the pixel offset, all fit in this margin.
+constexpr REAL kInteriorMargin = 2;
+
+}  // namespace
+
+bool IsWithinFramedInterior(const RectF& box, const RectF& rect, float border, float radius)
+{
+    const auto [inner, r] = InteriorOf(rect, border, radius);
+    const REAL left = box.X - kInteriorMargin, top = box.Y - kInteriorMargin;
+    const REAL right = box.GetRight() + kInteriorMargin, bottom = box.GetBottom() + kInteriorMargin;
     // Both bands of the interior that the rounded corners do not cut.
     const auto within = [&](REAL x0, REAL y0, REAL x1, REAL y1) {
         return left >= x0 && top >= y0 && right <= x1 && bottom <= y1;
     };
     return within(inner.X, inner.Y + r, inner.GetRight(), inner.GetBottom() - r) ||
            within(inner.X + r, inner.Y, inner.GetRight() - r, inner.GetBottom());
+}
+
+bool IsDiscClearOfFramedCorners(const PointF& centre, float fRadius, const RectF& rect, float border, float radius)
+{
+    const auto [inner, r] = InteriorOf(rect, border, radius);
+    if (r <= 0)
+        return true;
+    // Each corner is cut within the square of its radius.
+    const REAL reach = fRadius + kInteriorMargin;
+    for (const REAL x : {inner.X, inner.GetRight() - r}) {
+        for (const REAL y : {inner.Y, inner.GetBottom() - r}) {
+            const REAL dx = std::max({x - centre.X, 0.0f, centre.X - (x + r)});
+            const REAL dy = std::max({y - centre.Y, 0.0f, centre.Y - (y + r)});
+            if (std::hypot(dx, dy) <= reach)
+                return false;
+        }
+    }
+    return true;
 }
 
 void FillRoundRectInterior(Graphics* g, const RectF& rect, float border, float radius,

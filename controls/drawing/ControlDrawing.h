@@ -84,6 +84,11 @@ Gdiplus::RectF AddFramedInteriorPath(Gdiplus::GraphicsPath& path, const Gdiplus:
 // Whether all that is drawn within the box stays where that inside covers
 // whole pixels, so that clipping to it would change none of them.
 bool IsWithinFramedInterior(const Gdiplus::RectF& box, const Gdiplus::RectF& rect, float border, float radius);
+// Whether what stays within the disc (reaching no further than fRadius from
+// the centre) keeps off that inside's rounded corners, so that its
+// rectangle (AddFramedInteriorPath's answer) cuts it as the inside does.
+bool IsDiscClearOfFramedCorners(const Gdiplus::PointF& centre, float fRadius, const Gdiplus::RectF& rect,
+                                float border, float radius);
 // Only the inside of that ring.
 void FillRoundRectInterior(Gdiplus::Graphics* g, const Gdiplus::RectF& rect, float border, float radius,
                            const CColorGradient& gradient);

@@ -309,13 +309,26 @@ double CMorvexGauge::ValueAt(double dFraction) const
     return m_dMin + (m_dMax - m_dMin) * dFraction;
 }
 
+CMorvexGauge::ValueLook CMorvexGauge::GetValueLook() const
+{
+    return ValueLook{m_dFraction, m_markers[kMarkerA].dFraction, m_markers[kMarkerB].dFraction, m_dDisplayValue,
+                     m_nCurrentZone};
+}
+
+void CMorvexGauge::DropContentIfMoved(const ValueLook& before)
+{
+    if (GetValueLook() != before)
+        DropContentCache();
+}
+
 void CMorvexGauge::SetValue(double dValue)
 {
+    const ValueLook before = GetValueLook();
     const double dFraction = FractionOf(dValue);
     m_dValue = ValueAt(dFraction);
     AnimateToFraction(dFraction);
     SetDisplayValue(dValue);
-    DropContentCache();
+    DropContentIfMoved(before);
 }
 
 void CMorvexGauge::SetFraction(double dFraction, BOOL bTrackMarkers)
@@ -552,6 +565,7 @@ void CMorvexGauge::AnimateToStart()
 
 void CMorvexGauge::StepTowardsValue()
 {
+    const ValueLook before = GetValueLook();
     if (std::fabs(m_dTarget - m_dFraction) <= std::fabs(m_dStep)) {
         SetFraction(m_dTarget, TRUE);
         UpdateNeedleGeometry();
@@ -563,11 +577,12 @@ void CMorvexGauge::StepTowardsValue()
         if (next == m_dTarget)
             StopTimer();
     }
-    DropContentCache();
+    DropContentIfMoved(before);
 }
 
 void CMorvexGauge::StepTowardsStart()
 {
+    const ValueLook before = GetValueLook();
     const double h = std::fabs(m_dStep) / 2.0;
     if (std::fabs(LargestFraction() - m_dTarget) <= h) {
         SetFraction(m_dTarget, FALSE);
@@ -584,7 +599,7 @@ void CMorvexGauge::StepTowardsStart()
         }
     }
     UpdateNeedleGeometry();
-    DropContentCache();
+    DropContentIfMoved(before);
 }
 
 void CMorvexGauge::OnTimer(UINT_PTR nIDEvent)
@@ -706,11 +721,17 @@ void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCur
     }
 }
 
-void CMorvexGauge::RenderContent()
+void CMorvexGauge::RenderContent(BOOL bOnGround)
 {
     CGaugeLayoutParams& l = m_layout;
+    m_bContentOnGround = bOnGround;
     SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
         const GaugeStyleValues& v = l.m_scaled;
+        if (bOnGround) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, GetBackgroundCache());
+            g.SetCompositingMode(CompositingModeSourceOver);
+        }
         const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
         if (!bCentred)
             DrawValueDisplay(&g);
@@ -731,54 +752,97 @@ void CMorvexGauge::RenderContent()
             m_markerB.Draw(&g);
         m_needle.Draw(&g);
 
-        const GaugeZoneArc* pCurrent = l.GetZoneArc(m_nCurrentZone);
-        // The cap changes only with the zone that tints it: painted again then.
-        const BOOL bTinted = v.nTintCapByZone != 0 && pCurrent != nullptr;
-        const int nCapKey = bTinted ? m_nCurrentZone : -1;
-        if (!m_capPatch.pBitmap || m_capPatch.nKey != nCapKey) {
-            const RectF capBounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
-            PaintPatch(m_capPatch, l.m_rcCap, [&](Graphics& cap) {
-                if (bTinted)
-                    FillEllipseTwoColours(&cap, v.capGradient.GetType(), l.m_rcCap, capBounds, pCurrent->opaque,
-                                          pCurrent->dimmed);
-                else
-                    FillEllipseGradient(&cap, l.m_rcCap, capBounds, v.capGradient);
-            });
-            m_capPatch.nKey = nCapKey;
+        if (bCentred) {
+            PaintOverNeedle(g, TRUE);
+            return;
         }
-        DrawPatch(&g, m_capPatch);
-
-        Region saved;
-        g.GetClip(&saved);
-        g.SetClip(&l.m_clipPath, CombineModeReplace);
-        DrawCaptionAndUnit(&g, TRUE);
-        if (bCentred)
-            DrawValueDisplay(&g);
-        g.SetClip(&saved, CombineModeReplace);
-
-        if (!m_displayGlassPatch.pBitmap)
-            PaintPatch(m_displayGlassPatch, l.m_rcDisplayGlass, [&](Graphics& glass) {
-                FillEllipseGradient(&glass, l.m_rcDisplayGlass,
-                                    CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass), v.displayGlassGradient);
-            });
-        DrawPatch(&g, m_displayGlassPatch);
-        if (l.IsScaleRingTintActive() && pCurrent != nullptr && pCurrent->pTranslucentBrush && l.m_pScaleRing)
-            g.FillRegion(pCurrent->pTranslucentBrush.get(), l.m_pScaleRing.get());
-        if (v.nTintFaceByZone != 0 && pCurrent != nullptr)
-            FillEllipseTwoColours(&g, CColorGradient::typeRadial, l.m_rcFace,
-                                  CGaugeLayoutParams::GradientBounds(l.m_rcFace), pCurrent->translucent, 0);
-        if (v.nGlassStyle != GAUGE_GLASS_NONE) {
-            // The glass does not move with the needle: painted once, laid over each frame.
-            if (!m_pGlassLayer)
-                m_pGlassLayer.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& glass) {
-                    FillEllipseGradient(&glass, l.m_rcGlass, CGaugeLayoutParams::GradientBounds(l.m_rcGlass),
-                                        v.glassGradient);
-                    FillEllipseGradient(&glass, l.m_rcDialGlass,
-                                        CGaugeLayoutParams::GradientBounds(l.m_rcDialGlass), v.dialGlassGradient);
-                }));
-            DrawLayer(&g, m_pGlassLayer.get());
+        // Without the value between them, all over the needle changes only
+        // with the current zone: one picture, painted again then.
+        if (!m_overNeedle.pBitmap || m_overNeedle.nKey != m_nCurrentZone) {
+            PaintPatch(m_overNeedle, OverNeedleBounds(), [&](Graphics& over) { PaintOverNeedle(over, FALSE); });
+            m_overNeedle.nKey = m_nCurrentZone;
         }
+        DrawPatch(&g, m_overNeedle);
     }));
+}
+
+// The whole square when glass or a tint covers the dial, else the cap, the
+// display's glass and the texts over the cap.
+RectF CMorvexGauge::OverNeedleBounds() const
+{
+    const CGaugeLayoutParams& l = m_layout;
+    const GaugeStyleValues& v = l.m_scaled;
+    if (v.nGlassStyle != GAUGE_GLASS_NONE || l.IsScaleRingTintActive() || v.nTintFaceByZone != 0) {
+        const REAL side = static_cast<REAL>(l.m_nDrawWidth);
+        return RectF(0.0f, 0.0f, side, side);
+    }
+    RectF bounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
+    RectF::Union(bounds, bounds, CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass));
+    // A text's shadow and smoothing reach past its box.
+    const REAL reach = std::fabs(v.fTextShadowOffset) + 2.0f;
+    const auto include = [&](BOOL bOverCap, const RectF& box) {
+        if (!bOverCap)
+            return;
+        RectF grown = box;
+        grown.Inflate(reach, reach);
+        RectF::Union(bounds, bounds, grown);
+    };
+    include(l.m_bCaptionOverCap, l.m_rcCaption);
+    include(l.m_bUnitOverCap, l.m_rcUnit);
+    return bounds;
+}
+
+void CMorvexGauge::PaintOverNeedle(Graphics& g, BOOL bCentred)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const GaugeStyleValues& v = l.m_scaled;
+    const GaugeZoneArc* pCurrent = l.GetZoneArc(m_nCurrentZone);
+    // The cap changes only with the zone that tints it: painted again then.
+    const BOOL bTinted = v.nTintCapByZone != 0 && pCurrent != nullptr;
+    const int nCapKey = bTinted ? m_nCurrentZone : -1;
+    if (!m_capPatch.pBitmap || m_capPatch.nKey != nCapKey) {
+        const RectF capBounds = CGaugeLayoutParams::GradientBounds(l.m_rcCap);
+        PaintPatch(m_capPatch, l.m_rcCap, [&](Graphics& cap) {
+            if (bTinted)
+                FillEllipseTwoColours(&cap, v.capGradient.GetType(), l.m_rcCap, capBounds, pCurrent->opaque,
+                                      pCurrent->dimmed);
+            else
+                FillEllipseGradient(&cap, l.m_rcCap, capBounds, v.capGradient);
+        });
+        m_capPatch.nKey = nCapKey;
+    }
+    DrawPatch(&g, m_capPatch);
+
+    Region saved;
+    g.GetClip(&saved);
+    g.SetClip(&l.m_clipPath, CombineModeReplace);
+    DrawCaptionAndUnit(&g, TRUE);
+    if (bCentred)
+        DrawValueDisplay(&g);
+    g.SetClip(&saved, CombineModeReplace);
+
+    if (!m_displayGlassPatch.pBitmap)
+        PaintPatch(m_displayGlassPatch, l.m_rcDisplayGlass, [&](Graphics& glass) {
+            FillEllipseGradient(&glass, l.m_rcDisplayGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDisplayGlass),
+                                v.displayGlassGradient);
+        });
+    DrawPatch(&g, m_displayGlassPatch);
+    if (l.IsScaleRingTintActive() && pCurrent != nullptr && pCurrent->pTranslucentBrush && l.m_pScaleRing)
+        g.FillRegion(pCurrent->pTranslucentBrush.get(), l.m_pScaleRing.get());
+    if (v.nTintFaceByZone != 0 && pCurrent != nullptr)
+        FillEllipseTwoColours(&g, CColorGradient::typeRadial, l.m_rcFace, CGaugeLayoutParams::GradientBounds(l.m_rcFace),
+                              pCurrent->translucent, 0);
+    if (v.nGlassStyle != GAUGE_GLASS_NONE) {
+        // The glass does not move with the needle: painted once, laid over each frame.
+        if (!m_pGlassLayer)
+            m_pGlassLayer.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& glass) {
+                FillEllipseGradient(&glass, l.m_rcGlass, CGaugeLayoutParams::GradientBounds(l.m_rcGlass),
+                                    v.glassGradient);
+                FillEllipseGradient(&glass, l.m_rcDialGlass, CGaugeLayoutParams::GradientBounds(l.m_rcDialGlass),
+                                    v.dialGlassGradient);
+            }));
+        DrawLayer(&g, m_pGlassLayer.get());
+    }
 }
 
 void CMorvexGauge::DropOverlays()
@@ -787,11 +851,15 @@ void CMorvexGauge::DropOverlays()
     m_capPatch.pBitmap.reset();
     m_displayGlassPatch.pBitmap.reset();
     m_zoneArcs.pBitmap.reset();
+    m_overNeedle.pBitmap.reset();
 }
 
 void CMorvexGauge::DropBackgroundCache()
 {
     DropOverlays();
+    // A content painted over the old background goes with it.
+    if (m_bContentOnGround)
+        DropContentCache();
     CMorvexPresentationControl::DropBackgroundCache();
 }
 
@@ -800,7 +868,22 @@ void CMorvexGauge::DrawContentLayer(Graphics* pGraphics)
     if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
         return;
     FillContent();
-    if (GetContentCache() == nullptr)
-        RenderContent();
+    if (GetContentCache() == nullptr || m_bContentOnGround)
+        RenderContent(FALSE);
     DrawLayer(pGraphics, GetContentCache());
+}
+
+BOOL CMorvexGauge::DrawGroundAndContent(Graphics* pGraphics)
+{
+    if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0)
+        return FALSE;
+    if (GetBackgroundCache() == nullptr)
+        RenderBackground();
+    if (GetBackgroundCache() == nullptr)
+        return FALSE;
+    FillContent();
+    if (GetContentCache() == nullptr || !m_bContentOnGround)
+        RenderContent(TRUE);
+    DrawLayer(pGraphics, GetContentCache());
+    return TRUE;
 }

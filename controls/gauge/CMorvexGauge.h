@@ -76,6 +76,9 @@ public:
     // The glass over the needle goes with the background: both follow the layout.
     void DropBackgroundCache() override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
+    // The content painted over a copy of the background: the host lays one
+    // picture where it laid two.
+    BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
     // The first bound module's last value, without animation, and the
     // markers from its minimum and maximum.
     void UpdatePresentation(int nFlag, BOOL bSample) override;
@@ -147,6 +150,18 @@ protected:
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
 
 private:
+    // What the content shows of the values: while it holds, a new value or
+    // an animation step paints nothing again.
+    struct ValueLook {
+        double dNeedle;
+        double dMarkerA;
+        double dMarkerB;
+        double dDisplay;
+        int nZone;
+        bool operator==(const ValueLook&) const = default;
+    };
+    ValueLook GetValueLook() const;
+    void DropContentIfMoved(const ValueLook& before);
     // The style into the layout, fitted again where the gauge has a place.
     void AttachGaugeStyle();
     void ApplyNeedleStyles();
@@ -169,7 +184,11 @@ private:
     void DrawValueDisplay(Gdiplus::Graphics* pGraphics);
     void DrawCaptionAndUnit(Gdiplus::Graphics* pGraphics, BOOL bOverCap);
     void RenderBackground();
-    void RenderContent();
+    void RenderContent(BOOL bOnGround);
+    // Cap, texts over it, glasses and zone tints: all that lies over the
+    // needles (with the value display when it is centred).
+    void PaintOverNeedle(Gdiplus::Graphics& g, BOOL bCentred);
+    Gdiplus::RectF OverNeedleBounds() const;
     // The pictures that do not move with the needle, painted with the layout.
     void DropOverlays();
 
@@ -200,4 +219,9 @@ private:
     GaugePatch m_displayGlassPatch;
     // The zone arcs as the current zone (the key) tints them.
     GaugePatch m_zoneArcs;
+    // What PaintOverNeedle paints, keyed by the current zone, while the
+    // display lies outside it.
+    GaugePatch m_overNeedle;
+    // Whether the content cache holds the background under the content.
+    BOOL m_bContentOnGround = FALSE;
 };

@@ -648,7 +648,7 @@ void CMorvexPolar::PaintPanel(Graphics& g) const
                              l.m_plotBackgroundGradient, l.m_plotBorderGradient);
 }
 
-BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box) const
+BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box, float fReach) const
 {
     const CPolarLayoutParams& l = m_layout;
     const float border = l.m_metrics.fPlotBorderWidth;
@@ -656,8 +656,13 @@ BOOL CMorvexPolar::ClipToPanel(Graphics& g, const RectF& box) const
     if (!box.IsEmptyArea() && IsWithinFramedInterior(box, l.m_rcPanel, border, radius))
         return FALSE;
     GraphicsPath interior;
-    AddFramedInteriorPath(interior, l.m_rcPanel, border, radius);
-    g.SetClip(&interior, CombineModeReplace);
+    const RectF inner = AddFramedInteriorPath(interior, l.m_rcPanel, border, radius);
+    // Off the corners the plain rectangle cuts the same, at a fraction of
+    // the path's cost for each stroke.
+    if (fReach >= 0.0f && IsDiscClearOfFramedCorners(l.m_centre, fReach, l.m_rcPanel, border, radius))
+        g.SetClip(inner, CombineModeReplace);
+    else
+        g.SetClip(&interior, CombineModeReplace);
     return TRUE;
 }
 
@@ -674,6 +679,52 @@ RectF CMorvexPolar::GetRingBounds() const
     for (const PolarZoneRing& ring : l.GetZoneRings())
         Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
     return bounds;
+}
+
+float CMorvexPolar::GetRingReach() const
+{
+    const CPolarLayoutParams& l = m_layout;
+    // Inside the curve the rings reach no further than the curve's fill.
+    if (m_pPolarSettings->m_nZoneRingMode == POLAR_RINGS_INSIDE_CURVE)
+        return ReachOf(l.GetCurrentPath(), 0.0f);
+    float fReach = 0.0f;
+    for (const PolarZoneRing& ring : l.GetZoneRings()) {
+        const float fHalf = ring.rect.Width / 2.0f;
+        // Only a circle round the centre reaches as far everywhere.
+        if (ring.rect.Width != ring.rect.Height || std::fabs(ring.rect.X + fHalf - l.m_centre.X) > 0.01f ||
+            std::fabs(ring.rect.Y + fHalf - l.m_centre.Y) > 0.01f)
+            return -1.0f;
+        fReach = std::max(fReach, fHalf + ring.fWidth / 2.0f);
+    }
+    return fReach;
+}
+
+float CMorvexPolar::ReachOf(const GraphicsPath* pPath, float fPenWidth) const
+{
+    const INT nCount = pPath->GetPointCount();
+    if (nCount <= 0)
+        return -1.0f;
+    std::vector<PointF> points(static_cast<size_t>(nCount));
+    if (pPath->GetPathPoints(points.data(), nCount) != Ok)
+        return -1.0f;
+    // A straight piece comes nearest the edge at one of its ends, and a
+    // round join reaches no further than half the pen around its point.
+    const PointF& c = m_layout.m_centre;
+    float fFarthest = 0.0f;
+    for (const PointF& p : points)
+        fFarthest = std::max(fFarthest, std::hypot(p.X - c.X, p.Y - c.Y));
+    return fFarthest + fPenWidth / 2.0f;
+}
+
+float CMorvexPolar::GetCurveReach() const
+{
+    const CPolarLayoutParams& l = m_layout;
+    float fReach = 0.0f;
+    if (m_pPolarSettings->m_bShowPreviousCurve && l.GetPreviousPointCount() > 0)
+        fReach = ReachOf(l.GetPreviousPath(), l.m_pPreviousOuterPen->GetWidth());
+    if (fReach >= 0.0f && l.GetCurrentPointCount() > 0)
+        fReach = std::max(fReach, ReachOf(l.GetCurrentPath(), l.m_pCurveOuterPen->GetWidth()));
+    return fReach;
 }
 
 RectF CMorvexPolar::GetGridBounds() const
@@ -718,17 +769,17 @@ void CMorvexPolar::PaintContent(Graphics& g)
     if (!l.m_bPanel || !l.m_bPlot)
         return;
     // All that follows is cut to the panel's interior.
-    const auto inPanel = [&](const RectF& box, const auto& draw) {
-        const BOOL bClipped = ClipToPanel(g, box);
+    const auto inPanel = [&](const RectF& box, float fReach, const auto& draw) {
+        const BOOL bClipped = ClipToPanel(g, box, fReach);
         draw();
         if (bClipped)
             g.ResetClip();
     };
-    inPanel(GetRingBounds(), [&] { DrawZoneRings(&g); });
+    inPanel(GetRingBounds(), GetRingReach(), [&] { DrawZoneRings(&g); });
     if (m_pPolarSettings->m_bShowPeaks)
-        inPanel(kAnywhere, [&] { DrawPeakMarks(&g); });
-    inPanel(GetGridBounds(), [&] { m_grid.Draw(&g); });
+        inPanel(kAnywhere, -1.0f, [&] { DrawPeakMarks(&g); });
+    inPanel(GetGridBounds(), -1.0f, [&] { m_grid.Draw(&g); });
     if (m_pPolarSettings->m_bShowPeaks)
-        inPanel(kAnywhere, [&] { DrawPeakLabels(&g); });
-    inPanel(GetCurveBounds(), [&] { DrawCurves(&g); });
+        inPanel(kAnywhere, -1.0f, [&] { DrawPeakLabels(&g); });
+    inPanel(GetCurveBounds(), GetCurveReach(), [&] { DrawCurves(&g); });
 }

@@ -137,10 +137,17 @@ private:
     void DropPanelLayer() { m_pPanelLayer.reset(); }
     // Clips to the panel's interior unless the box keeps clear of its edge
     // (the clip then changes no pixel and only costs); TRUE when it clipped.
-    BOOL ClipToPanel(Gdiplus::Graphics& g, const Gdiplus::RectF& box) const;
+    // What reaches no further than fReach from the plot's centre (negative:
+    // not known) and keeps off the rounded corners is cut by the rectangle.
+    BOOL ClipToPanel(Gdiplus::Graphics& g, const Gdiplus::RectF& box, float fReach) const;
     Gdiplus::RectF GetRingBounds() const;
     Gdiplus::RectF GetGridBounds() const;
     Gdiplus::RectF GetCurveBounds() const;
+    // How far from the centre the rings and the curves' strokes reach;
+    // negative when that is not known.
+    float GetRingReach() const;
+    float GetCurveReach() const;
+    float ReachOf(const Gdiplus::GraphicsPath* pPath, float fPenWidth) const;
     void DrawZoneRings(Gdiplus::Graphics* pGraphics);
     // The rings unclipped, painted again when they or the plot's rectangle
     // changed: inside the curve they are laid through its clip at once,

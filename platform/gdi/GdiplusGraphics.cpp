@@ -88,6 +88,16 @@ bool Antialiased(SmoothingMode mode)
     return mode == SmoothingModeAntiAlias || mode == SmoothingModeAntiAlias8x8 || mode == SmoothingModeHighQuality;
 }
 
+// AntiAlias and HighQuality are both an 8 x 4 box filter (32 levels); cairo's
+// coarse sampling comes nearest and costs a quarter of its full one. Only
+// 8 x 8 asks for more.
+cairo_antialias_t CairoAntialias(SmoothingMode mode)
+{
+    if (!Antialiased(mode))
+        return CAIRO_ANTIALIAS_NONE;
+    return mode == SmoothingModeAntiAlias8x8 ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_FAST;
+}
+
 // GDI+ pixel centres lie on integers unless the offset is Half.
 bool ShiftsHalfPixel(PixelOffsetMode mode)
 {
@@ -211,7 +221,7 @@ struct Graphics::Frame {
         const State& s = *g.m_state;
         cairo_get_matrix(cr, &deviceBase);   // surface units per device pixel
         antialias = Antialiased(s.smoothing);
-        cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+        cairo_set_antialias(cr, CairoAntialias(s.smoothing));
         cairo_set_operator(cr, s.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
         cairo_new_path(cr);
 

@@ -476,6 +476,70 @@ TEST(ControlDrawingTest, ClipToInteriorLeavesTheClipOnThePanel)
     }
 }
 
+// A ring is stroked through the framed interior's rounded path and through
+// its plain rectangle: where the predicate says the ring keeps off the
+// corners, both cut it alike; where it says not, the rectangle lets the
+// ring show in a corner that the rounded inside cuts away.
+TEST(ControlDrawingTest, ADiscClearOfTheCornersIsCutByTheRectangleAsByTheRoundedInside)
+{
+    const RectF panel(10, 10, 120, 120);   // inside: 11..129 both ways, corners of radius 11
+    constexpr float kBorder = 1, kRadius = 12;
+    struct {
+        const char* name;
+        PointF centre;
+        float fRadius;
+        bool clear;
+    } const cases[] = {
+        {"well inside", PointF(70, 70), 30, true},
+        {"across the top, between its corners", PointF(70, 50), 50, true},
+        {"across all four sides, off the corners", PointF(70, 70), 63, true},
+        // The rounded corners reach 78.9 from the centre along the diagonals.
+        {"into the corners", PointF(70, 70), 80.5f, false},
+        {"near one corner", PointF(25, 25), 18, false},
+    };
+    const auto render = [&](const PointF& centre, float fRadius, bool bRectangle) {
+        auto pCanvas = std::make_unique<Canvas>(140, 140);
+        Graphics* g = pCanvas->G();
+        g->SetSmoothingMode(SmoothingModeAntiAlias);
+        GraphicsPath interior;
+        const RectF inner = AddFramedInteriorPath(interior, panel, kBorder, kRadius);
+        if (bRectangle)
+            g->SetClip(inner, CombineModeReplace);
+        else
+            g->SetClip(&interior, CombineModeReplace);
+        const Pen pen(Color(kBlue), 3.0f);
+        const float fRing = fRadius - 1.5f;   // the stroke reaches fRadius
+        g->DrawEllipse(&pen, RectF(centre.X - fRing, centre.Y - fRing, 2 * fRing, 2 * fRing));
+        return pCanvas;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(IsDiscClearOfFramedCorners(c.centre, c.fRadius, panel, kBorder, kRadius), c.clear);
+        const auto rounded = render(c.centre, c.fRadius, false);
+        const auto plain = render(c.centre, c.fRadius, true);
+        int nLargest = 0;
+        int nBlueInRounded = 0;
+        for (int y = 0; y < 140; ++y) {
+            for (int x = 0; x < 140; ++x) {
+                const ARGB a = rounded->At(x, y);
+                const ARGB b = plain->At(x, y);
+                nBlueInRounded += a != kWhite;
+                for (const int shift : {0, 8, 16})
+                    nLargest = std::max(nLargest, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                           static_cast<int>((b >> shift) & 0xFF)));
+            }
+        }
+        EXPECT_GT(nBlueInRounded, 0);
+        // Alike but for the smoothing's rounding along the ring.
+        if (c.clear)
+            EXPECT_LE(nLargest, 64);
+        else
+            EXPECT_GT(nLargest, 128);
+    }
+    // Square corners cut nothing away.
+    EXPECT_TRUE(IsDiscClearOfFramedCorners(PointF(70, 70), 80, panel, kBorder, 0));
+}
+
 TEST(ControlDrawingTest, FramedGradientsCoverTheirWholeShape)
 {
     // Type 6 is laid on the circle around the rectangle: the corners are

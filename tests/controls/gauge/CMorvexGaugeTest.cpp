@@ -137,6 +137,24 @@ TEST_F(GaugeTest, ChangesDropTheLayersTheyTouch)
              Advance(kTick);
          },
          false, true},
+        // Nothing moved: nothing to paint again.
+        {"the value it shows, again",
+         [this](CMorvexGauge* p) {
+             p->SetValue(50.0);
+             RunAnimation(p);
+             Paint();
+             p->SetValue(50.0);
+             Advance(kTick);
+         },
+         false, false},
+        {"another value shown where the needle stays",
+         [this](CMorvexGauge* p) {
+             p->SetValue(150.0);
+             RunAnimation(p);
+             Paint();
+             p->SetValue(170.0);
+         },
+         false, true},
     };
     for (const auto& c : cases) {
         CMorvexGauge* pGauge = AddGauge();
@@ -497,9 +515,10 @@ TEST_F(GaugeTest, TheCurrentZoneShowsOnTheDialAndAGapShowsNone)
     }
 }
 
-// The arcs are kept as a picture of the current zone's look: a gauge
-// painted in one zone and then moved to another (or into a gap) shows what
-// it shows once every picture of it is painted afresh.
+// The arcs, and all that lies over the needle, are kept as pictures of the
+// current zone's look: a gauge painted in one zone and then moved to
+// another (or into a gap) shows what it shows once every picture of it is
+// painted afresh.
 TEST_F(GaugeTest, AGaugeMovedToAnotherZoneShowsWhatItsPicturesPaintedAfreshShow)
 {
     struct {
@@ -512,6 +531,11 @@ TEST_F(GaugeTest, AGaugeMovedToAnotherZoneShowsWhatItsPicturesPaintedAfreshShow)
         {"dimmed others", "DimOtherZones", 0, 90.0},
         {"pie outline", "OutlineCurrentZonePie", 0, 90.0},
         {"outlined, into a gap", nullptr, GAUGE_ZONES_OUTLINED, 35.0},
+        // What lies over the needle follows the zone too.
+        {"tinted cap", "TintCapByZone", 0, 90.0},
+        {"tinted face", "TintFaceByZone", 0, 90.0},
+        {"tinted scale circle", "TintScaleCircleByZone", 0, 90.0},
+        {"tinted cap, into a gap", "TintCapByZone", 0, 35.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -543,6 +567,52 @@ TEST_F(GaugeTest, AGaugeMovedToAnotherZoneShowsWhatItsPicturesPaintedAfreshShow)
     }
 }
 
+// The content is kept painted over the background: a gauge painted before
+// a change shows, after it, what a gauge given the same calls without the
+// paint between shows.
+TEST_F(GaugeTest, AGaugePaintedBeforeAChangeShowsWhatAGaugeNeverPaintedShows)
+{
+    const std::unique_ptr<CMOMVX_Zones> gapped = CGalleryGauge::MakeZones(0.0, 100.0, kGapped);
+    const RECT wider{kRect.left, kRect.top, kRect.right + 60, kRect.bottom + 40};
+    struct {
+        const char* name;
+        std::function<void(CMorvexGauge*)> change;
+    } const cases[] = {
+        {"caption", [](CMorvexGauge* p) { p->SetText("Cadence"); }},
+        {"unit", [](CMorvexGauge* p) { p->SetUnitText("rpm"); }},
+        {"zones", [&gapped](CMorvexGauge* p) { p->SetDataSource(gapped.get()); }},
+        {"value", [](CMorvexGauge* p) { p->SetValue(75.0); }},
+        {"size", [this, wider](CMorvexGauge*) { host_->MoveControl(0, wider); }},
+        {"tinted face", [](CMorvexGauge* p) {
+             SetStyleInt(p, "TintFaceByZone", 1);
+             p->ApplyStyle();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<testsupport::PngPixels> shots[2];
+        for (const bool bPaintBetween : {true, false}) {
+            CMorvexGauge* pGauge = AddGaugeWithZones(kFifths);
+            ASSERT_NE(pGauge, nullptr);
+            pGauge->SetValue(50.0);
+            RunAnimation(pGauge);
+            if (bPaintBetween)
+                Render("gauge_before_change.png");
+            c.change(pGauge);
+            RunAnimation(pGauge);
+            shots[bPaintBetween ? 0 : 1] =
+                Render((std::string("gauge_changed_") + c.name + (bPaintBetween ? "_painted.png" : "_fresh.png")).c_str());
+            pGauge->SetDataSource(nullptr);
+            host_->RemoveAll();
+        }
+        int nDiffer = 0;
+        for (int y = wider.top; y < wider.bottom; ++y)
+            for (int x = wider.left; x < wider.right; ++x)
+                nDiffer += shots[0]->At(x, y) != shots[1]->At(x, y);
+        EXPECT_EQ(nDiffer, 0);
+    }
+}
+
 TEST_F(GaugeTest, TheNeedlePointsAtItsValue)
 {
     CMorvexGauge* pGauge = AddGauge();
@@ -554,9 +624,18 @@ TEST_F(GaugeTest, TheNeedlePointsAtItsValue)
         const auto shot = Render(value < 50 ? "needle_25.png" : "needle_80.png");
         const float length = pGauge->GetNeedle().GetLength();
         const float angle = AngleOf(pGauge, value / 100.0);
-        // On the needle halfway out, in its colours; a quarter turn away,
-        // the face.
-        const COLORREF on = At(*shot, OnDial(pGauge, length / 2.0f, angle));
+        // On the needle halfway out, in its colours (a few pixels wide there:
+        // the bluest of the point and its neighbours across it); a quarter
+        // turn away, the face.
+        const PointF middle = OnDial(pGauge, length / 2.0f, angle);
+        const double a = angle * 3.14159265358979 / 180.0;
+        COLORREF on = 0;
+        for (const float across : {-1.0f, 0.0f, 1.0f}) {
+            const COLORREF c = At(*shot, PointF(middle.X - across * static_cast<float>(std::sin(a)),
+                                                middle.Y + across * static_cast<float>(std::cos(a))));
+            if (on == 0 || GetBValue(c) - GetRValue(c) > GetBValue(on) - GetRValue(on))
+                on = c;
+        }
         const COLORREF off = At(*shot, OnDial(pGauge, length / 2.0f, angle + 90.0f));
         EXPECT_GT(GetBValue(on), GetRValue(on) + 60) << std::hex << on;
         EXPECT_GT(GetRValue(off), 200) << std::hex << off;

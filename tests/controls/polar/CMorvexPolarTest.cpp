@@ -376,6 +376,43 @@ TEST_F(PolarTest, ANewCurvePutsTheOldOneBehindItOnTheSameScale)
     EXPECT_EQ(Render("polar_previous_off.png")->Count(around, previousInner), 0);
 }
 
+// A previous curve larger than the range the new one sets runs out across
+// the panel's sides, where its rounded corners are far: it is cut at the
+// panel's inside and leaves the panel's border as it was.
+TEST_F(PolarTest, APreviousCurveBeyondThePanelIsCutAtItsInside)
+{
+    CMorvexPolar* pPolar = AddPolar();
+    ASSERT_NE(pPolar, nullptr);
+    const auto plain = Render("polar_cut_plain.png");
+    pPolar->SetRangeAutoCurrent();
+    Ride(*pPolar, Lobes(260, 260), 125);
+    Ride(*pPolar, Lobes(200, 200), 125);
+    ASSERT_EQ(pPolar->GetPolarSettings().m_nRangeMaximum, 200);
+    const CPolarLayoutParams& l = pPolar->GetLayoutParams();
+    RectF previous;
+    l.GetPreviousPath()->GetBounds(&previous);
+    const RectF& panel = l.m_rcPanel;
+    ASSERT_LT(previous.X, panel.X) << "the previous curve must reach past the panel";
+    ASSERT_GT(previous.GetRight(), panel.GetRight());
+    const auto shot = Render("polar_cut.png");
+    const COLORREF outer = ColorFromArgb(0xFF8A95A3);
+    const auto previousColour = [&](COLORREF c) { return Near(c, outer, 16) || Near(c, ColorFromArgb(0xFFA9B3C1), 16); };
+    // Inside, next to both sides, the curve shows; on the border and beyond
+    // it, every pixel is what the plot without curves showed.
+    const LONG top = kRect.top + static_cast<LONG>(panel.Y);
+    const LONG bottom = kRect.top + static_cast<LONG>(panel.GetBottom());
+    const LONG left = kRect.left + static_cast<LONG>(std::floor(panel.X));
+    const LONG right = kRect.left + static_cast<LONG>(std::ceil(panel.GetRight()));
+    EXPECT_GT(shot->Count(RECT{left + 2, top, left + 5, bottom}, previousColour), 0);
+    EXPECT_GT(shot->Count(RECT{right - 5, top, right - 2, bottom}, previousColour), 0);
+    int nChanged = 0;
+    for (LONG y = top; y < bottom; ++y) {
+        for (const LONG x : {left - 3, left - 2, left - 1, left, right - 1, right, right + 1, right + 2})
+            nChanged += shot->At(x, y) != plain->At(x, y);
+    }
+    EXPECT_EQ(nChanged, 0);
+}
+
 TEST_F(PolarTest, ClearingLeavesNoCurveNoPeakAndTheStartRange)
 {
     struct Case {

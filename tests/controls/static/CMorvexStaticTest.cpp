@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -32,9 +34,28 @@ constexpr ARGB kInk = 0xFF000000;
 constexpr int kDesignWidth = 160;
 constexpr int kDesignHeight = 24;
 
+// A smoothed edge of the ring over the host: a mix of the two colours.
+bool IsRingOverHost(COLORREF c)
+{
+    constexpr double host[3] = {0x3C, 0x46, 0x50};
+    constexpr double ring[3] = {0xC0, 0x39, 0x2B};
+    const double pixel[3] = {static_cast<double>(GetRValue(c)), static_cast<double>(GetGValue(c)),
+                             static_cast<double>(GetBValue(c))};
+    double dot = 0.0, length = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        dot += (pixel[i] - host[i]) * (ring[i] - host[i]);
+        length += (ring[i] - host[i]) * (ring[i] - host[i]);
+    }
+    const double t = std::clamp(dot / length, 0.0, 1.0);
+    double farthest = 0.0;
+    for (int i = 0; i < 3; ++i)
+        farthest = std::max(farthest, std::fabs(host[i] + t * (ring[i] - host[i]) - pixel[i]));
+    return farthest <= 12.0;
+}
+
 bool IsInk(COLORREF c)
 {
-    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110 && !NearColor(c, ColorFromArgb(0xFF3C4650), 12);
+    return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110 && !IsRingOverHost(c);
 }
 
 class StaticTest : public ControlHostTest {
