@@ -72,11 +72,14 @@ BOOL CComHelper::Open(CMutex* pDeviceMutex, CWnd* pTargetWindow, CMorvexObj* pTa
 {
     if (pDevice == nullptr)
         return FALSE;
+    // The previous object goes under the new device's lock: the old device
+    // may be gone already.
     m_pDeviceMutex = pDeviceMutex;
     m_nMode = nMode;
     Close();
     if (!IsUsableSerialNumber(pDevice->m_strSerialNumber))
         return FALSE;
+    m_pDeviceMutex = pDeviceMutex;
 
     BOOL bOpened = FALSE;
     {
@@ -107,5 +110,9 @@ BOOL CComHelper::Close()
         delete m_pCommunication;
         m_pCommunication = nullptr;
     }
+    locks.Release();
+    // The mutex belongs to the device record, which may go once the object
+    // is closed: a later Close or the destructor must not reach it.
+    m_pDeviceMutex = nullptr;
     return TRUE;
 }

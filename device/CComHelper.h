@@ -17,7 +17,7 @@ public:
     CMorvexCommunication* GetCommunication() const { return m_pCommunication; }
 
 private:
-    CMutex* m_pDeviceMutex = nullptr;
+    CMutex* m_pDeviceMutex = nullptr;   // the open device's, until Close
     CMorvexCommunication* m_pCommunication = nullptr;   // owned
     int m_nMode = 0;
 };

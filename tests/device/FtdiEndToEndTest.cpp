@@ -19,9 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -279,6 +281,56 @@ TEST_F(FtdiEndToEnd, AVanishingBikeEndsTheListenerByItself)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !pWorker->IsListening(); }));
     EXPECT_EQ(pComm->StopAcquisition(TRUE), 1);
     EXPECT_FALSE(pWorker->IsOpen());
+}
+
+// A device mutex that counts who takes it.
+class CCountingMutex : public CMutex {
+public:
+    BOOL Lock(DWORD dwTimeout = INFINITE) override
+    {
+        ++locks;
+        return CMutex::Lock(dwTimeout);
+    }
+    std::atomic<int> locks{0};
+};
+
+TEST_F(FtdiEndToEnd, AClosedHolderNoLongerReachesTheDeviceItServed)
+{
+    // Closed once, the holder leaves the mutex alone: closing again and
+    // destroying it take no lock.
+    CCountingMutex mutex;
+    {
+        CComHelper helper;
+        ASSERT_TRUE(helper.Open(&mutex, CWnd::FromHandle(m_hWnd), nullptr, &m_device, 0));
+        m_bike->Emit(1);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 1; }));
+        EXPECT_TRUE(helper.Close());
+        const int nLocks = mutex.locks.load();
+        EXPECT_GT(nLocks, 0);
+        EXPECT_TRUE(helper.Close());
+        EXPECT_EQ(helper.GetCommunication(), nullptr);
+        EXPECT_EQ(mutex.locks.load(), nLocks);
+        mutex.locks = 0;
+    }
+    EXPECT_EQ(mutex.locks.load(), 0);
+
+    // The device record goes after the close (the bike left the list): the
+    // holder closes again, opens another device and is destroyed safely.
+    packets().clear();
+    auto pGone = std::make_unique<CMOMVX_Device>();
+    testsupport::SetModelADevice(*pGone, Serial);
+    auto pHelper = std::make_unique<CComHelper>();
+    ASSERT_TRUE(pHelper->Open(&pGone->GetMutex(), CWnd::FromHandle(m_hWnd), nullptr, pGone.get(), 0));
+    EXPECT_TRUE(pHelper->Close());
+    pGone.reset();
+    EXPECT_TRUE(pHelper->Close());
+    ASSERT_TRUE(pHelper->Open(&mutex, CWnd::FromHandle(m_hWnd), nullptr, &m_device, 0));
+    m_bike->Emit(2);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 2; }));
+    EXPECT_TRUE(pHelper->Close());
+    mutex.locks = 0;
+    pHelper.reset();
+    EXPECT_EQ(mutex.locks.load(), 0);
 }
 
 } // namespace

@@ -62,6 +62,26 @@ void CPFL_Bar::OnBarMouseMove(UINT nFlags, CPoint point)
 
 void CPFL_Bar::RefreshValues(int) {}
 
+void CPFL_Bar::DrawAxis(CDC*, int, int, int, int, int) {}
+
+int CPFL_Bar::ShownBarWidth(CPFL_Bar* pBar)
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || !pBar->m_shown ||
+        !pBar->IsShownForPage(static_cast<ULONGLONG>(-1)))
+        return 0;
+    CRect rect;
+    pBar->GetClientRect(&rect);
+    return rect.Width();
+}
+
+int CPFL_Bar::ShownBarHeight(CPFL_Bar* pBar)
+{
+    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || !pBar->m_shown ||
+        !pBar->IsShownForPage(static_cast<ULONGLONG>(-1)))
+        return 0;
+    return pBar->GetBarHeight();
+}
+
 void CPFL_Bar::FillBackground(CDC* pDC, const RECT& rect)
 {
     if (pDC != nullptr)

@@ -39,9 +39,18 @@ public:
     // The display bar redraws its read-outs of the update class (1 each
     // second, 2 each stroke, 0xFFFF all); other bars have none.
     virtual void RefreshValues(int nUpdateClass);
+    // The axis bars draw their scale in a rectangle (the page hands them a
+    // printer's context and a rectangle of its own); mode -1 draws it all.
+    // Other bars have none.
+    virtual void DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nMode);
 
     // The frame asks in two halves.
     BOOL IsShownForView(DWORD dwViewType, DWORD dwMask) override;
+
+    // The client width or the window height of a bar of the frame that is
+    // switched on and belongs on the page now; 0 otherwise.
+    static int ShownBarWidth(CPFL_Bar* pBar);
+    static int ShownBarHeight(CPFL_Bar* pBar);
 
     void FillBackground(CDC* pDC, const RECT& rect);
     int GetBarHeight() const;

@@ -30,8 +30,6 @@ CPFL_Bar_Axis::CPFL_Bar_Axis(ULONGLONG nBarBit, int nContextSubMenu, BOOL bHoriz
 
 CPFL_Bar_Axis::~CPFL_Bar_Axis() = default;
 
-void CPFL_Bar_Axis::DrawAxis(CDC*, int, int, int, int, int) {}
-
 void CPFL_Bar_Axis::DoPaint(CDC* pDC)
 {
     if (pDC == nullptr)
@@ -74,24 +72,6 @@ void CPFL_Bar_Axis::BindView(CMorvexCldFrm* pFrame)
 CPFL_CldFrm* CPFL_Bar_Axis::GetFrame() const
 {
     return m_frame;
-}
-
-int CPFL_Bar_Axis::ShownBarWidth(CPFL_Bar* pBar)
-{
-    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || !pBar->m_shown ||
-        !pBar->IsShownForPage(static_cast<ULONGLONG>(-1)))
-        return 0;
-    CRect rect;
-    pBar->GetClientRect(&rect);
-    return rect.Width();
-}
-
-int CPFL_Bar_Axis::ShownBarHeight(CPFL_Bar* pBar)
-{
-    if (pBar == nullptr || pBar->GetSafeHwnd() == nullptr || !pBar->m_shown ||
-        !pBar->IsShownForPage(static_cast<ULONGLONG>(-1)))
-        return 0;
-    return pBar->GetBarHeight();
 }
 
 int CPFL_Bar_Axis::IntervalsBarReserve() const

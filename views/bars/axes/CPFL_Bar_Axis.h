@@ -17,11 +17,6 @@ class CPFL_Bar_Axis : public CPFL_Bar {
 public:
     ~CPFL_Bar_Axis() override;
 
-    // The axis in a rectangle: the client area on the screen, the caller's
-    // area when printing. Mode -1 draws everything; the kinds say what
-    // their other modes draw.
-    virtual void DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nMode);
-
     // Double buffer, the base's background, DrawAxis (-1), the hover.
     void DoPaint(CDC* pDC) override;
     // Binds first: the bar reads its page from its first paint on.
@@ -29,10 +24,6 @@ public:
     // The frame and its signals page.
     void BindView(CMorvexCldFrm* pFrame) override;
 
-    // The client width or the window height of a bar of the frame that is
-    // switched on and belongs on the page now; 0 otherwise.
-    static int ShownBarWidth(CPFL_Bar* pBar);
-    static int ShownBarHeight(CPFL_Bar* pBar);
     // The height of the frame's intervals bar while it shows.
     int IntervalsBarReserve() const;
 

@@ -581,9 +581,7 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
     if (pDC == nullptr)
         return;
     if (pDC->IsPrinting()) {
-        DrawPrintHeader(pDC);
-        if (m_nViewMode == 1)
-            DrawGrid(pDC, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
+        PrintPage(pDC);
         return;
     }
     CMyMemDC dc(pDC, &m_rcPlot);
@@ -600,6 +598,60 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         dc.FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
         DrawSurface(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
     }
+}
+
+void CPFL_View_Signals::PrintPage(CDC* pDC)
+{
+    // The page as the screen shows it, scaled onto the printer's page.
+    const int nScreenWidth = DrawingState().nScreenWidth;
+    const int nScreenHeight = DrawingState().nScreenHeight;
+    const int nPageWidth = pDC->GetDeviceCaps(HORZRES);
+    const int nPageHeight = pDC->GetDeviceCaps(VERTRES);
+    if (nScreenWidth <= 0 || nScreenHeight <= 0 || nPageWidth <= 0 || nPageHeight <= 0) {
+        // No screen paint yet: nothing to scale from.
+        DrawPrintHeader(pDC);
+        return;
+    }
+    const double f = std::min(static_cast<double>(nPageHeight) / nScreenHeight,
+                              static_cast<double>(nPageWidth) / nScreenWidth);
+    auto scaled = [f](int n) { return static_cast<int>(std::lround(n * f)); };
+    // One scale both ways: the scales' places below are in that scale, and
+    // a sheet of another shape than the screen would tear them off the plot.
+    pDC->SetMapMode(MM_ANISOTROPIC);
+    pDC->SetWindowExt(nScreenWidth, nScreenHeight);
+    pDC->SetViewportExt(scaled(nScreenWidth), scaled(nScreenHeight));
+
+    CPFL_Bar* pLeft = m_pFrame != nullptr ? m_pFrame->GetSignalsAxisYLeftBar() : nullptr;
+    CPFL_Bar* pRight = m_pFrame != nullptr ? m_pFrame->GetSignalsAxisYRightBar() : nullptr;
+    CPFL_Bar* pAxisX = m_pFrame != nullptr ? m_pFrame->GetSignalsAxisXBar() : nullptr;
+    const int nLeftWidth = CPFL_Bar::ShownBarWidth(pLeft);
+    const int nRightWidth = CPFL_Bar::ShownBarWidth(pRight);
+    // The screen's plot stays as it was for the screen's next paint.
+    const CRect rcScreenPlot = m_rcPlot;
+    const int nPlotHeight = nScreenHeight - 106;
+    const int nPlotWidth = nScreenWidth - nLeftWidth - nRightWidth;
+    m_rcPlot.bottom = m_rcPlot.top + nPlotHeight;
+    m_rcPlot.right = m_rcPlot.left + nPlotWidth;
+
+    DrawPrintHeader(pDC);
+    if (nLeftWidth > 0) {
+        pDC->SetViewportOrg(0, scaled(86));
+        pLeft->DrawAxis(pDC, 0, 0, nLeftWidth, nPlotHeight, -1);
+    }
+    // The right scale stands right of the plot.
+    if (nRightWidth > 0) {
+        pDC->SetViewportOrg(scaled(nLeftWidth + nPlotWidth), scaled(86));
+        pRight->DrawAxis(pDC, 0, 0, nRightWidth, nPlotHeight, -1);
+    }
+    if (pAxisX != nullptr && pAxisX->GetSafeHwnd() != nullptr && pAxisX->m_shown &&
+        pAxisX->IsShownForPage(static_cast<ULONGLONG>(-1))) {
+        pDC->SetViewportOrg(scaled(nLeftWidth - 4), scaled(nScreenHeight - 22));
+        pAxisX->DrawAxis(pDC, 0, 0, nPlotWidth, 25, -1);
+    }
+    pDC->SetViewportOrg(scaled(nLeftWidth - 2), scaled(86));
+    if (m_nViewMode == 1)
+        DrawGrid(pDC, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
+    m_rcPlot = rcScreenPlot;
 }
 
 // --- Messages and commands ----------------------------------------------------------

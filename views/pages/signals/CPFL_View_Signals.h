@@ -166,6 +166,9 @@ public:
 
     // --- Overrides ---
     void OnDraw(CDC* pDC) override;
+    // On a printer: the page at the screen's size scaled onto the sheet,
+    // the header, the frame's shown scales around the plot, the grid.
+    void PrintPage(CDC* pDC);
     BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                      INT_PTR nValue5) override;

@@ -42,7 +42,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -743,14 +742,6 @@ TEST_F(LiveSignalViewTest, OnTheSimulatedModelBBikeTheAnswerStartsTheRideOfFourR
     pDevice->m_dwProductID = kProduct;
     pDevice->m_nUSBType = USBTYPE_HID;
     devices.InsertChild(pDevice, -1, FALSE);
-    // The helper keeps the device's mutex: the document goes before the device.
-    struct DocumentFirst {
-        std::function<void()> run;
-        ~DocumentFirst() { run(); }
-    } documentFirst{[this] {
-        user::DestroyAllWindows();
-        m_document.reset();
-    }};
     const CMOID personId(3460, 9);
     ASSERT_TRUE(m_document->GetComHelper()->Open(&pDevice->GetMutex(), pPage, m_file->FindDescendant(&personId),
                                                  pDevice, 0));
@@ -781,6 +772,8 @@ TEST_F(LiveSignalViewTest, OnTheSimulatedModelBBikeTheAnswerStartsTheRideOfFourR
 
     CHIDDeviceList::Install(nullptr);
     list.DeleteDevice(25000078);
+    // Closed, the document's helper no longer holds the device: the record
+    // goes first and the document after it, in TearDown.
     m_document->GetComHelper()->Close();
     bike.Stop();
     MvxHidSetBackend(nullptr);
