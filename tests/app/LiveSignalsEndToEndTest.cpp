@@ -302,10 +302,6 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     Pump();
     CHeadlessDisplay::PressKey(VK_F5);
     Pump();
-    std::printf("DIAG pending=%d comm=%p selected=%p focus=%p page=%p\n", pPage->GetPendingAction(),
-                (void*)pPage->GetCommunication(), (void*)g_pMOMVX_Devices->GetSelectedDevice(),
-                (void*)::GetFocus(), (void*)pPage->GetSafeHwnd());
-    if (m_bikeA) std::printf("DIAG cmds=%zu\n", m_bikeA->Commands().size());
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->IsMonitoring() != FALSE; }));
 
     // The ride, a chunk at a time, each pumped through before the next.
