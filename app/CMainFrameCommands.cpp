@@ -36,11 +36,14 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "res/resource.h"
+#include "session/CMOPFL_Monitor.h"
+#include "session/CMOPFL_Person.h"
 #include "session/FileProperties.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/documents/CMorvexDocument.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -110,6 +113,38 @@ void TransferFinishedTimerProc(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
     ::KillTimer(hWnd, nIDEvent);
     ::PostMessage(hWnd, WM_TRANSFER_FINISHED, 0, 0);
 }
+
+// The riders of the main frame's person list as the new monitor file takes
+// them: a person naming each rider's file. A person handed out belongs to
+// the file that asked (its Init takes it into the tree at once); those never
+// asked for go with the list. Installed while the document opens.
+class CFramePersonList : public CMonitorPersonList {
+public:
+    explicit CFramePersonList(const std::vector<CString>& files) : m_pPrevious(CMonitorPersonList::Get())
+    {
+        for (const CString& strFile : files) {
+            auto pPerson = std::make_unique<CMOPFL_MoPerson>();
+            pPerson->SetValueById(PFLPERSON_FILENAME, &strFile, FALSE);
+            m_persons.push_back(std::move(pPerson));
+        }
+        CMonitorPersonList::Set(this);
+    }
+    ~CFramePersonList() override { CMonitorPersonList::Set(m_pPrevious); }
+    CFramePersonList(const CFramePersonList&) = delete;
+    CFramePersonList& operator=(const CFramePersonList&) = delete;
+
+    int GetPersonCount() const override { return static_cast<int>(m_persons.size()); }
+    CMOPFL_Person* GetPersonAt(int nIndex) const override
+    {
+        if (nIndex < 0 || nIndex >= GetPersonCount())
+            return nullptr;
+        return m_persons[static_cast<size_t>(nIndex)].release();
+    }
+
+private:
+    CMonitorPersonList* m_pPrevious;
+    mutable std::vector<std::unique_ptr<CMOPFL_MoPerson>> m_persons;
+};
 
 } // namespace
 
@@ -458,6 +493,8 @@ void CMainFrameCommands::OnMonitor()
         }
         if (files.GetCount() > 0) {
             const CString strType = files.GetAt(0)->m_strSubDeviceType;
+            // The monitor file takes its riders from the person list.
+            const CFramePersonList riders(*m_frame.m_pPersonList);
             if (OpenFileDocument(GetMonitorTemplateId(CurrentWorkingMode), files) != nullptr) {
                 ShowOpenedFrame(ActiveFrame(), GetOpeningView(KindPersonalMonitor, FileKindPersonal, strType));
             }

@@ -5,6 +5,7 @@
 
 #include "app/CMorvexApp.h"
 #include "app/CShellDialogs.h"
+#include "config/CMOMVX_Devices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/CString.h"
 #include "platform/dao/CDaoDatabase.h"
@@ -95,6 +96,31 @@ public:
     int nDevicesListRuns = 0;
     int nInitializationRuns = 0;
     int nIntroRuns = 0;
+};
+
+// The monitor command's dialogs: the device check passes (with a serial,
+// that device is marked current first, as the autodetection leaves it), and
+// the person basic-data dialog "makes" newFile, recording "type mode".
+class CMonitorDialogs : public CTestShellDialogs {
+public:
+    BOOL RunDeviceAutodetect() override
+    {
+        if (serial.IsEmpty())
+            return TRUE;
+        if (g_pMOMVX_Devices == nullptr)
+            return FALSE;
+        g_pMOMVX_Devices->MarkCurrentDevice(serial, TRUE);
+        return g_pMOMVX_Devices->GetSelectedDevice() != nullptr;
+    }
+    BOOL RunPersonBasicData(LPCTSTR lpszType, int nMode, CString& strNewFile) override
+    {
+        asked.push_back(CString(lpszType) + " " + std::to_string(nMode).c_str());
+        strNewFile = newFile;
+        return !newFile.IsEmpty();
+    }
+    CString serial;
+    CString newFile;
+    std::vector<CString> asked;
 };
 
 // The staged installation copied to a temporary working directory, which

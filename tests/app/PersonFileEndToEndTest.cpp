@@ -22,21 +22,6 @@
 
 namespace {
 
-// The monitor command's dialogs: a device is connected, and the person
-// basic-data dialog makes the session's file.
-class CMonitorDialogs : public CTestShellDialogs {
-public:
-    BOOL RunDeviceAutodetect() override { return TRUE; }
-    BOOL RunPersonBasicData(LPCTSTR lpszType, int nMode, CString& strNewFile) override
-    {
-        asked.push_back(CString(lpszType) + " " + std::to_string(nMode).c_str());
-        strNewFile = newFile;
-        return !newFile.IsEmpty();
-    }
-    CString newFile;
-    std::vector<CString> asked;
-};
-
 // Answers the open-file dialog by keys once it is the active window: types
 // the name into the focused name box, then presses Enter. A timer of the
 // dialog's modal loop runs it (timers come after the keys that opened the

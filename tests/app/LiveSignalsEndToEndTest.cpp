@@ -1,0 +1,389 @@
+// A ride in the real main frame with the program's own live page, display
+// bar and axis bars: the simulated bike arrives, "Monitor..." opens the
+// monitor frame, F5 starts monitoring once the bike's information came,
+// the scripted ride sweeps the page while the display bar follows each
+// stroke, F6 stops, and closing saves the session into the rider's file.
+// Model A on a pseudo-terminal, model B over the simulated HID transport.
+
+#include "config/CMOMVX_Devices.h"
+#include "config/CurrentSubdevice.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "device/CHIDDeviceList.h"
+#include "model/CMOInitInfo.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/COpenFileHelper.h"
+#include "platform/devices/DeviceNotification.h"
+#include "platform/devices/HidApi.h"
+#include "platform/user/InputInjection.h"
+#include "platform/user/Timers.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_Sessions.h"
+#include "session/CMOPFL_AnalyseModules.h"
+#include "session/analysis/CMOAM.h"
+#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/support/DeviceTargetWindow.h"
+#include "tests/support/PngPixels.h"
+#include "tools/bikesim/ModelABikeSim.h"
+#include "tools/bikesim/ModelBBikeSim.h"
+#include "views/bars/display/CPFL_Bar_Display.h"
+#include "views/pages/signals/CPFL_View_Signals_Monitor.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Kind = CRecordingUiServices::Kind;
+
+// What the display bar's stroke read-outs show when a stroke ends, before
+// the page refreshes them for it: the previous stroke's values.
+class CStrokeWatch : public CBroadcastReceiver {
+public:
+    void OnBroadcast(int nCode, INT_PTR, INT_PTR, INT_PTR, INT_PTR, INT_PTR) override
+    {
+        if (nCode != UPD_STROKE_ENDED && nCode != UPD_HALF_STROKE)
+            return;
+        if (nCode == UPD_STROKE_ENDED)
+            ++nStrokes;
+        if (pBar == nullptr)
+            return;
+        Snapshot snapshot;
+        snapshot.bEnd = nCode == UPD_STROKE_ENDED;
+        for (int i = 0; i < pBar->GetItemCount(); ++i) {
+            CMOPFL_AnalyseModule* pModule = pBar->GetItem(i);
+            auto* pParameter = pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr;
+            if (pParameter == nullptr || pParameter->GetUpdateKind() != 2)
+                continue;
+            snapshot.shown.push_back(pBar->GetReadout(i).GetText());
+            // The value the previous stroke stored: this stroke's is the last.
+            CString strPrevious;
+            const int nCount = pModule->GetValueCount();
+            if (nCount >= 2)
+                pParameter->FormatValue(strPrevious, pModule->GetValues()[nCount - 2]);
+            snapshot.previous.push_back(nCount >= 2 ? strPrevious : CString("?"));
+        }
+        snapshots.push_back(snapshot);
+    }
+    struct Snapshot {
+        bool bEnd = false;
+        std::vector<CString> shown;
+        std::vector<CString> previous;
+    };
+    CPFL_Bar_Display* pBar = nullptr;
+    int nStrokes = 0;
+    std::vector<Snapshot> snapshots;
+};
+
+struct BikeModel {
+    const char* name;
+    const char* subDeviceType;
+    const char* pageClass;
+    const char* serial;
+    int nRecords;        // records of the scripted ride
+    int nRevolutions;    // its crank revolutions
+    int nChunk;          // records given to the bike at a time
+};
+
+// Model A: 20 s at 90 rpm, 100 records a second. Model B: the bike's own
+// ride, 50 records a stroke, four records a report.
+const BikeModel kModelA = {"A", "SDE_ZENTROVA", "CPFL_View_Signals_Monitor_ZentRova", "22000001", 2000, 30, 100};
+const BikeModel kModelB = {"B", "SDE_ZENTROVA_B", "CPFL_View_Signals_Monitor_ZentRovaB", "25000001", 1000, 20, 100};
+
+const std::vector<bikesim::RideSegment> kRideA = {{20, 90, 600, 120}};
+constexpr WORD kVendorB = 0x1209;
+constexpr WORD kProductB = 0x0001;
+
+class LiveSignalsEndToEndTest : public PersonFileFrameTest {
+protected:
+    void BeforeStart() override
+    {
+        devnotify::EnableUdevMonitor(FALSE);
+        user::ResetInputState();
+        CShellDialogs::Set(&m_dialogs);
+    }
+    void SetUp() override
+    {
+        PersonFileFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // The program's own pages and bars wherever they exist.
+        for (const auto& [name, pClass] : PersonFileStandIns())
+            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
+                missing.insert(name);
+        AddBroadcastDialog(&m_watch);
+        user::SetManualMessageClock(true);
+    }
+    void TearDown() override
+    {
+        user::SetManualMessageClock(false);
+        RemoveBroadcastDialog(&m_watch);
+        if (m_bikeB) {
+            CHIDDeviceList::Install(nullptr);
+            m_bikeB->Stop();
+            MvxHidSetBackend(nullptr);
+            std::filesystem::remove_all(m_hidFolder);
+        }
+        PersonFileFrameTest::TearDown();
+        m_bikeB.reset();
+        if (m_bikeA) {
+            m_bikeA->Stop();
+            ::unsetenv(("MORVEX_FTDI_PORT_" + std::string(kModelA.serial)).c_str());
+        }
+        m_bikeA.reset();
+        user::ResetInputState();
+        devnotify::EnableUdevMonitor(TRUE);
+    }
+
+    static bool HasBike(const char* pszSerial)
+    {
+        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
+            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
+                if (pDevice->m_strSerialNumber == pszSerial)
+                    return true;
+        return false;
+    }
+
+    // The bike plugged in: its notice, then the driver's settle time on the
+    // message clock.
+    bool BikeArrives(const BikeModel& model)
+    {
+        devnotify::DeviceEvent event;
+        event.bArrival = TRUE;
+        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
+        if (model.name == kModelA.name) {
+            bikesim::ModelABikeSim::Options options;
+            options.ride = bikesim::Ride(kRideA);
+            m_bikeA = std::make_unique<bikesim::ModelABikeSim>(options);
+            m_bikeA->SetStreaming(false);
+            if (!m_bikeA->Start())
+                return false;
+            ::setenv(("MORVEX_FTDI_PORT_" + std::string(model.serial)).c_str(), m_bikeA->SlavePath().c_str(), 1);
+            event.strName = devnotify::MakeUsbInterfaceName(0x0403, 0x6001, model.serial);
+        } else {
+            g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBVendorIdSetting, "0x1209");
+            g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBProductIdSetting, "0x0001");
+            char pattern[] = "/tmp/mvx-e2e60-XXXXXX";
+            if (::mkdtemp(pattern) == nullptr)
+                return false;
+            m_hidFolder = pattern;
+            m_bikeB = std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), kVendorB, kProductB,
+                                                               model.serial);
+            if (!m_bikeB->Start())
+                return false;
+            MvxHidSetBackend(MvxHidCreateSimBackend(m_hidFolder.string().c_str()));
+            MainFrame()->GetHidDevices().m_deviceTiming.dwOpenSleep = 1;
+            event.strName = devnotify::MakeUsbInterfaceName(kVendorB, kProductB, model.serial);
+        }
+        devnotify::InjectDeviceEvent(event);
+        Pump();
+        user::AdvanceMessageClock(2000);
+        Pump();
+        if (m_bikeB && !m_bikeB->WaitForConnection(10000))
+            return false;
+        return testsupport::PumpUntil([&] { return HasBike(model.serial); });
+    }
+
+    // Records [nFirst, nFirst + n) of the ride to the program, as the bike
+    // sends them.
+    void Feed(const BikeModel& model, int nFirst, int n)
+    {
+        if (m_bikeA) {
+            m_bikeA->WriteRaw(bikesim::EncodeLiveMessages(bikesim::Ride(kRideA), 100, 40, nFirst, n));
+            return;
+        }
+        for (int r = nFirst; r < nFirst + n; r += 4) {
+            bikesim::ModelBSample samples[4];
+            for (int k = 0; k < 4; ++k)
+                samples[k] = bikesim::ModelBRideSample(r + k);
+            m_bikeB->QueueReport(bikesim::ModelBLiveReport(samples));
+        }
+        (void)model;
+    }
+
+    // A file of the rider for the model.
+    CString RiderFile(const BikeModel& model)
+    {
+        const CString strPath = MakePersonalFileIn(m_dir, "Ride.pdb", "Dal");
+        CDaoDatabase db;
+        db.Open(strPath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        db.Execute("UPDATE [GENERAL] SET SubDeviceType = ?1", {COleVariant(model.subDeviceType)});
+        db.Close();
+        return strPath;
+    }
+
+    // The rider's file in the folder after the close (its check may have
+    // given it its standard name).
+    std::filesystem::path SavedFile() const
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
+            if (entry.is_regular_file() && entry.path().extension() == ".pdb" &&
+                (entry.path().filename() == "Ride.pdb" ||
+                 entry.path().filename().string().find("_Dal_") != std::string::npos))
+                return entry.path();
+        return {};
+    }
+
+    void RideAndSave(const BikeModel& model);
+
+    CMonitorDialogs m_dialogs;
+    CStrokeWatch m_watch;
+    std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
+    std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
+    std::filesystem::path m_hidFolder;
+};
+
+void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
+{
+    SCOPED_TRACE(std::string("model ") + model.name);
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives(model));
+    m_dialogs.serial = model.serial;
+
+    // "Monitor..." by its keys: the frame opens on the model's opening page.
+    m_dialogs.newFile = RiderFile(model);
+    user::InjectKey(VK_CONTROL, true);
+    CHeadlessDisplay::PressKey(VK_RETURN);
+    user::InjectKey(VK_CONTROL, false);
+    Pump();
+    ASSERT_EQ(m_dialogs.asked, std::vector<CString>{CString(model.subDeviceType) + " 1"});
+    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(pFrame->GetDocumentKind(), 16u);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_STREQ(pPage->GetRuntimeClass()->m_lpszClassName, model.pageClass);
+    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
+    ASSERT_NE(pDisplay, nullptr) << "the program's display bar";
+    m_watch.pBar = pDisplay;
+    // Monitor document (16), personal file (16).
+    const int nOpening = g_pMPA_DevicesSet->GetOpeningView(
+        16, 16, g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(model.subDeviceType));
+    EXPECT_EQ(pFrame->GetShownPageId(), static_cast<ULONGLONG>(nOpening));
+    Shot((std::string(model.name) + "_1_opened.png").c_str());
+    if (pFrame->GetShownPageId() != 1u)
+        pFrame->SwitchView(1, TRUE, TRUE);
+    ASSERT_EQ(pFrame->GetShownPageId(), 1u);
+    EXPECT_FALSE(pPage->IsMonitoring());
+
+    // F5: the page asks the bike, and its information starts the session.
+    pPage->SetFocus();
+    Pump();
+    CHeadlessDisplay::PressKey(VK_F5);
+    Pump();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->IsMonitoring() != FALSE; }));
+
+    // The ride, a chunk at a time, each pumped through before the next.
+    m_watch.snapshots.clear();
+    m_watch.nStrokes = 0;
+    for (int nDone = 0; nDone < model.nRecords; nDone += model.nChunk) {
+        Feed(model, nDone, model.nChunk);
+        const int nWanted = 2 * (nDone + model.nChunk);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetSampleIndex() >= nWanted; }))
+            << pPage->GetSampleIndex() << " of " << nWanted;
+    }
+    Pump();
+    EXPECT_EQ(pPage->GetSampleIndex(), 2 * model.nRecords);
+    const int nStrokes = pPage->GetStrokeCount();
+    EXPECT_EQ(m_watch.nStrokes, nStrokes);
+    // The first revolution only starts the count; the last may end with the ride.
+    EXPECT_GE(nStrokes, model.nRevolutions - 2);
+    EXPECT_LE(nStrokes, model.nRevolutions);
+
+    // Stroke read-outs change only when a stroke ends, to what it stored.
+    ASSERT_FALSE(m_watch.snapshots.empty());
+    ASSERT_FALSE(m_watch.snapshots.front().shown.empty()) << "no read-out of update kind 2";
+    int nChanges = 0;
+    for (size_t s = 1; s < m_watch.snapshots.size(); ++s) {
+        const CStrokeWatch::Snapshot& before = m_watch.snapshots[s - 1];
+        const CStrokeWatch::Snapshot& now = m_watch.snapshots[s];
+        if (now.shown != before.shown) {
+            ++nChanges;
+            EXPECT_TRUE(before.bEnd) << "changed at broadcast " << s << " without a stroke end";
+        }
+        if (now.bEnd && now.previous.front() != "?") {
+            EXPECT_EQ(now.shown, now.previous) << "at broadcast " << s;
+        }
+    }
+    EXPECT_LE(nChanges, nStrokes);
+    EXPECT_GT(nChanges, 0);
+    for (int i = 0; i < pDisplay->GetItemCount(); ++i)
+        EXPECT_FALSE(pDisplay->GetReadout(i).GetText().IsEmpty()) << "read-out " << i;
+
+    // The sweep on black, with the display bar and the axis bars.
+    const std::string path = Shot((std::string(model.name) + "_2_sweep.png").c_str());
+    testsupport::PngPixels png(path);
+    ASSERT_TRUE(png.Ok());
+    CRect rcPage;
+    pPage->GetWindowRect(&rcPage);
+    const int nBlack = png.Count(rcPage, [](COLORREF c) { return c == RGB(0, 0, 0); });
+    const int nTrace = png.Count(rcPage, [](COLORREF c) {
+        return c != RGB(0, 0, 0) && c != CPFL_View_Signals_Monitor::OffsetDotColour;
+    });
+    EXPECT_GT(nBlack, rcPage.Width() * rcPage.Height() / 2);
+    EXPECT_GT(nTrace, 300);
+    for (CPFL_Bar* pBar : {pFrame->GetSignalsAxisXBar(), pFrame->GetSignalsAxisYLeftBar()}) {
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_TRUE(pBar->IsWindowVisible());
+    }
+    EXPECT_TRUE(pDisplay->IsWindowVisible());
+
+    // F6 stops.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    EXPECT_FALSE(pPage->IsMonitoring());
+    Shot((std::string(model.name) + "_3_stopped.png").c_str());
+
+    // Closing asks to save; yes.
+    m_ui.Clear();
+    m_ui.questionAnswers = {QuestionAnswer::Yes};
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    ::PostMessage(hFrame, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hFrame));
+    const auto questions = m_ui.CallsOf(Kind::QuestionBox);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Would You like to save changes in file(s)?");
+
+    // The file as stored: the template's session and the ride's, which ends
+    // at the ride's last sample.
+    const std::filesystem::path saved = SavedFile();
+    ASSERT_FALSE(saved.empty());
+    CMOPFL_RecallFiles list;
+    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(saved.string())));
+    ASSERT_NE(pFile, nullptr);
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = model.subDeviceType;
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    EXPECT_EQ(pFile->CountInTypeRange(CMOPFL_Session::TypeId, 0, -1), 2);
+    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+    std::vector<int> wholeEnds;
+    for (CMorvexObj* p = pFile->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
+         p = pFile->NextDescendant(&intervalId, -1, p))
+        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
+            wholeEnds.push_back(pInterval->m_nEndSample);
+    EXPECT_NE(std::find(wholeEnds.begin(), wholeEnds.end(), 2 * model.nRecords), wholeEnds.end());
+}
+
+TEST_F(LiveSignalsEndToEndTest, TheModelARideInTheMainFrameSweepsFollowsEachStrokeAndIsSaved)
+{
+    RideAndSave(kModelA);
+}
+
+TEST_F(LiveSignalsEndToEndTest, TheModelBRideInTheMainFrameSweepsFollowsEachStrokeAndIsSaved)
+{
+    RideAndSave(kModelB);
+}
+
+} // namespace
