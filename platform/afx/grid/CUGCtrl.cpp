@@ -6,6 +6,7 @@
 #include "platform/afx/grid/CUGArrowType.h"
 #include "platform/afx/grid/CUGDropListType.h"
 #include "platform/afx/grid/CUGEdit.h"
+#include "platform/afx/grid/CUGPaintGuard.h"
 #include "platform/user/Input.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Windows.h"
@@ -2197,15 +2198,20 @@ void CUGCtrl::HandleKey(UINT vk)
     case VK_DOWN: MoveTo(col, row < 0 ? 0 : row + 1, extend, false, false); break;
     case VK_LEFT: MoveTo(col - 1, std::max(0L, row), extend, false, false); break;
     case VK_RIGHT: MoveTo(g.m_currentCol < 0 ? 0 : col + 1, std::max(0L, row), extend, false, false); break;
-    case VK_PRIOR:
-        // A page up: the top row goes a page back, the current row with it.
+    case VK_PRIOR: {
+        // A page up: the top row goes a page back, the current row with it,
+        // in one paint.
+        CUGPaintGuard guard(*this);
         SetTopRow(std::max(0L, g.m_topRow - page));
         MoveTo(col, std::max(0L, row - page), extend, false, false);
         break;
-    case VK_NEXT:
+    }
+    case VK_NEXT: {
+        CUGPaintGuard guard(*this);
         SetTopRow(std::min(LastTopRow(), g.m_topRow + page));
         MoveTo(col, std::min(g.m_numberRows - 1, std::max(0L, row) + page), extend, false, false);
         break;
+    }
     case VK_HOME:
         if (ctrl)
             MoveTo(0, 0, extend, false, false);

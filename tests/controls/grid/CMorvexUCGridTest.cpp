@@ -526,4 +526,99 @@ TEST_F(CMorvexUCGridTest, SizingFollowsTheOptionsAndTheLimits)
     EXPECT_STREQ(lf.lfFaceName, "MS Sans Serif");
 }
 
+// What the analysis helper writes through its interface: heading rows
+// counted from the top land on the kit's rows counted from the cells, a
+// heading row the grid lacks takes nothing, alignments become the kit's
+// bits, and a cell's number goes into its parameter without being shown.
+TEST_F(CMorvexUCGridTest, TheAnalysisInterfaceLandsOnTheKitsRowsAlignmentsAndParameters)
+{
+    CMorvexUCGrid grid;
+    Open(grid);
+    CAnalysisGrid& table = grid.AnalysisTable();
+    table.SetColumnCount(3, FALSE);
+    table.SetRowCount(2, FALSE);
+    EXPECT_EQ(table.GetColumnCount(), 3);
+    EXPECT_EQ(table.AppendRow(), 2);
+    EXPECT_EQ(table.GetRowCount(), 3);
+
+    struct Case {
+        int headingRows;
+        int row;       // the interface's
+        long kitRow;   // where it lands; UG_NOCELL: nowhere
+    };
+    const Case cases[] = {
+        {2, AnalysisGridTopHeading, -2}, {2, AnalysisGridSecondHeading, -1}, {1, AnalysisGridTopHeading, -1},
+        {1, AnalysisGridSecondHeading, UG_NOCELL}, {2, 1, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.headingRows << " heading rows, row " << c.row);
+        grid.SetTH_NumberRows(c.headingRows);
+        const CString text = CString("text ") + std::to_string(++n).c_str();
+        const COLORREF back = RGB(10 * n, 200, 30);
+        // The kit's heading and data rows before the write.
+        std::vector<std::string> before;
+        for (long r : {-2L, -1L, 0L, 1L})
+            before.push_back(grid.QuickGetText(0, r));
+        table.SetCellText(0, c.row, text);
+        table.SetCellBackColor(0, c.row, back);
+        table.SetCellTextColor(0, c.row, RGB(1, 2, 3));
+        table.SetCellTooltip(0, c.row, "tip");
+        table.SetCellAlignment(0, c.row, AnalysisGridAlignRight);
+        size_t i = 0;
+        for (long r : {-2L, -1L, 0L, 1L}) {
+            if (r != c.kitRow) {
+                EXPECT_EQ(grid.QuickGetText(0, r), before[i]) << "kit row " << r;
+            }
+            ++i;
+        }
+        if (c.kitRow == UG_NOCELL)
+            continue;
+        CUGCell cell;
+        ASSERT_EQ(grid.GetCell(0, c.kitRow, &cell), UG_SUCCESS);
+        EXPECT_EQ(CString(cell.GetText()), text);
+        EXPECT_EQ(cell.GetBackColor(), back);
+        EXPECT_EQ(cell.GetTextColor(), RGB(1, 2, 3));
+        EXPECT_STREQ(cell.GetToolTip(), "tip");
+        EXPECT_EQ(cell.GetAlignment(), UG_ALIGNRIGHT | UG_ALIGNVCENTER);
+    }
+
+    // Alignments, of cells and of columns; an unknown one is left.
+    struct Alignment {
+        int given;
+        short kit;
+    };
+    for (const Alignment& a : {Alignment{AnalysisGridAlignLeft, UG_ALIGNLEFT | UG_ALIGNVCENTER},
+                               Alignment{AnalysisGridAlignCentre, UG_ALIGNCENTER | UG_ALIGNVCENTER},
+                               Alignment{AnalysisGridAlignRight, UG_ALIGNRIGHT | UG_ALIGNVCENTER},
+                               Alignment{7, UG_ALIGNLEFT | UG_ALIGNVCENTER}}) {
+        SCOPED_TRACE(a.given);
+        table.SetCellAlignment(1, 0, a.given);
+        table.SetColumnAlignment(2, a.given);
+        CUGCell cell, column;
+        grid.GetCell(1, 0, &cell);
+        grid.GetColDefault(2, &column);
+        EXPECT_EQ(cell.GetAlignment(), a.kit);
+        EXPECT_EQ(column.GetAlignment(), a.kit);
+    }
+
+    // A stroke number rides in the parameter; the cell shows its text.
+    table.SetCellText(1, 2, "7.0");
+    table.SetCellNumber(1, 2, 42);
+    EXPECT_EQ(grid.GetCellParam(1, 2), 42);
+    EXPECT_EQ(grid.GetText(1, 2), "7.0");
+    table.SetCellNumber(2, 2, 17);
+    EXPECT_EQ(grid.GetCellParam(2, 2), 17);
+    EXPECT_EQ(grid.GetText(2, 2), "");
+
+    // The objects of columns and rows, and the widths.
+    CMorvexObj column(1), row(2);
+    table.SetColumnObject(1, &column);
+    table.SetRowObject(2, &row);
+    EXPECT_EQ(grid.GetCellValue(-1, 1), &column);
+    EXPECT_EQ(grid.GetRowData(2), &row);
+    table.SetColumnWidth(1, 68);
+    EXPECT_EQ(grid.GetColWidth(1), 68);
+}
+
 }  // namespace

@@ -320,7 +320,18 @@ TEST_F(CUGCtrlTest, TenThousandRowsScrollByKeys)
     Pump();
     const long page = grid.GetBottomRow() - grid.GetTopRow();
     ASSERT_GT(page, 3);
-    Key(VK_NEXT);
+    // A page step moves the top row and the current row in one paint, and
+    // the scroll bar follows.
+    for (const UINT key : {VK_NEXT, VK_NEXT, VK_PRIOR}) {
+        grid.paints = 0;
+        Key(key);
+        EXPECT_EQ(grid.paints, 1) << key;
+        SCROLLINFO si{};
+        si.cbSize = sizeof(si);
+        si.fMask = SIF_POS;
+        ::GetScrollInfo(::GetDlgItem(grid.m_hWnd, 0x7F01), SB_CTL, &si);
+        EXPECT_EQ(si.nPos, grid.GetTopRow()) << key;
+    }
     EXPECT_GT(grid.GetCurrentRow(), 0);
     EXPECT_GT(grid.GetTopRow(), 0);
     Key(VK_END, {VK_CONTROL});
