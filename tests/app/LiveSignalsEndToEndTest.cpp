@@ -29,6 +29,7 @@
 #include "tests/support/PngPixels.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/ModelBBikeSim.h"
+#include "views/bars/axes/CPFL_Bar_Signals_AxisX.h"
 #include "views/bars/display/CPFL_Bar_Display.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 
@@ -36,6 +37,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +102,19 @@ const BikeModel kModelB = {"B", "SDE_ZENTROVA_B", "CPFL_View_Signals_Monitor_Zen
 const std::vector<bikesim::RideSegment> kRideA = {{20, 90, 600, 120}};
 constexpr WORD kVendorB = 0x1209;
 constexpr WORD kProductB = 0x0001;
+
+// The screen x of the first white tick of the time axis (its row 3 below
+// the bar's client top), if any.
+std::optional<int> FirstXTick(const testsupport::PngPixels& png, CWnd& bar)
+{
+    CRect rc;
+    bar.GetClientRect(&rc);
+    bar.ClientToScreen(&rc);
+    for (int x = rc.left; x < rc.right; ++x)
+        if (png.At(x, rc.top + 3) == RGB(255, 255, 255))
+            return x;
+    return std::nullopt;
+}
 
 class LiveSignalsEndToEndTest : public PersonFileFrameTest {
 protected:
@@ -273,6 +288,41 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
         pFrame->SwitchView(1, TRUE, TRUE);
     ASSERT_EQ(pFrame->GetShownPageId(), 1u);
     EXPECT_FALSE(pPage->IsMonitoring());
+
+    // The time axis starts at its client left + 6 without the left scale and
+    // the scale's client width further right with it, under the page's time
+    // origin.
+    CPFL_Bar* pLeft = pFrame->GetSignalsAxisYLeftBar();
+    CPFL_Bar* pAxisX = pFrame->GetSignalsAxisXBar();
+    ASSERT_NE(pLeft, nullptr);
+    ASSERT_NE(pAxisX, nullptr);
+    ASSERT_TRUE(pLeft->IsShownForPage(1)) << "the rider's file draws a signal on the left";
+    std::optional<int> xTick[2];
+    for (const BOOL bShown : {FALSE, TRUE}) {
+        SCOPED_TRACE(bShown ? "left scale shown" : "left scale hidden");
+        pFrame->ShowSignalsAxisYLeftBar(FALSE, bShown);
+        pFrame->RecalcLayout();
+        pFrame->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_EQ(pLeft->IsWindowVisible() != FALSE, bShown != FALSE);
+        testsupport::PngPixels png(Shot((std::string(model.name) + (bShown ? "_1_left_shown.png" : "_1_left_hidden.png")).c_str()));
+        ASSERT_TRUE(png.Ok());
+        xTick[bShown] = FirstXTick(png, *pAxisX);
+        ASSERT_TRUE(xTick[bShown].has_value());
+        if (bShown) {
+            CPoint ptOrigin(pPage->SampleToX(pPage->FirstSample()), 0);
+            pPage->ClientToScreen(&ptOrigin);
+            EXPECT_EQ(*xTick[bShown], ptOrigin.x);
+        } else {
+            CRect rcAxis;
+            pAxisX->GetClientRect(&rcAxis);
+            pAxisX->ClientToScreen(&rcAxis);
+            EXPECT_EQ(*xTick[bShown], rcAxis.left + 6);
+        }
+    }
+    CRect rcLeftClient;
+    pLeft->GetClientRect(&rcLeftClient);
+    EXPECT_EQ(rcLeftClient.Width(), 45);
+    EXPECT_EQ(*xTick[1] - *xTick[0], rcLeftClient.Width());
 
     // F5: the page asks the bike, and its information starts the session.
     pPage->SetFocus();
