@@ -181,7 +181,9 @@ TEST_F(GtkFileChooserTest, TheKeyboardComesBackToTheFocusWithTheKeysLetGoMeanwhi
     ASSERT_TRUE(PumpUntil([] { return (::GetKeyState(VK_CONTROL) & 0x8000) != 0; }));
 
     CFileDialog dlg(TRUE, nullptr, nullptr, OFN_HIDEREADONLY, "All files|*.*||", &owner_);
-    dlg.m_ofn.lpstrInitialDir = folder_.string().c_str();
+    // The dialog keeps the pointer: the text must outlive DoModal.
+    const std::string strFolder = folder_.string();
+    dlg.m_ofn.lpstrInitialDir = strFolder.c_str();
     ChooserDriver driver([&](GtkWidget* chooser, int step) {
         if (step == 0) {
             XTestFakeKeyEvent(g_x, control, False, CurrentTime);
