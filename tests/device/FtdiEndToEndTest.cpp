@@ -259,7 +259,8 @@ TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
     // Nothing parses any more: the ring stands still however much comes.
     const int nIndex = pComm->GetWriteIndex();
     feeder.join();
-    m_bike->Emit(20);
+    // Dropped when the adapter's buffer is full: nobody reads a closed port.
+    m_bike->Emit(20, true);
     Pump();
     EXPECT_EQ(pComm->GetWriteIndex(), nIndex);
 
