@@ -14,6 +14,10 @@ namespace {
 class CTestPropertiesPane : public CWnd, public CPropertiesPaneLink {
 public:
     CWnd* GetPaneWnd() override { return this; }
+    void UpdateCursorValues(int, int) override {}
+    void UpdateMeasuredValues(CObject*) override {}
+    void ShowInterval(CObject*) override {}
+    void ShowModuleZones(CObject*) override {}
     void ClearHover() override { ++clears; }
     int clears = 0;
 };

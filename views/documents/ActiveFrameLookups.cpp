@@ -4,6 +4,7 @@
 #include "model/CMainFrameAccess.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "views/documents/CMorvexCldFrm.h"
+#include "views/documents/CPropertiesPaneLink.h"
 
 namespace {
 
@@ -58,3 +59,5 @@ CWnd* GetAnalysesBarView() { return g_pAnalysesBarView; }
 CWnd* GetPropertiesBarView() { return g_pPropertiesBarView; }
 void SetAnalysesBarView(CWnd* pView) { g_pAnalysesBarView = pView; }
 void SetPropertiesBarView(CWnd* pView) { g_pPropertiesBarView = pView; }
+
+CPropertiesPaneLink* GetPropertiesPane() { return dynamic_cast<CPropertiesPaneLink*>(g_pPropertiesBarView); }

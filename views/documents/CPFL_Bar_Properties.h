@@ -5,17 +5,7 @@
 // hover values when a page lets the mouse go over a bar.
 
 #include "views/bars/CViewBar.h"
-
-class CWnd;
-
-// What the bar asks of the properties pane it hosts.
-class CPropertiesPaneLink {
-public:
-    virtual ~CPropertiesPaneLink() = default;
-    virtual CWnd* GetPaneWnd() = 0;
-    // Clears the values under the mouse and the hovered interval.
-    virtual void ClearHover() = 0;
-};
+#include "views/documents/CPropertiesPaneLink.h"
 
 class CPFL_Bar_Properties : public CViewBar {
     DECLARE_DYNAMIC(CPFL_Bar_Properties)

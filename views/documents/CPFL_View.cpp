@@ -15,8 +15,9 @@
 #include "session/CMOFile.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
-#include "views/documents/ActiveFrameLookups.h"
 #include "views/CChildFrameHost.h"
+#include "views/CPFLDialogs.h"
+#include "views/documents/ActiveFrameLookups.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
@@ -74,6 +75,32 @@ void CPFL_View::BroadcastRefresh()
 CObject* CPFL_View::GetCurrentModule() { return nullptr; }
 CString CPFL_View::FormatSelectionInfo() { return CString(); }
 void CPFL_View::StopMonitoring() { m_bMonitoring = FALSE; }
+void CPFL_View::RefillSignalLists() {}
+
+void CPFL_View::OpenSetup(UINT nStartPage)
+{
+    CPFLDialogs* pDialogs = CPFLDialogs::Get();
+    if (pDialogs == nullptr)
+        return;
+    CWaitCursor wait;
+    DWORD dwChanges = 0;
+    if (pDialogs->RunSetup(m_pFileObject, nStartPage, dwChanges) != IDOK)
+        return;
+    if (m_pFrame != nullptr)
+        if (auto* pSignals = dynamic_cast<CPFL_View*>(m_pFrame->GetSignalsView()))
+            pSignals->RefillSignalLists();
+    BroadcastUpdate(FALSE, -1, -1, UPD_APPLY_BAR_SETUP);
+    if ((dwChanges & SetupChangedGroup19) != 0)
+        BroadcastUpdate(TRUE, -1, -1, 19);
+    if ((dwChanges & SetupChangedGroup18) != 0)
+        BroadcastUpdate(TRUE, -1, -1, 18);
+    if ((dwChanges & SetupChangedAnalysis) != 0) {
+        BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_MODE_CHANGED);
+        BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_SETUP_CHANGED);
+    }
+    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+    BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_TABLE_FILLED);
+}
 
 void CPFL_View::OnInitialUpdate()
 {

@@ -34,6 +34,11 @@ public:
     // The live page ends its acquisition; the monitor document calls it
     // on the frame's signals page when it closes.
     virtual void StopMonitoring();
+    // The setup dialog at a start page; on OK the signal lists are
+    // collected again and the changes broadcast.
+    virtual void OpenSetup(UINT nStartPage);
+    // The signals page collects its transfer and device signals again.
+    virtual void RefillSignalLists();
 
     void OnInitialUpdate() override;
     void BindObjects() override;

@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The project's own res/ folder, from this file's place in tests/tools/mkdb.
-const fs::path kSourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
+// The project's own res/ folder.
+const fs::path kSourceRoot = fs::path(MORVEX_SOURCE_DIR);
 const fs::path kSchemaDir = kSourceRoot / "res" / "schema";
 const fs::path kDataDir = kSourceRoot / "res" / "data";
 

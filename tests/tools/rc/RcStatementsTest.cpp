@@ -21,7 +21,7 @@ namespace {
 
 using Bytes = std::vector<unsigned char>;
 
-const fs::path kData = fs::path(__FILE__).parent_path() / "data";
+const fs::path kData = fs::path(MORVEX_SOURCE_DIR) / "tests" / "tools" / "rc" / "data";
 
 Bytes ReadFile(const fs::path& path)
 {

@@ -1031,10 +1031,23 @@ void CPFL_View_Signals::OnUpdatePeriodsDetails(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_pPeriodesBarInFocus != nullptr);
 }
 
+void CPFL_View_Signals::RefillSignalLists()
+{
+    if (m_pFileObject == nullptr)
+        return;
+    if (m_pTransferSignals != nullptr) {
+        m_pTransferSignals->RemoveAll();
+        m_pFileObject->CollectTransferSignals(*m_pTransferSignals);
+    }
+    if (m_pDeviceSignals != nullptr) {
+        m_pDeviceSignals->RemoveAll();
+        m_pFileObject->CollectDeviceSignals(*m_pDeviceSignals, FALSE);
+    }
+}
+
 void CPFL_View_Signals::OnAxisSetup()
 {
-    if (CPFLDialogs* pDialogs = CPFLDialogs::Get())
-        pDialogs->RunSetup(kAxisSetupPage);
+    OpenSetup(kAxisSetupPage);
 }
 
 void CPFL_View_Signals::OnUpdateAxisSetup(CCmdUI*) {}

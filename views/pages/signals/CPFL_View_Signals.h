@@ -180,6 +180,7 @@ public:
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void ReloadData(LONGLONG nSelector) override;
     CString FormatSelectionInfo() override;
+    void RefillSignalLists() override;
 
     void DrawGrid(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
     void DrawIntervalBrackets(CDC* pDC);

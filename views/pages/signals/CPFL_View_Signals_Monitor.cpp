@@ -811,7 +811,8 @@ void CPFL_View_Signals_Monitor::OnSensorsCheck()
     CPFLDialogs* pDialogs = CPFLDialogs::Get();
     if (pDialogs == nullptr || GetCommunication() == nullptr)
         return;
-    pDialogs->RunCalibration(1, kSensorsCheckTemplate, m_pMonitorDocument->GetComHelper(), m_pFileObject);
+    pDialogs->RunCalibration(1, kSensorsCheckTemplate, m_pMonitorDocument->GetComHelper(), m_pFileObject,
+                              nullptr);
     RetargetOrOpen();
 }
 
@@ -820,14 +821,14 @@ void CPFL_View_Signals_Monitor::OnSensorsCalibration()
     CPFLDialogs* pDialogs = CPFLDialogs::Get();
     if (pDialogs == nullptr || GetCommunication() == nullptr)
         return;
-    pDialogs->RunCalibration(0, kCalibrationTemplate, m_pMonitorDocument->GetComHelper(), m_pFileObject);
+    pDialogs->RunCalibration(0, kCalibrationTemplate, m_pMonitorDocument->GetComHelper(), m_pFileObject,
+                              nullptr);
     RetargetOrOpen();
 }
 
 void CPFL_View_Signals_Monitor::OnSetup()
 {
-    if (CPFLDialogs* pDialogs = CPFLDialogs::Get())
-        pDialogs->RunSetup(kMonitorSetupPage);
+    OpenSetup(kMonitorSetupPage);
 }
 
 void CPFL_View_Signals_Monitor::OnSetZero()

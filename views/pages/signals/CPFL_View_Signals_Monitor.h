@@ -32,7 +32,6 @@ enum : UINT {
 
 // Update codes of the live page.
 enum : int {
-    UPD_MONITOR_STARTED = 802,
     // The device asks to start or to stop monitoring.
     UPD_DEVICE_START_REQUEST = 21,
     UPD_DEVICE_STOP_REQUEST = 22,

@@ -1,0 +1,43 @@
+#pragma once
+// What the pages and the person-file commands ask of the sessions and the
+// intervals bar. The bars implement these beside CPFL_Bar; the frame's bar
+// getters give a CPFL_Bar, which a caller casts to the link it needs (null
+// while the bar is not in the program or not made in this frame kind).
+
+#include "platform/base/WinTypes.h"
+
+class CMOPFL_Interval;
+class CMOPFL_Session;
+
+class CIntervalsBarLink {
+public:
+    virtual ~CIntervalsBarLink() = default;
+    // The selected tab, -1 for none; tab 0 is the whole session.
+    virtual int GetSelectedInterval() const = 0;
+    virtual int GetIntervalCount() const = 0;
+    virtual BOOL GetShowBrackets() const = 0;
+    virtual CMOPFL_Interval* GetIntervalAt(int nTab) const = 0;
+    virtual CMOPFL_Interval* GetSelectedIntervalObject() const = 0;
+    // The intervals editor in a mode (EditModeEdit, EditModeAdd, ...) on the
+    // selected interval; TRUE after OK.
+    virtual BOOL EditIntervals(int nMode) = 0;
+    // The comment editor on the selected interval.
+    virtual void CommentSelectedInterval() = 0;
+    // "Show brackets".
+    virtual void ToggleBrackets() = 0;
+};
+
+class CSessionsBarLink {
+public:
+    virtual ~CSessionsBarLink() = default;
+    virtual int GetCurrentSessionIndex() const = 0;
+    virtual CMOPFL_Session* GetCurrentSession() const = 0;
+    virtual int GetSessionTabCount() const = 0;
+    // The tab control has a selected tab.
+    virtual BOOL HasSelectedSession() const = 0;
+    // Refills the tabs and selects the one at the index (with refresh).
+    virtual void RefillAndSelect(int nIndex, INT_PTR nValue) = 0;
+    // The sessions editor in a mode on the current session; TRUE after OK.
+    virtual BOOL EditSessions(int nMode) = 0;
+    virtual void CommentSession() = 0;
+};
