@@ -339,8 +339,9 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         if (m_nMemoryMode == PFL_MEMORYMODE_STANDARD) {
             if (m_RunLengthData.GetSize() > 0 || m_Samples.GetSize() == 0) {
-                for (INT_PTR i = 0; i < m_RunLengthData.GetSize(); ++i)
-                    ar << m_RunLengthData[i];
+                if (m_RunLengthData.GetSize() > 0)
+                    ar.Write(m_RunLengthData.GetData(),
+                             static_cast<UINT>(m_RunLengthData.GetSize() * sizeof(m_RunLengthData[0])));
                 return;
             }
             // Samples that never had a run list still get one, so they are not lost.
@@ -356,8 +357,8 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
                 i = j;
             }
             ar << static_cast<int>(count) << static_cast<int>(runs.size() + 2);
-            for (int word : runs)
-                ar << word;
+            if (!runs.empty())
+                ar.Write(runs.data(), static_cast<UINT>(runs.size() * sizeof(int)));
             return;
         }
         if (!IsAdvancedForm(m_nMemoryMode))
@@ -383,9 +384,12 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
         std::vector<int> words(static_cast<std::size_t>(nWords));
         words[0] = nTotal;
         words[1] = nWords;
+        // One read for the whole run list: an hour holds millions of words.
+        const std::size_t nRunBytes = (words.size() - 2) * sizeof(int);
+        if (nRunBytes > 0 && ar.Read(words.data() + 2, static_cast<UINT>(nRunBytes)) != nRunBytes)
+            ThrowDamaged();
         long long covered = 0;
         for (std::size_t i = 2; i < words.size(); i += 2) {
-            ar >> words[i] >> words[i + 1];
             if (words[i] < 0)
                 ThrowDamaged();
             covered += words[i];
@@ -418,11 +422,14 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
     m_Samples.RemoveAll();
     m_Samples.SetSize(static_cast<INT_PTR>(nStored) * nStep);
     short* pSamples = m_Samples.GetData();
-    for (int i = 0; i < nStored; ++i) {
-        short value = 0;
-        ar >> value;
-        std::fill_n(pSamples + static_cast<INT_PTR>(i) * nStep, nStep, value);
-    }
+    if (nStored == 0)
+        return;
+    std::vector<short> stored(static_cast<std::size_t>(nStored));
+    const std::size_t nStoredBytes = stored.size() * sizeof(short);
+    if (ar.Read(stored.data(), static_cast<UINT>(nStoredBytes)) != nStoredBytes)
+        ThrowDamaged();
+    for (int i = 0; i < nStored; ++i)
+        std::fill_n(pSamples + static_cast<INT_PTR>(i) * nStep, nStep, stored[static_cast<std::size_t>(i)]);
 }
 
 void CMOPFL_SignalContainer::StoreValues(CByteArray& blob)

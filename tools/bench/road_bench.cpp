@@ -215,8 +215,10 @@ const CString& RecordedHour()
 
 void BM_LoadRecordedHour(benchmark::State& state)
 {
-    benchsetup::BenchmarkLoading(state, RecordedHour(), static_cast<long long>(kHourSamples) * kModelAChannels,
-                                 kModelAChannels);
+    // The live record has no word for the marker: only the device's
+    // transfer signals are recorded, the marker's container stays empty.
+    benchsetup::BenchmarkLoading(state, RecordedHour(),
+                                 static_cast<long long>(kHourSamples) * (kModelAChannels - 1), kModelAChannels);
 }
 
 // The analysis side view's run over the whole session, stroke mode.
