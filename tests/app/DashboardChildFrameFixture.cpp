@@ -1,5 +1,7 @@
 #include "tests/app/DashboardChildFrameFixture.h"
 
+#include "tests/app/ShellFrameFixtures.h"
+
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_WndTypes.h"
 #include "config/dashboards/CMorvexControlHelper.h"
@@ -145,8 +147,7 @@ void DashboardChildFrameTest::DropShots()
 {
     if (std::getenv("MORVEX_KEEP_SCREENSHOTS") != nullptr || HasFailure())
         return;
-    for (const std::string& path : m_shots)
-        std::filesystem::remove(path);
+    shelltest::RemoveScreenshots(m_shots);
 }
 
 CMOPFL_Person* DashboardChildFrameTest::OpenForMonitoring(const CString& path)

@@ -144,8 +144,7 @@ protected:
         RemoveBroadcastDialog(&m_heard);
         CTestBar::s_nFailingBit = 0;
         if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-            for (const std::string& path : m_shots)
-                std::filesystem::remove(path);
+            shelltest::RemoveScreenshots(m_shots);
         PersonFileAppTest::TearDown();
         SetPFLClassResolver(m_previous);
     }

@@ -63,6 +63,18 @@ inline std::string ScreenshotPath(const std::string& folder, const char* file)
     return (dir / file).string();
 }
 
+// Removes the shots of a passed test and the run's folders they leave empty.
+inline void RemoveScreenshots(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        std::error_code error;
+        std::filesystem::remove(path, error);
+        const std::filesystem::path dir = std::filesystem::path(path).parent_path();
+        if (std::filesystem::is_empty(dir, error))
+            std::filesystem::remove(dir, error);
+    }
+}
+
 // The ids of a menu's items in order: 0 a separator, -1 a pop-up.
 inline std::vector<int> ItemIds(HMENU hMenu)
 {
