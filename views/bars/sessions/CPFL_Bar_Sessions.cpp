@@ -1,5 +1,7 @@
 #include "views/bars/sessions/CPFL_Bar_Sessions.h"
 
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
 #include "model/CMORuntimeClasses.h"
@@ -140,7 +142,11 @@ BOOL CPFL_Bar_Sessions::Create(CWnd* pParentWnd, UINT nIDTemplate, UINT nStyle, 
     m_tabs.SetPadding(CSize(6, 0));
     if (m_tooltip.Create(this)) {
         m_tooltip.SetMaxTipWidth(400);
-        m_tooltip.Activate(TRUE);
+        // The program's tooltips follow one switch, on unless set off.
+        const BOOL bOn = g_pMPA_ParametersSet == nullptr ||
+                         g_pMPA_ParametersSet->GetParameter("Setup_Tooltips").IsEmpty() ||
+                         g_pMPA_ParametersSet->GetParameterInt("Setup_Tooltips") != 0;
+        m_tooltip.Activate(bOn);
     }
     return TRUE;
 }
