@@ -3,6 +3,7 @@
 // widths at two grid widths (the tables with and without the scroll bar's
 // room), hidden columns, side heading and heading rows.
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "controls/grid/tables/dev/CGrid_DEV_EditWorkouts.h"
 #include "controls/grid/tables/dev/CGrid_DEV_TransferSessionsDetails_ZentrovaB.h"
 #include "controls/grid/tables/dev/CGrid_DEV_TransferSessions_ZentrovaB.h"
@@ -25,6 +26,7 @@
 #include "controls/grid/tables/rfl/CGrid_RFL_ExportPerson.h"
 #include "controls/grid/tables/rfl/CGrid_RFL_Find.h"
 #include "tests/controls/grid/GridDialogFixture.h"
+#include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -239,6 +241,75 @@ TEST_F(GridTablesDevMaiRflTest, EveryClassGivesItsColumnsAndHeadings)
         dialog_->DestroyWindow();
         dialog_.reset();
     }
+}
+
+// Filled grids as their owners fill them, drawn and looked at: the zones
+// grid's two heading rows with the captions above and the zones' colours in
+// the last column, also on the selected row.
+TEST_F(GridTablesDevMaiRflTest, FilledGridsOnTheScreen)
+{
+    CGrid_MAI_EditZones zones;
+    Open(zones);
+    const char* units[] = {"", "[W]", "[%]", "[W]", "[%]", ""};
+    for (int c = 0; c < 6; ++c)
+        zones.QuickSetText(c, -1, units[c]);
+    const char* names[] = {"Recovery", "Endurance", "Tempo", "Threshold"};
+    const COLORREF colours[] = {RGB(0, 160, 0), RGB(0, 0, 220), RGB(230, 200, 0), RGB(220, 0, 0)};
+    std::vector<CMOMVX_Zone> items(4);
+    for (int r = 0; r < 4; ++r) {
+        const long row = zones.AppendEmptyRow();
+        zones.QuickSetText(0, row, names[r]);
+        zones.QuickSetText(1, row, std::to_string(100 + 50 * r).c_str());
+        zones.QuickSetText(2, row, std::to_string(40 + 10 * r).c_str());
+        zones.QuickSetText(3, row, std::to_string(149 + 50 * r).c_str());
+        zones.QuickSetText(4, row, std::to_string(49 + 10 * r).c_str());
+        items[static_cast<size_t>(r)].SetColor(colours[r]);
+        zones.SetRowData(row, &items[static_cast<size_t>(r)]);
+    }
+    zones.GotoRow(2, FALSE, -1);
+    zones.RedrawGrid();
+    Pump();
+    const std::string path = ScreenshotPathKeptOnFailure("GridTablesDevMaiRflTest", "zones.png");
+    ASSERT_TRUE(display_->Screenshot(dialog_->m_hWnd, path.c_str()));
+    testsupport::PngPixels png(path);
+    ASSERT_TRUE(png.Ok());
+    CRect dlg;
+    dialog_->GetWindowRect(&dlg);
+    for (long r = 0; r < 4; ++r) {
+        CRect cell;
+        zones.GetCellRect(5, r, &cell);
+        zones.ClientToScreen(&cell);
+        EXPECT_EQ(png.At(cell.CenterPoint().x - dlg.left, cell.CenterPoint().y - dlg.top), colours[r]) << "row " << r;
+    }
+    EXPECT_EQ(zones.QuickGetText(0, -2), std::string("Name"));
+    EXPECT_EQ(zones.QuickGetText(1, -1), std::string("[W]"));
+    dialog_->DestroyWindow();
+    dialog_.reset();
+
+    // The language list: rows of 25 px from the left edge, no side heading.
+    CGrid_MAI_LanguagesList languages;
+    Open(languages);
+    const char* languageNames[] = {"English", "Deutsch", "Slovensko"};
+    for (int r = 0; r < 3; ++r) {
+        const long row = languages.AppendEmptyRow();
+        languages.QuickSetText(0, row, std::to_string(r).c_str());
+        languages.QuickSetText(1, row, languageNames[r]);
+    }
+    languages.GotoRow(1, FALSE, -1);
+    languages.RedrawGrid();
+    Pump();
+    const std::string listPath = ScreenshotPathKeptOnFailure("GridTablesDevMaiRflTest", "languages.png");
+    ASSERT_TRUE(display_->Screenshot(dialog_->m_hWnd, listPath.c_str()));
+    testsupport::PngPixels list(listPath);
+    ASSERT_TRUE(list.Ok());
+    dialog_->GetWindowRect(&dlg);
+    CRect first;
+    languages.GetCellRect(1, 0, &first);
+    EXPECT_EQ(first.left, 0);
+    EXPECT_EQ(first.Height(), 25);
+    languages.ClientToScreen(&first);
+    // The white cell starts at the grid's left edge.
+    EXPECT_EQ(list.At(first.left + 1 - dlg.left, first.bottom - 4 - dlg.top), ::GetSysColor(COLOR_WINDOW));
 }
 
 }  // namespace
