@@ -29,7 +29,8 @@ BOOL CGrid_DEV_EditWorkoutsIntervals::SubclassToDialogItem(CWnd* owner, UINT con
 
 void CGrid_DEV_EditWorkoutsIntervals::DefineColumns()
 {
-    DefineColumnsFromTable(-1, static_cast<int>(std::size(kEditWorkoutsIntervalsColumns)), kEditWorkoutsIntervalsColumns, TRUE);
+    DefineColumnsFromTable(-1, static_cast<int>(std::size(kEditWorkoutsIntervalsColumns)),
+                           kEditWorkoutsIntervalsColumns, TRUE);
 }
 
 void CGrid_DEV_EditWorkoutsIntervals::OnSetup()
@@ -56,7 +57,8 @@ BOOL CGrid_DEV_EditWorkoutsPrograms::SubclassToDialogItem(CWnd* owner, UINT cont
 
 void CGrid_DEV_EditWorkoutsPrograms::DefineColumns()
 {
-    DefineColumnsFromTable(-1, static_cast<int>(std::size(kEditWorkoutsProgramsColumns)), kEditWorkoutsProgramsColumns, TRUE);
+    DefineColumnsFromTable(-1, static_cast<int>(std::size(kEditWorkoutsProgramsColumns)), kEditWorkoutsProgramsColumns,
+                           TRUE);
 }
 
 void CGrid_DEV_EditWorkoutsPrograms::OnSetup()

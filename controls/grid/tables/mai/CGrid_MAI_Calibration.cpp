@@ -95,7 +95,8 @@ BOOL CGrid_MAI_CompanyCalibration::SubclassToDialogItem(CWnd* owner, UINT contro
 
 void CGrid_MAI_CompanyCalibration::DefineColumns()
 {
-    DefineColumnsFromTable(-1, static_cast<int>(std::size(kCompanyCalibrationColumns)), kCompanyCalibrationColumns, FALSE);
+    DefineColumnsFromTable(-1, static_cast<int>(std::size(kCompanyCalibrationColumns)), kCompanyCalibrationColumns,
+                           FALSE);
 }
 
 void CGrid_MAI_CompanyCalibration::OnSetup()

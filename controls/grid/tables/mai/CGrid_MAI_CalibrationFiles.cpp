@@ -28,7 +28,8 @@ BOOL CGrid_MAI_ExportCalibrationFile::SubclassToDialogItem(CWnd* owner, UINT con
 
 void CGrid_MAI_ExportCalibrationFile::DefineColumns()
 {
-    DefineColumnsFromTable(-1, static_cast<int>(std::size(kExportCalibrationFileColumns)), kExportCalibrationFileColumns, FALSE);
+    DefineColumnsFromTable(-1, static_cast<int>(std::size(kExportCalibrationFileColumns)),
+                           kExportCalibrationFileColumns, FALSE);
 }
 
 void CGrid_MAI_ExportCalibrationFile::OnSetup()
@@ -55,7 +56,8 @@ BOOL CGrid_MAI_ImportCalibrationFile::SubclassToDialogItem(CWnd* owner, UINT con
 
 void CGrid_MAI_ImportCalibrationFile::DefineColumns()
 {
-    DefineColumnsFromTable(-1, static_cast<int>(std::size(kImportCalibrationFileColumns)), kImportCalibrationFileColumns, FALSE);
+    DefineColumnsFromTable(-1, static_cast<int>(std::size(kImportCalibrationFileColumns)),
+                           kImportCalibrationFileColumns, FALSE);
 }
 
 void CGrid_MAI_ImportCalibrationFile::OnSetup()

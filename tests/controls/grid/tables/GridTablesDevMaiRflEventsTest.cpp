@@ -7,6 +7,7 @@
 #include "controls/grid/tables/dev/CGrid_DEV_EditWorkouts.h"
 #include "controls/grid/tables/dev/CGrid_DEV_USBSticksList.h"
 #include "controls/grid/tables/mai/CGrid_MAI_BadFiles.h"
+#include "controls/grid/tables/mai/CGrid_MAI_Calibration.h"
 #include "controls/grid/tables/mai/CGrid_MAI_CalibrationFiles.h"
 #include "controls/grid/tables/mai/CGrid_MAI_EditZones.h"
 #include "controls/grid/tables/mai/CGrid_MAI_FindFileDate.h"
@@ -152,6 +153,26 @@ public:
     void ApplyUnitChange(int col, long row) override { Note("ApplyUnitChange " + Num(col) + " " + Num(row)); }
 };
 
+class CForcePageOwner : public COwnerBase, public CDlgMAI_CalibForceGridOwner {
+public:
+    using COwnerBase::COwnerBase;
+    void UpdateControls() override { Note("UpdateControls"); }
+    void ShowCurrentSample() override { Note("ShowCurrentSample"); }
+};
+
+// The company force page and, through it, its calibration dialog.
+class CCompanyForcePageOwner : public COwnerBase,
+                               public CDlgMAI_CompanyCalibForceGridOwner,
+                               public CDlgMAI_CompanyCalibGridOwner {
+public:
+    using COwnerBase::COwnerBase;
+    void UpdateControls() override { Note("UpdateControls"); }
+    void ShowCurrentCell() override { Note("ShowCurrentCell"); }
+    CDlgMAI_CompanyCalibGridOwner* GetCompanyCalib() override { return this; }
+    void SelectComponentRow() override { Note("SelectComponentRow"); }
+    void ApplyPageValues() override { Note("ApplyPageValues"); }
+};
+
 class CSignalsOwner : public COwnerBase {
 public:
     using COwnerBase::COwnerBase;
@@ -197,10 +218,15 @@ public:
     template <class Grid, class Owner>
     void OpenWith()
     {
+        OpenIn<Grid, Owner>(gridtest::GridDialogTemplate());
+    }
+    template <class Grid, class Owner>
+    void OpenIn(const DialogTemplate& t)
+    {
         Close();
         grid_ = std::make_unique<Grid>();
         dialog_ = std::make_unique<Owner>(*grid_, log_);
-        ASSERT_TRUE(dialog_->CreateIndirect(gridtest::GridDialogTemplate()));
+        ASSERT_TRUE(dialog_->CreateIndirect(t));
         ASSERT_TRUE(dialog_->m_attached);
         ::SetActiveWindow(dialog_->m_hWnd);
         frame_.ownerWindow = dialog_.get();
@@ -310,6 +336,41 @@ TEST_F(GridTablesDevMaiRflEventsTest, AGreyedGridPassesOnlyItsAlwaysEvents)
             EXPECT_EQ(log_, greyed ? c.greyed : c.normal);
             EXPECT_EQ(grid_->m_selRow, 1) << "the kit still selects";
         }
+    }
+}
+
+TEST_F(GridTablesDevMaiRflEventsTest, TheForcePagesTakeTheKeyboardToTheirValueEdit)
+{
+    struct Case {
+        const char* name;
+        void (Fixture::*open)(const DialogTemplate&);
+        int editId;
+        BOOL greyed;
+        Log expected;   // a click on another row's cell
+    };
+    const Case cases[] = {
+        {"calibration", &Fixture::OpenIn<CGrid_MAI_CalibForce, CForcePageOwner>, 7345, FALSE,
+         {"UpdateControls", "ShowCurrentSample"}},
+        {"calibration, greyed", &Fixture::OpenIn<CGrid_MAI_CalibForce, CForcePageOwner>, 7345, TRUE, {}},
+        {"company calibration", &Fixture::OpenIn<CGrid_MAI_CompanyCalibForce, CCompanyForcePageOwner>, 7355, FALSE,
+         {"ApplyPageValues", "UpdateControls", "ShowCurrentCell"}},
+        {"company calibration, greyed", &Fixture::OpenIn<CGrid_MAI_CompanyCalibForce, CCompanyForcePageOwner>, 7355,
+         TRUE, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DialogTemplate t = gridtest::GridDialogTemplate();
+        t.items.push_back(testsupport::Item("EDIT", "", static_cast<WORD>(c.editId), DWORD{WS_BORDER} | WS_TABSTOP, 80,
+                                            182, 60, 12));
+        (this->*c.open)(t);
+        grid_->SetDisabled(c.greyed);
+        Pump();
+        log_.clear();
+        Click(At(0, 1));
+        EXPECT_EQ(log_, c.expected);
+        CWnd* edit = dialog_->GetDlgItem(c.editId);
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(::GetFocus() == edit->m_hWnd, !c.greyed);
     }
 }
 
