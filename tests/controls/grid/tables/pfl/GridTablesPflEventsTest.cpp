@@ -27,6 +27,9 @@
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "tests/config/FrameCallRecorder.h"
 #include "tests/controls/grid/GridDialogFixture.h"
+#include "tests/support/PngPixels.h"
+#include "platform/afx/grid/UGDefs.h"
+#include "platform/user/InputInjection.h"
 
 #include <gtest/gtest.h>
 
@@ -461,6 +464,242 @@ TEST_F(GridTablesPflEventsTest, ResetSelectionLeavesNoCurrentRowAndNothingSelect
         EXPECT_EQ(grid->m_selCount, 0);
         EXPECT_EQ(grid->m_selRow, -1);
         EXPECT_FALSE(grid->IsSelected(0, 2));
+        dialog_->DestroyWindow();
+        dialog_.reset();
+    }
+}
+
+struct ModuleCellsCase {
+    const char* name;
+    std::unique_ptr<CMorvexUCGrid> (*make)();
+    int decimalColumn;
+    int colorColumn;
+};
+
+// Colour and decimal-places picks land in the row's module and mark the
+// owner; picks that cannot land change nothing.
+TEST_F(GridTablesPflEventsTest, ModuleListsKeepPickedColoursAndDecimalPlacesInTheRowsModule)
+{
+    const ModuleCellsCase cases[] = {
+        {"used display modules", Make<CGrid_PFL_EditDisplayUsedModuls>, 4, 5},
+        {"chosen analysis modules", Make<CGrid_PFL_EditPAMsRight>, 2, 3},
+    };
+    for (const ModuleCellsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (CMOAnalyseModule& m : modules_) {
+            m.m_nColor = RGB(9, 9, 9);
+            m.m_nDecimalPlaces = 1;
+        }
+        std::unique_ptr<CMorvexUCGrid> grid = c.make();
+        OpenOwner(*grid);
+        for (long r = 0; r < 3; ++r)
+            grid->SetColorCell(c.colorColumn, r, RGB(9, 9, 9));
+        RowTo(*grid, 1);
+        Take();
+
+        struct Pick {
+            int col;
+            const char* text;
+            int expected;  // decimal places of row 1's module afterwards
+        };
+        for (const Pick& p : {Pick{c.decimalColumn, "-1", 1}, Pick{c.decimalColumn, "a", 1}, Pick{c.decimalColumn, "", 1},
+                              Pick{c.decimalColumn - 1, "3", 1}, Pick{c.decimalColumn, "3", 3},
+                              Pick{c.decimalColumn, " 4 ", 4}}) {
+            SCOPED_TRACE(p.text);
+            const int before = modules_[1].m_nDecimalPlaces;
+            grid->OnDropListSelected(p.col, 1, p.text);
+            EXPECT_EQ(modules_[1].m_nDecimalPlaces, p.expected);
+            const Log marked{"MarkModified", "UpdateControls"};
+            EXPECT_EQ(Take(), before == p.expected ? Log{} : marked);
+        }
+
+        // Row 1 current: its module takes the colour, so does the cell.
+        // The cell the picker was opened for (no popup stays open to answer later).
+        grid->m_colorCellCol = c.colorColumn;
+        grid->m_colorCellRow = 1;
+        EXPECT_EQ(grid->SendMessage(CPN_SELENDOK, RGB(10, 20, 30), 0), 0);
+        EXPECT_EQ(modules_[1].m_nColor, static_cast<int>(RGB(10, 20, 30)));
+        EXPECT_EQ(modules_[0].m_nColor, static_cast<int>(RGB(9, 9, 9)));
+        EXPECT_EQ(Take(), (Log{"MarkModified", "UpdateControls"}));
+        EXPECT_EQ(grid->m_colorCellCol, UG_NOCELL);
+        CUGCell cell;
+        grid->GetCell(c.colorColumn, 1, &cell);
+        EXPECT_EQ(cell.GetBackColor(), RGB(10, 20, 30));
+        // Drawn in the module's colour, selected or not.
+        modules_[0].m_nColor = RGB(200, 0, 0);
+        grid->GetCellIndirect(c.colorColumn, 0, &cell);
+        EXPECT_EQ(cell.GetBackColor(), RGB(200, 0, 0));
+        EXPECT_EQ(cell.GetHBackColor(), RGB(200, 0, 0));
+
+        // A row without a module, then no current row: -1, nothing changes.
+        grid->SetRowData(1, nullptr);
+        grid->m_colorCellCol = c.colorColumn;
+        grid->m_colorCellRow = 1;
+        EXPECT_EQ(grid->SendMessage(CPN_SELENDOK, RGB(1, 1, 1), 0), -1);
+        grid->OnDropListSelected(c.decimalColumn, 1, "5");
+        grid->SetRowData(1, &modules_[1]);
+        grid->ClearSelection(TRUE);
+        EXPECT_EQ(grid->SendMessage(CPN_SELENDOK, RGB(1, 1, 1), 0), -1);
+        EXPECT_EQ(modules_[1].m_nColor, static_cast<int>(RGB(10, 20, 30)));
+        EXPECT_EQ(modules_[1].m_nDecimalPlaces, 4);
+        grid->GetCell(c.colorColumn, 1, &cell);
+        EXPECT_EQ(cell.GetBackColor(), RGB(10, 20, 30));
+        EXPECT_EQ(Take(), Log{});
+        dialog_->DestroyWindow();
+        dialog_.reset();
+    }
+}
+
+TEST_F(GridTablesPflEventsTest, RangesListLeavesAPickedColourUnapplied)
+{
+    CGrid_PFL_EditRangesRight grid;
+    OpenOwner(grid);
+    grid.SetColorCell(1, 1, RGB(9, 9, 9));
+    RowTo(grid, 1);
+    grid.m_colorCellCol = 1;
+    grid.m_colorCellRow = 1;
+    Take();
+    EXPECT_EQ(grid.SendMessage(CPN_SELENDOK, RGB(10, 20, 30), 0), 0);
+    CUGCell cell;
+    grid.GetCell(1, 1, &cell);
+    EXPECT_EQ(cell.GetBackColor(), RGB(9, 9, 9));
+    EXPECT_EQ(Take(), Log{});
+}
+
+TEST_F(GridTablesPflEventsTest, StatisticsAveragesShowTheColourTheCellKeeps)
+{
+    CGrid_PFL_PultAMStat grid;
+    OpenOwner(grid);
+    struct Look {
+        COLORREF kept;
+        COLORREF text;
+    };
+    // The kit cell's second integer holds the colour; white on dark.
+    for (const Look& look : {Look{RGB(0, 0, 128), RGB(255, 255, 255)}, Look{RGB(255, 255, 200), RGB(0, 0, 0)}}) {
+        CUGCell cell;
+        grid.GetCell(1, 0, &cell);
+        cell.SetCellExtra(static_cast<int>(look.kept));
+        grid.SetCell(1, 0, &cell);
+        CUGCell drawn;
+        grid.GetCellIndirect(1, 0, &drawn);
+        EXPECT_EQ(drawn.GetBackColor(), look.kept);
+        EXPECT_EQ(drawn.GetHBackColor(), look.kept);
+        EXPECT_EQ(drawn.GetTextColor(), look.text);
+        EXPECT_EQ(drawn.GetHTextColor(), look.text);
+    }
+    // A new cell keeps 0: black.
+    CUGCell drawn;
+    grid.GetCellIndirect(1, 2, &drawn);
+    EXPECT_EQ(drawn.GetBackColor(), RGB(0, 0, 0));
+    EXPECT_EQ(drawn.GetTextColor(), RGB(255, 255, 255));
+    grid.GetCellIndirect(0, 0, &drawn);
+    EXPECT_EQ(drawn.GetBackColor(), ::GetSysColor(COLOR_WINDOW));
+}
+
+TEST_F(GridTablesPflEventsTest, MoveSignalsRegistersItsSpinType)
+{
+    CGrid_PFL_MoveSignals grid;
+    OpenOwner(grid);
+    ASSERT_GE(grid.m_spinTypeIndex, 0);
+    EXPECT_EQ(grid.GetCellType(grid.m_spinTypeIndex), &grid.m_spinType);
+}
+
+// Real input: keys, a right click and a heading click through the display.
+TEST_F(GridTablesPflEventsTest, InjectedInputReachesTheOwner)
+{
+    {
+        CGrid_PFL_PultAMXYplot grid;
+        OpenOwner(grid);
+        Click(CellCentre(grid, 1, 1));
+        for (ULONGLONG view : {ULONGLONG{16}, ULONGLONG{8}}) {
+            views_.viewType = view;
+            Take();
+            Key(VK_ESCAPE);
+            EXPECT_EQ(Take(), view == 16 ? Log{"broadcast 10"} : Log{}) << view;
+        }
+        views_.viewType = 16;
+        Key(VK_INSERT);
+        EXPECT_EQ(Take(), Log{"AddPlot"});
+        dialog_->DestroyWindow();
+        dialog_.reset();
+    }
+    {
+        CGrid_PFL_PultAMGraph grid;
+        OpenOwner(grid);
+        Take();
+        user::InjectMouseMove(CellCentre(grid, 0, 2));
+        user::InjectMouseButton(VK_RBUTTON, true);
+        user::InjectMouseButton(VK_RBUTTON, false);
+        Pump();
+        const Log log = Take();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "menu 32 frame");
+        EXPECT_EQ(log.front(), "SelectGraphFromGrid 0");
+        dialog_->DestroyWindow();
+        dialog_.reset();
+    }
+    {
+        CGrid_PFL_BasicDataName grid;
+        OpenOwner(grid);
+        // The hidden columns count: "Birthyear" is column 4.
+        CRect heading;
+        ASSERT_TRUE(grid.GetCellRect(4, -1, &heading));
+        Take();
+        Click(Screen(grid.m_hWnd, heading.CenterPoint()));
+        const Log log = Take();
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.front(), "SortPersons 4");
+    }
+}
+
+// The statistics page's list and the display editor's used modules as
+// drawn: the averages in their colours, the module colours in "Color".
+TEST_F(GridTablesPflEventsTest, DrawnListsShowTheKeptColours)
+{
+    struct Shot {
+        const char* file;
+        std::unique_ptr<CMorvexUCGrid> (*make)();
+        int colorColumn;
+    };
+    const COLORREF colours[] = {RGB(0, 0, 128), RGB(255, 255, 200), RGB(200, 40, 40)};
+    const char* names[] = {"Force max", "Heart rate", "Cadence"};
+    for (const Shot& shot : {Shot{"pultamstat.png", Make<CGrid_PFL_PultAMStat>, 1},
+                             Shot{"editdisplayused.png", Make<CGrid_PFL_EditDisplayUsedModuls>, 5}}) {
+        SCOPED_TRACE(shot.file);
+        std::unique_ptr<CMorvexUCGrid> grid = shot.make();
+        OpenOwner(*grid);
+        const bool stat = shot.colorColumn == 1;
+        for (long r = 0; r < 3; ++r) {
+            grid->QuickSetText(0, r, names[r]);
+            if (stat) {
+                grid->QuickSetText(1, r, r == 0 ? "412.5" : r == 1 ? "151" : "88.2");
+                CUGCell cell;
+                grid->GetCell(1, r, &cell);
+                cell.SetCellExtra(static_cast<int>(colours[r]));
+                grid->SetCell(1, r, &cell);
+            } else {
+                grid->QuickSetText(1, r, "Sh");
+                grid->SetDropListCell(4, r, "1", "0\n1\n2\n3", FALSE);
+                modules_[r].m_nColor = static_cast<int>(colours[r]);
+                grid->SetColorCell(5, r, RGB(9, 9, 9));
+            }
+        }
+        grid->SetFocus();
+        RowTo(*grid, 1);
+        grid->RedrawGrid();
+        Pump();
+        const std::string path = ScreenshotPathKeptOnFailure("GridTablesPflEventsTest", shot.file);
+        ASSERT_TRUE(display_->Screenshot(dialog_->m_hWnd, path.c_str()));
+        testsupport::PngPixels png(path);
+        ASSERT_TRUE(png.Ok());
+        CRect dlg;
+        dialog_->GetWindowRect(&dlg);
+        for (long r = 0; r < 3; ++r) {
+            CRect cell;
+            grid->GetCellRect(shot.colorColumn, r, &cell);
+            grid->ClientToScreen(&cell);
+            EXPECT_EQ(png.At(cell.right - 4 - dlg.left, cell.top + 3 - dlg.top), colours[r]) << r;
+        }
         dialog_->DestroyWindow();
         dialog_.reset();
     }
