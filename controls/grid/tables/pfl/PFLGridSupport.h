@@ -1,12 +1,11 @@
 #pragma once
 // What the personal-file grid classes share: their column tables, side
 // headings, the owner look-up, the key rule of the side-panel grids and the
-// colour and decimal-places cells kept in a row's module.
+// colour and decimal-places cells kept in a row's module, and the lists
+// that only enable their owner's controls.
 
 #include "controls/grid/CMorvexUCGrid.h"
 #include "platform/base/WinTypes.h"
-
-#include <iterator>
 
 class CMOModule;
 
