@@ -166,6 +166,19 @@ TEST_F(PersonFileCommandsTest, BarTogglesFlipTheirBarsStoreTheFirstBarsFlagAndFo
         {2812, R::AMStatAxisYLeft, R::AMStatAxisYRight, "Setup_AMStat_AxisYBar"},
     };
     const int nPultSetting = Setting("Setup_Signals_PultBar");
+    m_pFrame->SwitchView(1, TRUE, TRUE);
+    // What the page's bar set shows (the test page has none of its own).
+    m_pFrame->ShowBarsForView(0x3F87 | 0x200, 0, 1, 0);
+    Pump();
+    ASSERT_TRUE(m_pFrame->GetInfoBar()->IsWindowVisible());
+    Shot("commands_signals_bars.png");
+    // The info bar and the X axis bar switched off by their commands.
+    Send(pPage, 2793);
+    Send(pPage, 2806);
+    EXPECT_FALSE(m_pFrame->GetInfoBar()->IsWindowVisible());
+    Shot("commands_signals_bars_off.png");
+    Send(pPage, 2793);
+    Send(pPage, 2806);
     for (const Case& c : cases) {
         auto* pBar = dynamic_cast<CTestBar*>(m_pFrame->GetBar(c.row));
         auto* pSecond = dynamic_cast<CTestBar*>(m_pFrame->GetBar(c.second));
