@@ -2,6 +2,7 @@
 // person-file frames in the real main frame over files made from the
 // staged template; the dialogs answer through the recording stand-in.
 
+#include "config/CMOMVX_ComputerRaces.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_ParametersSet.h"
@@ -525,6 +526,39 @@ TEST_F(PersonFileCommandsTest, SaveAllAndCloseAllForgetTheAnswersForAllAroundThe
     EXPECT_EQ(MainFrame()->GetChildFrameCount(), 0);
     EXPECT_FALSE(g_pMPA_ParametersSet->GetParameterBool("YesToAll"));
     EXPECT_FALSE(g_pMPA_ParametersSet->GetParameterBool("NoToAll"));
+}
+
+TEST_F(PersonFileCommandsTest, TheComputerRaceEditorWorksOnACopyOfTheDeviceGroupPutInPlaceOnOk)
+{
+    CPFL_View* pPage = OpenRecallPage();
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(g_pMOMVX_ComputerRaces, nullptr);
+    g_pMOMVX_ComputerRaces->LoadForSubDevice("SDE_ZENTROVA");
+    const CMOID groupId(CMOMVX_ComputerRaceDevice::TypeId, 0);
+    CMorvexObj* pGroup = g_pMOMVX_ComputerRaces->FindDescendant(&groupId);
+    ASSERT_NE(pGroup, nullptr);
+    CMorvexObj* pParent = pGroup->GetParent();
+    const int nIndex = pParent->IndexOfChild(pGroup);
+    const int nChildren = pParent->GetChildCount();
+
+    Send(pPage, 2771);
+    const auto* pCall = m_dialogs.Last("EditComputerRaces");
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_NE(pCall->objects[0], pGroup);
+    // Mode 2, the file's sub-device, no current race without the race bar.
+    EXPECT_EQ(pCall->numbers, (std::vector<LONGLONG>{2, g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA"), -1}));
+    EXPECT_EQ(pParent->ChildAt(nIndex), pGroup);
+
+    m_dialogs.Answer("EditComputerRaces", IDOK);
+    m_heard.Clear();
+    Send(pPage, 2771);
+    const void* pCopy = m_dialogs.Last("EditComputerRaces")->objects[0];
+    EXPECT_EQ(pParent->ChildAt(nIndex), pCopy);
+    EXPECT_EQ(pParent->GetChildCount(), nChildren);
+    EXPECT_EQ(Heard(550), 1);
+    // No race selected in the editor: the collection's first race is current.
+    const CMOID raceId(CMOMVX_ComputerRace::TypeId, 0);
+    EXPECT_EQ(pPage->m_pComputerRace, g_pMOMVX_ComputerRaces->FindDescendant(&raceId));
 }
 
 TEST_F(PersonFileCommandsTest, ThePersonsCommentChangesOnOkOnly)
