@@ -3,6 +3,7 @@
 // staged template; the dialogs answer through the recording stand-in.
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "controls/chart/plotdefs/CPFLSignalsPageAccess.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_ParametersSet.h"
@@ -13,7 +14,9 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoTableDef.h"
 #include "session/CMOPFL.h"
+#include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
+#include "session/CMOPFL_Sessions.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/views/RecordingPFLDialogs.h"
 #include "views/bars/CPFLBarLinks.h"
@@ -60,6 +63,35 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestLinkedIntervalsBar, CTestBar)
 
+// A recalled signals page that shows the file's first session and interval
+// as the real page reports them.
+class CTestAccessSignalsPage : public CRecallSignalsPage, public CPFLSignalsPageAccess {
+    DECLARE_DYNCREATE(CTestAccessSignalsPage)
+public:
+    CWnd* GetPageWnd() override { return this; }
+    void GetPageClientRect(LPRECT lpRect) const override { GetClientRect(lpRect); }
+    CMOPFL* GetPageFile() const override { return m_pFileObject; }
+    CMOPFL_Session* GetPageSession() const override
+    {
+        const CMOID id(CMOPFL_Session::TypeId, 0);
+        return m_pFileObject != nullptr ? dynamic_cast<CMOPFL_Session*>(m_pFileObject->FindDescendant(&id)) : nullptr;
+    }
+    CMOPFL_Interval* GetPageInterval() const override
+    {
+        const CMOID id(CMOPFL_Interval::TypeId, 0);
+        return m_pFileObject != nullptr ? dynamic_cast<CMOPFL_Interval*>(m_pFileObject->FindDescendant(&id))
+                                        : nullptr;
+    }
+    int SampleToX(int nSample) const override { return nSample; }
+    int XToSample(int x) const override { return x; }
+    int CompareSampleToPlot(int) const override { return 0; }
+    int GetRangeStartX() const override { return 0; }
+    int GetRangeEndX() const override { return 0; }
+    BOOL ScrollByKey(UINT, BOOL) override { return FALSE; }
+    int GetSelectedInterval() const override { return 0; }
+};
+IMPLEMENT_DYNCREATE(CTestAccessSignalsPage, CRecallSignalsPage)
+
 namespace {
 
 using R = PFLBarRow;
@@ -90,6 +122,8 @@ protected:
                 return RUNTIME_CLASS(CTestStatAxisRightBar);
             if (name == "CPFL_Bar_Intervals_Recall")
                 return RUNTIME_CLASS(CTestLinkedIntervalsBar);
+            if (name == "CPFL_View_Signals_Recall")
+                return RUNTIME_CLASS(CTestAccessSignalsPage);
             return m_fixtureResolver(lpszName);
         });
     }
@@ -579,6 +613,40 @@ TEST_F(PersonFileCommandsTest, ThePersonsCommentChangesOnOkOnly)
     Send(pPage, 2791);
     EXPECT_EQ(pPerson->m_strComment, "Felt strong");
     EXPECT_TRUE(pPage->m_pFileObject->IsModified(TRUE));
+}
+
+TEST_F(PersonFileCommandsTest, TheSessionCommentAndTheExportsTakeTheSignalsPagesSessionAndInterval)
+{
+    CPFL_View* pGraph = OpenRecallPage(8);
+    ASSERT_NE(pGraph, nullptr);
+    auto* pSignals = dynamic_cast<CTestAccessSignalsPage*>(m_pFrame->GetSignalsView());
+    ASSERT_NE(pSignals, nullptr);
+    CMOPFL_Session* pSession = pSignals->GetPageSession();
+    CMOPFL_Interval* pInterval = pSignals->GetPageInterval();
+    ASSERT_NE(pSession, nullptr);
+    ASSERT_NE(pInterval, nullptr);
+
+    pSession->m_strComment = "Cold";
+    pSignals->m_pFileObject->SetModified(FALSE, TRUE, FALSE);
+    m_dialogs.commentResult = "Cold, windy";
+    Run(pGraph, 2848);
+    const auto* pCall = m_dialogs.Last("Comment");
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_EQ(pCall->title, "Session: [Morning] comment");
+    EXPECT_EQ(pCall->text, "Cold");
+    EXPECT_EQ(pSession->m_strComment, "Cold");
+    m_dialogs.Answer("Comment", IDOK);
+    Run(pGraph, 2848);
+    EXPECT_EQ(pSession->m_strComment, "Cold, windy");
+    EXPECT_TRUE(pSignals->m_pFileObject->IsModified(TRUE));
+
+    Send(pGraph, 2796);
+    pCall = m_dialogs.Last("ExportSignals");
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_EQ(pCall->objects, (std::vector<const void*>{pGraph->m_pFileObject, nullptr, pInterval, pGraph}));
+    Send(pGraph, 2847);
+    EXPECT_EQ(m_dialogs.Last("ExportSignals")->objects,
+              (std::vector<const void*>{pGraph->m_pFileObject, pSession, nullptr, pGraph}));
 }
 
 TEST_F(PersonFileCommandsTest, IntervalCommandsGoToTheIntervalsBarAndAbsentTargetsStayDisabled)
