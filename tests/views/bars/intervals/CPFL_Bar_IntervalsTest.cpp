@@ -262,6 +262,15 @@ TEST_F(IntervalsBarTest, ACancelledEditPutsTheWholeSessionBack)
         EXPECT_EQ(pInterval->m_nStartSample, recorded[static_cast<std::size_t>(i - 1)].nStart);
         EXPECT_EQ(pInterval->m_nEndSample, recorded[static_cast<std::size_t>(i - 1)].nEnd);
     }
+    // The recorded samples come back with it.
+    int nContainers = 0;
+    for (int i = 0; i < pRestored->GetChildCount(); ++i)
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pRestored->ChildAt(i))) {
+            ++nContainers;
+            ASSERT_EQ(pContainer->m_Samples.GetSize(), 12000);
+            EXPECT_EQ(pContainer->m_Samples[7000], 2000 + 1500 * ((7000 / 150 + nContainers - 1) % 4));
+        }
+    EXPECT_GT(nContainers, 0);
     // Nothing points into the edited session any more.
     EXPECT_EQ(page_->m_pSession, pRestored);
     EXPECT_EQ(page_->m_pInterval, pIntervals->ChildAt(2));
