@@ -22,3 +22,14 @@ CWnd* GetActiveFrameView(int nViewId, int nPane)
 {
     return g_pLookup != nullptr ? g_pLookup->GetActiveFrameView(nViewId, nPane) : nullptr;
 }
+
+void HighlightFrameViewPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag)
+{
+    if (g_pLookup != nullptr && pView != nullptr && pDC != nullptr)
+        g_pLookup->HighlightPeriod(pView, pDC, nGroup, nSubGroup, nPeriod, nFlag);
+}
+
+CAnalyseHelper* GetFrameViewAnalyseHelper(CWnd* pView)
+{
+    return g_pLookup != nullptr && pView != nullptr ? g_pLookup->GetViewAnalyseHelper(pView) : nullptr;
+}

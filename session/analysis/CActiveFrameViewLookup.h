@@ -4,12 +4,22 @@
 // page). The frames install the look-up; until then, and in tests without
 // frames, there is no view.
 
+class CAnalyseHelper;
+class CDC;
 class CWnd;
 
 class CActiveFrameViewLookup {
 public:
     virtual ~CActiveFrameViewLookup() = default;
     virtual CWnd* GetActiveFrameView(int nViewId, int nPane) = 0;
+    // Draws the mark of a period in a page; drawing it again takes it
+    // away. A page that marks no periods draws nothing.
+    virtual void HighlightPeriod(CWnd* /*pView*/, CDC* /*pDC*/, int /*nGroup*/, int /*nSubGroup*/, int /*nPeriod*/,
+                                 int /*nFlag*/)
+    {
+    }
+    // The analysis helper of the page's document; null without one.
+    virtual CAnalyseHelper* GetViewAnalyseHelper(CWnd* /*pView*/) { return nullptr; }
 
     static CActiveFrameViewLookup* Get();
     // Installs (or with null removes) the look-up; returns the previous one.
@@ -18,3 +28,6 @@ public:
 
 // Null without a look-up or without an active frame.
 CWnd* GetActiveFrameView(int nViewId, int nPane);
+// Nothing without a look-up or a view.
+void HighlightFrameViewPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag);
+CAnalyseHelper* GetFrameViewAnalyseHelper(CWnd* pView);
