@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -493,7 +494,17 @@ protected:
         m_lookup.reset();
         m_pageFrame.reset();
         m_page.reset();
+        if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            shelltest::RemoveScreenshots(m_shots);
         AnalysisTableOverMainFrameTest::TearDown();
+    }
+    std::string Shot(const char* name)
+    {
+        const std::string path = shelltest::ScreenshotPath("AnalysisGridOverMainFrameTest", name);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(path.c_str())) << path;
+        m_shots.push_back(path);
+        std::printf("analysis grid screenshot: %s\n", path.c_str());
+        return path;
     }
 
     std::unique_ptr<CSessionTestPage> m_page;
@@ -501,6 +512,7 @@ protected:
     std::unique_ptr<CTestPageFrame> m_pageFrame;
     std::unique_ptr<CTestAnalysisPane> m_pane;
     CActiveFrameViewLookup* m_previousLookup = nullptr;
+    std::vector<std::string> m_shots;
 };
 
 TEST_F(AnalysisGridOverMainFrameTest, TheGridShowsTheThreeSheetsOfARunAndMarksAndGoesToItsPeriodsInAPageOfTheSession)
@@ -559,7 +571,8 @@ TEST_F(AnalysisGridOverMainFrameTest, TheGridShowsTheThreeSheetsOfARunAndMarksAn
     // The force module's column and its periods.
     int nForceCol = -1;
     for (int c = 0; c < grid.GetNumberCols() && nForceCol < 0; ++c) {
-        auto* pModule = static_cast<CMOPFL_AnalyseModule*>(static_cast<CMorvexObj*>(grid.GetCellValue(1, static_cast<UINT>(c))));
+        auto* pModule =
+            static_cast<CMOPFL_AnalyseModule*>(static_cast<CMorvexObj*>(grid.GetCellValue(1, static_cast<UINT>(c))));
         if (pModule != nullptr && pModule->m_strModuleType == "AN_FRCPERSTR")
             nForceCol = c;
     }
@@ -593,20 +606,16 @@ TEST_F(AnalysisGridOverMainFrameTest, TheGridShowsTheThreeSheetsOfARunAndMarksAn
     EXPECT_EQ(m_page->m_nCursor, pPeriod->m_nStart);
 
     // On the screen: the mark inverts the period's span, the cursor is red.
-    const std::string shot = shelltest::ScreenshotPath("AnalysisGridOverMainFrameTest", "analysis_grid.png");
-    ASSERT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(shot.c_str()));
-    testsupport::PngPixels png(shot);
+    testsupport::PngPixels png(Shot("analysis_grid.png"));
     ASSERT_TRUE(png.Ok());
     CRect span = m_page->PeriodRect(*pPeriod);
     m_page->ClientToScreen(&span);
-    std::printf("span %d %d %d %d cursor %d\n", static_cast<int>(span.left), static_cast<int>(span.top), static_cast<int>(span.right), static_cast<int>(span.bottom), m_page->m_nCursor);
     EXPECT_EQ(png.At(span.CenterPoint().x, span.top + 1), RGB(0, 0, 0));
     EXPECT_EQ(png.At(span.left - 3, span.top + 1), kWhite);
     EXPECT_EQ(png.At(span.right + 3, span.top + 1), kWhite);
     // The cursor at the period's start, inverted inside the mark.
     EXPECT_EQ(png.At(span.left, span.top - 5), RGB(255, 0, 0));
     EXPECT_EQ(png.At(span.left, span.top + 1), RGB(0, 255, 255));
-    std::printf("analysis grid screenshot: %s\n", shot.c_str());
 
     // Onto the averages row the mark goes, and leaving lets the mouse go.
     CHeadlessDisplay::MoveTo(cellCentre(nForceCol, grid.GetTopRow()));
@@ -616,9 +625,33 @@ TEST_F(AnalysisGridOverMainFrameTest, TheGridShowsTheThreeSheetsOfARunAndMarksAn
     CHeadlessDisplay::MoveTo(cellCentre(nForceCol, nRows - 1));
     Pump();
     EXPECT_TRUE(m_page->m_marked.empty());
+    Shot("analysis_grid_averages.png");
     CHeadlessDisplay::MoveTo(ScreenPoint(m_pane->m_hWnd, POINT{5, 5}));
     Pump();
     EXPECT_NE(::GetCapture(), grid.m_hWnd);
+
+    // The summary by its tab: hovering the force module's minimum marks
+    // the stroke it names.
+    CRect client;
+    grid.GetClientRect(&client);
+    CHeadlessDisplay::ClickAt(ScreenPoint(grid.m_hWnd, POINT{client.left + 20, client.bottom - 8}));
+    Pump();
+    ASSERT_EQ(grid.GetSheetNumber(), 0);
+    long nForceRow = -1;
+    for (long r = 0; r < grid.GetNumberRows() && nForceRow < 0; ++r) {
+        auto* pModule = static_cast<CMOPFL_AnalyseModule*>(static_cast<CMorvexObj*>(grid.GetRowData(r)));
+        if (pModule != nullptr && pModule->m_strModuleType == "AN_FRCPERSTR")
+            nForceRow = r;
+    }
+    ASSERT_GE(nForceRow, 0);
+    const long nMinimumStroke = grid.GetCellParam(0, nForceRow);
+    ASSERT_GT(nMinimumStroke, 0);
+    CHeadlessDisplay::MoveTo(cellCentre(0, nForceRow));
+    Pump();
+    EXPECT_EQ(m_page->m_marked,
+              (std::set<std::tuple<int, int, int>>{{nGroup, nSubGroup, static_cast<int>(nMinimumStroke - 1)}}));
+    EXPECT_TRUE(grid.IsSelected(0, nForceRow));
+    Shot("analysis_grid_summary.png");
 }
 
 }  // namespace
