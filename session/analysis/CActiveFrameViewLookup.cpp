@@ -23,6 +23,11 @@ CWnd* GetActiveFrameView(int nViewId, int nPane)
     return g_pLookup != nullptr ? g_pLookup->GetActiveFrameView(nViewId, nPane) : nullptr;
 }
 
+ULONGLONG GetActiveFrameViewType()
+{
+    return g_pLookup != nullptr ? g_pLookup->GetActiveViewType() : 0;
+}
+
 void HighlightFrameViewPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag)
 {
     if (g_pLookup != nullptr && pView != nullptr && pDC != nullptr)

@@ -33,6 +33,7 @@ public:
     {
         return ::GetActiveFrameView(nViewId == -2 ? kShownPage : static_cast<ULONGLONG>(nViewId));
     }
+    ULONGLONG GetActiveViewType() override { return ::GetActiveViewType(); }
     void HighlightPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag) override
     {
         if (auto* pPage = dynamic_cast<CPFL_View*>(pView))
