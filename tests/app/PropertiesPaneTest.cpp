@@ -7,6 +7,8 @@
 #include "model/CMOID.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
+#include "config/CMOMVX_ZonesFamilies.h"
+#include "session/CMOModule.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_SignalContainer.h"
@@ -309,6 +311,53 @@ TEST_F(PropertiesPaneTest, TheReadOutsFollowTheMouseOverARecallPageAndGoWhenItLe
     // The marks stay measured.
     EXPECT_EQ(Text(pMeasured->GetSubItem(1)), expected);
     Shot("pane_recall_left.png");
+}
+
+TEST_F(PropertiesPaneTest, AModulesZonesListTheLastZoneFirstWithTheirCounts)
+{
+    CPFL_CldFrm* pRecall = Open(RecallTemplate(), "pane_zones.pdb");
+    ASSERT_NE(pRecall, nullptr);
+    Switch(pRecall, 1);
+    Switch(pRecall, 8);
+    ASSERT_EQ(ShownPage(), CPropertiesBarView::PageMeasure);
+    CMFCPropertyGridProperty* pZones = Row(2, CPropertiesBarView::GroupZones);
+    ASSERT_NE(pZones, nullptr);
+
+    CMOModule module;
+    module.m_strModuleName = "Power";
+    module.m_nColor = RGB(200, 0, 0);
+    auto* pList = new CMOMVX_Zones();
+    const COLORREF colours[] = {RGB(250, 250, 200), RGB(40, 40, 40), RGB(0, 160, 0)};
+    for (int i = 0; i < 3; ++i) {
+        auto* pZone = new CMOMVX_Zone();
+        pZone->SetName(CString("Zone ") + CString(std::to_string(i + 1).c_str()));
+        // Zones keep ARGB colours.
+        pZone->SetColor(0xFF000000u | (GetRValue(colours[i]) << 16) | (GetGValue(colours[i]) << 8) | GetBValue(colours[i]));
+        pZone->AddHits(static_cast<UINT>(10 * (i + 1)));
+        pList->InsertChild(pZone, -1, FALSE);
+    }
+    module.SetZones(pList);
+
+    Pane()->ShowModuleZones(&module);
+    ASSERT_EQ(pZones->GetSubItemsCount(), 1);
+    CMFCPropertyGridProperty* pGroup = pZones->GetSubItem(0);
+    EXPECT_STREQ(pGroup->GetName(), "Power");
+    EXPECT_EQ(pGroup->GetTextColor(), RGB(200, 0, 0));
+    ASSERT_EQ(pGroup->GetSubItemsCount(), 3);
+    EXPECT_STREQ(pGroup->GetSubItem(0)->GetName(), "Zone 3");
+    EXPECT_EQ(Text(pGroup->GetSubItem(0)), "30");
+    EXPECT_EQ(Text(pGroup->GetSubItem(2)), "10");
+    EXPECT_EQ(pGroup->GetSubItem(1)->GetBackgroundColor(), RGB(40, 40, 40));
+    EXPECT_EQ(pGroup->GetSubItem(1)->GetTextColor(), RGB(255, 255, 255));
+    EXPECT_EQ(pGroup->GetSubItem(2)->GetTextColor(), RGB(0, 0, 0));
+    EXPECT_EQ(pGroup->GetSubItem(2)->GetBackgroundColor(), RGB(250, 250, 200));
+    EXPECT_TRUE(pZones->IsExpanded());
+    Shot("pane_recall_zones.png");
+
+    // The zones editor opening (808) takes them away.
+    BroadcastUpdate(FALSE, -1, -1, 808);
+    EXPECT_EQ(pZones->GetSubItemsCount(), 0);
+    EXPECT_FALSE(pZones->IsExpanded());
 }
 
 } // namespace

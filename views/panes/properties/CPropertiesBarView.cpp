@@ -550,14 +550,15 @@ void CPropertiesBarView::ShowModuleZones(CObject* pObject)
     const auto* pModule = dynamic_cast<const CMOModule*>(pObject);
     const CMOMVX_Zones* pList = pModule != nullptr ? pModule->GetZones() : nullptr;
     if (pList != nullptr && pList->GetChildCount() > 0) {
-        const auto crModule = static_cast<COLORREF>(pModule->m_nColor);
+        const COLORREF crModule = static_cast<COLORREF>(pModule->m_nColor) & 0x00FFFFFFu;
         CMFCPropertyGridProperty* pGroup = AddRow(*pGrid, kGroupRow, pModule->GetCaption(TRUE, FALSE, FALSE),
                                                   reinterpret_cast<DWORD_PTR>(pModule), pZones, crModule);
         for (int i = pList->GetChildCount() - 1; pGroup != nullptr && i >= 0; --i) {
             const auto* pZone = dynamic_cast<const CMOMVX_Zone*>(pList->ChildAt(i));
             if (pZone == nullptr)
                 continue;
-            const COLORREF crZone = pZone->GetColor() & 0x00FFFFFFu;
+            // Zones keep ARGB colours.
+            const COLORREF crZone = SwapRedBlue(pZone->GetColor()) & 0x00FFFFFFu;
             CMFCPropertyGridProperty* pRow = AddRow(*pGrid, kTextRow, pZone->GetName(),
                                                     reinterpret_cast<DWORD_PTR>(pZone), pGroup, TextOn(crZone), crZone);
             CString strCount;
@@ -599,9 +600,11 @@ void CPropertiesBarView::ApplyPropertyEdit(CMFCPropertyGridProperty* pProp)
     const auto nRow = static_cast<int>(pProp->GetData());
     const CString text = ValueText(*pProp);
     auto show = [pProp](const CString& value) { pProp->SetValue(COleVariant(value)); };
-    auto shortText = [](SHORT n) {
+    // As the person's rows show them: no height of 0, no unknown year.
+    auto shortText = [nRow](SHORT n) {
         CString s;
-        s.Format("%d", static_cast<int>(n));
+        if (nRow == 13 ? n != 0 : n != -1 && n != 32484)
+            s.Format("%d", static_cast<int>(n));
         return s;
     };
     switch (nRow) {
