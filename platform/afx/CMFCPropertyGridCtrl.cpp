@@ -307,6 +307,22 @@ BOOL CMFCPropertyGridCtrl::DeleteProperty(CMFCPropertyGridProperty*& pProp, BOOL
     return TRUE;
 }
 
+CMFCPropertyGridProperty* CMFCPropertyGridCtrl::DetachProperty(CMFCPropertyGridProperty* pProp, BOOL bAdjustLayout)
+{
+    const auto it = std::find(m_lstProps.begin(), m_lstProps.end(), pProp);
+    if (pProp == nullptr || it == m_lstProps.end())
+        return nullptr;
+    if (m_pSel != nullptr && pProp->IsAncestorOrSelf(m_pSel)) {
+        EndEditItem(FALSE);
+        m_pSel = nullptr;
+    }
+    m_lstProps.erase(it);
+    pProp->SetOwnerList(nullptr);
+    if (bAdjustLayout)
+        AdjustLayout();
+    return pProp;
+}
+
 void CMFCPropertyGridCtrl::RemoveAll()
 {
     EndEditItem(FALSE);
@@ -886,22 +902,27 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
     const int nIndent = nLevel * m_nRowHeight;
     const BOOL bSelected = pProp == m_pSel;
     const COLORREF clrLine = GetEffectiveLineColor();
-    const COLORREF clrText = pProp->IsEnabled() ? GetEffectiveTextColor() : ::GetSysColor(COLOR_GRAYTEXT);
+    constexpr COLORREF kDefault = static_cast<COLORREF>(-1);
+    const COLORREF clrText = !pProp->IsEnabled()                 ? ::GetSysColor(COLOR_GRAYTEXT)
+                             : pProp->m_clrText != kDefault ? pProp->m_clrText
+                                                             : GetEffectiveTextColor();
     auto* self = const_cast<CMFCPropertyGridCtrl*>(this);
 
     CRect rectExpand(rect.left + nIndent, rect.top, rect.left + nIndent + m_nRowHeight, rect.bottom);
     if (pProp->IsGroup() && !m_bAlphabeticMode) {
         CRect rectGroup(rect.left + nIndent, rect.top, rect.right, rect.bottom);
-        if (m_bVSDotNetLook)
+        if (pProp->m_clrBackground != kDefault)
+            pDC->FillSolidRect(&rectGroup, pProp->m_clrBackground);
+        else if (m_bVSDotNetLook)
             pDC->FillSolidRect(&rectGroup, GetEffectiveGroupBkColor());
         CRect rectName = GetNameRect(pProp);
         if (bSelected) {
             const COLORREF clrSel = m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE);
             pDC->FillSolidRect(&rectName, clrSel);
         }
-        pDC->SetTextColor(bSelected && m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHTTEXT)
-                                                  : (m_clrGroupText != static_cast<COLORREF>(-1) ? m_clrGroupText
-                                                                                                  : clrText));
+        const COLORREF clrGroupText =
+            pProp->m_clrText == kDefault && m_clrGroupText != kDefault ? m_clrGroupText : clrText;
+        pDC->SetTextColor(bSelected && m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHTTEXT) : clrGroupText);
         CFont* pOld = pDC->SelectObject(&self->m_fontBold);
         pProp->OnDrawName(pDC, rectName);
         pDC->SelectObject(pOld);
@@ -915,6 +936,8 @@ BOOL CMFCPropertyGridCtrl::OnDrawProperty(CDC* pDC, CMFCPropertyGridProperty* pP
     CRect rectName = GetNameRect(pProp);
     const int xName = rectName.left;
     const CRect rectValue = GetValueRect(pProp);
+    if (pProp->m_clrBackground != kDefault)
+        pDC->FillSolidRect(xName, rect.top, rect.right - xName, rect.Height(), pProp->m_clrBackground);
     if (bSelected) {
         const COLORREF clrSel = m_bFocused ? ::GetSysColor(COLOR_HIGHLIGHT) : ::GetSysColor(COLOR_BTNFACE);
         pDC->FillSolidRect(&rectName, clrSel);

@@ -103,6 +103,9 @@ public:
     int AddProperty(CMFCPropertyGridProperty* pProp, BOOL bRedraw = TRUE, BOOL bAdjustLayout = TRUE);
     // Unlinks a top-level item and deletes it. FALSE when it is not one.
     BOOL DeleteProperty(CMFCPropertyGridProperty*& pProp, BOOL bRedraw = TRUE, BOOL bAdjustLayout = TRUE);
+    // Unlinks a top-level item and hands it to the caller (to add to
+    // another grid); null when it is not one.
+    CMFCPropertyGridProperty* DetachProperty(CMFCPropertyGridProperty* pProp, BOOL bAdjustLayout = TRUE);
     void RemoveAll();
     int GetPropertyCount() const { return static_cast<int>(m_lstProps.size()); }
     // The top-level item at nIndex; null out of range.

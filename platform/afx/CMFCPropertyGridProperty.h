@@ -95,6 +95,13 @@ public:
     void SetDescription(const CString& strDescr) { m_strDescr = strDescr; }
     DWORD_PTR GetData() const { return m_dwData; }
     void SetData(DWORD_PTR dwData) { m_dwData = dwData; }
+    // The row's own text and background colours over the grid's;
+    // (COLORREF)-1 (the default) takes the grid's. A selected row keeps the
+    // selection's colours for its name.
+    void SetTextColor(COLORREF clr) { m_clrText = clr; }
+    COLORREF GetTextColor() const { return m_clrText; }
+    void SetBackgroundColor(COLORREF clr) { m_clrBackground = clr; }
+    COLORREF GetBackgroundColor() const { return m_clrBackground; }
     DWORD GetFlags() const { return m_dwFlags; }
 
     virtual const COleVariant& GetValue() const { return m_varValue; }
@@ -176,6 +183,8 @@ protected:
     COleVariant m_varValueOrig;
     DWORD_PTR m_dwData = 0;
     DWORD m_dwFlags = 0;
+    COLORREF m_clrText = static_cast<COLORREF>(-1);
+    COLORREF m_clrBackground = static_cast<COLORREF>(-1);
 
     CStringList m_lstOptions;
     CArray<DWORD_PTR, DWORD_PTR> m_arOptionData;   // one per option, in order

@@ -7,6 +7,8 @@
 
 #include "views/documents/CMorvexView.h"
 
+#include <vector>
+
 class CCmdUI;
 class CMOPFL;
 class CMorvexObj;
@@ -41,6 +43,13 @@ public:
     virtual void OpenSetup(UINT nStartPage);
     // The signals page collects its transfer and device signals again.
     virtual void RefillSignalLists();
+    // The properties pane's read-outs: one text per row item (a signal or
+    // module the page shows; null for the page's own first row, its time
+    // or period), at a client point and between the cross cursor's marks.
+    // The pages that measure fill them; the texts stay empty otherwise.
+    virtual void GetCursorValueTexts(int x, int y, const std::vector<CObject*>& rowItems,
+                                     std::vector<CString>& texts) {}
+    virtual void GetMeasuredValueTexts(const std::vector<CObject*>& rowItems, std::vector<CString>& texts) {}
 
     void OnInitialUpdate() override;
     void BindObjects() override;

@@ -712,3 +712,52 @@ TEST_F(CMFCPropertyGridCtrlTest, DraggingTheDescriptionSplitterResizesTheDescrip
 }
 
 }  // namespace
+
+TEST_F(CMFCPropertyGridCtrlTest, ARowsOwnColoursPaintItsCellsAndOthersKeepTheGrids)
+{
+    CLoggingGrid& grid = MakeGrid(2, RECT{0, 0, 320, 300});
+    grid.SetVSDotNetLook(TRUE);
+    const COLORREF navy = RGB(0, 0, 128);
+    name_->SetBackgroundColor(navy);
+    name_->SetTextColor(RGB(255, 255, 255));
+    more_->SetBackgroundColor(RGB(200, 30, 30));
+    grid.RedrawWindow();
+    Pump();
+    const std::string path = Shot("row_colours.png");
+    ASSERT_TRUE(display_->Screenshot(parent_->hwnd, path.c_str()));
+    testsupport::PngPixels png(path);
+    ASSERT_TRUE(png.Ok());
+    const int border = 1;
+    auto at = [&](CMFCPropertyGridProperty* pProp, int dx) {
+        const CRect r = pProp->GetRect();
+        return png.At(r.left + grid.m_nLeftColumnWidth + dx + border, r.top + 2 + border);
+    };
+    // Name and value cells of the coloured row; the next row is untouched.
+    EXPECT_EQ(at(name_, -4), navy);
+    EXPECT_EQ(at(name_, 40), navy);
+    EXPECT_EQ(at(age_, 40), grid.GetEffectiveBkColor());
+    // A group row takes its own background over the flat look's grey.
+    const CRect group = more_->GetRect();
+    EXPECT_EQ(png.At(group.right - 5 + border, group.top + 2 + border), RGB(200, 30, 30));
+    EXPECT_EQ(name_->GetTextColor(), RGB(255, 255, 255));
+    EXPECT_EQ(age_->GetTextColor(), static_cast<COLORREF>(-1));
+}
+
+TEST_F(CMFCPropertyGridCtrlTest, ADetachedItemMovesToAnotherGridWithItsRows)
+{
+    CLoggingGrid& grid = MakeGrid();
+    grid.SetCurSel(name_);
+    CMFCPropertyGridCtrl other;
+    ASSERT_TRUE(other.Create(WS_CHILD, CRect(0, 0, 200, 100), CWnd::FromHandle(parent_->hwnd), kGridId + 1));
+    // A row inside a group is no top-level item.
+    EXPECT_EQ(grid.DetachProperty(name_), nullptr);
+    CMFCPropertyGridProperty* pText = grid.DetachProperty(text_);
+    ASSERT_EQ(pText, text_);
+    EXPECT_EQ(grid.GetPropertyCount(), 2);
+    EXPECT_EQ(grid.GetCurSel(), nullptr);
+    EXPECT_FALSE(grid.IsInGrid(name_));
+    ASSERT_EQ(other.AddProperty(pText), 0);
+    EXPECT_EQ(name_->GetOwnerList(), &other);
+    EXPECT_EQ(other.GetProperty(0), text_);
+    other.DestroyWindow();
+}

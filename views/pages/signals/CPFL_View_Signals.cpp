@@ -27,6 +27,7 @@
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
+#include "views/documents/CPropertiesPaneLink.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,7 @@ BEGIN_MESSAGE_MAP(CPFL_View_Signals, CPFL_View)
     ON_WM_SETFOCUS()
     ON_WM_DESTROY()
     ON_WM_KEYDOWN()
+    ON_WM_MOUSELEAVE()
     ON_MESSAGE(WM_VIDEO_SELECTED, &CPFL_View_Signals::OnVideoSelectedMessage)
     ON_MESSAGE(WM_VIDEO_POSITION, &CPFL_View_Signals::OnVideoPositionMessage)
     ON_COMMAND(ID_SIGNALS_PAGE_SIGNALS, &CPFL_View_Signals::OnShowSignalsPageCmd)
@@ -633,6 +635,9 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         DrawSelectedIntervalFrame(&dc, TRUE);
         if (m_pCross)
             m_pCross->Draw(&dc);
+        if (m_nDocumentKind == kRecallKind)
+            if (CPropertiesPaneLink* pPane = GetPropertiesPane())
+                pPane->UpdateMeasuredValues(CrossCursorToken());
     } else {
         dc.FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
         DrawSurface(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
@@ -941,10 +946,21 @@ void CPFL_View_Signals::OnPageMouseMove(UINT nFlags, CPoint point)
     if (m_nViewMode == 2 && m_pSurface)
         m_pSurface->OnMouseMove(nFlags, point.x, point.y);
     if (m_nDocumentKind == kRecallKind && m_nViewMode == 1) {
+        CPropertiesPaneLink* pPane = GetPropertiesPane();
+        if (pPane != nullptr) {
+            if (m_rcPlot.PtInRect(point))
+                pPane->UpdateCursorValues(point.x, point.y);
+            else
+                pPane->ClearHover();
+        }
+        // The pane's read-outs go when the mouse leaves the page.
+        TRACKMOUSEEVENT tme{sizeof(TRACKMOUSEEVENT), TME_LEAVE, m_hWnd, 0};
+        ::TrackMouseEvent(&tme);
         if (m_pBrackets && m_pBrackets->Drag(point.x, point.y)) {
             // The brackets draw their own feedback.
         } else if (m_pCross && m_pCross->IsMoving()) {
-            m_pCross->MoveTo(-1, point.x, point.y);
+            if (m_pCross->MoveTo(-1, point.x, point.y) && pPane != nullptr)
+                pPane->UpdateMeasuredValues(CrossCursorToken());
         }
     }
     TrackMouseOverBars(nFlags, point.x, point.y);
@@ -983,8 +999,11 @@ void CPFL_View_Signals::OnPageLButtonUp(UINT, CPoint point)
             Invalidate(TRUE);
         return;
     }
-    if (m_pCross && m_pCross->EndMove())
+    if (m_pCross && m_pCross->EndMove()) {
+        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
+            pPane->UpdateMeasuredValues(CrossCursorToken());
         SetFocus();
+    }
 }
 
 void CPFL_View_Signals::OnPageLButtonDown(UINT, CPoint point)
@@ -1041,6 +1060,9 @@ BOOL CPFL_View_Signals::OnPageSetCursor(CWnd*, UINT, UINT)
                 m_pBrackets->SetArmed(TRUE);
             nCursor = SignalsVerticalCursorId;
         }
+        // The pane shows the interval whose edge is under the pointer.
+        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
+            pPane->ShowInterval(nCursor != 0 ? pInterval : nullptr);
     }
     if (nCursor == 0 && m_pCross) {
         if (m_pBrackets)
@@ -1227,4 +1249,79 @@ LRESULT CPFL_View_Signals::OnVideoPositionMessage(WPARAM wParam, LPARAM)
     if (const auto* pPosition = reinterpret_cast<const LONGLONG*>(wParam))
         OnVideoPosition(*pPosition);
     return 0;
+}
+
+// --- The properties pane's read-outs ------------------------------------------------
+
+CObject* CPFL_View_Signals::CrossCursorToken() const
+{
+    // The pane's link carries the cursor as an object pointer that it never
+    // reads through; the values come back from this page.
+    return m_pCross && m_pCross->CountPlaced() > 0 ? reinterpret_cast<CObject*>(m_pCross.get()) : nullptr;
+}
+
+void CPFL_View_Signals::OnMouseLeave()
+{
+    if (m_nDocumentKind == kRecallKind)
+        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
+            pPane->ClearHover();
+    Default();
+}
+
+namespace {
+
+const CMOPFL_SignalContainer* ContainerOf(const CMorvexObj& session, const CString& strKey)
+{
+    for (const CMorvexObj* p = session.NextDescendant(&kContainers, -1, nullptr); p != nullptr;
+         p = session.NextDescendant(&kContainers, -1, p)) {
+        if (const auto* pContainer = dynamic_cast<const CMOPFL_SignalContainer*>(p))
+            if (pContainer->m_strCDType.CompareNoCase(strKey) == 0)
+                return pContainer;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CPFL_View_Signals::GetCursorValueTexts(int x, int y, const std::vector<CObject*>& rowItems,
+                                            std::vector<CString>& texts)
+{
+    texts.assign(rowItems.size(), CString());
+    for (size_t i = 0; i < rowItems.size(); ++i) {
+        if (rowItems[i] == nullptr) {
+            texts[i] = FormatTimeAtX(x, y, FALSE, FALSE, TRUE);
+            continue;
+        }
+        const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(rowItems[i]);
+        const CMOPFL_SignalContainer* pContainer =
+            pSignal != nullptr && m_pSession != nullptr ? ContainerOf(*m_pSession, pSignal->m_strCDType) : nullptr;
+        if (pContainer == nullptr || CompareXToData(x) < 0)
+            continue;
+        // The container is drawn shifted by its x offset.
+        const int nSample = XToSample(x - pContainer->m_nOffsetX);
+        if (nSample < 0 || nSample >= pContainer->m_Samples.GetSize())
+            continue;
+        texts[i].Format("%.2f", pContainer->CalibrateSample(pContainer->m_Samples[nSample], TRUE) *
+                                    pSignal->m_dUnitCoef);
+    }
+}
+
+void CPFL_View_Signals::GetMeasuredValueTexts(const std::vector<CObject*>& rowItems, std::vector<CString>& texts)
+{
+    texts.assign(rowItems.size(), CString());
+    if (!m_pCross || !m_pCross->AllPlaced(2))
+        return;
+    const CPoint a = m_pCross->GetPosition(0);
+    const CPoint b = m_pCross->GetPosition(1);
+    const int dx = std::abs(b.x - a.x);
+    const int dy = std::abs(b.y - a.y);
+    for (size_t i = 0; i < rowItems.size(); ++i) {
+        if (rowItems[i] == nullptr) {
+            texts[i] = FormatTimeAtX(dx, 0, FALSE, TRUE, TRUE);
+            continue;
+        }
+        if (const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(rowItems[i]))
+            texts[i].Format("%.2f",
+                            (pSignal->m_dMaxValue - pSignal->m_dMinValue) / 1024.0 * m_nAmplitudeDivisor * dy);
+    }
 }

@@ -181,6 +181,9 @@ public:
     void ReloadData(LONGLONG nSelector) override;
     CString FormatSelectionInfo() override;
     void RefillSignalLists() override;
+    void GetCursorValueTexts(int x, int y, const std::vector<CObject*>& rowItems,
+                             std::vector<CString>& texts) override;
+    void GetMeasuredValueTexts(const std::vector<CObject*>& rowItems, std::vector<CString>& texts) override;
 
     void DrawGrid(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
     void DrawIntervalBrackets(CDC* pDC);
@@ -267,6 +270,9 @@ protected:
     // The broadcast of a changed scroll position or shift, and the timer
     // that lets the cursor read-outs follow.
     void AfterKeyScroll(BOOL bScrolled, BOOL bShifted);
+    // What the page hands the properties pane for its cross cursor: null
+    // while no mark is placed.
+    CObject* CrossCursorToken() const;
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);
@@ -280,6 +286,7 @@ protected:
     afx_msg void OnSetFocus(CWnd* pOldWnd);
     afx_msg void OnDestroy();
     afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    afx_msg void OnMouseLeave();
     afx_msg LRESULT OnVideoSelectedMessage(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnVideoPositionMessage(WPARAM wParam, LPARAM lParam);
     afx_msg void OnShowSignalsPageCmd() { OnShowSignalsPage(); }
