@@ -185,6 +185,8 @@ public:
     void DrawGrid(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
     void DrawIntervalBrackets(CDC* pDC);
     void DrawSelectedIntervalFrame(CDC* pDC, BOOL bDrawn);
+    // The XOR frame of the on-screen part of a stored interval.
+    void DrawIntervalFrame(CDC* pDC, const CMOPFL_Interval* pInterval);
     void DrawVideoPosition(CDC* pDC, BOOL bErase, BOOL bEraseOnly);
 
     // --- CPFLSignalsPageAccess ---
