@@ -151,3 +151,16 @@ TEST_F(RecallSignalsPageFrameTest, ThePageLetsGoOfItsCursorMarksWhenItComesBackA
     EXPECT_EQ(pane.measured.size(), 1u);
     SetPropertiesBarView(pPreviousPane);
 }
+
+TEST_F(RecallSignalsPageFrameTest, SensorsCalibrationIsOfferedForTheDevicesThatHaveTheFeature)
+{
+    CPFL_View_Signals_Recall* pPage = OpenRecallPage("calibration.pdb");
+    ASSERT_NE(pPage, nullptr);
+    auto enabled = [pPage] { return IsCommandEnabled(pPage, ID_SIGNALS_CALIBRATION); };
+    auto setFeature = [](int nOn) { SetModelAFeature("Enabled", nOn); };
+    setFeature(1);
+    EXPECT_TRUE(enabled());
+    setFeature(0);
+    EXPECT_FALSE(enabled());
+    setFeature(1);
+}
