@@ -164,3 +164,37 @@ TEST_F(RecallSignalsPageFrameTest, SensorsCalibrationIsOfferedForTheDevicesThatH
     EXPECT_FALSE(enabled());
     setFeature(1);
 }
+
+TEST_F(RecallSignalsPageFrameTest, TheSelectedIntervalIsFramedWhileTheMainFrameIsInFront)
+{
+    CPFL_View_Signals_Recall* pPage = OpenRecallPage("framed.pdb");
+    ASSERT_NE(pPage, nullptr);
+    CMOPFL_Session* pSession = AddWaves(*pPage);
+    ASSERT_NE(pSession, nullptr);
+    // A stored interval of the session; the frame's intervals bar is the
+    // test's stand-in, so the page frames its own interval.
+    CMOPFL_Interval part;
+    part.m_nID = 3;
+    part.m_nStartSample = 200;
+    part.m_nEndSample = 800;
+    pPage->SetCurrentInterval(pSession, 0, &part, 1);
+    pPage->UpdateScrollRange();
+    CRect rect;
+    pPage->GetWindowRect(&rect);
+    // The frame's left edge: x = the origin, the interval's first sample.
+    const CRect edge(rect.left + pPage->m_nOriginX, rect.top + 120, rect.left + pPage->m_nOriginX + 1,
+                     rect.top + 300);
+    auto framedPixels = [&](const char* name) {
+        pPage->Invalidate(TRUE);
+        testsupport::PngPixels png(Shot(name));
+        return png.Ok() ? png.Count(edge, [](COLORREF c) { return c == RGB(0, 0, 0) || c == RGB(63, 63, 63); }) : -1;
+    };
+    ::SetForegroundWindow(MainFrame()->GetSafeHwnd());
+    EXPECT_EQ(framedPixels("interval_framed.png"), edge.Height());
+    // Another program's window in front: no frame.
+    CWnd other;
+    ASSERT_TRUE(other.CreateEx(0, AfxRegisterWndClass(0), "other", WS_POPUP | WS_VISIBLE, CRect(0, 0, 10, 10), nullptr, 0));
+    ::SetForegroundWindow(other.GetSafeHwnd());
+    EXPECT_EQ(framedPixels("interval_not_framed.png"), 0);
+    other.DestroyWindow();
+}
