@@ -713,6 +713,29 @@ void CMainFrame::SaveModifiedPersonalFiles()
         pFile->Save();
 }
 
+void CMainFrame::ShowToolbar(UINT nResourceId, int nState)
+{
+    m_toolbars.ShowToolbar(nResourceId, nState);
+}
+
+BOOL CMainFrame::IsToolbarVisible(UINT nResourceId) const
+{
+    return m_toolbars.IsToolbarVisible(nResourceId);
+}
+
+void CMainFrame::CloseAllDocuments()
+{
+    if (CMorvexApp* pApp = GetMorvexApp())
+        pApp->CloseAllFileDocuments();
+}
+
+BOOL CMainFrame::RunMainFrameCommand(UINT nId)
+{
+    // The frame's own commands only: the active page's route would lead
+    // back to the page that asks.
+    return m_commands.OnCmdMsg(nId, CN_COMMAND, nullptr, nullptr);
+}
+
 std::vector<CString> CMainFrame::GetOpenFilePaths() const
 {
     // The file objects are named with their paths.

@@ -92,8 +92,12 @@ public:
     CMDIChildWnd* GetChildFrame(int n) const;
     BOOL IsChildFrame(const CWnd* pWnd) const;
     void ShowHiddenChildFrames();
-    BOOL IsAnyPersonalFileModified() const;
-    void SaveModifiedPersonalFiles();
+    BOOL IsAnyPersonalFileModified() const override;
+    void SaveModifiedPersonalFiles() override;
+    void CloseAllDocuments() override;
+    void ShowToolbar(UINT nResourceId, int nState) override;
+    BOOL IsToolbarVisible(UINT nResourceId) const override;
+    BOOL RunMainFrameCommand(UINT nId) override;
 
     void AddOpenDocument() override { ++m_nOpenDocuments; }
     void ReleaseOpenDocument() override;

@@ -489,6 +489,15 @@ BOOL CMorvexApp::SaveAllModified()
     return CWinAppEx::SaveAllModified();
 }
 
+void CMorvexApp::CloseAllFileDocuments()
+{
+    for (auto& [nId, pTemplate] : m_templates) {
+        if (pTemplate != nullptr)
+            pTemplate->CloseAllDocuments(FALSE);
+    }
+    CloseAllDocuments(FALSE);
+}
+
 void CMorvexApp::OnAppAbout()
 {
     CAboutDlg about;

@@ -53,6 +53,9 @@ public:
     // The templates are not in the framework's list: their documents are
     // asked here, so closing the main frame offers to save them.
     BOOL SaveAllModified() override;
+    // Closes the documents of the program's templates (not in the
+    // framework's list) and the framework's, without asking first.
+    void CloseAllFileDocuments();
 
     BOOL ContinueStartup();
     // Fills the hidden tree bar's trees and checks the machine; left by the

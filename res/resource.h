@@ -180,6 +180,7 @@
 
 // The person-file bars (their controls are numbered in res/pfl_bars.rc)
 #define IDD_PFL_BAR_DISPLAY             4175
+#define IDD_PFL_BAR_SESSIONS            4215
 #define IDC_MAI_YES                     5009
 #define IDC_MAI_YESTOALL                5022
 #define IDC_MAI_NOTOALL                 5024

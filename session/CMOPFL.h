@@ -107,6 +107,8 @@ public:
     int GetFilterPeriodeSignalForAnalyse() const { return m_nFilterPeriodeSignalForAnalyse; }
     int GetEnableFilterPeriodeSignalForAnalyse() const { return m_nEnableFilterPeriodeSignalForAnalyse; }
     int GetStartAnalyseWithFirstSample() const { return m_nStartAnalyseWithFirstSample; }
+    void SetFilterPeriodeSignalForAnalyse(int nValue) { m_nFilterPeriodeSignalForAnalyse = nValue; }
+    void SetStartAnalyseWithFirstSample(int nValue) { m_nStartAnalyseWithFirstSample = nValue; }
     int GetCurSkill() const { return m_nCurSkill; }
 
 protected:

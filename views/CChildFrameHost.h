@@ -61,6 +61,18 @@ public:
     virtual void UpdateAllBars(int nCode) {}
     // Offers a key message to every toolbar of the main frame.
     virtual void RelayKeyToToolbars(MSG* pMsg) {}
+    // A toolbar of the main frame by its resource id: nState -1 toggles,
+    // 0 hides, 1 shows.
+    virtual void ShowToolbar(UINT nResourceId, int nState) {}
+    virtual BOOL IsToolbarVisible(UINT nResourceId) const { return FALSE; }
+    // The files of the open personal-file frames that hold unsaved changes.
+    virtual BOOL IsAnyPersonalFileModified() const { return FALSE; }
+    virtual void SaveModifiedPersonalFiles() {}
+    // Closes every open document without asking first.
+    virtual void CloseAllDocuments() {}
+    // Runs the main frame's own handler of a command (not the active
+    // page's); FALSE when it has none.
+    virtual BOOL RunMainFrameCommand(UINT nId) { return FALSE; }
 
     static CChildFrameHost* Get();
     // Installs (null removes); returns the previous one.

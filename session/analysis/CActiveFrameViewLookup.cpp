@@ -22,3 +22,8 @@ CWnd* GetActiveFrameView(int nViewId, int nPane)
 {
     return g_pLookup != nullptr ? g_pLookup->GetActiveFrameView(nViewId, nPane) : nullptr;
 }
+
+ULONGLONG GetActiveFrameViewType()
+{
+    return g_pLookup != nullptr ? g_pLookup->GetActiveViewType() : 0;
+}

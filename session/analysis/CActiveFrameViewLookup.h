@@ -1,8 +1,11 @@
 #pragma once
 // A view of the active child frame, asked for by code below the window
 // layer (the analysis relinks the periods bars of view 1, the signals
-// page). The frames install the look-up; until then, and in tests without
-// frames, there is no view.
+// page), and the type of the page it shows (the side-panel grids act on
+// their keys only over their own page). The frames install the look-up;
+// until then, and in tests without frames, there is no view.
+
+#include "platform/base/WinTypes.h"
 
 class CWnd;
 
@@ -10,6 +13,8 @@ class CActiveFrameViewLookup {
 public:
     virtual ~CActiveFrameViewLookup() = default;
     virtual CWnd* GetActiveFrameView(int nViewId, int nPane) = 0;
+    // The page id current in the active frame; 0 without one.
+    virtual ULONGLONG GetActiveViewType() { return 0; }
 
     static CActiveFrameViewLookup* Get();
     // Installs (or with null removes) the look-up; returns the previous one.
@@ -18,3 +23,5 @@ public:
 
 // Null without a look-up or without an active frame.
 CWnd* GetActiveFrameView(int nViewId, int nPane);
+// 0 without a look-up or without an active frame.
+ULONGLONG GetActiveFrameViewType();

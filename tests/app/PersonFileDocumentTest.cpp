@@ -176,6 +176,21 @@ TEST_F(PersonFileDocumentTest, AKeptFileTakesItsStandardNameAndItsIndexRowFollow
     EXPECT_EQ(IndexRowsNamed(strStandard), 1);
 }
 
+TEST_F(PersonFileDocumentTest, AKeptMonitorFileTakesItsStandardNameInItsOwnFolder)
+{
+    // Not the working directory: a session file kept elsewhere stays there.
+    fs::create_directories(m_dir / "PersonalFiles" / "2024");
+    const CString strPath = MakePersonalFileIn(m_dir, "2024/session.pdb", "Berg");
+    AddIndexRow("session.pdb");
+    CloseNow(OpenFile(MonitorTemplate(), strPath));
+
+    const CString strStandard = StandardName("Berg");
+    EXPECT_FALSE(fs::exists(strPath.GetString()));
+    EXPECT_TRUE(fs::exists(m_dir / "PersonalFiles" / "2024" / strStandard.GetString()));
+    EXPECT_FALSE(fs::exists(m_dir / strStandard.GetString()));
+    EXPECT_EQ(IndexRowsNamed(strStandard), 1);
+}
+
 TEST_F(PersonFileDocumentTest, NoMoveForANameAlreadyStandardInOtherCaseOrWhenTheStandardNameIsTaken)
 {
     // Already standard, in other letter case: it keeps its name.

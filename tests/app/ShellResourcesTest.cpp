@@ -297,6 +297,72 @@ TEST(ShellResourcesTest, AcceleratorTablesMapTheirKeys)
                                     {C, 0x20, 2507}}));
 }
 
+// The command F6 runs in a frame: its template's table first, then the
+// main frame's.
+WORD F6Command(UINT nTemplate)
+{
+    for (const UINT id : {nTemplate, static_cast<UINT>(IDR_MAINFRAME)})
+        for (const Accel& accel : Accelerators(id))
+            if (std::get<0>(accel) == 0 && std::get<1>(accel) == VK_F6)
+                return std::get<2>(accel);
+    return 0;
+}
+
+void CollectF6Items(const std::vector<MenuItem>& items, std::set<DWORD>& ids)
+{
+    for (const MenuItem& item : items) {
+        if (item.IsPopup())
+            CollectF6Items(item.children, ids);
+        else if (item.text.size() >= 3 && item.text.compare(item.text.size() - 3, 3, "\tF6") == 0)
+            ids.insert(item.id);
+    }
+}
+
+TEST(ShellResourcesTest, AMenuShowsF6OnlyAtTheCommandTheKeyRuns)
+{
+    // The menus of each template's frames (the view menus of its kind and
+    // working mode; the context menu's pop-ups by their kind).
+    struct Case {
+        UINT nTemplate;
+        std::vector<UINT> menus;
+        UINT nContextMenu;
+        const char* pszPopupPrefix;
+    };
+    const Case cases[] = {
+        {3851, {3851, 3857, 3855, 3853, 3849}, IDR_CONTEXT_STANDARD, "Monitor"},
+        {3825, {3825, 3823, 3819, 3821, 3827}, IDR_CONTEXT_SCIENTIFIC, "Monitor"},
+        {3861, {3861, 3863, 3871, 3873, 3869, 3865, 3859}, IDR_CONTEXT_STANDARD, "Recall"},
+        {3837, {3837, 3831, 3829, 3841, 3839, 3843, 3835}, IDR_CONTEXT_SCIENTIFIC, "Recall"},
+    };
+    for (const Case& c : cases) {
+        const WORD nKey = F6Command(c.nTemplate);
+        ASSERT_NE(nKey, 0) << c.nTemplate;
+        std::vector<std::vector<MenuItem>> menus;
+        for (const UINT id : c.menus) {
+            const auto menu = Menu(id);
+            ASSERT_TRUE(menu) << id;
+            menus.push_back(menu->items);
+        }
+        const auto context = Menu(c.nContextMenu);
+        ASSERT_TRUE(context) << c.nContextMenu;
+        for (const MenuItem& popup : context->items)
+            if (popup.IsPopup() && popup.text.rfind(c.pszPopupPrefix, 0) == 0)
+                menus.push_back(popup.children);
+        int nShown = 0;
+        for (const auto& items : menus) {
+            std::set<DWORD> ids;
+            CollectF6Items(items, ids);
+            nShown += static_cast<int>(ids.size());
+            for (const DWORD id : ids)
+                EXPECT_EQ(id, nKey) << "template " << c.nTemplate;
+        }
+        // The command the key runs keeps its F6.
+        EXPECT_GT(nShown, 0) << c.nTemplate;
+    }
+    EXPECT_EQ(F6Command(3825), ID_DISCONNECT_MONITORING);
+    EXPECT_EQ(F6Command(3851), ID_PFL_COMMENT);
+}
+
 TEST(ShellResourcesTest, MainToolbarsCarryTheirCommands)
 {
     const std::vector<WORD> main = {2751, 0, 2752, 2753, 0, 3001, 3002, 0, 2507, 0, 57665};

@@ -25,6 +25,9 @@ public:
     virtual void CommentSelectedInterval() = 0;
     // "Show brackets".
     virtual void ToggleBrackets() = 0;
+    // Refills the tabs from the view's current session and selects the one
+    // at nSelection; with bNotify the selection is broadcast with nValue.
+    virtual void RefillTabs(int nSelection, INT_PTR nValue, BOOL bNotify) = 0;
 };
 
 class CSessionsBarLink {

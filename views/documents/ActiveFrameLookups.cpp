@@ -31,6 +31,7 @@ public:
     {
         return ::GetActiveFrameView(nViewId == -2 ? kShownPage : static_cast<ULONGLONG>(nViewId));
     }
+    ULONGLONG GetActiveViewType() override { return ::GetActiveViewType(); }
 };
 
 CFrameViewLookup g_frameViewLookup;

@@ -7,7 +7,9 @@
 
 #include "views/documents/CMorvexView.h"
 
+class CCmdUI;
 class CMOPFL;
+class CMorvexObj;
 class CPFL_Bar;
 class CPFL_CldFrm;
 class CPFL_Document;
@@ -70,6 +72,8 @@ public:
     BOOL m_bVideoShown = FALSE;
     LONGLONG m_nVideoPosition = 0;
     CMOPFL* m_pFileObject = nullptr;
+    // The signals page's computer race (a CMOMVX_ComputerRace), null for none.
+    CMorvexObj* m_pComputerRace = nullptr;
 
 protected:
     CPFL_View(ULONGLONG nDocumentKind = 0, ULONGLONG nViewType = 0);
@@ -79,6 +83,71 @@ protected:
     void RestoreAfterPreview();
     // The framework's preview; a seam for a preview that cannot start.
     virtual BOOL RunPrintPreview(CPrintPreviewState* pState);
+
+    // --- The person-file commands every page answers ---
+    // The frame's signals page, or null.
+    CPFL_View* GetSignalsPage() const;
+
+    virtual void OnToggleBar(UINT nId);
+    virtual void OnUpdateToggleBar(CCmdUI* pCmdUI);
+    // The main frame's command of the same id (open from database, direct).
+    virtual void OnMainFrameCommand(UINT nId);
+    virtual void OnSave();
+    virtual void OnUpdateSave(CCmdUI* pCmdUI);
+    virtual void OnSaveAll();
+    virtual void OnUpdateSaveAll(CCmdUI* pCmdUI);
+    virtual void OnCloseAll();
+    virtual void OnPersonComment();
+    virtual void OnPrint();
+    virtual void OnFullScreen();
+    virtual void OnUpdateFullScreen(CCmdUI* pCmdUI);
+    virtual void OnRefresh();
+    // The page's own toolbar (2506) and toolbars 3801 (2849) and 3802 (2842).
+    virtual void OnToggleToolbar(UINT nId);
+    virtual void OnUpdateToggleToolbar(CCmdUI* pCmdUI);
+    virtual void OnSetup();
+    virtual void OnExportPAMs();
+    virtual void OnExportSignals();
+    virtual void OnExportInterval();
+    virtual void OnUpdateExportInterval(CCmdUI* pCmdUI);
+    virtual void OnExportSession();
+    virtual void OnEditAMGraph();
+    virtual void OnEditComputerRaces();
+    virtual void OnUpdateEditComputerRaces(CCmdUI* pCmdUI);
+    virtual void OnVideo();
+    virtual void OnUpdateVideo(CCmdUI* pCmdUI);
+    virtual void OnAnalyseMonitor();
+    virtual void OnUpdateAnalyseMonitor(CCmdUI* pCmdUI);
+    virtual void OnAnalyseRecall();
+    virtual void OnUpdateAnalyseRecall(CCmdUI* pCmdUI);
+    virtual void OnRefreshAnalyse();
+    // 2853 time mode, 2854 pedal revolution mode.
+    virtual void OnAnalysisType(UINT nId);
+    virtual void OnUpdateAnalysisType(CCmdUI* pCmdUI);
+    virtual void OnFilterPeriodeSignal();
+    virtual void OnUpdateFilterPeriodeSignal(CCmdUI* pCmdUI);
+    virtual void OnStartWithFirstSample();
+    virtual void OnUpdateStartWithFirstSample(CCmdUI* pCmdUI);
+    virtual void OnZonesColours();
+    virtual void OnUpdateZonesColours(CCmdUI* pCmdUI);
+    virtual void OnPAMsDescription();
+    virtual void OnEditDisplay();
+    // Enabled while the page itself does not monitor (2857, 2878).
+    virtual void OnUpdateNotMonitoring(CCmdUI* pCmdUI);
+    virtual void OnEditPAMs();
+    virtual void OnEditZones();
+    virtual void OnUpdateEditZones(CCmdUI* pCmdUI);
+    // Sessions bar: add, delete, delete all, edit (2843 to 2846), comment.
+    virtual void OnSessionsCommand(UINT nId);
+    virtual void OnUpdateSessionsCommand(CCmdUI* pCmdUI);
+    virtual void OnSessionComment();
+    // Intervals bar: add, delete, delete all, edit, comment, brackets.
+    virtual void OnIntervalsCommand(UINT nId);
+    virtual void OnUpdateIntervalsCommand(CCmdUI* pCmdUI);
+    // The trainings bar and the analysis side pane are not in the program
+    // yet: their commands do nothing and stay disabled.
+    virtual void OnAbsentTarget(UINT nId);
+    virtual void OnUpdateAbsentTarget(CCmdUI* pCmdUI);
 
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg LRESULT OnViewBroadcast(WPARAM wParam, LPARAM lParam);

@@ -5,6 +5,7 @@
 // intervals bar); tests implement it on a plain window with a fixed zoom.
 
 #include "platform/base/WinTypes.h"
+#include "platform/gdi/GdiTypes.h"
 
 class CWnd;
 class CMOPFL;

@@ -13,6 +13,8 @@
 #include "platform/base/Resources.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Input.h"
+#include "platform/user/ScrollBars.h"
+#include "platform/user/Windows.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
@@ -86,6 +88,8 @@ namespace {
 
 constexpr ULONGLONG kMonitorKind = 16;
 constexpr ULONGLONG kRecallKind = 32;
+// The time scroll bar on the sessions bar.
+constexpr int kSessionsTimeScrollId = 1531;
 const CMOID kSignalsObject(CMOPFL_Signals::TypeId, 0);
 const CMOID kSessionsObject(CMOPFL_Sessions::TypeId, 0);
 const CMOID kContainers(CMOPFL_SignalContainer::TypeId, 0);
@@ -262,8 +266,14 @@ void CPFL_View_Signals::UpdateScrollRange()
     // Past the new end the page starts again rather than showing the end.
     if (m_nScrollPos > m_nScrollMax)
         m_nScrollPos = 0;
-    if (m_pSessionsBar != nullptr && m_pSessionsBar->GetSafeHwnd() != nullptr)
+    if (m_pSessionsBar != nullptr && m_pSessionsBar->GetSafeHwnd() != nullptr) {
+        // The time scroll bar the sessions bar carries for this page.
+        if (HWND hTime = ::GetDlgItem(m_pSessionsBar->GetSafeHwnd(), kSessionsTimeScrollId)) {
+            ::SetScrollRange(hTime, SB_CTL, 0, m_nScrollMax, FALSE);
+            ::SetScrollPos(hTime, SB_CTL, m_nScrollPos, TRUE);
+        }
         m_pSessionsBar->Invalidate(TRUE);
+    }
 }
 
 BOOL CPFL_View_Signals::ScrollByKey(UINT nKey, BOOL bCheckBrackets)
