@@ -179,6 +179,7 @@
 #define IDD_MAI_QUESTION                4040
 
 // The person-file bars (their controls are numbered in res/pfl_bars.rc)
+#define IDD_PFL_BAR_INFO                4196
 #define IDD_PFL_BAR_DISPLAY             4175
 #define IDD_PFL_BAR_SESSIONS            4215
 #define IDC_MAI_YES                     5009

@@ -27,3 +27,14 @@ ULONGLONG GetActiveFrameViewType()
 {
     return g_pLookup != nullptr ? g_pLookup->GetActiveViewType() : 0;
 }
+
+void HighlightFrameViewPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag)
+{
+    if (g_pLookup != nullptr && pView != nullptr && pDC != nullptr)
+        g_pLookup->HighlightPeriod(pView, pDC, nGroup, nSubGroup, nPeriod, nFlag);
+}
+
+CAnalyseHelper* GetFrameViewAnalyseHelper(CWnd* pView)
+{
+    return g_pLookup != nullptr && pView != nullptr ? g_pLookup->GetViewAnalyseHelper(pView) : nullptr;
+}

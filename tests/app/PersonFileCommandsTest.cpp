@@ -56,6 +56,7 @@ public:
     }
     void CommentSelectedInterval() override { modes.push_back(-1); }
     void ToggleBrackets() override { brackets = !brackets; }
+    void RefillTabs(int, INT_PTR, BOOL) override {}
     int selected = -1;
     int count = 0;
     BOOL brackets = FALSE;

@@ -42,8 +42,16 @@ public:
         pInfo->SetMaxPage(3);
         return DoPreparePrinting(pInfo);
     }
+    // The period marks asked of the page (group, sub-group, period, flag).
+    void DrawOverlay(CDC* pDC, int n1, int n2, int n3, int n4) override
+    {
+        overlays.push_back({n1, n2, n3, n4});
+        overlayDCs += pDC != nullptr ? 1 : 0;
+    }
     std::vector<LONGLONG> reloads;
     std::vector<WPARAM> keys;
+    std::vector<std::vector<int>> overlays;
+    int overlayDCs = 0;
     BOOL refusePrinting = FALSE;
 
 protected:

@@ -134,14 +134,16 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "bars.pdb");
     ASSERT_NE(pFrame, nullptr);
     // Recall order: info 1, signals control panel 2, sessions 9, X axis 11,
-    // the program's own Y axes 12 and 13, ranges 15.
+    // the program's own Y axes 12 and 13, ranges 15 and intervals 29.
     const std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
         RUNTIME_CLASS(CTestSessionsBar),      RUNTIME_CLASS(CTestAxisXBar),
         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
-        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar)};
+        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar),
+        CRuntimeClass::FromName("CPFL_Bar_Intervals_Recall")};
     ASSERT_NE(expected[4], nullptr);
     ASSERT_NE(expected[5], nullptr);
+    ASSERT_NE(expected[7], nullptr);
     std::vector<CRuntimeClass*> made;
     for (CMorvexControlBar* pBar : pFrame->GetBars())
         made.push_back(pBar->GetRuntimeClass());
@@ -149,7 +151,7 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     EXPECT_TRUE(pFrame->IsInfoBarOn());
     EXPECT_TRUE(pFrame->IsSignalsPultBarOn());
     EXPECT_FALSE(pFrame->IsSignalsRangesBarOn());
-    EXPECT_EQ(pFrame->GetIntervalsBar(), nullptr);
+    EXPECT_TRUE(pFrame->IsIntervalsBarOn());
     EXPECT_EQ(pFrame->GetDisplayBar(), nullptr);
 
     // The recalled signals page's set: the ranges bar is off, the axis bar
@@ -286,10 +288,11 @@ TEST_F(PersonFileFrameTest, TheActivationCodesRepaintEveryBarTheSelectionReaches
     ASSERT_NE(pFrame, nullptr);
     pFrame->ShowBarsForView(0x3F87, 0, 1, 0);
     Pump();
+    // The test's own bars, which count their paints.
     std::vector<CTestBar*> shown;
     for (CMorvexControlBar* pBar : pFrame->GetBars())
-        if (pBar->IsWindowVisible())
-            shown.push_back(static_cast<CTestBar*>(pBar));
+        if (auto* pTestBar = dynamic_cast<CTestBar*>(pBar); pTestBar != nullptr && pBar->IsWindowVisible())
+            shown.push_back(pTestBar);
     ASSERT_EQ(shown.size(), 4u);
     auto* pPult = static_cast<CTestBar*>(pFrame->GetSignalsPultBar());
     struct Case {

@@ -4,6 +4,8 @@
 #include "model/CMainFrameAccess.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "views/documents/CMorvexCldFrm.h"
+#include "views/documents/CPFL_Document.h"
+#include "views/documents/CPFL_View.h"
 #include "views/documents/CPropertiesPaneLink.h"
 
 namespace {
@@ -32,6 +34,17 @@ public:
         return ::GetActiveFrameView(nViewId == -2 ? kShownPage : static_cast<ULONGLONG>(nViewId));
     }
     ULONGLONG GetActiveViewType() override { return ::GetActiveViewType(); }
+    void HighlightPeriod(CWnd* pView, CDC* pDC, int nGroup, int nSubGroup, int nPeriod, int nFlag) override
+    {
+        if (auto* pPage = dynamic_cast<CPFL_View*>(pView))
+            pPage->DrawOverlay(pDC, nGroup, nSubGroup, nPeriod, nFlag);
+    }
+    CAnalyseHelper* GetViewAnalyseHelper(CWnd* pView) override
+    {
+        auto* pPage = dynamic_cast<CPFL_View*>(pView);
+        return pPage != nullptr && pPage->m_pPFLDocument != nullptr ? &pPage->m_pPFLDocument->GetAnalyseHelper()
+                                                                     : nullptr;
+    }
 };
 
 CFrameViewLookup g_frameViewLookup;

@@ -22,6 +22,7 @@
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/CPFLDialogs.h"
 #include "views/CSurfacePlot.h"
+#include "views/bars/CPFLBarLinks.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -520,6 +521,33 @@ void CPFL_View_Signals::DrawIntervalBrackets(CDC* pDC)
     }
 }
 
+void CPFL_View_Signals::SetHoverInterval(CMOPFL_Interval* pInterval, int nNumber)
+{
+    if (pInterval == m_pHoverInterval)
+        return;
+    m_pHoverInterval = pInterval;
+    m_nHoverNumber = nNumber;
+    if (GetSafeHwnd() != nullptr) {
+        Invalidate(FALSE);
+        UpdateWindow();
+    }
+}
+
+void CPFL_View_Signals::DrawHoverBracket(CDC* pDC)
+{
+    if (m_pHoverInterval == nullptr || !m_bShowIntervalBrackets || !m_pBrackets || pDC == nullptr)
+        return;
+    CPen pen(PS_SOLID, 3, RGB(255, 0, 0));
+    CPen* pOldPen = pDC->SelectObject(&pen);
+    const int xStart = SampleToVisibleX(m_pHoverInterval->m_nStartSample);
+    const int xEnd = SampleToVisibleX(m_pHoverInterval->m_nEndSample);
+    if (xStart >= 0)
+        m_pBrackets->DrawBracket(pDC, xStart, m_nHoverNumber, TRUE);
+    if (xEnd >= 0)
+        m_pBrackets->DrawBracket(pDC, xEnd, m_nHoverNumber, FALSE);
+    pDC->SelectObject(pOldPen);
+}
+
 void CPFL_View_Signals::DrawSelectedIntervalFrame(CDC* pDC, BOOL bDrawn)
 {
     m_bIntervalFrameDrawn = bDrawn;
@@ -606,6 +634,7 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         if (m_nDocumentKind == kRecallKind)
             DrawLegend(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
         DrawIntervalBrackets(&dc);
+        DrawHoverBracket(&dc);
         DrawSelectedIntervalFrame(&dc, TRUE);
         if (m_pCross)
             m_pCross->Draw(&dc);
@@ -837,7 +866,16 @@ BOOL CPFL_View_Signals::IsSampleAtPosition(int nSample, int nPosition) const
     return SampleToVisibleX(nSample) == nPosition;
 }
 
-void CPFL_View_Signals::EditIntervals(int) {}
+void CPFL_View_Signals::EditIntervals(int nIntervalIndex)
+{
+    auto* pBar = dynamic_cast<CIntervalsBarLink*>(m_pFrame != nullptr ? m_pFrame->GetIntervalsBar() : nullptr);
+    if (pBar == nullptr || nIntervalIndex < 0 || nIntervalIndex >= pBar->GetIntervalCount())
+        return;
+    // The editor opens on the interval whose edge was hit, made current first.
+    if (nIntervalIndex != pBar->GetSelectedInterval())
+        pBar->RefillTabs(nIntervalIndex, 1, TRUE);
+    pBar->EditIntervals(EditModeEdit);
+}
 
 void CPFL_View_Signals::OnShowSignalsPage()
 {

@@ -184,6 +184,11 @@ public:
 
     void DrawGrid(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
     void DrawIntervalBrackets(CDC* pDC);
+    // The interval the intervals bar hovers (tab number nNumber), marked
+    // over the brackets; null clears. Repaints when it changes.
+    void SetHoverInterval(CMOPFL_Interval* pInterval, int nNumber);
+    CMOPFL_Interval* GetHoverInterval() const { return m_pHoverInterval; }
+    void DrawHoverBracket(CDC* pDC);
     void DrawSelectedIntervalFrame(CDC* pDC, BOOL bDrawn);
     // The XOR frame of the on-screen part of a stored interval.
     void DrawIntervalFrame(CDC* pDC, const CMOPFL_Interval* pInterval);
@@ -253,6 +258,8 @@ public:
     CBrush m_blackBrush;
     // Set by the intervals bar while it shows the brackets.
     BOOL m_bShowIntervalBrackets = FALSE;
+    CMOPFL_Interval* m_pHoverInterval = nullptr;
+    int m_nHoverNumber = -1;
 
 protected:
     CPFL_View_Signals(ULONGLONG nDocumentKind = 0);
