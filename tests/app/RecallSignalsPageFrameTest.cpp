@@ -11,6 +11,7 @@
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/PngPixels.h"
+#include "views/bars/CPFLBarLinks.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPropertiesPaneLink.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
@@ -171,13 +172,17 @@ TEST_F(RecallSignalsPageFrameTest, TheSelectedIntervalIsFramedWhileTheMainFrameI
     ASSERT_NE(pPage, nullptr);
     CMOPFL_Session* pSession = AddWaves(*pPage);
     ASSERT_NE(pSession, nullptr);
-    // A stored interval of the session; the frame's intervals bar is the
-    // test's stand-in, so the page frames its own interval.
-    CMOPFL_Interval part;
-    part.m_nID = 3;
-    part.m_nStartSample = 200;
-    part.m_nEndSample = 800;
-    pPage->SetCurrentInterval(pSession, 0, &part, 1);
+    // A stored interval of the session, selected on the frame's intervals bar.
+    auto* pPart = new CMOPFL_Interval;
+    pPart->m_nID = 3;
+    pPart->m_nStartSample = 200;
+    pPart->m_nEndSample = 800;
+    pSession->GetIntervals()->InsertChild(pPart, -1, FALSE);
+    auto* pBar = dynamic_cast<CIntervalsBarLink*>(m_pFrame->GetIntervalsBar());
+    ASSERT_NE(pBar, nullptr);
+    pBar->RefillTabs(1, 0, FALSE);
+    ASSERT_EQ(pBar->GetSelectedIntervalObject(), pPart);
+    ASSERT_EQ(pPage->m_pInterval, pPart);
     pPage->UpdateScrollRange();
     CRect rect;
     pPage->GetWindowRect(&rect);
