@@ -292,8 +292,10 @@ double CMOPFL_SignalContainer::GetCalibratedMean(int nIndex, int nHalfWidth, int
     const INT_PTR size = m_Samples.GetSize();
     if (nIndex < 0 || nIndex >= size || nHalfWidth < 0)
         AfxThrowInvalidArgException();
+    // The addend is the page's vertical offset of the signal: it applies
+    // with the filter off as well.
     if (nHalfWidth == 0)
-        return CalibrateSample(m_Samples[nIndex], TRUE);
+        return CalibrateSample(static_cast<double>(m_Samples[nIndex]) + nAddend, TRUE);
     const INT_PTR left = nIndex - nHalfWidth >= 0 ? nHalfWidth : nIndex;
     const INT_PTR right = static_cast<INT_PTR>(nIndex) + nHalfWidth < size ? nHalfWidth : 0;
     const short* pSamples = m_Samples.GetData();

@@ -4,6 +4,8 @@
 // program would find its own classes.
 
 #include "controls/splitter/CMultiViewSplitter.h"
+#include "db/CMOTables.h"
+#include "platform/afx/CCmdTarget.h"
 #include "model/BroadcastUpdate.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/afx/CPrintInfo.h"
@@ -204,6 +206,21 @@ protected:
     {
         const std::vector<UINT> ids = VisibleToolbars();
         return std::find(ids.begin(), ids.end(), nResourceId) != ids.end();
+    }
+    // The command's state as the target's update handler leaves it.
+    static bool IsCommandEnabled(CCmdTarget* pTarget, UINT nId)
+    {
+        CTestCmdUI state;
+        state.m_nID = nId;
+        state.DoUpdate(pTarget, TRUE);
+        return state.m_bEnabled != FALSE;
+    }
+    // A feature column of model A's [DEVICES] row.
+    static void SetModelAFeature(const char* pszColumn, int nOn)
+    {
+        CString sql;
+        sql.Format("UPDATE [DEVICES] SET %s = %d WHERE TYPE = 'DE_ZENTROVA'", pszColumn, nOn);
+        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql);
     }
     static int LowerPaneHeight(CPFL_CldFrm& frame)
     {

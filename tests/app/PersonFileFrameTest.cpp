@@ -265,17 +265,8 @@ TEST_F(PersonFileFrameTest, TheXYplotPageNeedsTheDeviceFeatureAndTheOpenPlotTabl
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "xyplot.pdb");
     ASSERT_NE(pFrame, nullptr);
     ASSERT_NE(g_pMPA_XYplotSet, nullptr);
-    auto enabled = [pFrame](UINT nId) {
-        CTestCmdUI state;
-        state.m_nID = nId;
-        state.DoUpdate(pFrame, TRUE);
-        return state.m_bEnabled != FALSE;
-    };
-    auto setFeature = [](int nOn) {
-        CString sql;
-        sql.Format("UPDATE [DEVICES] SET XYplotView = %d WHERE TYPE = 'DE_ZENTROVA'", nOn);
-        g_pMOTablesMorvexParameters->GetDatabase()->Execute(sql);
-    };
+    auto enabled = [pFrame](UINT nId) { return IsCommandEnabled(pFrame, nId); };
+    auto setFeature = [](int nOn) { SetModelAFeature("XYplotView", nOn); };
     EXPECT_TRUE(enabled(2834));
     setFeature(0);
     EXPECT_FALSE(enabled(2834));

@@ -155,6 +155,8 @@ TEST(SignalContainerCalibration, WindowedMeanCountsTheCentreTwice)
     SetCoefficients(container, {2.0});
     container.m_nOffset = 10;
     EXPECT_DOUBLE_EQ(container.GetCalibratedMean(2, 1, 5), 2.0 * 35.0 - 2.0 * 10.0);
+    // Without a window the addend still applies.
+    EXPECT_DOUBLE_EQ(container.GetCalibratedMean(2, 0, 5), 2.0 * 35.0 - 2.0 * 10.0);
 
     EXPECT_TRUE(ThrowsInvalidArg([&] { container.GetCalibratedMean(5, 1, 0); }));
     EXPECT_TRUE(ThrowsInvalidArg([&] { container.GetCalibratedMean(-1, 0, 0); }));

@@ -553,14 +553,19 @@ void CPFL_View_Signals::DrawHoverBracket(CDC* pDC)
 void CPFL_View_Signals::DrawSelectedIntervalFrame(CDC* pDC, BOOL bDrawn)
 {
     m_bIntervalFrameDrawn = bDrawn;
-    if (m_nViewMode != 1 || m_pInterval == nullptr || m_pInterval->m_nID == 0 || pDC == nullptr)
+    DrawIntervalFrame(pDC, m_pInterval);
+}
+
+void CPFL_View_Signals::DrawIntervalFrame(CDC* pDC, const CMOPFL_Interval* pInterval)
+{
+    if (m_nViewMode != 1 || pInterval == nullptr || pInterval->m_nID == 0 || pDC == nullptr)
         return;
     const int nFirst = m_nSamplesPerPixel * (H * m_nScrollPos - m_nOriginX) + FirstSample();
     const int nLast = nFirst + (m_rcPlot.right - m_rcPlot.left) * m_nSamplesPerPixel;
-    if (m_pInterval->m_nEndSample < nFirst || m_pInterval->m_nStartSample > nLast)
+    if (pInterval->m_nEndSample < nFirst || pInterval->m_nStartSample > nLast)
         return;
-    const int xStart = std::max<int>(m_rcPlot.left, SampleToX(m_pInterval->m_nStartSample));
-    const int xEnd = std::min<int>(m_rcPlot.right, SampleToX(m_pInterval->m_nEndSample));
+    const int xStart = std::max<int>(m_rcPlot.left, SampleToX(pInterval->m_nStartSample));
+    const int xEnd = std::min<int>(m_rcPlot.right, SampleToX(pInterval->m_nEndSample));
     XorFrame(pDC, xStart, xEnd, m_rcPlot.bottom - 20);
 }
 

@@ -193,6 +193,8 @@ public:
     CMOPFL_Interval* GetHoverInterval() const { return m_pHoverInterval; }
     void DrawHoverBracket(CDC* pDC);
     void DrawSelectedIntervalFrame(CDC* pDC, BOOL bDrawn);
+    // The XOR frame of the on-screen part of a stored interval.
+    void DrawIntervalFrame(CDC* pDC, const CMOPFL_Interval* pInterval);
     void DrawVideoPosition(CDC* pDC, BOOL bErase, BOOL bEraseOnly);
 
     // --- CPFLSignalsPageAccess ---
