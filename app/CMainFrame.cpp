@@ -927,9 +927,19 @@ void CMainFrame::OnGetMinMaxInfo(MINMAXINFO* lpMMI)
     CMDIFrameWnd::OnGetMinMaxInfo(lpMMI);
 }
 
+void CMainFrame::TakeKeyboardForMenu(HWND hFocused)
+{
+    m_hWndBeforeMenu = hFocused;
+    SetFocus();
+}
+
 void CMainFrame::OnExitMenuLoop(BOOL bIsTrackPopupMenu)
 {
     CMDIFrameWnd::OnExitMenuLoop(bIsTrackPopupMenu);
+    const HWND hBefore = m_hWndBeforeMenu;
+    m_hWndBeforeMenu = nullptr;
+    if (hBefore != nullptr && ::IsWindow(hBefore))
+        ::SetFocus(hBefore);
     BroadcastUpdate(FALSE, -1, -1, UPD_MENU_CLOSED);
     BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
 }

@@ -145,6 +145,7 @@ public:
     BOOL IsFullScreen() const override { return IsDesktopCovered(); }
     CWnd* FindToolbarUnderCursor() const override;
     void ToggleFullScreen() override { ToggleDesktopCover(); }
+    void TakeKeyboardForMenu(HWND hFocused) override;
     BOOL IsFullScreenMode() const { return m_bFullScreen; }
     void ToggleDesktopCover();
     BOOL IsDesktopCovered() const;
@@ -179,6 +180,8 @@ protected:
     afx_msg void OnContextMenu(CWnd* pWnd, CPoint point);
     afx_msg void OnGetMinMaxInfo(MINMAXINFO* lpMMI);
     afx_msg void OnExitMenuLoop(BOOL bIsTrackPopupMenu);
+    // The window that had the keyboard before TakeKeyboardForMenu.
+    HWND m_hWndBeforeMenu = nullptr;
     afx_msg BOOL OnDeviceChange(UINT nEventType, DWORD_PTR dwData);
     afx_msg LRESULT OnRestartStartup(WPARAM wParam, LPARAM lParam);
     afx_msg LRESULT OnContextHelp(WPARAM wParam, LPARAM lParam);

@@ -37,6 +37,10 @@ public:
     // The shown toolbar that holds the mouse cursor, or null.
     virtual CWnd* FindToolbarUnderCursor() const { return nullptr; }
     virtual void ToggleFullScreen() = 0;
+    // Alt in a window of its own without a menu (a floating side pane): the
+    // main frame takes the keyboard so the menu keys reach its menu, and
+    // gives it back to hFocused when the menu closes.
+    virtual void TakeKeyboardForMenu(HWND hFocused) {}
 
     // The data context of the content providers. The active MDI child when
     // it is a person-file frame, else null; that frame's file object and

@@ -361,3 +361,35 @@ TEST_F(PropertiesPaneTest, AModulesZonesListTheLastZoneFirstWithTheirCounts)
 }
 
 } // namespace
+
+TEST_F(PropertiesPaneTest, AltInTheFloatingPaneHandsTheKeyboardToTheMainFrameUntilTheMenuCloses)
+{
+    CPFL_CldFrm* pRecall = Open(RecallTemplate(), "pane_alt.pdb");
+    ASSERT_NE(pRecall, nullptr);
+    Switch(pRecall, 1);
+    CPFL_Bar_Properties& bar = MainFrame()->m_propertiesBar;
+    CWnd* pGrid = Pane()->GetGrid(CPropertiesBarView::PageMeasure);
+    ASSERT_NE(pGrid, nullptr);
+    const auto altDown = [&] {
+        ::PostMessage(pGrid->GetSafeHwnd(), WM_SYSKEYDOWN, VK_MENU, 0x20000000);
+        Pump();
+    };
+
+    // Docked, the bar is in the main frame: the keyboard stays where it is.
+    pGrid->SetFocus();
+    altDown();
+    EXPECT_EQ(::GetFocus(), pGrid->GetSafeHwnd());
+
+    MainFrame()->FloatControlBar(&bar, CPoint(400, 300));
+    Pump();
+    ASSERT_TRUE(bar.IsFloating());
+    pGrid->SetFocus();
+    ASSERT_EQ(::GetFocus(), pGrid->GetSafeHwnd());
+    altDown();
+    // The frame passes the keyboard on to its active page, inside it.
+    const HWND hFocus = ::GetFocus();
+    EXPECT_TRUE(hFocus == MainFrame()->GetSafeHwnd() || ::IsChild(MainFrame()->GetSafeHwnd(), hFocus));
+    EXPECT_NE(hFocus, pGrid->GetSafeHwnd());
+    MainFrame()->SendMessage(WM_EXITMENULOOP, FALSE, 0);
+    EXPECT_EQ(::GetFocus(), pGrid->GetSafeHwnd());
+}

@@ -2,12 +2,14 @@
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "model/CMOID.h"
+#include "model/CMainFrameAccess.h"
 #include "model/MaskedInput.h"
 #include "model/MorvexHelpers.h"
 #include "model/OutputFormats.h"
 #include "platform/afx/AfxMsgMap.h"
 #include "platform/afx/CMFCPropertyGridCtrl.h"
 #include "platform/afx/CMFCPropertyGridProperty.h"
+#include "platform/user/Input.h"
 #include "platform/user/SystemMetrics.h"
 #include "session/CMOFile.h"
 #include "session/CMOModule.h"
@@ -202,6 +204,19 @@ void CPropertiesBarView::OnInitialUpdate()
     Rebuild(TRUE, TRUE);
     m_nCurrentTab = -1;
     m_nCurrentPage = -1;
+}
+
+BOOL CPropertiesBarView::PreTranslateMessage(MSG* pMsg)
+{
+    // A floating bar sits in a frame of its own, which has no menu: Alt
+    // hands the keyboard to the main frame so the menu keys reach it.
+    if (pMsg->message == WM_SYSKEYDOWN && pMsg->wParam == VK_MENU) {
+        const auto* pBar = dynamic_cast<const CControlBar*>(GetParent());
+        CMainFrameAccess* pMainFrame = CMainFrameAccess::Get();
+        if (pBar != nullptr && pBar->IsFloating() && pMainFrame != nullptr)
+            pMainFrame->TakeKeyboardForMenu(::GetFocus());
+    }
+    return CMorvexFormView::PreTranslateMessage(pMsg);
 }
 
 void CPropertiesBarView::OnDestroy()

@@ -57,6 +57,7 @@ public:
     ~CPropertiesBarView() override;
 
     void OnInitialUpdate() override;
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                      INT_PTR nValue5) override;
 
