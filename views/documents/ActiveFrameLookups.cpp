@@ -3,6 +3,7 @@
 #include "controls/splitter/CMultiViewSplitter.h"
 #include "model/CMainFrameAccess.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
+#include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CPFL_View.h"
@@ -75,3 +76,4 @@ void SetAnalysesBarView(CWnd* pView) { g_pAnalysesBarView = pView; }
 void SetPropertiesBarView(CWnd* pView) { g_pPropertiesBarView = pView; }
 
 CPropertiesPaneLink* GetPropertiesPane() { return dynamic_cast<CPropertiesPaneLink*>(g_pPropertiesBarView); }
+CAnalysisPaneLink* GetAnalysisPane() { return dynamic_cast<CAnalysisPaneLink*>(g_pAnalysesBarView); }
