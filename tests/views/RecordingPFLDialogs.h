@@ -112,6 +112,11 @@ public:
         Run("VideoPlayer", {pOwner}, {}, lpszText);
         return makeVideoPlayer ? makeVideoPlayer(pOwner) : nullptr;
     }
+    INT_PTR RunEditRanges(CMorvexObj* pCollection, int nMode, ULONGLONG nBarBit, CWnd* pParent) override
+    {
+        return Run("EditRanges", {pCollection, pParent}, {nMode, static_cast<LONGLONG>(nBarBit)});
+    }
+    void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) override { Run("SeekVideo", {pPlayer}, {nPosition}); }
 
 private:
     INT_PTR Run(const std::string& name, std::vector<const void*> objects, std::vector<LONGLONG> numbers,
