@@ -20,6 +20,7 @@
 #include "tests/support/PngPixels.h"
 #include "views/bars/periodes/CPFL_Bar_Signals_Periodes.h"
 #include "views/bars/ranges/CPFL_Bar_Signals_Ranges.h"
+#include "views/bars/video/CPFL_Bar_Signals_Video.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CAnalysisPaneLink.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
@@ -386,6 +387,68 @@ TEST_F(SignalStripsFrameTest, TheRangesBarGivesEachChosenModuleATwelvePixelRowOf
         EXPECT_EQ(png.At(last.x, last.y), colours[row]) << row;
         EXPECT_NE(png.At(gap.x, gap.y), colours[row]) << row;
     }
+}
+
+TEST_F(SignalStripsFrameTest, TheVideoMarkerSitsOnTheVideosSampleAndReadsItsTime)
+{
+    ASSERT_NE(OpenRide("video.pdb", RideSample), nullptr);
+    auto* pStrip = dynamic_cast<CPFL_Bar_Signals_Video*>(m_pFrame->GetSignalsVideoBar());
+    ASSERT_NE(pStrip, nullptr);
+    EXPECT_FALSE(pStrip->IsShownForPage(1));
+    // The page owns the player window, as the one CreateVideoPlayer makes;
+    // the video starts with the session.
+    auto* pPlayer = new CWnd;
+    ASSERT_TRUE(pPlayer->CreateEx(0, AfxRegisterWndClass(0), "Video", WS_POPUP, CRect(0, 0, 40, 30), nullptr, 0));
+    m_pPage->m_pVideoPlayer = pPlayer;
+    m_pPage->m_dVideoStart = m_pPage->m_pSession->m_StartDate.m_dt;
+    m_pPage->m_nVideoStartMilliseconds = 0;
+    m_pPage->m_nVideoPosition = 0;
+    pStrip->m_shown = TRUE;
+    m_pPage->ReloadData(-1);
+    Pump();
+    ASSERT_TRUE(pStrip->IsWindowVisible());
+    CRect client;
+    pStrip->GetClientRect(&client);
+    EXPECT_EQ(client.Height(), CPFL_Bar_Signals_Video::ContentHeight);
+    EXPECT_EQ(CPFL_Bar_Signals_Video::FormatPosition(0), "00:00:000");
+    EXPECT_EQ(CPFL_Bar_Signals_Video::FormatPosition(752500000), "01:15:250");
+    // Minutes run on past the hour.
+    EXPECT_EQ(CPFL_Bar_Signals_Video::FormatPosition(36000000000LL), "60:00:000");
+
+    pStrip->Invalidate(FALSE);
+    testsupport::PngPixels png(Shot("video_start.png"));
+    ASSERT_TRUE(png.Ok());
+    ASSERT_GT(pStrip->m_nLeftOffset, 0) << "the left scale shows";
+    // Position 0: the tip over the session's first sample as the page draws it.
+    const int g = pStrip->MarkerX();
+    EXPECT_EQ(g, m_pPage->SampleToX(m_pPage->FirstSample()) + pStrip->m_nLeftOffset + 1);
+    const POINT sample = ToScreen(m_pPage, m_pPage->SampleToX(m_pPage->FirstSample()), 0);
+    const POINT tip = ToScreen(pStrip, g, 0);
+    EXPECT_LE(std::abs(tip.x - sample.x), 2) << tip.x << " " << sample.x;
+    auto at = [&](int x, int y) {
+        const POINT p = ToScreen(pStrip, x, y);
+        return png.At(p.x, p.y);
+    };
+    EXPECT_EQ(at(g - 5, 5), kBlack);
+    EXPECT_EQ(at(g + 5, 5), kBlack);
+    // The tip: the outline and the shade meet there.
+    EXPECT_TRUE(IsDark(at(g, 11)));
+    EXPECT_FALSE(IsDark(at(g - 6, 11)));
+    EXPECT_EQ(at(g - 4, 5), RGB(255, 255, 255));
+    // The time at (2, 4), over the left scale.
+    int nText = 0;
+    for (int x = 2; x < 60; ++x)
+        for (int y = 4; y < client.Height(); ++y)
+            nText += IsDark(at(x, y)) ? 1 : 0;
+    EXPECT_GT(nText, 10);
+
+    // 75.25 s on: 15050 samples later.
+    m_pPage->m_nVideoPosition = 752500000;
+    EXPECT_EQ(pStrip->MarkerX(),
+              m_pPage->SampleToX(m_pPage->FirstSample() + 15050) + pStrip->m_nLeftOffset + 1);
+    m_pPage->m_nScrollPos = 15000 / CPFL_View_Signals::H;
+    pStrip->Invalidate(FALSE);
+    Shot("video_later.png");
 }
 
 } // namespace
