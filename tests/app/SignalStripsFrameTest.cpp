@@ -18,6 +18,7 @@
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/session/analysis/AnalyseRideFixture.h"
 #include "tests/support/PngPixels.h"
+#include "tests/views/RecordingPFLDialogs.h"
 #include "views/bars/periodes/CPFL_Bar_Signals_Periodes.h"
 #include "views/bars/ranges/CPFL_Bar_Signals_Ranges.h"
 #include "views/bars/video/CPFL_Bar_Signals_Video.h"
@@ -25,6 +26,7 @@
 #include "views/documents/CAnalysisPaneLink.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -181,8 +183,11 @@ protected:
 
     CPFL_CldFrm* m_pFrame = nullptr;
     CPFL_View_Signals_Recall* m_pPage = nullptr;
+    int HeardCount(int nCode) const { return static_cast<int>(std::count(m_heard.codes.begin(), m_heard.codes.end(), nCode)); }
+
     CStripsTestPane m_pane;
     CWnd* m_previousPane = nullptr;
+    CRecordingPFLDialogs m_dialogs;
 };
 
 short FlatRide(const CString& key, int nSample)
@@ -305,6 +310,12 @@ TEST_F(SignalStripsFrameTest, HoveringAStrokeMarksItOnThePageAndInTheTableAndLea
     EXPECT_EQ(strip.GetHotPeriode(), 3);
     EXPECT_TRUE(grid.IsSelected(nColumn, 3));
     EXPECT_FALSE(grid.IsSelected(nColumn, 2));
+    // A press makes the stroke's row the table's current one.
+    CHeadlessDisplay::ClickAt(StripPoint(strip, (pFourth->m_nStart + pFourth->m_nEnd) / 2));
+    Pump();
+    EXPECT_EQ(grid.GetCurrentRow(), 3);
+    EXPECT_TRUE(grid.IsSelected(nColumn, 3));
+    EXPECT_EQ(strip.GetHotPeriode(), 3);
 
     // Away from the strip: the page as it was, the table without selection.
     CRect rect;
@@ -449,6 +460,62 @@ TEST_F(SignalStripsFrameTest, TheVideoMarkerSitsOnTheVideosSampleAndReadsItsTime
     m_pPage->m_nScrollPos = 15000 / CPFL_View_Signals::H;
     pStrip->Invalidate(FALSE);
     Shot("video_later.png");
+}
+
+TEST_F(SignalStripsFrameTest, TheRangesEditorsCopyTakesTheCollectionsPlaceOnOkAndGoesOnCancel)
+{
+    ASSERT_NE(OpenRide("edit_ranges.pdb", RideSample), nullptr);
+    auto* pBar = dynamic_cast<CPFL_Bar_Signals_Ranges*>(m_pFrame->GetSignalsRangesBar());
+    ASSERT_NE(pBar, nullptr);
+    EXPECT_EQ(pBar->GetBarBit(), 0x1000u);
+    EXPECT_EQ(pBar->m_nContextSubMenu, 22);
+    CMOPFL_AnalyseModules* pOriginal = pBar->GetModules();
+    ASSERT_NE(pOriginal, nullptr);
+    CMorvexObj* pPerson = pOriginal->GetParent();
+    ASSERT_NE(pPerson, nullptr);
+    const int nIndex = pPerson->IndexOfChild(pOriginal);
+    const int nChildren = pPerson->GetChildCount();
+
+    // Cancel: the copy next to the collection is gone again.
+    const void* pEdited = nullptr;
+    m_dialogs.OnOpen("EditRanges", [&](const CRecordingPFLDialogs::Call& call) {
+        pEdited = call.objects[0];
+        EXPECT_EQ(pPerson->ChildAt(nIndex + 1), call.objects[0]);
+    });
+    m_heard.Clear();
+    m_pPage->SendMessage(WM_COMMAND, ID_SIGNALS_EDIT_RANGES);
+    Pump();
+    ASSERT_EQ(m_dialogs.Count("EditRanges"), 1);
+    EXPECT_EQ(m_dialogs.Last("EditRanges")->numbers, (std::vector<LONGLONG>{4096, 0x1000}));
+    EXPECT_NE(pEdited, pOriginal);
+    EXPECT_EQ(pBar->GetModules(), pOriginal);
+    EXPECT_EQ(pPerson->GetChildCount(), nChildren);
+    EXPECT_EQ(HeardCount(UPD_SETUP_CHANGED), 1);
+    EXPECT_EQ(HeardCount(UPD_ANALYSIS_MODE_CHANGED), 0);
+
+    // OK with two modules chosen on the copy: the copy is the collection,
+    // the bar has two rows and lays the frame out on its next count.
+    m_dialogs.OnOpen("EditRanges", [&](const CRecordingPFLDialogs::Call& call) {
+        auto* pCopy = static_cast<CMOPFL_AnalyseModules*>(const_cast<void*>(call.objects[0]));
+        int nChosen = 0;
+        for (int i = 0; i < pCopy->GetChildCount(); ++i)
+            if (auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pCopy->ChildAt(i)))
+                pModule->m_bRangesComponent = nChosen++ < 2;
+        pEdited = pCopy;
+    });
+    m_dialogs.Answer("EditRanges", IDOK);
+    m_heard.Clear();
+    m_pPage->SendMessage(WM_COMMAND, ID_SIGNALS_EDIT_RANGES);
+    Pump();
+    EXPECT_EQ(pBar->GetModules(), pEdited);
+    EXPECT_EQ(pPerson->GetChildCount(), nChildren);
+    EXPECT_EQ(pPerson->IndexOfChild(static_cast<const CMorvexObj*>(pEdited)), nIndex);
+    EXPECT_EQ(pBar->m_nModuleCount, 2);
+    EXPECT_EQ(HeardCount(UPD_ANALYSIS_MODE_CHANGED), 1);
+    EXPECT_EQ(HeardCount(262), 1);
+    EXPECT_EQ(HeardCount(272), 1);
+    pBar->CalcFixedLayout(FALSE, TRUE);
+    EXPECT_EQ(pBar->m_nFixedHeight, 2 * CPFL_Bar_Signals_Ranges::RowHeight);
 }
 
 } // namespace
