@@ -81,8 +81,12 @@ public:
     BOOL m_bVideoShown = FALSE;
     LONGLONG m_nVideoPosition = 0;
     CMOPFL* m_pFileObject = nullptr;
-    // The signals page's computer race (a CMOMVX_ComputerRace), null for none.
-    CMorvexObj* m_pComputerRace = nullptr;
+    // The signals page's computer race by its id (-1 for none): the
+    // configuration's races are replaced when they are edited, so a pointer
+    // would not last.
+    LONGLONG m_nComputerRaceId = -1;
+    // That race in the configuration, null when none or gone.
+    CMorvexObj* GetCurrentComputerRace() const;
 
 protected:
     CPFL_View(ULONGLONG nDocumentKind = 0, ULONGLONG nViewType = 0);

@@ -410,7 +410,7 @@ void CPFL_View::OnEditComputerRaces()
     CPFL_View* pSignals = GetSignalsPage();
     // Without the computer-race bar no race is current.
     const auto* pRace = m_pComputerRaceBar != nullptr && pSignals != nullptr
-                            ? dynamic_cast<const CMOMVX_ComputerRace*>(pSignals->m_pComputerRace)
+                            ? dynamic_cast<const CMOMVX_ComputerRace*>(pSignals->GetCurrentComputerRace())
                             : nullptr;
     const LONGLONG nRaceId = pRace != nullptr ? pRace->m_nId : -1;
     const int nSubDeviceId = g_pMPA_SubDevicesSet != nullptr && m_pFileObject != nullptr
@@ -423,9 +423,25 @@ void CPFL_View::OnEditComputerRaces()
     }
     pCopy->SetTreeItem(nullptr);
     pParent->ReplaceChildAt(pCopy, pParent->IndexOfChild(pGroup), TRUE);
-    if (pSignals != nullptr)
-        pSignals->m_pComputerRace = pSelected != nullptr ? pSelected : pRaces->FindDescendant(&kComputerRace);
+    if (pSignals != nullptr) {
+        const auto* pCurrent = dynamic_cast<const CMOMVX_ComputerRace*>(
+            pSelected != nullptr ? pSelected : pRaces->FindDescendant(&kComputerRace));
+        pSignals->m_nComputerRaceId = pCurrent != nullptr ? pCurrent->m_nId : -1;
+    }
     BroadcastUpdate(FALSE, kComputerRaceBarMask, 0, kUpdateComputerRacesEdited);
+}
+
+CMorvexObj* CPFL_View::GetCurrentComputerRace() const
+{
+    if (m_nComputerRaceId < 0 || g_pMOMVX_ComputerRaces == nullptr)
+        return nullptr;
+    for (CMorvexObj* p = g_pMOMVX_ComputerRaces->NextDescendant(&kComputerRace, -1, nullptr); p != nullptr;
+         p = g_pMOMVX_ComputerRaces->NextDescendant(&kComputerRace, -1, p)) {
+        const auto* pRace = dynamic_cast<const CMOMVX_ComputerRace*>(p);
+        if (pRace != nullptr && pRace->m_nId == m_nComputerRaceId)
+            return p;
+    }
+    return nullptr;
 }
 
 void CPFL_View::OnUpdateEditComputerRaces(CCmdUI* pCmdUI)
