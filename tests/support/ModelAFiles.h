@@ -31,7 +31,7 @@ public:
 
 // A copy of the template in the personal files' folder with a model-A
 // rider's [GENERAL] row; answers its path.
-inline CString NewModelAPersonalFile(const char* name)
+inline CString NewModelAPersonalFile(const char* name, const char* pszLastName = "Novak")
 {
     const std::filesystem::path path = std::filesystem::path(PersonalFilesDirectory.GetString()) / name;
     std::filesystem::remove(path);
@@ -42,7 +42,7 @@ inline CString NewModelAPersonalFile(const char* name)
     file.Open(path.string().c_str(), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     file.Execute("DELETE FROM [General]");
     file.Execute("INSERT INTO [General] (LastName, FirstName, Date, SubDeviceType, [Group]) VALUES (?1, ?2, ?3, ?4, 1)",
-                 {COleVariant("Novak"), COleVariant("Jana"), COleVariant(COleDateTime(kRideStart)),
+                 {COleVariant(pszLastName), COleVariant("Jana"), COleVariant(COleDateTime(kRideStart)),
                   COleVariant("SDE_ZENTROVA")});
     file.Close();
     return CString(path.string().c_str());

@@ -97,10 +97,12 @@ struct RideInterval {
 
 // One hour of the ride recorded into a new file of that name in the
 // personal files' folder, with the intervals added to its session, and
-// saved; answers its path.
-inline CString RecordRideHour(const char* name, const std::vector<RideInterval>& intervals = {})
+// saved; answers its path. Files of one rider open into one recall
+// document, of two riders into two.
+inline CString RecordRideHour(const char* name, const std::vector<RideInterval>& intervals = {},
+                              const char* pszLastName = "Novak")
 {
-    const CString path = NewModelAPersonalFile(name);
+    const CString path = NewModelAPersonalFile(name, pszLastName);
     CModelARideRoad road(path, FALSE, kHourSamples);
     const std::string bytes = RideBytes(kHourRecords);
     road.Feed(bytes.data(), bytes.size());

@@ -9,14 +9,16 @@
 //
 // Open: "Open Personal file direct..." (Ctrl+F) with the name typed into
 // the dialog, from Enter to the first painted signals page, the file load
-// included (aim below 200 ms); beside it the file's load alone and the
-// page's full paint alone.
+// included (aim below 200 ms); beside it the command's check of the file,
+// the file's load and the page's full paint, each alone.
 // Activate: the other of two open recall frames brought to the front, its
 // page reloaded and its bars refreshed and painted (aim below 50 ms).
 // Scroll: one division on by the Right key, repainted (aim below 16 ms).
 //
 // Each figure is the median of its runs, with the slowest beside it.
 
+#include "db/CDB_PFL.h"
+#include "model/CMOMVX_Errors.h"
 #include "platform/user/InputInjection.h"
 #include "tests/app/KeyedFileChoice.h"
 #include "tests/app/PersonFileFrameFixture.h"
@@ -42,8 +44,10 @@ void Report(const char* name, std::vector<double> runs, double dAim)
 {
     std::sort(runs.begin(), runs.end());
     const double dMedian = runs[runs.size() / 2];
-    std::printf("%-34s median %8.2f ms  slowest %8.2f ms  runs %3zu  aim < %g ms%s\n", name, dMedian, runs.back(),
-                runs.size(), dAim, dAim > 0 && dMedian >= dAim ? "  MISSED" : "");
+    std::printf("%-34s median %8.2f ms  slowest %8.2f ms  runs %3zu", name, dMedian, runs.back(), runs.size());
+    if (dAim > 0)
+        std::printf("  aim < %g ms%s", dAim, dMedian >= dAim ? "  MISSED" : "");
+    std::printf("\n");
 }
 
 double Time(const std::function<void()>& fn)
@@ -119,10 +123,10 @@ protected:
 TEST_F(RecallBench, OpenActivateAndScroll)
 {
     const CString strHour = testsupport::RecordRideHour("HourA.pdb");
-    testsupport::RecordRideHour("HourB.pdb");
+    const CString strOther = testsupport::RecordRideHour("HourB.pdb", {}, "Dal");
 
     // Open, five times; the load and the paint alone beside it.
-    std::vector<double> opens, loads, paints;
+    std::vector<double> opens, checks, loads, paints;
     for (int i = 0; i < 5; ++i) {
         CPFL_CldFrm* pFrame = nullptr;
         const double dOpen = OpenByKeys("HourA.pdb", &pFrame);
@@ -132,12 +136,20 @@ TEST_F(RecallBench, OpenActivateAndScroll)
         CPFL_View_Signals_Recall* pPage = Page(pFrame);
         paints.push_back(Time([pPage] { pPage->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }));
         Close(pFrame);
+        // The open command checks the file before its document loads it.
+        checks.push_back(Time([&strHour] {
+            CDB_PFL file(strHour, FALSE);
+            file.CheckFile(TRUE, TRUE);
+        }));
+        if (g_pMOMVX_Errors != nullptr)
+            g_pMOMVX_Errors->RemoveAll();
         loads.push_back(Time([&strHour] {
             CMOPFL_RecallFiles list;
             testsupport::OpenModelAStoredFile(list, strHour);
         }));
     }
     Report("open: Enter to the painted page", opens, 200);
+    Report("open: the file's check alone", checks, 0);
     Report("open: the file's load alone", loads, 0);
     Report("open: the page's paint alone", paints, 0);
 
@@ -145,7 +157,11 @@ TEST_F(RecallBench, OpenActivateAndScroll)
     CPFL_CldFrm* pFirst = nullptr;
     CPFL_CldFrm* pSecond = nullptr;
     ASSERT_GE(OpenByKeys("HourA.pdb", &pFirst), 0.0);
-    ASSERT_GE(OpenByKeys("HourB.pdb", &pSecond), 0.0);
+    // The second by the app's own opening (a second "Open Personal file
+    // direct..." beside an open recall frame makes no frame yet).
+    ASSERT_NE(OpenFile(RecallTemplate(), strOther), nullptr);
+    Idle();
+    pSecond = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
     ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr && pFirst != pSecond);
     std::vector<double> activations;
     for (int i = 0; i < 20; ++i) {
