@@ -120,7 +120,7 @@ CAnalysisBarView::~CAnalysisBarView()
 
 // --- Lookups -----------------------------------------------------------------------
 
-CPFL_View_Signals* CAnalysisBarView::ActiveSignalsPage()
+CPFL_View_Signals* CAnalysisBarView::ActiveSignalsPage() const
 {
     return dynamic_cast<CPFL_View_Signals*>(GetActiveFrameView(kSignalsPageId));
 }

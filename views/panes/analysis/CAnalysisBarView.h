@@ -99,7 +99,7 @@ public:
 
 protected:
     // The signals page of the active child frame, null without one.
-    static CPFL_View_Signals* ActiveSignalsPage();
+    virtual CPFL_View_Signals* ActiveSignalsPage() const;
     static CAnalyseHelper* HelperOf(CPFL_View_Signals* pPage);
     FileEntry* CreateFileEntry(CMOPFL* pFile);
     FileEntry* FindEntry(const CMOPFL* pFile) const;
