@@ -154,8 +154,8 @@ void CAnalysisBarView::ResetTableSelection()
 {
     if (m_pCurrent == nullptr || !m_pCurrent->pGrid)
         return;
+    // Clearing the selection redraws the grid.
     m_pCurrent->pGrid->ResetPeriodSelection();
-    m_pCurrent->pGrid->RedrawAll();
 }
 
 // --- Window --------------------------------------------------------------------
@@ -175,9 +175,6 @@ void CAnalysisBarView::OnInitialUpdate()
 {
     CView::OnInitialUpdate();
     SetAnalysesBarView(this);
-    m_bRegistered = TRUE;
-    m_bJumpToSelected = g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameterBool(kJumpSetting) : TRUE;
-    m_bZoneColours = g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameterBool(kZonesSetting) : FALSE;
 }
 
 void CAnalysisBarView::OnSize(UINT nType, int cx, int cy)

@@ -112,7 +112,8 @@ protected:
     void PaintHeader(CDC* pTarget);
     void DrawHeaderStrip(CDC* pDC, BOOL bShowButton);
     void DrawStatusTexts(CDC* pDC);
-    // The sheet 0, 1 or 2 of that name was shown with its headers; refill.
+    // Sheet 2 again (switched to and back, as the tabs do): its headings,
+    // and with bLoadValues its values.
     void RefillSignalsSheet(BOOL bLoadValues);
     void SetSignalsMode(UINT nMode);
     // The signal whose container the remembered column shows.
@@ -141,6 +142,5 @@ protected:
     long m_nMenuRow = -1;
     CPoint m_menuPoint{0, 0};
     CRect m_rcClient;
-    BOOL m_bRegistered = FALSE;
     int m_nRuns = 0;
 };
