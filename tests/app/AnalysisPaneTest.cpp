@@ -13,6 +13,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
+#include "platform/afx/grid/UGDefs.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/session/PFLTestNodes.h"
@@ -470,6 +471,16 @@ TEST_F(AnalysisPaneTest, MenusOptionsAndClosingFollowTheirRules)
     const auto* pSignal = static_cast<const CMOPFL_Signal*>(dialogs.Last("SignalUnits")->objects[0]);
     EXPECT_EQ(pSignal->m_strCDType, pContainer->m_strCDType);
     EXPECT_EQ(Heard(UPD_SIGNAL_UNITS_CHANGED), 1);
+    // The colour: the popup's choice becomes the signal's recall colour.
+    pPage->SendMessage(WM_COMMAND, 2862);
+    Pump();
+    pane.SendMessage(CPN_SELENDOK, RGB(10, 120, 30));
+    Pump();
+    EXPECT_EQ(pSignal->GetColorInWindow(32, 0), RGB(10, 120, 30));
+    EXPECT_EQ(Heard(UPD_SIGNAL_COLOUR_CHANGED), 1);
+    CUGCell heading;
+    Grid().GetCell(1, -2, &heading);
+    EXPECT_EQ(heading.GetBackColor(), RGB(10, 120, 30)) << "code 700 heads the column anew";
 
     // The jump option is stored; working mode 1 shows neither jump nor
     // zone colours whatever the settings say.
