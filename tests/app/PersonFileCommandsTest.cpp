@@ -692,9 +692,11 @@ TEST_F(PersonFileCommandsTest, IntervalCommandsGoToTheIntervalsBarAndAbsentTarge
     EXPECT_EQ(Update(pPage, 2841).checked, 1);
 
     // The sessions stand-in is no sessions bar: its commands are disabled;
-    // the trainings bar and the analysis pane are not made yet.
-    for (const UINT nId : {2843u, 2844u, 2845u, 2846u, 2848u, 2859u, 2862u, 2866u, 2868u, 2873u, 2877u})
+    // the trainings bar is not made yet; the analysis pane's units and
+    // colour need a column of its table, its jump option does not.
+    for (const UINT nId : {2843u, 2844u, 2845u, 2846u, 2848u, 2859u, 2862u, 2868u, 2873u, 2877u})
         EXPECT_EQ(Update(pPage, nId).enabled, 0) << nId;
+    EXPECT_NE(Update(pPage, 2866).enabled, 0);
 }
 
 } // namespace

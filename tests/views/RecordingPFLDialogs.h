@@ -112,6 +112,11 @@ public:
         Run("VideoPlayer", {pOwner}, {}, lpszText);
         return makeVideoPlayer ? makeVideoPlayer(pOwner) : nullptr;
     }
+    INT_PTR RunChangeAnalyseMode(CWnd* pParent) override { return Run("ChangeAnalyseMode", {pParent}, {}); }
+    INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override
+    {
+        return Run("SignalUnits", {pSignal, pParent}, {});
+    }
 
 private:
     INT_PTR Run(const std::string& name, std::vector<const void*> objects, std::vector<LONGLONG> numbers,

@@ -157,8 +157,12 @@ protected:
     // Intervals bar: add, delete, delete all, edit, comment, brackets.
     virtual void OnIntervalsCommand(UINT nId);
     virtual void OnUpdateIntervalsCommand(CCmdUI* pCmdUI);
-    // The trainings bar and the analysis side pane are not in the program
-    // yet: their commands do nothing and stay disabled.
+    // The analysis side pane's commands (2859 to 2867); without the pane
+    // they do nothing and stay disabled.
+    virtual void OnAnalysisPaneCommand(UINT nId);
+    virtual void OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI);
+    // The trainings bar is not in the program yet: its commands do nothing
+    // and stay disabled.
     virtual void OnAbsentTarget(UINT nId);
     virtual void OnUpdateAbsentTarget(CCmdUI* pCmdUI);
 

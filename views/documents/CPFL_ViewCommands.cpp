@@ -30,6 +30,7 @@
 #include "views/bars/CComputerRaceBarLink.h"
 #include "views/bars/CPFLBarLinks.h"
 #include "views/bars/CPFL_Bar.h"
+#include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 
@@ -760,6 +761,20 @@ void CPFL_View::OnUpdateIntervalsCommand(CCmdUI* pCmdUI)
     case kCmdIntervalBrackets: pCmdUI->SetCheck(pIntervals->GetShowBrackets() ? 1 : 0); break;
     default: break;
     }
+}
+
+void CPFL_View::OnAnalysisPaneCommand(UINT nId)
+{
+    if (CAnalysisPaneLink* pPane = GetAnalysisPane())
+        pPane->RunPaneCommand(nId);
+}
+
+void CPFL_View::OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI)
+{
+    if (CAnalysisPaneLink* pPane = GetAnalysisPane())
+        pPane->UpdatePaneCommand(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
 }
 
 void CPFL_View::OnAbsentTarget(UINT nId) {}
