@@ -730,6 +730,11 @@ void CMainFrame::CloseAllDocuments()
         pApp->CloseAllFileDocuments();
 }
 
+BOOL CMainFrame::IsChildFrameOpen(const CMDIChildWnd* pFrame) const
+{
+    return std::find(m_childFrames.begin(), m_childFrames.end(), pFrame) != m_childFrames.end();
+}
+
 BOOL CMainFrame::RunMainFrameCommand(UINT nId)
 {
     // The frame's own commands only: the active page's route would lead

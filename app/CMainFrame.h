@@ -98,6 +98,7 @@ public:
     void ShowToolbar(UINT nResourceId, int nState) override;
     BOOL IsToolbarVisible(UINT nResourceId) const override;
     BOOL RunMainFrameCommand(UINT nId) override;
+    BOOL IsChildFrameOpen(const CMDIChildWnd* pFrame) const override;
 
     void AddOpenDocument() override { ++m_nOpenDocuments; }
     void ReleaseOpenDocument() override;

@@ -9,8 +9,11 @@
 #include "db/FileCheckSupport.h"
 #include "model/COpenFileHelper.h"
 #include "platform/base/UiServices.h"
+#include "platform/dao/CDaoRecordset.h"
 #include "platform/dao/CDaoTableDef.h"
 #include "res/resource.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -22,6 +25,29 @@ constexpr LPCTSTR kNewComponentKey = "CD_STRLEN";
 BOOL SubDeviceTypeExists(const CString& type)
 {
     return g_pMPA_SubDevicesSet != nullptr && g_pMPA_SubDevicesSet->SubDeviceTypeExists(type);
+}
+
+// The keys of the [SIGNALS] rows in table order, read without the rows'
+// sample blobs: the check needs none of them, and an hour's file holds
+// megabytes. FALSE (the error shown) when the table cannot be read.
+BOOL ReadSignalKeys(CDaoDatabase* pDatabase, std::vector<CDB_PFL::SignalKey>& keys)
+{
+    keys.clear();
+    try {
+        CDaoRecordset set(pDatabase);
+        set.Open(dbOpenSnapshot, "SELECT ID, SessionID, ComponentType FROM [SIGNALS]");
+        for (; !set.IsEOF(); set.MoveNext())
+            keys.push_back({set.GetFieldValue("ID").AsInteger(),
+                            static_cast<short>(set.GetFieldValue("SessionID").AsInteger()),
+                            set.GetFieldValue("ComponentType").AsString()});
+        set.Close();
+        return TRUE;
+    } catch (CDaoException* e) {
+        e->ReportError(MB_OK);
+        e->Delete();
+    }
+    keys.clear();
+    return FALSE;
 }
 
 } // namespace
@@ -153,9 +179,15 @@ void CDB_PFL::LoadSessions(std::vector<CString>& names, std::vector<short>& ids,
     });
 }
 
-void CDB_PFL::LoadSignals(std::vector<CString>& componentTypes, std::vector<short>& sessionIds)
+void CDB_PFL::LoadSignals(std::vector<SignalKey>& keys)
 {
-    if (!IsOpen())
+    keys.clear();
+    if (!IsOpen() || !ReadSignalKeys(GetDatabase(), keys))
+        return;
+    const bool bOldKeys = std::any_of(keys.begin(), keys.end(), [](const SignalKey& key) {
+        return key.strComponentType.CompareNoCase(kOldComponentKey) == 0;
+    });
+    if (!bOldKeys)
         return;
     auto pSet = CreateSet<CPFL_SignalsSet>(GetDatabase(), GetFileName(), TRUE);
     if (pSet == nullptr)
@@ -166,21 +198,16 @@ void CDB_PFL::LoadSignals(std::vector<CString>& componentTypes, std::vector<shor
                 RewriteText(*pSet, pSet->m_ComponentType, kNewComponentKey);
         });
     }
-    if (pSet->OpenSql("SELECT * FROM [SIGNALS]") <= 0)
-        return;
-    WalkRows(*pSet, [&] {
-        componentTypes.push_back(pSet->m_ComponentType);
-        sessionIds.push_back(pSet->m_SessionID);
-    });
+    pSet.reset();
+    ReadSignalKeys(GetDatabase(), keys);
 }
 
 BOOL CDB_PFL::CheckSignals()
 {
     if (!IsOpen())
         return FALSE;
-    std::vector<CString> componentTypes;
-    std::vector<short> signalSessions;
-    LoadSignals(componentTypes, signalSessions);
+    std::vector<SignalKey> signals;
+    LoadSignals(signals);
     std::vector<CString> names;
     std::vector<short> ids;
     std::vector<COleDateTime> starts;
@@ -192,12 +219,13 @@ BOOL CDB_PFL::CheckSignals()
         MorvexReportError(PflSourceComponents, MVX_ERROR_BLOCKING, "Error by opening [COMPONENTS] table", "");
         return TRUE;
     }
-    for (size_t i = 0; i < componentTypes.size(); ++i) {
-        if (pComponents->OpenSql("SELECT * FROM [COMPONENTS] WHERE TYPE = ?1", {COleVariant(componentTypes[i])}) > 0)
+    for (const SignalKey& signal : signals) {
+        if (pComponents->OpenSql("SELECT * FROM [COMPONENTS] WHERE TYPE = ?1",
+                                 {COleVariant(signal.strComponentType)}) > 0)
             continue;
         CString message;
         message.Format("[SIGNALS] table: Signal [%s, SessionID: %d] - Not defined in Components table",
-                       componentTypes[i].GetString(), static_cast<int>(signalSessions[i]));
+                       signal.strComponentType.GetString(), static_cast<int>(signal.nSessionId));
         MorvexReportError(PflSourceSignals, MVX_ERROR_BLOCKING, message, "");
     }
 
@@ -210,19 +238,25 @@ BOOL CDB_PFL::CheckSignals()
     }
     if (pComponents->GetRecordCount() > 0)
         WalkRows(*pComponents, [&] { types.push_back(pComponents->m_Type); });
-    auto pSignals = CreateSet<CPFL_SignalsSet>(GetDatabase(), GetFileName(), TRUE);
-    if (pSignals == nullptr) {
-        MorvexReportError(PflSourceSignals, MVX_ERROR_BLOCKING, "Error by opening [SIGNALS] table", "");
-        return TRUE;
-    }
+    // Each type at most once per session, told with the spelling of its
+    // first row (the lowest ID); types compare as the table's text does,
+    // without regard to case.
     for (const CString& type : types) {
         for (size_t s = 0; s < ids.size(); ++s) {
-            if (pSignals->OpenSql("SELECT * FROM [SIGNALS] WHERE SESSIONID = ?1 AND COMPONENTTYPE = ?2 ORDER BY ID",
-                                  {COleVariant(ids[s]), COleVariant(type)}) < 2)
+            int nRows = 0;
+            const SignalKey* pFirst = nullptr;
+            for (const SignalKey& signal : signals) {
+                if (signal.nSessionId != ids[s] || signal.strComponentType.CompareNoCase(type) != 0)
+                    continue;
+                ++nRows;
+                if (pFirst == nullptr || signal.nId < pFirst->nId)
+                    pFirst = &signal;
+            }
+            if (nRows < 2)
                 continue;
             CString message;
             message.Format("[SIGNALS] table: Signal [%s, session: %s] - Not unique",
-                           pSignals->m_ComponentType.GetString(), names[s].GetString());
+                           pFirst->strComponentType.GetString(), names[s].GetString());
             MorvexReportError(PflSourceSignals, MVX_ERROR_BLOCKING, message, "");
         }
     }

@@ -42,8 +42,14 @@ public:
     // The [SESSIONS] rows in table order.
     void LoadSessions(std::vector<CString>& names, std::vector<short>& ids, std::vector<COleDateTime>& startDates,
                       std::vector<COleDateTime>& endDates);
-    // Rewrites "CD_STRLNG" first, then the [SIGNALS] rows in table order.
-    void LoadSignals(std::vector<CString>& componentTypes, std::vector<short>& sessionIds);
+    // The keys of the [SIGNALS] rows in table order, "CD_STRLNG" rewritten
+    // to its new key first.
+    struct SignalKey {
+        LONGLONG nId;
+        short nSessionId;
+        CString strComponentType;
+    };
+    void LoadSignals(std::vector<SignalKey>& keys);
 
 private:
     BOOL m_bExactVersion;

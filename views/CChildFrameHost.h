@@ -73,6 +73,9 @@ public:
     // Runs the main frame's own handler of a command (not the active
     // page's); FALSE when it has none.
     virtual BOOL RunMainFrameCommand(UINT nId) { return FALSE; }
+    // TRUE while the frame is one of the open child frames (compared by
+    // address only: a closed frame's pointer is not touched).
+    virtual BOOL IsChildFrameOpen(const CMDIChildWnd* pFrame) const { return FALSE; }
 
     static CChildFrameHost* Get();
     // Installs (null removes); returns the previous one.

@@ -75,6 +75,12 @@ public:
     // destroys it.
     virtual CWnd* CreateVideoPlayer(LPCTSTR lpszText, CWnd* pOwner) = 0;
 
+    // The analysis mode dialog of the analysis pane's "Change" button:
+    // IDOK when the mode was changed.
+    virtual INT_PTR RunChangeAnalyseMode(CWnd* pParent) = 0;
+    // The units of a signal (a CMOPFL_Signal): IDOK when they changed.
+    virtual INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) = 0;
+
     // The installed dialogs, or null.
     static CPFLDialogs* Get();
     // Installs (null removes) and answers the previous one.

@@ -27,6 +27,7 @@
 #include "tests/app/ShellFrameFixtures.h"
 #include "views/documents/CMorvexCldFrm.h"
 #include "views/documents/CMorvexDocument.h"
+#include "views/panes/analysis/CAnalysisBarView.h"
 #include "views/panes/properties/CPropertiesBarView.h"
 
 #include <gtest/gtest.h>
@@ -186,10 +187,9 @@ TEST_F(CMainFrameTest, CreationInstallsTheFrameAndBuildsItsBars)
     EXPECT_EQ(m_pFrame->m_mainTreeBar.GetDlgCtrlID(), IDW_MAIN_TREE_BAR);
     ASSERT_NE(m_pFrame->m_propertiesBar.GetSafeHwnd(), nullptr);
     ASSERT_NE(m_pFrame->m_analysesBar.GetSafeHwnd(), nullptr);
-    // The properties bar hosts its pane; the analyses bar's view is not
-    // part of the program yet.
+    // Both side bars host their panes.
     EXPECT_NE(dynamic_cast<CPropertiesBarView*>(m_pFrame->m_propertiesBar.GetHostedWindow()), nullptr);
-    EXPECT_EQ(m_pFrame->m_analysesBar.GetHostedWindow(), nullptr);
+    EXPECT_NE(dynamic_cast<CAnalysisBarView*>(m_pFrame->m_analysesBar.GetHostedWindow()), nullptr);
 
     // The three context menus, 3813 twice as separate objects.
     ASSERT_NE(m_pFrame->GetContextMenu(1), nullptr);

@@ -572,6 +572,10 @@ TEST_F(PersonFileCommandsTest, TheComputerRaceEditorWorksOnACopyOfTheDeviceGroup
     const CMOID groupId(CMOMVX_ComputerRaceDevice::TypeId, 0);
     CMorvexObj* pGroup = g_pMOMVX_ComputerRaces->FindDescendant(&groupId);
     ASSERT_NE(pGroup, nullptr);
+    // The shipped configuration has no computer race of model A: one for the test.
+    auto* pOwnRace = new CMOMVX_ComputerRace;
+    pOwnRace->m_nId = 7;
+    pGroup->InsertChild(pOwnRace, -1, FALSE);
     CMorvexObj* pParent = pGroup->GetParent();
     const int nIndex = pParent->IndexOfChild(pGroup);
     const int nChildren = pParent->GetChildCount();
@@ -593,7 +597,14 @@ TEST_F(PersonFileCommandsTest, TheComputerRaceEditorWorksOnACopyOfTheDeviceGroup
     EXPECT_EQ(Heard(550), 1);
     // No race selected in the editor: the collection's first race is current.
     const CMOID raceId(CMOMVX_ComputerRace::TypeId, 0);
-    EXPECT_EQ(pPage->m_pComputerRace, g_pMOMVX_ComputerRaces->FindDescendant(&raceId));
+    CMorvexObj* pFirst = g_pMOMVX_ComputerRaces->FindDescendant(&raceId);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(pPage->m_nComputerRaceId, 7);
+    EXPECT_EQ(pPage->GetCurrentComputerRace(), pFirst);
+    // Edited again, the races are copies: the page finds its race among them.
+    Send(pPage, 2771);
+    ASSERT_NE(g_pMOMVX_ComputerRaces->FindDescendant(&raceId), nullptr);
+    EXPECT_EQ(pPage->GetCurrentComputerRace(), g_pMOMVX_ComputerRaces->FindDescendant(&raceId));
 }
 
 TEST_F(PersonFileCommandsTest, ThePersonsCommentChangesOnOkOnly)
@@ -681,9 +692,11 @@ TEST_F(PersonFileCommandsTest, IntervalCommandsGoToTheIntervalsBarAndAbsentTarge
     EXPECT_EQ(Update(pPage, 2841).checked, 1);
 
     // The sessions stand-in is no sessions bar: its commands are disabled;
-    // the trainings bar and the analysis pane are not made yet.
-    for (const UINT nId : {2843u, 2844u, 2845u, 2846u, 2848u, 2859u, 2862u, 2866u, 2868u, 2873u, 2877u})
+    // the trainings bar is not made yet; the analysis pane's units and
+    // colour need a column of its table, its jump option does not.
+    for (const UINT nId : {2843u, 2844u, 2845u, 2846u, 2848u, 2859u, 2862u, 2868u, 2873u, 2877u})
         EXPECT_EQ(Update(pPage, nId).enabled, 0) << nId;
+    EXPECT_NE(Update(pPage, 2866).enabled, 0);
 }
 
 } // namespace

@@ -117,6 +117,11 @@ public:
         return Run("EditRanges", {pCollection, pParent}, {nMode, static_cast<LONGLONG>(nBarBit)});
     }
     void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) override { Run("SeekVideo", {pPlayer}, {nPosition}); }
+    INT_PTR RunChangeAnalyseMode(CWnd* pParent) override { return Run("ChangeAnalyseMode", {pParent}, {}); }
+    INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override
+    {
+        return Run("SignalUnits", {pSignal, pParent}, {});
+    }
 
 private:
     INT_PTR Run(const std::string& name, std::vector<const void*> objects, std::vector<LONGLONG> numbers,

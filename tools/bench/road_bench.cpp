@@ -23,14 +23,13 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_PAMsParametersSet.h"
 #include "db/CMPA_ParametersSet.h"
-#include "device/CCommunicationZentRova.h"
 #include "model/CMOID.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CPeriodeInfo.h"
 #include "session/analysis/CAnalyseHelper.h"
-#include "tests/support/MonitorViewStandIn.h"
+#include "tests/support/RecordedRideHour.h"
 #include "tools/bench/BenchInstallation.h"
 #include "tools/bikesim/ModelABikeSim.h"
 
@@ -45,25 +44,12 @@
 
 namespace {
 
-constexpr int kRecordsPerSecond = 100;
-constexpr int kForceOffset = 40;
-constexpr double kCrankLengthMm = 175.0;
-constexpr int kRideSeconds = 300 + 60;
-constexpr int kHourRecords = 3600 * kRecordsPerSecond;
-constexpr int kHourSamples = 2 * kHourRecords;
+using testsupport::kHourRecords;
+using testsupport::kHourSamples;
+using testsupport::kRideRecordsPerSecond;
+using testsupport::kRideSeconds;
+using testsupport::RideBytes;
 constexpr int kModelAChannels = 6;
-
-const bikesim::Ride& RideScript()
-{
-    static const bikesim::Ride ride({{300, 90, 600, 120}, {60, 100, 600, 120}});
-    return ride;
-}
-
-// The bytes of the ride's first nRecords live messages.
-std::string RideBytes(int nRecords)
-{
-    return bikesim::EncodeLiveMessages(RideScript(), kRecordsPerSecond, kForceOffset, 0, nRecords);
-}
 
 long long ThreadCpuNanoseconds()
 {
@@ -114,58 +100,16 @@ std::string ValuesLabel(const CMorvexObjArray& lists)
     return label;
 }
 
-// The monitor road of one rider: the file, the bike's communication
-// object without a port, the helper and the view.
-class LiveRoad {
-public:
-    LiveRoad(const CString& path, BOOL bLoadAllModules, int nCapacity)
-    {
-        m_pFile = benchsetup::OpenMonitorFile(m_list, path, bLoadAllModules);
-        // As the device information leaves it.
-        m_communication.m_channelOffsets[1] = kForceOffset;
-        m_view.Start(m_pFile, &m_helper, &m_communication, kCrankLengthMm, benchsetup::kRideStart, nCapacity);
-    }
-
-    // The bytes as the listener hands them over; answers the live records
-    // the view took.
-    int Feed(const char* pBytes, size_t nBytes)
-    {
-        int nRecords = 0;
-        for (size_t i = 0; i < nBytes; ++i) {
-            CommPacketSlot* pSlot = m_communication.CurrentSlot();
-            if (m_communication.ParseByte(static_cast<BYTE>(pBytes[i]), pSlot->words, pSlot->records, &m_dwState) != 1)
-                continue;
-            if (m_communication.ProcessMessage(pSlot, pSlot->words[0] & 0x7F) != 0 &&
-                pSlot->words[2] == COMMMSG_LIVE_SAMPLES) {
-                m_view.ProcessLiveRecord(*pSlot->Record(0));
-                ++nRecords;
-            }
-            m_communication.AdvanceRing();
-        }
-        return nRecords;
-    }
-
-    CMOPFL_Monitor* File() const { return m_pFile; }
-    const CAnalyseHelper& Helper() const { return m_helper; }
-    testsupport::CMonitorViewStandIn& View() { return m_view; }
-
-private:
-    CMOPFL_MonitorFiles m_list;
-    CMOPFL_Monitor* m_pFile = nullptr;
-    CCommunicationZentRova m_communication;
-    CAnalyseHelper m_helper;
-    testsupport::CMonitorViewStandIn m_view;
-    DWORD m_dwState = 0;
-};
+using LiveRoad = testsupport::CModelARideRoad;
 
 // One second of ride per iteration; after the whole ride a new road starts.
 void BM_LiveRoad(benchmark::State& state)
 {
-    static const std::string bytes = RideBytes(kRideSeconds * kRecordsPerSecond);
+    static const std::string bytes = RideBytes(kRideSeconds * kRideRecordsPerSecond);
     const BOOL bLoadAll = state.range(0) != 0;
-    constexpr size_t kSecondBytes = static_cast<size_t>(kRecordsPerSecond) * 10;
+    constexpr size_t kSecondBytes = static_cast<size_t>(kRideRecordsPerSecond) * 10;
     auto road = std::make_unique<LiveRoad>(benchsetup::NewPersonalFile("live.pdb"), bLoadAll,
-                                           2 * kRideSeconds * kRecordsPerSecond);
+                                           2 * kRideSeconds * kRideRecordsPerSecond);
     size_t nPosition = 0;
     long long nNanoseconds = 0, nRecords = 0, nStrokes = 0;
     std::string label;  // the values of the first whole ride
@@ -177,7 +121,7 @@ void BM_LiveRoad(benchmark::State& state)
             nStrokes += road->View().GetCounts().nStrokes;
             road.reset();
             road = std::make_unique<LiveRoad>(benchsetup::NewPersonalFile("live.pdb"), bLoadAll,
-                                              2 * kRideSeconds * kRecordsPerSecond);
+                                              2 * kRideSeconds * kRideRecordsPerSecond);
             nPosition = 0;
             state.ResumeTiming();
         }
@@ -187,7 +131,7 @@ void BM_LiveRoad(benchmark::State& state)
         nPosition += kSecondBytes;
     }
     nStrokes += road->View().GetCounts().nStrokes;
-    if (nRecords != static_cast<long long>(state.iterations()) * kRecordsPerSecond)
+    if (nRecords != static_cast<long long>(state.iterations()) * kRideRecordsPerSecond)
         state.SkipWithError("not every message reached the view");
     const double dSeconds = static_cast<double>(state.iterations());
     state.counters["core_pct"] = 100.0 * static_cast<double>(nNanoseconds) / (dSeconds * 1e9);
@@ -200,16 +144,7 @@ void BM_LiveRoad(benchmark::State& state)
 // The recorded hour: recorded through the live road, saved, its path kept.
 const CString& RecordedHour()
 {
-    static const CString path = [] {
-        const CString hour = benchsetup::NewPersonalFile("hour.pdb");
-        LiveRoad road(hour, FALSE, kHourSamples);
-        const std::string bytes = RideBytes(kHourRecords);
-        road.Feed(bytes.data(), bytes.size());
-        road.View().Stop();
-        road.File()->SetModified(TRUE, TRUE, FALSE);
-        road.File()->Save();
-        return hour;
-    }();
+    static const CString path = testsupport::RecordRideHour("hour.pdb");
     return path;
 }
 

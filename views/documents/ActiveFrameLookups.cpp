@@ -2,6 +2,7 @@
 
 #include "controls/splitter/CMultiViewSplitter.h"
 #include "model/CMainFrameAccess.h"
+#include "platform/afx/CCmdTarget.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CMorvexCldFrm.h"
@@ -77,3 +78,8 @@ void SetPropertiesBarView(CWnd* pView) { g_pPropertiesBarView = pView; }
 
 CPropertiesPaneLink* GetPropertiesPane() { return dynamic_cast<CPropertiesPaneLink*>(g_pPropertiesBarView); }
 CAnalysisPaneLink* GetAnalysisPane() { return dynamic_cast<CAnalysisPaneLink*>(g_pAnalysesBarView); }
+
+void CAnalysisPaneLink::UpdatePaneCommand(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(FALSE);
+}

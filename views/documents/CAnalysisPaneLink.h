@@ -3,6 +3,9 @@
 // pane. The pane registers itself as the main frame's analyses bar view;
 // GetAnalysisPane() finds it there (null while there is none).
 
+#include "platform/base/WinTypes.h"
+
+class CCmdUI;
 class CGrid_PFL_Analysis;
 class CMOPFL;
 class CWnd;
@@ -18,6 +21,11 @@ public:
     // The recalled pages call it after they painted: the table forgets its
     // selected period.
     virtual void ResetTableSelection() = 0;
+    // The pane's commands (2859 to 2867), which the person-file pages
+    // forward from the frame's command route, and their menu states.
+    virtual void RunPaneCommand(UINT nId) {}
+    // Disabled unless the pane says otherwise.
+    virtual void UpdatePaneCommand(CCmdUI* pCmdUI);
 };
 
 CAnalysisPaneLink* GetAnalysisPane();

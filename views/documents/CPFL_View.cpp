@@ -99,10 +99,12 @@ BEGIN_MESSAGE_MAP(CPFL_View, CMorvexView)
     ON_COMMAND_RANGE(2840, 2841, &CPFL_View::OnIntervalsCommand)
     ON_UPDATE_COMMAND_UI_RANGE(2835, 2838, &CPFL_View::OnUpdateIntervalsCommand)
     ON_UPDATE_COMMAND_UI_RANGE(2840, 2841, &CPFL_View::OnUpdateIntervalsCommand)
-    // The trainings bar (2868 to 2877) and the analysis side pane (2859 to
-    // 2867) are not made yet.
-    ON_COMMAND_RANGE(2859, 2877, &CPFL_View::OnAbsentTarget)
-    ON_UPDATE_COMMAND_UI_RANGE(2859, 2877, &CPFL_View::OnUpdateAbsentTarget)
+    // The analysis side pane.
+    ON_COMMAND_RANGE(2859, 2867, &CPFL_View::OnAnalysisPaneCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(2859, 2867, &CPFL_View::OnUpdateAnalysisPaneCommand)
+    // The trainings bar (2868 to 2877) is not made yet.
+    ON_COMMAND_RANGE(2868, 2877, &CPFL_View::OnAbsentTarget)
+    ON_UPDATE_COMMAND_UI_RANGE(2868, 2877, &CPFL_View::OnUpdateAbsentTarget)
 END_MESSAGE_MAP()
 
 namespace {

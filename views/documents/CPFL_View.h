@@ -88,8 +88,12 @@ public:
     BOOL m_bVideoShown = FALSE;
     LONGLONG m_nVideoPosition = 0;
     CMOPFL* m_pFileObject = nullptr;
-    // The signals page's computer race (a CMOMVX_ComputerRace), null for none.
-    CMorvexObj* m_pComputerRace = nullptr;
+    // The signals page's computer race by its id (-1 for none): the
+    // configuration's races are replaced when they are edited, so a pointer
+    // would not last.
+    LONGLONG m_nComputerRaceId = -1;
+    // That race in the configuration, null when none or gone.
+    CMorvexObj* GetCurrentComputerRace() const;
 
 protected:
     CPFL_View(ULONGLONG nDocumentKind = 0, ULONGLONG nViewType = 0);
@@ -160,8 +164,12 @@ protected:
     // Intervals bar: add, delete, delete all, edit, comment, brackets.
     virtual void OnIntervalsCommand(UINT nId);
     virtual void OnUpdateIntervalsCommand(CCmdUI* pCmdUI);
-    // The trainings bar and the analysis side pane are not in the program
-    // yet: their commands do nothing and stay disabled.
+    // The analysis side pane's commands (2859 to 2867); without the pane
+    // they do nothing and stay disabled.
+    virtual void OnAnalysisPaneCommand(UINT nId);
+    virtual void OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI);
+    // The trainings bar is not in the program yet: its commands do nothing
+    // and stay disabled.
     virtual void OnAbsentTarget(UINT nId);
     virtual void OnUpdateAbsentTarget(CCmdUI* pCmdUI);
 

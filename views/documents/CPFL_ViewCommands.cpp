@@ -30,6 +30,7 @@
 #include "views/bars/CComputerRaceBarLink.h"
 #include "views/bars/CPFLBarLinks.h"
 #include "views/bars/CPFL_Bar.h"
+#include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 
@@ -410,7 +411,7 @@ void CPFL_View::OnEditComputerRaces()
     CPFL_View* pSignals = GetSignalsPage();
     // Without the computer-race bar no race is current.
     const auto* pRace = m_pComputerRaceBar != nullptr && pSignals != nullptr
-                            ? dynamic_cast<const CMOMVX_ComputerRace*>(pSignals->m_pComputerRace)
+                            ? dynamic_cast<const CMOMVX_ComputerRace*>(pSignals->GetCurrentComputerRace())
                             : nullptr;
     const LONGLONG nRaceId = pRace != nullptr ? pRace->m_nId : -1;
     const int nSubDeviceId = g_pMPA_SubDevicesSet != nullptr && m_pFileObject != nullptr
@@ -423,9 +424,25 @@ void CPFL_View::OnEditComputerRaces()
     }
     pCopy->SetTreeItem(nullptr);
     pParent->ReplaceChildAt(pCopy, pParent->IndexOfChild(pGroup), TRUE);
-    if (pSignals != nullptr)
-        pSignals->m_pComputerRace = pSelected != nullptr ? pSelected : pRaces->FindDescendant(&kComputerRace);
+    if (pSignals != nullptr) {
+        const auto* pCurrent = dynamic_cast<const CMOMVX_ComputerRace*>(
+            pSelected != nullptr ? pSelected : pRaces->FindDescendant(&kComputerRace));
+        pSignals->m_nComputerRaceId = pCurrent != nullptr ? pCurrent->m_nId : -1;
+    }
     BroadcastUpdate(FALSE, kComputerRaceBarMask, 0, kUpdateComputerRacesEdited);
+}
+
+CMorvexObj* CPFL_View::GetCurrentComputerRace() const
+{
+    if (m_nComputerRaceId < 0 || g_pMOMVX_ComputerRaces == nullptr)
+        return nullptr;
+    for (CMorvexObj* p = g_pMOMVX_ComputerRaces->NextDescendant(&kComputerRace, -1, nullptr); p != nullptr;
+         p = g_pMOMVX_ComputerRaces->NextDescendant(&kComputerRace, -1, p)) {
+        const auto* pRace = dynamic_cast<const CMOMVX_ComputerRace*>(p);
+        if (pRace != nullptr && pRace->m_nId == m_nComputerRaceId)
+            return p;
+    }
+    return nullptr;
 }
 
 void CPFL_View::OnUpdateEditComputerRaces(CCmdUI* pCmdUI)
@@ -752,6 +769,20 @@ void CPFL_View::OnUpdateIntervalsCommand(CCmdUI* pCmdUI)
     case kCmdIntervalBrackets: pCmdUI->SetCheck(pIntervals->GetShowBrackets() ? 1 : 0); break;
     default: break;
     }
+}
+
+void CPFL_View::OnAnalysisPaneCommand(UINT nId)
+{
+    if (CAnalysisPaneLink* pPane = GetAnalysisPane())
+        pPane->RunPaneCommand(nId);
+}
+
+void CPFL_View::OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI)
+{
+    if (CAnalysisPaneLink* pPane = GetAnalysisPane())
+        pPane->UpdatePaneCommand(pCmdUI);
+    else
+        pCmdUI->Enable(FALSE);
 }
 
 void CPFL_View::OnAbsentTarget(UINT nId) {}

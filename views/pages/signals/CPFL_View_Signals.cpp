@@ -1101,9 +1101,16 @@ BOOL CPFL_View_Signals::OnPageSetCursor(CWnd*, UINT, UINT)
     return TRUE;
 }
 
-void CPFL_View_Signals::OnPageLButtonDblClk(UINT, CPoint)
+void CPFL_View_Signals::OnPageLButtonDblClk(UINT, CPoint point)
 {
     Default();
+    if (m_nDocumentKind != kRecallKind || m_pSession == nullptr)
+        return;
+    // A double click on an interval's edge picks that interval on the bar.
+    auto* pBar = dynamic_cast<CIntervalsBarLink*>(m_pIntervalsBar);
+    const int nIndex = m_pSession->HitTestIntervalEdge(point.x, nullptr, nullptr, TRUE, -1);
+    if (pBar != nullptr && nIndex >= 0 && nIndex != pBar->GetSelectedInterval())
+        pBar->RefillTabs(nIndex, 1, TRUE);
 }
 
 void CPFL_View_Signals::OnPeriodsDetails()

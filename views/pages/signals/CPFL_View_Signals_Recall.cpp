@@ -24,6 +24,7 @@
 #include "views/bars/CPFL_Bar.h"
 #include "views/bars/CSignalsPultBarLink.h"
 #include "views/documents/ActiveFrameLookups.h"
+#include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CPropertiesPaneLink.h"
@@ -116,6 +117,9 @@ void CPFL_View_Signals_Recall::OnDraw(CDC* pDC)
         if (m_pCross)
             m_pCross->Draw(&dc);
     }
+    // The marks the analysis table drew are gone with the new picture.
+    if (CAnalysisPaneLink* pPane = GetAnalysisPane())
+        pPane->ResetTableSelection();
     // The dragged bracket draws on the window, over the copied buffer.
     if (m_pBrackets && m_pBrackets->IsDragging())
         m_pBrackets->RedrawDragFeedback();

@@ -416,6 +416,7 @@ void CPropertiesBarView::BuildSignalsPageRows(CPFL_View* pView, CMFCPropertyGrid
                                               CMFCPropertyGridProperty* pMeasured)
 {
     auto* pPage = dynamic_cast<CPFL_View_Signals*>(pView);
+    m_pRowsSession = pPage != nullptr ? pPage->m_pSession : nullptr;
     AddRow(grid, kTextRow, "Time [s]:", 0, pValues);
     AddRow(grid, kTextRow, "Time [s]:", 0, pMeasured);
     if (pPage == nullptr || pPage->m_pSignalsObject == nullptr || pPage->m_pSession == nullptr)
@@ -445,6 +446,7 @@ void CPropertiesBarView::BuildMeasurePage()
     if (pGrid == nullptr)
         return;
     pGrid->RemoveAll();
+    m_pRowsSession = nullptr;
     CPFL_View* pView = ActivePage();
     if (pView == nullptr || pView->m_pFileObject == nullptr)
         return;
@@ -694,6 +696,14 @@ void CPropertiesBarView::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PT
     CPFL_View* pView = ActivePage();
     if (pView == nullptr || nCode < UPD_APPLY_BAR_SETUP || nCode > 808 || m_hWnd == nullptr)
         return;
+    // The signal rows follow the page's session: a recalled page takes its
+    // first session only after it reported ready, and another tab brings
+    // other signals.
+    if (nCode == UPD_SESSION_SELECTED || nCode == UPD_INTERVAL_SELECTED) {
+        const auto* pPage = dynamic_cast<const CPFL_View_Signals*>(pView);
+        if (pPage != nullptr && pPage == m_pBoundView && pPage->m_pSession != m_pRowsSession)
+            Rebuild(FALSE, FALSE);
+    }
     switch (nCode) {
     case UPD_APPLY_BAR_SETUP:
     case UPD_SIGNAL_SELECTED:

@@ -118,6 +118,8 @@ protected:
     int m_nCurrentTab = -1;
     int m_nCurrentPage = -1;
     CWnd* m_pBoundView = nullptr;
+    // The session the signal rows were made for.
+    const CObject* m_pRowsSession = nullptr;
     std::array<std::unique_ptr<CMFCPropertyGridCtrl>, 3> m_grids;
     std::vector<CMFCPropertyGridProperty*> m_cursorGroups;
     std::vector<CMFCPropertyGridProperty*> m_measuredGroups;
