@@ -120,7 +120,8 @@ TWnd* FindWindowUnderCursor(const std::vector<TWnd*>& windows)
     CPoint pt;
     ::GetCursorPos(&pt);
     for (TWnd* pWnd : windows) {
-        if (AfxSafeHwnd(pWnd) == nullptr)
+        // A hidden bar keeps its last rectangle: it is under nothing.
+        if (AfxSafeHwnd(pWnd) == nullptr || !pWnd->IsWindowVisible())
             continue;
         CRect rect;
         pWnd->GetWindowRect(&rect);

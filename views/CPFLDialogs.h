@@ -85,4 +85,12 @@ public:
     static CPFLDialogs* Get();
     // Installs (null removes) and answers the previous one.
     static CPFLDialogs* Set(CPFLDialogs* pDialogs);
+
+    // The ranges bar's module choice in a mode on a copy of the person's
+    // analysis-module collection, for the bar of that bar bit; IDOK when
+    // accepted.
+    virtual INT_PTR RunEditRanges(CMorvexObj* pCollection, int nMode, ULONGLONG nBarBit, CWnd* pParent) = 0;
+    // Seeks the session video player to a position in 100-nanosecond units
+    // from the clip's start.
+    virtual void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) = 0;
 };

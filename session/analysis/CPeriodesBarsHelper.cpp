@@ -63,7 +63,9 @@ void CPeriodesBarsHelper::RedrawPeriodesBar(CPeriodesStripView* pView, int nGrou
     CPeriodesStrip* pStrip = FindPeriodesBar(pView, nGroup, nSubGroup);
     if (pStrip == nullptr)
         return;
-    CWnd* pWnd = pView->GetPeriodesWindow();
+    CWnd* pWnd = pStrip->GetPeriodesStripWindow();
+    if (pWnd == nullptr)
+        pWnd = pView->GetPeriodesWindow();
     if (pWnd == nullptr || pWnd->GetSafeHwnd() == nullptr)
         return;
     CClientDC dc(pWnd);

@@ -7,6 +7,7 @@
 
 class CDC;
 class CMOPFL_SubGroupPeriodes;
+class CWnd;
 
 class CPeriodesStrip {
 public:
@@ -24,6 +25,9 @@ public:
     // Where the strip draws, in client coordinates of the view's window;
     // empty for the whole client area.
     virtual CRect GetPeriodesRect() const = 0;
+    // A strip that is a window of its own is drawn there rather than in
+    // the view's window; null for a strip inside the view.
+    virtual CWnd* GetPeriodesStripWindow() const { return nullptr; }
     // Draws the strip into pDC (the view window's coordinates); nFlag is
     // what the caller of the redraw passed.
     virtual void DrawPeriodes(CDC* pDC, int nFlag) = 0;

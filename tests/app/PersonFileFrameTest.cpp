@@ -133,17 +133,19 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
 {
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "bars.pdb");
     ASSERT_NE(pFrame, nullptr);
-    // Recall order: info 1, signals control panel 2, sessions 9, X axis 11,
-    // the program's own Y axes 12 and 13, ranges 15 and intervals 29.
-    const std::vector<CRuntimeClass*> expected = {
+    // Recall order: info 1, signals control panel 2, sessions 9, the
+    // program's own video strip 10, X axis 11, the program's own Y axes 12
+    // and 13, ranges 15, the program's eight period strips 16 and intervals 29.
+    CRuntimeClass* pStrip = CRuntimeClass::FromName("CPFL_Bar_Signals_Periodes_Recall");
+    std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
-        RUNTIME_CLASS(CTestSessionsBar),      RUNTIME_CLASS(CTestAxisXBar),
-        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
-        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar),
-        CRuntimeClass::FromName("CPFL_Bar_Intervals_Recall")};
-    ASSERT_NE(expected[4], nullptr);
-    ASSERT_NE(expected[5], nullptr);
-    ASSERT_NE(expected[7], nullptr);
+        RUNTIME_CLASS(CTestSessionsBar),      CRuntimeClass::FromName("CPFL_Bar_Signals_Video_Recall"),
+        RUNTIME_CLASS(CTestAxisXBar),         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
+        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar)};
+    expected.insert(expected.end(), PFLPeriodesBarCount, pStrip);
+    expected.push_back(CRuntimeClass::FromName("CPFL_Bar_Intervals_Recall"));
+    for (CRuntimeClass* pClass : expected)
+        ASSERT_NE(pClass, nullptr);
     std::vector<CRuntimeClass*> made;
     for (CMorvexControlBar* pBar : pFrame->GetBars())
         made.push_back(pBar->GetRuntimeClass());

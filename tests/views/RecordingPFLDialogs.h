@@ -112,6 +112,11 @@ public:
         Run("VideoPlayer", {pOwner}, {}, lpszText);
         return makeVideoPlayer ? makeVideoPlayer(pOwner) : nullptr;
     }
+    INT_PTR RunEditRanges(CMorvexObj* pCollection, int nMode, ULONGLONG nBarBit, CWnd* pParent) override
+    {
+        return Run("EditRanges", {pCollection, pParent}, {nMode, static_cast<LONGLONG>(nBarBit)});
+    }
+    void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) override { Run("SeekVideo", {pPlayer}, {nPosition}); }
     INT_PTR RunChangeAnalyseMode(CWnd* pParent) override { return Run("ChangeAnalyseMode", {pParent}, {}); }
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override
     {

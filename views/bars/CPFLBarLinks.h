@@ -44,3 +44,20 @@ public:
     virtual BOOL EditSessions(int nMode) = 0;
     virtual void CommentSession() = 0;
 };
+
+// What the signals page asks of its period strip under the mouse.
+class CPeriodesBarLink {
+public:
+    virtual ~CPeriodesBarLink() = default;
+    // "Details": flips the state and the strip's height.
+    virtual void ToggleDetails() = 0;
+    virtual BOOL GetDetails() const = 0;
+};
+
+// What the signals page asks of its ranges bar.
+class CRangesBarLink {
+public:
+    virtual ~CRangesBarLink() = default;
+    // "Edit ranges bar...": the module choice on a copy of the collection.
+    virtual void EditRanges() = 0;
+};

@@ -7,6 +7,7 @@
 
 #include "views/documents/CMorvexView.h"
 
+#include <functional>
 #include <vector>
 
 class CCmdUI;
@@ -21,6 +22,12 @@ class CPFL_View : public CMorvexView {
     DECLARE_DYNAMIC(CPFL_View)
     DECLARE_MESSAGE_MAP()
 public:
+    // An editor of the person's analysis modules on a copy of their
+    // collection, placed right after it: OK puts the copy in its place,
+    // resets the period strips and tells the pages; otherwise the copy goes.
+    // The editor's answer; IDCANCEL without a collection.
+    INT_PTR EditAnalyseModulesCopy(const std::function<INT_PTR(CMorvexObj* pCopy)>& runEditor);
+
     ~CPFL_View() override;
 
     // --- Operations of the person-file pages, in slot order ---

@@ -634,21 +634,28 @@ void CPFL_View::OnEditDisplay()
 void CPFL_View::OnEditPAMs()
 {
     CPFLDialogs* pDialogs = CPFLDialogs::Get();
+    if (pDialogs != nullptr)
+        EditAnalyseModulesCopy([pDialogs](CMorvexObj* pCopy) { return pDialogs->RunEditPAMs(pCopy); });
+}
+
+INT_PTR CPFL_View::EditAnalyseModulesCopy(const std::function<INT_PTR(CMorvexObj* pCopy)>& runEditor)
+{
     CMorvexObj* pPerson = FindPerson(m_pFileObject);
     CMorvexObj* pCollection = pPerson != nullptr ? pPerson->FindDescendant(&kModuleCollection) : nullptr;
     CMorvexObj* pParent = pCollection != nullptr ? pCollection->GetParent() : nullptr;
-    if (pDialogs == nullptr || pParent == nullptr)
-        return;
+    if (pParent == nullptr)
+        return IDCANCEL;
     CWaitCursor wait;
     const int nIndex = pParent->IndexOfChild(pCollection);
     CMorvexObj* pCopy = CloneObject(pCollection, TRUE, nullptr, FALSE, TRUE);
     if (pCopy == nullptr)
-        return;
+        return IDCANCEL;
     pParent->InsertChild(pCopy, nIndex + 1, TRUE);
-    if (pDialogs->RunEditPAMs(pCopy) != IDOK) {
+    const INT_PTR nResult = runEditor(pCopy);
+    if (nResult != IDOK) {
         pParent->RemoveChildAt(pParent->IndexOfChild(pCopy), TRUE);
         BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
-        return;
+        return nResult;
     }
     if (m_pPFLDocument != nullptr) {
         CAnalyseHelper& helper = m_pPFLDocument->GetAnalyseHelper();
@@ -661,6 +668,7 @@ void CPFL_View::OnEditPAMs()
     BroadcastUpdate(FALSE, -1, -1, kUpdateAMXYplotsEdited);
     if (CChildFrameHost* pHost = CChildFrameHost::Get())
         pHost->RefillPersonalDirectoriesTree();
+    return nResult;
 }
 
 void CPFL_View::OnEditZones()

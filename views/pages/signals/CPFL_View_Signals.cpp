@@ -20,6 +20,7 @@
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
 #include "session/analysis/CAnalyseHelper.h"
+#include "session/analysis/CPeriodesStrip.h"
 #include "views/CPFLDialogs.h"
 #include "views/CSurfacePlot.h"
 #include "views/bars/CPFLBarLinks.h"
@@ -589,6 +590,12 @@ void CPFL_View_Signals::DrawOverlay(CDC* pDC, int nGroup, int nSubGroup, int nIn
     const int nLeft = xStart < 0 ? m_rcPlot.left : std::max<int>(m_rcPlot.left, xStart);
     const int nRight = xEnd < 0 ? m_rcPlot.right : std::min<int>(m_rcPlot.right, xEnd);
     XorFrame(pDC, nLeft, nRight + 1, m_rcPlot.bottom - 20);
+    m_pPFLDocument->GetAnalyseHelper().GetPeriodesBars().RedrawPeriodesBar(this, nGroup, nSubGroup, nIndex);
+}
+
+CPeriodesStrip* CPFL_View_Signals::GetPeriodesStrip(int nIndex) const
+{
+    return m_pFrame != nullptr ? dynamic_cast<CPeriodesStrip*>(m_pFrame->GetPeriodesBar(nIndex)) : nullptr;
 }
 
 void CPFL_View_Signals::DrawVideoPosition(CDC* pDC, BOOL bErase, BOOL bEraseOnly)
@@ -1106,11 +1113,17 @@ void CPFL_View_Signals::OnPageLButtonDblClk(UINT, CPoint point)
         pBar->RefillTabs(nIndex, 1, TRUE);
 }
 
-void CPFL_View_Signals::OnPeriodsDetails() {}
+void CPFL_View_Signals::OnPeriodsDetails()
+{
+    if (auto* pStrip = dynamic_cast<CPeriodesBarLink*>(m_pPeriodesBarInFocus))
+        pStrip->ToggleDetails();
+}
 
 void CPFL_View_Signals::OnUpdatePeriodsDetails(CCmdUI* pCmdUI)
 {
-    pCmdUI->Enable(m_pPeriodesBarInFocus != nullptr);
+    const auto* pStrip = dynamic_cast<CPeriodesBarLink*>(m_pPeriodesBarInFocus);
+    pCmdUI->Enable(pStrip != nullptr);
+    pCmdUI->SetCheck(pStrip != nullptr && pStrip->GetDetails() ? 1 : 0);
 }
 
 void CPFL_View_Signals::RefillSignalLists()
@@ -1140,7 +1153,11 @@ void CPFL_View_Signals::OnTimeClock() { SetTimeFormat(1); }
 void CPFL_View_Signals::OnUpdateTimeClock(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nTimeFormat == 1); }
 void CPFL_View_Signals::OnTimeZeroBased() { SetTimeFormat(2); }
 void CPFL_View_Signals::OnUpdateTimeZeroBased(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_nTimeFormat == 2); }
-void CPFL_View_Signals::OnEditRangesBar() {}
+void CPFL_View_Signals::OnEditRangesBar()
+{
+    if (auto* pBar = dynamic_cast<CRangesBarLink*>(m_pRangesBar))
+        pBar->EditRanges();
+}
 void CPFL_View_Signals::OnUpdateEditRangesBar(CCmdUI*) {}
 void CPFL_View_Signals::OnSensorsCalibration() {}
 void CPFL_View_Signals::OnUpdateSensorsCalibration(CCmdUI*) {}

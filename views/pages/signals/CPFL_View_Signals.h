@@ -13,6 +13,7 @@
 #include "platform/gdi/CGdiObject.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Sessions.h"
+#include "session/analysis/CPeriodesStripView.h"
 
 #include <array>
 #include <memory>
@@ -69,7 +70,10 @@ inline constexpr int UPD_SIGNALS_TIME_FORMAT = 804;
 inline constexpr UINT WM_VIDEO_SELECTED = 0x8400;
 inline constexpr UINT WM_VIDEO_POSITION = 0x8401;
 
-class CPFL_View_Signals : public CPFL_View, public CPFLSignalsPageAccess, public CPFLIntervalEdgeFrame {
+class CPFL_View_Signals : public CPFL_View,
+                          public CPFLSignalsPageAccess,
+                          public CPFLIntervalEdgeFrame,
+                          public CPeriodesStripView {
     DECLARE_DYNAMIC(CPFL_View_Signals)
     DECLARE_MESSAGE_MAP()
 public:
@@ -175,6 +179,7 @@ public:
     void OnViewSize(UINT nType, int cx, int cy) override;
     void ApplySetup() override;
     void BindObjects() override;
+    // The period's XOR frame in the page and in its period strip.
     void DrawOverlay(CDC* pDC, int nGroup, int nSubGroup, int nIndex, int nErase) override;
     // The active page answers the interval edge test.
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
@@ -207,6 +212,10 @@ public:
     int GetRangeStartX() const override { return GetDataStartX(); }
     int GetRangeEndX() const override { return GetDataEndX(); }
     int GetSelectedInterval() const override { return m_nIntervalIndex; }
+
+    // --- CPeriodesStripView: the frame's period strips ---
+    CPeriodesStrip* GetPeriodesStrip(int nIndex) const override;
+    CWnd* GetPeriodesWindow() const override { return const_cast<CPFL_View_Signals*>(this); }
 
     // --- CPFLIntervalEdgeFrame ---
     BOOL ShowsIntervalBrackets() const override { return m_bShowIntervalBrackets; }
