@@ -22,6 +22,7 @@
 #include "tests/views/RecordingChildFrameHost.h"
 #include "tests/views/RecordingPFLDialogs.h"
 #include "views/bars/intervals/CPFL_Bar_Intervals.h"
+#include "views/bars/periodes/CPFL_Bar_Signals_Periodes.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CAnalysisPaneLink.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
@@ -273,6 +274,26 @@ TEST_F(AnalysisPaneTest, TheHourOpensAnalysedOnceInThePaneDockedAtTheBottomAndAP
     Pump();
     EXPECT_GE(pPage->SampleToVisibleX(pStroke->m_nStart), 0) << "the page shows the stroke";
     Shot("analysis_pane_hour_stroke.png");
+
+    // The period strip above the signals numbers the strokes; hovering the
+    // stroke there selects its row in the pane's table.
+    auto* pStrip = dynamic_cast<CPFL_Bar_Signals_Periodes*>(m_pFrame->GetPeriodesBar(0));
+    ASSERT_NE(pStrip, nullptr) << "the program's own period strip";
+    EXPECT_TRUE(pStrip->IsWindowVisible());
+    grid.ClearSelection(TRUE);
+    Pump();
+    ASSERT_FALSE(grid.IsSelected(nCol, nRow));
+    CRect strip;
+    pStrip->GetWindowRect(&strip);
+    POINT over = ToScreen(*pPage, POINT{pPage->SampleToVisibleX((pStroke->m_nStart + pStroke->m_nEnd) / 2), 0});
+    over.y = strip.top + strip.Height() / 2;
+    CHeadlessDisplay::MoveTo(over);
+    Pump();
+    EXPECT_EQ(pStrip->GetHotPeriode(), static_cast<int>(nRow));
+    EXPECT_TRUE(grid.IsSelected(nCol, nRow));
+    Shot("analysis_pane_hour_strip_hover.png");
+    CHeadlessDisplay::MoveTo(POINT{strip.left + 40, strip.top - 30});
+    Pump();
 
     // Another interval runs it over that interval; "Refresh analyse" again.
     CPFL_Bar_Intervals* pIntervals = IntervalsBar();
