@@ -20,6 +20,7 @@
 #include "platform/afx/CStatusBar.h"
 #include "platform/base/CArray.h"
 #include "platform/base/CString.h"
+#include "platform/base/CSyncObject.h"
 #include "platform/devices/DeviceNotification.h"
 #include "views/CChildFrameHost.h"
 #include "views/documents/CPFL_Bar_Analysis.h"
@@ -89,6 +90,7 @@ public:
     void AddChildFrame(CMDIChildWnd* pFrame) override;
     void RemoveChildFrame(CMDIChildWnd* pFrame) override;
     int GetChildFrameCount() const override { return static_cast<int>(m_childFrames.size()); }
+    CMutex* GetCommunicationMutex() override { return &m_communicationMutex; }
     CMDIChildWnd* GetChildFrame(int n) const;
     BOOL IsChildFrame(const CWnd* pWnd) const;
     void ShowHiddenChildFrames();
@@ -230,6 +232,8 @@ private:
     std::vector<CWnd*> m_dialogs;
     std::vector<CControlBar*> m_bars;     // tree bar, properties bar, analyses bar
     CHIDDeviceList m_hidDevices;
+    // Held by a device dialog while it opens a device.
+    CMutex m_communicationMutex;
     std::vector<CMDIChildWnd*> m_childFrames;
     std::vector<CMDIChildWnd*> m_shownChildFrames;
     CNewMenu* m_pFrameMenu = nullptr;     // owned while no child frame has it

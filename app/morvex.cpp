@@ -1,6 +1,7 @@
 // Program entry: one instance per machine, the program's services, then
 // the application object's start-up and message loop.
 #include "app/CMorvexApp.h"
+#include "app/CMorvexShellDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
     if (!IsAnotherInstanceRunning()) {
         // The program's boxes, with the progress in the status bar.
         InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
+        InstallMorvexShellDialogs();
     }
     return AfxWinMain(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+class CMutex;
 class CWnd;
 class CMorvexCldFrm;
 class CMorvexObj;
@@ -52,6 +53,10 @@ public:
     // The files object the main frame itself holds (null when none): what
     // the providers read when no person-file frame is active.
     virtual CMorvexObj* GetCurrentFilesObject() const { return nullptr; }
+
+    // The communication mutex every device dialog passes when it opens a
+    // device (null in a frame that has none).
+    virtual CMutex* GetCommunicationMutex() { return nullptr; }
 
     // The installed main frame, or null.
     static CMainFrameAccess* Get();

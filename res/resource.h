@@ -393,3 +393,11 @@
 #define IDB_XYPLOT_TYPE_2X1             7126
 #define IDB_XYPLOT_TYPE_2X2             7127
 #define IDB_XYPLOT_TYPE_3D              7128
+
+// The errors list and the wait box (their controls in res/mai_dialogs.rc)
+
+// The first-start wizard, its pictures and step bitmaps (res/initialization.rc)
+
+// The device autodetection and the device pictures (res/device_detect.rc)
+
+// The devices list and the device selection (res/device_list.rc)

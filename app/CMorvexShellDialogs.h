@@ -1,0 +1,51 @@
+#pragma once
+// The program's own dialogs behind the shell's dialog seam. A method whose
+// dialog is not part of the program yet answers as the shell does with no
+// dialogs installed: the start-up step is skipped, the command cancelled.
+
+#include "app/CShellDialogs.h"
+
+class CMorvexShellDialogs : public CShellDialogs {
+public:
+    // ---- Start-up ----
+    BOOL RunDevicesList() override;
+    void RunInitialization() override;
+    int RunPersonalFileIntro() override { return -1; }
+    int RunRaceIntro() override { return -1; }
+
+    // ---- Devices ----
+    BOOL RunDeviceAutodetect() override;
+    void RunCalibration(int, UINT) override {}
+    void RunCompanyCalibration(UINT) override {}
+    void RunRemote() override {}
+    BOOL RunSelectDevice() override;
+    BOOL RunFtdiDevices(CString&) override { return FALSE; }
+    void RunProgramDeviceModelA(LPCTSTR) override {}
+    void RunProgramDeviceModelB() override {}
+    void RunUploadCoefficients(LPCTSTR) override {}
+    void RunEditWorkouts(CWnd*) override {}
+
+    // ---- Transfers ----
+    BOOL RunTransferSessionsSource() override { return FALSE; }
+    BOOL RunUsbSticksList(CString&) override { return FALSE; }
+    BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
+    BOOL RunTransferModelA(std::vector<CString>&) override { return FALSE; }
+    int RunTransferFinished(const std::vector<CString>&, std::vector<CString>&) override { return -1; }
+    void RunTrainingPeaks(int, const std::vector<CString>&) override {}
+
+    // ---- Files ----
+    BOOL RunPersonBasicData(LPCTSTR, int, CString&) override { return FALSE; }
+    BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
+    BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
+    BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
+
+    // ---- Set-up and editors ----
+    BOOL RunSetup(UINT, DWORD&) override { return FALSE; }
+    BOOL RunEditZones(int, CWnd*) override { return FALSE; }
+    void RunEditTrainings(int, CMorvexObj*) override {}
+    void RunEditComputerRaces(int, CMorvexObj*) override {}
+    void RunObjectProperties(CMorvexObj*) override {}
+};
+
+// The program's instance, installed at start-up.
+CMorvexShellDialogs& InstallMorvexShellDialogs();
