@@ -1,11 +1,21 @@
 #include "app/CMorvexShellDialogs.h"
 
+#include "dialogs/devices/CDlgMAI_DevicesList.h"
+#include "dialogs/devices/CDlgMAI_SelectDevice.h"
+
 // ---- The devices list ---------------------------------------------------
 
 BOOL CMorvexShellDialogs::RunDevicesList()
 {
-    // Until the list is part of the program the step is skipped.
-    return TRUE;
+    CDlgMAI_DevicesList::Params params;
+    params.mode = 1;
+    params.caption = "DEVICES LIST";
+    params.autoOk = FALSE;
+    params.onlyEnabled = TRUE;
+    params.onlyTransfer = FALSE;
+    params.onlyRemote = FALSE;
+    CDlgMAI_DevicesList dialog(params);
+    return dialog.DoModal() == IDOK;
 }
 
 // ---- The first-start initialisation -------------------------------------
@@ -26,7 +36,8 @@ BOOL CMorvexShellDialogs::RunDeviceAutodetect()
 
 BOOL CMorvexShellDialogs::RunSelectDevice()
 {
-    return FALSE;
+    CDlgMAI_SelectDevice dialog;
+    return dialog.DoModal() == IDOK;
 }
 
 // ---- Installation ---------------------------------------------------------

@@ -401,3 +401,11 @@
 // The device autodetection and the device pictures (res/device_detect.rc)
 
 // The devices list and the device selection (res/device_list.rc)
+#define IDD_MAI_DEVICES_LIST            4023
+#define IDC_MAI_DEVICES_GRID            8400
+#define IDD_MAI_SELECT_DEVICE           5199
+#define IDC_MAI_SELECT_ZENTROVA         2124
+#define IDC_MAI_SELECT_ZENTROVA_B       5049
+// The bikes of the device selection's buttons (drawn by icongen).
+#define IDB_SELECT_ZENTROVA             770
+#define IDB_SELECT_ZENTROVA_B           771

@@ -6,6 +6,7 @@
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
+#include "tools/icongen/SelectDevicePictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -310,6 +311,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The XY-plot layout types of the plot editor.
     for (const NamedImage& picture : XYplotTypePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The bikes of the device selection's buttons.
+    for (const NamedImage& picture : SelectDevicePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The dialog grids' row-state pictures.
