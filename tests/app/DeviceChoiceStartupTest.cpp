@@ -1,0 +1,197 @@
+// The program's own device dialogs in its start-up and its firmware
+// command: an unusable stored sub-device shows the message and the devices
+// list, whose Cancel ends the start and whose choice starts the program
+// with that model; the firmware command's selection with Escape does
+// nothing further.
+
+#include "app/CMainFrame.h"
+#include "app/CMorvexShellDialogs.h"
+#include "config/CurrentSubdevice.h"
+#include "dialogs/devices/CDlgMAI_DevicesList.h"
+#include "model/gui/MessageBoxes.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "res/resource.h"
+#include "tests/app/AppTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The real device dialogs; the rest of start-up and of the firmware
+// command answer as cancelled and are recorded.
+class CDeviceChoiceDialogs : public CMorvexShellDialogs {
+public:
+    void RunInitialization() override {}
+    int RunPersonalFileIntro() override { return -1; }
+    int RunRaceIntro() override { return -1; }
+    BOOL RunFtdiDevices(CString&) override { return calls.push_back("FtdiDevices"), FALSE; }
+    void RunProgramDeviceModelB() override { calls.push_back("ProgramB"); }
+
+    std::vector<std::string> calls;
+};
+
+// Acts on the modal dialog with the caption once it is the active window,
+// from inside its loop; bounded, so a dialog that never comes fails.
+class CModalDriver : public CWnd {
+public:
+    static constexpr UINT kTry = WM_APP + 0x3A3;
+    static constexpr UINT kCheck = WM_APP + 0x3A4;
+
+    void Arm(const char* caption, std::function<void(HWND)> fn)
+    {
+        m_caption = caption;
+        m_fn = std::move(fn);
+        m_tries = 0;
+        PostMessage(kTry);
+    }
+    bool Ran() const { return !m_fn; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == kCheck) {
+            const HWND hDialog = reinterpret_cast<HWND>(lParam);
+            if (::IsWindow(hDialog)) {
+                ADD_FAILURE() << "the dialog \"" << m_caption << "\" stayed open";
+                ::EndDialog(hDialog, -2);
+            }
+            return 0;
+        }
+        if (message != kTry)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (!m_fn)
+            return 0;
+        const HWND active = ::GetActiveWindow();
+        char text[256] = {};
+        if (active != nullptr)
+            ::GetWindowText(active, text, sizeof text);
+        if (active == nullptr || !::IsWindowVisible(active) || m_caption != text) {
+            if (++m_tries < 200)
+                PostMessage(kTry);
+            else
+                ADD_FAILURE() << "no dialog \"" << m_caption << "\" came up";
+            return 0;
+        }
+        auto fn = std::move(m_fn);
+        m_fn = nullptr;
+        fn(active);
+        // Still there when the check comes: its loop did not end. It is
+        // ended, so that the test fails instead of waiting.
+        PostMessage(kCheck, 0, reinterpret_cast<LPARAM>(active));
+        return 0;
+    }
+
+private:
+    std::string m_caption;
+    std::function<void(HWND)> m_fn;
+    int m_tries = 0;
+};
+
+void ClickAt(POINT screen)
+{
+    CHeadlessDisplay::ClickAt(screen);
+    user::PumpMessagesUntilIdle();
+}
+
+void ClickItem(HWND dialog, int id)
+{
+    RECT r{};
+    ::GetWindowRect(::GetDlgItem(dialog, id), &r);
+    ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+}
+
+class DeviceChoiceStartupTest : public AppWorkingDirectoryTest {
+protected:
+    void SetUp() override
+    {
+        AppWorkingDirectoryTest::SetUp();
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        SetParameter("Morvex_CurrentSubdevice", "999");
+        CShellDialogs::Set(&m_dialogs);
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            EndStartedApp(*m_app);
+            m_app.reset();
+        }
+        if (m_driver.GetSafeHwnd() != nullptr)
+            m_driver.DestroyWindow();
+        CurrentSubdeviceId = -1;
+        CurrentSubdeviceTypeKey.Empty();
+        AppWorkingDirectoryTest::TearDown();
+    }
+
+    std::vector<CString> InfoTexts() const
+    {
+        std::vector<CString> texts;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+            texts.push_back(call.text);
+        return texts;
+    }
+
+    std::optional<CTestMorvexApp> m_app{std::in_place};
+    CDeviceChoiceDialogs m_dialogs;
+    CModalDriver m_driver;
+};
+
+TEST_F(DeviceChoiceStartupTest, CancelInTheDevicesListEndsTheStart)
+{
+    m_driver.Arm("DEVICES LIST", [](HWND list) { ClickItem(list, IDCANCEL); });
+    EXPECT_FALSE(m_app->InitInstance());
+    EXPECT_TRUE(m_driver.Ran());
+    ASSERT_FALSE(InfoTexts().empty());
+    EXPECT_EQ(InfoTexts().front(), GetResourceString(IDS_DEFINE_CURRENT_DEVICE));
+    EXPECT_FALSE(m_app->IsStartupComplete());
+}
+
+TEST_F(DeviceChoiceStartupTest, TheChosenModelStartsTheProgramAndTheFirmwareSelectionsEscapeDoesNothing)
+{
+    const std::string shot = ::testing::TempDir() + "startup_devices_list.png";
+    m_driver.Arm("DEVICES LIST", [&](HWND hList) {
+        auto* pList = dynamic_cast<CDlgMAI_DevicesList*>(CWnd::FromHandlePermanent(hList));
+        ASSERT_NE(pList, nullptr);
+        ASSERT_EQ(pList->m_grid.GetNumberRows(), 2);
+        CRect cell;
+        ASSERT_TRUE(pList->m_grid.GetCellRect(0, 1, &cell));
+        POINT at = cell.CenterPoint();
+        ::ClientToScreen(pList->m_grid.m_hWnd, &at);
+        ClickAt(at);
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hList, shot.c_str()));
+        ClickItem(hList, IDOK);
+    });
+    ASSERT_TRUE(m_app->InitInstance());
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(CurrentSubdeviceId, 28);
+    CMainFrame* pFrame = m_app->GetMorvexMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CString title;
+    pFrame->GetWindowText(title);
+    EXPECT_EQ(title, "ZENTROVA Morvex Zentrova model B");
+
+    // The firmware command: Escape in the selection, then nothing.
+    m_driver.Arm(" SELECT DEVICE", [](HWND) {
+        CHeadlessDisplay::PressKey(VK_ESCAPE);
+        user::PumpMessagesUntilIdle();
+    });
+    pFrame->SendMessage(WM_COMMAND, ID_UPDATE_FIRMWARE, 0);
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_TRUE(m_dialogs.calls.empty());
+    EXPECT_EQ(CurrentSubdeviceTypeKey, "SDE_ZENTROVA_B");
+
+    // Model A chosen: the command goes on to the adapter choice.
+    m_driver.Arm(" SELECT DEVICE", [](HWND hDialog) { ClickItem(hDialog, IDC_MAI_SELECT_ZENTROVA); });
+    pFrame->SendMessage(WM_COMMAND, ID_UPDATE_FIRMWARE, 0);
+    EXPECT_EQ(m_dialogs.calls, std::vector<std::string>{"FtdiDevices"});
+    EXPECT_EQ(CurrentSubdeviceTypeKey, "SDE_ZENTROVA");
+}
+
+}  // namespace
