@@ -2,7 +2,9 @@
 // of an Xvfb server, shows its main frame maximised, and ends through its
 // exit key with the rescue copies of a normal exit.
 
+#include "model/MorvexGlobals.h"
 #include "platform/base/WinTypes.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "tests/platform/gtkdisplay/XvfbFixture.h"
 
 #include <X11/extensions/XTest.h>
@@ -139,6 +141,45 @@ protected:
         XFlush(x);
     }
 
+    // A left click at a point of the window, in its own pixels.
+    void ClickInWindow(Window window, int x, int y)
+    {
+        Display* d = xvfbtest::g_x;
+        int rootX = 0;
+        int rootY = 0;
+        Window child = 0;
+        XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &rootX, &rootY, &child);
+        XTestFakeMotionEvent(d, -1, rootX, rootY, 0);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XFlush(d);
+    }
+
+    // Waits for a mapped window whose title starts with the text; fails
+    // the test when the program ends first.
+    Window WaitForWindow(const char* pszTitlePrefix, std::chrono::seconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Window w = FindMappedWindow(xvfbtest::g_x, pszTitlePrefix); w != 0)
+                return w;
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                ADD_FAILURE() << "the program ended before \"" << pszTitlePrefix << "\" showed: " << Ending(status);
+                return 0;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        ADD_FAILURE() << "no window \"" << pszTitlePrefix << "\" came up";
+        return 0;
+    }
+
+    std::string ShotPath(const char* name) const
+    {
+        return (m_dir.parent_path() / ("morvex_gtk_" + std::to_string(::getpid()) + "_" + name + ".png")).string();
+    }
+
     std::filesystem::path m_dir;
     pid_t m_pid = -1;
 };
@@ -192,6 +233,53 @@ TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
     const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexParametersCopy.mvb"));
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexPersonalsCopy.mvb"));
+}
+
+TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStartsWithIt)
+{
+    {
+        CDaoDatabase db;
+        db.Open(CString((m_dir / "work" / ParametersDatabaseName).string()), TRUE, FALSE,
+                MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '999' WHERE [NAME] = 'Morvex_CurrentSubdevice'");
+        db.Close();
+    }
+    StartProgram();
+    Display* x = xvfbtest::g_x;
+
+    // The message first, then the list.
+    const Window info = WaitForWindow(" INFO", 90s);
+    ASSERT_NE(info, 0u);
+    XSetInputFocus(x, info, RevertToParent, CurrentTime);
+    XSync(x, False);
+    PressKey(XK_Return, false);
+    const Window list = WaitForWindow("DEVICES LIST", 30s);
+    ASSERT_NE(list, 0u);
+    std::this_thread::sleep_for(500ms);
+    // The second row (model B), then OK, where the dialog draws them.
+    ClickInWindow(list, 300, 140);
+    std::this_thread::sleep_for(500ms);
+    const std::string listShot = ShotPath("devices_list");
+    ASSERT_TRUE(xvfbtest::SaveRoot(listShot));
+    ClickInWindow(list, 446, 402);
+
+    const Window frame = WaitForWindow("ZENTROVA Morvex Zentrova model B", 90s);
+    ASSERT_NE(frame, 0u) << listShot;
+    std::this_thread::sleep_for(1s);
+    const std::string frameShot = ShotPath("model_b_frame");
+    ASSERT_TRUE(xvfbtest::SaveRoot(frameShot));
+    if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
+        std::filesystem::remove(listShot);
+        std::filesystem::remove(frameShot);
+    }
+
+    XSetInputFocus(x, frame, RevertToParent, CurrentTime);
+    XSync(x, False);
+    PressKey(XK_x, true);
+    int status = 0;
+    ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
+    m_pid = -1;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status);
 }
 
 } // namespace
