@@ -7,14 +7,7 @@
 
 BOOL CMorvexShellDialogs::RunDevicesList()
 {
-    CDlgMAI_DevicesList::Params params;
-    params.mode = 1;
-    params.caption = "DEVICES LIST";
-    params.autoOk = FALSE;
-    params.onlyEnabled = TRUE;
-    params.onlyTransfer = FALSE;
-    params.onlyRemote = FALSE;
-    CDlgMAI_DevicesList dialog(params);
+    CDlgMAI_DevicesList dialog(CDlgMAI_DevicesList::StartupParams());
     return dialog.DoModal() == IDOK;
 }
 

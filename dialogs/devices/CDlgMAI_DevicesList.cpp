@@ -26,14 +26,21 @@ void* RowData(intptr_t value)
 
 }  // namespace
 
+CDlgMAI_DevicesList::Params CDlgMAI_DevicesList::StartupParams()
+{
+    Params params;
+    params.mode = 1;
+    params.caption = "DEVICES LIST";
+    params.autoOk = FALSE;
+    params.onlyEnabled = TRUE;
+    params.onlyTransfer = FALSE;
+    params.onlyRemote = FALSE;
+    params.parent = nullptr;
+    return params;
+}
+
 CDlgMAI_DevicesList::CDlgMAI_DevicesList(const Params& params)
-    : CMorvexDialog(IDD, params.parent, FALSE),
-      m_mode(params.mode),
-      m_caption(params.caption),
-      m_autoOk(params.autoOk),
-      m_onlyEnabled(params.onlyEnabled),
-      m_onlyTransfer(params.onlyTransfer),
-      m_onlyRemote(params.onlyRemote)
+    : CMorvexDialog(IDD, params.parent, FALSE), m_params(params)
 {
 }
 
@@ -59,7 +66,7 @@ BOOL CDlgMAI_DevicesList::OnInitDialog()
 {
     CMorvexDialog::OnInitDialog();
     CWaitCursor wait;
-    SetWindowText(m_caption);
+    SetWindowText(m_params.caption);
     LoadPictures();
     m_currentDeviceType = GetCurrentSubdeviceType();
     m_grid.AttachToDialog(this, IDC_MAI_DEVICES_GRID, FALSE, TRUE, 2, FALSE, FALSE, FALSE);
@@ -75,7 +82,7 @@ BOOL CDlgMAI_DevicesList::OnInitDialog()
     // Modes other than 1 also offer the autodetection here; start-up uses
     // mode 1, which never does.
 
-    if (m_autoOk && m_currentRow >= 0) {
+    if (m_params.autoOk && m_currentRow >= 0) {
         m_grid.GotoRow(m_currentRow, FALSE, -1);
         OnOK();
     }
@@ -86,9 +93,9 @@ BOOL CDlgMAI_DevicesList::NothingToChoose()
 {
     if (g_pMPA_DevicesSet == nullptr || g_pMPA_SubDevicesSet == nullptr)
         return FALSE;
-    if (m_mode == 3)
+    if (m_params.mode == 3)
         return g_pMPA_DevicesSet->CountEnabledDevices() <= 1;
-    if (m_mode != 1 && m_mode != 2)
+    if (m_params.mode != 1 && m_params.mode != 2)
         return FALSE;
     // The current sub-device must belong to a listed type: a stored
     // sub-device of a type the list leaves out is no choice already made.
@@ -109,8 +116,8 @@ void CDlgMAI_DevicesList::FillList()
     if (pDevices->OpenSql("SELECT * FROM [DEVICES] ORDER BY SORT") <= 0)
         return;
     for (; !pDevices->IsEOF(); pDevices->MoveNext()) {
-        if ((m_onlyEnabled && !pDevices->m_Enabled) || (m_onlyTransfer && !pDevices->m_Transfer) ||
-            (m_onlyRemote && !pDevices->m_Remote))
+        if ((m_params.onlyEnabled && !pDevices->m_Enabled) || (m_params.onlyTransfer && !pDevices->m_Transfer) ||
+            (m_params.onlyRemote && !pDevices->m_Remote))
             continue;
         const CString strType = pDevices->m_Type;
         m_deviceTypes.push_back(strType);

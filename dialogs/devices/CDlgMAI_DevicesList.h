@@ -30,6 +30,9 @@ public:
         CWnd* parent = nullptr;
     };
 
+    // What start-up passes: mode 1, "DEVICES LIST", only the enabled types.
+    static Params StartupParams();
+
     explicit CDlgMAI_DevicesList(const Params& params);
 
     BOOL OnInitDialog() override;
@@ -49,13 +52,7 @@ public:
     CString m_currentDeviceType;
     CString m_currentSubDeviceType;
     long m_currentRow = -1;
-
-    int m_mode = 1;
-    CString m_caption;
-    BOOL m_autoOk = FALSE;
-    BOOL m_onlyEnabled = TRUE;
-    BOOL m_onlyTransfer = FALSE;
-    BOOL m_onlyRemote = FALSE;
+    Params m_params;
 
 private:
     void LoadPictures();

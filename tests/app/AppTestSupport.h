@@ -152,6 +152,14 @@ protected:
     {
         return !std::filesystem::exists(RescueFolder()) || std::filesystem::is_empty(RescueFolder());
     }
+    // The texts of the information boxes shown so far, in order.
+    std::vector<CString> InfoTexts() const
+    {
+        std::vector<CString> texts;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+            texts.push_back(call.text);
+        return texts;
+    }
     void SetParameter(const char* pszName, const char* pszValue)
     {
         CDaoDatabase db;

@@ -59,14 +59,6 @@ protected:
         m_app.reset();
     }
 
-    std::vector<CString> InfoTexts() const
-    {
-        std::vector<CString> texts;
-        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
-            texts.push_back(call.text);
-        return texts;
-    }
-
     std::optional<CTestMorvexApp> m_app {std::in_place};
     CTestShellDialogs m_dialogs;
 };

@@ -130,14 +130,6 @@ protected:
         AppWorkingDirectoryTest::TearDown();
     }
 
-    std::vector<CString> InfoTexts() const
-    {
-        std::vector<CString> texts;
-        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
-            texts.push_back(call.text);
-        return texts;
-    }
-
     std::optional<CTestMorvexApp> m_app{std::in_place};
     CDeviceChoiceDialogs m_dialogs;
     CModalDriver m_driver;

@@ -141,6 +141,20 @@ protected:
         XFlush(x);
     }
 
+    // Ctrl+X, the exit key of every working mode, on the frame; the
+    // program's exit status, or false when it did not end in time.
+    bool ExitThroughTheKey(Window frame, int* pStatus)
+    {
+        Display* x = xvfbtest::g_x;
+        XSetInputFocus(x, frame, RevertToParent, CurrentTime);
+        XSync(x, False);
+        PressKey(XK_x, true);
+        if (!WaitForExit(m_pid, pStatus, 90s))
+            return false;
+        m_pid = -1;
+        return true;
+    }
+
     // A left click at a point of the window, in its own pixels.
     void ClickInWindow(Window window, int x, int y)
     {
@@ -221,13 +235,8 @@ TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
     if (bPainted && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
         std::filesystem::remove(shot);
 
-    // Ctrl+X is the exit key of every working mode.
-    XSetInputFocus(x, frame, RevertToParent, CurrentTime);
-    XSync(x, False);
-    PressKey(XK_x, true);
     int status = 0;
-    ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
-    m_pid = -1;
+    ASSERT_TRUE(ExitThroughTheKey(frame, &status)) << "the program did not end on its exit key";
     ASSERT_TRUE(WIFEXITED(status)) << Ending(status);
     EXPECT_EQ(WEXITSTATUS(status), 0) << Ending(status);
     const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
@@ -273,12 +282,8 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
         std::filesystem::remove(frameShot);
     }
 
-    XSetInputFocus(x, frame, RevertToParent, CurrentTime);
-    XSync(x, False);
-    PressKey(XK_x, true);
     int status = 0;
-    ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
-    m_pid = -1;
+    ASSERT_TRUE(ExitThroughTheKey(frame, &status)) << "the program did not end on its exit key";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status);
 }
 

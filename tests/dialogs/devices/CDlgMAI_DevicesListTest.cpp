@@ -17,19 +17,6 @@ namespace {
 
 using CScriptedDevicesList = testsupport::CScriptedDialog<CDlgMAI_DevicesList>;
 
-// What start-up passes.
-CDlgMAI_DevicesList::Params StartupParams()
-{
-    CDlgMAI_DevicesList::Params params;
-    params.mode = 1;
-    params.caption = "DEVICES LIST";
-    params.autoOk = FALSE;
-    params.onlyEnabled = TRUE;
-    params.onlyTransfer = FALSE;
-    params.onlyRemote = FALSE;
-    return params;
-}
-
 intptr_t RowData(CDlgMAI_DevicesList& dialog, long row)
 {
     return reinterpret_cast<intptr_t>(dialog.m_grid.GetRowData(row));
@@ -40,7 +27,7 @@ protected:
     // Runs the list with the script inside its modal loop; the script must
     // end it. A list that ends before showing never runs the script.
     INT_PTR Run(std::function<void(CDlgMAI_DevicesList&)> script,
-                CDlgMAI_DevicesList::Params params = StartupParams())
+                CDlgMAI_DevicesList::Params params = CDlgMAI_DevicesList::StartupParams())
     {
         params.parent = &m_owner;
         CScriptedDevicesList dialog(params);
@@ -229,7 +216,7 @@ TEST_F(DevicesListTest, AutoOkTakesTheCurrentDevicesRowAndTheFiltersFollowTheSwi
     Execute("UPDATE [DEVICES] SET Transfer = 0 WHERE Type = 'DE_ZENTROVA'");
     AddSecondModelBSubDevice();
     MakeCurrent(3);
-    CDlgMAI_DevicesList::Params params = StartupParams();
+    CDlgMAI_DevicesList::Params params = CDlgMAI_DevicesList::StartupParams();
     params.mode = 2;
     params.autoOk = TRUE;
     const INT_PTR result = Run([&](CDlgMAI_DevicesList&) {}, params);
