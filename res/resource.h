@@ -395,6 +395,20 @@
 #define IDB_XYPLOT_TYPE_3D              7128
 
 // The errors list and the wait box (their controls in res/mai_dialogs.rc)
+#define IDD_MAI_ERRORS                  4024
+#define IDD_MAI_INFO_MODELESS           5195
+#define IDC_MAI_ERRORS_TYPE_ALL         5051
+#define IDC_MAI_ERRORS_SOURCE_ALL       5052
+#define IDC_MAI_ERRORS_PRINT            5053
+#define IDC_MAI_ERRORS_PREVIEW          5054
+#define IDC_MAI_ERRORS_SOURCE           7601
+#define IDC_MAI_ERRORS_TYPE             7610
+#define IDC_MAI_ERRORS_GRID             8400
+#define IDC_MAI_PROGRESS                2150
+#define IDS_ERROR                       10234
+#define IDS_ERRORS                      10237
+#define IDS_WARNING                     10530
+#define IDS_WARNINGS                    10531
 
 // The first-start wizard, its pictures and step bitmaps (res/initialization.rc)
 

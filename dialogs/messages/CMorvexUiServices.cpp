@@ -1,5 +1,7 @@
 #include "dialogs/messages/CMorvexUiServices.h"
 
+#include "db/CMorvexDB.h"
+#include "dialogs/errors/CDlgMAI_Errors.h"
 #include "dialogs/messages/CDlgMAI_Info.h"
 #include "dialogs/messages/CDlgMAI_Question.h"
 
@@ -18,9 +20,18 @@ QuestionAnswer CMorvexUiServices::QuestionBox(const CString& text, BOOL showNoTo
     return dlg.GetAnswer();
 }
 
+void PresentErrorsDialog()
+{
+    // Over the program's window in front (the dialog whose check found
+    // them), else over the main window.
+    CDlgMAI_Errors dlg(CWnd::FromHandlePermanent(::GetActiveWindow()));
+    dlg.DoModal();
+}
+
 CMorvexUiServices& InstallMorvexUiServices()
 {
     static CMorvexUiServices services;
     AfxSetUiServices(&services);
+    SetErrorsDialogPresenter(&PresentErrorsDialog);
     return services;
 }

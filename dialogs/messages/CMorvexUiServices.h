@@ -13,6 +13,11 @@ public:
                                BOOL modified) override;
 };
 
-// Installs the process's services into AfxSetUiServices at start-up and
-// returns them.
+// Runs the errors dialog over the active window on the program's error
+// list (which it empties).
+void PresentErrorsDialog();
+
+// Installs the process's services into AfxSetUiServices at start-up, with
+// the errors dialog as the presenter of every check's findings, and returns
+// them.
 CMorvexUiServices& InstallMorvexUiServices();

@@ -120,6 +120,8 @@ void CSharedGdiResources::UpdateFonts()
     m_fontUnderline.DeleteObject();
     m_fontVert.DeleteObject();
     m_fontVertCCW.DeleteObject();
+    m_fontError.DeleteObject();
+    m_fontWarning.DeleteObject();
 
     NONCLIENTMETRICS ncm{};
     ncm.cbSize = sizeof(ncm);
@@ -156,6 +158,15 @@ void CSharedGdiResources::UpdateFonts()
     m_fontVert.CreateFontIndirect(&vert);
     vert.lfEscapement = 900;
     m_fontVertCCW.CreateFontIndirect(&vert);
+
+    LOGFONT status{};
+    status.lfHeight = ErrorsListFontHeight;
+    status.lfCharSet = DEFAULT_CHARSET;
+    SetFaceName(status, ArialFaceName);
+    status.lfWeight = FW_BOLD;
+    m_fontError.CreateFontIndirect(&status);
+    status.lfWeight = FW_NORMAL;
+    m_fontWarning.CreateFontIndirect(&status);
 
     CDC screen;
     if (screen.CreateCompatibleDC(nullptr)) {

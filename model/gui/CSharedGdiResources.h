@@ -17,7 +17,7 @@ public:
     // from them again.
     void UpdateSysColors();
     // Makes the five fonts again from the system's menu font and measures
-    // the two text heights.
+    // the two text heights; the errors list's two fonts with them.
     void UpdateFonts();
 
     // The brush halfway between face and highlight: on screens of 8 bits
@@ -52,6 +52,10 @@ public:
     CFont m_fontUnderline;
     CFont m_fontVert;      // reads downwards (270 degrees)
     CFont m_fontVertCCW;   // reads upwards (90 degrees)
+    // The status of a finding in the errors list: Arial of the list's
+    // height, bold for an error.
+    CFont m_fontError;
+    CFont m_fontWarning;
 
     BOOL m_bIsNT4 = FALSE;
     int m_nBitsPerPixel = 0;

@@ -31,6 +31,8 @@ extern CBitmap SharedBitmap;
 inline constexpr LPCTSTR TahomaFaceName = "Tahoma";
 inline constexpr LPCTSTR MSSansSerifFaceName = "MS Sans Serif";
 inline constexpr LPCTSTR ArialFaceName = "Arial";
+// The errors list's text height in pixels, its status fonts' too.
+inline constexpr int ErrorsListFontHeight = 15;
 
 extern CSharedGdiResources SharedGdiResources;
 

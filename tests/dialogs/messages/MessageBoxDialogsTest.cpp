@@ -5,9 +5,11 @@
 
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "dialogs/EscapeOnlyPreTranslateMessage.h"
+#include "tests/dialogs/BoxScript.h"
 
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
+#include "db/CMorvexDB.h"
 #include "db/CMPA_ParametersSet.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
@@ -31,148 +33,26 @@
 
 namespace {
 
-constexpr UINT WM_RUN_BOX_SCRIPT = WM_APP + 23;
-constexpr UINT WM_CHECK_BOX_ENDED = WM_APP + 24;
+using namespace boxtest;
 
-void Pump()
-{
-    user::PumpMessagesUntilIdle();
-}
-
-void Press(int vk)
-{
-    CHeadlessDisplay::PressKey(vk);
-    Pump();
-}
-
-CString WindowText(HWND hwnd)
-{
-    char text[512] = {};
-    ::GetWindowText(hwnd, text, sizeof(text));
-    return text;
-}
-
-CString ItemText(HWND box, int id)
-{
-    return WindowText(::GetDlgItem(box, id));
-}
-
-bool IsShown(HWND box, int id)
-{
-    return ::IsWindowVisible(::GetDlgItem(box, id)) != FALSE;
-}
-
-void Click(HWND box, int id)
-{
-    RECT r{};
-    ::GetWindowRect(::GetDlgItem(box, id), &r);
-    CHeadlessDisplay::ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-    Pump();
-}
-
-// Runs a script once the box with the caption is the active window, from
-// inside the box's modal loop.
-class CBoxScript : public CWnd {
-public:
-    void Arm(const char* caption, std::function<void(HWND)> fn)
-    {
-        m_caption = caption;
-        m_script = std::move(fn);
-        m_tries = 0;
-        ++m_generation;
-        PostMessage(WM_RUN_BOX_SCRIPT);
-    }
-    int runs = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message == WM_CHECK_BOX_ENDED) {
-            // Still open after its script: end it, so the test fails instead of waiting.
-            const HWND box = reinterpret_cast<HWND>(lParam);
-            if (static_cast<int>(wParam) == m_generation && ::IsWindow(box)) {
-                ADD_FAILURE() << "the box \"" << m_caption << "\" stayed open";
-                ::EndDialog(box, -2);
-            }
-            return 0;
-        }
-        if (message != WM_RUN_BOX_SCRIPT)
-            return CWnd::WindowProc(message, wParam, lParam);
-        if (!m_script)
-            return 0;
-        const HWND box = ::GetActiveWindow();
-        if (box == nullptr || !::IsWindowVisible(box) || WindowText(box) != m_caption) {
-            // Bounded: a box that never comes up must not keep the queue
-            // busy, and a wrong window in front is closed, not waited on.
-            if (++m_tries < 100) {
-                PostMessage(WM_RUN_BOX_SCRIPT);
-            } else {
-                ADD_FAILURE() << "no box \"" << m_caption << "\" came up";
-                m_script = nullptr;
-                if (box != nullptr && box != m_hWnd)
-                    ::PostMessage(box, WM_CLOSE, 0, 0);
-            }
-            return 0;
-        }
-        auto run = std::move(m_script);
-        m_script = nullptr;
-        ++runs;
-        run(box);
-        PostMessage(WM_CHECK_BOX_ENDED, static_cast<WPARAM>(m_generation), reinterpret_cast<LPARAM>(box));
-        return 0;
-    }
-
-private:
-    CString m_caption;
-    std::function<void(HWND)> m_script;
-    int m_tries = 0;
-    int m_generation = 0;
-};
-
-// The program's boxes for real; a system-style box (a database error, say)
-// is recorded instead, so that a failure cannot leave a test waiting.
-class CBoxServices : public CMorvexUiServices {
-public:
-    explicit CBoxServices(CRecordingUiServices& recorder) : m_recorder(recorder) {}
-    int MessageBox(const CString& text, const CString& caption, UINT type) override
-    {
-        return m_recorder.MessageBox(text, caption, type);
-    }
-
-private:
-    CRecordingUiServices& m_recorder;
-};
-
-class MessageBoxDialogsTest : public SystemDatabasesTest {
+class MessageBoxDialogsTest : public SystemDatabasesTest, protected CBoxStage {
 protected:
     void SetUp() override
     {
         SystemDatabasesTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        m_app = std::make_unique<CWinApp>("Morvex");
+        OpenStage(CRect(40, 40, 900, 700));
         m_tables = std::make_unique<CMOTables>();
         m_tables->Init();
         ASSERT_NE(g_pMPA_ParametersSet, nullptr);
         AfxSetUiServices(&m_services);
-        ASSERT_TRUE(m_owner.CreateEx(0, nullptr, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, CRect(40, 40, 900, 700),
-                                     nullptr, 0));
-        m_owner.SetActiveWindow();
-        Pump();
     }
     void TearDown() override
     {
         // No system-style box came up on the way.
         EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
-        user::DestroyAllWindows();
-        Pump();
-        AfxDeleteTempMaps();
+        CloseStage();
         AfxSetUiServices(&m_ui);
         m_tables.reset();
-        m_app.reset();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
         SystemDatabasesTest::TearDown();
     }
 
@@ -192,11 +72,9 @@ protected:
         EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(box, path.c_str())) << path;
     }
 
-    std::unique_ptr<CWinApp> m_app;
     std::unique_ptr<CMOTables> m_tables;
     CBoxServices m_services{m_ui};
     CRecordingMainFrame m_frame;
-    CBoxScript m_owner;
 };
 
 TEST_F(MessageBoxDialogsTest, InfoBoxShowsTheTextWithOkFocusedAndEndsWithOk)
@@ -379,9 +257,14 @@ TEST_F(MessageBoxDialogsTest, BothBoxesAreCentredOverTheirOwnerAndKeptOnTheScree
 
 TEST_F(MessageBoxDialogsTest, StartUpInstallsTheProgramsBoxes)
 {
+    // The installation also takes over the errors presenter; later tests
+    // must not meet a real dialog through it.
+    const std::function<void()> previous = SetErrorsDialogPresenter({});
     CMorvexUiServices& services = InstallMorvexUiServices();
     EXPECT_EQ(&AfxGetUiServices(), &services);
     EXPECT_EQ(&InstallMorvexUiServices(), &services);
+    EXPECT_TRUE(HasErrorsDialogPresenter());
+    SetErrorsDialogPresenter(previous);
 }
 
 // --- The key filter ------------------------------------------------------

@@ -74,6 +74,17 @@ TEST(CSharedGdiResources, FontsComeFromTheMenuFontAndTheGuiFont)
     EXPECT_STREQ(up.lfFaceName, "Arial");
     EXPECT_EQ(up.lfEscapement, 900);
 
+    // The errors list's status fonts: Arial at the list's height, the
+    // error bold.
+    const LOGFONT error = LogFontOf(res.m_fontError);
+    const LOGFONT warning = LogFontOf(res.m_fontWarning);
+    EXPECT_STREQ(error.lfFaceName, "Arial");
+    EXPECT_STREQ(warning.lfFaceName, "Arial");
+    EXPECT_EQ(error.lfHeight, 15);
+    EXPECT_EQ(warning.lfHeight, 15);
+    EXPECT_EQ(error.lfWeight, FW_BOLD);
+    EXPECT_EQ(warning.lfWeight, FW_NORMAL);
+
     // Measured text heights, 2 pixels added.
     CDC dc;
     ASSERT_TRUE(dc.CreateCompatibleDC(nullptr));

@@ -1,5 +1,7 @@
 #include "controls/grid/tables/mai/CGrid_MAI_Errors.h"
 
+#include "model/gui/DrawingGlobals.h"
+
 #include <iterator>
 
 namespace {
@@ -24,4 +26,8 @@ void CGrid_MAI_Errors::OnSetup()
     CMorvexUCGrid::OnSetup();
     SetSH_NumberCols(0);
     SetSH_Width(0);
+    m_listFont.DeleteObject();
+    m_listFont.CreateFont(ErrorsListFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0,
+                          ArialFaceName);
+    SetDefFont(&m_listFont);
 }

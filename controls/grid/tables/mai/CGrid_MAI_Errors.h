@@ -1,5 +1,6 @@
 #pragma once
-// The program's errors and warnings with their solutions; nothing is passed on.
+// The program's errors and warnings with their solutions, in Arial; nothing
+// is passed on.
 
 #include "controls/grid/CMorvexUCGrid.h"
 
@@ -9,4 +10,6 @@ public:
     void DefineColumns() override;
     void OnSetup() override;
 
+private:
+    CFont m_listFont;
 };
