@@ -4,13 +4,13 @@
 // The index commands themselves are members of CDB_MorvexPersonals; both
 // share the dialogs below and the rescue copy of the personals database.
 
+#include "model/ProgressMessages.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
 #include <vector>
 
-// The step message a refresh sends to a progress window of its caller.
-inline constexpr UINT WM_COMM_PROGRESS_STEP = 0x83FB;
+// A refresh sends WM_COMM_PROGRESS_STEP to a progress window of its caller.
 
 // A caller's progress window (the initialisation dialog): one call per
 // directory entry with the step text and the number of steps.
