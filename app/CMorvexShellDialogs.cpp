@@ -1,5 +1,8 @@
 #include "app/CMorvexShellDialogs.h"
 
+#include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "platform/afx/CWinApp.h"
+
 // ---- The devices list ---------------------------------------------------
 
 BOOL CMorvexShellDialogs::RunDevicesList()
@@ -19,7 +22,8 @@ void CMorvexShellDialogs::RunInitialization()
 
 BOOL CMorvexShellDialogs::RunDeviceAutodetect()
 {
-    return FALSE;
+    CDlgMAI_DeviceAutodetect dialog(nullptr, 1, 0, AfxGetMainWnd());
+    return dialog.DoModal() == IDOK;
 }
 
 // ---- The device selection -----------------------------------------------
