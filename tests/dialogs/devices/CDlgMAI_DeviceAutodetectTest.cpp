@@ -159,6 +159,20 @@ protected:
         return *m_bikes.back().sim;
     }
 
+    bikesim::ModelABikeSim& PlugSilent()
+    {
+        bikesim::ModelABikeSim::Options options;
+        options.silent = true;
+        return Plug("22000001", options);
+    }
+    // The connection half a second on: the identify command reached the
+    // bike and the communication waits for the answer.
+    static bool AskedToIdentify(const CDlgMAI_DeviceAutodetect& dialog, bikesim::ModelABikeSim& bike)
+    {
+        Advance(500);
+        return bike.WaitForCommand(33, 5000) && IsOpen(dialog);
+    }
+
     // The adapter and its tty gone, as a pulled plug leaves them.
     void Unplug(size_t nIndex)
     {
@@ -288,15 +302,11 @@ TEST_F(DeviceAutodetectTest, WithTwoBikesThePickedRowIsIdentifiedAndWithoutStori
 
 TEST_F(DeviceAutodetectTest, ASilentBikeIsReportedAfterTheWatchdogAndAForgedSlotIsRefused)
 {
-    bikesim::ModelABikeSim::Options options;
-    options.silent = true;
-    bikesim::ModelABikeSim& bike = Plug("22000001", options);
+    bikesim::ModelABikeSim& bike = PlugSilent();
 
     Dialog dialog(nullptr, 1);
     dialog.script = Script([&](Dialog& d) {
-        Advance(500);
-        ASSERT_TRUE(bike.WaitForCommand(33, 5000));
-        ASSERT_TRUE(IsOpen(d));
+        ASSERT_TRUE(AskedToIdentify(d, bike));
         // A valid-looking answer that is no slot of the object's ring.
         CommPacketSlot forged{};
         forged.words[0] = 4;
@@ -393,15 +403,11 @@ TEST_F(DeviceAutodetectTest, WithoutDevicesTheGridHidesUntilARefreshFindsOne)
 
 TEST_F(DeviceAutodetectTest, TheOpenBikePulledOutClosesTheCommunicationAndLeavesNoRowOfIt)
 {
-    bikesim::ModelABikeSim::Options options;
-    options.silent = true;
-    bikesim::ModelABikeSim& bike = Plug("22000001", options);
+    bikesim::ModelABikeSim& bike = PlugSilent();
 
     Dialog dialog(nullptr, 1);
     dialog.script = Script([&](Dialog& d) {
-        Advance(500);
-        ASSERT_TRUE(bike.WaitForCommand(33, 5000));
-        ASSERT_TRUE(IsOpen(d));
+        ASSERT_TRUE(AskedToIdentify(d, bike));
         Unplug(0);
         g_pMOMVX_Communications->NotifyDeviceChange(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, "22000001", nullptr,
                                                     CMOMVX_Communications::DeviceRemoveComplete, TRUE);
