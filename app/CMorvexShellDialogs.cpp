@@ -1,7 +1,9 @@
 #include "app/CMorvexShellDialogs.h"
 
+#include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "platform/afx/CWinApp.h"
 
 // ---- The devices list ---------------------------------------------------
 
@@ -22,7 +24,8 @@ void CMorvexShellDialogs::RunInitialization()
 
 BOOL CMorvexShellDialogs::RunDeviceAutodetect()
 {
-    return FALSE;
+    CDlgMAI_DeviceAutodetect dialog(nullptr, 1, 0, AfxGetMainWnd());
+    return dialog.DoModal() == IDOK;
 }
 
 // ---- The device selection -----------------------------------------------

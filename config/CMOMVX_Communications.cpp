@@ -113,16 +113,26 @@ int CMOMVX_Communications::IsOwnDeviceAll(const CMOMVX_Device* pDevice)
 
 int CMOMVX_Communications::RecheckDefinitions(BOOL bFlag)
 {
+    return RefreshAndAnnounce(bFlag, FALSE);
+}
+
+int CMOMVX_Communications::RescanDevices(BOOL bForce)
+{
+    return RefreshAndAnnounce(FALSE, bForce);
+}
+
+int CMOMVX_Communications::RefreshAndAnnounce(BOOL bFlag, BOOL bForce)
+{
     BOOL bChanged = FALSE;
     ForEachDefinition([&](CMOCommunicationDefinition& definition) {
         if (definition.RefreshDevices(bFlag) != 0)
             bChanged = TRUE;
     });
-    if (bChanged) {
-        RefillTree();
-        BroadcastUpdate(FALSE, -1, -1, UpdDevicesChanged);
-    }
-    return bChanged ? 1 : 0;
+    if (!bChanged && !bForce)
+        return 0;
+    RefillTree();
+    BroadcastUpdate(FALSE, -1, -1, UpdDevicesChanged);
+    return 1;
 }
 
 int CMOMVX_Communications::IsDevicePresentAll(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerialNumber)

@@ -10,6 +10,7 @@
 #include "platform/base/CSyncObject.h"
 
 class CCommWorker;
+class CWnd;
 class CMOMVX_Device;
 
 // What the collection asks of each definition. The device layer's
@@ -68,6 +69,15 @@ public:
     int RecheckDefinitions(BOOL bFlag);
     int IsDevicePresentAll(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerialNumber);
 
+    // The window that device-list changes concern (a dialog that lists the
+    // devices), given to every definition; cleared again when it goes.
+    void SetNotifyWindow(CWnd* pWnd) { SetOwnerAll(pWnd); }
+    void ClearNotifyWindow() { ClearOwnerAll(); }
+    // Lets every definition look for its devices again; when a list changed,
+    // or with bForce, refills the tree and broadcasts UpdDevicesChanged.
+    // Answers whether it broadcast.
+    int RescanDevices(BOOL bForce);
+
     // --- The worker map -------------------------------------------------------
     // The pointers are borrowed: their communication objects own them and
     // remove their entries before they go.
@@ -92,6 +102,9 @@ public:
 private:
     // Every child that is a definition, in child order.
     template <class Visit> void ForEachDefinition(Visit visit) const;
+    // Refreshes every definition; on a change, or forced, refills the tree
+    // and broadcasts. Answers whether it broadcast.
+    int RefreshAndAnnounce(BOOL bFlag, BOOL bForce);
 
     CMutex m_mutex;
     CMap<UINT, UINT, CCommWorker*, CCommWorker*> m_workers;

@@ -413,6 +413,16 @@
 // The first-start wizard, its pictures and step bitmaps (res/initialization.rc)
 
 // The device autodetection and the device pictures (res/device_detect.rc)
+#define IDD_MAI_DEVICE_AUTODETECT       4022
+#define IDC_MAI_DETECT_STATUS           8025
+#define IDC_MAI_DETECT_GRID             8400
+#define IDC_MAI_DETECT_NO_DEVICES       8313
+#define IDC_MAI_DETECT_REFRESH          5233
+#define IDB_DEVICE_MODEL_A              7075
+#define IDB_DEVICE_MODEL_B              7284
+#define IDS_CONNECTING_TO_DEVICE        10153
+#define IDS_DETECTED_DEVICE             10195
+#define IDS_NO_RESPONCE                 10334
 
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023

@@ -1,6 +1,7 @@
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 
 #include "config/CMOMVX_Devices.h"
+#include "dialogs/devices/DevicePictures.h"
 #include "config/CurrentSubdevice.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
@@ -11,10 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-// The device pictures of both models, shared with the device autodetection.
-constexpr UINT kModelAPicture = 7075;
-constexpr UINT kModelBPicture = 7284;
 
 // The row data of a row whose sub-device is chosen in its drop list.
 constexpr intptr_t kChoiceRow = -1;
@@ -46,20 +43,7 @@ CDlgMAI_DevicesList::CDlgMAI_DevicesList(const Params& params)
 
 void CDlgMAI_DevicesList::LoadPictures()
 {
-    const struct {
-        LPCTSTR type;
-        UINT bitmap;
-    } pictures[] = {{"DE_ZENTROVA", kModelAPicture}, {"DE_ZENTROVA_B", kModelBPicture}};
-    for (const auto& picture : pictures) {
-        const int nIndex = CMOMVX_Devices::GetDeviceTypeNumber(picture.type);
-        if (nIndex < 0 || nIndex >= kPictureCount)
-            continue;
-        CBitmap& bitmap = m_pictures[static_cast<std::size_t>(nIndex)];
-        bitmap.DeleteObject();
-        // A picture that is not in the resources leaves its rows without one.
-        if (bitmap.LoadBitmap(picture.bitmap))
-            ReplacePixelColorWithFace(this, &bitmap, 0, 0);
-    }
+    LoadDevicePictures(this, m_pictures.data(), kPictureCount);
 }
 
 BOOL CDlgMAI_DevicesList::OnInitDialog()

@@ -181,7 +181,10 @@ std::string EncodeLoggedSession(const LoggedSession& session)
 
 ModelABikeSim::ModelABikeSim() : ModelABikeSim(Options {}) {}
 
-ModelABikeSim::ModelABikeSim(Options options) : m_options(std::move(options)) {}
+ModelABikeSim::ModelABikeSim(Options options)
+    : m_options(std::move(options)), m_bSilent(m_options.silent), m_nIdentity(m_options.identity)
+{
+}
 
 ModelABikeSim::~ModelABikeSim()
 {
@@ -331,6 +334,15 @@ bool ModelABikeSim::SendDueTransferBytes()
 
 void ModelABikeSim::OnCommand(const ReceivedCommand& command)
 {
+    if (m_bSilent) {
+        Record(command);
+        return;
+    }
+    if (command.number == IdentifyCommand) {
+        const std::string answer = EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F}, m_nIdentity);
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(answer, false);
+    }
     if (command.number == TransferSessionCommand && command.payload.size() == 1 && !m_bTransferring &&
         command.payload[0] < m_options.logCard.size()) {
         m_transferBytes = EncodeLoggedSession(m_options.logCard[command.payload[0]]);
@@ -353,6 +365,11 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
         std::lock_guard lock(m_writeMutex);
         WriteAll(answer, false);
     }
+    Record(command);
+}
+
+void ModelABikeSim::Record(const ReceivedCommand& command)
+{
     {
         std::lock_guard lock(m_commandMutex);
         m_commands.push_back(command);

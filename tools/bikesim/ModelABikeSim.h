@@ -1,8 +1,9 @@
 #pragma once
 // A simulated model-A bike on a pseudo-terminal: what the FTDI adapter's
 // tty would carry. It streams live messages at the device's rate from a
-// scripted ride, answers the device-information command, sends a session
-// of its log card when asked, and records every command frame it receives.
+// scripted ride, answers the device-information and identify commands,
+// sends a session of its log card when asked, and records every command
+// frame it receives.
 // Point the application at it with MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
 
 #include "tools/bikesim/SimPseudoTerminal.h"
@@ -100,6 +101,10 @@ public:
     static constexpr int LiveMessageId = 53;   // what the monitor views read records from
     static constexpr int DeviceInfoId = 23;
     static constexpr int FirmwareId = 28;
+    // Identify: answered with the firmware message (28) from the address
+    // that is the bike's [DEVICES] id.
+    static constexpr int IdentifyCommand = 33;
+    static constexpr int DefaultIdentity = 6;
     // The command that asks for one session of the log card; its payload
     // byte is the session's index.
     static constexpr int TransferSessionCommand = 25;
@@ -120,6 +125,8 @@ public:
         // A session goes out at the adapter's rate: ten bits a byte on its
         // line (8 data bits, no parity, 1 stop bit). 0: as fast as read.
         int lineBaudRate = 115200;
+        int identity = DefaultIdentity;   // the id the identify answer reports
+        bool silent = false;              // answers no command at all
     };
 
     ModelABikeSim();
@@ -139,6 +146,8 @@ public:
     // the adapter's overflowing buffer (a closed port reads nothing).
     void Emit(int n, bool bMayDrop = false);
     void SetStreaming(bool bOn) { m_bStreaming = bOn; }
+    void SetSilent(bool bSilent) { m_bSilent = bSilent; }
+    void SetIdentity(int nIdentity) { m_nIdentity = nIdentity; }
     // Bytes as they are, such as part of a message.
     void WriteRaw(const std::string& bytes);
     // Live messages written so far.
@@ -157,6 +166,7 @@ private:
     void Run();
     void OnByte(std::uint8_t b);
     void OnCommand(const ReceivedCommand& command);
+    void Record(const ReceivedCommand& command);
     void WriteAll(const std::string& bytes, bool bMayDrop);
     void EmitLocked(int n, bool bMayDrop);
     // Writes what of the session is due at the line's rate; false once
@@ -166,6 +176,8 @@ private:
     Options m_options;
     SimPseudoTerminal m_pty;
     std::atomic<bool> m_bStreaming {true};
+    std::atomic<bool> m_bSilent {false};
+    std::atomic<int> m_nIdentity {DefaultIdentity};
     std::atomic<std::int64_t> m_nSample {0};
     mutable std::mutex m_writeMutex;
     mutable std::mutex m_commandMutex;

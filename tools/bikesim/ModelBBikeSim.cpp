@@ -274,9 +274,37 @@ void ModelBBikeSim::CloseClient()
     m_changed.notify_all();
 }
 
+void ModelBBikeSim::SetSilent(bool bSilent)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bSilent = bSilent;
+}
+
+void ModelBBikeSim::SetIdentity(int nIdentity, int nSubDeviceId)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nIdentity = nIdentity;
+    m_nSubDeviceId = nSubDeviceId;
+}
+
 void ModelBBikeSim::Answer(const HidReport& command)
 {
+    int nIdentity = 0;
+    int nSubDeviceId = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bSilent)
+            return;
+        nIdentity = m_nIdentity;
+        nSubDeviceId = m_nSubDeviceId;
+    }
     switch (command[2]) {
+    case IdentifyCommand: {
+        HidReport answer = ModelBMessage(IdentifyCommand, {static_cast<std::uint8_t>(nSubDeviceId & 0xFF)});
+        answer[1] = static_cast<std::uint8_t>(nIdentity & 0xFF);
+        QueueReport(answer);
+        break;
+    }
     case kIdDeviceInfo:
         // The crank length travels in millimetres, as the rider's crank-radius field keeps it.
         QueueReport(ModelBDeviceInfo(0, 175.0f));

@@ -1,8 +1,9 @@
 #pragma once
 // A simulated model-B bike for the HID backend's simulator mode: it serves
 // one SOCK_SEQPACKET socket named like the backend expects, sends 64-byte
-// input reports (device information, live samples of a scripted ride,
-// queue progress) and records the output reports the program writes.
+// input reports (device information, the identify answer, live samples of
+// a scripted ride, queue progress) and records the output reports the
+// program writes.
 
 #include <array>
 #include <condition_variable>
@@ -51,6 +52,12 @@ std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, 
 
 class ModelBBikeSim {
 public:
+    // Identify: answered with message 33 from the address that is the
+    // bike's [DEVICES] id, its sub-device id in the first body byte.
+    static constexpr std::uint8_t IdentifyCommand = 33;
+    static constexpr int DefaultIdentity = 20;
+    static constexpr int DefaultSubDeviceId = 28;
+
     ModelBBikeSim(std::string strFolder, std::uint16_t nVendorId, std::uint16_t nProductId, std::string strSerial);
     ~ModelBBikeSim();
     ModelBBikeSim(const ModelBBikeSim&) = delete;
@@ -70,6 +77,10 @@ public:
     void SetStrokeReportId(std::uint8_t nId);
     // Stroke reports queued so far.
     int StrokeReportsQueued() const;
+    // Answers no command at all while set.
+    void SetSilent(bool bSilent);
+    // The [DEVICES] id and the sub-device id the identify answer reports.
+    void SetIdentity(int nIdentity, int nSubDeviceId = DefaultSubDeviceId);
     // Closes the connection as a pulled plug would.
     void Disconnect();
 
@@ -109,6 +120,9 @@ private:
     long m_nRideIndex = 0;
     std::uint8_t m_nStrokeReportId = 76;
     int m_nStrokeReports = 0;
+    bool m_bSilent = false;
+    int m_nIdentity = DefaultIdentity;
+    int m_nSubDeviceId = DefaultSubDeviceId;
 };
 
 } // namespace bikesim

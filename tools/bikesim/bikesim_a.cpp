@@ -25,10 +25,13 @@ int Usage()
     std::fprintf(stderr,
                  "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--offset F] [--ride FILE]\n"
                  "                        [--log SECONDS] [--record OUT --messages N]\n"
+                 "                        [--silent] [--identity ID]\n"
                  "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
                  "  --log: the log card holds the ride's first SECONDS as session 0\n"
                  "  --record: writes the ride's first N live messages into OUT, as the bike\n"
-                 "  would stream them, instead of running the bike\n");
+                 "  would stream them, instead of running the bike\n"
+                 "  identify (33) is answered with message 28 from the [DEVICES] id 6, or ID;\n"
+                 "  --silent answers no command\n");
     return 2;
 }
 
@@ -64,6 +67,10 @@ int main(int argc, char** argv)
             record = argv[++i];
         } else if (std::strcmp(argv[i], "--messages") == 0 && hasValue) {
             messages = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--silent") == 0) {
+            options.silent = true;
+        } else if (std::strcmp(argv[i], "--identity") == 0 && hasValue) {
+            options.identity = std::atoi(argv[++i]);
         } else {
             return Usage();
         }

@@ -1,16 +1,21 @@
 // A simulated model-B bike to try the program without one:
 //   morvex_bikesim_b FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]]
+//                    [--silent] [--identity ID [SUBDEVICE]]
 // with the ids of the model-B settings, then start the program with
-// MORVEX_HID_SIM=FOLDER. Ends on Ctrl-C.
+// MORVEX_HID_SIM=FOLDER. Identify (33) is answered with message 33 from
+// the [DEVICES] id 20 and sub-device 28 unless --identity names others;
+// --silent answers nothing. Ends on Ctrl-C.
 
 #include "tools/bikesim/ModelBBikeSim.h"
 
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -26,24 +31,45 @@ void OnSignal(int)
 
 int main(int argc, char** argv)
 {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: %s FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]]\n", argv[0]);
+    std::vector<const char*> positional;
+    bool bSilent = false;
+    int nIdentity = bikesim::ModelBBikeSim::DefaultIdentity;
+    int nSubDeviceId = bikesim::ModelBBikeSim::DefaultSubDeviceId;
+    bool bUsage = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--silent") == 0) {
+            bSilent = true;
+        } else if (std::strcmp(argv[i], "--identity") == 0 && i + 1 < argc) {
+            nIdentity = std::atoi(argv[++i]);
+            if (i + 1 < argc && argv[i + 1][0] != '-')
+                nSubDeviceId = std::atoi(argv[++i]);
+        } else if (argv[i][0] == '-') {
+            bUsage = true;
+        } else {
+            positional.push_back(argv[i]);
+        }
+    }
+    if (bUsage || positional.size() < 3 || positional.size() > 5) {
+        std::fprintf(stderr, "usage: %s FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]] [--silent] [--identity ID [SUBDEVICE]]\n",
+                     argv[0]);
         return 2;
     }
-    const auto nVendorId = static_cast<std::uint16_t>(std::strtoul(argv[2], nullptr, 0));
-    const auto nProductId = static_cast<std::uint16_t>(std::strtoul(argv[3], nullptr, 0));
+    const auto nVendorId = static_cast<std::uint16_t>(std::strtoul(positional[1], nullptr, 0));
+    const auto nProductId = static_cast<std::uint16_t>(std::strtoul(positional[2], nullptr, 0));
     // A serial inside the model-B range of the device-type table.
-    const std::string strSerial = argc > 4 ? argv[4] : "25000001";
-    const int nLiveMs = argc > 5 ? std::atoi(argv[5]) : 40;
+    const std::string strSerial = positional.size() > 3 ? positional[3] : "25000001";
+    const int nLiveMs = positional.size() > 4 ? std::atoi(positional[4]) : 40;
 
     // The folder is the simulator's own: made when missing, as the README runs it.
     std::error_code error;
-    std::filesystem::create_directories(argv[1], error);
+    std::filesystem::create_directories(positional[0], error);
     if (error) {
-        std::fprintf(stderr, "cannot make %s: %s\n", argv[1], error.message().c_str());
+        std::fprintf(stderr, "cannot make %s: %s\n", positional[0], error.message().c_str());
         return 1;
     }
-    bikesim::ModelBBikeSim bike(argv[1], nVendorId, nProductId, strSerial);
+    bikesim::ModelBBikeSim bike(positional[0], nVendorId, nProductId, strSerial);
+    bike.SetSilent(bSilent);
+    bike.SetIdentity(nIdentity, nSubDeviceId);
     if (!bike.Start()) {
         std::fprintf(stderr, "cannot serve %s\n", bike.SocketPath().c_str());
         return 1;

@@ -1,6 +1,7 @@
 #include "tools/icongen/IconCatalogue.h"
 
 #include "tools/icongen/CheckBoxPictures.h"
+#include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
@@ -315,6 +316,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The bikes of the device selection's buttons.
     for (const NamedImage& picture : SelectDevicePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The device lists' bike pictures.
+    for (const NamedImage& picture : DevicePictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The dialog grids' row-state pictures.

@@ -1,0 +1,265 @@
+// The live-monitoring command in the real main frame with the program's
+// own shell dialogs: the simulated bike is plugged in, "Monitor..." runs
+// the device gate, whose autodetection finds the bike, identifies it on
+// the stepped clock and closes; the frame's title then names the model.
+
+#include "app/CMainFrame.h"
+#include "app/CMorvexShellDialogs.h"
+
+#include "config/CMOMVX_Communications.h"
+#include "config/CMOMVX_Devices.h"
+#include "config/CurrentSubdevice.h"
+#include "db/CMOTable.h"
+#include "db/CDatabaseFileChecks.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMorvexDatabaseFileChecks.h"
+#include "device/CHIDDeviceList.h"
+#include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "platform/devices/DeviceNotification.h"
+#include "platform/devices/HidApi.h"
+#include "res/resource.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "tests/support/DeviceTargetWindow.h"
+#include "tools/bikesim/ModelABikeSim.h"
+#include "tools/bikesim/ModelBBikeSim.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr UINT WM_RUN_DIALOG_SCRIPT = WM_APP + 41;
+constexpr WORD kVendorB = 0x1209;
+constexpr WORD kProductB = 0x0001;
+
+// The program's dialogs; the rider's file is not asked for.
+class CGateDialogs : public CMorvexShellDialogs {
+public:
+    BOOL RunPersonBasicData(LPCTSTR lpszType, int, CString&) override
+    {
+        askedFor = lpszType;
+        return FALSE;
+    }
+    CString askedFor = "(not asked)";
+};
+
+// Runs a script on the autodetection once it is the active window, from
+// inside its modal loop.
+class CDialogScript : public CWnd {
+public:
+    void Arm(std::function<void(CDlgMAI_DeviceAutodetect&)> fn)
+    {
+        m_script = std::move(fn);
+        m_tries = 0;
+        runs = 0;
+        PostMessage(WM_RUN_DIALOG_SCRIPT);
+    }
+    int runs = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_RUN_DIALOG_SCRIPT)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (!m_script)
+            return 0;
+        auto* pDialog = dynamic_cast<CDlgMAI_DeviceAutodetect*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        if (pDialog == nullptr) {
+            if (++m_tries < 100)
+                PostMessage(WM_RUN_DIALOG_SCRIPT);
+            else
+                ADD_FAILURE() << "the autodetection did not come up";
+            return 0;
+        }
+        auto run = std::move(m_script);
+        m_script = nullptr;
+        ++runs;
+        run(*pDialog);
+        // Whatever the script left, the loop ends.
+        pDialog->PostMessage(WM_COMMAND, IDCANCEL);
+        return 0;
+    }
+
+private:
+    std::function<void(CDlgMAI_DeviceAutodetect&)> m_script;
+    int m_tries = 0;
+};
+
+class DeviceAutodetectEndToEndTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_devices = std::make_unique<CMOMVX_Devices>();
+        m_communications = std::make_unique<CMOMVX_Communications>();
+        m_communications->ResetToDefaults(FALSE);
+        m_pPrevious = CShellDialogs::Get();
+        CShellDialogs::Set(&m_dialogs);
+        m_previousSubdevice = CurrentSubdeviceId;
+        m_previousSubdeviceType = CurrentSubdeviceTypeKey;
+        // The monitor command checks the personal-file template first.
+        m_previousChecks = GetDatabaseFileChecks();
+        InstallDatabaseFileChecks();
+        ASSERT_TRUE(MakeMainFrame());
+        m_pFrame->ShowWindow(SW_SHOW);
+        ASSERT_TRUE(m_script.CreateEx(0, nullptr, "script", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        Pump();
+    }
+    void TearDown() override
+    {
+        DestroyMainFrame();
+        CHIDDeviceList::Install(nullptr);
+        if (m_communications)
+            m_communications->RemoveAllChildren(FALSE);
+        m_communications.reset();
+        m_devices.reset();
+        if (m_bikeB) {
+            m_bikeB->Stop();
+            MvxHidSetBackend(nullptr);
+            std::filesystem::remove_all(m_hidFolder);
+        }
+        if (m_bikeA) {
+            m_bikeA->Stop();
+            ::unsetenv("MORVEX_FTDI_PORT_22000001");
+        }
+        CShellDialogs::Set(m_pPrevious);
+        SetDatabaseFileChecks(m_previousChecks);
+        CurrentSubdeviceId = m_previousSubdevice;
+        CurrentSubdeviceTypeKey = m_previousSubdeviceType;
+        MainFrameTest::TearDown();
+    }
+
+    static bool HasBike(const char* pszSerial)
+    {
+        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
+            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
+                if (pDevice->m_strSerialNumber == pszSerial)
+                    return true;
+        return false;
+    }
+
+    // The bike's notice, then the driver's settle time on the message clock.
+    bool Arrive(const char* pszSerial, WORD wVendor, WORD wProduct)
+    {
+        devnotify::DeviceEvent event;
+        event.bArrival = TRUE;
+        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
+        event.strName = devnotify::MakeUsbInterfaceName(wVendor, wProduct, pszSerial);
+        devnotify::InjectDeviceEvent(event);
+        Pump();
+        Advance(2000);
+        if (m_bikeB && !m_bikeB->WaitForConnection(10000))
+            return false;
+        return testsupport::PumpUntil([&] { return HasBike(pszSerial); });
+    }
+    bool PlugModelA()
+    {
+        bikesim::ModelABikeSim::Options options;
+        options.samplesPerSecond = 0;
+        m_bikeA = std::make_unique<bikesim::ModelABikeSim>(options);
+        if (!m_bikeA->Start())
+            return false;
+        ::setenv("MORVEX_FTDI_PORT_22000001", m_bikeA->SlavePath().c_str(), 1);
+        return Arrive("22000001", 0x0403, 0x6001);
+    }
+    bool PlugModelB(int nIdentity, int nSubDevice)
+    {
+        g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBVendorIdSetting, "0x1209");
+        g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBProductIdSetting, "0x0001");
+        char pattern[] = "/tmp/mvx-detect-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            return false;
+        m_hidFolder = pattern;
+        m_bikeB = std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), kVendorB, kProductB, "25000001");
+        m_bikeB->SetIdentity(nIdentity, nSubDevice);
+        if (!m_bikeB->Start())
+            return false;
+        MvxHidSetBackend(MvxHidCreateSimBackend(m_hidFolder.string().c_str()));
+        m_pFrame->GetHidDevices().m_deviceTiming.dwOpenSleep = 1;
+        return Arrive("25000001", kVendorB, kProductB);
+    }
+
+    // "Monitor..." with the script acting on the autodetection it opens.
+    void Monitor(const std::string& shot, const std::function<bool()>& identifyAsked)
+    {
+        m_script.Arm([&](CDlgMAI_DeviceAutodetect& d) {
+            EXPECT_EQ(d.GetStatusText(), "Connecting to device...");
+            EXPECT_EQ(d.grid.GetNumberRows(), 1);
+            EXPECT_EQ(d.storeFlag, 1);
+            d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+            EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + shot).c_str()));
+            Advance(500);
+            EXPECT_TRUE(testsupport::PumpUntil(identifyAsked)) << "the bike was asked who it is";
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+        });
+        m_pFrame->SendMessage(WM_COMMAND, ID_PFL_MONITOR);
+        EXPECT_EQ(m_script.runs, 1);
+    }
+    CString Title() const
+    {
+        CString strTitle;
+        m_pFrame->GetWindowText(strTitle);
+        return strTitle;
+    }
+
+    CGateDialogs m_dialogs;
+    CShellDialogs* m_pPrevious = nullptr;
+    CDialogScript m_script;
+    std::unique_ptr<CMOMVX_Devices> m_devices;
+    std::unique_ptr<CMOMVX_Communications> m_communications;
+    std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
+    std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
+    std::filesystem::path m_hidFolder;
+    int m_previousSubdevice = -1;
+    CString m_previousSubdeviceType;
+    CDatabaseFileChecks* m_previousChecks = nullptr;
+};
+
+TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelABikeAndTheTitleNamesIt)
+{
+    SetCurrentSubdevice(28, TRUE);
+    ASSERT_TRUE(PlugModelA());
+    Monitor("detect_e2e_model_a.png", [&] { return m_bikeA->WaitForCommand(33, 0); });
+    EXPECT_EQ(CurrentSubdeviceId, 3);
+    EXPECT_NE(Title().Find("Zentrova model A"), -1) << Title().GetString();
+    // The gate passed: the monitor goes on to the rider's file.
+    EXPECT_EQ(m_dialogs.askedFor, "SDE_ZENTROVA");
+}
+
+TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelBBikeByItsAnswersSubDevice)
+{
+    const struct {
+        const char* what;
+        int nSubDevice;
+        const char* title;
+    } cases[] = {
+        {"its own sub-device", 28, "Zentrova model B"},
+        // The answer's word decides, not the first sub-device of the type.
+        {"another sub-device", 3, "Zentrova model A"},
+    };
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, cases[0].nSubDevice));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_bikeB->SetIdentity(bikesim::ModelBBikeSim::DefaultIdentity, c.nSubDevice);
+        const size_t nBefore = m_bikeB->ReceivedReports().size();
+        Monitor(std::string("detect_e2e_model_b_") + std::to_string(c.nSubDevice) + ".png", [&] {
+            const auto reports = m_bikeB->ReceivedReports();
+            for (size_t i = nBefore; i < reports.size(); ++i)
+                if (reports[i][2] == bikesim::ModelBBikeSim::IdentifyCommand)
+                    return true;
+            return false;
+        });
+        EXPECT_EQ(CurrentSubdeviceId, c.nSubDevice);
+        EXPECT_NE(Title().Find(c.title), -1) << Title().GetString();
+    }
+}
+
+}  // namespace
