@@ -427,6 +427,8 @@
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023
 #define IDC_MAI_DEVICES_GRID            8400
+// Asks for the autodetection again, three seconds later.
+#define ID_MAI_DEVICES_AUTODETECT       5005
 #define IDD_MAI_SELECT_DEVICE           5199
 #define IDC_MAI_SELECT_ZENTROVA         2124
 #define IDC_MAI_SELECT_ZENTROVA_B       5049

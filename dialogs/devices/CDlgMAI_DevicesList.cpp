@@ -6,6 +6,8 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_SubDevicesSet.h"
+#include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "model/MorvexGlobals.h"
 #include "model/gui/DrawingHelpers.h"
 #include "platform/base/UiServices.h"
 
@@ -36,6 +38,11 @@ CDlgMAI_DevicesList::Params CDlgMAI_DevicesList::StartupParams()
     return params;
 }
 
+BEGIN_MESSAGE_MAP(CDlgMAI_DevicesList, CMorvexDialog)
+    ON_WM_TIMER()
+    ON_COMMAND(ID_MAI_DEVICES_AUTODETECT, &CDlgMAI_DevicesList::OnAutodetectLater)
+END_MESSAGE_MAP()
+
 CDlgMAI_DevicesList::CDlgMAI_DevicesList(const Params& params)
     : CMorvexDialog(IDD, params.parent, FALSE), m_params(params)
 {
@@ -63,8 +70,11 @@ BOOL CDlgMAI_DevicesList::OnInitDialog()
     m_grid.RedrawGrid();
     UpdateControls();
 
-    // Modes other than 1 also offer the autodetection here; start-up uses
-    // mode 1, which never does.
+    // Start-up's mode 1 leaves the choice to the user.
+    if (m_params.mode != 1 && RunAutodetect(TRUE)) {
+        EndDialog(IDOK);
+        return TRUE;
+    }
 
     if (m_params.autoOk && m_currentRow >= 0) {
         m_grid.GotoRow(m_currentRow, FALSE, -1);
@@ -168,4 +178,38 @@ void CDlgMAI_DevicesList::OnOK()
         return;
     SetCurrentSubdevice(nSubDevice, TRUE);
     EndDialog(IDOK);
+}
+
+BOOL CDlgMAI_DevicesList::RunAutodetectDialog(BOOL bStore)
+{
+    CDlgMAI_DeviceAutodetect autodetect(nullptr, bStore, 0, this);
+    autodetect.DoModal();
+    return autodetect.stored;
+}
+
+BOOL CDlgMAI_DevicesList::RunAutodetect(BOOL bStore)
+{
+    if (RunAutodetectDialog(bStore)) {
+        m_currentDeviceType = GetCurrentSubdeviceType();
+        m_currentSubDeviceType = CurrentSubdeviceTypeKey;
+        FillList();
+        return TRUE;
+    }
+    SetTimer(AutodetectTimer, 1000, nullptr);
+    return FALSE;
+}
+
+void CDlgMAI_DevicesList::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != AutodetectTimer) {
+        CMorvexDialog::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(AutodetectTimer);
+    RunAutodetect(FALSE);
+}
+
+void CDlgMAI_DevicesList::OnAutodetectLater()
+{
+    SetTimer(AutodetectTimer, 3000, nullptr);
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 class CDlgMAI_DevicesList : public CMorvexDialog, public CDlgMAI_DevicesListGridOwner {
+    DECLARE_MESSAGE_MAP()
 public:
     enum { IDD = IDD_MAI_DEVICES_LIST };
     // The picture slots, indexed by the device-type number.
@@ -44,6 +45,10 @@ public:
 
     // Fills the grid from the [DEVICES] rows in their sort order.
     void FillList();
+    // Runs the autodetection; TRUE when it stored a device, which is then
+    // the current row. Otherwise it is offered again a second later, then
+    // without storing what it finds.
+    BOOL RunAutodetect(BOOL bStore);
 
     CGrid_MAI_DevicesList m_grid;
     // The Type of every listed row, in row order.
@@ -54,7 +59,16 @@ public:
     long m_currentRow = -1;
     Params m_params;
 
+    // The autodetection offered again.
+    static constexpr UINT_PTR AutodetectTimer = 8;
+
+protected:
+    // Runs the autodetection dialog; TRUE when it stored a device.
+    virtual BOOL RunAutodetectDialog(BOOL bStore);
+
 private:
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
+    afx_msg void OnAutodetectLater();
     void LoadPictures();
     // Mode 1 and 2: at most one enabled device type, and the current
     // sub-device is the only one of a listed type. Mode 3: at most one

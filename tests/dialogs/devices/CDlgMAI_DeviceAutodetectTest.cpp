@@ -4,6 +4,7 @@
 // command on the stepped message clock and acts on what the bike answers.
 
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "dialogs/devices/CDlgMAI_DevicesList.h"
 
 #include "config/CMOMVX_Communications.h"
 #include "config/CMOMVX_Devices.h"
@@ -24,6 +25,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SysfsUsbTree.h"
@@ -443,3 +445,93 @@ TEST_F(DeviceAutodetectTest, ABikeThatCannotBeOpenedEndsTheAttemptAndGivesTheLis
 }
 
 }  // namespace
+
+// The devices list of a mode other than start-up's asks the autodetection
+// first: a bike it identifies and stores ends the list with that device.
+// Without one the list stays and offers the autodetection again a second
+// later, then without storing, and again after each closed one.
+class DevicesListAutodetectTest : public DeviceAutodetectTest {
+protected:
+    void SetUp() override
+    {
+        DeviceAutodetectTest::SetUp();
+        ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (m_driver.GetSafeHwnd() != nullptr)
+            m_driver.DestroyWindow();
+        DeviceAutodetectTest::TearDown();
+    }
+    static CDlgMAI_DevicesList::Params ModeTwo()
+    {
+        CDlgMAI_DevicesList::Params params = CDlgMAI_DevicesList::StartupParams();
+        params.mode = 2;
+        return params;
+    }
+    static CDlgMAI_DeviceAutodetect* Autodetect(HWND hDialog)
+    {
+        return dynamic_cast<CDlgMAI_DeviceAutodetect*>(CWnd::FromHandlePermanent(hDialog));
+    }
+
+    testsupport::CModalDriver m_driver;
+};
+
+TEST_F(DevicesListAutodetectTest, ABikeTheAutodetectionStoresEndsTheListWithIt)
+{
+    bikesim::ModelABikeSim& bike = Plug("22000001");
+    CDlgMAI_DevicesList list(ModeTwo());
+    m_driver.Arm(" DEVICE AUTODETECT", [&](HWND hDialog) {
+        CDlgMAI_DeviceAutodetect* pAutodetect = Autodetect(hDialog);
+        ASSERT_NE(pAutodetect, nullptr);
+        EXPECT_NE(pAutodetect->storeFlag, 0);
+        Advance(500);
+        ASSERT_TRUE(bike.WaitForCommand(33, 5000));
+        EXPECT_TRUE(PumpUntil([&] { return pAutodetect->stored != FALSE; }));
+    });
+    EXPECT_EQ(list.DoModal(), IDOK);
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(CurrentSubdeviceId, 3);
+    EXPECT_EQ(list.m_currentDeviceType, CString("DE_ZENTROVA"));
+    EXPECT_EQ(list.m_currentSubDeviceType.CompareNoCase("SDE_ZENTROVA"), 0);
+}
+
+// The offers counted, each one closed at once as a user would close it.
+class CCountingDevicesList : public CDlgMAI_DevicesList {
+public:
+    using CDlgMAI_DevicesList::CDlgMAI_DevicesList;
+    std::vector<int> storeFlags;
+
+protected:
+    BOOL RunAutodetectDialog(BOOL bStore) override
+    {
+        storeFlags.push_back(bStore);
+        return FALSE;
+    }
+};
+
+TEST_F(DevicesListAutodetectTest, WithoutABikeTheListOffersTheAutodetectionAgainWithoutStoring)
+{
+    using List = testsupport::CScriptedDialog<CCountingDevicesList>;
+    List list(ModeTwo());
+    list.script = [&](List& d) {
+        EXPECT_EQ(d.storeFlags, std::vector<int>{1}) << "asked once, storing, before the list shows";
+        EXPECT_TRUE(d.IsWindowVisible());
+        Advance(999);
+        EXPECT_EQ(d.storeFlags.size(), 1u);
+        Advance(1);
+        EXPECT_EQ(d.storeFlags, (std::vector<int>{1, 0})) << "a second after the first, without storing";
+        Advance(1000);
+        EXPECT_EQ(d.storeFlags.size(), 3u) << "and again after each closed one";
+        // The command asks again three seconds later.
+        Advance(500);
+        d.SendMessage(WM_COMMAND, ID_MAI_DEVICES_AUTODETECT);
+        Advance(2999);
+        EXPECT_EQ(d.storeFlags.size(), 3u);
+        Advance(1);
+        EXPECT_EQ(d.storeFlags.size(), 4u);
+        d.PostMessage(WM_COMMAND, IDCANCEL);
+    };
+    EXPECT_EQ(list.DoModal(), IDCANCEL);
+    EXPECT_EQ(CurrentSubdeviceId, -1);
+}

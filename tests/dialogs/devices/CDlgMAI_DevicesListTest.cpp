@@ -217,7 +217,6 @@ TEST_F(DevicesListTest, AutoOkTakesTheCurrentDevicesRowAndTheFiltersFollowTheSwi
     AddSecondModelBSubDevice();
     MakeCurrent(3);
     CDlgMAI_DevicesList::Params params = CDlgMAI_DevicesList::StartupParams();
-    params.mode = 2;
     params.autoOk = TRUE;
     const INT_PTR result = Run([&](CDlgMAI_DevicesList&) {}, params);
     EXPECT_FALSE(m_scriptRan);
