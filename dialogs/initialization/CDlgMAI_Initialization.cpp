@@ -465,33 +465,23 @@ void CDlgMAI_Initialization::SetStepBitmaps()
     SetButtonBitmap(HoverBack, b.back);
 }
 
-UINT CDlgMAI_Initialization::HoveredBitmap(int nHover) const
+UINT CDlgMAI_Initialization::HoverBitmap(int nHover, bool bHovered) const
 {
     switch (nHover) {
     case HoverStep2:
-        return m_nStep != StepLanguage ? IDB_INIT_STEP2_HOT : 0;
+        if (m_nStep == StepLanguage)
+            return 0;
+        return bHovered ? IDB_INIT_STEP2_HOT : IDB_INIT_STEP2;
     case HoverStep3:
-        return m_nStep != StepWorkingMode ? IDB_INIT_STEP3_HOT : 0;
+        if (m_nStep == StepWorkingMode)
+            return 0;
+        return bHovered ? IDB_INIT_STEP3_HOT : IDB_INIT_STEP3;
     case HoverBack:
-        return m_nStep == StepWorkingMode ? IDB_INIT_BACK_HOT : 0;
+        if (m_nStep != StepWorkingMode)
+            return 0;
+        return bHovered ? IDB_INIT_BACK_HOT : IDB_INIT_BACK;
     case HoverNext:
-        return IDB_INIT_NEXT_HOT;
-    default:
-        return 0;
-    }
-}
-
-UINT CDlgMAI_Initialization::PlainBitmap(int nHover) const
-{
-    switch (nHover) {
-    case HoverStep2:
-        return m_nStep != StepLanguage ? IDB_INIT_STEP2 : 0;
-    case HoverStep3:
-        return m_nStep != StepWorkingMode ? IDB_INIT_STEP3 : 0;
-    case HoverBack:
-        return m_nStep == StepWorkingMode ? IDB_INIT_BACK : 0;
-    case HoverNext:
-        return IDB_INIT_NEXT;
+        return bHovered ? IDB_INIT_NEXT_HOT : IDB_INIT_NEXT;
     default:
         return 0;
     }
@@ -500,8 +490,8 @@ UINT CDlgMAI_Initialization::PlainBitmap(int nHover) const
 void CDlgMAI_Initialization::UpdateHoverBitmaps(int nFrom, int nTo)
 {
     SetRedraw(FALSE);
-    SetButtonBitmap(nFrom, PlainBitmap(nFrom));
-    SetButtonBitmap(nTo, HoveredBitmap(nTo));
+    SetButtonBitmap(nFrom, HoverBitmap(nFrom, false));
+    SetButtonBitmap(nTo, HoverBitmap(nTo, true));
     m_nHovered = nTo;
     SetRedraw(TRUE);
     RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -95,9 +95,9 @@ private:
     ButtonSlot* SlotOf(int nHover);
     void SetButtonBitmap(int nHover, UINT nBitmap);
     void SetStepBitmaps();
-    // 0 where the table has no picture for the button in this step.
-    UINT HoveredBitmap(int nHover) const;
-    UINT PlainBitmap(int nHover) const;
+    // The hovered or plain picture; 0 where the button keeps its picture
+    // in this step (Step1, the current step, Back before step 3).
+    UINT HoverBitmap(int nHover, bool bHovered) const;
     void UpdateHoverBitmaps(int nFrom, int nTo);
     void ShowStepText(UINT nStringId);
     void ShowTitle(CStaticTrans& title, CString& strText, UINT nStringId);

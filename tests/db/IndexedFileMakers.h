@@ -12,14 +12,21 @@
 
 namespace testsupport {
 
+// A copy of the template (relative to dir) at relPath, its folder made.
+inline std::filesystem::path CopyOfTemplate(const std::filesystem::path& dir, const char* templatePath,
+                                            const std::string& relPath)
+{
+    const std::filesystem::path path = dir / relPath;
+    std::filesystem::create_directories(path.parent_path());
+    std::filesystem::copy_file(dir / templatePath, path, std::filesystem::copy_options::overwrite_existing);
+    return path;
+}
+
 // relPath is relative to the working directory dir.
 inline CString MakeIndexablePersonalFile(const std::filesystem::path& dir, const std::string& relPath,
                                          const char* last, const char* first = "Anna")
 {
-    const std::filesystem::path path = dir / relPath;
-    std::filesystem::create_directories(path.parent_path());
-    std::filesystem::copy_file(dir / "PersonalFiles/Template/PersonalFileTemplate.pdb", path,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path path = CopyOfTemplate(dir, "PersonalFiles/Template/PersonalFileTemplate.pdb", relPath);
     CDaoDatabase db;
     db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     db.Execute("DELETE FROM [GENERAL]");
@@ -38,10 +45,7 @@ inline CString MakeIndexablePersonalFile(const std::filesystem::path& dir, const
 inline CString MakeIndexableRaceFile(const std::filesystem::path& dir, const std::string& relPath, const char* name,
                                      double value)
 {
-    const std::filesystem::path path = dir / relPath;
-    std::filesystem::create_directories(path.parent_path());
-    std::filesystem::copy_file(dir / "RaceFiles/Template/RaceFileTemplate.rdb", path,
-                               std::filesystem::copy_options::overwrite_existing);
+    const std::filesystem::path path = CopyOfTemplate(dir, "RaceFiles/Template/RaceFileTemplate.rdb", relPath);
     CDaoDatabase db;
     db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::RaceFile));
     db.Execute("DELETE FROM [GENERAL]");
