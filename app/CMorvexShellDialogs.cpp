@@ -1,8 +1,11 @@
 #include "app/CMorvexShellDialogs.h"
 
+#include "config/CMOMVX_WorkingModes.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "dialogs/initialization/CDlgMAI_Initialization.h"
+#include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
 // ---- The devices list ---------------------------------------------------
@@ -17,7 +20,14 @@ BOOL CMorvexShellDialogs::RunDevicesList()
 
 void CMorvexShellDialogs::RunInitialization()
 {
-    // Until the wizard is part of the program "NewInstallation" stays.
+    const int nModeBefore = CurrentWorkingMode;
+    CDlgMAI_Initialization dialog(nullptr);
+    dialog.DoModal();
+    // The wizard, or the earlier installation's settings, may have stored
+    // another working mode: start-up shows the frame in the stored one.
+    CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
+    if (CurrentWorkingMode != nModeBefore)
+        CMOMVX_WorkingModes::ApplyWorkingMode(TRUE, FALSE);
 }
 
 // ---- The device autodetection -------------------------------------------

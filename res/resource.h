@@ -411,6 +411,58 @@
 #define IDS_WARNINGS                    10531
 
 // The first-start wizard, its pictures and step bitmaps (res/initialization.rc)
+#define IDD_MAI_INITIALIZATION          4030
+#define IDC_INIT_BACKGROUND             2001
+#define IDC_INIT_STEP1                  1963
+#define IDC_INIT_STEP2                  1964
+#define IDC_INIT_STEP3                  1965
+#define IDC_INIT_BACK                   1932
+#define IDC_INIT_NEXT                   1979
+#define IDC_INIT_STEP_TEXT              1974
+#define IDC_INIT_PROGRESS_TEXT          1975
+#define IDC_INIT_PROGRESS               1976
+#define IDC_INIT_WORKINGMODE_TITLE      1977
+#define IDC_INIT_LANGUAGE_TITLE         1978
+#define IDC_INIT_LANGUAGES              8427
+#define IDC_INIT_WORKINGMODES           8428
+// The wizard's picture (PNG, drawn by icongen).
+#define IDR_INIT_PICTURE_PNG            2323
+// The step, Back and Next bitmaps (drawn by icongen): a step is idle,
+// hovered, current or done; Back is off in the first two steps.
+#define IDB_INIT_STEP1                  7292
+#define IDB_INIT_STEP2_HOT              7293
+#define IDB_INIT_STEP2                  7294
+#define IDB_INIT_STEP3                  7296
+#define IDB_INIT_STEP3_HOT              7297
+#define IDB_INIT_STEP1_DONE             7305
+#define IDB_INIT_STEP3_CURRENT          7310
+#define IDB_INIT_STEP2_CURRENT          7311
+#define IDB_INIT_STEP1_CURRENT          7312
+#define IDB_INIT_NEXT                   7313
+#define IDB_INIT_BACK_HOT               7314
+#define IDB_INIT_BACK                   7315
+#define IDB_INIT_NEXT_HOT               7316
+#define IDB_INIT_BACK_OFF               7317
+// The languages' flags and the working modes' pictures of the choice
+// lists (drawn by icongen); the ids are those the configuration's tables
+// give each language and mode.
+#define IDB_FLAG_ENGLISH                7411
+#define IDB_FLAG_FRENCH                 7412
+#define IDB_FLAG_GERMAN                 7413
+#define IDB_FLAG_SERBIAN                7414
+#define IDB_FLAG_SPANISH                7415
+#define IDB_FLAG_DUTCH                  7416
+#define IDB_FLAG_FINNISH                7417
+#define IDB_WORKINGMODE_RACE            7470
+#define IDB_WORKINGMODE_STANDARD        7471
+#define IDB_WORKINGMODE_SCIENTIFIC      7472
+#define IDS_INIT_DEFINE_LANGUAGE        7
+#define IDS_INIT_DEFINE_WORKINGMODE     8
+#define IDS_INIT_UPDATING_PARAMETERS    10480
+#define IDS_INIT_UPDATING_PERSONALS_OF3 10481
+#define IDS_INIT_UPDATING_PERSONALS_OF2 10482
+#define IDS_INIT_UPDATING_RACES_OF3     10483
+#define IDS_INIT_UPDATING_RACES_OF2     10484
 
 // The device autodetection and the device pictures (res/device_detect.rc)
 #define IDD_MAI_DEVICE_AUTODETECT       4022

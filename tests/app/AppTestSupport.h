@@ -10,6 +10,7 @@
 #include "platform/base/CString.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/user/MessageQueue.h"
+#include "tests/db/IndexedFileMakers.h"
 #include "tests/db/SystemDatabasesFixture.h"
 
 #include <filesystem>
@@ -23,22 +24,7 @@
 // recording for the file's check to pass, in the working directory dir.
 inline CString MakePersonalFileIn(const std::filesystem::path& dir, const std::string& name, const char* last)
 {
-    const std::filesystem::path path = dir / "PersonalFiles" / name;
-    std::filesystem::copy_file(dir / "PersonalFiles/Template/PersonalFileTemplate.pdb", path,
-                           std::filesystem::copy_options::overwrite_existing);
-    CDaoDatabase db;
-    db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-    db.Execute("DELETE FROM [GENERAL]");
-    db.Execute("INSERT INTO [GENERAL] (LastName, FirstName, Birthyear, SportSince, Sex, SubDeviceType, Height, "
-               "Weight, [Group], [Date]) VALUES (?1, 'Anna', 1990, 2000, 'F', 'SDE_ZENTROVA', 170, 60, 1, ?2)",
-               {COleVariant(last), COleVariant(COleDateTime(2024, 5, 1, 10, 30, 0))});
-    db.Execute("INSERT INTO [COMPONENTS] (ID, Type) VALUES (1, 'CD_FORCE')");
-    db.Execute("INSERT INTO [SESSIONS] (ID, Name, StartDate, EndDate) VALUES (1, 'Morning', ?1, ?2)",
-               {COleVariant(COleDateTime(2024, 5, 1, 10, 0, 0)), COleVariant(COleDateTime(2024, 5, 2, 10, 0, 0))});
-    db.Execute("INSERT INTO [SIGNALS] (ID, SessionID, ComponentType) VALUES (1, 1, 'CD_FORCE')");
-    db.Execute("INSERT INTO [INTERVALS] (SessionID, Name, StartSample, EndSample, Sort) VALUES (1, 'All', 0, 1000, 0)");
-    db.Close();
-    return CString(path.string());
+    return testsupport::MakeIndexablePersonalFile(dir, "PersonalFiles/" + name, last);
 }
 
 class CTestMorvexApp : public CMorvexApp {

@@ -1,10 +1,14 @@
 // The real program on a screen: the built program runs on the GTK display
-// of an Xvfb server, shows its main frame maximised, and ends through its
-// exit key with the rescue copies of a normal exit.
+// of an Xvfb server; on a fresh installation it shows the first-start
+// wizard, clicked through to the race mode, before its main frame, which
+// comes up maximised; it ends through its exit key with the rescue copies
+// of a normal exit, and the next start goes straight to the frame. With
+// an unusable stored sub-device it asks for the device first.
 
 #include "model/MorvexGlobals.h"
 #include "platform/base/WinTypes.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoRecordset.h"
 #include "tests/platform/gtkdisplay/XvfbFixture.h"
 
 #include <X11/extensions/XTest.h>
@@ -15,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,6 +27,7 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -53,6 +59,32 @@ Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
     if (children != nullptr)
         XFree(children);
     return found;
+}
+
+// The mapped top-level window of about the wizard's size (its template is
+// 518 x 254 dialog units), or 0. It has no title to look for.
+Window FindWizard(Display* x, XWindowAttributes& found)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window wizard = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned int i = 0; i < count && wizard == 0; ++i) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(x, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+            continue;
+        const double ratio = static_cast<double>(attributes.width) / std::max(attributes.height, 1);
+        if (attributes.width > 600 && attributes.width < 1400 && ratio > 2.0 && ratio < 2.4) {
+            wizard = children[i];
+            found = attributes;
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return wizard;
 }
 
 bool WaitForExit(pid_t pid, int* pStatus, std::chrono::seconds limit)
@@ -141,20 +173,37 @@ protected:
         XFlush(x);
     }
 
-    // Ctrl+X, the exit key of every working mode, on the frame; the
-    // program's exit status, or false when it did not end in time.
-    bool ExitThroughTheKey(Window frame, int* pStatus)
+    // A point of the wizard given in its dialog units, on the screen.
+    POINT WizardPoint(double xUnits, double yUnits) const
+    {
+        return {m_wizardX + static_cast<int>(xUnits * m_wizardWidth / 518.0),
+                m_wizardY + static_cast<int>(yUnits * m_wizardHeight / 254.0)};
+    }
+    void ClickAt(POINT p)
     {
         Display* x = xvfbtest::g_x;
-        XSetInputFocus(x, frame, RevertToParent, CurrentTime);
-        XSync(x, False);
-        PressKey(XK_x, true);
-        if (!WaitForExit(m_pid, pStatus, 90s))
-            return false;
-        m_pid = -1;
-        return true;
+        XTestFakeMotionEvent(x, DefaultScreen(x), p.x, p.y, 0);
+        XTestFakeButtonEvent(x, 1, True, 0);
+        XTestFakeButtonEvent(x, 1, False, 0);
+        XFlush(x);
     }
-
+    bool WaitForPixel(POINT p, COLORREF colour, std::chrono::seconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (xvfbtest::RootPixel(p.x, p.y) == colour)
+                return true;
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+    void Shot(const std::string& name)
+    {
+        const std::string path =
+            (m_dir.parent_path() / ("morvex_gtk_" + std::to_string(::getpid()) + "_" + name + ".png")).string();
+        ASSERT_TRUE(xvfbtest::SaveRoot(path));
+        m_shots.push_back(path);
+    }
     // A left click at a point of the window, in its own pixels.
     void ClickInWindow(Window window, int x, int y)
     {
@@ -163,12 +212,8 @@ protected:
         int rootY = 0;
         Window child = 0;
         XTranslateCoordinates(d, window, DefaultRootWindow(d), x, y, &rootX, &rootY, &child);
-        XTestFakeMotionEvent(d, -1, rootX, rootY, 0);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XFlush(d);
+        ClickAt(POINT{rootX, rootY});
     }
-
     // Waits for a mapped window whose title starts with the text; fails
     // the test when the program ends first.
     Window WaitForWindow(const char* pszTitlePrefix, std::chrono::seconds limit)
@@ -188,31 +233,91 @@ protected:
         ADD_FAILURE() << "no window \"" << pszTitlePrefix << "\" came up";
         return 0;
     }
-
-    std::string ShotPath(const char* name) const
+    // Waits for the main frame; FAILs when the program ended first.
+    Window WaitForFrame()
     {
-        return (m_dir.parent_path() / ("morvex_gtk_" + std::to_string(::getpid()) + "_" + name + ".png")).string();
+        Display* x = xvfbtest::g_x;
+        Window frame = 0;
+        const auto deadline = std::chrono::steady_clock::now() + 90s;
+        while (frame == 0 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(100ms);
+            frame = FindMappedWindow(x, "ZENTROVA Morvex");
+            XWindowAttributes attributes {};
+            if (frame == 0 && FindWizard(x, attributes) != 0)
+                ++m_wizardSightings;
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_pid = -1;
+                ADD_FAILURE() << "the program ended before its window showed: " << Ending(status);
+                return 0;
+            }
+        }
+        return frame;
+    }
+    void ExitThroughTheExitKey(Window frame)
+    {
+        Display* x = xvfbtest::g_x;
+        // Ctrl+X is the exit key of every working mode.
+        XSetInputFocus(x, frame, RevertToParent, CurrentTime);
+        XSync(x, False);
+        PressKey(XK_x, true);
+        int status = 0;
+        ASSERT_TRUE(WaitForExit(m_pid, &status, 90s)) << "the program did not end on its exit key";
+        m_pid = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << Ending(status);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << Ending(status);
     }
 
     std::filesystem::path m_dir;
     pid_t m_pid = -1;
+    int m_wizardX = 0;
+    int m_wizardY = 0;
+    int m_wizardWidth = 0;
+    int m_wizardHeight = 0;
+    int m_wizardSightings = 0;
+    std::vector<std::string> m_shots;
 };
 
-TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
+TEST_F(GtkProgramTest, FirstStartRunsTheWizardThenShowsTheFrameMaximisedInTheChosenModeAndEndsWithRescueCopies)
 {
     StartProgram();
     Display* x = xvfbtest::g_x;
-    Window frame = 0;
-    const auto deadline = std::chrono::steady_clock::now() + 90s;
-    while (frame == 0 && std::chrono::steady_clock::now() < deadline) {
+
+    // The wizard, before any frame.
+    Window wizard = 0;
+    XWindowAttributes placed {};
+    const auto wizardDeadline = std::chrono::steady_clock::now() + 90s;
+    while (wizard == 0 && std::chrono::steady_clock::now() < wizardDeadline) {
         std::this_thread::sleep_for(100ms);
-        frame = FindMappedWindow(x, "ZENTROVA Morvex");
+        ASSERT_EQ(FindMappedWindow(x, "ZENTROVA Morvex"), 0u) << "the frame showed before the wizard";
+        wizard = FindWizard(x, placed);
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
-            FAIL() << "the program ended before its window showed: " << Ending(status);
+            FAIL() << "the program ended before the wizard showed: " << Ending(status);
         }
     }
+    ASSERT_NE(wizard, 0u) << "no wizard on the screen";
+    Window child = 0;
+    XTranslateCoordinates(x, wizard, DefaultRootWindow(x), 0, 0, &m_wizardX, &m_wizardY, &child);
+    m_wizardWidth = placed.width;
+    m_wizardHeight = placed.height;
+
+    // The migration ends in the language step: the second step button
+    // turns the current step's orange.
+    constexpr COLORREF kCurrentStep = RGB(234, 128, 40);
+    ASSERT_TRUE(WaitForPixel(WizardPoint(126, 132), kCurrentStep, 60s)) << "no language step";
+    Shot("wizard_language");
+    ClickAt(WizardPoint(460, 228));
+    ASSERT_TRUE(WaitForPixel(WizardPoint(126, 164), kCurrentStep, 30s)) << "no working-mode step";
+    // The race mode, the list's third row (25-pixel rows under the heading).
+    const POINT list = WizardPoint(328, 40);
+    ClickAt(POINT{list.x, list.y + 18 + 2 * 25 + 12});
+    std::this_thread::sleep_for(300ms);
+    Shot("wizard_working_mode");
+    ClickAt(WizardPoint(460, 228));
+
+    const Window frame = WaitForFrame();
     ASSERT_NE(frame, 0u) << "no main frame on the screen";
 
     // Maximised: the frame covers the whole screen.
@@ -223,34 +328,56 @@ TEST_F(GtkProgramTest, StartsMaximisedOnTheScreenAndEndsWithRescueCopies)
     EXPECT_GE(attributes.height, HeightOfScreen(screen));
 
     // The empty client area shows the program's background once painted.
-    bool bPainted = false;
-    const auto paintDeadline = std::chrono::steady_clock::now() + 30s;
-    while (!bPainted && std::chrono::steady_clock::now() < paintDeadline) {
-        std::this_thread::sleep_for(100ms);
-        bPainted = xvfbtest::RootPixel(WidthOfScreen(screen) / 2, HeightOfScreen(screen) / 2) == RGB(27, 45, 70);
-    }
-    const std::string shot = (m_dir.parent_path() / ("morvex_gtk_" + std::to_string(::getpid()) + ".png")).string();
-    ASSERT_TRUE(xvfbtest::SaveRoot(shot));
-    EXPECT_TRUE(bPainted) << shot;
-    if (bPainted && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
-        std::filesystem::remove(shot);
+    const bool bPainted =
+        WaitForPixel(POINT{WidthOfScreen(screen) / 2, HeightOfScreen(screen) / 2}, RGB(27, 45, 70), 30s);
+    Shot("frame");
+    EXPECT_TRUE(bPainted) << m_shots.back();
 
-    int status = 0;
-    ASSERT_TRUE(ExitThroughTheKey(frame, &status)) << "the program did not end on its exit key";
-    ASSERT_TRUE(WIFEXITED(status)) << Ending(status);
-    EXPECT_EQ(WEXITSTATUS(status), 0) << Ending(status);
+    ExitThroughTheExitKey(frame);
     const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexParametersCopy.mvb"));
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexPersonalsCopy.mvb"));
+    {
+        // The choice and the end of the first start were stored.
+        CDaoDatabase db;
+        db.Open(CString((m_dir / "work" / ParametersDatabaseName).string()), FALSE, TRUE,
+                MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        CDaoRecordset set(&db);
+        set.Open(dbOpenDynaset, "SELECT Name, [Value] FROM [PARAMETERS] WHERE Name IN ('WorkingMode', "
+                                "'NewInstallation') ORDER BY Name");
+        std::vector<std::string> rows;
+        for (; !set.IsEOF(); set.MoveNext())
+            rows.push_back(set.GetFieldValue(0).AsString().str() + "=" + set.GetFieldValue(1).AsString().str());
+        set.Close();
+        db.Close();
+        EXPECT_EQ(rows, (std::vector<std::string>{"NewInstallation=0", "WorkingMode=WORKINGMODE_OFW_RACE"}));
+    }
+
+    // The next start: the frame without a wizard.
+    m_wizardSightings = 0;
+    StartProgram();
+    const Window again = WaitForFrame();
+    ASSERT_NE(again, 0u) << "no main frame on the second start";
+    EXPECT_EQ(m_wizardSightings, 0);
+    Shot("second_start");
+    ExitThroughTheExitKey(again);
+
+    if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
+        for (const std::string& path : m_shots)
+            std::filesystem::remove(path);
+    }
 }
+
 
 TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStartsWithIt)
 {
     {
+        // An installation past its first start, whose stored device is gone.
         CDaoDatabase db;
         db.Open(CString((m_dir / "work" / ParametersDatabaseName).string()), TRUE, FALSE,
                 MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
         db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '999' WHERE [NAME] = 'Morvex_CurrentSubdevice'");
+        db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '0' WHERE [NAME] = 'NewInstallation'");
         db.Close();
     }
     StartProgram();
@@ -268,23 +395,19 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
     // The second row (model B), then OK, where the dialog draws them.
     ClickInWindow(list, 300, 140);
     std::this_thread::sleep_for(500ms);
-    const std::string listShot = ShotPath("devices_list");
-    ASSERT_TRUE(xvfbtest::SaveRoot(listShot));
+    Shot("devices_list");
     ClickInWindow(list, 446, 402);
 
     const Window frame = WaitForWindow("ZENTROVA Morvex Zentrova model B", 90s);
-    ASSERT_NE(frame, 0u) << listShot;
+    ASSERT_NE(frame, 0u) << m_shots.back();
     std::this_thread::sleep_for(1s);
-    const std::string frameShot = ShotPath("model_b_frame");
-    ASSERT_TRUE(xvfbtest::SaveRoot(frameShot));
-    if (std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
-        std::filesystem::remove(listShot);
-        std::filesystem::remove(frameShot);
-    }
+    Shot("model_b_frame");
+    ExitThroughTheExitKey(frame);
 
-    int status = 0;
-    ASSERT_TRUE(ExitThroughTheKey(frame, &status)) << "the program did not end on its exit key";
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Ending(status);
+    if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
+        for (const std::string& path : m_shots)
+            std::filesystem::remove(path);
+    }
 }
 
 } // namespace

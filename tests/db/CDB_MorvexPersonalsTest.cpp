@@ -4,6 +4,7 @@
 #include "model/CMOMVX_Errors.h"
 #include "model/MorvexGlobals.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "tests/db/IndexedFileMakers.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/platform/dao/DaoTestFiles.h"
 
@@ -90,17 +91,7 @@ protected:
     }
     CString MakeRaceFile(const std::string& relPath, const char* name, double value)
     {
-        const std::filesystem::path path = m_dir / relPath;
-        std::filesystem::create_directories(path.parent_path());
-        std::filesystem::copy_file(m_dir / "RaceFiles/Template/RaceFileTemplate.rdb", path,
-                                   std::filesystem::copy_options::overwrite_existing);
-        CDaoDatabase db;
-        db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::RaceFile));
-        db.Execute("DELETE FROM [GENERAL]");
-        db.Execute("INSERT INTO [GENERAL] (Name, Town, RaceName, [Value], [Date]) VALUES (?1, 'Ghent', 'Final', ?2, ?3)",
-                   {COleVariant(name), COleVariant(value), COleVariant(COleDateTime(2024, 6, 2, 9, 0, 0))});
-        db.Close();
-        return CString(path.string());
+        return testsupport::MakeIndexableRaceFile(m_dir, relPath, name, value);
     }
 
     // The program-wide personals sets, as the running program has them.

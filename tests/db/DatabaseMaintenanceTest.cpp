@@ -6,6 +6,7 @@
 #include "model/CMOMVX_Errors.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/FaultInjection.h"
+#include "tests/db/IndexedFileMakers.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "db/CMOTable.h"
 #include "db/CMPE_FLsSet.h"
@@ -66,23 +67,7 @@ protected:
     // A personal file from the template with one rider.
     CString MakePersonalFile(const std::string& relPath, const char* last, const char* first = "Anna")
     {
-        const fs::path path = m_dir / relPath;
-        fs::create_directories(path.parent_path());
-        fs::copy_file(m_dir / "PersonalFiles/Template/PersonalFileTemplate.pdb", path,
-                      fs::copy_options::overwrite_existing);
-        CDaoDatabase db;
-        db.Open(CString(path.string()), TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        db.Execute("DELETE FROM [GENERAL]");
-        db.Execute("INSERT INTO [GENERAL] (LastName, FirstName, Birthyear, SportSince, Sex, SubDeviceType, Height, "
-                   "Weight, [Group], [Date]) VALUES (?1, ?2, 1990, 2000, 'F', 'SDE_ZENTROVA', 170, 60, 1, ?3)",
-                   {COleVariant(last), COleVariant(first), COleVariant(COleDateTime(2024, 5, 1, 10, 30, 0))});
-        db.Execute("INSERT INTO [COMPONENTS] (ID, Type) VALUES (1, 'CD_FORCE')");
-        db.Execute("INSERT INTO [SESSIONS] (ID, Name, StartDate, EndDate) VALUES (1, 'Morning', ?1, ?2)",
-                   {COleVariant(COleDateTime(2024, 5, 1, 10, 0, 0)), COleVariant(COleDateTime(2024, 5, 2, 10, 0, 0))});
-        db.Execute("INSERT INTO [SIGNALS] (ID, SessionID, ComponentType) VALUES (1, 1, 'CD_FORCE')");
-        db.Execute("INSERT INTO [INTERVALS] (SessionID, Name, StartSample, EndSample, Sort) VALUES (1, 'All', 0, 1000, 0)");
-        db.Close();
-        return CString(path.string());
+        return testsupport::MakeIndexablePersonalFile(m_dir, relPath, last, first);
     }
     CString MakeDamagedFile(const std::string& relPath)
     {

@@ -3,6 +3,7 @@
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/IconImage.h"
+#include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
@@ -337,6 +338,12 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
         writer.Png(picture.id, picture.name, picture.image, kRiderKey);
+
+    // The first-start wizard's picture, buttons, flags and mode pictures.
+    for (const NamedImage& picture : InitializationBitmaps())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+    const NamedImage wizard = InitializationPicture();
+    writer.Png(wizard.id, wizard.name, wizard.image, kInitializationKey);
 
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();

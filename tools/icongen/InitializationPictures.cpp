@@ -1,0 +1,392 @@
+#include "tools/icongen/InitializationPictures.h"
+
+#include "tools/icongen/IconFont.h"
+#include "tools/icongen/PixelShapes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+
+namespace icongen {
+
+namespace {
+
+// Each picture pixel is drawn as kScale x kScale samples, then averaged.
+constexpr int kScale = 4;
+
+constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kNavy{27, 45, 70};
+constexpr Rgb kNavyRaised{40, 64, 96};
+constexpr Rgb kNavyHot{58, 90, 132};
+constexpr Rgb kNavyDeco{34, 56, 86};
+constexpr Rgb kPale{176, 190, 210};
+constexpr Rgb kAccent{234, 128, 40};
+constexpr Rgb kDone{76, 170, 96};
+constexpr Rgb kFoot{230, 234, 240};
+constexpr Rgb kCardEdge{204, 211, 221};
+constexpr Rgb kCardShadow{216, 221, 229};
+constexpr Rgb kBlue{44, 100, 168};
+constexpr Rgb kBlueHot{70, 130, 206};
+constexpr Rgb kFlagEdge{120, 120, 120};
+
+// The wizard's client area and where its buttons lie on it, in pixels of
+// the dialog's units (x 7/4, y 13/8 of the template's).
+constexpr int kPictureWidth = 906;
+constexpr int kPictureHeight = 412;
+constexpr int kBandWidth = 252;
+constexpr int kStepWidth = 210;
+constexpr int kStepHeight = 39;
+constexpr int kStepTops[] = {143, 195, 247};
+constexpr int kMoveWidth = 126;
+constexpr int kMoveHeight = 39;
+
+class Canvas {
+public:
+    Canvas(int width, int height, Rgb background)
+        : m_fine(width * kScale, height * kScale, background), m_width(width), m_height(height)
+    {
+    }
+
+    void Rect(double x, double y, double w, double h, Rgb colour)
+    {
+        Each(x, y, w, h, [](double, double) { return true; }, colour);
+    }
+    // Corners rounded with radius r.
+    void RoundRect(double x, double y, double w, double h, double r, Rgb colour)
+    {
+        Each(x, y, w, h, [=](double px, double py) {
+            const double dx = std::max({x + r - px, px - (x + w - r), 0.0});
+            const double dy = std::max({y + r - py, py - (y + h - r), 0.0});
+            return dx * dx + dy * dy <= r * r;
+        }, colour);
+    }
+    void Circle(Pt c, double r, Rgb colour)
+    {
+        Each(c.x - r, c.y - r, 2 * r, 2 * r, [=](double px, double py) {
+            return (px - c.x) * (px - c.x) + (py - c.y) * (py - c.y) <= r * r;
+        }, colour);
+    }
+    // A round-ended line of the width.
+    void Line(Pt a, Pt b, double width, Rgb colour)
+    {
+        const double half = width / 2;
+        const double x = std::min(a.x, b.x) - half;
+        const double y = std::min(a.y, b.y) - half;
+        Each(x, y, std::abs(a.x - b.x) + width, std::abs(a.y - b.y) + width, [=](double px, double py) {
+            const double vx = b.x - a.x, vy = b.y - a.y;
+            const double length2 = vx * vx + vy * vy;
+            double t = length2 > 0 ? ((px - a.x) * vx + (py - a.y) * vy) / length2 : 0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double dx = px - (a.x + t * vx), dy = py - (a.y + t * vy);
+            return dx * dx + dy * dy <= half * half;
+        }, colour);
+    }
+    void Polyline(std::initializer_list<Pt> points, double width, Rgb colour)
+    {
+        const Pt* previous = nullptr;
+        for (const Pt& point : points) {
+            if (previous != nullptr)
+                Line(*previous, point, width, colour);
+            previous = &point;
+        }
+    }
+    // Every sample of the box gets shade(u, v), u and v from 0 to 1 across it.
+    void Shade(double x, double y, double w, double h, const std::function<Rgb(double, double)>& shade)
+    {
+        ForSamples(x, y, w, h, [&](int sx, int sy, double px, double py) {
+            m_fine.Set(sx, sy, shade((px - x) / w, (py - y) / h));
+        });
+    }
+
+    // The 5 x 7 font, each font pixel scale x scale picture pixels, the
+    // text's top left corner at (x, y).
+    void Text(double x, double y, const std::string& text, double scale, Rgb colour)
+    {
+        double left = x;
+        for (char c : text) {
+            const Glyph& glyph = GlyphOf(c);
+            for (int row = 0; row < 7; ++row) {
+                for (int col = 0; col < 5; ++col) {
+                    if ((glyph[static_cast<std::size_t>(row)] & (0x10 >> col)) != 0)
+                        Rect(left + col * scale, y + row * scale, scale, scale, colour);
+                }
+            }
+            left += 5 * scale + Gap(scale);
+        }
+    }
+    static double TextWidth(const std::string& text, double scale)
+    {
+        const double n = static_cast<double>(text.size());
+        return n * 5 * scale + (n - 1) * Gap(scale);
+    }
+
+    Image Reduced() const
+    {
+        Image image(m_width, m_height, kWhite);
+        for (int y = 0; y < m_height; ++y) {
+            for (int x = 0; x < m_width; ++x) {
+                int r = 0, g = 0, b = 0;
+                for (int sy = 0; sy < kScale; ++sy) {
+                    for (int sx = 0; sx < kScale; ++sx) {
+                        const Rgb p = m_fine.At(x * kScale + sx, y * kScale + sy);
+                        r += p.r;
+                        g += p.g;
+                        b += p.b;
+                    }
+                }
+                constexpr int n = kScale * kScale;
+                image.Set(x, y, {static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
+                                 static_cast<std::uint8_t>((b + n / 2) / n)});
+            }
+        }
+        return image;
+    }
+
+private:
+    static double Gap(double scale) { return std::max(1.0, std::floor(scale / 2)); }
+
+    template <class F>
+    void ForSamples(double x, double y, double w, double h, F each)
+    {
+        const int x0 = std::max(0, static_cast<int>(std::floor(x * kScale)));
+        const int y0 = std::max(0, static_cast<int>(std::floor(y * kScale)));
+        const int x1 = std::min(m_fine.Width(), static_cast<int>(std::ceil((x + w) * kScale)));
+        const int y1 = std::min(m_fine.Height(), static_cast<int>(std::ceil((y + h) * kScale)));
+        for (int sy = y0; sy < y1; ++sy) {
+            for (int sx = x0; sx < x1; ++sx) {
+                const double px = (sx + 0.5) / kScale;
+                const double py = (sy + 0.5) / kScale;
+                if (px >= x && px < x + w && py >= y && py < y + h)
+                    each(sx, sy, px, py);
+            }
+        }
+    }
+    template <class Inside>
+    void Each(double x, double y, double w, double h, Inside inside, Rgb colour)
+    {
+        ForSamples(x, y, w, h, [&](int sx, int sy, double px, double py) {
+            if (inside(px, py))
+                m_fine.Set(sx, sy, colour);
+        });
+    }
+
+    Image m_fine;
+    int m_width;
+    int m_height;
+};
+
+// --- The step buttons -------------------------------------------------------------
+
+enum class Look { Idle, Hot, Current, Done };
+
+Image StepButton(int number, const std::string& label, Look look)
+{
+    Canvas c(kStepWidth, kStepHeight, kNavy);
+    const Rgb fill = look == Look::Current ? kAccent : look == Look::Hot ? kNavyHot : kNavyRaised;
+    c.RoundRect(1, 1, kStepWidth - 2, kStepHeight - 2, 8, fill);
+    const Pt centre{22, kStepHeight / 2.0};
+    const Rgb ink = look == Look::Idle || look == Look::Done ? kPale : kWhite;
+    if (look == Look::Done) {
+        c.Circle(centre, 13, kDone);
+        c.Polyline({{centre.x - 6.5, centre.y + 0.5}, {centre.x - 2, centre.y + 5}, {centre.x + 6.5, centre.y - 5}},
+                   2.8, kWhite);
+    } else {
+        c.Circle(centre, 13, look == Look::Idle ? kPale : kWhite);
+        if (look != Look::Current)
+            c.Circle(centre, 11, fill);
+        const std::string digit = std::to_string(number);
+        c.Text(centre.x - Canvas::TextWidth(digit, 2) / 2, centre.y - 7, digit, 2, look == Look::Current ? kAccent : ink);
+    }
+    c.Text(44, (kStepHeight - 14) / 2.0, label, 2, ink);
+    return c.Reduced();
+}
+
+// --- Back and Next ------------------------------------------------------------------
+
+Image NextButton(bool hot)
+{
+    Canvas c(kMoveWidth, kMoveHeight, kFoot);
+    c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, hot ? kBlueHot : kBlue);
+    c.Text(30, (kMoveHeight - 14) / 2.0, "NEXT", 2, kWhite);
+    c.Polyline({{93, 12.5}, {100, 19.5}, {93, 26.5}}, 3, kWhite);
+    return c.Reduced();
+}
+
+enum class BackLook { Normal, Hot, Off };
+
+Image BackButton(BackLook look)
+{
+    const Rgb edge = look == BackLook::Off ? Rgb{212, 217, 224} : look == BackLook::Hot ? Rgb{110, 135, 170}
+                                                                                        : Rgb{150, 165, 185};
+    const Rgb fill = look == BackLook::Off ? Rgb{241, 243, 246} : look == BackLook::Hot ? Rgb{221, 231, 244} : kWhite;
+    const Rgb ink = look == BackLook::Off ? Rgb{178, 185, 196} : kNavy;
+    Canvas c(kMoveWidth, kMoveHeight, kFoot);
+    c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, edge);
+    c.RoundRect(2.5, 2.5, kMoveWidth - 5, kMoveHeight - 5, 6.5, fill);
+    c.Polyline({{33, 12.5}, {26, 19.5}, {33, 26.5}}, 3, ink);
+    c.Text(53, (kMoveHeight - 14) / 2.0, "BACK", 2, ink);
+    return c.Reduced();
+}
+
+// --- Flags ----------------------------------------------------------------------------
+
+constexpr int kFlagWidth = 30;
+constexpr int kFlagHeight = 20;
+
+Image Flag(const std::function<Rgb(double, double)>& shade)
+{
+    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    c.Rect(0, 0, kFlagWidth, kFlagHeight, kFlagEdge);
+    c.Shade(1, 1, kFlagWidth - 2, kFlagHeight - 2, shade);
+    return c.Reduced();
+}
+
+Rgb Bands(double t, Rgb first, Rgb second, Rgb third)
+{
+    return t < 1.0 / 3 ? first : t < 2.0 / 3 ? second : third;
+}
+
+Rgb UnionFlag(double u, double v)
+{
+    constexpr Rgb blue{1, 33, 105};
+    constexpr Rgb red{200, 16, 46};
+    const double x = u * 60, y = v * 30;
+    const double diagonal = std::min(std::abs(30 * x - 60 * y), std::abs(30 * x + 60 * y - 1800)) / std::hypot(30, 60);
+    const double cross = std::min(std::abs(x - 30), std::abs(y - 15));
+    if (cross < 3)
+        return red;
+    if (cross < 5)
+        return kWhite;
+    if (diagonal < 1.2)
+        return red;
+    if (diagonal < 3.2)
+        return kWhite;
+    return blue;
+}
+
+Rgb FinnishFlag(double u, double v)
+{
+    const double x = u * 18, y = v * 11;
+    return (x >= 5 && x < 8) || (y >= 4 && y < 7) ? Rgb{0, 47, 108} : kWhite;
+}
+
+// --- Working modes ----------------------------------------------------------------------
+
+Image StandardMode()
+{
+    // A bike from the side.
+    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    constexpr Rgb ink = kNavy;
+    for (Pt hub : {Pt{7.5, 13.5}, Pt{22.5, 13.5}}) {
+        c.Circle(hub, 5.5, ink);
+        c.Circle(hub, 4.2, kWhite);
+    }
+    c.Polyline({{7.5, 13.5}, {13.5, 13.5}, {11, 6.5}, {7.5, 13.5}}, 1.4, ink);
+    c.Polyline({{11, 6.5}, {20, 6.5}, {13.5, 13.5}}, 1.4, ink);
+    c.Line({20, 6.5}, {22.5, 13.5}, 1.4, ink);
+    c.Line({9.5, 5}, {12.5, 5}, 1.6, kAccent);
+    c.Polyline({{19, 4}, {20, 6.5}}, 1.4, ink);
+    c.Line({18.5, 4}, {21.5, 4}, 1.6, kAccent);
+    return c.Reduced();
+}
+
+Image ScientificMode()
+{
+    // Axes with a measured curve and its trend.
+    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    c.Polyline({{4, 2}, {4, 17}, {27, 17}}, 1.3, kNavy);
+    c.Polyline({{5, 14}, {9, 8}, {13, 11}, {17, 5}, {21, 9}, {26, 3}}, 1.5, kBlue);
+    c.Line({5, 15}, {26, 7}, 1.1, kAccent);
+    return c.Reduced();
+}
+
+Image RaceMode()
+{
+    // The chequered flag on its pole.
+    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    c.Line({7, 2}, {7, 18.5}, 1.6, kNavy);
+    c.Shade(8, 2, 19, 11, [](double u, double v) {
+        const double wave = std::sin(u * 6.3) * 0.08;
+        const int col = static_cast<int>(u * 6);
+        const int row = static_cast<int>((v + wave) * 4 + 4) - 4;
+        return ((col + row) % 2 == 0) ? Rgb{24, 24, 24} : kWhite;
+    });
+    c.Rect(8, 2, 19, 0.8, Rgb{24, 24, 24});
+    c.Rect(8, 12.2, 19, 0.8, Rgb{24, 24, 24});
+    c.Rect(26.2, 2, 0.8, 11, Rgb{24, 24, 24});
+    return c.Reduced();
+}
+
+}  // namespace
+
+std::vector<NamedImage> InitializationBitmaps()
+{
+    constexpr Rgb frRed{237, 41, 57};
+    return {
+        {7292, "init_step1", StepButton(1, "UPDATE", Look::Idle)},
+        {7312, "init_step1_current", StepButton(1, "UPDATE", Look::Current)},
+        {7305, "init_step1_done", StepButton(1, "UPDATE", Look::Done)},
+        {7294, "init_step2", StepButton(2, "LANGUAGE", Look::Idle)},
+        {7293, "init_step2_hot", StepButton(2, "LANGUAGE", Look::Hot)},
+        {7311, "init_step2_current", StepButton(2, "LANGUAGE", Look::Current)},
+        {7296, "init_step3", StepButton(3, "WORKING MODE", Look::Idle)},
+        {7297, "init_step3_hot", StepButton(3, "WORKING MODE", Look::Hot)},
+        {7310, "init_step3_current", StepButton(3, "WORKING MODE", Look::Current)},
+        {7313, "init_next", NextButton(false)},
+        {7316, "init_next_hot", NextButton(true)},
+        {7315, "init_back", BackButton(BackLook::Normal)},
+        {7314, "init_back_hot", BackButton(BackLook::Hot)},
+        {7317, "init_back_off", BackButton(BackLook::Off)},
+        {7411, "flag_english", Flag(UnionFlag)},
+        {7412, "flag_french",
+         Flag([](double u, double) { return Bands(u, Rgb{0, 35, 149}, kWhite, frRed); })},
+        {7413, "flag_german",
+         Flag([](double, double v) { return Bands(v, Rgb{0, 0, 0}, Rgb{221, 0, 0}, Rgb{255, 206, 0}); })},
+        {7414, "flag_serbian",
+         Flag([](double, double v) { return Bands(v, Rgb{198, 54, 60}, Rgb{12, 64, 118}, kWhite); })},
+        {7415, "flag_spanish",
+         Flag([](double, double v) { return v < 0.25 || v >= 0.75 ? Rgb{170, 21, 27} : Rgb{241, 191, 0}; })},
+        {7416, "flag_dutch",
+         Flag([](double, double v) { return Bands(v, Rgb{174, 28, 40}, kWhite, Rgb{33, 70, 139}); })},
+        {7417, "flag_finnish", Flag(FinnishFlag)},
+        {7470, "mode_race", RaceMode()},
+        {7471, "mode_standard", StandardMode()},
+        {7472, "mode_scientific", ScientificMode()},
+    };
+}
+
+NamedImage InitializationPicture()
+{
+    Canvas c(kPictureWidth, kPictureHeight, kFoot);
+    c.Rect(0, 0, kBandWidth, kPictureHeight, kNavy);
+
+    // A chainring low in the band, under the step buttons.
+    const Pt ring{kBandWidth / 2.0, 350};
+    c.Circle(ring, 54, kNavyDeco);
+    c.Circle(ring, 45, kNavy);
+    for (int i = 0; i < 5; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 5 - 3.14159265358979 / 2;
+        c.Line(ring, {ring.x + 46 * std::cos(a), ring.y + 46 * std::sin(a)}, 5, kNavyDeco);
+    }
+    c.Circle(ring, 11, kNavyDeco);
+    c.Circle(ring, 5, kNavy);
+    // Keep the buttons' own background around them.
+    c.Rect(0, kStepTops[0] - 6, kBandWidth, kStepTops[2] + kStepHeight + 6 - (kStepTops[0] - 6), kNavy);
+
+    const std::string title = "MORVEX";
+    c.Text((kBandWidth - Canvas::TextWidth(title, 5)) / 2, 34, title, 5, kWhite);
+    const std::string subtitle = "FIRST START";
+    c.Text((kBandWidth - Canvas::TextWidth(subtitle, 2)) / 2, 86, subtitle, 2, kPale);
+    c.RoundRect(kBandWidth / 2.0 - 22, 110, 44, 3, 1.5, kAccent);
+
+    // The card of the step's controls, with a soft shadow.
+    c.RoundRect(274, 23, 616, 312, 10, kCardShadow);
+    c.RoundRect(270, 18, 616, 312, 10, kCardEdge);
+    c.RoundRect(271, 19, 614, 310, 9, kWhite);
+
+    c.Text(272, 364, "ZENTROVA MORVEX", 2, Rgb{160, 170, 185});
+    return {2323, "init_picture", c.Reduced()};
+}
+
+}  // namespace icongen
