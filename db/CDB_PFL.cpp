@@ -351,9 +351,8 @@ BOOL CDB_PFL::CheckSessions()
             message.Format("[SESSIONS] table: Session [%s] - end time older then start time", names[s].GetString());
             MorvexReportError(PflSourceSessions, MVX_ERROR_BLOCKING, message, "");
         }
-        CString sql;
-        sql.Format("SELECT * FROM [SIGNALS] WHERE SESSIONID = %d", static_cast<int>(ids[s]));
-        if (pSignals == nullptr || pSignals->OpenSql(sql) != 0)
+        std::vector<CString> types;
+        if (pSignals == nullptr || pSignals->ReadSessionTypes(ids[s], types) != 0)
             continue;
         message.Format("[SESSIONS] table: No signals in session %s", names[s].GetString());
         MorvexReportError(PflSourceSessions, MVX_ERROR_WARNING, message, "Session will be deleted");

@@ -81,12 +81,11 @@ int CMorvexRecordSet::OpenSql(LPCTSTR lpszSql, const std::vector<COleVariant>& p
     }
     if (IsEOF())
         return 0;
-    // Walking to the end first is what makes the count exact on the engine.
-    MoveLast();
-    const long count = GetRecordCount();
-    if (count != 0)
+    // The count is exact at open and the set stands on its first row: a
+    // walk to the end and back would read that row's blobs twice more.
+    if (IsDeleted())
         MoveFirst();
-    return static_cast<int>(count);
+    return static_cast<int>(GetRecordCount());
 }
 
 void CMorvexRecordSet::OpenAll()

@@ -66,11 +66,9 @@ void LoadArchiveBytes(const CByteArray& bytes, const std::function<void(CArchive
         return;
     if (static_cast<ULONGLONG>(size) > std::numeric_limits<UINT>::max())
         AfxThrowArchiveException(CArchiveException::badIndex);
-    auto* copy = static_cast<BYTE*>(std::malloc(static_cast<size_t>(size)));
-    if (copy == nullptr)
-        AfxThrowMemoryException();
-    std::memcpy(copy, bytes.GetData(), static_cast<size_t>(size));
-    CBMemFile file(copy, static_cast<UINT>(size));
+    // A loading archive only reads: the file reads the caller's bytes in
+    // place (attached, so it never frees or grows them).
+    CMemFile file(const_cast<BYTE*>(bytes.GetData()), static_cast<UINT>(size), 0);
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
     fnRead(ar);
     ar.Close();

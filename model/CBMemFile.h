@@ -38,7 +38,7 @@ int SerializeObjectBytes(CMorvexObj* pObj, CByteArray& bytes, int nMode, int nCo
 // memory file; when fnWrite throws, the archive is abandoned and the bytes
 // stay as they were.
 void StoreArchiveBytes(CByteArray& bytes, const std::function<void(CArchive&)>& fnWrite);
-// Reads bytes through a loading archive on a copy of them (the caller's
-// array stays untouched); an empty array reads nothing. Archive errors
-// reach the caller.
+// Reads bytes through a loading archive on a memory file over them (the
+// caller's array stays untouched); an empty array reads nothing. Archive
+// errors reach the caller.
 void LoadArchiveBytes(const CByteArray& bytes, const std::function<void(CArchive&)>& fnRead);

@@ -529,14 +529,10 @@ void CMOPFL_ReSession::Init(CMOInitInfo* pInfo)
     CPFL_SignalsSet* pSignals = pPerson != nullptr ? pPerson->GetSignalsSet() : nullptr;
     if (pSignals == nullptr)
         return;
-    CString sql;
-    sql.Format("SELECT * FROM [SIGNALS] WHERE SESSIONID = %d ORDER BY ID", m_nID);
-    if (pSignals->OpenSql(sql) <= 0)
-        return;
-    // Read whole first: the containers' look-ups must not move this walk.
+    // The types only: each container reads its own row's samples.
     std::vector<CString> types;
-    for (; !pSignals->IsEOF(); pSignals->MoveNext())
-        types.push_back(pSignals->m_ComponentType);
+    if (pSignals->ReadSessionTypes(m_nID, types) <= 0)
+        return;
 
     const CString subDeviceType = PFLSubDeviceTypeOf(this);
     std::unique_ptr<CMPA_CompsToDeviceSet> pDefinitions = NewDefinitionSet();

@@ -861,7 +861,10 @@ void CDaoRecordset::SetMember(const CDaoFieldExchange::Binding& b, const COleVar
     }
     case T::Binary: {
         auto& bytes = *static_cast<CByteArray*>(b.member);
-        const std::vector<BYTE> data = value.AsBytes();
+        // A blob column's bytes straight from the row: an hour's samples
+        // are megabytes.
+        const std::vector<BYTE> converted = value.vt == (VT_ARRAY | VT_UI1) ? std::vector<BYTE>() : value.AsBytes();
+        const std::vector<BYTE>& data = value.vt == (VT_ARRAY | VT_UI1) ? value.m_bytes : converted;
         bytes.SetSize(static_cast<INT_PTR>(data.size()));
         if (!data.empty())
             std::memcpy(bytes.GetData(), data.data(), data.size());

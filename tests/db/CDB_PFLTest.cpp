@@ -1,4 +1,6 @@
 #include "db/CDB_PFL.h"
+#include "db/CPFL_SignalsSet.h"
+#include "platform/dao/CDaoConnection.h"
 #include "model/COpenFileHelper.h"
 #include "tests/db/FileCheckFixture.h"
 
@@ -274,6 +276,61 @@ TEST_F(CDB_PFLTest, CollectFilesListsThePersonsOfTheFile)
     EXPECT_EQ(files.m_nByName, 1);
     ASSERT_TRUE(db.CollectFiles(files, TRUE, "Berg", "O'Neil"));
     EXPECT_EQ(files.GetCount(), 0);
+}
+
+TEST_F(CDB_PFLTest, SessionTypesFollowTheIdsAndFailWhereTheFullQueryWould)
+{
+    const CString path = GoodFile();
+    AddSignal(path, 5, 1, "CD_HR");
+    AddSignal(path, 3, 1, "CD_SPEED");
+    AddSession(path, 2, "Evening");
+    AddSignal(path, 4, 2, "CD_CADENCE");
+    auto boxes = [this] { return m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(); };
+    {
+        CDaoDatabase db;
+        db.Open(path, FALSE, TRUE, MakeDatabaseConnect(kPfl));
+        CPFL_SignalsSet set(&db);
+        std::vector<CString> types;
+        EXPECT_EQ(set.ReadSessionTypes(1, types), 4);
+        EXPECT_EQ(types, (std::vector<CString>{"CD_FORCE", "CD_TIME", "CD_SPEED", "CD_HR"}));
+        EXPECT_EQ(set.ReadSessionTypes(2, types), 1);
+        EXPECT_EQ(types, std::vector<CString>{"CD_CADENCE"});
+        EXPECT_EQ(set.ReadSessionTypes(7, types), 0);
+        EXPECT_TRUE(types.empty());
+        EXPECT_EQ(boxes(), 0u);
+    }
+
+    // Rebuilt with only some of its columns: without the types every row
+    // counts with an empty one, as the set's member stays; without the
+    // session the full query fails and so does this, shown once or not at all.
+    auto rebuild = [&](const char* pszColumns) {
+        CDaoDatabase db;
+        db.Open(path, FALSE, FALSE, MakeDatabaseConnect(kPfl));
+        db.Connection().Exec(std::string("CREATE TABLE Kept AS SELECT ") + pszColumns +
+                             " FROM SIGNALS; DROP TABLE SIGNALS; ALTER TABLE Kept RENAME TO SIGNALS");
+    };
+    rebuild("ID, SessionID, [Values]");
+    {
+        CDaoDatabase db;
+        db.Open(path, FALSE, TRUE, MakeDatabaseConnect(kPfl));
+        CPFL_SignalsSet set(&db);
+        ASSERT_EQ(set.OpenSql("SELECT * FROM [SIGNALS] WHERE SESSIONID = 1 ORDER BY ID"), 4);
+        EXPECT_EQ(set.m_ComponentType, "");
+        std::vector<CString> types;
+        EXPECT_EQ(set.ReadSessionTypes(1, types), 4);
+        EXPECT_EQ(types, std::vector<CString>(4));
+    }
+    rebuild("ID, [Values]");
+    CDaoDatabase db;
+    db.Open(path, FALSE, TRUE, MakeDatabaseConnect(kPfl));
+    CPFL_SignalsSet set(&db);
+    EXPECT_EQ(set.OpenSql("SELECT * FROM [SIGNALS] WHERE SESSIONID = 1 ORDER BY ID", FALSE), -1);
+    std::vector<CString> types{"stale"};
+    EXPECT_EQ(set.ReadSessionTypes(1, types, FALSE), -1);
+    EXPECT_TRUE(types.empty());
+    EXPECT_EQ(boxes(), 0u);
+    EXPECT_EQ(set.ReadSessionTypes(1, types), -1);
+    EXPECT_EQ(boxes(), 1u);
 }
 
 } // namespace
