@@ -1,5 +1,6 @@
 #include "controls/gauge/CGaugeNeedle.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -54,4 +55,13 @@ void CGaugeNeedle::Draw(Graphics* pGraphics) const
     pGraphics->FillPolygon(m_pBrush2.get(), second, 3);
     pGraphics->DrawLine(m_pOutlinePen.get(), m_tip, m_corner2);
     pGraphics->DrawLine(m_pSecondPen.get(), m_corner1, m_tip);
+}
+
+void CGaugeNeedle::GetBounds(RectF* pBounds) const
+{
+    const float left = std::min({m_centre.X, m_tip.X, m_corner1.X, m_corner2.X});
+    const float top = std::min({m_centre.Y, m_tip.Y, m_corner1.Y, m_corner2.Y});
+    const float right = std::max({m_centre.X, m_tip.X, m_corner1.X, m_corner2.X});
+    const float bottom = std::max({m_centre.Y, m_tip.Y, m_corner1.Y, m_corner2.Y});
+    *pBounds = RectF(left, top, right - left, bottom - top);
 }

@@ -11,6 +11,7 @@
 #include "session/CMOModule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -721,35 +722,134 @@ void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCur
     }
 }
 
+void CMorvexGauge::PaintZoneArcs()
+{
+    CGaugeLayoutParams& l = m_layout;
+    if (l.GetZoneArcCount() <= 0) {
+        m_zoneArcs.pBitmap.reset();
+        return;
+    }
+    if (m_zoneArcs.pBitmap && m_zoneArcs.nKey == m_nCurrentZone)
+        return;
+    m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
+        for (int i = 0; i < l.GetZoneArcCount(); ++i)
+            DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
+    }));
+    m_zoneArcs.nKey = m_nCurrentZone;
+}
+
+// The pixels the value display may touch: its box and the text's, with the
+// shadow and the glyphs' overhang.
+Rect CMorvexGauge::DisplayPixels() const
+{
+    const CGaugeLayoutParams& l = m_layout;
+    RectF box = l.m_rcDisplay;
+    RectF::Union(box, box, l.m_rcValueText);
+    const REAL reach = std::fabs(l.m_fValueShadowOffset) + 4.0f;
+    box.Inflate(reach, reach);
+    const INT x = static_cast<INT>(std::floor(box.X));
+    const INT y = static_cast<INT>(std::floor(box.Y));
+    return Rect(x, y, static_cast<INT>(std::ceil(box.X + box.Width)) - x,
+                static_cast<INT>(std::ceil(box.Y + box.Height)) - y);
+}
+
+BOOL CMorvexGauge::DisplayMeetsArcs(const Rect& display) const
+{
+    Bitmap* pArcs = m_zoneArcs.pBitmap.get();
+    if (pArcs == nullptr)
+        return FALSE;
+    Rect area(0, 0, static_cast<INT>(pArcs->GetWidth()), static_cast<INT>(pArcs->GetHeight()));
+    if (!area.Intersect(display))
+        return FALSE;
+    BitmapData data{};
+    if (pArcs->LockBits(&area, ImageLockModeRead, PixelFormat32bppPARGB, &data) != Ok)
+        return TRUE;
+    BOOL bMeets = FALSE;
+    for (UINT y = 0; y < data.Height && !bMeets; ++y) {
+        const auto* pRow = reinterpret_cast<const UINT32*>(static_cast<const BYTE*>(data.Scan0) +
+                                                           static_cast<ptrdiff_t>(y) * data.Stride);
+        for (UINT x = 0; x < data.Width && !bMeets; ++x)
+            bMeets = (pRow[x] >> 24) != 0;
+    }
+    pArcs->UnlockBits(&data);
+    return bMeets;
+}
+
+Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const GaugeStyleValues& v = l.m_scaled;
+    if (!bCentred) {
+        // The display lies under arcs and markers: laid over them it must
+        // share no pixel with them.
+        const Rect display = DisplayPixels();
+        const auto meets = [&](const CGaugeNeedle& marker) {
+            RectF box;
+            marker.GetBounds(&box);
+            box.Inflate(2.0f, 2.0f);
+            return box.IntersectsWith(RectF(static_cast<REAL>(display.X), static_cast<REAL>(display.Y),
+                                            static_cast<REAL>(display.Width), static_cast<REAL>(display.Height)));
+        };
+        if ((v.nMarkerAVisible != 0 && meets(m_markerA)) || (v.nMarkerBVisible != 0 && meets(m_markerB)) ||
+            DisplayMeetsArcs(display))
+            return nullptr;
+    }
+    StillLayer& still = m_still;
+    const int nZoneKey = m_zoneArcs.pBitmap ? m_zoneArcs.nKey : INT_MIN;
+    if (!still.pBitmap || still.bOnGround != bOnGround || still.nZoneKey != nZoneKey ||
+        !still.tipA.Equals(m_markerA.GetTip()) || !still.tipB.Equals(m_markerB.GetTip()) ||
+        !still.centre.Equals(m_needle.GetCentre())) {
+        still.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& g) {
+            if (bOnGround) {
+                g.SetCompositingMode(CompositingModeSourceCopy);
+                DrawLayer(&g, GetBackgroundCache());
+                g.SetCompositingMode(CompositingModeSourceOver);
+            }
+            DrawPatch(&g, m_zoneArcs);
+            if (v.nMarkerAVisible != 0)
+                m_markerA.Draw(&g);
+            if (v.nMarkerBVisible != 0)
+                m_markerB.Draw(&g);
+        }));
+        still.bOnGround = bOnGround;
+        still.nZoneKey = nZoneKey;
+        still.tipA = m_markerA.GetTip();
+        still.tipB = m_markerB.GetTip();
+        still.centre = m_needle.GetCentre();
+    }
+    return still.pBitmap.get();
+}
+
 void CMorvexGauge::RenderContent(BOOL bOnGround)
 {
     CGaugeLayoutParams& l = m_layout;
     m_bContentOnGround = bOnGround;
+    const GaugeStyleValues& v = l.m_scaled;
+    const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
+    // The arcs change only with the current zone: painted again then.
+    PaintZoneArcs();
+    Bitmap* pStill = GetStillLayer(bOnGround, bCentred);
     SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
-        const GaugeStyleValues& v = l.m_scaled;
-        if (bOnGround) {
+        if (pStill != nullptr) {
             g.SetCompositingMode(CompositingModeSourceCopy);
-            DrawLayer(&g, GetBackgroundCache());
+            DrawLayer(&g, pStill);
             g.SetCompositingMode(CompositingModeSourceOver);
-        }
-        const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
-        if (!bCentred)
-            DrawValueDisplay(&g);
-        // The arcs change only with the current zone: painted again then.
-        if (l.GetZoneArcCount() > 0) {
-            if (!m_zoneArcs.pBitmap || m_zoneArcs.nKey != m_nCurrentZone) {
-                m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
-                    for (int i = 0; i < l.GetZoneArcCount(); ++i)
-                        DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
-                }));
-                m_zoneArcs.nKey = m_nCurrentZone;
+            if (!bCentred)
+                DrawValueDisplay(&g);
+        } else {
+            if (bOnGround) {
+                g.SetCompositingMode(CompositingModeSourceCopy);
+                DrawLayer(&g, GetBackgroundCache());
+                g.SetCompositingMode(CompositingModeSourceOver);
             }
+            if (!bCentred)
+                DrawValueDisplay(&g);
             DrawPatch(&g, m_zoneArcs);
+            if (v.nMarkerAVisible != 0)
+                m_markerA.Draw(&g);
+            if (v.nMarkerBVisible != 0)
+                m_markerB.Draw(&g);
         }
-        if (v.nMarkerAVisible != 0)
-            m_markerA.Draw(&g);
-        if (v.nMarkerBVisible != 0)
-            m_markerB.Draw(&g);
         m_needle.Draw(&g);
 
         if (bCentred) {
@@ -852,6 +952,7 @@ void CMorvexGauge::DropOverlays()
     m_displayGlassPatch.pBitmap.reset();
     m_zoneArcs.pBitmap.reset();
     m_overNeedle.pBitmap.reset();
+    m_still.pBitmap.reset();
 }
 
 void CMorvexGauge::DropBackgroundCache()

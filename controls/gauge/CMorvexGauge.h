@@ -191,6 +191,14 @@ private:
     Gdiplus::RectF OverNeedleBounds() const;
     // The pictures that do not move with the needle, painted with the layout.
     void DropOverlays();
+    // The zone arcs as the current zone tints them, painted again when it changed.
+    void PaintZoneArcs();
+    // All under the main needle but the value display: ground, arcs and
+    // markers, kept while the markers rest. Null where the display would
+    // share a pixel with arcs or markers (it lies under them).
+    Gdiplus::Bitmap* GetStillLayer(BOOL bOnGround, BOOL bCentred);
+    BOOL DisplayMeetsArcs(const Gdiplus::Rect& display) const;
+    Gdiplus::Rect DisplayPixels() const;
 
     CGaugeLayoutParams m_layout;
     CGaugeScale m_scale;
@@ -224,4 +232,14 @@ private:
     GaugePatch m_overNeedle;
     // Whether the content cache holds the background under the content.
     BOOL m_bContentOnGround = FALSE;
+    // What GetStillLayer painted its picture for.
+    struct StillLayer {
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+        BOOL bOnGround = FALSE;
+        int nZoneKey = 0;
+        Gdiplus::PointF tipA;
+        Gdiplus::PointF tipB;
+        Gdiplus::PointF centre;
+    };
+    StillLayer m_still;
 };

@@ -14,8 +14,9 @@
 // With --titles: ten static texts given a new text at each frame, as their
 // providers set them, and ten running stopwatches; --same gives the texts
 // their old text again instead (a text that did not change lays nothing out).
+// --png PATH saves the last repaint, to look at.
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ]
-//        [--seconds S]
+//        [--seconds S] [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
@@ -60,13 +61,14 @@ struct Options {
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
+    std::string png;
 };
 
 void Usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ] "
-                 "[--seconds S]\n",
+                 "[--seconds S] [--png PATH]\n",
                  program);
 }
 
@@ -98,6 +100,10 @@ bool Parse(int argc, char** argv, Options& o)
             o.kind = value;
             continue;
         }
+        if (std::strcmp(arg, "--png") == 0) {
+            o.png = value;
+            continue;
+        }
         const double number = std::strtod(value, &end);
         if (end == value || *end != '\0' || !(number > 0.0))
             return false;
@@ -122,7 +128,7 @@ double Seconds(clockid_t clock)
 
 // Runs frames at the rate: each frame gives new content (step) and
 // repaints; prints the mean repaint and the share of one core.
-void Measure(const Options& o, const char* what, const std::function<void(int)>& step, const Gdiplus::Bitmap& surface)
+void Measure(const Options& o, const char* what, const std::function<void(int)>& step, Gdiplus::Bitmap& surface)
 {
     user::PumpMessagesUntilIdle();
     const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
@@ -147,6 +153,8 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
                 static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
     std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
                 cpu, wall, 100.0 * cpu / wall);
+    if (!o.png.empty() && !CControlHostWnd::SavePng(surface, o.png))
+        std::fprintf(stderr, "cannot save %s\n", o.png.c_str());
 }
 
 int RunKind(const Options& o, const GalleryKind& kind)

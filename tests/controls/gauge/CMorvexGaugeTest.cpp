@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -610,6 +611,49 @@ TEST_F(GaugeTest, AGaugePaintedBeforeAChangeShowsWhatAGaugeNeverPaintedShows)
             for (int x = wider.left; x < wider.right; ++x)
                 nDiffer += shots[0]->At(x, y) != shots[1]->At(x, y);
         EXPECT_EQ(nDiffer, 0);
+    }
+}
+
+// Between new lows and highs the markers rest and what lies under the
+// needle is kept: a gauge painted at every value shows at each what a gauge
+// given the same values unpainted shows, in and out of zones, with the
+// display under the dial or in its centre.
+TEST_F(GaugeTest, AGaugePaintedAtEveryValueShowsWhatAnUnpaintedOneShows)
+{
+    const double values[] = {50.0, 20.0, 80.0, 60.0, 95.0, 35.0, 0.0, 70.0, 100.0, 45.0};
+    for (const int nPosition : {-1, static_cast<int>(GAUGE_DISPLAY_CENTRE)}) {
+        SCOPED_TRACE(nPosition);
+        std::vector<std::unique_ptr<testsupport::PngPixels>> shots[2];
+        for (const bool bPaintBetween : {true, false}) {
+            CMorvexGauge* pGauge = AddGaugeWithZones(kGapped);
+            ASSERT_NE(pGauge, nullptr);
+            if (nPosition >= 0) {
+                SetStyleInt(pGauge, "DisplayPosition", nPosition);
+                pGauge->ApplyStyle();
+            }
+            for (size_t i = 0; i < std::size(values); ++i) {
+                pGauge->SetValue(values[i]);
+                RunAnimation(pGauge);
+                // The unpainted gauge paints only where the other is compared.
+                if (bPaintBetween || i % 3 == 2)
+                    shots[bPaintBetween ? 0 : 1].push_back(
+                        Render((std::string("gauge_values_") + std::to_string(i) +
+                                (bPaintBetween ? "_painted.png" : "_fresh.png"))
+                                   .c_str()));
+            }
+            pGauge->SetDataSource(nullptr);
+            host_->RemoveAll();
+        }
+        ASSERT_EQ(shots[1].size(), 3u);
+        for (size_t k = 0; k < shots[1].size(); ++k) {
+            SCOPED_TRACE(k);
+            const auto& painted = shots[0][3 * k + 2];
+            int nDiffer = 0;
+            for (int y = kRect.top; y < kRect.bottom; ++y)
+                for (int x = kRect.left; x < kRect.right; ++x)
+                    nDiffer += painted->At(x, y) != shots[1][k]->At(x, y);
+            EXPECT_EQ(nDiffer, 0);
+        }
     }
 }
 
