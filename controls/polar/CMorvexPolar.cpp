@@ -563,7 +563,7 @@ Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
     RectF curve;
     l.GetCurrentPath()->GetBounds(&curve);
     Rect pixels = l.PixelsAround(bounds, 0.0f);
-    const Rect shown = l.PixelsAround(curve, 1.0f);
+    const Rect shown = l.PixelsAround(curve, 3.0f);
     if (!pixels.Intersect(shown))
         pixels = Rect(0, 0, 0, 0);
     RingLayer& layer = m_ringLayer;
