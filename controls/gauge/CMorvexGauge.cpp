@@ -839,13 +839,11 @@ Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainte
         // The display lies under arcs and markers: laid over them it must
         // share no pixel with them.
         const Rect display = DisplayPixels();
-        const auto meets = [&](const CGaugeNeedle& marker) {
-            RectF box;
-            marker.GetBounds(&box);
-            box.Inflate(2.0f, 2.0f);
-            return box.IntersectsWith(RectF(static_cast<REAL>(display.X), static_cast<REAL>(display.Y),
-                                            static_cast<REAL>(display.Width), static_cast<REAL>(display.Height)));
-        };
+        // The strokes and their smoothing reach two pixels past the kite.
+        RectF around(static_cast<REAL>(display.X), static_cast<REAL>(display.Y), static_cast<REAL>(display.Width),
+                     static_cast<REAL>(display.Height));
+        around.Inflate(2.0f, 2.0f);
+        const auto meets = [&](const CGaugeNeedle& marker) { return marker.Meets(around); };
         if ((v.nMarkerAVisible != 0 && meets(m_markerA)) || (v.nMarkerBVisible != 0 && meets(m_markerB)) ||
             DisplayMeetsArcs(display))
             return nullptr;

@@ -137,16 +137,26 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall0 = Seconds(CLOCK_MONOTONIC);
     const auto start = std::chrono::steady_clock::now();
+    // Between repaints the messages are pumped as a message loop would, so
+    // that the controls' timers (the needles' walk) run meanwhile.
+    const auto waitUntil = [](std::chrono::steady_clock::time_point until) {
+        for (;;) {
+            user::PumpMessagesUntilIdle();
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until)
+                return;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now,
+                                                                                      std::chrono::milliseconds(10)));
+        }
+    };
     for (int frame = 0; frame < frames; ++frame) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
+        waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
         const double t0 = Seconds(CLOCK_MONOTONIC);
         step(frame);
         user::PumpMessagesUntilIdle();
         busy += Seconds(CLOCK_MONOTONIC) - t0;
     }
-    std::this_thread::sleep_until(start +
-                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+    waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
     std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
