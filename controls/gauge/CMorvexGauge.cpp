@@ -861,16 +861,30 @@ Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainte
         }));
         still.bOnGround = bOnGround;
         still.nZoneKey = nZoneKey;
-        still.pBitmap.reset();
+        still.bWithAStale = TRUE;
     }
-    if (!still.pBitmap || !still.tipA.Equals(m_markerA.GetTip()) || !still.tipB.Equals(m_markerB.GetTip()) ||
+    // The low marker goes on a picture of its own: most often the high one
+    // moves alone, as a rising value carries it.
+    BOOL bStale = FALSE;
+    if (!still.pWithA || still.bWithAStale || !still.tipA.Equals(m_markerA.GetTip()) ||
         !still.centre.Equals(m_needle.GetCentre())) {
-        still.pBitmap.reset(PaintInto(Reuse(std::move(still.pBitmap), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+        still.pWithA.reset(PaintInto(Reuse(std::move(still.pWithA), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
             g.SetCompositingMode(CompositingModeSourceCopy);
             DrawLayer(&g, still.pBase.get());
             g.SetCompositingMode(CompositingModeSourceOver);
             if (v.nMarkerAVisible != 0)
                 m_markerA.Draw(&g);
+        }));
+        still.tipA = m_markerA.GetTip();
+        still.bWithAStale = FALSE;
+        bStale = TRUE;
+    }
+    if (!still.pBitmap || bStale || !still.tipB.Equals(m_markerB.GetTip()) ||
+        !still.centre.Equals(m_needle.GetCentre())) {
+        still.pBitmap.reset(PaintInto(Reuse(std::move(still.pBitmap), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, still.pWithA.get());
+            g.SetCompositingMode(CompositingModeSourceOver);
             if (v.nMarkerBVisible != 0)
                 m_markerB.Draw(&g);
         }));
@@ -1067,6 +1081,7 @@ void CMorvexGauge::DropOverlays()
     m_zoneArcs.pBitmap.reset();
     m_overNeedle.pBitmap.reset();
     m_still.pBase.reset();
+    m_still.pWithA.reset();
     m_still.pBitmap.reset();
     m_glassed.pBitmap.reset();
     m_displayMeetsArcs = DisplayArcsCheck{};

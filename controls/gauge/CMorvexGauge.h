@@ -238,10 +238,12 @@ private:
     GaugePatch m_overNeedle;
     // Whether the content cache holds the background under the content.
     BOOL m_bContentOnGround = FALSE;
-    // The ground with the zone arcs, and what GetStillLayer painted its
-    // picture for.
+    // The ground with the zone arcs, that with the low marker, and what
+    // GetStillLayer painted its picture for.
     struct StillLayer {
         std::unique_ptr<Gdiplus::Bitmap> pBase;
+        std::unique_ptr<Gdiplus::Bitmap> pWithA;
+        BOOL bWithAStale = FALSE;   // painted over another base
         std::unique_ptr<Gdiplus::Bitmap> pBitmap;
         BOOL bOnGround = FALSE;
         int nZoneKey = 0;

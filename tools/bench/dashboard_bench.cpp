@@ -139,9 +139,12 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     const auto start = std::chrono::steady_clock::now();
     // Between repaints the messages are pumped as a message loop would, so
     // that the controls' timers (the needles' walk) run meanwhile.
-    const auto waitUntil = [](std::chrono::steady_clock::time_point until) {
+    double between = 0.0;   // CPU time of the pumps between repaints
+    const auto waitUntil = [&between](std::chrono::steady_clock::time_point until) {
         for (;;) {
+            const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
             user::PumpMessagesUntilIdle();
+            between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
             const auto now = std::chrono::steady_clock::now();
             if (now >= until)
                 return;
@@ -163,6 +166,7 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
                 static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
     std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
                 cpu, wall, 100.0 * cpu / wall);
+    std::printf("of which the messages between repaints (timers): %.3f s\n", between);
     if (!o.png.empty() && !CControlHostWnd::SavePng(surface, o.png))
         std::fprintf(stderr, "cannot save %s\n", o.png.c_str());
 }
