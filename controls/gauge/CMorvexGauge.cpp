@@ -863,31 +863,30 @@ Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainte
         still.nZoneKey = nZoneKey;
         still.bWithAStale = TRUE;
     }
+    // A copy of the picture under it with the marker laid on (when shown).
+    const auto withMarker = [&](std::unique_ptr<Bitmap>& pLayer, Bitmap* pUnder, const CGaugeNeedle& marker,
+                                int nVisible) {
+        pLayer.reset(PaintInto(Reuse(std::move(pLayer), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, pUnder);
+            g.SetCompositingMode(CompositingModeSourceOver);
+            if (nVisible != 0)
+                marker.Draw(&g);
+        }));
+    };
     // The low marker goes on a picture of its own: most often the high one
     // moves alone, as a rising value carries it.
     BOOL bStale = FALSE;
     if (!still.pWithA || still.bWithAStale || !still.tipA.Equals(m_markerA.GetTip()) ||
         !still.centre.Equals(m_needle.GetCentre())) {
-        still.pWithA.reset(PaintInto(Reuse(std::move(still.pWithA), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
-            g.SetCompositingMode(CompositingModeSourceCopy);
-            DrawLayer(&g, still.pBase.get());
-            g.SetCompositingMode(CompositingModeSourceOver);
-            if (v.nMarkerAVisible != 0)
-                m_markerA.Draw(&g);
-        }));
+        withMarker(still.pWithA, still.pBase.get(), m_markerA, v.nMarkerAVisible);
         still.tipA = m_markerA.GetTip();
         still.bWithAStale = FALSE;
         bStale = TRUE;
     }
     if (!still.pBitmap || bStale || !still.tipB.Equals(m_markerB.GetTip()) ||
         !still.centre.Equals(m_needle.GetCentre())) {
-        still.pBitmap.reset(PaintInto(Reuse(std::move(still.pBitmap), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
-            g.SetCompositingMode(CompositingModeSourceCopy);
-            DrawLayer(&g, still.pWithA.get());
-            g.SetCompositingMode(CompositingModeSourceOver);
-            if (v.nMarkerBVisible != 0)
-                m_markerB.Draw(&g);
-        }));
+        withMarker(still.pBitmap, still.pWithA.get(), m_markerB, v.nMarkerBVisible);
         still.tipA = m_markerA.GetTip();
         still.tipB = m_markerB.GetTip();
         still.centre = m_needle.GetCentre();
