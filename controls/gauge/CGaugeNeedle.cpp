@@ -1,5 +1,6 @@
 #include "controls/gauge/CGaugeNeedle.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -54,4 +55,46 @@ void CGaugeNeedle::Draw(Graphics* pGraphics) const
     pGraphics->FillPolygon(m_pBrush2.get(), second, 3);
     pGraphics->DrawLine(m_pOutlinePen.get(), m_tip, m_corner2);
     pGraphics->DrawLine(m_pSecondPen.get(), m_corner1, m_tip);
+}
+
+void CGaugeNeedle::GetBounds(RectF* pBounds) const
+{
+    const float left = std::min({m_centre.X, m_tip.X, m_corner1.X, m_corner2.X});
+    const float top = std::min({m_centre.Y, m_tip.Y, m_corner1.Y, m_corner2.Y});
+    const float right = std::max({m_centre.X, m_tip.X, m_corner1.X, m_corner2.X});
+    const float bottom = std::max({m_centre.Y, m_tip.Y, m_corner1.Y, m_corner2.Y});
+    *pBounds = RectF(left, top, right - left, bottom - top);
+}
+
+bool CGaugeNeedle::Meets(const RectF& box) const
+{
+    // Two convex shapes meet unless an axis of one of them separates them:
+    // the box's two and the normals of the kite's outline (corner, tip,
+    // corner; the centre lies on the base between the corners).
+    const PointF kite[3] = {m_corner1, m_tip, m_corner2};
+    const PointF corners[4] = {{box.X, box.Y}, {box.X + box.Width, box.Y}, {box.X, box.Y + box.Height},
+                               {box.X + box.Width, box.Y + box.Height}};
+    const auto separates = [&](float ax, float ay) {
+        float kiteMin = INFINITY, kiteMax = -INFINITY, boxMin = INFINITY, boxMax = -INFINITY;
+        for (const PointF& p : kite) {
+            const float t = p.X * ax + p.Y * ay;
+            kiteMin = std::min(kiteMin, t);
+            kiteMax = std::max(kiteMax, t);
+        }
+        for (const PointF& p : corners) {
+            const float t = p.X * ax + p.Y * ay;
+            boxMin = std::min(boxMin, t);
+            boxMax = std::max(boxMax, t);
+        }
+        return kiteMax < boxMin || boxMax < kiteMin;
+    };
+    if (separates(1.0f, 0.0f) || separates(0.0f, 1.0f))
+        return false;
+    for (int i = 0; i < 3; ++i) {
+        const PointF& a = kite[i];
+        const PointF& b = kite[(i + 1) % 3];
+        if (separates(b.Y - a.Y, a.X - b.X))
+            return false;
+    }
+    return true;
 }

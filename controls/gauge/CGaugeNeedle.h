@@ -18,6 +18,10 @@ public:
     // Tip and base corners at the fraction's angle.
     void UpdateGeometry(const Gdiplus::PointF& centre, float fDialRadius, float fStartAngle, float fSweepAngle);
     void Draw(Gdiplus::Graphics* pGraphics) const;
+    // The box of the kite's corners (the strokes reach half a pixel past it).
+    void GetBounds(Gdiplus::RectF* pBounds) const;
+    // Whether the kite itself (not its strokes) shares a point with the box.
+    bool Meets(const Gdiplus::RectF& box) const;
 
     double GetFraction() const { return m_dFraction; }
     const Gdiplus::PointF& GetCentre() const { return m_centre; }

@@ -11,7 +11,9 @@
 #include "session/CMOModule.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -85,6 +87,56 @@ void DrawLayer(Graphics* pGraphics, Bitmap* pLayer)
 {
     if (pLayer != nullptr)
         pGraphics->DrawImage(pLayer, 0, 0, static_cast<INT>(pLayer->GetWidth()), static_cast<INT>(pLayer->GetHeight()));
+}
+
+// The whole pixels the box touches.
+Rect PixelsOf(const RectF& box)
+{
+    const INT x = static_cast<INT>(std::floor(box.X));
+    const INT y = static_cast<INT>(std::floor(box.Y));
+    return Rect(x, y, static_cast<INT>(std::ceil(box.X + box.Width)) - x,
+                static_cast<INT>(std::ceil(box.Y + box.Height)) - y);
+}
+
+// What of rect lies outside cut, as up to four rectangles added to parts.
+void SubtractRect(const Rect& rect, const Rect& cut, std::vector<Rect>& parts)
+{
+    Rect overlap;
+    if (!Rect::Intersect(overlap, rect, cut)) {
+        if (!rect.IsEmptyArea())
+            parts.push_back(rect);
+        return;
+    }
+    const INT right = rect.X + rect.Width;
+    const INT bottom = rect.Y + rect.Height;
+    const INT oRight = overlap.X + overlap.Width;
+    const INT oBottom = overlap.Y + overlap.Height;
+    const Rect pieces[] = {
+        Rect(rect.X, rect.Y, rect.Width, overlap.Y - rect.Y),                  // above
+        Rect(rect.X, oBottom, rect.Width, bottom - oBottom),                   // below
+        Rect(rect.X, overlap.Y, overlap.X - rect.X, overlap.Height),           // left
+        Rect(oRight, overlap.Y, right - oRight, overlap.Height),               // right
+    };
+    for (const Rect& piece : pieces)
+        if (piece.Width > 0 && piece.Height > 0)
+            parts.push_back(piece);
+}
+
+// The picture again for a side x side layer when it has the size (cleared),
+// else a new one; null when none can be made.
+std::unique_ptr<Bitmap> Reuse(std::unique_ptr<Bitmap> pBitmap, INT nSide)
+{
+    if (nSide <= 0)
+        return nullptr;
+    if (pBitmap && static_cast<INT>(pBitmap->GetWidth()) == nSide && static_cast<INT>(pBitmap->GetHeight()) == nSide) {
+        Graphics g(pBitmap.get());
+        if (g.Clear(Color(0, 0, 0, 0)) == Ok)
+            return pBitmap;
+    }
+    pBitmap = std::make_unique<Bitmap>(nSide, nSide, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return nullptr;
+    return pBitmap;
 }
 
 double Clamp01(double f)
@@ -721,48 +773,223 @@ void CMorvexGauge::DrawZoneArc(Graphics* pGraphics, GaugeZoneArc& arc, BOOL bCur
     }
 }
 
+void CMorvexGauge::PaintZoneArcs()
+{
+    CGaugeLayoutParams& l = m_layout;
+    if (l.GetZoneArcCount() <= 0) {
+        m_zoneArcs.pBitmap.reset();
+        return;
+    }
+    if (m_zoneArcs.pBitmap && m_zoneArcs.nKey == m_nCurrentZone)
+        return;
+    m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
+        for (int i = 0; i < l.GetZoneArcCount(); ++i)
+            DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
+    }));
+    m_zoneArcs.nKey = m_nCurrentZone;
+    m_displayMeetsArcs = DisplayArcsCheck{};
+}
+
+// The pixels the value display may touch: its box and the text's, with the
+// shadow and the glyphs' overhang.
+Rect CMorvexGauge::DisplayPixels() const
+{
+    const CGaugeLayoutParams& l = m_layout;
+    RectF box = l.m_rcDisplay;
+    RectF::Union(box, box, l.m_rcValueText);
+    const REAL reach = std::fabs(l.m_fValueShadowOffset) + 4.0f;
+    box.Inflate(reach, reach);
+    return PixelsOf(box);
+}
+
+BOOL CMorvexGauge::DisplayMeetsArcs(const Rect& display)
+{
+    Bitmap* pArcs = m_zoneArcs.pBitmap.get();
+    if (pArcs == nullptr)
+        return FALSE;
+    // Looked up once for the arcs and the place it was asked for.
+    if (m_displayMeetsArcs.pArcs == pArcs && m_displayMeetsArcs.nKey == m_zoneArcs.nKey &&
+        m_displayMeetsArcs.display.Equals(display))
+        return m_displayMeetsArcs.bMeets;
+    BOOL bMeets = TRUE;
+    Rect area(0, 0, static_cast<INT>(pArcs->GetWidth()), static_cast<INT>(pArcs->GetHeight()));
+    BitmapData data{};
+    if (!area.Intersect(display)) {
+        bMeets = FALSE;
+    } else if (pArcs->LockBits(&area, ImageLockModeRead, PixelFormat32bppPARGB, &data) == Ok) {
+        bMeets = FALSE;
+        for (UINT y = 0; y < data.Height && !bMeets; ++y) {
+            const auto* pRow = reinterpret_cast<const UINT32*>(static_cast<const BYTE*>(data.Scan0) +
+                                                               static_cast<ptrdiff_t>(y) * data.Stride);
+            for (UINT x = 0; x < data.Width && !bMeets; ++x)
+                bMeets = (pRow[x] >> 24) != 0;
+        }
+        pArcs->UnlockBits(&data);
+    }
+    m_displayMeetsArcs = DisplayArcsCheck{pArcs, m_zoneArcs.nKey, display, bMeets};
+    return bMeets;
+}
+
+Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainted)
+{
+    CGaugeLayoutParams& l = m_layout;
+    const GaugeStyleValues& v = l.m_scaled;
+    bPainted = FALSE;
+    if (!bCentred) {
+        // The display lies under arcs and markers: laid over them it must
+        // share no pixel with them.
+        const Rect display = DisplayPixels();
+        // The strokes and their smoothing reach two pixels past the kite.
+        RectF around(static_cast<REAL>(display.X), static_cast<REAL>(display.Y), static_cast<REAL>(display.Width),
+                     static_cast<REAL>(display.Height));
+        around.Inflate(2.0f, 2.0f);
+        const auto meets = [&](const CGaugeNeedle& marker) { return marker.Meets(around); };
+        if ((v.nMarkerAVisible != 0 && meets(m_markerA)) || (v.nMarkerBVisible != 0 && meets(m_markerB)) ||
+            DisplayMeetsArcs(display))
+            return nullptr;
+    }
+    StillLayer& still = m_still;
+    const int nZoneKey = m_zoneArcs.pBitmap ? m_zoneArcs.nKey : INT_MIN;
+    if (!still.pBase || still.bOnGround != bOnGround || still.nZoneKey != nZoneKey) {
+        still.pBase.reset(PaintInto(Reuse(std::move(still.pBase), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+            if (bOnGround) {
+                g.SetCompositingMode(CompositingModeSourceCopy);
+                DrawLayer(&g, GetBackgroundCache());
+                g.SetCompositingMode(CompositingModeSourceOver);
+            }
+            DrawPatch(&g, m_zoneArcs);
+        }));
+        still.bOnGround = bOnGround;
+        still.nZoneKey = nZoneKey;
+        still.bWithAStale = TRUE;
+    }
+    // A copy of the picture under it with the marker laid on (when shown).
+    const auto withMarker = [&](std::unique_ptr<Bitmap>& pLayer, Bitmap* pUnder, const CGaugeNeedle& marker,
+                                int nVisible) {
+        pLayer.reset(PaintInto(Reuse(std::move(pLayer), l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, pUnder);
+            g.SetCompositingMode(CompositingModeSourceOver);
+            if (nVisible != 0)
+                marker.Draw(&g);
+        }));
+    };
+    // The low marker goes on a picture of its own: most often the high one
+    // moves alone, as a rising value carries it.
+    BOOL bStale = FALSE;
+    if (!still.pWithA || still.bWithAStale || !still.tipA.Equals(m_markerA.GetTip()) ||
+        !still.centre.Equals(m_needle.GetCentre())) {
+        withMarker(still.pWithA, still.pBase.get(), m_markerA, v.nMarkerAVisible);
+        still.tipA = m_markerA.GetTip();
+        still.bWithAStale = FALSE;
+        bStale = TRUE;
+    }
+    if (!still.pBitmap || bStale || !still.tipB.Equals(m_markerB.GetTip()) ||
+        !still.centre.Equals(m_needle.GetCentre())) {
+        withMarker(still.pBitmap, still.pWithA.get(), m_markerB, v.nMarkerBVisible);
+        still.tipA = m_markerA.GetTip();
+        still.tipB = m_markerB.GetTip();
+        still.centre = m_needle.GetCentre();
+        ++still.nGeneration;
+        bPainted = TRUE;
+    }
+    return still.pBitmap.get();
+}
+
+void CMorvexGauge::PaintOverPart(Graphics& g, BOOL bCentred)
+{
+    if (bCentred) {
+        PaintOverNeedle(g, TRUE);
+        return;
+    }
+    // Without the value between them, all over the needle changes only
+    // with the current zone: one picture, painted again then.
+    if (!m_overNeedle.pBitmap || m_overNeedle.nKey != m_nCurrentZone) {
+        PaintPatch(m_overNeedle, OverNeedleBounds(), [&](Graphics& over) { PaintOverNeedle(over, FALSE); });
+        m_overNeedle.nKey = m_nCurrentZone;
+    }
+    DrawPatch(&g, m_overNeedle);
+}
+
+Bitmap* CMorvexGauge::GetGlassedLayer(Bitmap* pStill)
+{
+    GlassedLayer& glassed = m_glassed;
+    if (!glassed.pBitmap || glassed.nStillGeneration != m_still.nGeneration || glassed.nZone != m_nCurrentZone) {
+        glassed.pBitmap.reset(PaintInto(Reuse(std::move(glassed.pBitmap), m_layout.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, pStill);
+            g.SetCompositingMode(CompositingModeSourceOver);
+            PaintOverPart(g, FALSE);
+        }));
+        glassed.nStillGeneration = m_still.nGeneration;
+        glassed.nZone = m_nCurrentZone;
+    }
+    return glassed.pBitmap.get();
+}
+
 void CMorvexGauge::RenderContent(BOOL bOnGround)
 {
     CGaugeLayoutParams& l = m_layout;
     m_bContentOnGround = bOnGround;
+    const GaugeStyleValues& v = l.m_scaled;
+    const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
+    // The arcs change only with the current zone: painted again then.
+    PaintZoneArcs();
+    BOOL bStillPainted = FALSE;
+    Bitmap* pStill = GetStillLayer(bOnGround, bCentred, bStillPainted);
+    // Once the markers rest, what lies over the needle is kept over the
+    // still picture too; only the needle's and the display's pixels are
+    // laid anew. Pictures alone are laid under a clip: a shape drawn under
+    // one is not smoothed quite as it is without.
+    Bitmap* pGlassed = pStill != nullptr && !bStillPainted && !bCentred ? GetGlassedLayer(pStill) : nullptr;
     SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
-        const GaugeStyleValues& v = l.m_scaled;
-        if (bOnGround) {
-            g.SetCompositingMode(CompositingModeSourceCopy);
-            DrawLayer(&g, GetBackgroundCache());
+        const auto lay = [&](Bitmap* pLayer, CompositingMode mode) {
+            g.SetCompositingMode(mode);
+            DrawLayer(&g, pLayer);
             g.SetCompositingMode(CompositingModeSourceOver);
-        }
-        const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
-        if (!bCentred)
-            DrawValueDisplay(&g);
-        // The arcs change only with the current zone: painted again then.
-        if (l.GetZoneArcCount() > 0) {
-            if (!m_zoneArcs.pBitmap || m_zoneArcs.nKey != m_nCurrentZone) {
-                m_zoneArcs.pBitmap.reset(PaintLayer(l.m_nDrawWidth, [&](Graphics& arcs) {
-                    for (int i = 0; i < l.GetZoneArcCount(); ++i)
-                        DrawZoneArc(&arcs, *l.GetZoneArc(i), i == m_nCurrentZone);
-                }));
-                m_zoneArcs.nKey = m_nCurrentZone;
+        };
+        if (pGlassed != nullptr) {
+            lay(pGlassed, CompositingModeSourceCopy);
+            RectF box;
+            m_needle.GetBounds(&box);
+            // The strokes and their smoothing reach past the corners.
+            box.Inflate(2.0f, 2.0f);
+            const Rect needle = PixelsOf(box);
+            const Rect display = DisplayPixels();
+            // Display and needle touch no pixel outside their parts.
+            std::vector<Rect> parts{needle};
+            SubtractRect(display, needle, parts);
+            for (const Rect& part : parts) {
+                g.SetClip(part, CombineModeReplace);
+                lay(pStill, CompositingModeSourceCopy);
             }
-            DrawPatch(&g, m_zoneArcs);
-        }
-        if (v.nMarkerAVisible != 0)
-            m_markerA.Draw(&g);
-        if (v.nMarkerBVisible != 0)
-            m_markerB.Draw(&g);
-        m_needle.Draw(&g);
-
-        if (bCentred) {
-            PaintOverNeedle(g, TRUE);
+            g.ResetClip();
+            DrawValueDisplay(&g);
+            m_needle.Draw(&g);
+            for (const Rect& part : parts) {
+                g.SetClip(part, CombineModeReplace);
+                DrawPatch(&g, m_overNeedle);
+            }
+            g.ResetClip();
             return;
         }
-        // Without the value between them, all over the needle changes only
-        // with the current zone: one picture, painted again then.
-        if (!m_overNeedle.pBitmap || m_overNeedle.nKey != m_nCurrentZone) {
-            PaintPatch(m_overNeedle, OverNeedleBounds(), [&](Graphics& over) { PaintOverNeedle(over, FALSE); });
-            m_overNeedle.nKey = m_nCurrentZone;
+        if (pStill != nullptr) {
+            lay(pStill, CompositingModeSourceCopy);
+            if (!bCentred)
+                DrawValueDisplay(&g);
+        } else {
+            if (bOnGround)
+                lay(GetBackgroundCache(), CompositingModeSourceCopy);
+            if (!bCentred)
+                DrawValueDisplay(&g);
+            DrawPatch(&g, m_zoneArcs);
+            if (v.nMarkerAVisible != 0)
+                m_markerA.Draw(&g);
+            if (v.nMarkerBVisible != 0)
+                m_markerB.Draw(&g);
         }
-        DrawPatch(&g, m_overNeedle);
+        m_needle.Draw(&g);
+        PaintOverPart(g, bCentred);
     }));
 }
 
@@ -852,6 +1079,11 @@ void CMorvexGauge::DropOverlays()
     m_displayGlassPatch.pBitmap.reset();
     m_zoneArcs.pBitmap.reset();
     m_overNeedle.pBitmap.reset();
+    m_still.pBase.reset();
+    m_still.pWithA.reset();
+    m_still.pBitmap.reset();
+    m_glassed.pBitmap.reset();
+    m_displayMeetsArcs = DisplayArcsCheck{};
 }
 
 void CMorvexGauge::DropBackgroundCache()

@@ -25,6 +25,7 @@
 #include "controls/gauge/CGaugeScale.h"
 
 #include <array>
+#include <climits>
 #include <memory>
 
 class CMOModule;
@@ -191,6 +192,19 @@ private:
     Gdiplus::RectF OverNeedleBounds() const;
     // The pictures that do not move with the needle, painted with the layout.
     void DropOverlays();
+    // The zone arcs as the current zone tints them, painted again when it changed.
+    void PaintZoneArcs();
+    // All under the main needle but the value display: ground, arcs and
+    // markers, kept while the markers rest. Null where the display would
+    // share a pixel with arcs or markers (it lies under them). bPainted
+    // tells whether it was painted anew for this call.
+    Gdiplus::Bitmap* GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainted);
+    // The still picture with the picture over the needle laid on it.
+    Gdiplus::Bitmap* GetGlassedLayer(Gdiplus::Bitmap* pStill);
+    // What lies over the needle: PaintOverNeedle, or its kept picture.
+    void PaintOverPart(Gdiplus::Graphics& g, BOOL bCentred);
+    BOOL DisplayMeetsArcs(const Gdiplus::Rect& display);
+    Gdiplus::Rect DisplayPixels() const;
 
     CGaugeLayoutParams m_layout;
     CGaugeScale m_scale;
@@ -224,4 +238,33 @@ private:
     GaugePatch m_overNeedle;
     // Whether the content cache holds the background under the content.
     BOOL m_bContentOnGround = FALSE;
+    // The ground with the zone arcs, that with the low marker, and what
+    // GetStillLayer painted its picture for.
+    struct StillLayer {
+        std::unique_ptr<Gdiplus::Bitmap> pBase;
+        std::unique_ptr<Gdiplus::Bitmap> pWithA;
+        BOOL bWithAStale = FALSE;   // painted over another base
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+        BOOL bOnGround = FALSE;
+        int nZoneKey = 0;
+        Gdiplus::PointF tipA;
+        Gdiplus::PointF tipB;
+        Gdiplus::PointF centre;
+        int nGeneration = 0;
+    };
+    StillLayer m_still;
+    struct GlassedLayer {
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+        int nStillGeneration = -1;
+        int nZone = 0;
+    };
+    GlassedLayer m_glassed;
+    // Whether the display meets the arcs, for the arcs' picture and the place.
+    struct DisplayArcsCheck {
+        const Gdiplus::Bitmap* pArcs = nullptr;
+        int nKey = 0;
+        Gdiplus::Rect display;
+        BOOL bMeets = FALSE;
+    };
+    DisplayArcsCheck m_displayMeetsArcs;
 };

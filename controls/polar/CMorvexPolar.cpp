@@ -558,13 +558,22 @@ Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
         rings.push_back(RingLayer::Ring{ring.rect, ring.fWidth, ring.color});
         Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
     }
+    // The layer is laid through the curve's fill: nothing of it shows
+    // beyond the curve's box (a ring beyond the plot's rectangle nowhere).
+    RectF curve;
+    l.GetCurrentPath()->GetBounds(&curve);
+    Rect pixels = l.PixelsAround(bounds, 0.0f);
+    const Rect shown = l.PixelsAround(curve, 3.0f);
+    if (!pixels.Intersect(shown))
+        pixels = Rect(0, 0, 0, 0);
     RingLayer& layer = m_ringLayer;
-    if (rings != layer.rings || !l.m_rcWhole.Equals(layer.whole)) {
+    const Rect painted(layer.x, layer.y, layer.pBitmap ? static_cast<INT>(layer.pBitmap->GetWidth()) : 0,
+                       layer.pBitmap ? static_cast<INT>(layer.pBitmap->GetHeight()) : 0);
+    const BOOL bCovered = pixels.IsEmptyArea() || (layer.pBitmap && painted.Contains(pixels));
+    if (rings != layer.rings || !l.m_rcWhole.Equals(layer.whole) || !bCovered) {
         layer.rings = std::move(rings);
         layer.whole = l.m_rcWhole;
         layer.pBitmap.reset();
-        // A ring beyond the plot's rectangle shows nowhere.
-        const Rect pixels = l.PixelsAround(bounds, 0.0f);
         if (!layer.rings.empty() && !pixels.IsEmptyArea()) {
             layer.x = pixels.X;
             layer.y = pixels.Y;

@@ -149,9 +149,9 @@ private:
     float GetCurveReach() const;
     float ReachOf(const Gdiplus::GraphicsPath* pPath, float fPenWidth) const;
     void DrawZoneRings(Gdiplus::Graphics* pGraphics);
-    // The rings unclipped, painted again when they or the plot's rectangle
-    // changed: inside the curve they are laid through its clip at once,
-    // not each ring through it.
+    // The rings unclipped over the curve's box, painted again when they or
+    // the plot's rectangle changed or the curve left the box: inside the
+    // curve they are laid through its clip at once, not each ring through it.
     Gdiplus::Bitmap* GetRingLayer(INT& x, INT& y);
     void DrawPeakMarks(Gdiplus::Graphics* pGraphics) const;
     void DrawPeakLabels(Gdiplus::Graphics* pGraphics) const;

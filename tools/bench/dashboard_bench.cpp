@@ -14,8 +14,9 @@
 // With --titles: ten static texts given a new text at each frame, as their
 // providers set them, and ten running stopwatches; --same gives the texts
 // their old text again instead (a text that did not change lays nothing out).
+// --png PATH saves the last repaint, to look at.
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ]
-//        [--seconds S]
+//        [--seconds S] [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
@@ -60,13 +61,14 @@ struct Options {
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
+    std::string png;
 };
 
 void Usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ] "
-                 "[--seconds S]\n",
+                 "[--seconds S] [--png PATH]\n",
                  program);
 }
 
@@ -98,6 +100,10 @@ bool Parse(int argc, char** argv, Options& o)
             o.kind = value;
             continue;
         }
+        if (std::strcmp(arg, "--png") == 0) {
+            o.png = value;
+            continue;
+        }
         const double number = std::strtod(value, &end);
         if (end == value || *end != '\0' || !(number > 0.0))
             return false;
@@ -122,7 +128,7 @@ double Seconds(clockid_t clock)
 
 // Runs frames at the rate: each frame gives new content (step) and
 // repaints; prints the mean repaint and the share of one core.
-void Measure(const Options& o, const char* what, const std::function<void(int)>& step, const Gdiplus::Bitmap& surface)
+void Measure(const Options& o, const char* what, const std::function<void(int)>& step, Gdiplus::Bitmap& surface)
 {
     user::PumpMessagesUntilIdle();
     const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
@@ -131,22 +137,38 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     const double wall0 = Seconds(CLOCK_MONOTONIC);
     const auto start = std::chrono::steady_clock::now();
+    // Between repaints the messages are pumped as a message loop would, so
+    // that the controls' timers (the needles' walk) run meanwhile.
+    double between = 0.0;   // CPU time of the pumps between repaints
+    const auto waitUntil = [&between](std::chrono::steady_clock::time_point until) {
+        for (;;) {
+            const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            user::PumpMessagesUntilIdle();
+            between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
+            const auto now = std::chrono::steady_clock::now();
+            if (now >= until)
+                return;
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now,
+                                                                                      std::chrono::milliseconds(10)));
+        }
+    };
     for (int frame = 0; frame < frames; ++frame) {
-        std::this_thread::sleep_until(start +
-                                      std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
+        waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
         const double t0 = Seconds(CLOCK_MONOTONIC);
         step(frame);
         user::PumpMessagesUntilIdle();
         busy += Seconds(CLOCK_MONOTONIC) - t0;
     }
-    std::this_thread::sleep_until(start +
-                                  std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+    waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
     std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
                 static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
     std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
                 cpu, wall, 100.0 * cpu / wall);
+    std::printf("of which the messages between repaints (timers): %.3f s\n", between);
+    if (!o.png.empty() && !CControlHostWnd::SavePng(surface, o.png))
+        std::fprintf(stderr, "cannot save %s\n", o.png.c_str());
 }
 
 int RunKind(const Options& o, const GalleryKind& kind)

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -610,6 +612,71 @@ TEST_F(GaugeTest, AGaugePaintedBeforeAChangeShowsWhatAGaugeNeverPaintedShows)
             for (int x = wider.left; x < wider.right; ++x)
                 nDiffer += shots[0]->At(x, y) != shots[1]->At(x, y);
         EXPECT_EQ(nDiffer, 0);
+    }
+}
+
+// A new value paints again only where needle, markers or display moved or
+// changed. A gauge painted at every value shows what a gauge given the same
+// values shows with every picture painted afresh, in and out of zones, in
+// each look.
+TEST_F(GaugeTest, AGaugePaintedAtEveryValueShowsWhatOnePaintedAfreshShows)
+{
+    // In the middle zone the pictures rest, then the low marker is set (its
+    // provider sets it; it rests at the scale start otherwise), once out
+    // into a gap and back, and a new high within the top zone.
+    const double values[] = {50.0, 20.0, 80.0, 45.0, 60.0, 55.0, 65.0, 50.0, 35.0, 62.0, 85.0, 95.0, 90.0, 10.0};
+    const size_t compared[] = {2, 4, 5, 7, 9, 11, 12, 13};
+    struct {
+        const char* name;
+        const char* style;
+        int nValue;
+    } const looks[] = {
+        {"display under the hub", nullptr, 0},
+        {"display in the centre", "DisplayPosition", GAUGE_DISPLAY_CENTRE},
+        {"segment digits", "UseSegmentDigits", 1},
+        {"tinted face", "TintFaceByZone", 1},
+        {"tinted cap", "TintCapByZone", 1},
+    };
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        std::vector<std::unique_ptr<testsupport::PngPixels>> shots[2];
+        for (const bool bPaintBetween : {true, false}) {
+            CMorvexGauge* pGauge = AddGaugeWithZones(kGapped);
+            ASSERT_NE(pGauge, nullptr);
+            if (look.style != nullptr) {
+                SetStyleInt(pGauge, look.style, look.nValue);
+                pGauge->ApplyStyle();
+            }
+            for (size_t i = 0; i < std::size(values); ++i) {
+                if (i == 6)
+                    pGauge->SetMarkerAValue(40.0);
+                pGauge->SetValue(values[i]);
+                RunAnimation(pGauge);
+                const bool bCompared = std::find(std::begin(compared), std::end(compared), i) != std::end(compared);
+                if (!bPaintBetween && !bCompared)
+                    continue;
+                // The style taken again: every picture goes.
+                if (!bPaintBetween)
+                    pGauge->ApplyStyle();
+                auto shot = Render((std::string("gauge_values_") + std::to_string(i) +
+                                    (bPaintBetween ? "_painted.png" : "_afresh.png"))
+                                       .c_str());
+                if (bCompared)
+                    shots[bPaintBetween ? 0 : 1].push_back(std::move(shot));
+            }
+            pGauge->SetDataSource(nullptr);
+            host_->RemoveAll();
+        }
+        ASSERT_EQ(shots[0].size(), std::size(compared));
+        ASSERT_EQ(shots[1].size(), std::size(compared));
+        for (size_t k = 0; k < std::size(compared); ++k) {
+            SCOPED_TRACE(compared[k]);
+            int nDiffer = 0;
+            for (int y = kRect.top; y < kRect.bottom; ++y)
+                for (int x = kRect.left; x < kRect.right; ++x)
+                    nDiffer += shots[0][k]->At(x, y) != shots[1][k]->At(x, y);
+            EXPECT_EQ(nDiffer, 0);
+        }
     }
 }
 

@@ -594,6 +594,51 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
     }
 }
 
+// The rings inside the curve are painted only over the curve's box, kept
+// while rings and range stay: curves that grow past the box, shrink into it
+// and move out of it again show on the kept picture what they show on a
+// plot never drawn before.
+TEST_F(PolarTest, RingsInsideCurvesOfAFixedRangeShowWhatANewPlotShows)
+{
+    constexpr int kSide = 200;
+    const auto slot = [](int n) {
+        const int x = 10 + 220 * (n % 3);
+        const int y = 10 + 230 * (n / 3);
+        return RECT{x, y, x + kSide, y + kSide};
+    };
+    const std::vector<std::vector<int>> curves = {Lobes(120, 90), Lobes(300, 340), Lobes(60, 50), Lobes(380, 20)};
+    CMOMVX_Zones* pZones = MakeZones(400.0, {{0.0, 0.3, 0xFF1E88E5}, {0.3, 0.6, 0xFF43A047}, {0.6, 1.0, 0xFFD8433B}});
+    const auto setUp = [&](CMorvexPolar& polar) {
+        polar.SetDataSource(pZones);
+        polar.SetRangeFromZones();
+        polar.ShowZoneRingsInsideCurve();
+    };
+    const RECT before = slot(0);
+    CMorvexPolar* pBefore = AddPolar(before);
+    ASSERT_NE(pBefore, nullptr);
+    setUp(*pBefore);
+    for (size_t i = 0; i < curves.size(); ++i) {
+        SCOPED_TRACE(i);
+        Ride(*pBefore, curves[i], 125);
+        // As the content provider takes a new curve.
+        pBefore->DropContentCache();
+        // Never drawn before this curve.
+        const RECT fresh = slot(static_cast<int>(i) + 1);
+        CMorvexPolar* pFresh = AddPolar(fresh);
+        ASSERT_NE(pFresh, nullptr);
+        setUp(*pFresh);
+        // The same curves: the one before stays drawn behind.
+        for (size_t k = 0; k <= i; ++k)
+            Ride(*pFresh, curves[k], 125);
+        const auto shot = Render((std::string("polar_rings_inside_") + std::to_string(i) + ".png").c_str());
+        int nDiffer = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                nDiffer += shot->At(before.left + x, before.top + y) != shot->At(fresh.left + x, fresh.top + y);
+        EXPECT_EQ(nDiffer, 0);
+    }
+}
+
 TEST_F(PolarTest, APlotOnADashboardShowsTheRiderThatHoldsTheDashboard)
 {
     CMOPerson rider;
