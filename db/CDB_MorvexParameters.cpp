@@ -47,6 +47,8 @@ const std::vector<DefaultSettingRow> kDefaultSettingRows = {
     {"AnalysisPeriodesShowZonesColors", "0"},
     {"ComputerRace_StartTimeDelay", "5"},
     {"DeviceAutodetection_LastDevice", "6"},
+    {"DeviceModelB_ProductId", "0x0033"},
+    {"DeviceModelB_VendorId", "0x04d8"},
     {"DisplayNumberOfRows", "1"},
     {"DisplayZonesColors", "0"},
     {"Dlg_AlwaysAutodetect", "1"},

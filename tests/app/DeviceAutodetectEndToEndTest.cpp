@@ -34,8 +34,9 @@
 namespace {
 
 constexpr UINT WM_RUN_DIALOG_SCRIPT = WM_APP + 41;
-constexpr WORD kVendorB = 0x1209;
-constexpr WORD kProductB = 0x0001;
+// The model-B ids of the staged installation's settings.
+constexpr WORD kVendorB = 0x04d8;
+constexpr WORD kProductB = 0x0033;
 
 // The program's dialogs; the rider's file is not asked for.
 class CGateDialogs : public CMorvexShellDialogs {
@@ -171,8 +172,6 @@ protected:
     }
     bool PlugModelB(int nIdentity, int nSubDevice)
     {
-        g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBVendorIdSetting, "0x1209");
-        g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBProductIdSetting, "0x0001");
         char pattern[] = "/tmp/mvx-detect-XXXXXX";
         if (::mkdtemp(pattern) == nullptr)
             return false;

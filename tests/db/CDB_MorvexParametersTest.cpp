@@ -180,13 +180,13 @@ TEST_F(ParametersCheckTest, EmptySettingsTableGetsTheDefaultRowsOnce)
     std::vector<std::pair<std::string, std::string>> expected;
     for (const DefaultSettingRow& row : GetDefaultSettingRows())
         expected.emplace_back(row.lpszName, row.lpszValue);
-    ASSERT_EQ(expected.size(), 121u);
+    ASSERT_EQ(expected.size(), 123u);
     EXPECT_EQ(SettingsRows(), expected);
     {
         CDB_MorvexParameters db(ParametersDatabasePath);
         EXPECT_TRUE(db.WriteDefaultSettings());
     }
-    EXPECT_EQ(SettingsRows().size(), 121u);
+    EXPECT_EQ(SettingsRows().size(), 123u);
     EXPECT_FALSE(CDB_MorvexParameters(Path("absent.mvb")).WriteDefaultSettings());
 }
 
@@ -201,7 +201,7 @@ TEST_F(ParametersCheckTest, ExistingSettingsKeepTheirValues)
         EXPECT_TRUE(db.WriteDefaultSettings());
     }
     const auto rows = SettingsRows();
-    EXPECT_EQ(rows.size(), 121u);
+    EXPECT_EQ(rows.size(), 123u);
     const std::map<std::string, std::string> byName(rows.begin(), rows.end());
     EXPECT_EQ(byName.at("WorkingMode"), "WORKINGMODE_OFW_RACE");
     EXPECT_EQ(byName.at("setup_tooltips"), "");

@@ -233,7 +233,7 @@ TEST_F(MkdbStagerTest, ParametersHoldTheDefaultSettingsRows)
     CDaoDatabase db;
     OpenStaged(db, "MorvexParameters.mvb", MorvexDatabaseKind::Parameters);
     const auto rows = Query(db, "SELECT \"Name\", \"Value\", \"Values\", \"Sort\" FROM \"Parameters\" ORDER BY rowid");
-    ASSERT_EQ(rows.size(), 121u);
+    ASSERT_EQ(rows.size(), 123u);
 
     std::map<std::string, std::string> values;
     std::set<std::string> folded;
@@ -247,7 +247,7 @@ TEST_F(MkdbStagerTest, ParametersHoldTheDefaultSettingsRows)
         EXPECT_EQ(row[2], "\\N") << row[0];
         EXPECT_EQ(row[3], "\\N") << row[0];
     }
-    EXPECT_EQ(folded.size(), 121u) << "keys compare without case, so each must differ without case";
+    EXPECT_EQ(folded.size(), 123u) << "keys compare without case, so each must differ without case";
     EXPECT_EQ(ones, 68);
     EXPECT_EQ(zeros, 32);
     EXPECT_EQ(rows.front()[0], "Activity_Distance");
@@ -265,6 +265,9 @@ TEST_F(MkdbStagerTest, ParametersHoldTheDefaultSettingsRows)
         {"TrainingsPeak_Password", ""},
         {"NewInstallation", "1"},
         {"YesToAll", "0"},
+        // The model-B bike's USB ids, which the README's udev rule names.
+        {"DeviceModelB_VendorId", "0x04d8"},
+        {"DeviceModelB_ProductId", "0x0033"},
     };
     for (const auto& [name, value] : spotChecks) {
         ASSERT_EQ(values.count(name), 1u) << name;
