@@ -487,3 +487,7 @@
 // The bikes of the device selection's buttons (drawn by icongen).
 #define IDB_SELECT_ZENTROVA             770
 #define IDB_SELECT_ZENTROVA_B           771
+
+// The start-up intro of the personal files (res/pfl_intro.rc)
+
+// The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
