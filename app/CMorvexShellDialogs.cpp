@@ -5,6 +5,7 @@
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
+#include "dialogs/intro/CDlgPFL_Intro.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
@@ -28,6 +29,15 @@ void CMorvexShellDialogs::RunInitialization()
     CMOMVX_WorkingModes::ApplyWorkingMode(FALSE, FALSE);
     if (CurrentWorkingMode != nModeBefore)
         CMOMVX_WorkingModes::ApplyWorkingMode(TRUE, FALSE);
+}
+
+// ---- The start-up intro of the personal files ---------------------------
+
+int CMorvexShellDialogs::RunPersonalFileIntro()
+{
+    // Owned by the main frame, over which it opens centred.
+    CDlgPFL_Intro dialog(nullptr);
+    return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;
 }
 
 // ---- The device autodetection -------------------------------------------

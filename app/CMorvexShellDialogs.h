@@ -10,7 +10,7 @@ public:
     // ---- Start-up ----
     BOOL RunDevicesList() override;
     void RunInitialization() override;
-    int RunPersonalFileIntro() override { return -1; }
+    int RunPersonalFileIntro() override;
     int RunRaceIntro() override { return -1; }
 
     // ---- Devices ----

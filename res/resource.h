@@ -489,5 +489,34 @@
 #define IDB_SELECT_ZENTROVA_B           771
 
 // The start-up intro of the personal files (res/pfl_intro.rc)
+#define IDD_PFL_INTRO                   4195
+#define IDC_PFL_INTRO_BACKGROUND        2001
+#define IDC_PFL_INTRO_MONITOR           5097
+#define IDC_PFL_INTRO_RECALL_DATABASE   5098
+#define IDC_PFL_INTRO_RECALL_FILE       5235
+#define IDC_PFL_INTRO_TRANSFER          5237
+#define IDC_PFL_INTRO_RECALL_RACE       5238
+#define IDC_PFL_INTRO_EXIT              5239
+#define IDC_PFL_INTRO_RACE              5241
+#define IDC_PFL_INTRO_LOGO              5242
+#define IDC_PFL_INTRO_SHOW_NEXT_TIME    7804
+// Its picture and buttons, standard and alternate (PNG, drawn by icongen).
+#define IDR_PFL_INTRO_BACKGROUND_PNG    2324
+#define IDR_PFL_INTRO_EXIT_PNG          2325
+#define IDR_PFL_INTRO_EXIT_ALT_PNG      2326
+#define IDR_PFL_INTRO_MONITOR_PNG       2339
+#define IDR_PFL_INTRO_MONITOR_ALT_PNG   2340
+#define IDR_PFL_INTRO_RACE_PNG          2341
+#define IDR_PFL_INTRO_RACE_ALT_PNG      2342
+#define IDR_PFL_INTRO_RECALL_DATABASE_PNG 2347
+#define IDR_PFL_INTRO_RECALL_DATABASE_ALT_PNG 2348
+#define IDR_PFL_INTRO_RECALL_FILE_PNG   2349
+#define IDR_PFL_INTRO_RECALL_FILE_ALT_PNG 2350
+#define IDR_PFL_INTRO_RECALL_RACE_PNG   2351
+#define IDR_PFL_INTRO_RECALL_RACE_ALT_PNG 2352
+#define IDR_PFL_INTRO_TRANSFER_PNG      2353
+#define IDR_PFL_INTRO_TRANSFER_ALT_PNG  2354
+#define IDR_PFL_INTRO_LOGO_PNG          2355
+#define IDR_PFL_INTRO_LOGO_ALT_PNG      2356
 
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)

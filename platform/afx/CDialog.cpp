@@ -137,7 +137,20 @@ void CDialog::EndDialog(int nResult)
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM)
 {
-    return OnInitDialog();
+    CRect before;
+    GetWindowRect(&before);
+    const DWORD styleBefore = GetStyle();
+    const BOOL bResult = OnInitDialog();
+    // A top-level dialog that did not place itself opens centred over its
+    // owner rather than at the template's offset from the owner's corner.
+    if (m_hWnd == nullptr)
+        return bResult;
+    CRect after;
+    GetWindowRect(&after);
+    if ((styleBefore & (WS_CHILD | WS_VISIBLE)) == 0 && (GetStyle() & (WS_CHILD | WS_VISIBLE)) == 0 &&
+        after.TopLeft() == before.TopLeft())
+        CenterWindow();
+    return bResult;
 }
 
 BOOL CDialog::OnInitDialog()

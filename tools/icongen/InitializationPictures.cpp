@@ -1,7 +1,6 @@
 #include "tools/icongen/InitializationPictures.h"
 
-#include "tools/icongen/IconFont.h"
-#include "tools/icongen/PixelShapes.h"
+#include "tools/icongen/SampledCanvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +10,6 @@
 namespace icongen {
 
 namespace {
-
-// Each picture pixel is drawn as kScale x kScale samples, then averaged.
-constexpr int kScale = 4;
 
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kNavy{27, 45, 70};
@@ -41,140 +37,6 @@ constexpr int kStepTops[] = {143, 195, 247};
 constexpr int kMoveWidth = 126;
 constexpr int kMoveHeight = 39;
 
-class Canvas {
-public:
-    Canvas(int width, int height, Rgb background)
-        : m_fine(width * kScale, height * kScale, background), m_width(width), m_height(height)
-    {
-    }
-
-    void Rect(double x, double y, double w, double h, Rgb colour)
-    {
-        Each(x, y, w, h, [](double, double) { return true; }, colour);
-    }
-    // Corners rounded with radius r.
-    void RoundRect(double x, double y, double w, double h, double r, Rgb colour)
-    {
-        Each(x, y, w, h, [=](double px, double py) {
-            const double dx = std::max({x + r - px, px - (x + w - r), 0.0});
-            const double dy = std::max({y + r - py, py - (y + h - r), 0.0});
-            return dx * dx + dy * dy <= r * r;
-        }, colour);
-    }
-    void Circle(Pt c, double r, Rgb colour)
-    {
-        Each(c.x - r, c.y - r, 2 * r, 2 * r, [=](double px, double py) {
-            return (px - c.x) * (px - c.x) + (py - c.y) * (py - c.y) <= r * r;
-        }, colour);
-    }
-    // A round-ended line of the width.
-    void Line(Pt a, Pt b, double width, Rgb colour)
-    {
-        const double half = width / 2;
-        const double x = std::min(a.x, b.x) - half;
-        const double y = std::min(a.y, b.y) - half;
-        Each(x, y, std::abs(a.x - b.x) + width, std::abs(a.y - b.y) + width, [=](double px, double py) {
-            const double vx = b.x - a.x, vy = b.y - a.y;
-            const double length2 = vx * vx + vy * vy;
-            double t = length2 > 0 ? ((px - a.x) * vx + (py - a.y) * vy) / length2 : 0;
-            t = std::clamp(t, 0.0, 1.0);
-            const double dx = px - (a.x + t * vx), dy = py - (a.y + t * vy);
-            return dx * dx + dy * dy <= half * half;
-        }, colour);
-    }
-    void Polyline(std::initializer_list<Pt> points, double width, Rgb colour)
-    {
-        const Pt* previous = nullptr;
-        for (const Pt& point : points) {
-            if (previous != nullptr)
-                Line(*previous, point, width, colour);
-            previous = &point;
-        }
-    }
-    // Every sample of the box gets shade(u, v), u and v from 0 to 1 across it.
-    void Shade(double x, double y, double w, double h, const std::function<Rgb(double, double)>& shade)
-    {
-        ForSamples(x, y, w, h, [&](int sx, int sy, double px, double py) {
-            m_fine.Set(sx, sy, shade((px - x) / w, (py - y) / h));
-        });
-    }
-
-    // The 5 x 7 font, each font pixel scale x scale picture pixels, the
-    // text's top left corner at (x, y).
-    void Text(double x, double y, const std::string& text, double scale, Rgb colour)
-    {
-        double left = x;
-        for (char c : text) {
-            const Glyph& glyph = GlyphOf(c);
-            for (int row = 0; row < 7; ++row) {
-                for (int col = 0; col < 5; ++col) {
-                    if ((glyph[static_cast<std::size_t>(row)] & (0x10 >> col)) != 0)
-                        Rect(left + col * scale, y + row * scale, scale, scale, colour);
-                }
-            }
-            left += 5 * scale + Gap(scale);
-        }
-    }
-    static double TextWidth(const std::string& text, double scale)
-    {
-        const double n = static_cast<double>(text.size());
-        return n * 5 * scale + (n - 1) * Gap(scale);
-    }
-
-    Image Reduced() const
-    {
-        Image image(m_width, m_height, kWhite);
-        for (int y = 0; y < m_height; ++y) {
-            for (int x = 0; x < m_width; ++x) {
-                int r = 0, g = 0, b = 0;
-                for (int sy = 0; sy < kScale; ++sy) {
-                    for (int sx = 0; sx < kScale; ++sx) {
-                        const Rgb p = m_fine.At(x * kScale + sx, y * kScale + sy);
-                        r += p.r;
-                        g += p.g;
-                        b += p.b;
-                    }
-                }
-                constexpr int n = kScale * kScale;
-                image.Set(x, y, {static_cast<std::uint8_t>((r + n / 2) / n), static_cast<std::uint8_t>((g + n / 2) / n),
-                                 static_cast<std::uint8_t>((b + n / 2) / n)});
-            }
-        }
-        return image;
-    }
-
-private:
-    static double Gap(double scale) { return std::max(1.0, std::floor(scale / 2)); }
-
-    template <class F>
-    void ForSamples(double x, double y, double w, double h, F each)
-    {
-        const int x0 = std::max(0, static_cast<int>(std::floor(x * kScale)));
-        const int y0 = std::max(0, static_cast<int>(std::floor(y * kScale)));
-        const int x1 = std::min(m_fine.Width(), static_cast<int>(std::ceil((x + w) * kScale)));
-        const int y1 = std::min(m_fine.Height(), static_cast<int>(std::ceil((y + h) * kScale)));
-        for (int sy = y0; sy < y1; ++sy) {
-            for (int sx = x0; sx < x1; ++sx) {
-                const double px = (sx + 0.5) / kScale;
-                const double py = (sy + 0.5) / kScale;
-                if (px >= x && px < x + w && py >= y && py < y + h)
-                    each(sx, sy, px, py);
-            }
-        }
-    }
-    template <class Inside>
-    void Each(double x, double y, double w, double h, Inside inside, Rgb colour)
-    {
-        ForSamples(x, y, w, h, [&](int sx, int sy, double px, double py) {
-            if (inside(px, py))
-                m_fine.Set(sx, sy, colour);
-        });
-    }
-
-    Image m_fine;
-    int m_width;
-    int m_height;
-};
 
 // --- The step buttons -------------------------------------------------------------
 
@@ -182,7 +44,7 @@ enum class Look { Idle, Hot, Current, Done };
 
 Image StepButton(int number, const std::string& label, Look look)
 {
-    Canvas c(kStepWidth, kStepHeight, kNavy);
+    SampledCanvas c(kStepWidth, kStepHeight, kNavy);
     const Rgb fill = look == Look::Current ? kAccent : look == Look::Hot ? kNavyHot : kNavyRaised;
     c.RoundRect(1, 1, kStepWidth - 2, kStepHeight - 2, 8, fill);
     const Pt centre{22, kStepHeight / 2.0};
@@ -196,7 +58,7 @@ Image StepButton(int number, const std::string& label, Look look)
         if (look != Look::Current)
             c.Circle(centre, 11, fill);
         const std::string digit = std::to_string(number);
-        c.Text(centre.x - Canvas::TextWidth(digit, 2) / 2, centre.y - 7, digit, 2, look == Look::Current ? kAccent : ink);
+        c.Text(centre.x - SampledCanvas::TextWidth(digit, 2) / 2, centre.y - 7, digit, 2, look == Look::Current ? kAccent : ink);
     }
     c.Text(44, (kStepHeight - 14) / 2.0, label, 2, ink);
     return c.Reduced();
@@ -206,7 +68,7 @@ Image StepButton(int number, const std::string& label, Look look)
 
 Image NextButton(bool hot)
 {
-    Canvas c(kMoveWidth, kMoveHeight, kFoot);
+    SampledCanvas c(kMoveWidth, kMoveHeight, kFoot);
     c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, hot ? kBlueHot : kBlue);
     c.Text(30, (kMoveHeight - 14) / 2.0, "NEXT", 2, kWhite);
     c.Polyline({{93, 12.5}, {100, 19.5}, {93, 26.5}}, 3, kWhite);
@@ -221,7 +83,7 @@ Image BackButton(BackLook look)
                                                                                         : Rgb{150, 165, 185};
     const Rgb fill = look == BackLook::Off ? Rgb{241, 243, 246} : look == BackLook::Hot ? Rgb{221, 231, 244} : kWhite;
     const Rgb ink = look == BackLook::Off ? Rgb{178, 185, 196} : kNavy;
-    Canvas c(kMoveWidth, kMoveHeight, kFoot);
+    SampledCanvas c(kMoveWidth, kMoveHeight, kFoot);
     c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, edge);
     c.RoundRect(2.5, 2.5, kMoveWidth - 5, kMoveHeight - 5, 6.5, fill);
     c.Polyline({{33, 12.5}, {26, 19.5}, {33, 26.5}}, 3, ink);
@@ -236,7 +98,7 @@ constexpr int kFlagHeight = 20;
 
 Image Flag(const std::function<Rgb(double, double)>& shade)
 {
-    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    SampledCanvas c(kFlagWidth, kFlagHeight, kWhite);
     c.Rect(0, 0, kFlagWidth, kFlagHeight, kFlagEdge);
     c.Shade(1, 1, kFlagWidth - 2, kFlagHeight - 2, shade);
     return c.Reduced();
@@ -276,7 +138,7 @@ Rgb FinnishFlag(double u, double v)
 Image StandardMode()
 {
     // A bike from the side.
-    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    SampledCanvas c(kFlagWidth, kFlagHeight, kWhite);
     constexpr Rgb ink = kNavy;
     for (Pt hub : {Pt{7.5, 13.5}, Pt{22.5, 13.5}}) {
         c.Circle(hub, 5.5, ink);
@@ -294,7 +156,7 @@ Image StandardMode()
 Image ScientificMode()
 {
     // Axes with a measured curve and its trend.
-    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    SampledCanvas c(kFlagWidth, kFlagHeight, kWhite);
     c.Polyline({{4, 2}, {4, 17}, {27, 17}}, 1.3, kNavy);
     c.Polyline({{5, 14}, {9, 8}, {13, 11}, {17, 5}, {21, 9}, {26, 3}}, 1.5, kBlue);
     c.Line({5, 15}, {26, 7}, 1.1, kAccent);
@@ -304,7 +166,7 @@ Image ScientificMode()
 Image RaceMode()
 {
     // The chequered flag on its pole.
-    Canvas c(kFlagWidth, kFlagHeight, kWhite);
+    SampledCanvas c(kFlagWidth, kFlagHeight, kWhite);
     c.Line({7, 2}, {7, 18.5}, 1.6, kNavy);
     c.Shade(8, 2, 19, 11, [](double u, double v) {
         const double wave = std::sin(u * 6.3) * 0.08;
@@ -358,7 +220,7 @@ std::vector<NamedImage> InitializationBitmaps()
 
 NamedImage InitializationPicture()
 {
-    Canvas c(kPictureWidth, kPictureHeight, kFoot);
+    SampledCanvas c(kPictureWidth, kPictureHeight, kFoot);
     c.Rect(0, 0, kBandWidth, kPictureHeight, kNavy);
 
     // A chainring low in the band, under the step buttons.
@@ -375,9 +237,9 @@ NamedImage InitializationPicture()
     c.Rect(0, kStepTops[0] - 6, kBandWidth, kStepTops[2] + kStepHeight + 6 - (kStepTops[0] - 6), kNavy);
 
     const std::string title = "MORVEX";
-    c.Text((kBandWidth - Canvas::TextWidth(title, 5)) / 2, 34, title, 5, kWhite);
+    c.Text((kBandWidth - SampledCanvas::TextWidth(title, 5)) / 2, 34, title, 5, kWhite);
     const std::string subtitle = "FIRST START";
-    c.Text((kBandWidth - Canvas::TextWidth(subtitle, 2)) / 2, 86, subtitle, 2, kPale);
+    c.Text((kBandWidth - SampledCanvas::TextWidth(subtitle, 2)) / 2, 86, subtitle, 2, kPale);
     c.RoundRect(kBandWidth / 2.0 - 22, 110, 44, 3, 1.5, kAccent);
 
     // The card of the step's controls, with a soft shadow.
