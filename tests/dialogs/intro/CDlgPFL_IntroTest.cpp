@@ -65,6 +65,7 @@ TEST_F(IntroTest, PictureButtonsLieWhereTheScreenPutsThemOverTheWholePictureCent
 {
     const std::string shot = ::testing::TempDir() + "pfl_intro.png";
     const std::string hotShot = ::testing::TempDir() + "pfl_intro_monitor_hot.png";
+    const std::string pressedShot = ::testing::TempDir() + "pfl_intro_race_pressed.png";
     CScriptedIntro intro;
     CRect client, window, owner;
     std::vector<CRect> rects;
@@ -72,6 +73,7 @@ TEST_F(IntroTest, PictureButtonsLieWhereTheScreenPutsThemOverTheWholePictureCent
     BOOL bBackgroundEnabled = TRUE;
     BOOL bChecked = FALSE;
     BOOL bHotOver = FALSE, bHotAfter = TRUE, bOtherHot = TRUE;
+    bool bOpenAfterRelease = false;
     intro.script = [&](CScriptedIntro& dialog) {
         dialog.GetClientRect(&client);
         dialog.GetWindowRect(&window);
@@ -100,6 +102,18 @@ TEST_F(IntroTest, PictureButtonsLieWhereTheScreenPutsThemOverTheWholePictureCent
         CHeadlessDisplay::MoveTo(CPoint(window.right + 40, window.bottom + 40));
         Pump();
         bHotAfter = dialog.GetImageButton(IDC_PFL_INTRO_MONITOR)->IsHot();
+
+        // Pressed, "Race" sinks by a pixel in its alternate look; let go
+        // outside, it returns nothing.
+        CRect race;
+        dialog.GetDlgItem(IDC_PFL_INTRO_RACE)->GetWindowRect(&race);
+        CHeadlessDisplay::PressAt(race.CenterPoint());
+        Pump();
+        dialog.UpdateWindow();
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(dialog.m_hWnd, pressedShot.c_str()));
+        CHeadlessDisplay::ReleaseAt(CPoint(window.right + 40, window.bottom + 40));
+        Pump();
+        bOpenAfterRelease = ::IsWindowVisible(dialog.m_hWnd) != FALSE && dialog.GetResult() == 0;
         Press(VK_ESCAPE);
     };
     EXPECT_EQ(intro.DoModal(), IDCANCEL);
@@ -125,13 +139,17 @@ TEST_F(IntroTest, PictureButtonsLieWhereTheScreenPutsThemOverTheWholePictureCent
 
     // The picture is copied pixel for pixel: its navy in the corner, the
     // standard rim of "Monitor" and, with the mouse over it, the accent rim.
-    testsupport::PngPixels pixels(shot), hot(hotShot);
+    testsupport::PngPixels pixels(shot), hot(hotShot), pressed(pressedShot);
     ASSERT_TRUE(pixels.Ok()) << shot;
     ASSERT_TRUE(hot.Ok()) << hotShot;
+    ASSERT_TRUE(pressed.Ok()) << pressedShot;
     EXPECT_EQ(pixels.At(5, 370), RGB(27, 45, 70));
     EXPECT_EQ(pixels.At(17 + 55, 25 + 1), RGB(52, 80, 118));
     EXPECT_EQ(hot.At(17 + 55, 25 + 1), RGB(234, 128, 40));
     EXPECT_EQ(hot.At(366 + 59, 25 + 1), RGB(52, 80, 118));
+    EXPECT_EQ(pressed.At(366 + 59, 25 + 1), RGB(27, 45, 70));
+    EXPECT_EQ(pressed.At(366 + 59, 25 + 2), RGB(234, 128, 40));
+    EXPECT_TRUE(bOpenAfterRelease);
 }
 
 // What each picture button ends the screen with, and Esc; every other key

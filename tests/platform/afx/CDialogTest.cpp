@@ -1,6 +1,7 @@
 // Dialogs from a resource template: values bound by DDX move in on
 // OnInitDialog and out on OK, DDV keeps a dialog open, the keyboard walks
-// and presses the controls, Enter and Esc end DoModal, a modeless dialog,
+// and presses the controls, Enter and Esc end DoModal, a dialog that does
+// not place itself opens centred over its owner, a modeless dialog,
 // the raw dialog manager's layout, and the look.
 
 #include "platform/afx/CDialog.h"
@@ -265,6 +266,55 @@ TEST_F(CDialogTest, EnterPressesTheDefaultOrFocusedButtonAndEscCancels)
         EXPECT_EQ(dlg.m_name, c.result == IDOK ? "Changed" : "Quarterly report");
         EXPECT_TRUE(owner_.IsWindowEnabled());
     }
+}
+
+// A dialog that places itself in OnInitDialog keeps its place.
+class CPlacedPrintDialog : public CPrintDialog {
+public:
+    using CPrintDialog::CPrintDialog;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL bResult = CPrintDialog::OnInitDialog();
+        SetWindowPos(nullptr, 5, 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return bResult;
+    }
+};
+
+TEST_F(CDialogTest, ADialogThatDoesNotPlaceItselfOpensCentredOverItsOwner)
+{
+    CRect owner;
+    owner_.GetWindowRect(&owner);
+    // Modal: the template's offset from the owner's corner gives way.
+    CPrintDialog modal(&owner_);
+    CRect modalRect;
+    modal.script = [&](CPrintDialog& d) {
+        d.GetWindowRect(&modalRect);
+        Press(VK_ESCAPE);
+    };
+    ASSERT_EQ(modal.DoModal(), IDCANCEL);
+    EXPECT_NEAR(modalRect.CenterPoint().x, owner.CenterPoint().x, 1);
+    EXPECT_NEAR(modalRect.CenterPoint().y, owner.CenterPoint().y, 1);
+
+    // Modeless too.
+    CPrintDialog modeless;
+    ASSERT_TRUE(modeless.Create(IDD_PRINT, &owner_));
+    CRect modelessRect;
+    modeless.GetWindowRect(&modelessRect);
+    EXPECT_NEAR(modelessRect.CenterPoint().x, owner.CenterPoint().x, 1);
+    EXPECT_NEAR(modelessRect.CenterPoint().y, owner.CenterPoint().y, 1);
+    modeless.DestroyWindow();
+
+    // One that moved itself stays where it went.
+    CPlacedPrintDialog placed(&owner_);
+    CRect placedRect;
+    placed.script = [&](CPrintDialog& d) {
+        d.GetWindowRect(&placedRect);
+        Press(VK_ESCAPE);
+    };
+    ASSERT_EQ(placed.DoModal(), IDCANCEL);
+    EXPECT_EQ(placedRect.TopLeft(), CPoint(5, 7));
 }
 
 TEST_F(CDialogTest, TabWalksTheControlsArrowsStayInTheRadioGroupAndMnemonicsJump)
