@@ -3,7 +3,8 @@
 // wizard, clicked through to the race mode, before its main frame, which
 // comes up maximised; it ends through its exit key with the rescue copies
 // of a normal exit, and the next start goes straight to the frame. With
-// an unusable stored sub-device it asks for the device first.
+// an unusable stored sub-device it asks for the device first. Past the
+// first start the personal files' intro comes over the frame.
 
 #include "model/MorvexGlobals.h"
 #include "platform/base/WinTypes.h"
@@ -85,6 +86,29 @@ Window FindWizard(Display* x, XWindowAttributes& found)
     if (children != nullptr)
         XFree(children);
     return wizard;
+}
+
+// The mapped top-level window of the size (the intro has no title), or 0.
+Window FindWindowOfSize(Display* x, int width, int height, XWindowAttributes& found)
+{
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window window = 0;
+    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
+        return 0;
+    for (unsigned int i = 0; i < count && window == 0; ++i) {
+        XWindowAttributes attributes {};
+        if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+            attributes.width == width && attributes.height == height) {
+            window = children[i];
+            found = attributes;
+        }
+    }
+    if (children != nullptr)
+        XFree(children);
+    return window;
 }
 
 bool WaitForExit(pid_t pid, int* pStatus, std::chrono::seconds limit)
@@ -378,6 +402,7 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
                 MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
         db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '999' WHERE [NAME] = 'Morvex_CurrentSubdevice'");
         db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '0' WHERE [NAME] = 'NewInstallation'");
+        db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '0' WHERE [NAME] = 'Setup_IntroDialog'");
         db.Close();
     }
     StartProgram();
@@ -402,6 +427,55 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
     ASSERT_NE(frame, 0u) << m_shots.back();
     std::this_thread::sleep_for(1s);
     Shot("model_b_frame");
+    ExitThroughTheExitKey(frame);
+
+    if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
+        for (const std::string& path : m_shots)
+            std::filesystem::remove(path);
+    }
+}
+
+TEST_F(GtkProgramTest, TheIntroComesCentredOverTheFrameAndExitLeavesTheFrameRunning)
+{
+    {
+        // An installation past its first start, in the scientific mode.
+        CDaoDatabase db;
+        db.Open(CString((m_dir / "work" / ParametersDatabaseName).string()), TRUE, FALSE,
+                MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.Execute("UPDATE [PARAMETERS] SET [VALUE] = '0' WHERE [NAME] = 'NewInstallation'");
+        db.Close();
+    }
+    StartProgram();
+    Display* x = xvfbtest::g_x;
+    const Window frame = WaitForWindow("ZENTROVA Morvex", 90s);
+    ASSERT_NE(frame, 0u);
+
+    Window intro = 0;
+    XWindowAttributes placed {};
+    const auto deadline = std::chrono::steady_clock::now() + 60s;
+    while (intro == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(100ms);
+        intro = FindWindowOfSize(x, 749, 380, placed);
+    }
+    ASSERT_NE(intro, 0u) << "no intro on the screen";
+    int introX = 0;
+    int introY = 0;
+    Window child = 0;
+    XTranslateCoordinates(x, intro, DefaultRootWindow(x), 0, 0, &introX, &introY, &child);
+    // Drawn once the rim of "Monitor" shows.
+    EXPECT_TRUE(WaitForPixel(POINT{introX + 17 + 55, introY + 25 + 1}, RGB(52, 80, 118), 30s));
+    Shot("intro");
+    const Screen* screen = DefaultScreenOfDisplay(x);
+    EXPECT_NEAR(introX + 749 / 2, WidthOfScreen(screen) / 2, 2) << m_shots.back();
+    EXPECT_NEAR(introY + 380 / 2, HeightOfScreen(screen) / 2, 2) << m_shots.back();
+
+    // "Exit": the intro goes, the frame stays and ends on its exit key.
+    ClickInWindow(intro, 16 + 70, 297 + 32);
+    const auto gone = std::chrono::steady_clock::now() + 30s;
+    while (FindWindowOfSize(x, 749, 380, placed) != 0 && std::chrono::steady_clock::now() < gone)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(FindWindowOfSize(x, 749, 380, placed), 0u) << "the intro stayed";
+    ASSERT_EQ(FindMappedWindow(x, "ZENTROVA Morvex"), frame);
     ExitThroughTheExitKey(frame);
 
     if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr) {
