@@ -9,13 +9,16 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CString.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "tests/db/IndexedFileMakers.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -155,4 +158,29 @@ protected:
     }
 
     std::string m_previousCwd;
+};
+
+// A program started by the test with the shell's dialogs it installs, and
+// a driver for the modal dialogs that start-up opens itself.
+class StartedAppTest : public AppWorkingDirectoryTest {
+protected:
+    void SetUp() override
+    {
+        AppWorkingDirectoryTest::SetUp();
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (m_app) {
+            EndStartedApp(*m_app);
+            m_app.reset();
+        }
+        if (m_driver.GetSafeHwnd() != nullptr)
+            m_driver.DestroyWindow();
+        AppWorkingDirectoryTest::TearDown();
+    }
+
+    std::optional<CTestMorvexApp> m_app{std::in_place};
+    testsupport::CModalDriver m_driver;
 };

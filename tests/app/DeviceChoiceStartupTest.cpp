@@ -51,32 +51,22 @@ void ClickItem(HWND dialog, int id)
     ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
-class DeviceChoiceStartupTest : public AppWorkingDirectoryTest {
+class DeviceChoiceStartupTest : public StartedAppTest {
 protected:
     void SetUp() override
     {
-        AppWorkingDirectoryTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        StartedAppTest::SetUp();
         SetParameter("Morvex_CurrentSubdevice", "999");
         CShellDialogs::Set(&m_dialogs);
     }
     void TearDown() override
     {
-        if (m_app) {
-            EndStartedApp(*m_app);
-            m_app.reset();
-        }
-        if (m_driver.GetSafeHwnd() != nullptr)
-            m_driver.DestroyWindow();
+        StartedAppTest::TearDown();
         CurrentSubdeviceId = -1;
         CurrentSubdeviceTypeKey.Empty();
-        AppWorkingDirectoryTest::TearDown();
     }
 
-    std::optional<CTestMorvexApp> m_app{std::in_place};
     CDeviceChoiceDialogs m_dialogs;
-    testsupport::CModalDriver m_driver;
 };
 
 TEST_F(DeviceChoiceStartupTest, CancelInTheDevicesListEndsTheStart)

@@ -36,8 +36,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The mapped top-level window whose title starts with the text, or 0.
-Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
+// The first mapped top-level window that the test accepts, or 0.
+template <class Accept>
+Window FindMapped(Display* x, Accept accept)
 {
     Window root = 0;
     Window parent = 0;
@@ -48,67 +49,48 @@ Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
         return 0;
     for (unsigned int i = 0; i < count && found == 0; ++i) {
         XWindowAttributes attributes {};
-        if (XGetWindowAttributes(x, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
-            continue;
-        char* name = nullptr;
-        if (XFetchName(x, children[i], &name) != 0 && name != nullptr) {
-            if (std::string(name).rfind(pszTitlePrefix, 0) == 0)
-                found = children[i];
-            XFree(name);
-        }
+        if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
+            accept(children[i], attributes))
+            found = children[i];
     }
     if (children != nullptr)
         XFree(children);
     return found;
 }
 
+// The mapped top-level window whose title starts with the text, or 0.
+Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
+{
+    return FindMapped(x, [&](Window window, const XWindowAttributes&) {
+        char* name = nullptr;
+        bool bMatch = false;
+        if (XFetchName(x, window, &name) != 0 && name != nullptr) {
+            bMatch = std::string(name).rfind(pszTitlePrefix, 0) == 0;
+            XFree(name);
+        }
+        return bMatch;
+    });
+}
+
 // The mapped top-level window of about the wizard's size (its template is
 // 518 x 254 dialog units), or 0. It has no title to look for.
 Window FindWizard(Display* x, XWindowAttributes& found)
 {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window wizard = 0;
-    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
-        return 0;
-    for (unsigned int i = 0; i < count && wizard == 0; ++i) {
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes(x, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
-            continue;
+    return FindMapped(x, [&](Window, const XWindowAttributes& attributes) {
         const double ratio = static_cast<double>(attributes.width) / std::max(attributes.height, 1);
-        if (attributes.width > 600 && attributes.width < 1400 && ratio > 2.0 && ratio < 2.4) {
-            wizard = children[i];
-            found = attributes;
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return wizard;
+        if (attributes.width <= 600 || attributes.width >= 1400 || ratio <= 2.0 || ratio >= 2.4)
+            return false;
+        found = attributes;
+        return true;
+    });
 }
 
 // The mapped top-level window of the size (the intro has no title), or 0.
-Window FindWindowOfSize(Display* x, int width, int height, XWindowAttributes& found)
+Window FindWindowOfSize(Display* x, int width, int height)
 {
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window window = 0;
-    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
-        return 0;
-    for (unsigned int i = 0; i < count && window == 0; ++i) {
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-            attributes.width == width && attributes.height == height) {
-            window = children[i];
-            found = attributes;
-        }
-    }
-    if (children != nullptr)
-        XFree(children);
-    return window;
+    return FindMapped(x, [&](Window, const XWindowAttributes& attributes) {
+        return attributes.width == width && attributes.height == height;
+    });
 }
 
 bool WaitForExit(pid_t pid, int* pStatus, std::chrono::seconds limit)
@@ -451,11 +433,10 @@ TEST_F(GtkProgramTest, TheIntroComesCentredOverTheFrameAndExitLeavesTheFrameRunn
     ASSERT_NE(frame, 0u);
 
     Window intro = 0;
-    XWindowAttributes placed {};
     const auto deadline = std::chrono::steady_clock::now() + 60s;
     while (intro == 0 && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(100ms);
-        intro = FindWindowOfSize(x, 749, 380, placed);
+        intro = FindWindowOfSize(x, 749, 380);
     }
     ASSERT_NE(intro, 0u) << "no intro on the screen";
     int introX = 0;
@@ -472,9 +453,9 @@ TEST_F(GtkProgramTest, TheIntroComesCentredOverTheFrameAndExitLeavesTheFrameRunn
     // "Exit": the intro goes, the frame stays and ends on its exit key.
     ClickInWindow(intro, 16 + 70, 297 + 32);
     const auto gone = std::chrono::steady_clock::now() + 30s;
-    while (FindWindowOfSize(x, 749, 380, placed) != 0 && std::chrono::steady_clock::now() < gone)
+    while (FindWindowOfSize(x, 749, 380) != 0 && std::chrono::steady_clock::now() < gone)
         std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(FindWindowOfSize(x, 749, 380, placed), 0u) << "the intro stayed";
+    EXPECT_EQ(FindWindowOfSize(x, 749, 380), 0u) << "the intro stayed";
     ASSERT_EQ(FindMappedWindow(x, "ZENTROVA Morvex"), frame);
     ExitThroughTheExitKey(frame);
 

@@ -12,11 +12,9 @@
 #include "platform/user/Windows.h"
 #include "res/resource.h"
 #include "tests/app/AppTestSupport.h"
-#include "tests/support/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,26 +34,14 @@ public:
     std::vector<std::string> calls;
 };
 
-class PersonalFileIntroStartupTest : public AppWorkingDirectoryTest {
+class PersonalFileIntroStartupTest : public StartedAppTest {
 protected:
     void SetUp() override
     {
-        AppWorkingDirectoryTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        StartedAppTest::SetUp();
         SetParameter("NewInstallation", "0");
         SetParameter("Setup_IntroDialog", "1");
         CShellDialogs::Set(&m_dialogs);
-    }
-    void TearDown() override
-    {
-        if (m_app) {
-            EndStartedApp(*m_app);
-            m_app.reset();
-        }
-        if (m_driver.GetSafeHwnd() != nullptr)
-            m_driver.DestroyWindow();
-        AppWorkingDirectoryTest::TearDown();
     }
 
     // Clicks the intro's button once the intro (it has no caption) is up.
@@ -84,9 +70,7 @@ protected:
         });
     }
 
-    std::optional<CTestMorvexApp> m_app{std::in_place};
     CIntroStartupDialogs m_dialogs;
-    testsupport::CModalDriver m_driver;
     int m_nIntros = 0;
     bool m_bFrameMaximised = false;
     CRect m_introRect;

@@ -5,6 +5,7 @@
 // test's function on it.
 
 #include "platform/afx/CWnd.h"
+#include "platform/user/DialogManager.h"
 #include "platform/user/Windows.h"
 
 #include <gtest/gtest.h>
