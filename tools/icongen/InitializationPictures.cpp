@@ -111,8 +111,8 @@ Rgb Bands(double t, Rgb first, Rgb second, Rgb third)
 
 Rgb UnionFlag(double u, double v)
 {
-    constexpr Rgb blue{1, 33, 105};
-    constexpr Rgb red{200, 16, 46};
+    static constexpr Rgb blue{1, 33, 105};
+    static constexpr Rgb red{200, 16, 46};
     const double x = u * 60, y = v * 30;
     const double diagonal = std::min(std::abs(30 * x - 60 * y), std::abs(30 * x + 60 * y - 1800)) / std::hypot(30, 60);
     const double cross = std::min(std::abs(x - 30), std::abs(y - 15));
@@ -139,7 +139,7 @@ Image StandardMode()
 {
     // A bike from the side.
     SampledCanvas c(kFlagWidth, kFlagHeight, kWhite);
-    constexpr Rgb ink = kNavy;
+    static constexpr Rgb ink = kNavy;
     for (Pt hub : {Pt{7.5, 13.5}, Pt{22.5, 13.5}}) {
         c.Circle(hub, 5.5, ink);
         c.Circle(hub, 4.2, kWhite);
@@ -184,7 +184,7 @@ Image RaceMode()
 
 std::vector<NamedImage> InitializationBitmaps()
 {
-    constexpr Rgb frRed{237, 41, 57};
+    static constexpr Rgb frRed{237, 41, 57};
     return {
         {7292, "init_step1", StepButton(1, "UPDATE", Look::Idle)},
         {7312, "init_step1_current", StepButton(1, "UPDATE", Look::Current)},
