@@ -5,6 +5,7 @@
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
+#include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
@@ -44,6 +45,13 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 {
     CDlgMAI_SelectDevice dialog;
     return dialog.DoModal() == IDOK;
+}
+
+// ---- The person basic-data dialog --------------------------------------
+
+BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
+{
+    return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
 }
 
 // ---- Installation ---------------------------------------------------------

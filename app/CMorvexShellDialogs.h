@@ -34,7 +34,7 @@ public:
     void RunTrainingPeaks(int, const std::vector<CString>&) override {}
 
     // ---- Files ----
-    BOOL RunPersonBasicData(LPCTSTR, int, CString&) override { return FALSE; }
+    BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
     BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
     BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }

@@ -491,3 +491,60 @@
 // The start-up intro of the personal files (res/pfl_intro.rc)
 
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
+#define IDD_PFL_BASICDATA               4154
+#define IDD_PFL_BASICDATA_SMALL         4171
+#define IDD_PFL_BASICDATA_ZENTROVA      5176
+#define IDD_PFL_BASICDATA_ZENTROVA_B    5177
+#define IDC_PFL_BD_PERSON_TAB           1457
+#define IDC_PFL_BD_LETTER_TAB           1456
+#define IDC_PFL_BD_LASTNAME             7318
+#define IDC_PFL_BD_FIRSTNAME            7315
+#define IDC_PFL_BD_ADDRESS              7334
+#define IDC_PFL_BD_EMAIL                7396
+#define IDC_PFL_BD_SEX                  7619
+#define IDC_PFL_BD_DATE                 7314
+#define IDC_PFL_BD_TIME                 7319
+#define IDC_PFL_BD_BIRTHYEAR            7325
+#define IDC_PFL_BD_HEIGHT               7327
+#define IDC_PFL_BD_WEIGHT               7329
+#define IDC_PFL_BD_SPORTSINCE           7301
+#define IDC_PFL_BD_COMMENT              7304
+#define IDC_PFL_BD_DEVICE               7332
+#define IDC_PFL_BD_SUBDEVICE            7335
+#define IDC_PFL_BD_POSITION             7331
+#define IDC_PFL_BD_PICTURE              8085
+#define IDC_PFL_BD_PERSON_GRID          8406
+#define IDC_PFL_BD_NO_PERSONS           8083
+#define IDC_PFL_BD_FILE_GRID            8407
+#define IDC_PFL_BD_NO_FILES             8082
+#define IDC_PFL_BD_PAGE_AREA            1007
+// The labels of the large and the small template.
+#define IDC_PFL_BD_LASTNAME_LABEL       2007
+#define IDC_PFL_BD_FIRSTNAME_LABEL      2009
+#define IDC_PFL_BD_LASTNAME_LABEL_S     5564
+#define IDC_PFL_BD_FIRSTNAME_LABEL_S    5565
+#define IDC_PFL_BD_ADDRESS_LABEL        2010
+#define IDC_PFL_BD_EMAIL_LABEL          2015
+#define IDC_PFL_BD_SEX_LABEL            2017
+#define IDC_PFL_BD_DATE_LABEL           8034
+#define IDC_PFL_BD_TIME_LABEL           8150
+#define IDC_PFL_BD_BIRTHYEAR_LABEL      2018
+#define IDC_PFL_BD_HEIGHT_LABEL         2013
+#define IDC_PFL_BD_WEIGHT_LABEL         2019
+#define IDC_PFL_BD_SPORTSINCE_LABEL     2020
+#define IDC_PFL_BD_SPORTSINCE_LABEL_S   5570
+#define IDC_PFL_BD_COMMENT_LABEL        8025
+#define IDC_PFL_BD_DEVICE_LABEL         8036
+#define IDC_PFL_BD_SUBDEVICE_LABEL      8140
+#define IDC_PFL_BD_POSITION_LABEL       8309
+#define IDC_PFL_BD_TEMPLATE_LABEL       2024
+#define IDS_PFL_FIELD_NOT_FILLED        10124
+#define IDS_PFL_FIRSTNAME_NOT_FILLED    10125
+#define IDS_PFL_HEIGHT_NOT_FILLED       10126
+#define IDS_PFL_LASTNAME_NOT_FILLED     10127
+#define IDS_PFL_WEIGHT_NOT_FILLED       10129
+#define IDS_SEX_FEMALE                  10253
+#define IDS_SEX_MALE                    10303
+#define IDS_NO_RECORDS                  10333
+// A sub-device without a crew or without a page for its device.
+#define IDS_PFL_NO_BASICDATA_FOR_SUBDEVICE 14300
