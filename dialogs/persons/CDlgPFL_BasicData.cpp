@@ -224,7 +224,10 @@ void CDlgPFL_BasicData::ShowDevicePage()
 BOOL CDlgPFL_BasicData::OnInitDialog()
 {
     CMorvexMultipageDlg::OnInitDialog();
+    // The tab strips lie under the fields and lists drawn over them, and
+    // must not take their clicks.
     m_personTab.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_letterTab.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     for (int i = 0; i < GetPageCount(); ++i)
         CreatePage(i);
     InitContents();
