@@ -6,6 +6,7 @@
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
+#include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
@@ -56,11 +57,21 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
     return dialog.DoModal() == IDOK;
 }
 
+// ---- The person basic-data dialog --------------------------------------
+
+BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
+{
+    return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
+}
+
 // ---- Installation ---------------------------------------------------------
 
 CMorvexShellDialogs& InstallMorvexShellDialogs()
 {
     static CMorvexShellDialogs dialogs;
     CShellDialogs::Set(&dialogs);
+    // The logger transfer asks the same dialog for its riders.
+    static CPersonBasicDataEntry basicData;
+    CPersonBasicDataDialog::Set(&basicData);
     return dialogs;
 }

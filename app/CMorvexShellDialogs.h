@@ -34,7 +34,7 @@ public:
     void RunTrainingPeaks(int, const std::vector<CString>&) override {}
 
     // ---- Files ----
-    BOOL RunPersonBasicData(LPCTSTR, int, CString&) override { return FALSE; }
+    BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
     BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
     BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
@@ -47,5 +47,6 @@ public:
     void RunObjectProperties(CMorvexObj*) override {}
 };
 
-// The program's instance, installed at start-up.
+// The program's instance, installed at start-up (with the basic-data
+// dialog that the logger transfer asks for its riders).
 CMorvexShellDialogs& InstallMorvexShellDialogs();

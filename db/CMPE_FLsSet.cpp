@@ -30,14 +30,12 @@ UINT FileTypeNumber(const CString& key)
     return 0;
 }
 
-// A row names a file inside its folder; anything that could point
-// elsewhere is left alone.
-bool IsBareFileName(const CString& name)
+} // namespace
+
+bool CMPE_FLsSet::IsPlainFileName(const CString& name)
 {
     return !name.IsEmpty() && name != "." && name != ".." && name.Find('/') < 0 && name.Find('\\') < 0;
 }
-
-} // namespace
 
 LONG CMPE_FLsSet::DeleteFileById(LONG nId, BOOL bDeleteFromDisk)
 {
@@ -88,7 +86,7 @@ void CMPE_FLsSet::DeleteFilesOfPerson(CMPE_PersonsSet* pPersons, LONG nPersonId,
                 continue;
             }
             const CString folder = type == kPersonalFile ? PersonalFilesDirectory : RaceFilesDirectory;
-            if (!IsBareFileName(m_FileName)) {
+            if (!IsPlainFileName(m_FileName)) {
                 filesKept.push_back(m_FileName);
                 continue;
             }

@@ -8,6 +8,10 @@ class CMPE_FLsSet : public CMPE_FLsSetBase {
 public:
     using CMPE_FLsSetBase::CMPE_FLsSetBase;
 
+    // A row names a file inside its folder: anything that could point
+    // elsewhere is not a file of the folder.
+    static bool IsPlainFileName(const CString& name);
+
     // Deletes the row of the id and answers its PersonID; the file stays on
     // disk (bDeleteFromDisk is not acted on). With no such row the
     // CDaoException of Delete reaches the caller.

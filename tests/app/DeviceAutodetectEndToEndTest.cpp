@@ -15,6 +15,11 @@
 #include "db/CMorvexDatabaseFileChecks.h"
 #include "device/CHIDDeviceList.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "dialogs/persons/CDlgPFL_BasicData.h"
+#include "db/CMPE_PersonsSet.h"
+#include "db/CPFL_GeneralSet.h"
+#include "model/MorvexGlobals.h"
+#include "platform/display/CHeadlessDisplay.h"
 #include "platform/devices/DeviceNotification.h"
 #include "platform/devices/HidApi.h"
 #include "res/resource.h"
@@ -38,22 +43,31 @@ constexpr UINT WM_RUN_DIALOG_SCRIPT = WM_APP + 41;
 constexpr WORD kVendorB = 0x04d8;
 constexpr WORD kProductB = 0x0033;
 
-// The program's dialogs; the rider's file is not asked for.
+// The program's dialogs; the rider's file is asked for only when a test
+// says so.
 class CGateDialogs : public CMorvexShellDialogs {
 public:
-    BOOL RunPersonBasicData(LPCTSTR lpszType, int, CString&) override
+    BOOL RunPersonBasicData(LPCTSTR lpszType, int nMode, CString& strNewFile) override
     {
         askedFor = lpszType;
+        if (runBasicData) {
+            const BOOL bOk = CMorvexShellDialogs::RunPersonBasicData(lpszType, nMode, strNewFile);
+            newFile = strNewFile;
+            return bOk;
+        }
         return FALSE;
     }
     CString askedFor = "(not asked)";
+    bool runBasicData = false;
+    CString newFile;
 };
 
-// Runs a script on the autodetection once it is the active window, from
-// inside its modal loop.
-class CDialogScript : public CWnd {
+// Runs a script on a dialog of the type once it is the active window, from
+// inside its modal loop; the loop is ended afterwards.
+template <class TDialog>
+class CDialogScriptFor : public CWnd {
 public:
-    void Arm(std::function<void(CDlgMAI_DeviceAutodetect&)> fn)
+    void Arm(std::function<void(TDialog&)> fn)
     {
         m_script = std::move(fn);
         m_tries = 0;
@@ -69,12 +83,12 @@ protected:
             return CWnd::WindowProc(message, wParam, lParam);
         if (!m_script)
             return 0;
-        auto* pDialog = dynamic_cast<CDlgMAI_DeviceAutodetect*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
+        auto* pDialog = dynamic_cast<TDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
         if (pDialog == nullptr) {
-            if (++m_tries < 100)
+            if (++m_tries < 100000)
                 PostMessage(WM_RUN_DIALOG_SCRIPT);
             else
-                ADD_FAILURE() << "the autodetection did not come up";
+                ADD_FAILURE() << "the dialog did not come up";
             return 0;
         }
         auto run = std::move(m_script);
@@ -87,9 +101,10 @@ protected:
     }
 
 private:
-    std::function<void(CDlgMAI_DeviceAutodetect&)> m_script;
+    std::function<void(TDialog&)> m_script;
     int m_tries = 0;
 };
+using CDialogScript = CDialogScriptFor<CDlgMAI_DeviceAutodetect>;
 
 class DeviceAutodetectEndToEndTest : public MainFrameTest {
 protected:
@@ -111,6 +126,7 @@ protected:
         ASSERT_TRUE(MakeMainFrame());
         m_pFrame->ShowWindow(SW_SHOW);
         ASSERT_TRUE(m_script.CreateEx(0, nullptr, "script", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        ASSERT_TRUE(m_basicData.CreateEx(0, nullptr, "basic data", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
         Pump();
     }
     void TearDown() override
@@ -186,7 +202,9 @@ protected:
     }
 
     // "Monitor..." with the script acting on the autodetection it opens.
-    void Monitor(const std::string& shot, const std::function<bool()>& identifyAsked)
+    // afterStored runs once the device was stored, before the gate closes.
+    void Monitor(const std::string& shot, const std::function<bool()>& identifyAsked,
+                 const std::function<void()>& afterStored = nullptr)
     {
         m_script.Arm([&](CDlgMAI_DeviceAutodetect& d) {
             EXPECT_EQ(d.GetStatusText(), "Connecting to device...");
@@ -197,6 +215,8 @@ protected:
             Advance(500);
             EXPECT_TRUE(testsupport::PumpUntil(identifyAsked)) << "the bike was asked who it is";
             EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+            if (afterStored)
+                afterStored();
         });
         m_pFrame->SendMessage(WM_COMMAND, ID_PFL_MONITOR);
         EXPECT_EQ(m_script.runs, 1);
@@ -211,6 +231,7 @@ protected:
     CGateDialogs m_dialogs;
     CShellDialogs* m_pPrevious = nullptr;
     CDialogScript m_script;
+    CDialogScriptFor<CDlgPFL_BasicData> m_basicData;
     std::unique_ptr<CMOMVX_Devices> m_devices;
     std::unique_ptr<CMOMVX_Communications> m_communications;
     std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
@@ -230,6 +251,62 @@ TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelABikeAndTheTitleName
     EXPECT_NE(Title().Find("Zentrova model A"), -1) << Title().GetString();
     // The gate passed: the monitor goes on to the rider's file.
     EXPECT_EQ(m_dialogs.askedFor, "SDE_ZENTROVA");
+}
+
+// The rider's road to the new file: the gate with the simulated bike,
+// then the basic-data dialog driven by keys; the file is read back.
+TEST_F(DeviceAutodetectEndToEndTest, MonitoringThroughTheGateMakesTheRidersNewFile)
+{
+    SetCurrentSubdevice(3, TRUE);
+    ASSERT_TRUE(PlugModelA());
+    m_dialogs.runBasicData = true;
+    CString strTitle;
+    CString strDateText;
+    const auto script = [&](CDlgPFL_BasicData& d) {
+        d.GetWindowText(strTitle);
+        strDateText = d.m_strDate + " " + d.m_strTime;
+        ::SetFocus(::GetDlgItem(d.m_hWnd, IDC_PFL_BD_LASTNAME));
+        CHeadlessDisplay::TypeText("meier");
+        CHeadlessDisplay::PressKey(VK_TAB);
+        Pump();
+        CHeadlessDisplay::TypeText("anna");
+        Pump();
+        ::SetFocus(::GetDlgItem(d.m_hWnd, IDC_PFL_BD_HEIGHT));
+        CHeadlessDisplay::TypeText("180");
+        ::SetFocus(::GetDlgItem(d.m_hWnd, IDC_PFL_BD_WEIGHT));
+        CHeadlessDisplay::TypeText("72.5");
+        Pump();
+        d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "basicdata_e2e.png").c_str()));
+        ::SetFocus(::GetDlgItem(d.m_hWnd, IDOK));
+        CHeadlessDisplay::PressKey(VK_SPACE);
+        Pump();
+    };
+    Monitor("basicdata_e2e_gate.png", [&] { return m_bikeA->WaitForCommand(33, 0); },
+            [&] { m_basicData.Arm(script); });
+    EXPECT_EQ(m_basicData.runs, 1);
+    EXPECT_EQ(strTitle, "Personal data");
+    ASSERT_FALSE(m_dialogs.newFile.IsEmpty());
+    const std::filesystem::path path(m_dialogs.newFile.GetString());
+    EXPECT_EQ(path.parent_path().filename(), "PersonalFiles");
+    EXPECT_EQ(path.filename().string().rfind("ZENTROVA_MEIER_ANNA_", 0), 0u) << path;
+    ASSERT_TRUE(std::filesystem::exists(path));
+
+    // A real personal file, opened with its password.
+    CDaoDatabase file;
+    file.Open(m_dialogs.newFile, FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    CPFL_GeneralSet general(&file);
+    ASSERT_EQ(general.OpenSql("SELECT * FROM [GENERAL]"), 1);
+    EXPECT_EQ(general.m_LastName, "MEIER");
+    EXPECT_EQ(general.m_FirstName, "ANNA");
+    EXPECT_EQ(general.m_Height, 180);
+    EXPECT_FLOAT_EQ(general.m_Weight, 72.5f);
+    EXPECT_EQ(general.m_SubDeviceType, "SDE_ZENTROVA");
+    EXPECT_EQ(general.m_Date.Format(VAR_DATEVALUEONLY) + " " + general.m_Date.Format(VAR_TIMEVALUEONLY), strDateText);
+    general.Close();
+    file.Close();
+    CMPE_PersonsSet persons(g_pMPE_PersonsSet->m_pDatabase);
+    EXPECT_EQ(persons.OpenSql("SELECT * FROM [PERSONS] WHERE Lastname = 'MEIER'"), 1);
 }
 
 TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelBBikeByItsAnswersSubDevice)
