@@ -566,6 +566,15 @@ TEST_F(BasicDataTest, ASmallScreenGetsTheCompactTemplate)
     SetScreenDescription(ScreenDescription{1024, 600, 96});
     CDlgPFL_BasicData small("SDE_ZENTROVA", &m_persons, nullptr, nullptr, 1, &m_owner);
     EXPECT_EQ(small.m_nTemplateId, static_cast<UINT>(IDD_PFL_BASICDATA_SMALL));
+    // The compact dialog fits the low screen whole.
+    Run("SDE_ZENTROVA", 1, [&](CDlgPFL_BasicData& d) {
+        CRect window;
+        d.GetWindowRect(&window);
+        EXPECT_LE(window.Height(), 600);
+        d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(d.GetSafeHwnd(), Shot("basicdata_small.png").c_str()));
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
     SetScreenDescription(saved);
     CDlgPFL_BasicData large("SDE_ZENTROVA", &m_persons, nullptr, nullptr, 1, &m_owner);
     EXPECT_EQ(large.m_nTemplateId, static_cast<UINT>(IDD_PFL_BASICDATA));
