@@ -59,3 +59,11 @@ double CAnalyseBindLookups::PAMParameterValue(LPCTSTR lpszSubDeviceType, int nCo
                       std::make_pair(std::string(lpszSubDeviceType), nCode),
                       [&] { return g_pMPA_PAMsParametersSet->GetParameterValue(lpszSubDeviceType, nCode); });
 }
+
+int CAnalyseBindLookups::ZonesFamily(LPCTSTR lpszSubDeviceType)
+{
+    if (g_pMPA_SubDevicesSet == nullptr)
+        return 1;
+    return Remembered(t_pPass != nullptr ? &t_pPass->m_zonesFamilies : nullptr, std::string(lpszSubDeviceType),
+                      [&] { return g_pMPA_SubDevicesSet->GetZonesFamily(lpszSubDeviceType); });
+}

@@ -1,10 +1,10 @@
 #pragma once
-// The database answers the parameters read while a module list binds:
-// every module asks the same few questions (its file's sub-device id, the
-// analysis speed, the sub-device's force margin), each a query of its own.
-// While one bind pass runs the answers cannot change, so the pass keeps
-// them; they go with the pass, and outside one every read queries as
-// before.
+// The database answers a module list's modules read while the list binds
+// or loads them: every module asks the same few questions (its file's
+// sub-device id, the analysis speed, the sub-device's force margin and
+// zones family), each a query of its own. While one pass runs the answers
+// cannot change, so the pass keeps them; they go with the pass, and
+// outside one every read queries as before.
 
 #include "platform/base/CString.h"
 
@@ -26,10 +26,13 @@ public:
     static int ParameterInt(LPCTSTR lpszKey);
     // [PAMSPARAMETERS] value of a sub-device type and code; 0 without the table.
     static double PAMParameterValue(LPCTSTR lpszSubDeviceType, int nCode);
+    // The zones family of a sub-device type; 1 when unknown or without the table.
+    static int ZonesFamily(LPCTSTR lpszSubDeviceType);
 
 private:
     CAnalyseBindLookups* m_pOuter = nullptr;
     std::map<std::string, int> m_subDeviceIds;
     std::map<std::string, int> m_parameterInts;
     std::map<std::pair<std::string, int>, double> m_pamValues;
+    std::map<std::string, int> m_zonesFamilies;
 };
