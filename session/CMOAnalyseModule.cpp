@@ -4,7 +4,7 @@
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "session/CMOPerson.h"
 #include "session/CMOSM.h"
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 
 #include <cmath>
 

@@ -8,7 +8,7 @@
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "res/resource.h"
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 
 #include <cmath>
 

@@ -16,7 +16,7 @@
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
 #include "session/PFLNodeHelpers.h"
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 
 IMPLEMENT_DYNCREATE(CMOPFL_AnalyseModule, CMOAnalyseModule)
 IMPLEMENT_DYNCREATE(CMOPFL_AnalyseModules, CMOAnalyseModules)

@@ -11,7 +11,7 @@
 #include "session/CMOFile.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexFileSpecialFields.h"
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexFileSpecialFields.h"
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 #include "session/analysis/CAnalyseHelper.h"
 
 #include <cmath>
@@ -188,17 +188,14 @@ void CMOPAM::BindInputContainers()
     m_pInputContainer2 = m_inputIndices.GetSize() > 1 ? InputContainer(1) : nullptr;
 }
 
-double CMOPAM::InputValue(int nInput) const
+double CMOPAM::TakeInputValue(int nInput) const
 {
     CAnalyseStepInputs::Entry* pEntry = nullptr;
     if (m_pStepInputs != nullptr && m_pStepInputs->pEntries != nullptr && nInput >= 0 &&
         nInput < m_inputIndices.GetSize()) {
         const auto nIndex = static_cast<INT_PTR>(m_inputIndices.GetData()[nInput]);
-        if (nIndex < m_pStepInputs->nEntries) {
+        if (nIndex < m_pStepInputs->nEntries)
             pEntry = m_pStepInputs->pEntries + nIndex;
-            if (pEntry->bValid)
-                return pEntry->dValue;
-        }
     }
     const double dValue = CalibratedInput(nInput);
     if (pEntry != nullptr) {

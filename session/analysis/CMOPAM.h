@@ -94,7 +94,19 @@ protected:
     // The calibrated value of input k (offset subtracted) through the
     // input's container; the invalid value without one. An input index
     // outside the helper's arrays throws the array's range error.
-    double InputValue(int nInput) const;
+    double InputValue(int nInput) const
+    {
+        // Most reads in a step find the channel calibrated already.
+        if (m_pStepInputs != nullptr && m_pStepInputs->pEntries != nullptr && nInput >= 0 &&
+            nInput < m_inputIndices.GetSize()) {
+            const auto nIndex = static_cast<INT_PTR>(m_inputIndices.GetData()[nInput]);
+            if (nIndex < m_pStepInputs->nEntries && m_pStepInputs->pEntries[nIndex].bValid)
+                return m_pStepInputs->pEntries[nIndex].dValue;
+        }
+        return TakeInputValue(nInput);
+    }
+    // InputValue the first time in a step, or outside one.
+    double TakeInputValue(int nInput) const;
     // The same, calibrated afresh.
     double CalibratedInput(int nInput) const;
     CMOPFL_SignalContainer* InputContainer(int nInput) const;

@@ -1,4 +1,4 @@
-#include "session/analysis/CAnalyseBindLookups.h"
+#include "session/CAnalyseBindLookups.h"
 
 #include "db/CMOTable.h"
 #include "db/CMPA_PAMsParametersSet.h"
