@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -32,18 +33,23 @@ constexpr const char* kOutputFormatKeys[] = {
     "OF_TIME_SEC_HUN_INS",
 };
 
-CString Two(long long n)
-{
-    CString s;
-    s.Format("%02lld", n);
-    return s;
-}
-
+// The text of "%lld", without a formatted print's cost: the analysis
+// table writes one per cell.
 CString Plain(long long n)
 {
-    CString s;
-    s.Format("%lld", n);
-    return s;
+    char buffer[24];
+    const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof buffer, n);
+    return CString(std::string_view(buffer, static_cast<size_t>(r.ptr - buffer)));
+}
+
+// "%02lld".
+CString Two(long long n)
+{
+    if (n >= 0 && n < 10) {
+        const char digits[2] = {'0', static_cast<char>('0' + n)};
+        return CString(std::string_view(digits, 2));
+    }
+    return Plain(n);
 }
 
 // The clock builders work on 64 bits, so seconds-based values of long

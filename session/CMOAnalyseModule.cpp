@@ -4,6 +4,7 @@
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "session/CMOPerson.h"
 #include "session/CMOSM.h"
+#include "session/CAnalyseBindLookups.h"
 
 #include <cmath>
 
@@ -210,6 +211,7 @@ void CMOAnalyseModules::ResetModules()
 
 void CMOAnalyseModules::BindModules()
 {
+    const CAnalyseBindLookups lookups;
     CArray<CMOAnalyseModule*, CMOAnalyseModule*> modules;
     CollectAnalyseModules(modules);
     for (INT_PTR i = 0; i < modules.GetSize(); ++i) {

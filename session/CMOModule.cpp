@@ -8,6 +8,7 @@
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "res/resource.h"
+#include "session/CAnalyseBindLookups.h"
 
 #include <cmath>
 
@@ -387,8 +388,7 @@ BOOL CMOModule::LoadFromDeviceRow(int /*nValue*/, CMorvexObj* /*pPerson*/, CDaoR
 void CMOModule::AttachZones(int nWorkingMode)
 {
     const CString strSubDeviceType = CurrentSubdeviceTypeKey;
-    const int nZonesFamily =
-        g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetZonesFamily(strSubDeviceType) : 1;
+    const int nZonesFamily = CAnalyseBindLookups::ZonesFamily(strSubDeviceType);
     const CMOMVX_Zones* pFound =
         g_pMOMVX_ZonesFamilies != nullptr
             ? g_pMOMVX_ZonesFamilies->FindZones(strSubDeviceType, nWorkingMode, nZonesFamily, m_strModuleType)

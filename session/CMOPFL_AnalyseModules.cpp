@@ -16,6 +16,7 @@
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
 #include "session/PFLNodeHelpers.h"
+#include "session/CAnalyseBindLookups.h"
 
 IMPLEMENT_DYNCREATE(CMOPFL_AnalyseModule, CMOAnalyseModule)
 IMPLEMENT_DYNCREATE(CMOPFL_AnalyseModules, CMOAnalyseModules)
@@ -356,6 +357,7 @@ int CMOPFL_AnalyseModules::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnore
 
 void CMOPFL_AnalyseModules::CreateModules(int nFlag)
 {
+    const CAnalyseBindLookups lookups;
     CMOID modules(AnalyseModuleFirstTypeId, AnalyseModuleLastTypeId - AnalyseModuleFirstTypeId);
     RemoveMatching(&modules, TRUE);
 

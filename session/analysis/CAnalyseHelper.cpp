@@ -122,6 +122,7 @@ void CAnalyseHelper::SetChannelCount(int nChannels)
     m_zeroedValues.SetSize(nChannels);
     m_rawValues.SetSize(nChannels);
     m_containers.SetSize(nChannels);
+    m_stepEntries.assign(static_cast<size_t>(std::max(nChannels, 0)), CAnalyseStepInputs::Entry());
 }
 
 void CAnalyseHelper::ConfigureAnalysis(int nAnalysisType, int nWindowSeconds, int nDetectionType)
@@ -280,6 +281,30 @@ void CAnalyseHelper::BuildStepPlan()
     m_bStepPlanValid = true;
 }
 
+namespace {
+
+// The step's shared calibrations, open for one AnalyseSample however it is left.
+class StepInputsOpen {
+public:
+    StepInputsOpen(CAnalyseStepInputs& inputs, std::vector<CAnalyseStepInputs::Entry>& entries) : m_inputs(inputs)
+    {
+        m_inputs.pEntries = entries.empty() ? nullptr : entries.data();
+        m_inputs.nEntries = static_cast<INT_PTR>(entries.size());
+    }
+    ~StepInputsOpen()
+    {
+        m_inputs.pEntries = nullptr;
+        m_inputs.nEntries = 0;
+    }
+    StepInputsOpen(const StepInputsOpen&) = delete;
+    StepInputsOpen& operator=(const StepInputsOpen&) = delete;
+
+private:
+    CAnalyseStepInputs& m_inputs;
+};
+
+} // namespace
+
 int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* pGroupMask, int* pSubGroupMask,
                                   BOOL bLast)
 {
@@ -310,6 +335,9 @@ int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* 
     if (pPeriodes != nullptr)
         pPeriodes->ClearEndFlags();
 
+    for (CAnalyseStepInputs::Entry& entry : m_stepEntries)
+        entry.bValid = false;
+    const StepInputsOpen open(m_stepInputs, m_stepEntries);
     if (!IsStepPlanCurrent())
         BuildStepPlan();
     const INT_PTR nChannels = m_calibratedValues.GetSize();

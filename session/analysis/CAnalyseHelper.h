@@ -79,6 +79,7 @@ public:
     const int* GetDetectorFlagsWord() const { return &m_nDetectorFlags; }
     const CAnalyseRawValues& GetRawValues() const { return m_rawValues; }
     const CAnalyseContainers& GetContainers() const { return m_containers; }
+    const CAnalyseStepInputs& GetStepInputs() const { return m_stepInputs; }
 
     // The ESC watcher: a worker that sets break requested and broken when
     // the state of ESC changes while a run or a table fill holds the GUI
@@ -207,4 +208,7 @@ protected:
     std::vector<CMOAM*> m_stepEverySample;
     bool m_bStepPlanValid = false;
     unsigned m_nStepPlanStamp = 0;
+    // One entry a channel, sized with the arrays; open while AnalyseSample steps.
+    std::vector<CAnalyseStepInputs::Entry> m_stepEntries;
+    CAnalyseStepInputs m_stepInputs;
 };

@@ -11,6 +11,7 @@
 #include "session/CMOFile.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexFileSpecialFields.h"
+#include "session/CAnalyseBindLookups.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ void CMOAM::BindInputs(CInitValues* /*pInitValues*/)
     m_pFile = m_pModule->FindAncestor(&fileId);
     m_pPerson = m_pModule->FindAncestor(&personId);
     if (const auto* pFile = dynamic_cast<const CMOFile*>(m_pFile); pFile != nullptr && g_pMPA_SubDevicesSet != nullptr)
-        m_nSubDeviceId = g_pMPA_SubDevicesSet->GetSubDeviceId(pFile->GetSubDeviceType());
+        m_nSubDeviceId = CAnalyseBindLookups::SubDeviceId(pFile->GetSubDeviceType());
 }
 
 void CMOAM::LoadDeviceConstant() {}

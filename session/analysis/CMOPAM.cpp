@@ -12,6 +12,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPerson.h"
 #include "session/CMorvexFileSpecialFields.h"
+#include "session/CAnalyseBindLookups.h"
 #include "session/analysis/CAnalyseHelper.h"
 
 #include <cmath>
@@ -45,12 +46,14 @@ void CMOPAM::BindContext(CAnalyseHelper* pHelper)
         m_pDetectorFlags = nullptr;
         m_pRawValues = nullptr;
         m_pContainers = nullptr;
+        m_pStepInputs = nullptr;
         return;
     }
     m_pTimeMode = pHelper->GetTimeModeSwitch();
     m_pDetectorFlags = pHelper->GetDetectorFlagsWord();
     m_pRawValues = &pHelper->GetRawValues();
     m_pContainers = &pHelper->GetContainers();
+    m_pStepInputs = &pHelper->GetStepInputs();
 }
 
 void CMOPAM::BindInputs(CInitValues* pInitValues)
@@ -63,7 +66,7 @@ void CMOPAM::BindInputs(CInitValues* pInitValues)
         m_dSamplePeriod = static_cast<double>(nPerRecord) / kBaseSampleRate;
     } else if (m_nWindowType == WNDTYPE_PFL_RECALL) {
         const int nSpeed =
-            g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Speed") : 0;
+            g_pMPA_ParametersSet != nullptr ? CAnalyseBindLookups::ParameterInt("Setup_Analysis_Speed") : 0;
         m_nStepFactor = nSpeed == 1 ? 5 : nSpeed == 2 ? 10 : 1;
         m_dSamplePeriod = 1.0 / kBaseSampleRate;
     }
@@ -185,7 +188,24 @@ void CMOPAM::BindInputContainers()
     m_pInputContainer2 = m_inputIndices.GetSize() > 1 ? InputContainer(1) : nullptr;
 }
 
-double CMOPAM::InputValue(int nInput) const
+double CMOPAM::TakeInputValue(int nInput) const
+{
+    CAnalyseStepInputs::Entry* pEntry = nullptr;
+    if (m_pStepInputs != nullptr && m_pStepInputs->pEntries != nullptr && nInput >= 0 &&
+        nInput < m_inputIndices.GetSize()) {
+        const auto nIndex = static_cast<INT_PTR>(m_inputIndices.GetData()[nInput]);
+        if (nIndex < m_pStepInputs->nEntries)
+            pEntry = m_pStepInputs->pEntries + nIndex;
+    }
+    const double dValue = CalibratedInput(nInput);
+    if (pEntry != nullptr) {
+        pEntry->dValue = dValue;
+        pEntry->bValid = true;
+    }
+    return dValue;
+}
+
+double CMOPAM::CalibratedInput(int nInput) const
 {
     if (m_pRawValues == nullptr)
         return AMNoValue();
@@ -202,7 +222,7 @@ double CMOPAM::LoadForceMargin() const
     const auto* pFile = dynamic_cast<const CMOFile*>(m_pFile);
     if (pFile == nullptr || g_pMPA_PAMsParametersSet == nullptr)
         return 0.0;
-    return g_pMPA_PAMsParametersSet->GetParameterValue(pFile->GetSubDeviceType(), kForceMarginCode);
+    return CAnalyseBindLookups::PAMParameterValue(pFile->GetSubDeviceType(), kForceMarginCode);
 }
 
 double CMOPAM::ReadLeverFactor() const

@@ -17,6 +17,20 @@ class CMOPFL_SignalContainer;
 using CAnalyseRawValues = CArray<SHORT, SHORT>;
 using CAnalyseContainers = CArray<CMOPFL_SignalContainer*, CMOPFL_SignalContainer*>;
 
+// The calibrated samples of one step, a channel each, as the first member
+// that read a channel calibrated it: the members sharing an input
+// calibrate it once. The helper opens them only while it steps (when the
+// raw values and containers stay as they are) and drops them each step;
+// outside a step every read calibrates.
+struct CAnalyseStepInputs {
+    struct Entry {
+        bool bValid = false;
+        double dValue = 0.0;
+    };
+    Entry* pEntries = nullptr;  // null outside a step
+    INT_PTR nEntries = 0;
+};
+
 // View types of SupportsView, one bit each.
 enum : ULONGLONG {
     PAM_VIEW_SIGNALS = 1,
@@ -80,7 +94,21 @@ protected:
     // The calibrated value of input k (offset subtracted) through the
     // input's container; the invalid value without one. An input index
     // outside the helper's arrays throws the array's range error.
-    double InputValue(int nInput) const;
+    double InputValue(int nInput) const
+    {
+        // Most reads in a step find the channel calibrated already.
+        if (m_pStepInputs != nullptr && m_pStepInputs->pEntries != nullptr && nInput >= 0 &&
+            nInput < m_inputIndices.GetSize()) {
+            const auto nIndex = static_cast<INT_PTR>(m_inputIndices.GetData()[nInput]);
+            if (nIndex < m_pStepInputs->nEntries && m_pStepInputs->pEntries[nIndex].bValid)
+                return m_pStepInputs->pEntries[nIndex].dValue;
+        }
+        return TakeInputValue(nInput);
+    }
+    // InputValue the first time in a step, or outside one.
+    double TakeInputValue(int nInput) const;
+    // The same, calibrated afresh.
+    double CalibratedInput(int nInput) const;
     CMOPFL_SignalContainer* InputContainer(int nInput) const;
     // Binds the first and second input containers from the helper.
     void BindInputContainers();
@@ -99,6 +127,7 @@ protected:
     const int* m_pDetectorFlags = nullptr;
     const CAnalyseRawValues* m_pRawValues = nullptr;
     const CAnalyseContainers* m_pContainers = nullptr;
+    const CAnalyseStepInputs* m_pStepInputs = nullptr;
     CMOPFL_SignalContainer* m_pInputContainer1 = nullptr;
     CMOPFL_SignalContainer* m_pInputContainer2 = nullptr;
     double m_dLeverFactor = 1.0;

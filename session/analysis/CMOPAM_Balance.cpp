@@ -69,6 +69,12 @@ void CMOPAM_BikeHalves::LoadDeviceConstant()
 void CMOPAM_BikeHalves::Step()
 {
     const int nFlags = DetectorFlags();
+    // Most samples carry no flag: nothing but the sample to count.
+    if (nFlags == 0) {
+        ++m_nAllSamples;
+        OnSample(InputValue(0));
+        return;
+    }
     if (IsTimeMode() && PAMFlags::IsWindowEdge(nFlags))
         OnWindowFlags(nFlags);
     if (PAMFlags::IsBoundary(nFlags)) {

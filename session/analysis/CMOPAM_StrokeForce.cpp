@@ -25,6 +25,12 @@ void CMOPAM_StrokeForce::LoadDeviceConstant()
 
 void CMOPAM_StrokeForce::Step()
 {
+    // Most samples carry no flag: nothing but the sample to take.
+    if (DetectorFlags() == 0) {
+        if (Gathers())
+            m_stroke.Take(m_bLevered ? InputValue(0) * m_dLeverFactor : InputValue(0), m_dForceMargin);
+        return;
+    }
     if (Gathers()) {
         const int nFlags = DetectorFlags();
         if (IsTimeMode() && PAMFlags::IsWindowEdge(nFlags))

@@ -2,17 +2,6 @@
 
 #include "session/analysis/CMOPAM.h"
 
-void PAMStrokeSums::Take(double dForce, double dMargin)
-{
-    ++nAll;
-    if (!PAMRules::CountsAsForce(dForce, dMargin))
-        return;
-    dSum += dForce;
-    ++nCounting;
-    if (dForce > dPeak)
-        dPeak = dForce;
-}
-
 PAMStrokePower PAMPowerOfStroke(const PAMStrokeSums& sums, double dCircumference, double dSeconds)
 {
     PAMStrokePower power;

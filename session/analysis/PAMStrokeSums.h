@@ -6,6 +6,7 @@
 
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/analysis/CMOAM.h"
+#include "session/analysis/CMOPAM.h"
 
 // The detector flags as the members read them.
 namespace PAMFlags {
@@ -29,7 +30,17 @@ struct PAMStrokeSums {
     int nAll = 0;
     double dPeak = 0.0;
 
-    void Take(double dForce, double dMargin);
+    // Inline: the force members take one a sample each.
+    void Take(double dForce, double dMargin)
+    {
+        ++nAll;
+        if (!PAMRules::CountsAsForce(dForce, dMargin))
+            return;
+        dSum += dForce;
+        ++nCounting;
+        if (dForce > dPeak)
+            dPeak = dForce;
+    }
     void Clear() { *this = PAMStrokeSums(); }
     // F̄; no value without counting samples.
     double Mean() const { return nCounting > 0 ? dSum / nCounting : AMNoValue(); }

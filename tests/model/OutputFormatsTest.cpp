@@ -114,6 +114,9 @@ TEST_P(OutputFormats, DoubleToStrTable)
         {-0.5, -1, 0, "-1"},
         {-0.4, -1, 0, "0"},
         {1e20, -1, 0, "100000000000000000000"},
+        {1234567.4, -1, 0, "1234567"},
+        {8.9e18, -1, 0, "8900000000000000000"},
+        {-8.9e18, -1, 0, "-8900000000000000000"},
         // Fixed decimals.
         {2.5, -1, 2, "2~50"},
         {-1.005, -1, 5, "-1~00500"},
@@ -164,6 +167,9 @@ TEST(OutputFormatClocks, BuildersKeepOrLeaveTheCallersText)
     EXPECT_EQ(FormatRaceClock(3725450, FALSE, TRUE), "02:05.45");
     EXPECT_EQ(FormatRaceClock(3725450, FALSE, FALSE), "");
     EXPECT_EQ(FormatRaceClock(-5, TRUE, TRUE), "");
+    // Two digits from ten on, one padded below; the hours unpadded.
+    EXPECT_EQ(FormatRaceClock(((12 * 60 + 9) * 60 + 10) * 1000 + 990, TRUE, TRUE), "12:09:10.99");
+    EXPECT_EQ(FormatRaceClock(((123 * 60 + 0) * 60 + 0) * 1000 + 0, TRUE, TRUE), "123:00:00.00");
 }
 
 TEST(OutputFormatClocks, SecondCounts)

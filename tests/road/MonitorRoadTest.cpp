@@ -27,8 +27,11 @@
 #include "device/CDeviceGuiDispatcher.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/analysis/CPeriodesHelper.h"
+#include "tests/support/RecordedRideHour.h"
 
 #include <atomic>
+#include <cstdint>
+#include <cstring>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -503,6 +506,62 @@ TEST_F(MonitorRoad, AnUnequalRideGivesTheLegsTheirShares)
     ASSERT_GT(truth.dLeftShare, 55.0);
     const StrokeValues live = m_live;
     ExpectTruth(live, truth);
+}
+
+// FNV-1a over every module's key and the bits of its stored values, in the
+// helper's list order.
+std::uint32_t StoredValuesDigest(const CAnalyseHelper& helper)
+{
+    std::uint32_t nHash = 2166136261u;
+    auto take = [&](const void* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            nHash ^= static_cast<const unsigned char*>(p)[i];
+            nHash *= 16777619u;
+        }
+    };
+    const CMorvexObjArray& lists = helper.GetModuleLists();
+    for (INT_PTR l = 0; l < lists.GetSize(); ++l) {
+        for (int i = 0; i < lists[l]->GetChildCount(); ++i) {
+            auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(lists[l]->ChildAt(i));
+            if (pModule == nullptr)
+                continue;
+            take(pModule->m_strModuleType.GetString(), std::strlen(pModule->m_strModuleType.GetString()));
+            const CMODoubleArray& values = pModule->GetValues();
+            take(values.GetData(), static_cast<size_t>(values.GetSize()) * sizeof(double));
+        }
+    }
+    return nHash;
+}
+
+// The recorded hour's run, bit for bit as the analysis gave it before its
+// step was made cheaper (the digests the road benchmark printed then): the
+// file's own modules and every module of model A, at each speed.
+TEST_F(MonitorRoad, TheRecordedHourGivesTheValuesItGaveBefore)
+{
+    const CString path = testsupport::RecordRideHour("DigestHour.pdb");
+    struct Case {
+        BOOL bLoadAll;
+        int nSpeed;
+        std::uint32_t nDigest;
+    };
+    const Case cases[] = {
+        {FALSE, 0, 0xc5e19a8cu}, {TRUE, 0, 0x0bf58f3du}, {TRUE, 1, 0xa317d21fu}, {TRUE, 2, 0x4974be2bu}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("all modules " + std::to_string(c.bLoadAll) + ", speed " + std::to_string(c.nSpeed));
+        CMOPFL_RecallFiles list;
+        CMOPFL_Recall* pFile = testsupport::OpenModelAStoredFile(list, path, c.bLoadAll);
+        ASSERT_NE(pFile, nullptr);
+        const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+        const auto* pInterval = dynamic_cast<const CMOPFL_Interval*>(pFile->FindDescendant(&intervalId));
+        ASSERT_NE(pInterval, nullptr);
+        ASSERT_EQ(pInterval->m_nEndSample - pInterval->m_nStartSample, testsupport::kHourSamples);
+        SetSetting("Setup_Analysis_Speed", c.nSpeed);
+        CAnalyseHelper helper;
+        helper.SetDocumentFile(pFile);
+        helper.RunAnalysisCommand(1, 255, 0, pInterval);
+        EXPECT_EQ(StoredValuesDigest(helper), c.nDigest);
+    }
+    SetSetting("Setup_Analysis_Speed", 0);
 }
 
 // The bike streams in real time: six minutes.
