@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,10 +37,31 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The program's windows come and go while the test walks them: a window
+// gone between the query and its attributes is skipped, not fatal.
+int IgnoreVanishedWindow(Display*, XErrorEvent* pEvent)
+{
+    if (pEvent->error_code == BadWindow)
+        return 0;
+    std::fprintf(stderr, "X error %d (request %d)\n", pEvent->error_code, pEvent->request_code);
+    std::abort();
+}
+
 // The first mapped top-level window that the test accepts, or 0.
 template <class Accept>
 Window FindMapped(Display* x, Accept accept)
 {
+    XSync(x, False);
+    const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
+    struct Restore {
+        Display* x;
+        int (*previous)(Display*, XErrorEvent*);
+        ~Restore()
+        {
+            XSync(x, False);
+            XSetErrorHandler(previous);
+        }
+    } restore{x, previous};
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
