@@ -42,8 +42,14 @@ public:
     // ---- Set-up and editors ----
     BOOL RunSetup(UINT, DWORD&) override { return FALSE; }
     BOOL RunEditZones(int, CWnd*) override { return FALSE; }
+
+    // ---- Training programmes ----
     void RunEditTrainings(int, CMorvexObj*) override {}
+
+    // ---- Computer races ----
     void RunEditComputerRaces(int, CMorvexObj*) override {}
+
+    // ---- Object properties ----
     void RunObjectProperties(CMorvexObj*) override {}
 };
 

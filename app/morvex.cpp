@@ -2,6 +2,7 @@
 // the application object's start-up and message loop.
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
+#include "dialogs/CMorvexPFLDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
         // The program's boxes, with the progress in the status bar.
         InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
         InstallMorvexShellDialogs();
+        InstallMorvexPFLDialogs();
     }
     return AfxWinMain(argc, argv);
 }

@@ -577,3 +577,17 @@
 #define IDS_NO_RECORDS                  10333
 // A sub-device without a crew or without a page for its device.
 #define IDS_PFL_NO_BASICDATA_FOR_SUBDEVICE 14300
+
+// The add, delete and delete-all buttons of the person-file editors (drawn
+// by icongen).
+#define IDB_EDITOR_ADD                  7451
+#define IDB_EDITOR_DELETE               7452
+#define IDB_EDITOR_DELETE_ALL           7453
+
+// The training-programmes editor (res/pfl_edit_trainings.rc)
+
+// The computer-races editor (res/pfl_edit_races.rc)
+
+// The intervals editor (res/pfl_edit_intervals.rc)
+
+// The sessions editor (res/pfl_edit_sessions.rc)

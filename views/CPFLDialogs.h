@@ -69,6 +69,13 @@ public:
     virtual INT_PTR RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval* pInterval, int nMode, CWnd* pBar) = 0;
     // The sessions editor on the sessions container: IDOK when changed.
     virtual INT_PTR RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session* pSession, int nMode, CWnd* pBar) = 0;
+    // The training-programmes editor as the trainings bar opens it: one
+    // action (1..10) on the programme and session of those IDs (-1 none)
+    // of the sub-device, on a copy of the training-device object below
+    // pTrainings (the CMOMVX_Trainings collection); after OK the copy takes
+    // the object's place, after Cancel it is dropped.
+    virtual INT_PTR RunEditTrainings(int nAction, int nSubDeviceId, CMorvexObj* pTrainings, int nTrainingId,
+                                     int nSessionId, CWnd* pBar) = 0;
 
     // The session video player, modeless on template 4219 and shown;
     // null when it cannot be made. The caller owns the window object and

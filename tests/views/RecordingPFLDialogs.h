@@ -107,6 +107,11 @@ public:
     {
         return Run("EditSessions", {pSessions, pSession, pBar}, {nMode});
     }
+    INT_PTR RunEditTrainings(int nAction, int nSubDeviceId, CMorvexObj* pTrainings, int nTrainingId, int nSessionId,
+                             CWnd* pBar) override
+    {
+        return Run("EditTrainings", {pTrainings, pBar}, {nAction, nSubDeviceId, nTrainingId, nSessionId});
+    }
     CWnd* CreateVideoPlayer(LPCTSTR lpszText, CWnd* pOwner) override
     {
         Run("VideoPlayer", {pOwner}, {}, lpszText);

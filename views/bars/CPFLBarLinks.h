@@ -8,6 +8,7 @@
 
 class CMOPFL_Interval;
 class CMOPFL_Session;
+class CWnd;
 
 class CIntervalsBarLink {
 public:
@@ -43,6 +44,23 @@ public:
     // The sessions editor in a mode on the current session; TRUE after OK.
     virtual BOOL EditSessions(int nMode) = 0;
     virtual void CommentSession() = 0;
+};
+
+// What the person-file editors ask of the bar that opened them: the
+// intervals and sessions bars, and the trainings bar.
+class CEditorBarLink {
+public:
+    virtual ~CEditorBarLink() = default;
+    // The session shown in the bar's view, or null.
+    virtual CMOPFL_Session* GetEditedSession() const = 0;
+    // The view the bar serves, or null.
+    virtual CWnd* GetEditedView() const = 0;
+    // Repaints that view at once (an edited start or end).
+    virtual void RepaintEditedView() = 0;
+    // Refills the bar's tabs from the view's session, keeping the selected one.
+    virtual void RefreshEditorTabs() = 0;
+    // Refills the bar's tabs and selects the one at the index.
+    virtual void RefillEditorTabsAndSelect(int nIndex) = 0;
 };
 
 // What the signals page asks of its period strip under the mouse.

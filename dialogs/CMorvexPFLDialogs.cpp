@@ -1,0 +1,10 @@
+#include "dialogs/CMorvexPFLDialogs.h"
+
+// ---- Installation ---------------------------------------------------------
+
+CMorvexPFLDialogs& InstallMorvexPFLDialogs()
+{
+    static CMorvexPFLDialogs dialogs;
+    CPFLDialogs::Set(&dialogs);
+    return dialogs;
+}

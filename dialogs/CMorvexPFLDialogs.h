@@ -1,0 +1,57 @@
+#pragma once
+// The program's own dialogs behind the person-file pages' dialog seam. A
+// method whose dialog is not part of the program yet answers as the pages
+// do with no dialogs installed: the command ends as cancelled.
+
+#include "views/CPFLDialogs.h"
+
+class CMorvexPFLDialogs : public CPFLDialogs {
+public:
+    // ---- Page and setup dialogs ----
+    BOOL RunMoveSignals(ULONGLONG, CMOPFL*, CWnd*) override { return FALSE; }
+    void RunGoTo(CWnd*) override {}
+    INT_PTR RunSetup(CMOPFL*, UINT, DWORD& dwChanges) override
+    {
+        dwChanges = 0;
+        return IDCANCEL;
+    }
+    BOOL RunCalibration(int, UINT, CComHelper*, CMOPFL*, CMOPFL_Interval*) override { return FALSE; }
+    void RunRemote(CComHelper*) override {}
+    INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }
+    INT_PTR RunSignalUnits(CMorvexObj*, CWnd*) override { return IDCANCEL; }
+
+    // ---- Exports ----
+    INT_PTR RunExportPAMs(CMOPFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunExportSignals(CMOPFL*, CMOPFL_Session*, CMOPFL_Interval*, CWnd*) override { return IDCANCEL; }
+
+    // ---- Definitions and modules ----
+    INT_PTR RunEditAMGraph(CMOPFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditPAMs(CMorvexObj*) override { return IDCANCEL; }
+    INT_PTR RunEditDisplay(CMOPFL*) override { return IDCANCEL; }
+    INT_PTR RunPAMsDescription(CMOPFL*) override { return IDCANCEL; }
+    INT_PTR RunEditRanges(CMorvexObj*, int, ULONGLONG, CWnd*) override { return IDCANCEL; }
+
+    // ---- Training programmes ----
+    INT_PTR RunEditTrainings(int, int, CMorvexObj*, int, int, CWnd*) override { return IDCANCEL; }
+
+    // ---- Computer races ----
+    INT_PTR RunEditComputerRaces(int, int, CMorvexObj*, LONGLONG, CWnd*, CMorvexObj*& pSelectedRace) override
+    {
+        pSelectedRace = nullptr;
+        return IDCANCEL;
+    }
+
+    // ---- Intervals ----
+    INT_PTR RunEditIntervals(CMorvexObj*, CMOPFL_Interval*, int, CWnd*) override { return IDCANCEL; }
+
+    // ---- Sessions ----
+    INT_PTR RunEditSessions(CMorvexObj*, CMOPFL_Session*, int, CWnd*) override { return IDCANCEL; }
+
+    // ---- Video ----
+    CWnd* CreateVideoPlayer(LPCTSTR, CWnd*) override { return nullptr; }
+    void SeekVideoPlayer(CWnd*, LONGLONG) override {}
+};
+
+// The program's instance, installed at start-up.
+CMorvexPFLDialogs& InstallMorvexPFLDialogs();
