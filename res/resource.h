@@ -591,3 +591,9 @@
 // The intervals editor (res/pfl_edit_intervals.rc)
 
 // The sessions editor (res/pfl_edit_sessions.rc)
+
+// The parameter graph page and its axis bars
+
+// The parameter statistics page and its axis and ranges bars
+
+// The report engine and the training and race reports
