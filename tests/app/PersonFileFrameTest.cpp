@@ -135,7 +135,8 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     ASSERT_NE(pFrame, nullptr);
     // Recall order: info 1, signals control panel 2, sessions 9, the
     // program's own video strip 10, X axis 11, the program's own Y axes 12
-    // and 13, ranges 15, the program's eight period strips 16 and intervals 29.
+    // and 13, ranges 15, the program's eight period strips 16, the program's
+    // graph axes 18, 22 and 26, and intervals 29.
     CRuntimeClass* pStrip = CRuntimeClass::FromName("CPFL_Bar_Signals_Periodes_Recall");
     std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
@@ -143,6 +144,9 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
         RUNTIME_CLASS(CTestAxisXBar),         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar)};
     expected.insert(expected.end(), PFLPeriodesBarCount, pStrip);
+    for (const char* pszGraphAxis :
+         {"CPFL_Bar_AMGraph_AxisX_Recall", "CPFL_Bar_AMGraph_AxisYLeft_Recall", "CPFL_Bar_AMGraph_AxisYRight_Recall"})
+        expected.push_back(CRuntimeClass::FromName(pszGraphAxis));
     expected.push_back(CRuntimeClass::FromName("CPFL_Bar_Intervals_Recall"));
     for (CRuntimeClass* pClass : expected)
         ASSERT_NE(pClass, nullptr);
