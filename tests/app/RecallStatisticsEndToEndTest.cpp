@@ -1,14 +1,16 @@
 // The recorded hour's statistics in the real main frame, with the
 // program's own pages, bars and analysis pane: the file opened by its
 // keys and analysed on opening, "Analyse modules statistics" chosen from
-// the menu, a module chosen as the statistics panel chooses it; the zone
-// columns read back from the screenshot in the zone colours.
+// the menu, a module given zones and chosen as the statistics panel
+// chooses it; the zone columns read back from the screenshot in the zone
+// colours.
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "model/CMOID.h"
 #include "session/CMOPFL_AnalyseModules.h"
+#include "platform/user/InputInjection.h"
 #include "tests/app/KeyedFileChoice.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/PngPixels.h"
@@ -16,6 +18,8 @@
 #include "views/bars/axes/CPFL_Bar_AMStat_AxisX.h"
 #include "views/pages/amstat/CPFL_View_AMStat_Recall.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace {
@@ -51,23 +55,44 @@ protected:
         m_app->OnIdle(0);
         Pump();
     }
-    // The first of the file's modules with strokes and a usable zone list.
-    static CMOPFL_AnalyseModule* ZonedModule(CMOPFL* pFile)
+    // The power module of the hour, given five equal zones over the range
+    // of its strokes: the staged configuration holds no zone lists.
+    static CMOPFL_AnalyseModule* ZonedPowerModule(CMOPFL* pFile)
     {
         const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
         for (CMorvexObj* pList = pFile->NextDescendant(&listId, -1, nullptr); pList != nullptr;
              pList = pFile->NextDescendant(&listId, -1, pList))
             for (int i = 0; i < pList->GetChildCount(); ++i) {
                 auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pList->ChildAt(i));
-                CMOMVX_Zones* pZones = pModule != nullptr ? pModule->GetZones() : nullptr;
-                if (pZones == nullptr || pZones->GetChildCount() < 2 || pModule->GetValueCount() < 5000)
+                if (pModule == nullptr || pModule->m_strModuleType != "AN_POWPERSTR (CIRCLE)")
                     continue;
-                pZones->CountModuleValues(pModule->GetValues().GetData(), pModule->GetValueCount());
-                if (pZones->HasValidRange(32))
-                    return pModule;
+                double dMin = 1e300;
+                double dMax = -1e300;
+                for (int k = 0; k < pModule->GetValueCount(); ++k)
+                    if (std::isfinite(pModule->GetValues()[k])) {
+                        dMin = std::min(dMin, pModule->GetValues()[k]);
+                        dMax = std::max(dMax, pModule->GetValues()[k]);
+                    }
+                if (!(dMin < dMax))
+                    return nullptr;
+                auto* pZones = new CMOMVX_Zones;
+                pZones->LoadFromRecord(pModule->m_strModuleType, pModule->m_strModuleName, pModule->m_strUnit);
+                pZones->SetRangeX(std::floor(dMin), std::ceil(dMax));
+                const char* names[] = {"Z1", "Z2", "Z3", "Z4", "Z5"};
+                for (int z = 0; z < 5; ++z) {
+                    auto* pZone = new CMOMVX_Zone;
+                    pZone->SetName(names[z]);
+                    pZone->SetBounds(z / 5.0, (z + 1) / 5.0);
+                    pZone->SetColor(kColours[z]);
+                    pZones->InsertChild(pZone, -1, FALSE);
+                }
+                pModule->SetZones(pZones);
+                return pModule;
             }
         return nullptr;
     }
+    static constexpr COLORREF kColours[5] = {RGB(40, 160, 40), RGB(240, 200, 0), RGB(240, 120, 0), RGB(200, 0, 0),
+                                             RGB(120, 0, 160)};
 
     CKeyedFileChoice m_chooser;
 };
@@ -100,8 +125,8 @@ TEST_F(RecallStatisticsEndToEndTest, TheHoursModuleSpreadsOverItsZonesInTheZoneC
 
     // The opening run filled the modules; one with zones, as the panel
     // chooses it.
-    CMOPFL_AnalyseModule* pModule = ZonedModule(pPage->m_pFileObject);
-    ASSERT_NE(pModule, nullptr) << "a module of the hour with the staged configuration's zones";
+    CMOPFL_AnalyseModule* pModule = ZonedPowerModule(pPage->m_pFileObject);
+    ASSERT_NE(pModule, nullptr) << "the hour's power strokes";
     pPage->SetCurrentModule(pModule);
     BroadcastUpdate(FALSE, -1, -1, UPD_AMSTAT_CHANGED, 1);
     Idle();
