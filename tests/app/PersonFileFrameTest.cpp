@@ -86,11 +86,11 @@ TEST_F(PersonFileFrameTest, EachFrameKindAsksForItsPagesInOrderAndShowsTheLastOn
 
 TEST_F(PersonFileFrameTest, APageNotInTheProgramIsLeftOutAndTheLastPageAddedIsShown)
 {
-    missing = {"CPFL_View_Polar_Recall_ZentRova", "CPFL_View_AMStat_Recall"};
+    missing = {"CPFL_View_Polar_Recall_ZentRova", "CPFL_View_AMXYplot_Recall"};
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "partial.pdb");
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetPolarView(), nullptr);
-    EXPECT_EQ(pFrame->GetAMStatView(), nullptr);
+    EXPECT_EQ(pFrame->GetAMXYplotView(), nullptr);
     EXPECT_NE(pFrame->GetXYplotView(), nullptr);
     EXPECT_EQ(pFrame->GetShownPageId(), 1u);
 }
@@ -135,19 +135,22 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     ASSERT_NE(pFrame, nullptr);
     // Recall order: info 1, signals control panel 2, sessions 9, the
     // program's own video strip 10, X axis 11, the program's own Y axes 12
-    // and 13, ranges 15, the program's eight period strips 16, the program's
-    // graph axes 18, 22 and 26, and intervals 29.
+    // and 13, its statistics ranges strip 14, ranges 15, its eight period
+    // strips 16, its statistics axes 17, 21 and 25, the graph axes 18, 22
+    // and 26, and intervals 29.
     CRuntimeClass* pStrip = CRuntimeClass::FromName("CPFL_Bar_Signals_Periodes_Recall");
     std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
         RUNTIME_CLASS(CTestSessionsBar),      CRuntimeClass::FromName("CPFL_Bar_Signals_Video_Recall"),
         RUNTIME_CLASS(CTestAxisXBar),         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
-        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), RUNTIME_CLASS(CTestRangesBar)};
+        CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), CRuntimeClass::FromName("CPFL_Bar_AMStat_Ranges_Recall"),
+        RUNTIME_CLASS(CTestRangesBar)};
     expected.insert(expected.end(), PFLPeriodesBarCount, pStrip);
-    for (const char* pszGraphAxis :
-         {"CPFL_Bar_AMGraph_AxisX_Recall", "CPFL_Bar_AMGraph_AxisYLeft_Recall", "CPFL_Bar_AMGraph_AxisYRight_Recall"})
-        expected.push_back(CRuntimeClass::FromName(pszGraphAxis));
-    expected.push_back(CRuntimeClass::FromName("CPFL_Bar_Intervals_Recall"));
+    for (const char* pszName :
+         {"CPFL_Bar_AMStat_AxisX_Recall", "CPFL_Bar_AMGraph_AxisX_Recall", "CPFL_Bar_AMStat_AxisYLeft_Recall",
+          "CPFL_Bar_AMGraph_AxisYLeft_Recall", "CPFL_Bar_AMStat_AxisYRight_Recall", "CPFL_Bar_AMGraph_AxisYRight_Recall",
+          "CPFL_Bar_Intervals_Recall"})
+        expected.push_back(CRuntimeClass::FromName(pszName));
     for (CRuntimeClass* pClass : expected)
         ASSERT_NE(pClass, nullptr);
     std::vector<CRuntimeClass*> made;
