@@ -1,5 +1,8 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
+#include "dialogs/sessions/CDlgPFL_EditIntervals.h"
+#include "views/bars/CPFLBarLinks.h"
+
 // ---- Installation ---------------------------------------------------------
 
 CMorvexPFLDialogs& InstallMorvexPFLDialogs()
@@ -7,4 +10,15 @@ CMorvexPFLDialogs& InstallMorvexPFLDialogs()
     static CMorvexPFLDialogs dialogs;
     CPFLDialogs::Set(&dialogs);
     return dialogs;
+}
+
+// ---- Intervals -------------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval* pInterval, int nMode, CWnd* pBar)
+{
+    auto* pLink = dynamic_cast<CEditorBarLink*>(pBar);
+    if (pLink == nullptr || pLink->GetEditedSession() == nullptr)
+        return IDCANCEL;
+    CDlgPFL_EditIntervals dialog(pPerson, pInterval, nMode, pLink, pBar);
+    return dialog.DoModal();
 }

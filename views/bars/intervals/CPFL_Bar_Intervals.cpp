@@ -248,6 +248,28 @@ void CPFL_Bar_Intervals::RefillTabs(int nSelection, INT_PTR nValue, BOOL bNotify
     SelectInterval(nSelection, nValue, bNotify);
 }
 
+CWnd* CPFL_Bar_Intervals::GetEditedView() const
+{
+    return m_signalsView;
+}
+
+void CPFL_Bar_Intervals::RepaintEditedView()
+{
+    if (m_signalsView != nullptr && m_signalsView->GetSafeHwnd() != nullptr) {
+        m_signalsView->Invalidate(FALSE);
+        m_signalsView->UpdateWindow();
+    }
+}
+
+void CPFL_Bar_Intervals::RefreshEditorTabs()
+{
+    // The tabs are counted before the refill: a deleted interval's tab may be gone.
+    CMOPFL_Session* pSession = GetSession();
+    const CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
+    const int nCount = pIntervals != nullptr ? pIntervals->GetChildCount() : 0;
+    RefillTabs(m_nSelectedTab >= 0 && m_nSelectedTab < nCount ? m_nSelectedTab : 0, 0, FALSE);
+}
+
 void CPFL_Bar_Intervals::SelectInterval(int nTab, INT_PTR nValue, BOOL bNotify)
 {
     // A number from a broadcast may name no tab at all.
