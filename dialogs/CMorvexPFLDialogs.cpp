@@ -19,6 +19,7 @@ INT_PTR CMorvexPFLDialogs::RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval
     auto* pLink = dynamic_cast<CEditorBarLink*>(pBar);
     if (pLink == nullptr || pLink->GetEditedSession() == nullptr)
         return IDCANCEL;
-    CDlgPFL_EditIntervals dialog(pPerson, pInterval, nMode, pLink, pBar);
+    // Owned by the main window, so that the views it repaints stay behind it.
+    CDlgPFL_EditIntervals dialog(pPerson, pInterval, nMode, pLink, pBar->GetTopLevelParent());
     return dialog.DoModal();
 }

@@ -363,7 +363,16 @@ void CDlgPFL_EditIntervals::FillList()
 
 void CDlgPFL_EditIntervals::Broadcast(int nCode, INT_PTR nValue)
 {
+    CWnd* pFocus = CWnd::GetFocus();
+    const HWND hFocus = pFocus != nullptr ? pFocus->GetSafeHwnd() : nullptr;
     BroadcastUpdate(FALSE, -1, -1, nCode, nValue);
+    // A page that takes the focus for a new interval must not bring the
+    // main window over the editor.
+    if (GetSafeHwnd() != nullptr && ::GetActiveWindow() != m_hWnd) {
+        SetActiveWindow();
+        if (hFocus != nullptr && ::IsWindow(hFocus) && ::IsChild(m_hWnd, hFocus))
+            CWnd::FromHandle(hFocus)->SetFocus();
+    }
 }
 
 void CDlgPFL_EditIntervals::AfterEdit(BOOL bRepaintView)

@@ -41,6 +41,39 @@ constexpr int kFirstPersonTypeId = 3460;
 constexpr int kFirstSessionsTypeId = 3610;
 constexpr int kTypeIdRange = 9;
 
+// Fills pCopy from pSource and its subtree, each node made of its source's
+// own class. A copy by type id makes the base classes, and a stored session
+// of the base class writes no session row when the file is saved.
+void CopyKeepingClasses(CMorvexObj* pCopy, const CMorvexObj* pSource)
+{
+    pCopy->CopyValues(pSource);
+    for (int i = 0; i < pSource->GetChildCount(); ++i) {
+        const CMorvexObj* pChild = pSource->ChildAt(i);
+        CObject* pObject = pChild->GetRuntimeClass()->CreateObject();
+        auto* pChildCopy = dynamic_cast<CMorvexObj*>(pObject);
+        if (pChildCopy == nullptr) {
+            delete pObject;
+            pChildCopy = CreateObjectByTypeId(pChild->GetTypeId());
+        }
+        if (pChildCopy == nullptr)
+            continue;
+        pCopy->InsertChild(pChildCopy, -1, TRUE);
+        CopyKeepingClasses(pChildCopy, pChild);
+    }
+}
+
+CMOPFL_Session* CopyOfSession(const CMOPFL_Session* pSession)
+{
+    CObject* pObject = pSession->GetRuntimeClass()->CreateObject();
+    auto* pCopy = dynamic_cast<CMOPFL_Session*>(pObject);
+    if (pCopy == nullptr) {
+        delete pObject;
+        return nullptr;
+    }
+    CopyKeepingClasses(pCopy, pSession);
+    return pCopy;
+}
+
 BOOL IsMouseMessage(UINT message)
 {
     return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
@@ -382,7 +415,7 @@ BOOL CPFL_Bar_Intervals::EditIntervals(int nMode)
     CMorvexObj* pSessions = pSession->FindAncestor(&sessionLists);
     if (pPerson == nullptr || pSessions == nullptr || pSession->GetParent() == nullptr)
         return FALSE;
-    auto* pCopy = dynamic_cast<CMOPFL_Session*>(CloneObject(pSession, TRUE, nullptr, FALSE, TRUE));
+    CMOPFL_Session* pCopy = CopyOfSession(pSession);
     if (pCopy == nullptr)
         return FALSE;
     HideHover();
