@@ -43,7 +43,9 @@ public:
     }
 
     // ---- Intervals ----
-    INT_PTR RunEditIntervals(CMorvexObj*, CMOPFL_Interval*, int, CWnd*) override { return IDCANCEL; }
+    // pBar is the bar that opens the editor: without its editor link (or a
+    // session in its view) the edit ends as cancelled.
+    INT_PTR RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval* pInterval, int nMode, CWnd* pBar) override;
 
     // ---- Sessions ----
     INT_PTR RunEditSessions(CMorvexObj*, CMOPFL_Session*, int, CWnd*) override { return IDCANCEL; }

@@ -589,6 +589,40 @@
 // The computer-races editor (res/pfl_edit_races.rc)
 
 // The intervals editor (res/pfl_edit_intervals.rc)
+#define IDD_PFL_EDIT_INTERVALS          4180
+// The full form.
+#define IDC_PFL_EI_GRID                 8400
+#define IDC_PFL_EI_NAME_LABEL           8078
+#define IDC_PFL_EI_NAME                 7363
+#define IDC_PFL_EI_FROM_LABEL           8146
+#define IDC_PFL_EI_FROM                 7398
+#define IDC_PFL_EI_FROM_SPIN            7852
+#define IDC_PFL_EI_TILL_LABEL           8147
+#define IDC_PFL_EI_TILL                 7399
+#define IDC_PFL_EI_TILL_SPIN            7853
+#define IDC_PFL_EI_COMMENT_LABEL        8025
+#define IDC_PFL_EI_COMMENT              7304
+#define IDC_PFL_EI_SELECT               5073
+#define IDC_PFL_EI_ADD                  5250
+#define IDC_PFL_EI_DELETE               5252
+#define IDC_PFL_EI_DELETE_ALL           5253
+#define IDC_PFL_EI_TOGGLE               5003
+// The compact form; its OK and Cancel are 4 and 5.
+#define IDC_PFL_EI_TOGGLE_COMPACT       5015
+#define IDC_PFL_EI_LIST                 7613
+#define IDC_PFL_EI_FROM_LABEL_COMPACT   8148
+#define IDC_PFL_EI_FROM_COMPACT         7400
+#define IDC_PFL_EI_FROM_SPIN_COMPACT    7854
+#define IDC_PFL_EI_TILL_LABEL_COMPACT   8149
+#define IDC_PFL_EI_TILL_COMPACT         7401
+#define IDC_PFL_EI_TILL_SPIN_COMPACT    7855
+#define IDC_PFL_EI_OK_COMPACT           4
+#define IDC_PFL_EI_CANCEL_COMPACT       5
+// The form toggle's pictures (drawn by icongen).
+#define IDB_PFL_INTERVALS_FULL_FORM     7322
+#define IDB_PFL_INTERVALS_COMPACT_FORM  7324
+#define IDS_PFL_DELETE_ALL_INTERVALS    10057
+#define IDS_PFL_DELETE_INTERVAL         10081
 
 // The sessions editor (res/pfl_edit_sessions.rc)
 

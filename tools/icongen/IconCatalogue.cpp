@@ -4,6 +4,7 @@
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
+#include "tools/icongen/IntervalsFormPictures.h"
 #include "tools/icongen/IntroPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
@@ -345,6 +346,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
         writer.Bitmap(picture.id, picture.name, picture.image);
     const NamedImage wizard = InitializationPicture();
     writer.Png(wizard.id, wizard.name, wizard.image, kInitializationKey);
+
+    // The intervals editor's form toggle.
+    for (const NamedImage& picture : IntervalsFormPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The personal files' start-up intro: its picture and buttons.
     for (const NamedImage& picture : IntroPictures())

@@ -41,6 +41,39 @@ constexpr int kFirstPersonTypeId = 3460;
 constexpr int kFirstSessionsTypeId = 3610;
 constexpr int kTypeIdRange = 9;
 
+// Fills pCopy from pSource and its subtree, each node made of its source's
+// own class. A copy by type id makes the base classes, and a stored session
+// of the base class writes no session row when the file is saved.
+void CopyKeepingClasses(CMorvexObj* pCopy, const CMorvexObj* pSource)
+{
+    pCopy->CopyValues(pSource);
+    for (int i = 0; i < pSource->GetChildCount(); ++i) {
+        const CMorvexObj* pChild = pSource->ChildAt(i);
+        CObject* pObject = pChild->GetRuntimeClass()->CreateObject();
+        auto* pChildCopy = dynamic_cast<CMorvexObj*>(pObject);
+        if (pChildCopy == nullptr) {
+            delete pObject;
+            pChildCopy = CreateObjectByTypeId(pChild->GetTypeId());
+        }
+        if (pChildCopy == nullptr)
+            continue;
+        pCopy->InsertChild(pChildCopy, -1, TRUE);
+        CopyKeepingClasses(pChildCopy, pChild);
+    }
+}
+
+CMOPFL_Session* CopyOfSession(const CMOPFL_Session* pSession)
+{
+    CObject* pObject = pSession->GetRuntimeClass()->CreateObject();
+    auto* pCopy = dynamic_cast<CMOPFL_Session*>(pObject);
+    if (pCopy == nullptr) {
+        delete pObject;
+        return nullptr;
+    }
+    CopyKeepingClasses(pCopy, pSession);
+    return pCopy;
+}
+
 BOOL IsMouseMessage(UINT message)
 {
     return message >= WM_MOUSEFIRST && message <= WM_MOUSELAST;
@@ -248,6 +281,28 @@ void CPFL_Bar_Intervals::RefillTabs(int nSelection, INT_PTR nValue, BOOL bNotify
     SelectInterval(nSelection, nValue, bNotify);
 }
 
+CWnd* CPFL_Bar_Intervals::GetEditedView() const
+{
+    return m_signalsView;
+}
+
+void CPFL_Bar_Intervals::RepaintEditedView()
+{
+    if (m_signalsView != nullptr && m_signalsView->GetSafeHwnd() != nullptr) {
+        m_signalsView->Invalidate(FALSE);
+        m_signalsView->UpdateWindow();
+    }
+}
+
+void CPFL_Bar_Intervals::RefreshEditorTabs()
+{
+    // The tabs are counted before the refill: a deleted interval's tab may be gone.
+    CMOPFL_Session* pSession = GetSession();
+    const CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
+    const int nCount = pIntervals != nullptr ? pIntervals->GetChildCount() : 0;
+    RefillTabs(m_nSelectedTab >= 0 && m_nSelectedTab < nCount ? m_nSelectedTab : 0, 0, FALSE);
+}
+
 void CPFL_Bar_Intervals::SelectInterval(int nTab, INT_PTR nValue, BOOL bNotify)
 {
     // A number from a broadcast may name no tab at all.
@@ -360,7 +415,7 @@ BOOL CPFL_Bar_Intervals::EditIntervals(int nMode)
     CMorvexObj* pSessions = pSession->FindAncestor(&sessionLists);
     if (pPerson == nullptr || pSessions == nullptr || pSession->GetParent() == nullptr)
         return FALSE;
-    auto* pCopy = dynamic_cast<CMOPFL_Session*>(CloneObject(pSession, TRUE, nullptr, FALSE, TRUE));
+    CMOPFL_Session* pCopy = CopyOfSession(pSession);
     if (pCopy == nullptr)
         return FALSE;
     HideHover();

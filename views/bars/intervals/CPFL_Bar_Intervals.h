@@ -24,7 +24,7 @@ enum : UINT {
     ID_INTERVALS_SHOW_BRACKETS = 2841,
 };
 
-class CPFL_Bar_Intervals : public CPFL_Bar, public CIntervalsBarLink {
+class CPFL_Bar_Intervals : public CPFL_Bar, public CIntervalsBarLink, public CEditorBarLink {
     DECLARE_DYNAMIC(CPFL_Bar_Intervals)
     DECLARE_MESSAGE_MAP()
 public:
@@ -62,6 +62,14 @@ public:
     void CommentSelectedInterval() override;
     void ToggleBrackets() override;
     void RefillTabs(int nSelection, INT_PTR nValue, BOOL bNotify) override;
+
+    // --- CEditorBarLink (the intervals editor) ---
+    CMOPFL_Session* GetEditedSession() const override { return GetSession(); }
+    CWnd* GetEditedView() const override;
+    void RepaintEditedView() override;
+    // Keeps the selected tab while it still exists, else the whole session.
+    void RefreshEditorTabs() override;
+    void RefillEditorTabsAndSelect(int nIndex) override { RefillTabs(nIndex, 1, TRUE); }
 
     void FillTabs();
     void AddTab(int nIndex, CMOPFL_Interval* pInterval);

@@ -250,6 +250,9 @@ TEST_F(IntervalsBarTest, ACancelledEditPutsTheWholeSessionBack)
     CMOPFL_Session* pRestored = Session(0);
     ASSERT_NE(pRestored, nullptr);
     EXPECT_NE(pRestored, pEdited) << "the copy took the edited session's place";
+    // Still a stored session with stored intervals: a save writes its rows.
+    EXPECT_NE(dynamic_cast<CMOPFL_ReSession*>(pRestored), nullptr);
+    EXPECT_NE(dynamic_cast<CMOPFL_ReIntervals*>(pRestored->GetIntervals()), nullptr);
     EXPECT_EQ(pList->IndexOfChild(pRestored), nPlace);
     EXPECT_EQ(pRestored->GetName(), "Ride");
     CMorvexObj* pIntervals = pRestored->GetIntervals();
