@@ -2,13 +2,15 @@
 // A personal file opened as a document: a live session (monitor, kind 16)
 // or stored sessions (recall, kind 32). The document hangs a file list
 // below the monitor or recall directory of the object tree, loads the
-// chosen files into it, runs the analysis of the file and, for a monitor
-// session, holds the communication helper of the bike. When it goes, the
+// chosen files into it, runs the analysis of the file, keeps the report
+// its report page lays out and, for a monitor session, holds the
+// communication helper of the bike. When it goes, the
 // files it kept get their standard names; a new monitor file that does not
 // pass the personal-file check is thrown away.
 
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/documents/CMorvexDocument.h"
+#include "views/reports/CReport.h"
 
 #include <memory>
 
@@ -31,6 +33,9 @@ public:
 
     CMOPFL_Files* GetFilesObject() const;
     CAnalyseHelper& GetAnalyseHelper() { return m_analyseHelper; }
+    // The report the report page lays the training report out into; it
+    // lives as long as the document.
+    CReport& GetReport() { return m_report; }
     // The paths of the loaded files, as the file list gave them.
     const CStringArray& GetPaths() const { return m_textList; }
 
@@ -38,6 +43,7 @@ protected:
     CPFL_Document();
 
     CAnalyseHelper m_analyseHelper;
+    CReport m_report;
 };
 
 class CPFL_Document_Monitor : public CPFL_Document {
