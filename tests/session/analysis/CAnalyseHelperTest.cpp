@@ -34,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 
 #include <cmath>
 #include <ctime>
@@ -129,11 +130,18 @@ TEST_F(AnalyseHelperTest, WithoutModuleListsAStepTakesOnlyTheSampleTime)
         EXPECT_EQ(nSubGroups, 0);
     }
 
-    // Live the time is the wall clock's.
-    const time_t nBefore = std::time(nullptr);
+    // Live the time is the wall clock's. The bounds come from the same
+    // clock: time() reads a coarser one, which can still show the previous
+    // second just after a second begins.
+    const auto wallSeconds = [] {
+        return static_cast<LONGLONG>(std::chrono::duration_cast<std::chrono::seconds>(
+                                         std::chrono::system_clock::now().time_since_epoch())
+                                         .count());
+    };
+    const LONGLONG nBefore = wallSeconds();
     EXPECT_EQ(empty.AnalyseSample(-1, nullptr, nullptr, nullptr, FALSE), 0);
     EXPECT_GE(empty.GetTime().time, nBefore);
-    EXPECT_LE(empty.GetTime().time, std::time(nullptr));
+    EXPECT_LE(empty.GetTime().time, wallSeconds());
 
     // Bound parameters of a file the helper no longer holds are not stepped.
     CMOPFL_Monitor* pMonitor = OpenMonitor();
