@@ -10,9 +10,14 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <fcntl.h>
+#include <mutex>
+#include <unordered_map>
+#include <utility>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -46,6 +51,101 @@ DaoSalt FileSalt(int fd)
 CString Quoted(const CString& path)
 {
     return "'" + path + "'";
+}
+
+// Prepared statements of the open connections, kept once their statement
+// is done: the same look-ups run again and again (a setting, a sub-device,
+// a file's rows), and preparing costs more than running them. SQLite
+// prepares a kept statement anew by itself after a schema change. Only
+// connections this layer opened keep any, and they finalize them before
+// they close. PRAGMA statements are never kept: some take their answer
+// when prepared.
+constexpr std::size_t kKeptStatements = 64;
+
+struct KeptStatements {
+    // The most recently returned first.
+    std::deque<std::pair<std::string, sqlite3_stmt*>> idle;
+};
+
+std::mutex& KeptMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unordered_map<sqlite3*, KeptStatements>& Kept()
+{
+    static std::unordered_map<sqlite3*, KeptStatements> kept;
+    return kept;
+}
+
+bool Keepable(const std::string& sql)
+{
+    const std::size_t first = sql.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos)
+        return false;
+    const std::string_view head = std::string_view(sql).substr(first, 6);
+    return AfxCompareStringNoCase(head, "PRAGMA") != 0;
+}
+
+// A kept statement for sql, or null; bKeeps tells whether the connection keeps statements.
+sqlite3_stmt* TakeKept(sqlite3* db, const std::string& sql, bool& bKeeps)
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    const auto it = Kept().find(db);
+    bKeeps = it != Kept().end() && Keepable(sql);
+    if (!bKeeps)
+        return nullptr;
+    auto& idle = it->second.idle;
+    const auto found = std::find_if(idle.begin(), idle.end(), [&sql](const auto& e) { return e.first == sql; });
+    if (found == idle.end())
+        return nullptr;
+    sqlite3_stmt* stmt = found->second;
+    idle.erase(found);
+    return stmt;
+}
+
+// Keeps a done statement where its connection is still open, else finalizes it.
+void GiveBack(sqlite3* db, std::string sql, sqlite3_stmt* stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    sqlite3_stmt* evicted = stmt;
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        const auto it = Kept().find(db);
+        if (it != Kept().end()) {
+            auto& idle = it->second.idle;
+            idle.emplace_front(std::move(sql), stmt);
+            evicted = nullptr;
+            if (idle.size() > kKeptStatements) {
+                evicted = idle.back().second;
+                idle.pop_back();
+            }
+        }
+    }
+    sqlite3_finalize(evicted);
+}
+
+void StartKeeping(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    Kept()[db];
+}
+
+void StopKeeping(sqlite3* db)
+{
+    KeptStatements gone;
+    {
+        const std::lock_guard<std::mutex> lock(KeptMutex());
+        const auto it = Kept().find(db);
+        if (it == Kept().end())
+            return;
+        gone = std::move(it->second);
+        Kept().erase(it);
+    }
+    for (const auto& e : gone.idle)
+        sqlite3_finalize(e.second);
 }
 
 } // namespace
@@ -123,6 +223,9 @@ CDaoStatement::CDaoStatement(sqlite3* db, const std::string& sql)
     : m_db(db)
     , m_sql(sql)
 {
+    m_stmt = TakeKept(db, sql, m_bKept);
+    if (m_stmt != nullptr)
+        return;
     const int rc = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &m_stmt, nullptr);
     if (rc != SQLITE_OK) {
         std::string message = sqlite3_errmsg(db);
@@ -134,7 +237,10 @@ CDaoStatement::CDaoStatement(sqlite3* db, const std::string& sql)
 
 CDaoStatement::~CDaoStatement()
 {
-    sqlite3_finalize(m_stmt);
+    if (m_bKept && m_stmt != nullptr)
+        GiveBack(m_db, std::move(m_sql), m_stmt);
+    else
+        sqlite3_finalize(m_stmt);
 }
 
 void CDaoStatement::Fail(int rc) const
@@ -314,6 +420,7 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
         c->Exec("PRAGMA synchronous = FULL");
         sqlite3_create_collation_v2(c->m_db, "NOCASE", SQLITE_UTF8, nullptr, NoCaseCompare, nullptr);
         sqlite3_commit_hook(c->m_db, CommitHook, nullptr);
+        StartKeeping(c->m_db);
     } catch (...) {
         c.reset();
         removeCreated();
@@ -324,8 +431,10 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
 
 CDaoConnection::~CDaoConnection()
 {
-    if (m_db != nullptr)
+    if (m_db != nullptr) {
+        StopKeeping(m_db);
         sqlite3_close_v2(m_db);
+    }
     if (m_lockFd >= 0)
         ::close(m_lockFd);
 }

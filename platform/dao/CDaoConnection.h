@@ -49,6 +49,8 @@ private:
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
     std::string m_sql;
+    // Its connection keeps it for the next statement of the same text.
+    bool m_bKept = false;
 };
 
 class CDaoConnection {

@@ -16,6 +16,11 @@
 // Scroll: one division on by the Right key, repainted (aim below 16 ms).
 //
 // Each figure is the median of its runs, with the slowest beside it.
+//
+// Instructions of one open (the second: the first warms the caches),
+// counted by callgrind between its own start and stop marks:
+//   valgrind --tool=callgrind --instr-atstart=no morvex_recall_bench
+//     --gtest_filter=RecallBench.OneOpenCounted
 
 #include "db/CDB_PFL.h"
 #include "model/CMOMVX_Errors.h"
@@ -24,6 +29,13 @@
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/RecordedRideHour.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -189,6 +201,20 @@ TEST_F(RecallBench, OpenActivateAndScroll)
         ASSERT_EQ(pPage->m_nScrollPos, nBefore + 1);
     }
     Report("one scroll step repainted", steps, 16);
+}
+
+TEST_F(RecallBench, OneOpenCounted)
+{
+    testsupport::RecordRideHour("HourA.pdb");
+    CPFL_CldFrm* pFrame = nullptr;
+    ASSERT_GE(OpenByKeys("HourA.pdb", &pFrame), 0.0);
+    Close(pFrame);
+    CALLGRIND_START_INSTRUMENTATION;
+    const double dOpen = OpenByKeys("HourA.pdb", &pFrame);
+    CALLGRIND_STOP_INSTRUMENTATION;
+    ASSERT_GE(dOpen, 0.0);
+    ASSERT_TRUE(Shows(pFrame));
+    Close(pFrame);
 }
 
 } // namespace

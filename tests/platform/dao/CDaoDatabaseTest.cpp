@@ -244,3 +244,84 @@ TEST_F(DatabaseTest, ATransactionThatSqliteEndedUnwindsCleanly)
 }
 
 } // namespace
+
+// The connection keeps done statements for their next use: each use sees the
+// file as it is then, binds nothing of the last one, and a statement of the
+// same text on another file or still running stays its own.
+TEST_F(DatabaseTest, AStatementKeptForItsNextUseSeesTheFileAsItIsThen)
+{
+    CDaoDatabase db;
+    db.Open(MakeFile("a.mvb"), TRUE, FALSE, ";PWD=plomkishu");
+    sqlite3* handle = db.Connection().Handle();
+    const std::string byName = "SELECT * FROM [Parameters] WHERE Name = ?1";
+    auto valueOf = [&](const char* name) {
+        CDaoStatement st(handle, byName);
+        if (name != nullptr)
+            st.BindText(1, name);
+        return st.Step() ? st.ColumnText(2) : std::string("<none>");
+    };
+    EXPECT_EQ(valueOf("WorkingMode"), "1");
+    // No binding this time: the last one's text is gone.
+    EXPECT_EQ(valueOf(nullptr), "<none>");
+
+    db.Execute("UPDATE [Parameters] SET [Value] = '2' WHERE Name = 'WorkingMode'");
+    EXPECT_EQ(valueOf("WorkingMode"), "2");
+    // A schema change: the kept statement answers the new column.
+    {
+        CDaoStatement st(handle, byName);
+        EXPECT_EQ(st.ColumnCount(), 3);
+    }
+    db.Connection().Exec("ALTER TABLE Parameters ADD COLUMN Note TEXT DEFAULT 'n'");
+    {
+        CDaoStatement st(handle, byName);
+        st.BindText(1, "Setup_Tooltips");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.ColumnCount(), 4);
+        EXPECT_EQ(st.ColumnText(3), "n");
+    }
+    // Columns asked for by PRAGMA after the change.
+    EXPECT_EQ(db.Connection().TableColumns("Parameters").size(), 4u);
+
+    // The same text twice at once: the outer walk keeps its place.
+    {
+        CDaoStatement outer(handle, "SELECT Name FROM [Parameters] ORDER BY ID");
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.ColumnText(0), "WorkingMode");
+        {
+            CDaoStatement inner(handle, "SELECT Name FROM [Parameters] ORDER BY ID");
+            ASSERT_TRUE(inner.Step());
+            ASSERT_TRUE(inner.Step());
+            EXPECT_EQ(inner.ColumnText(0), "Setup_Tooltips");
+        }
+        ASSERT_TRUE(outer.Step());
+        EXPECT_EQ(outer.ColumnText(0), "Setup_Tooltips");
+    }
+
+    // Another file, the same text: its own rows.
+    const CString otherPath = PathOf("b.mvb");
+    {
+        CDaoDatabase other;
+        other.Create(otherPath, CString(dbLangGeneral) + ";pwd=plomkishu");
+        CreateTable(other, "Parameters", {{"ID", dbLong, 4, dbAutoIncrField}, {"Name", dbText, 50}, {"Value", dbText, 255}});
+        other.Execute("INSERT INTO [Parameters] (Name, [Value]) VALUES ('WorkingMode', '7')");
+        CDaoStatement st(other.Connection().Handle(), byName);
+        st.BindText(1, "WorkingMode");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.ColumnText(2), "7");
+    }
+    EXPECT_EQ(valueOf("WorkingMode"), "2");
+
+    // Closed with kept statements, the file opens exclusively again, and
+    // the kept statements are not another file's.
+    const CString path = db.GetName();
+    db.Close();
+    CDaoDatabase again;
+    again.Open(otherPath, TRUE, FALSE, ";PWD=plomkishu");
+    CDaoStatement st(again.Connection().Handle(), byName);
+    st.BindText(1, "WorkingMode");
+    ASSERT_TRUE(st.Step());
+    EXPECT_EQ(st.ColumnText(2), "7");
+    CDaoDatabase first;
+    first.Open(path, TRUE, FALSE, ";PWD=plomkishu");
+    EXPECT_TRUE(first.IsOpen());
+}
