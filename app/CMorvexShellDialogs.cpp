@@ -1,11 +1,13 @@
 #include "app/CMorvexShellDialogs.h"
 
+#include "config/CMOMVX_ComputerRaces.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
+#include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
@@ -62,6 +64,19 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
 {
     return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
+}
+
+// ---- Computer races ----
+
+void CMorvexShellDialogs::RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFirstRace)
+{
+    CDlgPFL_EditComputerRaces dialog(CDlgPFL_EditComputerRaces::ModeChooseDevice, nSubDeviceId, pFirstRace, -1,
+                                     nullptr);
+    dialog.DoModal();
+    // The editor changed the configuration's own races, maybe of another
+    // sub-device: what stays is what is stored for the current one.
+    if (g_pMOMVX_ComputerRaces != nullptr)
+        g_pMOMVX_ComputerRaces->LoadForSubDevice(CurrentSubdeviceTypeKey);
 }
 
 // ---- Installation ---------------------------------------------------------

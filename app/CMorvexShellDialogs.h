@@ -47,7 +47,7 @@ public:
     void RunEditTrainings(int, CMorvexObj*) override {}
 
     // ---- Computer races ----
-    void RunEditComputerRaces(int, CMorvexObj*) override {}
+    void RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFirstRace) override;
 
     // ---- Object properties ----
     void RunObjectProperties(CMorvexObj*) override {}

@@ -60,6 +60,9 @@ public:
     // COMPUTERRACECOMPONENTSTODEVICE row (by ID) of its sub-device type and
     // race type; with no such row they all become empty.
     void LoadComponents();
+    // The editor's name for it: after a race-type change the type's data
+    // follow the new key.
+    void RefreshRaceType() { LoadComponents(); }
 
     int m_nId = -1;
     CString m_strRaceType;

@@ -1,15 +1,21 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
+#include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "views/bars/CPFLBarLinks.h"
 
-// ---- Installation ---------------------------------------------------------
+// ---- Computer races ----
 
-CMorvexPFLDialogs& InstallMorvexPFLDialogs()
+INT_PTR CMorvexPFLDialogs::RunEditComputerRaces(int nMode, int nSubDeviceId, CMorvexObj* pWorkingCopy,
+                                                LONGLONG nCurrentRaceId, CWnd* pView, CMorvexObj*& pSelectedRace)
 {
-    static CMorvexPFLDialogs dialogs;
-    CPFLDialogs::Set(&dialogs);
-    return dialogs;
+    pSelectedRace = nullptr;
+    CDlgPFL_EditComputerRaces dialog(nMode, nSubDeviceId, pWorkingCopy, nCurrentRaceId, pView);
+    const INT_PTR nResult = dialog.DoModal();
+    if (nResult == IDOK)
+        pSelectedRace = dialog.GetChosenRace();
+    return nResult;
 }
 
 // ---- Intervals -------------------------------------------------------------
@@ -22,4 +28,13 @@ INT_PTR CMorvexPFLDialogs::RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval
     // Owned by the main window, so that the views it repaints stay behind it.
     CDlgPFL_EditIntervals dialog(pPerson, pInterval, nMode, pLink, pBar->GetTopLevelParent());
     return dialog.DoModal();
+}
+
+// ---- Installation ---------------------------------------------------------
+
+CMorvexPFLDialogs& InstallMorvexPFLDialogs()
+{
+    static CMorvexPFLDialogs dialogs;
+    CPFLDialogs::Set(&dialogs);
+    return dialogs;
 }

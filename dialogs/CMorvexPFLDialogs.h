@@ -36,11 +36,8 @@ public:
     INT_PTR RunEditTrainings(int, int, CMorvexObj*, int, int, CWnd*) override { return IDCANCEL; }
 
     // ---- Computer races ----
-    INT_PTR RunEditComputerRaces(int, int, CMorvexObj*, LONGLONG, CWnd*, CMorvexObj*& pSelectedRace) override
-    {
-        pSelectedRace = nullptr;
-        return IDCANCEL;
-    }
+    INT_PTR RunEditComputerRaces(int nMode, int nSubDeviceId, CMorvexObj* pWorkingCopy, LONGLONG nCurrentRaceId,
+                                 CWnd* pView, CMorvexObj*& pSelectedRace) override;
 
     // ---- Intervals ----
     // pBar is the bar that opens the editor: without its editor link (or a

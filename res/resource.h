@@ -587,6 +587,33 @@
 // The training-programmes editor (res/pfl_edit_trainings.rc)
 
 // The computer-races editor (res/pfl_edit_races.rc)
+#define IDD_PFL_EDIT_COMPUTER_RACES     4178
+#define IDC_PFL_CR_GRID                 8400
+#define IDC_PFL_CR_ADD                  5250
+#define IDC_PFL_CR_DELETE               5252
+#define IDC_PFL_CR_DELETE_ALL           5253
+#define IDC_PFL_CR_NAME_LABEL           8078
+#define IDC_PFL_CR_NAME                 7363
+#define IDC_PFL_CR_RACE_TYPE_LABEL      5542
+#define IDC_PFL_CR_RACE_TYPE            7616
+#define IDC_PFL_CR_VALUE_LABEL          8155
+#define IDC_PFL_CR_VALUE                7370
+#define IDC_PFL_CR_TIME_LABEL           5535
+#define IDC_PFL_CR_TIME                 7319
+#define IDC_PFL_CR_START_DELAY_LABEL    5543
+#define IDC_PFL_CR_START_DELAY          7402
+#define IDC_PFL_CR_DEVICE_LABEL         8068
+#define IDC_PFL_CR_DEVICE               7620
+// Shown in place of the device list when the device is fixed.
+#define IDC_PFL_CR_DEVICE_NAME          7335
+#define IDS_DELETE_ALL_RACES            10058
+#define IDS_DELETE_SELECTED_RACE        10077
+#define IDS_SAVE_COMPUTER_RACES_FOR     10112
+#define IDS_NAME_NOT_DEFINED            10322
+#define IDS_RACE_TYPE_NOT_DEFINED       10391
+#define IDS_START_TIME_DELAY_NOT_DEFINED 10502
+#define IDS_TIME_NOT_DEFINED            10504
+#define IDS_VALUE_NOT_DEFINED           10526
 
 // The intervals editor (res/pfl_edit_intervals.rc)
 #define IDD_PFL_EDIT_INTERVALS          4180

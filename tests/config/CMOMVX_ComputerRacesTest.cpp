@@ -55,6 +55,8 @@ protected:
     }
     static void AddDefinitions()
     {
+        // The test's own race types in place of the shipped ones.
+        Exec("DELETE FROM [COMPUTERRACECOMPONENTSTODEVICE]", {});
         AddRace(5, "Chase", "SDE_ZENTROVA", "CR_DISTANCE", 2000.0, "00:05:00.00", TRUE);
         AddRace(1, "Sprint", "SDE_ZENTROVA", "CR_DISTANCE", 500.0, "00:01:00", FALSE);
         AddRace(2, "B race", "SDE_ZENTROVA_B", "CR_DISTANCE", 100.0, "00:00:30", TRUE);
