@@ -7,6 +7,7 @@
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
+#include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
@@ -62,6 +63,18 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
 {
     return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
+}
+
+// ---- Training programmes --------------------------------------------------
+
+void CMorvexShellDialogs::RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice)
+{
+    if (pTrainingDevice == nullptr)
+        return;
+    // Every programme of the sub-device, with the list to switch devices.
+    CDlgPFL_EditTrainings dialog(CDlgPFL_EditTrainings::ActionNone, CDlgPFL_EditTrainings::ModeMainFrame, nSubDeviceId,
+                                 pTrainingDevice, -1, -1, nullptr);
+    dialog.DoModal();
 }
 
 // ---- Installation ---------------------------------------------------------
