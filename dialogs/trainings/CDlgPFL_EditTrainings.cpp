@@ -16,13 +16,11 @@
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/DDX.h"
+#include "platform/base/Locale.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoException.h"
 
-#include <charconv>
-#include <cmath>
 #include <limits>
-#include <string>
 #include <vector>
 
 namespace {
@@ -60,11 +58,10 @@ CString RowNumber(long row)
 // A text CheckFloatText accepted ('.' or ',' as the mark).
 double ParseValue(CString text)
 {
+    text.Trim(' ');
     text.Replace(',', '.');
-    text.Trim();
     double dValue = 0.0;
-    const std::string s(text.GetString());
-    std::from_chars(s.data(), s.data() + s.size(), dValue);
+    AfxParseDouble(text, '.', &dValue);
     return dValue;
 }
 
@@ -79,9 +76,24 @@ int HighestStoredTrainingId(CDaoDatabase* pDatabase)
     if (nRows == 0)
         return 0;
     set.MoveLast();
-    const int nId = set.m_ID;
-    set.Close();
-    return nId;
+    return set.m_ID;
+}
+
+// The IDs of the sub-device type's stored programmes; throws when they
+// cannot be read.
+std::vector<LONG> StoredTrainingIds(CDaoDatabase* pDatabase, const COleVariant& type)
+{
+    CMPA_TrainingsSet set(pDatabase);
+    CString strError;
+    const int nRows = set.OpenSql("SELECT * FROM [TRAININGS] WHERE SUBDEVICETYPE = ?1", {type}, FALSE, &strError);
+    if (nRows < 0)
+        AfxThrowDaoException(0, strError);
+    std::vector<LONG> ids;
+    for (; nRows > 0 && !set.IsEOF(); set.MoveNext())
+        ids.push_back(set.m_ID);
+    if (set.IsOpen())
+        set.Close();
+    return ids;
 }
 
 }  // namespace
@@ -441,8 +453,12 @@ void CDlgPFL_EditTrainings::ShowListState(CMorvexUCGrid& grid, int nNoRowsText)
     if (grid.IsDisabled() != bEmpty)
         grid.SetDisabled(bEmpty);
     grid.EnableWindow(!bEmpty);
-    if (CWnd* pText = GetDlgItem(nNoRowsText))
+    CWnd* pText = GetDlgItem(nNoRowsText);
+    if (pText != nullptr && (pText->IsWindowVisible() != FALSE) != (bEmpty != FALSE)) {
         pText->ShowWindow(bEmpty ? SW_SHOW : SW_HIDE);
+        // The list, all its parts, paints over the place the text leaves.
+        grid.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 CString CDlgPFL_EditTrainings::SubDeviceType() const
@@ -722,9 +738,8 @@ BOOL CDlgPFL_EditTrainings::SaveTrainings()
     try {
         pDatabase->BeginTrans();
         bInTransaction = true;
-        pDatabase->Execute("DELETE FROM [TRAININGSESSIONS] WHERE TRAININGID IN "
-                           "(SELECT ID FROM [TRAININGS] WHERE SUBDEVICETYPE = ?1)",
-                           {type});
+        for (const LONG nStoredId : StoredTrainingIds(pDatabase, type))
+            pDatabase->Execute("DELETE FROM [TRAININGSESSIONS] WHERE TRAININGID = ?1", {COleVariant(nStoredId)});
         pDatabase->Execute("DELETE FROM [TRAININGS] WHERE SUBDEVICETYPE = ?1", {type});
         int nNextId = HighestStoredTrainingId(pDatabase) + 1;
         for (CMOMVX_Training* pTraining : trainings) {
