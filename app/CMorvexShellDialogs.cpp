@@ -1,14 +1,16 @@
 #include "app/CMorvexShellDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "config/CMOMVX_Trainings.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
-#include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
+#include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 
@@ -64,6 +66,22 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
 {
     return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
+}
+
+// ---- Training programmes --------------------------------------------------
+
+void CMorvexShellDialogs::RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice)
+{
+    if (pTrainingDevice == nullptr)
+        return;
+    // Every programme of the sub-device, with the list to switch devices.
+    CDlgPFL_EditTrainings dialog(CDlgPFL_EditTrainings::ActionNone, CDlgPFL_EditTrainings::ModeMainFrame, nSubDeviceId,
+                                 pTrainingDevice, -1, -1, nullptr);
+    dialog.DoModal();
+    // What stays in the configuration is what is stored for the current
+    // sub-device: no cancelled edit, no programme of another device.
+    if (g_pMOMVX_Trainings != nullptr)
+        g_pMOMVX_Trainings->LoadForSubDevice(CurrentSubdeviceTypeKey);
 }
 
 // ---- Computer races ----

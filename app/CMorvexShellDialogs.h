@@ -44,7 +44,7 @@ public:
     BOOL RunEditZones(int, CWnd*) override { return FALSE; }
 
     // ---- Training programmes ----
-    void RunEditTrainings(int, CMorvexObj*) override {}
+    void RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice) override;
 
     // ---- Computer races ----
     void RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFirstRace) override;

@@ -87,6 +87,8 @@ public:
     // TRAININGCOMPONENTSTODEVICE row of its sub-device type and training
     // type; with no such row they all become empty.
     void LoadComponents();
+    // The editors' name for the same.
+    void UpdateFromTrainingType() { LoadComponents(); }
 
     int m_nTrainingId = -1;
     int m_nSessionId = -1;

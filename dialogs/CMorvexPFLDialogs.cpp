@@ -3,7 +3,16 @@
 #include "config/CMOMVX_ComputerRaces.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
+#include "dialogs/trainings/EditTrainingsOnCopy.h"
 #include "views/bars/CPFLBarLinks.h"
+
+// ---- Training programmes --------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunEditTrainings(int nAction, int nSubDeviceId, CMorvexObj* pTrainings, int nTrainingId,
+                                            int nSessionId, CWnd* pBar)
+{
+    return EditTrainingsOnCopy(nAction, nSubDeviceId, pTrainings, nTrainingId, nSessionId, pBar);
+}
 
 // ---- Computer races ----
 

@@ -33,7 +33,8 @@ public:
     INT_PTR RunEditRanges(CMorvexObj*, int, ULONGLONG, CWnd*) override { return IDCANCEL; }
 
     // ---- Training programmes ----
-    INT_PTR RunEditTrainings(int, int, CMorvexObj*, int, int, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditTrainings(int nAction, int nSubDeviceId, CMorvexObj* pTrainings, int nTrainingId, int nSessionId,
+                             CWnd* pBar) override;
 
     // ---- Computer races ----
     INT_PTR RunEditComputerRaces(int nMode, int nSubDeviceId, CMorvexObj* pWorkingCopy, LONGLONG nCurrentRaceId,

@@ -585,6 +585,31 @@
 #define IDB_EDITOR_DELETE_ALL           7453
 
 // The training-programmes editor (res/pfl_edit_trainings.rc)
+#define IDD_PFL_EDIT_TRAININGS          4186
+#define IDC_PFL_ET_ADD_TRAINING         2029
+#define IDC_PFL_ET_DELETE_TRAINING      2030
+#define IDC_PFL_ET_DELETE_ALL_TRAININGS 2031
+#define IDC_PFL_ET_ADD_SESSION          2843
+#define IDC_PFL_ET_DELETE_SESSION       2844
+#define IDC_PFL_ET_DELETE_ALL_SESSIONS  2845
+#define IDC_PFL_ET_TRAININGS_GRID       8424
+#define IDC_PFL_ET_SESSIONS_GRID        8426
+#define IDC_PFL_ET_NO_TRAININGS         8153
+#define IDC_PFL_ET_NO_SESSIONS          8154
+#define IDC_PFL_ET_TRAINING_NAME        7405
+#define IDC_PFL_ET_TRAINING_COMMENT     7406
+#define IDC_PFL_ET_SESSION_NAME         7364
+#define IDC_PFL_ET_SESSION_TYPE         7618
+#define IDC_PFL_ET_SESSION_VALUE        7380
+#define IDC_PFL_ET_SESSION_COMMENT      7391
+#define IDC_PFL_ET_DEVICE_LABEL         8068
+#define IDC_PFL_ET_DEVICE               7620
+#define IDC_PFL_ET_DEVICE_NAME          7335
+#define IDS_PFL_ASK_DELETE_ALL_TRAININGS 10062
+#define IDS_PFL_ASK_DELETE_TRAINING     10085
+#define IDS_PFL_ASK_DELETE_TRAINING_SESSION 10086
+#define IDS_PFL_ASK_DELETE_WHOLE_TRAINING 10088
+#define IDS_PFL_ASK_SAVE_TRAININGS      10113
 
 // The computer-races editor (res/pfl_edit_races.rc)
 #define IDD_PFL_EDIT_COMPUTER_RACES     4178

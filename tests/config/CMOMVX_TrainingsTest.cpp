@@ -69,6 +69,8 @@ protected:
     // Two trainings of model A (one without sessions), one of model B.
     static void AddDefinitions()
     {
+        // The test's own training types stand alone, not beside the shipped ones.
+        Exec("DELETE FROM [TRAININGCOMPONENTSTODEVICE]", {});
         AddTraining(4, "Hills", "SDE_ZENTROVA", "steep");
         AddTraining(2, "Base", "SDE_ZENTROVA", "easy");
         AddTraining(3, "Other", "SDE_ZENTROVA_B", "");
