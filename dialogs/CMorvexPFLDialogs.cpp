@@ -3,6 +3,7 @@
 #include "config/CMOMVX_ComputerRaces.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
+#include "dialogs/sessions/CDlgPFL_EditSessions.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
 #include "views/bars/CPFLBarLinks.h"
 
@@ -36,6 +37,16 @@ INT_PTR CMorvexPFLDialogs::RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval
         return IDCANCEL;
     // Owned by the main window, so that the views it repaints stay behind it.
     CDlgPFL_EditIntervals dialog(pPerson, pInterval, nMode, pLink, pBar->GetTopLevelParent());
+    return dialog.DoModal();
+}
+
+// ---- Sessions -------------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session* pSession, int nMode, CWnd* pBar)
+{
+    if (pSessions == nullptr)
+        return IDCANCEL;
+    CDlgPFL_EditSessions dialog(pSessions, pSession, nMode, pBar);
     return dialog.DoModal();
 }
 

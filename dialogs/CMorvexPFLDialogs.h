@@ -46,7 +46,7 @@ public:
     INT_PTR RunEditIntervals(CMorvexObj* pPerson, CMOPFL_Interval* pInterval, int nMode, CWnd* pBar) override;
 
     // ---- Sessions ----
-    INT_PTR RunEditSessions(CMorvexObj*, CMOPFL_Session*, int, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session* pSession, int nMode, CWnd* pBar) override;
 
     // ---- Video ----
     CWnd* CreateVideoPlayer(LPCTSTR, CWnd*) override { return nullptr; }

@@ -677,6 +677,17 @@
 #define IDS_PFL_DELETE_INTERVAL         10081
 
 // The sessions editor (res/pfl_edit_sessions.rc)
+#define IDD_PFL_EDIT_SESSIONS           4185
+#define IDC_PFL_ES_GRID                 8400
+#define IDC_PFL_ES_NAME_LABEL           8078
+#define IDC_PFL_ES_NAME                 7363
+#define IDC_PFL_ES_COMMENT_LABEL        8025
+#define IDC_PFL_ES_COMMENT              7304
+#define IDC_PFL_ES_ADD                  5250
+#define IDC_PFL_ES_DELETE               5252
+#define IDC_PFL_ES_DELETE_ALL           5253
+#define IDS_ASK_DELETE_ALL_SESSIONS     10061
+#define IDS_ASK_DELETE_SESSION          10548
 
 // The parameter graph page and its axis bars
 

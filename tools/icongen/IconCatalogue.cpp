@@ -2,6 +2,7 @@
 
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/DevicePictures.h"
+#include "tools/icongen/EditorPictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntervalsFormPictures.h"
@@ -327,6 +328,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The dialog grids' row-state pictures.
     for (const NamedImage& picture : RowStatePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The person-file editors' add, delete and delete-all buttons.
+    for (const NamedImage& picture : EditorPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The check box's pictures.

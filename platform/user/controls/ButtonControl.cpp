@@ -11,6 +11,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 
+#include <algorithm>
 #include <string>
 
 namespace user::controls {
@@ -147,6 +148,42 @@ bool DrawImage(CDC& dc, const ButtonState& st, DWORD style, const RECT& r)
     return false;
 }
 
+// A push button given a bitmap without BS_BITMAP shows it left of its
+// text, the pair centred; disabled, the picture is washed out toward the
+// face so it reads as disabled like the text.
+bool DrawImageBesideText(CDC& dc, const ButtonState& st, DWORD style, RECT& r, const std::string& text, bool enabled)
+{
+    if ((style & (BS_BITMAP | BS_ICON)) != 0 || st.bitmap == nullptr)
+        return false;
+    BITMAP bm{};
+    if (GetObject(st.bitmap, sizeof(bm), &bm) == 0)
+        return false;
+    constexpr int kGap = 4;
+    const CSize textSize = text.empty() ? CSize(0, 0) : dc.GetTextExtent(text.c_str(), static_cast<int>(text.size()));
+    const int width = bm.bmWidth + (text.empty() ? 0 : kGap + textSize.cx);
+    const int left = std::max(static_cast<int>(r.left), (r.left + r.right - width) / 2);
+    const int top = (r.top + r.bottom - bm.bmHeight) / 2;
+    CDC mem;
+    mem.CreateCompatibleDC(&dc);
+    CBitmap* old = mem.SelectObject(CBitmap::FromHandle(st.bitmap));
+    if (enabled) {
+        dc.BitBlt(left, top, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
+    } else {
+        const COLORREF face = GetSysColor(COLOR_3DFACE);
+        for (int y = 0; y < bm.bmHeight; ++y)
+            for (int x = 0; x < bm.bmWidth; ++x) {
+                const COLORREF c = mem.GetPixel(x, y);
+                const int grey = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+                auto wash = [&](int f) { return static_cast<BYTE>((grey + 2 * f) / 3); };
+                dc.SetPixel(left + x, top + y, RGB(wash(GetRValue(face)), wash(GetGValue(face)), wash(GetBValue(face))));
+            }
+    }
+    mem.SelectObject(old);
+    r.left = left + bm.bmWidth + kGap;
+    r.right = std::max(r.right, r.left + textSize.cx);
+    return true;
+}
+
 UINT TextFormat(DWORD style, UINT defaultHorizontal)
 {
     UINT format = 0;
@@ -212,7 +249,9 @@ void PaintPush(HWND hwnd, const ButtonState& st, CDC& dc, DWORD style)
         const std::string text = Text(hwnd);
         CFont* oldFont = dc.SelectObject(CFont::FromHandle(ControlFont(st.font)));
         dc.SetBkMode(TRANSPARENT);
-        const UINT format = TextFormat(style, DT_CENTER);
+        UINT format = TextFormat(style, DT_CENTER);
+        if (DrawImageBesideText(dc, st, style, content, text, enabled))
+            format = (format & ~static_cast<UINT>(DT_CENTER | DT_RIGHT)) | DT_LEFT;
         DrawControlText(dc, text.c_str(), static_cast<int>(text.size()), PlaceText(dc, text, content, format), format,
                         enabled, GetSysColor(COLOR_BTNTEXT));
         dc.SelectObject(oldFont);

@@ -471,6 +471,22 @@ void CPFL_Bar_Sessions::RefillAndSelect(int nIndex, INT_PTR nValue)
     SelectSession(nIndex, TRUE, nValue);
 }
 
+CWnd* CPFL_Bar_Sessions::GetEditedView() const
+{
+    return m_signalsView;
+}
+
+void CPFL_Bar_Sessions::RepaintEditedView()
+{
+    if (m_signalsView != nullptr && m_signalsView->GetSafeHwnd() != nullptr)
+        m_signalsView->RedrawWindow();
+}
+
+void CPFL_Bar_Sessions::RefreshEditorTabs()
+{
+    RefillAndSelect(std::max(GetCurrentSessionIndex(), 0), 0);
+}
+
 void CPFL_Bar_Sessions::OnAdd() { EditSessions(EditModeAdd); }
 void CPFL_Bar_Sessions::OnDelete() { EditSessions(EditModeDelete); }
 void CPFL_Bar_Sessions::OnDeleteAll() { EditSessions(EditModeDeleteAll); }

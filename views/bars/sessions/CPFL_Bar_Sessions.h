@@ -18,7 +18,7 @@ class CMorvexObj;
 class CPFL_View_Signals;
 struct NMHDR;
 
-class CPFL_Bar_Sessions : public CPFL_Bar, public CSessionsBarLink {
+class CPFL_Bar_Sessions : public CPFL_Bar, public CSessionsBarLink, public CEditorBarLink {
     DECLARE_DYNAMIC(CPFL_Bar_Sessions)
     DECLARE_MESSAGE_MAP()
 public:
@@ -73,6 +73,14 @@ public:
     void RefillAndSelect(int nIndex, INT_PTR nValue) override;
     BOOL EditSessions(int nMode) override;
     void CommentSession() override;
+
+    // --- CEditorBarLink: the sessions editor's view of the bar ---
+    CMOPFL_Session* GetEditedSession() const override { return GetCurrentSession(); }
+    CWnd* GetEditedView() const override;
+    void RepaintEditedView() override;
+    // Keeps the current tab.
+    void RefreshEditorTabs() override;
+    void RefillEditorTabsAndSelect(int nIndex) override { RefillAndSelect(nIndex, 0); }
 
     CScrollBar& GetOffsetScrollBar() { return m_offsetScroll; }
     CScrollBar& GetTimeScrollBar() { return m_timeScroll; }
