@@ -297,6 +297,7 @@ void CMorvexControl::DropBackgroundCache()
 {
     if (m_pBackgroundCache)
         m_pSpareBackground = std::move(m_pBackgroundCache);
+    m_backgroundOpacity.Reset();
     PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
@@ -652,11 +653,17 @@ void CMorvexControl::DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFr
 {
     if (pGraphics == nullptr)
         return;
-    if (m_pBackgroundCache == nullptr)
+    if (m_pBackgroundCache == nullptr) {
         m_pBackgroundCache = panel.RenderPanel();
+        m_backgroundOpacity.Reset();
+    }
+    DrawBackgroundCache(pGraphics);
+}
+
+void CMorvexControl::DrawBackgroundCache(Gdiplus::Graphics* pGraphics)
+{
     if (m_pBackgroundCache != nullptr)
-        pGraphics->DrawImage(m_pBackgroundCache.get(), 0, 0, static_cast<INT>(m_pBackgroundCache->GetWidth()),
-                             static_cast<INT>(m_pBackgroundCache->GetHeight()));
+        CLayerOpacity::Draw(pGraphics, m_pBackgroundCache.get(), 0, 0, GetBackgroundOpacity());
 }
 
 void CMorvexControl::DrawContentLayer(Gdiplus::Graphics*)

@@ -16,6 +16,7 @@
 
 #include "config/dashboards/CMODashboardControl.h"
 #include "controls/base/CParams.h"
+#include "controls/drawing/CLayerOpacity.h"
 #include "platform/afx/CWnd.h"
 #include "platform/gdi/Gdiplus.h"
 
@@ -267,7 +268,17 @@ protected:
 
     // The caches the kinds build in their layers (32-bit premultiplied
     // ARGB of the drawn size); the base deletes them.
-    void SetBackgroundCache(Gdiplus::Bitmap* pBitmap) { m_pBackgroundCache.reset(pBitmap); }
+    void SetBackgroundCache(Gdiplus::Bitmap* pBitmap)
+    {
+        m_pBackgroundCache.reset(pBitmap);
+        m_backgroundOpacity.Reset();
+    }
+    // The background cache laid at the origin, its opaque pixels copied
+    // rather than blended.
+    void DrawBackgroundCache(Gdiplus::Graphics* pGraphics);
+    // Where the background cache is opaque, found once for each cache; a
+    // picture painted over the cache is opaque there too.
+    const Gdiplus::Rect& GetBackgroundOpacity() { return m_backgroundOpacity.Of(m_pBackgroundCache.get()); }
     void SetContentCache(Gdiplus::Bitmap* pBitmap) { m_pContentCache.reset(pBitmap); }
     // A background layer that is only the framed panel: the cache, made of
     // the panel at the drawn size when there is none, at the origin.
@@ -315,6 +326,7 @@ private:
     // NewContentBitmap.
     std::unique_ptr<Gdiplus::Bitmap> m_pSpareBackground;
     std::unique_ptr<Gdiplus::Bitmap> m_pSpareContent;
+    CLayerOpacity m_backgroundOpacity;
     // Stands in until a kind points m_pParams at its own layout parameters.
     CParams m_baseParams;
     DWORD m_dwHandle;

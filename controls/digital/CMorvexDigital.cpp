@@ -447,8 +447,7 @@ void CMorvexDigital::DrawBackgroundLayer(Graphics* pGraphics)
         }
         SetBackgroundCache(pBitmap.release());
     }
-    if (Bitmap* pCache = GetBackgroundCache())
-        pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
+    DrawBackgroundCache(pGraphics);
 }
 
 void CMorvexDigital::DrawContentLayer(Graphics* pGraphics)

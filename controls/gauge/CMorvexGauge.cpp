@@ -723,7 +723,7 @@ void CMorvexGauge::DrawBackgroundLayer(Graphics* pGraphics)
         return;
     if (GetBackgroundCache() == nullptr)
         RenderBackground();
-    DrawLayer(pGraphics, GetBackgroundCache());
+    DrawBackgroundCache(pGraphics);
 }
 
 void CMorvexGauge::DrawValueDisplay(Graphics* pGraphics)
@@ -1116,6 +1116,8 @@ BOOL CMorvexGauge::DrawGroundAndContent(Graphics* pGraphics)
     FillContent();
     if (GetContentCache() == nullptr || !m_bContentOnGround)
         RenderContent(TRUE);
-    DrawLayer(pGraphics, GetContentCache());
+    // Laid over the background, the content is opaque where it is.
+    if (Bitmap* pContent = GetContentCache())
+        CLayerOpacity::Draw(pGraphics, pContent, 0, 0, GetBackgroundOpacity());
     return TRUE;
 }

@@ -498,7 +498,7 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
                                                     l.m_borderGradient);
                            }).release());
     }
-    DrawLayerCache(pGraphics, GetBackgroundCache());
+    DrawBackgroundCache(pGraphics);
 }
 
 namespace {
@@ -641,7 +641,9 @@ void CMorvexPolar::DrawContentLayer(Graphics* pGraphics)
         SetContentCache(PaintInto(NewContentBitmap(WholeWidth(m_layout.m_rcWhole), WholeHeight(m_layout.m_rcWhole)),
                                   [this](Graphics& g) { PaintContent(g); })
                             .release());
-    DrawLayerCache(pGraphics, GetContentCache());
+    // The content starts with the panel's picture: opaque where it is.
+    if (Bitmap* pContent = GetContentCache())
+        CLayerOpacity::Draw(pGraphics, pContent, 0, 0, m_panelOpacity.Of(m_pPanelLayer.get()));
 }
 
 void CMorvexPolar::PaintPanel(Graphics& g) const
@@ -772,9 +774,14 @@ RectF CMorvexPolar::GetCurveBounds() const
 void CMorvexPolar::PaintContent(Graphics& g)
 {
     const CPolarLayoutParams& l = m_layout;
-    if (!m_pPanelLayer)
+    if (!m_pPanelLayer) {
         m_pPanelLayer = PaintLayer(l.m_rcWhole, [this](Graphics& panel) { PaintPanel(panel); });
+        m_panelOpacity.Reset();
+    }
+    // On the clear picture a copy gives what laying it over would.
+    g.SetCompositingMode(CompositingModeSourceCopy);
     DrawLayerCache(&g, m_pPanelLayer.get());
+    g.SetCompositingMode(CompositingModeSourceOver);
     if (!l.m_bPanel || !l.m_bPlot)
         return;
     // All that follows is cut to the panel's interior.

@@ -134,7 +134,11 @@ private:
     // Caption and panel: the part of the content that no curve or range
     // changes, kept as a picture until layout, style or caption change.
     void PaintPanel(Gdiplus::Graphics& g) const;
-    void DropPanelLayer() { m_pPanelLayer.reset(); }
+    void DropPanelLayer()
+    {
+        m_pPanelLayer.reset();
+        m_panelOpacity.Reset();
+    }
     // Clips to the panel's interior unless the box keeps clear of its edge
     // (the clip then changes no pixel and only costs); TRUE when it clipped.
     // What reaches no further than fReach from the plot's centre (negative:
@@ -169,6 +173,7 @@ private:
     PolarCurve m_previous;
     PolarPeaks m_peaks;
     std::unique_ptr<Gdiplus::Bitmap> m_pPanelLayer;
+    CLayerOpacity m_panelOpacity;
     // What the ring layer shows: each ring's place, width and colour, in
     // the rectangle it was painted for, and where it lies.
     struct RingLayer {
