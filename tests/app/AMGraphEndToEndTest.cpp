@@ -1,16 +1,21 @@
 // The recorded hour on the parameter graph page in the real main frame,
 // with the program's own pages and bars: "Analyse modules graph", a graph
-// chosen as the graph panel chooses it, then scrolled to its last stroke.
+// chosen as the graph panel chooses it, the properties pane's zones of the
+// module under the left scale, then scrolled to its last stroke.
 
+#include "platform/afx/CMFCPropertyGridCtrl.h"
+#include "platform/afx/CMFCPropertyGridProperty.h"
 #include "platform/user/InputInjection.h"
 #include "session/CMOAnalyseModule.h"
 #include "tests/app/KeyedFileChoice.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/RecordedRideHour.h"
+#include "tests/views/pages/amgraph/AMGraphTestGraphs.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisX.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisY.h"
 #include "views/pages/amgraph/CPFL_View_AMGraph_Recall.h"
+#include "views/panes/properties/CPropertiesBarView.h"
 
 namespace {
 
@@ -82,6 +87,34 @@ TEST_F(AMGraphEndToEndTest, TheRecordedHourIsShownStrokeByStrokeAndScrolledToIts
     pPage->RedrawWindow();
     testsupport::PngPixels opened(Shot("graph_1_chosen.png"));
     ASSERT_TRUE(opened.Ok());
+
+    // The properties pane of a recalled graph page: "Measure" shown, with
+    // its zones group, which the left scale fills with the module under
+    // the mouse.
+    auto* pPane = dynamic_cast<CPropertiesBarView*>(MainFrame()->m_propertiesBar.GetHostedWindow());
+    ASSERT_NE(pPane, nullptr);
+    CTabProperties& tabs = pPane->GetTabStrip();
+    ASSERT_GE(tabs.GetCurSel(), 0);
+    EXPECT_EQ(static_cast<int>(tabs.GetItemData(tabs.GetCurSel())), CPropertiesBarView::PageMeasure);
+    EXPECT_EQ(tabs.FindItemText("Measure", -1), tabs.GetCurSel());
+    ASSERT_EQ(pPane->GetZonesGroups().size(), 1u);
+    CMFCPropertyGridProperty* pZones = pPane->GetZonesGroups().front();
+    auto* pLeft = dynamic_cast<CPFL_Bar_AMGraph_AxisY*>(pFrame->GetAMGraphAxisYLeftBar());
+    ASSERT_NE(pLeft, nullptr);
+    CMOAnalyseModule* pLeftModule = pPage->GetLayout().GetLeftModule(0);
+    ASSERT_NE(pLeftModule, nullptr);
+    if (pLeftModule->GetZones() == nullptr || pLeftModule->GetZones()->GetChildCount() == 0)
+        pLeftModule->SetZones(amgraphtest::FiveZones(600, 700));
+    CRect rcLeft;
+    pLeft->GetClientRect(&rcLeft);
+    pLeft->OnBarMouseMove(0, CPoint(rcLeft.right - 20, rcLeft.Height() / 2));
+    EXPECT_EQ(pLeft->m_pHoverModule, pLeftModule);
+    ASSERT_EQ(pZones->GetSubItemsCount(), 1);
+    EXPECT_EQ(pZones->GetSubItem(0)->GetData(), reinterpret_cast<DWORD_PTR>(static_cast<CMOModule*>(pLeftModule)));
+    EXPECT_EQ(pZones->GetSubItem(0)->GetSubItemsCount(), pLeftModule->GetZones()->GetChildCount());
+    // Out of the bar: the pane forgets the module.
+    pLeft->OnBarMouseMove(0, CPoint(rcLeft.right + 30, rcLeft.Height() / 2));
+    EXPECT_EQ(pZones->GetSubItemsCount(), 0);
 
     // End: the last step, where the last stroke is drawn.
     pPage->SetFocus();

@@ -9,6 +9,7 @@
 #include "model/CMOID.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL_AnalyseModules.h"
+#include "platform/afx/CPaintDC.h"
 #include "platform/user/Timers.h"
 #include "tests/support/PngPixels.h"
 #include "tests/views/pages/amgraph/AMGraphTestGraphs.h"
@@ -430,6 +431,53 @@ TEST_F(AMGraphPageTest, TheAxisBarsSizeToTheModulesOfTheirSide)
             EXPECT_EQ(pAxisX->FormatLabel(k), c.labels[k]) << c.width;
     }
     EXPECT_EQ(pAxisX->TickPositions(300, FALSE), (std::vector<int>{10, 60, 110, 160, 210, 260}));
+}
+
+// A device context that notes where it writes its texts.
+class CLabelDC : public CDC {
+public:
+    BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount) override
+    {
+        rows.push_back(y);
+        return CDC::TextOut(x, y, lpszString, nCount);
+    }
+    std::vector<int> rows;
+};
+
+// A label nearer than 13 pixels to the last one written is left out: with
+// divisions of 10 or 12 pixels every second label of the scale is written,
+// with 13 all eleven.
+TEST_F(AMGraphPageTest, LabelsCloserThanThirteenPixelsLeaveTheSecondOut)
+{
+    Choose(1, AMGRAPH_TYPE_LINE);
+    CMOAnalyseModule* pModule = Modules()[0];
+    FillValues(pModule, {0, 100});
+    auto* pLeft = dynamic_cast<CPFL_Bar_AMGraph_AxisY*>(frame_->GetAMGraphAxisYLeftBar());
+    ASSERT_NE(pLeft, nullptr);
+    struct Case {
+        int division;
+        size_t labels;
+    };
+    for (const Case& c : {Case{10, 6}, Case{12, 6}, Case{13, 11}, Case{20, 11}}) {
+        SCOPED_TRACE(c.division);
+        // The page height that gives the module divisions of that size.
+        int nHeight = 40;
+        for (; nHeight < 600; ++nHeight) {
+            graph_->m_rcPlot.SetRect(0, 0, 600, nHeight);
+            graph_->LayoutGraph();
+            if (graph_->GetLayout().GetModuleDivisionHeight(pModule) == c.division)
+                break;
+        }
+        ASSERT_LT(nHeight, 600);
+        CClientDC client(pLeft);
+        CLabelDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&client));
+        pLeft->DrawLabels(&dc, 0, 0, 50, nHeight);
+        ASSERT_EQ(dc.rows.size(), c.labels);
+        for (size_t i = 1; i < dc.rows.size(); ++i)
+            EXPECT_EQ(dc.rows[i - 1] - dc.rows[i], c.division * (c.labels == 6 ? 2 : 1)) << i;
+        EXPECT_EQ(dc.rows.front(), nHeight - graph_->m_nBottomMargin - pLeft->m_nBottomReserve - 8);
+    }
 }
 
 // A zone strip under the mouse marks its band in the page; leaving the
