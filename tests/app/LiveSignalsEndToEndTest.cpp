@@ -24,7 +24,7 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/analysis/CMOAM.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/LiveRideFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/PngPixels.h"
 #include "tools/bikesim/ModelABikeSim.h"
@@ -84,24 +84,9 @@ public:
     std::vector<Snapshot> snapshots;
 };
 
-struct BikeModel {
-    const char* name;
-    const char* subDeviceType;
-    const char* pageClass;
-    const char* serial;
-    int nRecords;        // records of the scripted ride
-    int nRevolutions;    // its crank revolutions
-    int nChunk;          // records given to the bike at a time
-};
-
-// Model A: 20 s at 90 rpm, 100 records a second. Model B: the bike's own
-// ride, 50 records a stroke, four records a report.
-const BikeModel kModelA = {"A", "SDE_ZENTROVA", "CPFL_View_Signals_Monitor_ZentRova", "22000001", 2000, 30, 100};
-const BikeModel kModelB = {"B", "SDE_ZENTROVA_B", "CPFL_View_Signals_Monitor_ZentRovaB", "25000001", 1000, 20, 100};
-
-const std::vector<bikesim::RideSegment> kRideA = {{20, 90, 600, 120}};
-constexpr WORD kVendorB = 0x1209;
-constexpr WORD kProductB = 0x0001;
+using liveride::BikeModel;
+using liveride::kModelA;
+using liveride::kModelB;
 
 // The screen x of the first white tick of the time axis (its row 3 below
 // the bar's client top), if any.
@@ -116,143 +101,24 @@ std::optional<int> FirstXTick(const testsupport::PngPixels& png, CWnd& bar)
     return std::nullopt;
 }
 
-class LiveSignalsEndToEndTest : public PersonFileFrameTest {
+class LiveSignalsEndToEndTest : public liveride::LiveRideTest {
 protected:
-    void BeforeStart() override
-    {
-        devnotify::EnableUdevMonitor(FALSE);
-        user::ResetInputState();
-        CShellDialogs::Set(&m_dialogs);
-    }
     void SetUp() override
     {
-        PersonFileFrameTest::SetUp();
+        LiveRideTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's own pages and bars wherever they exist.
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
         AddBroadcastDialog(&m_watch);
-        user::SetManualMessageClock(true);
     }
     void TearDown() override
     {
-        user::SetManualMessageClock(false);
         RemoveBroadcastDialog(&m_watch);
-        if (m_bikeB) {
-            CHIDDeviceList::Install(nullptr);
-            m_bikeB->Stop();
-            MvxHidSetBackend(nullptr);
-            std::filesystem::remove_all(m_hidFolder);
-        }
-        PersonFileFrameTest::TearDown();
-        m_bikeB.reset();
-        if (m_bikeA) {
-            m_bikeA->Stop();
-            ::unsetenv(("MORVEX_FTDI_PORT_" + std::string(kModelA.serial)).c_str());
-        }
-        m_bikeA.reset();
-        user::ResetInputState();
-        devnotify::EnableUdevMonitor(TRUE);
-    }
-
-    static bool HasBike(const char* pszSerial)
-    {
-        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
-            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
-                if (pDevice->m_strSerialNumber == pszSerial)
-                    return true;
-        return false;
-    }
-
-    // The bike plugged in: its notice, then the driver's settle time on the
-    // message clock.
-    bool BikeArrives(const BikeModel& model)
-    {
-        devnotify::DeviceEvent event;
-        event.bArrival = TRUE;
-        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
-        if (model.name == kModelA.name) {
-            bikesim::ModelABikeSim::Options options;
-            options.ride = bikesim::Ride(kRideA);
-            m_bikeA = std::make_unique<bikesim::ModelABikeSim>(options);
-            m_bikeA->SetStreaming(false);
-            if (!m_bikeA->Start())
-                return false;
-            ::setenv(("MORVEX_FTDI_PORT_" + std::string(model.serial)).c_str(), m_bikeA->SlavePath().c_str(), 1);
-            event.strName = devnotify::MakeUsbInterfaceName(0x0403, 0x6001, model.serial);
-        } else {
-            g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBVendorIdSetting, "0x1209");
-            g_pMPA_ParametersSet->SetParameter(CMOMVX_Devices::ModelBProductIdSetting, "0x0001");
-            char pattern[] = "/tmp/mvx-e2e60-XXXXXX";
-            if (::mkdtemp(pattern) == nullptr)
-                return false;
-            m_hidFolder = pattern;
-            m_bikeB = std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), kVendorB, kProductB,
-                                                               model.serial);
-            if (!m_bikeB->Start())
-                return false;
-            MvxHidSetBackend(MvxHidCreateSimBackend(m_hidFolder.string().c_str()));
-            MainFrame()->GetHidDevices().m_deviceTiming.dwOpenSleep = 1;
-            event.strName = devnotify::MakeUsbInterfaceName(kVendorB, kProductB, model.serial);
-        }
-        devnotify::InjectDeviceEvent(event);
-        Pump();
-        user::AdvanceMessageClock(2000);
-        Pump();
-        if (m_bikeB && !m_bikeB->WaitForConnection(10000))
-            return false;
-        return testsupport::PumpUntil([&] { return HasBike(model.serial); });
-    }
-
-    // Records [nFirst, nFirst + n) of the ride to the program, as the bike
-    // sends them.
-    void Feed(const BikeModel& model, int nFirst, int n)
-    {
-        if (m_bikeA) {
-            m_bikeA->WriteRaw(bikesim::EncodeLiveMessages(bikesim::Ride(kRideA), 100, 40, nFirst, n));
-            return;
-        }
-        for (int r = nFirst; r < nFirst + n; r += 4) {
-            bikesim::ModelBSample samples[4];
-            for (int k = 0; k < 4; ++k)
-                samples[k] = bikesim::ModelBRideSample(r + k);
-            m_bikeB->QueueReport(bikesim::ModelBLiveReport(samples));
-        }
-        (void)model;
-    }
-
-    // A file of the rider for the model.
-    CString RiderFile(const BikeModel& model)
-    {
-        const CString strPath = MakePersonalFileIn(m_dir, "Ride.pdb", "Dal");
-        CDaoDatabase db;
-        db.Open(strPath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        db.Execute("UPDATE [GENERAL] SET SubDeviceType = ?1", {COleVariant(model.subDeviceType)});
-        db.Close();
-        return strPath;
-    }
-
-    // The rider's file in the folder after the close (its check may have
-    // given it its standard name).
-    std::filesystem::path SavedFile() const
-    {
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
-            if (entry.is_regular_file() && entry.path().extension() == ".pdb" &&
-                (entry.path().filename() == "Ride.pdb" ||
-                 entry.path().filename().string().find("_Dal_") != std::string::npos))
-                return entry.path();
-        return {};
+        LiveRideTest::TearDown();
     }
 
     void RideAndSave(const BikeModel& model);
 
-    CMonitorDialogs m_dialogs;
     CStrokeWatch m_watch;
-    std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
-    std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
-    std::filesystem::path m_hidFolder;
 };
 
 void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)

@@ -13,89 +13,33 @@
 // not in this window. Scroll step: the graph one step on and painted
 // again, aim below 16 ms.
 
-#include "db/CMOTable.h"
-#include "db/CMPA_ParametersSet.h"
-#include "model/CMOID.h"
 #include "platform/display/CHeadlessDisplay.h"
-#include "platform/user/MessageQueue.h"
-#include "platform/user/Windows.h"
-#include "session/CMOPFL_Intervals.h"
-#include "session/CMOPFL_Sessions.h"
 #include "tests/support/RecordedRideHour.h"
-#include "tools/bench/BenchInstallation.h"
-#include "views/documents/CPFL_Document.h"
+#include "tools/bench/RecalledPagesBench.h"
 #include "views/pages/amgraph/CPFL_View_AMGraph_Recall.h"
-#include "views/pages/signals/CPFL_View_Signals_Recall.h"
-#include "views/panes/analysis/CAnalysisBarView.h"
-
-#include <memory>
 
 namespace {
 
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
 
-HWND PlainParent()
-{
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &DefWindowProc;
-    wc.lpszClassName = "AMGraphBenchParent";
-    RegisterClass(&wc);
-    return CreateWindowEx(0, "AMGraphBenchParent", "parent", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight, nullptr,
-                          nullptr, nullptr, nullptr);
-}
-
-// The pane with the bench's signals page as its active one.
-class CBenchPane : public CAnalysisBarView {
-public:
-    CPFL_View_Signals* pPage = nullptr;
-
-protected:
-    CPFL_View_Signals* ActiveSignalsPage() const override { return pPage; }
-};
-
 struct GraphSetup {
     GraphSetup()
     {
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Type", 1);
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Speed", 0);
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_OnOff", 1);
+        benchsetup::AnalyseByStroke();
         g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_Zoom", 0);
-        const CString path = testsupport::RecordRideHour("ZENTROVA_Bench_Graph.pdb");
-        auto list = std::make_unique<CMOPFL_RecallFiles>();
-        pFile = benchsetup::OpenStoredFile(*list, path, TRUE);
-        document.m_bAutoDelete = FALSE;
-        document.m_pObjectTree = list.release();
-        document.GetAnalyseHelper().SetDocumentFile(pFile);
-        hParent = PlainParent();
-        signals = new CPFL_View_Signals_Recall;
-        document.AddView(signals);
-        signals->Create(nullptr, "signals", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight - 100),
-                        CWnd::FromHandle(hParent), 1, nullptr);
-        signals->OnInitialUpdate();
-        const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-        auto* pSession = dynamic_cast<CMOPFL_Session*>(pFile->FindDescendant(&sessionId));
-        auto* pWhole = pSession != nullptr ? dynamic_cast<CMOPFL_Interval*>(pSession->GetIntervals()->ChildAt(0))
-                                           : nullptr;
-        signals->SetCurrentInterval(pSession, 0, pWhole, 0);
-        pane = new CBenchPane;
-        pane->pPage = signals;
-        pane->Create(nullptr, "pane", WS_CHILD | WS_VISIBLE, CRect(0, kHeight - 100, kWidth, kHeight),
-                     CWnd::FromHandle(hParent), 3, nullptr);
-        pane->OnBroadcast(UPD_SIGNAL_VIEW_READY, 0, 0, 0, 0, 0);
+        pages.Open(testsupport::RecordRideHour("ZENTROVA_Bench_Graph.pdb"), "AMGraphBenchParent", kWidth, kHeight,
+                   CRect(0, 0, kWidth, kHeight - 100), CRect(0, kHeight - 100, kWidth, kHeight));
+        pFile = pages.pFile;
+        signals = pages.signals;
         // The pane's run over the whole session fills the per-stroke values.
-        pane->OnBroadcast(UPD_INTERVAL_SELECTED, 1, 0, 0, 0, 0);
+        pages.pane->OnBroadcast(UPD_INTERVAL_SELECTED, 1, 0, 0, 0, 0);
         graph = new CPFL_View_AMGraph_Recall;
-        document.AddView(graph);
-        graph->Create(nullptr, "graph", WS_CHILD, CRect(0, 0, kWidth, kHeight - 100), CWnd::FromHandle(hParent), 2,
-                      nullptr);
+        pages.document.AddView(graph);
+        graph->Create(nullptr, "graph", WS_CHILD, CRect(0, 0, kWidth, kHeight - 100), CWnd::FromHandle(pages.hParent),
+                      2, nullptr);
         graph->OnInitialUpdate();
         graph->GetClientRect(&graph->m_rcPlot);
-        user::PumpMessagesUntilIdle();
-    }
-    ~GraphSetup()
-    {
-        user::DestroyAllWindows();
         user::PumpMessagesUntilIdle();
     }
     // As the frame's page switch and the page's activation do it.
@@ -120,12 +64,10 @@ struct GraphSetup {
         signals->UpdateWindow();
     }
 
-    CPFL_Document_Recall document;
+    benchsetup::RecalledPages pages;
     CMOPFL_Recall* pFile = nullptr;
-    HWND hParent = nullptr;
     CPFL_View_Signals_Recall* signals = nullptr;
     CPFL_View_AMGraph_Recall* graph = nullptr;
-    CBenchPane* pane = nullptr;
 };
 
 GraphSetup* g_pSetup = nullptr;

@@ -27,13 +27,8 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/support/MonitorViewStandIn.h"
-#include "tools/bench/BenchInstallation.h"
+#include "tools/bench/RecalledPagesBench.h"
 #include "tools/bikesim/ModelABikeSim.h"
-#include "views/documents/CPFL_Document.h"
-#include "views/pages/signals/CPFL_View_Signals_Recall.h"
-#include "views/panes/analysis/CAnalysisBarView.h"
-
-#include <memory>
 
 namespace {
 
@@ -44,16 +39,6 @@ constexpr int kHourSamples = 3600 * R;
 constexpr int kRecordsPerSecond = 100;
 constexpr int kForceOffset = 40;
 constexpr double kCrankLengthMm = 175.0;
-
-HWND PlainParent()
-{
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &DefWindowProc;
-    wc.lpszClassName = "AnalysisPaneBenchParent";
-    RegisterClass(&wc);
-    return CreateWindowEx(0, "AnalysisPaneBenchParent", "parent", WS_POPUP | WS_VISIBLE, 0, 0, kWidth, kHeight,
-                          nullptr, nullptr, nullptr, nullptr);
-}
 
 // The hour of the scripted ride recorded through the model-A live road
 // (as the road bench records it), with two ten-minute intervals after the
@@ -102,58 +87,25 @@ CString RecordHour()
     return path;
 }
 
-// The pane with the bench's page as its active signals page.
-class CBenchPane : public CAnalysisBarView {
-public:
-    CPFL_View_Signals* pPage = nullptr;
-
-protected:
-    CPFL_View_Signals* ActiveSignalsPage() const override { return pPage; }
-};
-
 struct PaneSetup {
     PaneSetup()
     {
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Type", 1);
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Speed", 0);
-        g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_OnOff", 1);
-        const CString path = RecordHour();
-        auto list = std::make_unique<CMOPFL_RecallFiles>();
-        pFile = benchsetup::OpenStoredFile(*list, path, TRUE);
-        document.m_bAutoDelete = FALSE;
-        document.m_pObjectTree = list.release();
-        document.GetAnalyseHelper().SetDocumentFile(pFile);
-        hParent = PlainParent();
-        pPage = new CPFL_View_Signals_Recall;
-        document.AddView(pPage);
-        pPage->Create(nullptr, "signals", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight / 2),
-                      CWnd::FromHandle(hParent), 1, nullptr);
-        pPage->OnInitialUpdate();
-        const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-        pSession = dynamic_cast<CMOPFL_Session*>(pFile->FindDescendant(&sessionId));
-        for (int i = 0; pSession != nullptr && i < pSession->GetIntervals()->GetChildCount() && i < 3; ++i)
-            intervals[i] = dynamic_cast<CMOPFL_Interval*>(pSession->GetIntervals()->ChildAt(i));
-        pPage->SetCurrentInterval(pSession, 0, intervals[0], 0);
-        pane = new CBenchPane;
-        pane->pPage = pPage;
-        pane->Create(nullptr, "pane", WS_CHILD | WS_VISIBLE, CRect(0, kHeight / 2, kWidth, kHeight),
-                     CWnd::FromHandle(hParent), 2, nullptr);
-        pane->OnBroadcast(UPD_SIGNAL_VIEW_READY, 0, 0, 0, 0, 0);
-        user::PumpMessagesUntilIdle();
-    }
-    ~PaneSetup()
-    {
-        user::DestroyAllWindows();
+        benchsetup::AnalyseByStroke();
+        pages.Open(RecordHour(), "AnalysisPaneBenchParent", kWidth, kHeight, CRect(0, 0, kWidth, kHeight / 2),
+                   CRect(0, kHeight / 2, kWidth, kHeight));
+        pSession = pages.pSession;
+        for (int i = 0; i < 3; ++i)
+            intervals[i] = pages.Interval(i);
+        pPage = pages.signals;
+        pane = pages.pane;
         user::PumpMessagesUntilIdle();
     }
 
-    CPFL_Document_Recall document;
-    CMOPFL_Recall* pFile = nullptr;
+    benchsetup::RecalledPages pages;
     CMOPFL_Session* pSession = nullptr;
     CMOPFL_Interval* intervals[3] = {nullptr, nullptr, nullptr};
-    HWND hParent = nullptr;
     CPFL_View_Signals_Recall* pPage = nullptr;
-    CBenchPane* pane = nullptr;
+    benchsetup::CBenchPane* pane = nullptr;
 };
 
 PaneSetup* g_pSetup = nullptr;

@@ -641,9 +641,21 @@ BOOL CPFL_View_AMGraph::PaintShared(CDC* pDC)
     return TRUE;
 }
 
+void CPFL_View_AMGraph::PaintPrinted(const std::function<void()>& paint)
+{
+    const CRect rcScreen = m_rcPlot;
+    paint();
+    m_rcPlot = rcScreen;
+    LayoutGraph();
+    UpdateLayout();
+}
+
 void CPFL_View_AMGraph::OnDraw(CDC* pDC)
 {
-    PaintShared(pDC);
+    if (pDC != nullptr && pDC->IsPrinting())
+        PaintPrinted([&] { PaintShared(pDC); });
+    else
+        PaintShared(pDC);
 }
 
 CObject* CPFL_View_AMGraph::CrossCursorToken() const

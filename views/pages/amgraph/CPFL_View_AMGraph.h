@@ -13,6 +13,7 @@
 #include "views/bars/CGraphScrollLink.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CCrossCursor;
@@ -201,6 +202,9 @@ protected:
     // The shared part of a paint: layout, printing map and the bars on
     // paper, grid and captions. FALSE without a graph.
     BOOL PaintShared(CDC* pDC);
+    // Paints onto a sheet: the sheet's plot and layout last for the paint
+    // only, the screen's next paint and the bars read the screen's again.
+    void PaintPrinted(const std::function<void()>& paint);
     BOOL IsRecall() const { return m_nDocumentKind == 32; }
     // What the page hands the properties pane for its cross cursor: null
     // while no mark is placed.

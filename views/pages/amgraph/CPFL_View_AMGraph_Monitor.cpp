@@ -188,10 +188,15 @@ void CPFL_View_AMGraph_Monitor::OnDraw(CDC* pDC)
             DrawNoModulesMessage(pDC);
             return;
         }
-        if (PaintShared(pDC)) {
-            DrawData(pDC);
-            DrawLabels(pDC);
-        }
+        // The stroke axis on the screen numbers from the screen's first stroke.
+        const int nFirst = m_nFirstDrawnStroke;
+        PaintPrinted([&] {
+            if (PaintShared(pDC)) {
+                DrawData(pDC);
+                DrawLabels(pDC);
+            }
+        });
+        m_nFirstDrawnStroke = nFirst;
         return;
     }
     CMyMemDC dc(pDC, &m_rcPlot);

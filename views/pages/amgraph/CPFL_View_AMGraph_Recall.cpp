@@ -94,7 +94,7 @@ void CPFL_View_AMGraph_Recall::OnDraw(CDC* pDC)
             m_pCross->Draw(pTarget);
     };
     if (pDC->IsPrinting()) {
-        paint(pDC);
+        PaintPrinted([&] { paint(pDC); });
         return;
     }
     CMyMemDC dc(pDC, &m_rcPlot);

@@ -9,8 +9,10 @@
 #include "model/CMOID.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL_AnalyseModules.h"
+#include "platform/afx/CPaintDC.h"
 #include "platform/user/Timers.h"
 #include "tests/support/PngPixels.h"
+#include "tests/views/pages/amgraph/AMGraphTestGraphs.h"
 #include "tests/views/bars/RecallBarsFixture.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisX.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisYLeft.h"
@@ -23,6 +25,8 @@
 
 namespace {
 
+using amgraphtest::FillValues;
+using amgraphtest::PixelAt;
 using recallbars::RecallBarsTest;
 
 // The recalled page with its timer ticks recorded.
@@ -72,42 +76,10 @@ protected:
         graph_->GetClientRect(&graph_->m_rcPlot);
     }
 
-    // The file's analysis modules in tree order.
-    std::vector<CMOAnalyseModule*> Modules() const
-    {
-        std::vector<CMOAnalyseModule*> modules;
-        const CMOID id(CMOPFL_AnalyseModules::TypeId, 0);
-        const CMorvexObj* pList = file_->FindDescendant(&id);
-        for (int i = 0; pList != nullptr && i < pList->GetChildCount(); ++i)
-            if (auto* p = dynamic_cast<CMOAnalyseModule*>(pList->ChildAt(i)))
-                modules.push_back(p);
-        return modules;
-    }
-    // A definition of the file's first n modules, chosen as the panel does:
-    // set, then broadcast.
+    std::vector<CMOAnalyseModule*> Modules() const { return amgraphtest::FileModules(file_); }
     CAMGraph* Choose(int nModules, int nType, int nDrawType = AMGRAPH_DRAWTYPE_FLAT)
     {
-        auto* pGraph = new CAMGraph;
-        pGraph->m_nID = 900 + static_cast<int>(graph_->GetGraphs().GetCount());
-        pGraph->m_nGraphType = nType;
-        pGraph->m_nDrawType = nDrawType;
-        const std::vector<CMOAnalyseModule*> modules = Modules();
-        for (int i = 0; i < nModules && i < static_cast<int>(modules.size()); ++i) {
-            pGraph->m_ModuleCodes.Add(modules[static_cast<size_t>(i)]->m_strModuleType);
-            pGraph->m_ModuleGroups.Add(static_cast<UINT>(modules[static_cast<size_t>(i)]->m_nGroup));
-            pGraph->m_ModuleSubGroups.Add(static_cast<UINT>(modules[static_cast<size_t>(i)]->m_nSubGroup));
-        }
-        graph_->GetGraphs().Add(pGraph);
-        graph_->SetCurrentGraph(pGraph);
-        BroadcastUpdate(FALSE, -1, -1, UPD_AMGRAPH_SELECTED);
-        graph_->LayoutGraph();
-        return pGraph;
-    }
-    static void Fill(CMOAnalyseModule* pModule, const std::vector<double>& values)
-    {
-        pModule->m_values.RemoveAll();
-        for (double v : values)
-            pModule->m_values.Add(v);
+        return amgraphtest::ChooseGraph(*graph_, nModules, nType, nDrawType);
     }
     static void FillCount(CMOAnalyseModule* pModule, int n)
     {
@@ -116,13 +88,6 @@ protected:
             pModule->m_values.Add(100.0 + i % 7);
     }
     void SetPlotWidth(int nWidth) { graph_->m_rcPlot.SetRect(0, 0, nWidth, 300); }
-    // The screen pixel at a client point of the window.
-    static COLORREF PixelAt(const testsupport::PngPixels& png, CWnd& wnd, int x, int y)
-    {
-        CPoint point(x, y);
-        wnd.ClientToScreen(&point);
-        return png.At(point.x, point.y);
-    }
     testsupport::PngPixels Screen(const char* name)
     {
         graph_->RedrawWindow();
@@ -282,7 +247,7 @@ TEST_F(AMGraphPageTest, TheRecalledLineDrawsTheFilteredMeans)
     CAMGraph* pGraph = Choose(1, AMGRAPH_TYPE_LINE);
     CMOAnalyseModule* pModule = Modules()[0];
     pModule->m_nColor = RGB(200, 0, 0);
-    Fill(pModule, {1, 2, 3, 4, 5});
+    FillValues(pModule, {1, 2, 3, 4, 5});
     graph_->m_nFilterIndex = 2;
     graph_->m_nFilterHalfWidth = 2;
     graph_->m_nAmplitudeDivisor = 1;
@@ -316,7 +281,7 @@ TEST_F(AMGraphPageTest, RecalledBarsStandOnTheZeroLine)
     CMOAnalyseModule* pModule = Modules()[0];
     pModule->SetZones(nullptr);
     pModule->m_nColor = RGB(0, 0, 200);
-    Fill(pModule, {3, 9, 3, 5});
+    FillValues(pModule, {3, 9, 3, 5});
     graph_->m_nFilterHalfWidth = 0;
     graph_->m_nStrokeWidth = 10;
     graph_->m_nScrollPos = 0;
@@ -331,6 +296,62 @@ TEST_F(AMGraphPageTest, RecalledBarsStandOnTheZeroLine)
     EXPECT_NE(PixelAt(png, *graph_, x0, zero - 2), RGB(0, 0, 200));
     EXPECT_EQ(PixelAt(png, *graph_, x0 + 10, zero - 50), RGB(0, 0, 200));
     EXPECT_NE(PixelAt(png, *graph_, x0, zero), RGB(0, 0, 200));
+
+    // Over the zones' range a mean at its minimum is one pixel in the
+    // zone's colour, a mean below it no bar at all.
+    CMOMVX_Zones* pZones = amgraphtest::FiveZones(0, 500);
+    pModule->SetZones(pZones);
+    FillValues(pModule, {0, -50, 250});
+    graph_->m_nAxisRangeMode = AMGRAPH_RANGE_FROM_ZONES;
+    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+    testsupport::PngPixels zoned = Screen("recalled_bars_zones");
+    // Zones not meant for a stored file leave the bars in the module's colour.
+    DWORD dwLowest = RGB(0, 0, 200);
+    if (pZones->HasValidRange(32)) {
+        ASSERT_TRUE(pZones->GetZoneColor(0.0, dwLowest));
+    }
+    const COLORREF lowest = static_cast<COLORREF>(dwLowest);
+    EXPECT_EQ(PixelAt(zoned, *graph_, x0, zero - 1), lowest);
+    EXPECT_NE(PixelAt(zoned, *graph_, x0, zero - 2), lowest);
+    // Below the caption rows.
+    for (int y = pItem->m_rcPlot.top + 20; y < zero + 2; ++y) {
+        const COLORREF c = PixelAt(zoned, *graph_, x0 + 10, y);
+        EXPECT_TRUE(c == RGB(255, 255, 255) || c == ::GetSysColor(COLOR_BTNFACE)) << "y " << y;
+    }
+    // 250 of 0 to 500: half the plot above the one-pixel base.
+    EXPECT_EQ(amgraphtest::ColumnCount(zoned, *graph_, x0 + 20, pItem->m_rcPlot.top, zero, lowest),
+              pItem->m_nPlotHeight / 2 + 1);
+}
+
+// The recalled pen is one wider than the line-width setting.
+TEST_F(AMGraphPageTest, TheRecalledPenIsOneWiderThanTheSetting)
+{
+    Choose(1, AMGRAPH_TYPE_LINE);
+    CMOAnalyseModule* pModule = Modules()[0];
+    pModule->m_nColor = RGB(0, 150, 0);
+    FillValues(pModule, {1, 5, 5, 5, 5, 9});
+    graph_->m_nFilterHalfWidth = 0;
+    graph_->m_nStrokeWidth = 10;
+    graph_->m_nScrollPos = 0;
+    graph_->m_nAmplitudeDivisor = 1;
+    const CAMGraphItem* pItem = graph_->GetLayout().FindItem(pModule);
+    ASSERT_NE(pItem, nullptr);
+    struct Case {
+        int setting, pixels;
+    };
+    for (const Case& c : {Case{0, 1}, Case{2, 3}}) {
+        g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_LineWidth", c.setting);
+        BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+        testsupport::PngPixels png = Screen(c.setting == 0 ? "recalled_pen_0" : "recalled_pen_2");
+        // Stroke 2 lies flat between strokes of its own value.
+        const int x = graph_->m_nLeftMargin + 2 * 10 + 5;
+        // Below the caption rows.
+        EXPECT_EQ(amgraphtest::ColumnCount(png, *graph_, x, pItem->m_rcPlot.top + 20, pItem->m_rcPlot.bottom,
+                                           RGB(0, 150, 0)),
+                  c.pixels)
+            << "setting " << c.setting;
+    }
+    g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_LineWidth", 0);
 }
 
 TEST_F(AMGraphPageTest, WithASoloModuleTheOtherCaptionsLeaveTheirRowsEmpty)
@@ -412,26 +433,66 @@ TEST_F(AMGraphPageTest, TheAxisBarsSizeToTheModulesOfTheirSide)
     EXPECT_EQ(pAxisX->TickPositions(300, FALSE), (std::vector<int>{10, 60, 110, 160, 210, 260}));
 }
 
+// A device context that notes where it writes its texts.
+class CLabelDC : public CDC {
+public:
+    BOOL TextOut(int x, int y, LPCTSTR lpszString, int nCount) override
+    {
+        rows.push_back(y);
+        return CDC::TextOut(x, y, lpszString, nCount);
+    }
+    std::vector<int> rows;
+};
+
+// A label nearer than 13 pixels to the last one written is left out: with
+// divisions of 10 or 12 pixels every second label of the scale is written,
+// with 13 all eleven.
+TEST_F(AMGraphPageTest, LabelsCloserThanThirteenPixelsLeaveTheSecondOut)
+{
+    Choose(1, AMGRAPH_TYPE_LINE);
+    CMOAnalyseModule* pModule = Modules()[0];
+    FillValues(pModule, {0, 100});
+    auto* pLeft = dynamic_cast<CPFL_Bar_AMGraph_AxisY*>(frame_->GetAMGraphAxisYLeftBar());
+    ASSERT_NE(pLeft, nullptr);
+    struct Case {
+        int division;
+        size_t labels;
+    };
+    for (const Case& c : {Case{10, 6}, Case{12, 6}, Case{13, 11}, Case{20, 11}}) {
+        SCOPED_TRACE(c.division);
+        // The page height that gives the module divisions of that size.
+        int nHeight = 40;
+        for (; nHeight < 600; ++nHeight) {
+            graph_->m_rcPlot.SetRect(0, 0, 600, nHeight);
+            graph_->LayoutGraph();
+            if (graph_->GetLayout().GetModuleDivisionHeight(pModule) == c.division)
+                break;
+        }
+        ASSERT_LT(nHeight, 600);
+        CClientDC client(pLeft);
+        CLabelDC dc;
+        ASSERT_TRUE(dc.CreateCompatibleDC(&client));
+        pLeft->DrawLabels(&dc, 0, 0, 50, nHeight);
+        ASSERT_EQ(dc.rows.size(), c.labels);
+        for (size_t i = 1; i < dc.rows.size(); ++i)
+            EXPECT_EQ(dc.rows[i - 1] - dc.rows[i], c.division * (c.labels == 6 ? 2 : 1)) << i;
+        EXPECT_EQ(dc.rows.front(), nHeight - graph_->m_nBottomMargin - pLeft->m_nBottomReserve - 8);
+    }
+}
+
 // A zone strip under the mouse marks its band in the page; leaving the
 // strip takes the mark away.
 TEST_F(AMGraphPageTest, LeavingAZoneStripRemovesTheBandHighlight)
 {
     Choose(1, AMGRAPH_TYPE_LINE);
     CMOAnalyseModule* pModule = Modules()[0];
-    Fill(pModule, {0, 100, 200, 300, 400, 500});
-    auto* pZones = new CMOMVX_Zones;
-    pZones->SetRangeX(0, 500);
-    for (int i = 0; i < 5; ++i) {
-        auto* pZone = new CMOMVX_Zone;
-        pZone->SetBounds(i / 5.0, (i + 1) / 5.0);
-        pZone->SetColor(RGB(40 * i, 200, 0));
-        pZones->InsertChild(pZone, -1, FALSE);
-    }
-    pZones->SetZoneNumber(5);
-    pModule->SetZones(pZones);
+    FillValues(pModule, {0, 100, 200, 300, 400, 500});
+    pModule->SetZones(amgraphtest::FiveZones(0, 500));
     auto* pLeft = dynamic_cast<CPFL_Bar_AMGraph_AxisY*>(frame_->GetAMGraphAxisYLeftBar());
     ASSERT_NE(pLeft, nullptr);
     testsupport::PngPixels before = Screen("zones_before");
+    amgraphtest::ExpectZeroTickLevelWithPage(before, *pLeft, *graph_,
+                                             graph_->m_rcPlot.Height() - graph_->m_nBottomMargin - 1);
     ASSERT_EQ(pLeft->GetZoneRects().size(), 1u);
     ASSERT_NE(pLeft->GetZoneRects()[0], nullptr);
     ASSERT_EQ(pLeft->GetZoneRects()[0]->size(), 5u);
