@@ -7,12 +7,16 @@
 // active page; the pane runs the analysis and fills its grid. The benchmark
 // builds the training report of that page into the document's report with
 // the staged report components, colours and page breaks on; the pages and
-// elements are reported. With printing to PDF the whole aim is below 1 s.
+// elements are reported. The second benchmark prints that report to the "PDF file"
+// printer; building and printing together aim below 1 s.
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "model/BroadcastUpdate.h"
+#include "platform/afx/CPrintDialog.h"
+#include "platform/afx/CView.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/CDC.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "session/CMOPFL_Intervals.h"
@@ -27,7 +31,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -110,6 +116,55 @@ void BM_TrainingReportOfAnHour(benchmark::State& state)
 }
 BENCHMARK(BM_TrainingReportOfAnHour)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The built report printed page by page to the "PDF file" printer, as the
+// report page prints it: laid out once, each page drawn at offsets (0, 0).
+void BM_PrintTrainingReportToPdf(benchmark::State& state)
+{
+    ReportSetup& setup = *g_pSetup;
+    CReport& report = setup.document.GetReport();
+    if (report.GetPageCount() == 0 && !CMvxRep_PersonalFile().Build(report, setup.pPage)) {
+        state.SkipWithError("the report did not build");
+        return;
+    }
+    const std::string output = (std::filesystem::temp_directory_path() / "morvex_report_bench.pdf").string();
+    for (auto _ : state) {
+        CPrintDialog printer(FALSE, PD_RETURNDC);
+        if (!printer.GetDefaults() || printer.m_pd.hDC == nullptr) {
+            state.SkipWithError("no printer");
+            return;
+        }
+        CDC dc;
+        dc.Attach(printer.m_pd.hDC);
+        dc.m_bPrinting = TRUE;
+        DOCINFO doc{};
+        doc.cbSize = sizeof(doc);
+        doc.lpszDocName = "report";
+        doc.lpszOutput = output.c_str();
+        if (dc.StartDoc(&doc) <= 0) {
+            dc.Detach();
+            state.SkipWithError("the job did not start");
+            return;
+        }
+        for (int nPage = 0; nPage < report.GetPageCount(); ++nPage) {
+            dc.StartPage();
+            dc.SetMapMode(MM_LOMETRIC);
+            report.SetCurrentPage(nPage);
+            report.DrawPage(&dc, 0, 0);
+            dc.EndPage();
+        }
+        dc.EndDoc();
+        dc.Detach();
+        GlobalFree(printer.m_pd.hDevMode);
+        GlobalFree(printer.m_pd.hDevNames);
+        printer.m_pd.hDevMode = nullptr;
+        printer.m_pd.hDevNames = nullptr;
+    }
+    state.counters["pages"] = report.GetPageCount();
+    state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(output));
+    std::filesystem::remove(output);
+}
+BENCHMARK(BM_PrintTrainingReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +172,8 @@ int main(int argc, char** argv)
     return benchsetup::RunInStagedInstallation(argc, argv, "report_bench", [](benchsetup::Tables&) {
         if (GetHeadlessDisplay() == nullptr)
             return 1;
+        // The "PDF file" printer is the default: no CUPS queues asked.
+        AfxSetLpstatProgram("/nonexistent/lpstat");
         ReportSetup setup;
         g_pSetup = &setup;
         benchmark::RunSpecifiedBenchmarks();

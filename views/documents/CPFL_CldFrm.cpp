@@ -21,6 +21,7 @@
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/CMorvexFormView.h"
 #include "views/documents/CPFL_View.h"
+#include "views/documents/CReportPageLink.h"
 
 #include <algorithm>
 
@@ -404,6 +405,10 @@ void CPFL_CldFrm::OnMDIActivate(BOOL bActivate, CWnd* pActivateWnd, CWnd* pDeact
         if (pHost != nullptr)
             pHost->SetCurrentMenuId(pPage->m_nMenuId);
         pPage->ReloadData(-1);
+    } else if (auto* pReport = dynamic_cast<CReportPageLink*>(m_splitter.GetPaneView(0, 0, nShown))) {
+        if (pHost != nullptr)
+            pHost->SetCurrentMenuId(pReport->GetPageMenuId());
+        pReport->ReloadReportPage(-1);
     }
 }
 

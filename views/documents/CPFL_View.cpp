@@ -22,6 +22,7 @@
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CMorvexPreviewView.h"
+#include "views/documents/CPreviewChrome.h"
 
 IMPLEMENT_DYNAMIC(CPFL_View, CMorvexView)
 
@@ -340,18 +341,7 @@ void CPFL_View::OnFilePrintPreview()
 {
     CWaitCursor wait;
     m_bPrintPreview = TRUE;
-    CChildFrameHost* pHost = CChildFrameHost::Get();
-    CWnd* pMain = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
-    if (pMain != nullptr && pMain->m_hWnd != nullptr) {
-        m_hSavedMenu = ::GetMenu(pMain->m_hWnd);
-        ::SetMenu(pMain->m_hWnd, nullptr);
-    }
-    if (pHost != nullptr) {
-        pHost->ShowToolbarsForState(0, 0, 0, 0, TRUE, FALSE);
-        pHost->ShowControlBarsForState(0, 0);
-    }
-    if (m_pFrame != nullptr)
-        m_pFrame->ShowBarsForView(0, 0, 0xFFFFFFFFu, 0xFFFFFFFFu);
+    CPreviewChrome::Hide(m_hSavedMenu, m_pFrame);
     auto* pState = new CPrintPreviewState;
     if (!RunPrintPreview(pState)) {
         AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
@@ -363,17 +353,8 @@ void CPFL_View::OnFilePrintPreview()
 
 void CPFL_View::RestoreAfterPreview()
 {
-    CChildFrameHost* pHost = CChildFrameHost::Get();
-    CWnd* pMain = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
-    if (pMain != nullptr && pMain->m_hWnd != nullptr && m_hSavedMenu != nullptr)
-        ::SetMenu(pMain->m_hWnd, m_hSavedMenu);
-    m_hSavedMenu = nullptr;
     m_bPrintPreview = FALSE;
-    if (pHost != nullptr) {
-        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
-                                    TRUE, FALSE);
-        pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
-    }
+    CPreviewChrome::Restore(m_hSavedMenu, m_nDocumentKind, m_nViewType);
 }
 
 void CPFL_View::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)

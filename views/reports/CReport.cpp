@@ -119,26 +119,30 @@ void CReport::AddPageFooter(int nLeft, int nTop, int nRight, int)
                             DT_CENTER));
 }
 
-void CReport::CreateFonts(int nKind, HDC hDC)
+SIZE CReport::GetDefaultPaperSize()
 {
+    SIZE paper{0, 0};
     PRINTDLG pd;
     CWinApp* pApp = AfxGetApp();
     if (pApp != nullptr && pApp->GetPrinterDeviceDefaults(&pd) && pd.hDevMode != nullptr) {
         if (const auto* pMode = static_cast<const DEVMODE*>(GlobalLock(pd.hDevMode))) {
-            if (pMode->dmOrientation == DMORIENT_PORTRAIT) {
-                m_nPageWidth = pMode->dmPaperWidth;
-                m_nPageHeight = pMode->dmPaperLength;
-            } else if (pMode->dmOrientation == DMORIENT_LANDSCAPE) {
-                m_nPageHeight = pMode->dmPaperWidth;
-                m_nPageWidth = pMode->dmPaperLength;
-            }
+            if (pMode->dmOrientation == DMORIENT_PORTRAIT)
+                paper = SIZE{pMode->dmPaperWidth, pMode->dmPaperLength};
+            else if (pMode->dmOrientation == DMORIENT_LANDSCAPE)
+                paper = SIZE{pMode->dmPaperLength, pMode->dmPaperWidth};
             GlobalUnlock(pd.hDevMode);
         }
     }
-    if (m_nPageHeight == 0 && m_nPageWidth == 0) {
-        m_nPageHeight = 2970;
-        m_nPageWidth = 2100;
-    }
+    if (paper.cx == 0 && paper.cy == 0)
+        paper = SIZE{2100, 2970};
+    return paper;
+}
+
+void CReport::CreateFonts(int nKind, HDC hDC)
+{
+    const SIZE paper = GetDefaultPaperSize();
+    m_nPageWidth = paper.cx;
+    m_nPageHeight = paper.cy;
     if (nKind != TrainingReport && nKind != RaceReport)
         return;
 

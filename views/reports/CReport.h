@@ -55,6 +55,10 @@ public:
     // when there never were any), the fonts and their metrics.
     virtual void CreateFonts(int nKind, HDC hDC);
 
+    // The paper of the application's printer defaults, width x length in
+    // 0.1 mm as the orientation turns it; A4 portrait without defaults.
+    static SIZE GetDefaultPaperSize();
+
     // --- Building ---
     void SetPageHeaderText(const CString& text) { m_strPageHeader = text; }
     int BeginReport(int nKind);

@@ -43,9 +43,11 @@ constexpr int kFirstPersonTypeId = 3460;
 constexpr int kFirstSessionsTypeId = 3610;
 constexpr int kTypeIdRange = 9;
 
+// By the control's own style: while the bar itself is hidden every child
+// reads as invisible, and the switch would be lost.
 void ShowControl(CWnd& control, BOOL bShow)
 {
-    if (control.GetSafeHwnd() != nullptr && (control.IsWindowVisible() != FALSE) != (bShow != FALSE))
+    if (control.GetSafeHwnd() != nullptr && ((control.GetStyle() & WS_VISIBLE) != 0) != (bShow != FALSE))
         control.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
 }
 

@@ -184,13 +184,14 @@ void CMvxRep_PersonalFile::WriteTable(CReport& report, int nId)
         if (m_bPrintWithBreaks)
             report.NewPage(false);
     }
-    m_bSectionStart = true;
     if (nId == 20)
         WriteStatisticTable(m_pGrid, report);
     else if (nId == 21)
         WritePeriodesTable(m_pGrid, report);
     else
         WriteLegend(m_pGrid, report);
+    // A table right after it goes on without a page break.
+    m_bSectionStart = true;
 }
 
 void CMvxRep_PersonalFile::WriteComponent(CReport& report, const CString& key)
@@ -232,7 +233,8 @@ void CMvxRep_PersonalFile::WriteComponent(CReport& report, const CString& key)
         }
         break;
     case 6:
-        if (p != nullptr && std::isfinite(p->m_fWeight)) {
+        // The template stores an unset weight as -1.
+        if (p != nullptr && std::isfinite(p->m_fWeight) && p->m_fWeight > 0.0f) {
             value.Format("%.1f", static_cast<double>(p->m_fWeight));
             WriteLabelValue(report, "Weight:", value);
         }

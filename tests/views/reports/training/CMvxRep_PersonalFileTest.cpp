@@ -163,6 +163,9 @@ TEST_F(CMvxRep_PersonalFileTest, PersonItemsWithoutTheirValueGiveNoLine)
     const Case cases[] = {
         {std::numeric_limits<float>::quiet_NaN(), -1, -1, -1, "", "<none>", "<none>", "<none>", "<none>", "<none>"},
         {std::numeric_limits<float>::infinity(), 0, 0, 0, "", "<none>", "0", "0", "0", "<none>"},
+        // The template's unset weight.
+        {-1.0f, 181, 1990, 2005, "female", "<none>", "181", "1990", "2005", "female"},
+        {0.0f, 181, 1990, 2005, "female", "<none>", "181", "1990", "2005", "female"},
         {72.25f, 181, 1990, 2005, "female", "72.2", "181", "1990", "2005", "female"},
     };
     for (const Case& c : cases) {
@@ -182,7 +185,7 @@ TEST_F(CMvxRep_PersonalFileTest, PersonItemsWithoutTheirValueGiveNoLine)
     }
 }
 
-TEST_F(CMvxRep_PersonalFileTest, WithBreaksEachTableStartsANewPageUnlessAGroupHeadingIsRightBeforeIt)
+TEST_F(CMvxRep_PersonalFileTest, WithBreaksEachTableStartsANewPageUnlessAHeadingOrATableIsRightBeforeIt)
 {
     OpenedFile& file = OpenShortRide();
     ASSERT_NE(file.pGrid, nullptr);
@@ -194,12 +197,22 @@ TEST_F(CMvxRep_PersonalFileTest, WithBreaksEachTableStartsANewPageUnlessAGroupHe
         bool statOnTop, periodsOnTop, legendOnTop;
     };
     const std::vector<Case> cases = {
+        // After the name line the first table breaks; the tables after it
+        // follow on.
         {{{"RP_PFL_PERSINFO", 1, TRUE},
+          {"RP_PFL_PERSINFO_NAME", 2, TRUE},
           {"RP_PFL_PERIODES_STAT_TABLE", 1, TRUE},
           {"RP_PFL_PERIODES_TABLE", 1, TRUE},
           {"RP_PFL_ANALYSIS_MODULES_LEGEND", 1, TRUE},
           {"RP_PFL_ANALYSIS_MODULES_LEGEND_BASIC", 2, TRUE}},
-         TRUE, false, true, true},
+         TRUE, true, false, false},
+        // A comment between two tables: the second breaks again.
+        {{{"RP_PFL_PERSINFO", 1, TRUE},
+          {"RP_PFL_PERIODES_STAT_TABLE", 1, TRUE},
+          {"RP_PFL_COMMENTS", 1, TRUE},
+          {"RP_PFL_COMMENTS_SESSION", 2, TRUE},
+          {"RP_PFL_PERIODES_TABLE", 1, TRUE}},
+         TRUE, false, true, false},
         {{{"RP_PFL_PERSINFO", 1, TRUE},
           {"RP_PFL_PERSINFO_NAME", 2, TRUE},
           {"RP_PFL_PERIODES_STAT_TABLE", 1, TRUE},
@@ -215,6 +228,8 @@ TEST_F(CMvxRep_PersonalFileTest, WithBreaksEachTableStartsANewPageUnlessAGroupHe
     const CString strPeriodes = g_pMPA_DevicesSet->GetPeriodesName("DE_ZENTROVA");
     const CString statTitle = strPeriodes + " statistic table:";
     const CString periodsTitle = strPeriodes + " table:\r\n";
+    ASSERT_NE(file.pSession, nullptr);
+    file.pSession->m_strComment = "Steady ride.";
     int nCase = 0;
     for (const Case& c : cases) {
         SetComponentRows(c.rows);

@@ -1,0 +1,588 @@
+// The report page in the real main frame with the program's own pages and
+// bars: the recorded hour opened, "Report" shown, paged with the keys,
+// printed to the "PDF file" printer with the print dialog answered by keys,
+// previewed and printed to a CUPS printer (our own lp, which keeps its
+// arguments and the job). A short ride checks the page keys, a page range,
+// the broadcasts and a preview that cannot start.
+
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
+#include "platform/afx/AfxRes.h"
+#include "platform/afx/CPreviewView.h"
+#include "platform/afx/CPrintDialog.h"
+#include "platform/afx/CPrintInfo.h"
+#include "platform/user/InputInjection.h"
+#include "session/CMOPFL_Person.h"
+#include "tests/app/KeyedFileChoice.h"
+#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/RecordedRideHour.h"
+#include "views/bars/info/CPFL_Bar_Info.h"
+#include "views/bars/sessions/CPFL_Bar_Sessions.h"
+#include "views/pages/report/CPFL_View_Report.h"
+#include "views/reports/CReport.h"
+#include "views/reports/CReportElement.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program's report page, counting its rebuilds; its preview can be
+// made to fail.
+class CCountingReportPage : public CPFL_View_Report_Recall {
+    DECLARE_DYNCREATE(CCountingReportPage)
+public:
+    void RebuildReport(INT_PTR nArgument) override
+    {
+        ++rebuilds;
+        CPFL_View_Report_Recall::RebuildReport(nArgument);
+    }
+    int rebuilds = 0;
+    static inline bool s_bPreviewFails = false;
+
+protected:
+    BOOL RunPrintPreview(CPrintPreviewState* pState) override
+    {
+        return s_bPreviewFails ? FALSE : CPFL_View_Report_Recall::RunPrintPreview(pState);
+    }
+};
+IMPLEMENT_DYNCREATE(CCountingReportPage, CPFL_View_Report_Recall)
+
+// The print dialog and then the save dialog answered by keys once each is
+// the active window: End or Home in the printer list and Enter; the name
+// typed and Enter. A dialog that never shows is given up.
+class CKeyedPrintChoice : public CWnd {
+public:
+    void Arm(UINT nPrinterKey, const CString& strOutput)
+    {
+        m_nPrinterKey = nPrinterKey;
+        m_strOutput = strOutput;
+        printer.Empty();
+        saved = false;
+        m_nStage = 0;
+        m_nTicks = 0;
+        SetTimer(1, 10, nullptr);
+    }
+
+    CString printer;
+    bool saved = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_TIMER || wParam != 1)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (++m_nTicks > 2000) {
+            KillTimer(1);
+            return 0;
+        }
+        const HWND hDialog = ::GetActiveWindow();
+        char text[256] = {};
+        if (hDialog != nullptr)
+            ::GetWindowText(hDialog, text, sizeof(text));
+        const CString title = text;
+        if (m_nStage == 0 && title == "Print") {
+            const HWND hPrinters = ::GetDlgItem(hDialog, CPrintDialog::IDC_PRINTER);
+            if (::GetFocus() != hPrinters)
+                ::SetFocus(hPrinters);
+            CHeadlessDisplay::PressKey(m_nPrinterKey);
+            char name[128] = {};
+            ::GetWindowText(hPrinters, name, sizeof(name));
+            printer = name;
+            CHeadlessDisplay::PressKey(VK_RETURN);
+            m_nStage = m_strOutput.IsEmpty() ? 3 : 1;
+            if (m_nStage == 3)
+                KillTimer(1);
+        } else if (m_nStage == 1 && title == "Save As") {
+            CHeadlessDisplay::TypeText(m_strOutput);
+            m_nStage = 2;
+        } else if (m_nStage == 2 && title == "Save As") {
+            char typed[512] = {};
+            ::GetWindowText(::GetDlgItem(hDialog, AFX_IDC_FILE_NAME), typed, sizeof(typed));
+            if (CString(typed) != m_strOutput)
+                return 0;
+            KillTimer(1);
+            saved = true;
+            CHeadlessDisplay::PressKey(VK_RETURN);
+        }
+        return 0;
+    }
+
+private:
+    UINT m_nPrinterKey = VK_END;
+    CString m_strOutput;
+    int m_nStage = 0;
+    int m_nTicks = 0;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string RunCommand(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
+int PdfPages(const fs::path& pdf)
+{
+    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
+    const size_t at = info.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
+}
+
+// A ride of nSeconds recorded through the monitor road into a new file of
+// Jana Novak (the road's own rider has no names), saved.
+CString RecordNamedRide(const char* name, int nSeconds)
+{
+    const CString path = testsupport::NewModelAPersonalFile(name, "Novak");
+    const int nRecords = nSeconds * testsupport::kRideRecordsPerSecond;
+    testsupport::CModelARideRoad road(path, FALSE, 2 * nRecords);
+    const std::string bytes = testsupport::RideBytes(nRecords);
+    road.Feed(bytes.data(), bytes.size());
+    road.View().Stop();
+    const CMOID kPerson(3460, 9);
+    if (auto* pPerson = dynamic_cast<CMOPFL_Person*>(road.File()->FindDescendant(&kPerson))) {
+        pPerson->m_strFirstName = "Jana";
+        pPerson->m_strLastName = "Novak";
+    }
+    road.File()->SetModified(TRUE, TRUE, FALSE);
+    road.File()->Save();
+    return path;
+}
+
+class ReportPageEndToEndTest : public PersonFileFrameTest {
+protected:
+    void BeforeStart() override { user::ResetInputState(); }
+    void SetUp() override
+    {
+        PersonFileFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto& [name, pClass] : PersonFileStandIns())
+            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
+                missing.insert(name);
+        missing.insert("CPFL_View_Report_Recall");
+        m_previous = SetPFLClassResolver([this](LPCSTR lpszName) -> CRuntimeClass* {
+            if (std::string(lpszName) == "CPFL_View_Report_Recall")
+                return RUNTIME_CLASS(CCountingReportPage);
+            return m_previous ? m_previous(lpszName) : nullptr;
+        });
+        std::string pattern = (fs::temp_directory_path() / "morvex-report-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        m_root = pattern;
+        // No CUPS printers unless a test gives some: the "PDF file" printer is the default.
+        AfxSetLpstatProgram((m_root / "no lpstat").c_str());
+        AfxSetLpProgram((m_root / "no lp").c_str());
+        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+        ASSERT_TRUE(m_printChoice.CreateEx(0, nullptr, "Print chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        CCountingReportPage::s_bPreviewFails = false;
+        for (CWnd* pWnd : {static_cast<CWnd*>(&m_chooser), static_cast<CWnd*>(&m_printChoice)})
+            if (pWnd->GetSafeHwnd() != nullptr)
+                pWnd->DestroyWindow();
+        SetPFLClassResolver(m_previous);
+        PersonFileFrameTest::TearDown();
+        AfxSetLpstatProgram(nullptr);
+        AfxSetLpProgram(nullptr);
+        if (!m_root.empty() && !HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            fs::remove_all(m_root);
+        user::ResetInputState();
+    }
+    void Idle()
+    {
+        Pump();
+        m_app->OnIdle(0);
+        Pump();
+    }
+    // The file opened by Ctrl+F and shown on "Report" (2829).
+    CCountingReportPage* OpenOnReportPage(const char* name)
+    {
+        m_chooser.Arm(name, nullptr);
+        user::InjectKey(VK_CONTROL, true);
+        CHeadlessDisplay::PressKey('F');
+        user::InjectKey(VK_CONTROL, false);
+        Idle();
+        EXPECT_TRUE(m_chooser.done);
+        m_pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+        if (m_pFrame == nullptr)
+            return nullptr;
+        MainFrame()->SendMessage(WM_COMMAND, 2829, 0);
+        Idle();
+        EXPECT_EQ(m_pFrame->GetShownPageId(), 2u);
+        return dynamic_cast<CCountingReportPage*>(m_pFrame->GetReportView());
+    }
+    static void Key(UINT nKey)
+    {
+        CHeadlessDisplay::PressKey(nKey);
+        user::PumpMessagesUntilIdle();
+    }
+    static void CtrlP()
+    {
+        user::InjectKey(VK_CONTROL, true);
+        CHeadlessDisplay::PressKey('P');
+        user::InjectKey(VK_CONTROL, false);
+    }
+    // A program of ours, its text written before it is made runnable.
+    fs::path Script(const std::string& name, const std::string& body)
+    {
+        const fs::path path = m_root / name;
+        std::ofstream(path) << "#!/bin/sh\n" << body;
+        ::chmod(path.c_str(), 0755);
+        return path;
+    }
+    static std::vector<std::string> PageTexts(const CReport& report, int nPage)
+    {
+        std::vector<std::string> texts;
+        for (int i = report.GetPageFirstElement(nPage); i < report.GetPageEndElement(nPage); ++i)
+            if (const auto* p = dynamic_cast<const CTextBox*>(report.GetElements()[static_cast<size_t>(i)]))
+                texts.emplace_back(p->GetText().GetString());
+        return texts;
+    }
+    static bool Holds(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+    static std::string TextOf(CWnd& wnd)
+    {
+        CString text;
+        wnd.GetWindowText(text);
+        return text.GetString();
+    }
+    static CRect PlaceIn(CWnd& parent, CWnd& child)
+    {
+        CRect rect;
+        child.GetWindowRect(&rect);
+        parent.ScreenToClient(&rect);
+        return rect;
+    }
+    std::string KeptShot(const char* name)
+    {
+        const std::string path = Shot(name);
+        const fs::path kept = m_root / name;
+        fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
+        return kept.string();
+    }
+
+    CKeyedFileChoice m_chooser;
+    CKeyedPrintChoice m_printChoice;
+    CPFL_CldFrm* m_pFrame = nullptr;
+    fs::path m_root;
+    PFLClassResolver m_previous;
+};
+
+TEST_F(ReportPageEndToEndTest, TheRecordedHourIsShownPagedPrintedToPdfAndCupsAndPreviewed)
+{
+    RecordNamedRide("ReportHour.pdb", 3600);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportHour.pdb");
+    ASSERT_NE(pPage, nullptr) << "the program's own report page";
+    CReport* pReport = pPage->GetReport();
+    ASSERT_NE(pReport, nullptr);
+    const int nPages = pReport->GetPageCount();
+    ASSERT_GT(nPages, 100) << "the hour's periods table";
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+
+    // Page 1: the header and title, the rider, the session's date.
+    const std::vector<std::string> first = PageTexts(*pReport, 0);
+    const std::string title = pReport->GetPageHeaderText().GetString();
+    EXPECT_NE(title.find("Training Report"), std::string::npos) << title;
+    EXPECT_EQ(std::count(first.begin(), first.end(), title), 2) << "page header and title";
+    EXPECT_TRUE(Holds(first, "Jana Novak"));
+    EXPECT_TRUE(Holds(first, "Date:"));
+
+    // Bars on the report page: the sessions tabs take the whole bar, the
+    // scroll bars are hidden; the info bar keeps the right for the page line.
+    auto* pSessions = dynamic_cast<CPFL_Bar_Sessions*>(m_pFrame->GetSessionsBar());
+    ASSERT_NE(pSessions, nullptr);
+    CRect bar;
+    pSessions->GetClientRect(&bar);
+    const CRect tabs = PlaceIn(*pSessions, pSessions->GetTabs());
+    EXPECT_EQ(tabs.left, bar.left);
+    EXPECT_EQ(tabs.right, bar.right);
+    for (UINT nId : {CPFL_Bar_Sessions::kOffsetScrollId, CPFL_Bar_Sessions::kTimeScrollId,
+                     CPFL_Bar_Sessions::kGraphScrollId})
+        if (CWnd* pScroll = pSessions->GetDlgItem(nId)) {
+            EXPECT_FALSE(pScroll->IsWindowVisible()) << nId;
+        }
+    auto* pInfo = dynamic_cast<CPFL_Bar_Info*>(m_pFrame->GetInfoBar());
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_TRUE(pInfo->IsWindowVisible());
+    CRect infoClient;
+    pInfo->GetClientRect(&infoClient);
+    EXPECT_EQ(PlaceIn(*pInfo, pInfo->GetInfoText()).right, infoClient.right - 80);
+    EXPECT_EQ(PlaceIn(*pInfo, pInfo->GetPageText()).Width(), 75);
+    EXPECT_EQ(TextOf(pInfo->GetPageText()), "Page 1/" + std::to_string(nPages));
+    testsupport::PngPixels page1(KeptShot("report_page1.png"));
+    ASSERT_TRUE(page1.Ok());
+
+    // Page Down to the next page: the info bar follows.
+    pPage->SetFocus();
+    for (int i = 0; i < 10 && pReport->GetCurrentPage() == 0; ++i)
+        Key(VK_NEXT);
+    EXPECT_EQ(pReport->GetCurrentPage(), 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0) << "the new page from its top";
+    Idle();
+    EXPECT_EQ(TextOf(pInfo->GetPageText()), "Page 2/" + std::to_string(nPages));
+    KeptShot("report_page2.png");
+
+    // Ctrl+P: "PDF file" and a name chosen in the dialogs by keys.
+    const fs::path pdf = m_root / "hour report.pdf";
+    m_printChoice.Arm(VK_END, pdf.c_str());
+    CtrlP();
+    Idle();
+    EXPECT_EQ(m_printChoice.printer, AFX_PDF_PRINTER_NAME);
+    EXPECT_TRUE(m_printChoice.saved);
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), nPages);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1) << "the last page printed";
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    for (const char* part : {"Jana Novak", "statistic table:", "Avr.:", "Analysis modules legend:"})
+        EXPECT_NE(text.find(part), std::string::npos) << part;
+    EXPECT_NE(text.find(title), std::string::npos) << title;
+    // Every page ends with its own number.
+    std::vector<std::string> pages;
+    std::stringstream split(text);
+    for (std::string part; std::getline(split, part, '\f');)
+        pages.push_back(part);
+    ASSERT_GE(pages.size(), static_cast<size_t>(nPages));
+    for (int n = 1; n <= nPages; n += std::max(1, nPages / 17)) {
+        std::string body = pages[static_cast<size_t>(n - 1)];
+        while (!body.empty() && (body.back() == '\n' || body.back() == ' '))
+            body.pop_back();
+        const size_t at = body.find_last_not_of("0123456789");
+        EXPECT_EQ(body.substr(at + 1), std::to_string(n)) << "page " << n;
+    }
+    const fs::path rendered = m_root / "pdf";
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf.string() + "' '" + rendered.string() +
+                           "'")
+                              .c_str()),
+              0);
+    testsupport::PngPixels pdfPage((m_root / "pdf.png").string());
+    ASSERT_TRUE(pdfPage.Ok());
+
+    // Print preview: pages 1 and 2, then closed: the menu and bars come back.
+    const HMENU hMenu = ::GetMenu(MainFrame()->m_hWnd);
+    ASSERT_NE(hMenu, nullptr);
+    pPage->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    Idle();
+    auto* pPreview = dynamic_cast<CPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(::GetMenu(MainFrame()->m_hWnd), nullptr);
+    EXPECT_FALSE(pInfo->IsWindowVisible());
+    EXPECT_EQ(pPreview->GetCurrentPage(), 1u);
+    KeptShot("report_preview1.png");
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_NEXT, 0);
+    Idle();
+    EXPECT_EQ(pPreview->GetCurrentPage(), 2u);
+    KeptShot("report_preview2.png");
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    Idle();
+    EXPECT_EQ(::GetMenu(MainFrame()->m_hWnd), hMenu);
+    EXPECT_EQ(m_pFrame->GetActiveView(), pPage);
+    EXPECT_TRUE(pInfo->IsWindowVisible());
+    EXPECT_TRUE(pSessions->IsWindowVisible());
+
+    // A CUPS printer: lp gets the same document through its argument vector.
+    const fs::path args = m_root / "lp-args";
+    const fs::path job = m_root / "job.pdf";
+    AfxSetLpstatProgram(Script("lpstat", "case \"$1\" in\n"
+                                         "-e) echo 'office-laser' ;;\n"
+                                         "-d) echo 'system default destination: office-laser' ;;\n"
+                                         "-v) echo 'device for office-laser: ipp://print.example/laser' ;;\n"
+                                         "*) exit 1 ;;\n"
+                                         "esac\n")
+                            .c_str());
+    AfxSetLpProgram(Script("fake lp", "printf '%s\\n' \"$@\" > '" + args.string() + "'\ncp \"$3\" '" + job.string() +
+                                          "'\n")
+                        .c_str());
+    m_printChoice.Arm(VK_HOME, CString());
+    CtrlP();
+    Idle();
+    EXPECT_EQ(m_printChoice.printer, "office-laser");
+    const std::string argv = ReadAll(args);
+    EXPECT_EQ(argv.rfind("-d\noffice-laser\n", 0), 0u) << argv;
+    EXPECT_TRUE(argv.ends_with(".pdf\n")) << argv;
+    ASSERT_TRUE(fs::exists(job));
+    EXPECT_EQ(PdfPages(job), nPages);
+    EXPECT_EQ(RunCommand("pdftotext '" + job.string() + "' - 2>/dev/null"), RunCommand("pdftotext '" + pdf.string() + "' - 2>/dev/null"));
+}
+
+TEST_F(ReportPageEndToEndTest, ThePageKeysTurnAtTheEdgesAndAPageRangeLeavesItsLastPage)
+{
+    RecordNamedRide("ReportKeys.pdb", 600);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportKeys.pdb");
+    ASSERT_NE(pPage, nullptr);
+    CReport* pReport = pPage->GetReport();
+    ASSERT_NE(pReport, nullptr);
+    const int nPages = pReport->GetPageCount();
+    ASSERT_GE(nPages, 3);
+    pPage->SetFocus();
+    Idle();
+    const int H = pPage->GetTotalSize().cy;
+    CRect client;
+    pPage->GetClientRect(&client);
+    ASSERT_LT(client.Height(), pPage->GetTotalSize().cy * 96 / 254) << "the page is taller than the view";
+
+    // End: the bottom of this page, then of the last page.
+    Key(VK_END);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+    const int yBottom = pPage->GetScrollPosition().y;
+    EXPECT_LT(yBottom, 0);
+    Key(VK_END);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, yBottom);
+    // Down at the bottom of the last page: nothing.
+    m_heard.Clear();
+    Key(VK_DOWN);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, yBottom);
+
+    // Home twice: this page's top, then the first page.
+    Key(VK_HOME);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+    Key(VK_HOME);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+
+    // Down scrolls by a twentieth; at the page's bottom it turns to page 2's top.
+    Key(VK_DOWN);
+    EXPECT_NEAR(pPage->GetScrollPosition().y, -H / 20, 3);
+    for (int i = 0; i < 40 && pReport->GetCurrentPage() == 0; ++i)
+        Key(VK_DOWN);
+    ASSERT_EQ(pReport->GetCurrentPage(), 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+    // Up at the top of page 2: page 1 at its bottom.
+    Key(VK_UP);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+    EXPECT_EQ(pPage->GetScrollPosition().y, yBottom);
+    // Page Up steps a fifth.
+    Key(VK_PRIOR);
+    EXPECT_NEAR(pPage->GetScrollPosition().y, yBottom + H / 5, 3);
+    EXPECT_NE(std::find(m_heard.codes.begin(), m_heard.codes.end(), CPFL_View_Report::UPD_REPORT_PAGE_CHANGED),
+              m_heard.codes.end());
+
+    // The panel's buttons.
+    pPage->NextPageCommand();
+    EXPECT_EQ(pReport->GetCurrentPage(), 1);
+    EXPECT_EQ(pPage->GetPageLabel(), CString("Page 2/") + std::to_string(nPages).c_str());
+    pPage->PreviousPageCommand();
+    pPage->PreviousPageCommand();
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+
+    // Pages 2 to 3 printed through the framework's steps leave page 3.
+    {
+        CPrintInfo info;
+        info.m_bDirect = TRUE;
+        ASSERT_TRUE(pPage->OnPreparePrinting(&info));
+        // The range as the print dialog hands it back.
+        info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
+        info.m_pPD->m_pd.nFromPage = 2;
+        info.m_pPD->m_pd.nToPage = 3;
+        CDC dc;
+        dc.Attach(info.m_pPD->m_pd.hDC);
+        dc.m_bPrinting = TRUE;
+        const fs::path pdf = m_root / "range.pdf";
+        DOCINFO doc{};
+        doc.cbSize = sizeof(doc);
+        doc.lpszDocName = "range";
+        doc.lpszOutput = pdf.c_str();
+        pPage->OnBeginPrinting(&dc, &info);
+        EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(nPages));
+        ASSERT_GT(dc.StartDoc(&doc), 0);
+        for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
+            dc.StartPage();
+            pPage->OnPrepareDC(&dc, &info);
+            pPage->OnPrint(&dc, &info);
+            dc.EndPage();
+        }
+        dc.EndDoc();
+        pPage->OnEndPrinting(&dc, &info);
+        dc.Detach();
+        EXPECT_EQ(PdfPages(pdf), 2);
+        EXPECT_EQ(pReport->GetCurrentPage(), 2);
+    }
+}
+
+TEST_F(ReportPageEndToEndTest, TheBroadcastsRebuildTheShownPageOnlyAndAFailedPreviewGivesTheBarsBack)
+{
+    RecordNamedRide("ReportCodes.pdb", 120);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportCodes.pdb");
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_GE(pPage->rebuilds, 1) << "the switch to the page built it";
+    EXPECT_TRUE(pPage->m_bActive);
+    EXPECT_GT(pPage->GetReport()->GetPageCount(), 0);
+
+    struct Case {
+        int nCode;
+        bool bRebuildsWhenActive;
+    };
+    for (const Case& c : {Case{500, true}, Case{801, true}, Case{405, true}, Case{12, true}, Case{202, false},
+                          Case{10, false}}) {
+        const int nBefore = pPage->rebuilds;
+        BroadcastUpdate(FALSE, -1, -1, c.nCode);
+        Idle();
+        EXPECT_EQ(pPage->rebuilds - nBefore, c.bRebuildsWhenActive ? 1 : 0) << c.nCode;
+    }
+    // Escape rebuilds too (through 500).
+    pPage->SetFocus();
+    Idle();
+    int nBefore = pPage->rebuilds;
+    Key(VK_ESCAPE);
+    EXPECT_EQ(pPage->rebuilds - nBefore, 1);
+
+    // On the signals page the report page is not active: 801 leaves it.
+    MainFrame()->SendMessage(WM_COMMAND, 2828, 0);
+    Idle();
+    ASSERT_EQ(m_pFrame->GetShownPageId(), 1u);
+    EXPECT_FALSE(pPage->m_bActive);
+    nBefore = pPage->rebuilds;
+    BroadcastUpdate(FALSE, -1, -1, 801);
+    Idle();
+    EXPECT_EQ(pPage->rebuilds, nBefore);
+    EXPECT_NE(::GetFocus(), pPage->m_hWnd) << "a hidden report page takes no keyboard";
+
+    // Back on the report page, a preview that cannot start: 61705, and the
+    // menu, toolbars and bars come back.
+    MainFrame()->SendMessage(WM_COMMAND, 2829, 0);
+    Idle();
+    auto* pInfo = m_pFrame->GetInfoBar();
+    ASSERT_NE(pInfo, nullptr);
+    ASSERT_TRUE(pInfo->IsWindowVisible());
+    const HMENU hMenu = ::GetMenu(MainFrame()->m_hWnd);
+    const std::vector<UINT> toolbars = VisibleToolbars();
+    CCountingReportPage::s_bPreviewFails = true;
+    m_ui.Clear();
+    pPage->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    Idle();
+    const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    CString failure;
+    failure.LoadString(AFX_IDP_COMMAND_FAILURE);
+    EXPECT_EQ(boxes[0].text, failure);
+    EXPECT_EQ(::GetMenu(MainFrame()->m_hWnd), hMenu);
+    EXPECT_EQ(VisibleToolbars(), toolbars);
+    EXPECT_TRUE(pInfo->IsWindowVisible());
+    EXPECT_EQ(m_pFrame->GetActiveView(), pPage);
+}
+
+} // namespace
