@@ -9,14 +9,25 @@
 // operations, as its content provider does.
 // Run by hand.
 // With --live: the live mix of a monitor, ten read-outs, eight gauges and two
-// polar plots, each fed at the rate as a provider feeds it (a new value, a
-// new force curve), the gauges' needle animation running on its timers.
+// polar plots, given new values at the rate, the gauges' needle animation
+// running on its timers. The rider pedals at --rpm (90): the bike writes
+// one force curve a revolution and raises the person's counter, and the
+// polar plots' provider takes a curve when the counter moved. The host is
+// a shown window: what the timers invalidate between frames is painted by
+// its WM_PAINT, as on the screen. --frames-only keeps the host off the
+// screen, so nothing is painted between frames (the repaint at each frame
+// alone, for comparison; with --rpm 300 a curve comes with every frame).
+// The gauges' steps invalidate nothing, so nothing is painted between frames;
+// --paint-steps invalidates each gauge whose step dropped its content
+// layer, to tell what painting each step would cost.
 // With --titles: ten static texts given a new text at each frame, as their
 // providers set them, and ten running stopwatches; --same gives the texts
 // their old text again instead (a text that did not change lays nothing out).
-// --png PATH saves the last repaint, to look at.
-// Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ]
-//        [--seconds S] [--png PATH]
+// --png PATH saves the last repaint, to look at. --stepped walks the message
+// clock through the ride instead of waiting, for profiles (callgrind runs
+// slower than the ride and would miss timer ticks).
+// Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps]
+//        | --titles [--same]] [--count N] [--rate HZ] [--seconds S] [--stepped] [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
@@ -30,6 +41,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "session/CMOPerson.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
@@ -58,6 +70,10 @@ struct Options {
     bool live = false;
     bool titles = false;
     bool same = false;
+    bool framesOnly = false;
+    bool paintSteps = false;
+    bool stepped = false;
+    double rpm = 90.0;
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
@@ -67,8 +83,8 @@ struct Options {
 void Usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--kind NAME | --dashboard | --live | --titles [--same]] [--count N] [--rate HZ] "
-                 "[--seconds S] [--png PATH]\n",
+                 "usage: %s [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps] | --titles [--same]] "
+                 "[--count N] [--rate HZ] [--seconds S] [--stepped] [--png PATH]\n",
                  program);
 }
 
@@ -92,6 +108,18 @@ bool Parse(int argc, char** argv, Options& o)
             o.same = true;
             continue;
         }
+        if (std::strcmp(arg, "--frames-only") == 0) {
+            o.framesOnly = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--stepped") == 0) {
+            o.stepped = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--paint-steps") == 0) {
+            o.paintSteps = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return false;
         const char* value = argv[++i];
@@ -113,6 +141,8 @@ bool Parse(int argc, char** argv, Options& o)
             o.rate = number;
         else if (std::strcmp(arg, "--seconds") == 0)
             o.seconds = number;
+        else if (std::strcmp(arg, "--rpm") == 0)
+            o.rpm = number;
         else
             return false;
     }
@@ -126,9 +156,28 @@ double Seconds(clockid_t clock)
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// A frame: new content and the repaint, with the messages it leaves.
+// Apart from the pumps between frames so that a profile tells them apart.
+[[gnu::noinline]] void RunFrame(const std::function<void(int)>& step, int frame)
+{
+    step(frame);
+    user::PumpMessagesUntilIdle();
+}
+
+// The messages between frames: timers, and the paints of what they
+// invalidated; then what the caller adds (afterPump).
+[[gnu::noinline]] void PumpBetweenFrames(const std::function<void()>& afterPump)
+{
+    user::PumpMessagesUntilIdle();
+    if (afterPump)
+        afterPump();
+}
+
 // Runs frames at the rate: each frame gives new content (step) and
-// repaints; prints the mean repaint and the share of one core.
-void Measure(const Options& o, const char* what, const std::function<void(int)>& step, Gdiplus::Bitmap& surface)
+// repaints; prints the mean repaint and the share of one core, then what
+// the caller adds (report).
+void Measure(const Options& o, const char* what, const std::function<void(int)>& step, Gdiplus::Bitmap& surface,
+             const std::function<void()>& report = {}, const std::function<void()>& afterPump = {})
 {
     user::PumpMessagesUntilIdle();
     const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
@@ -140,10 +189,10 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     // Between repaints the messages are pumped as a message loop would, so
     // that the controls' timers (the needles' walk) run meanwhile.
     double between = 0.0;   // CPU time of the pumps between repaints
-    const auto waitUntil = [&between](std::chrono::steady_clock::time_point until) {
+    const auto waitUntil = [&between, &afterPump](std::chrono::steady_clock::time_point until) {
         for (;;) {
             const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-            user::PumpMessagesUntilIdle();
+            PumpBetweenFrames(afterPump);
             between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
             const auto now = std::chrono::steady_clock::now();
             if (now >= until)
@@ -152,14 +201,42 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
                                                                                       std::chrono::milliseconds(10)));
         }
     };
+    // Stepped: the message clock walks the ride 5 ms at a time, without
+    // waiting, so that a profile that runs slower than the ride still sees
+    // every timer tick of it (the shares of one core mean nothing then).
+    DWORD nRideMs = 0;
+    const auto stepUntil = [&](int frame) {
+        const auto until = static_cast<DWORD>(std::lround(1000.0 * frame / o.rate));
+        while (nRideMs < until) {
+            const DWORD nStep = std::min<DWORD>(5, until - nRideMs);
+            user::AdvanceMessageClock(nStep);
+            nRideMs += nStep;
+            const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            PumpBetweenFrames(afterPump);
+            between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
+        }
+    };
+    if (o.stepped)
+        user::SetManualMessageClock(true);
     for (int frame = 0; frame < frames; ++frame) {
+        if (o.stepped) {
+            stepUntil(frame);
+            const double t0 = Seconds(CLOCK_MONOTONIC);
+            RunFrame(step, frame);
+            busy += Seconds(CLOCK_MONOTONIC) - t0;
+            continue;
+        }
         waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
         const double t0 = Seconds(CLOCK_MONOTONIC);
-        step(frame);
-        user::PumpMessagesUntilIdle();
+        RunFrame(step, frame);
         busy += Seconds(CLOCK_MONOTONIC) - t0;
     }
-    waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+    if (o.stepped) {
+        stepUntil(frames);
+        user::SetManualMessageClock(false);
+    } else {
+        waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+    }
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
     std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
@@ -167,6 +244,8 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
                 cpu, wall, 100.0 * cpu / wall);
     std::printf("of which the messages between repaints (timers): %.3f s\n", between);
+    if (report)
+        report();
     if (!o.png.empty() && !CControlHostWnd::SavePng(surface, o.png))
         std::fprintf(stderr, "cannot save %s\n", o.png.c_str());
 }
@@ -254,7 +333,7 @@ int RunLive(const Options& o)
     // plots beside them.
     const int width = kGap + kColumns * (kCellW + kGap);
     const int height = kGap + 2 * (kCellH + kGap) + 2 * (kGaugeSize + kGap);
-    host.CreateHost(nullptr, RECT{0, 0, width, height}, FALSE);
+    host.CreateHost(nullptr, RECT{0, 0, width, height}, o.framesOnly ? FALSE : TRUE);
     const std::unique_ptr<CMOMVX_Zones> pZones = MakeGalleryZones();
     std::vector<CMorvexDigital*> readouts;
     std::vector<CMorvexGauge*> gauges;
@@ -289,28 +368,60 @@ int RunLive(const Options& o)
         }
     }
     CMOPerson rider;
-    for (CMorvexPolar* pPolar : polars)
+    for (CMorvexPolar* pPolar : polars) {
         pPolar->SetPerson(&rider);
+        // The live theme: its provider takes the curve when the counter moved.
+        pPolar->SetThemeId(1, TRUE);
+    }
     const auto value = [](int frame, size_t i) {
         return 200.0 + 180.0 * std::sin(0.05 * static_cast<double>(frame) + 0.3 * static_cast<double>(i));
     };
+    // The revolutions done by the frame's time: a curve for each one begun.
+    const auto revolutions = [&o](int frame) {
+        return static_cast<long>(std::floor(static_cast<double>(frame) / o.rate * o.rpm / 60.0));
+    };
+    long nCurves = 0;
     const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    user::PumpMessagesUntilIdle();
+    const int nPaintsBefore = host.GetPaintCount();
+    char what[128];
+    std::snprintf(what, sizeof what, "live mix: 10 read-outs, 8 gauges, 2 polar plots, %.3g rpm%s", o.rpm,
+                  o.framesOnly ? ", frames only" : "");
     Measure(
-        o, "live mix: 10 read-outs, 8 gauges, 2 polar plots",
+        o, what,
         [&](int frame) {
             for (size_t i = 0; i < readouts.size(); ++i)
                 FeedReadout(*readouts[i], pZones.get(), value(frame, i), 380.0, 200.0);
             for (size_t i = 0; i < gauges.size(); ++i)
                 gauges[i]->SetValue(value(frame, i + readouts.size()));
-            RideStroke(rider, frame);
-            // As its provider does: the new curve and a content layer to paint it in.
-            for (CMorvexPolar* pPolar : polars) {
-                pPolar->TakeNewCurve();
-                pPolar->DropContentCache();
+            if (frame == 0 || revolutions(frame) > revolutions(frame - 1)) {
+                RideStroke(rider, frame);
+                ++nCurves;
             }
             host.RenderInto(*pSurface);
         },
-        *pSurface);
+        *pSurface,
+        [&] {
+            std::printf("force curves %ld; host paints (WM_PAINT) besides the frames: %d\n", nCurves,
+                        host.GetPaintCount() - nPaintsBefore);
+        },
+        // What it would cost if a gauge asked for its repaint at every step
+        // (it does not: a step only drops its content layer).
+        [&] {
+            if (!o.paintSteps || o.framesOnly)
+                return;
+            BOOL bAny = FALSE;
+            for (int i = 0; i < host.GetControlCount(); ++i) {
+                auto* pGauge = dynamic_cast<CMorvexGauge*>(host.GetControl(i));
+                if (pGauge == nullptr || pGauge->GetContentCache() != nullptr)
+                    continue;
+                const RECT rect = host.GetControlRect(i);
+                host.InvalidateRect(&rect, FALSE);
+                bAny = TRUE;
+            }
+            if (bAny)
+                host.UpdateWindow();
+        });
     host.RemoveAll();
     return 0;
 }
