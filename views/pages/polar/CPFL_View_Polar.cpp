@@ -292,14 +292,27 @@ CPolarPultLink* CPFL_View_Polar::GetPult() const
     return dynamic_cast<CPolarPultLink*>(m_pPultBar);
 }
 
+void CPFL_View_Polar::GetPeriodsKey(int& nGroup, int& nSubGroup) const
+{
+    nGroup = m_pSignal != nullptr ? m_pSignal->m_nGroup : 0;
+    nSubGroup = m_pSignal != nullptr ? m_pSignal->m_nSubGroup : 0;
+    if (nGroup != 0 || nSubGroup != 0)
+        return;
+    nGroup = 1;
+    const CPeriodesHelper* pPeriodes = GetPeriodes();
+    nSubGroup = pPeriodes == nullptr || pPeriodes->GetSubGroupPeriodes(1, 1) != nullptr ||
+                        pPeriodes->GetSubGroupPeriodes(1, 0) == nullptr
+                    ? 1
+                    : 0;
+}
+
 BOOL CPFL_View_Polar::IsCurrentSignalEvent(INT_PTR nValue1, INT_PTR nValue2) const
 {
     if (m_pSignal == nullptr)
         return FALSE;
-    const int g = m_pSignal->m_nGroup;
-    const int sg = m_pSignal->m_nSubGroup;
-    if (g == 0 && sg == 0)
-        return nValue1 == 2 && nValue2 == 2;
+    int g = 0;
+    int sg = 0;
+    GetPeriodsKey(g, sg);
     if (g < 0 || g > 62 || sg < 0 || sg > 62)
         return FALSE;
     return nValue1 == (static_cast<INT_PTR>(1) << g) && nValue2 == (static_cast<INT_PTR>(1) << sg);

@@ -134,6 +134,10 @@ public:
     void FillBackground(CDC* pDC);
     // Background, grid and extras of the page as it stands.
     void PaintBasePage(CDC* pDC);
+    // The group and sub-group whose periods are the current signal's
+    // revolutions: its own, or for a signal of neither the detector's first
+    // channel of group 1 (sub-group 1, else 0 where the channels count from 0).
+    void GetPeriodsKey(int& nGroup, int& nSubGroup) const;
     // The group mask pair of a stroke broadcast for the current signal.
     BOOL IsCurrentSignalEvent(INT_PTR nValue1, INT_PTR nValue2) const;
     BOOL IsRecall() const { return m_nDocumentKind == 32; }

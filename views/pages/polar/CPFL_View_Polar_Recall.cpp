@@ -65,10 +65,9 @@ void CPFL_View_Polar_Recall::DrawRevolutions(CDC* pDC, int nRevolution)
     m_pContainer = FindContainer(pSession);
     const CMOPFL_Interval* pInterval = pIntervals != nullptr ? pIntervals->GetSelectedIntervalObject() : nullptr;
 
-    int nGroup = m_pSignal != nullptr ? m_pSignal->m_nGroup : 1;
-    int nSubGroup = m_pSignal != nullptr ? m_pSignal->m_nSubGroup : 1;
-    if (nGroup == 0 && nSubGroup == 0)
-        nGroup = nSubGroup = 1;
+    int nGroup = 1;
+    int nSubGroup = 1;
+    GetPeriodsKey(nGroup, nSubGroup);
     const CPeriodesHelper* pPeriodes = GetPeriodes();
     const int nCount = pPeriodes != nullptr ? pPeriodes->GetPeriodeCount(nGroup, nSubGroup) : 0;
     const int nFirst = nRevolution == -1 ? 0 : nRevolution;
