@@ -151,12 +151,6 @@ std::vector<CPolarSweep> CPFL_View_Polar::PlanRevolution(int s, int m, int e, do
     return sweeps;
 }
 
-CPoint CPFL_View_Polar::PolarPoint(int cx, int cy, double dAngle, double dRadius, int nDirection)
-{
-    const double r = std::clamp(dRadius, -kRadiusLimit, kRadiusLimit);
-    return CPoint(cx - static_cast<int>(std::cos(dAngle) * r) * nDirection, cy - static_cast<int>(std::sin(dAngle) * r));
-}
-
 BOOL CPFL_View_Polar::GetCurveScale(double dRadius, double& k, double& a) const
 {
     if (m_pSignal == nullptr)
@@ -259,14 +253,23 @@ std::vector<std::vector<POINT>> CPFL_View_Polar::CurvePoints(const CMOPFL_Signal
     const int cy = CentreY();
     for (const CPolarSweep& sweep : sweeps) {
         std::vector<POINT> points;
+        points.reserve(static_cast<size_t>(std::max(0, sweep.nLast - sweep.nFirst + 1)));
+        // The angle steps by a rotation: an hour of revolutions is most of
+        // what a paint computes.
+        const double dStepCos = std::cos(sweep.dStep);
+        const double dStepSin = std::sin(sweep.dStep);
+        double dCos = std::cos(sweep.dStartAngle);
+        double dSin = std::sin(sweep.dStartAngle);
         for (int i = sweep.nFirst; i <= sweep.nLast; ++i) {
             if (i < 0 || i >= nCount)
                 break;
             const double v = container.GetCalibratedMean(i, FilterAt(i, nCount), 0);
-            const double r = (v * m_pSignal->m_dUnitCoef - m_pSignal->m_dMinValue) * k * a;
-            const double theta = sweep.dStartAngle + (i - sweep.nFirst) * sweep.dStep;
-            const CPoint point = PolarPoint(cx, cy, theta, r, m_nDirection);
-            points.push_back(POINT{point.x, point.y});
+            const double r = std::clamp((v * m_pSignal->m_dUnitCoef - m_pSignal->m_dMinValue) * k * a, -kRadiusLimit,
+                                        kRadiusLimit);
+            points.push_back(POINT{cx - static_cast<int>(dCos * r) * m_nDirection, cy - static_cast<int>(dSin * r)});
+            const double dNextCos = dCos * dStepCos - dSin * dStepSin;
+            dSin = dSin * dStepCos + dCos * dStepSin;
+            dCos = dNextCos;
         }
         lines.push_back(std::move(points));
     }
@@ -274,16 +277,43 @@ std::vector<std::vector<POINT>> CPFL_View_Polar::CurvePoints(const CMOPFL_Signal
 }
 
 void CPFL_View_Polar::DrawCurve(CDC* pDC, const CMOPFL_SignalContainer& container,
-                                const std::vector<CPolarSweep>& sweeps, double k, double a)
+                                const std::vector<CPolarSweep>& sweeps, double k, double a,
+                                std::unordered_set<std::uint64_t>* pDrawn)
 {
     if (pDC == nullptr)
         return;
+    auto draw = [pDC](const POINT* pPoints, size_t n) {
+        pDC->MoveTo(pPoints[0]);
+        if (n > 1)
+            pDC->PolylineTo(pPoints + 1, static_cast<int>(n - 1));
+    };
+    // A line by its two ends, either way round.
+    auto key = [](const POINT& p, const POINT& q) {
+        auto pack = [](const POINT& r) {
+            return (static_cast<std::uint64_t>(static_cast<std::uint16_t>(r.x)) << 16) |
+                   static_cast<std::uint16_t>(r.y);
+        };
+        const std::uint64_t a1 = pack(p);
+        const std::uint64_t a2 = pack(q);
+        return a1 < a2 ? (a1 << 32) | a2 : (a2 << 32) | a1;
+    };
     for (const std::vector<POINT>& points : CurvePoints(container, sweeps, k, a)) {
         if (points.empty())
             continue;
-        pDC->MoveTo(points.front());
-        if (points.size() > 1)
-            pDC->PolylineTo(points.data() + 1, static_cast<int>(points.size() - 1));
+        if (pDrawn == nullptr || points.size() == 1) {
+            draw(points.data(), points.size());
+            continue;
+        }
+        // The runs of lines not drawn yet, each as one polyline.
+        size_t nRun = 0;
+        for (size_t i = 1; i <= points.size(); ++i) {
+            const bool bNew = i < points.size() && pDrawn->insert(key(points[i - 1], points[i])).second;
+            if (bNew)
+                continue;
+            if (i - 1 > nRun)
+                draw(points.data() + nRun, i - nRun);
+            nRun = i;
+        }
     }
 }
 

@@ -7,7 +7,9 @@
 
 #include "views/documents/CPFL_View.h"
 
+#include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class CCrossCursor;
@@ -103,8 +105,6 @@ public:
     // fewer than three samples or whose middle is next to its start or end.
     static std::vector<CPolarSweep> PlanRevolution(int nStart, int nMiddle, int nEnd, double dStartAngle,
                                                    PolarCurveForm form);
-    // The point of a radius at an angle around the centre.
-    static CPoint PolarPoint(int cx, int cy, double dAngle, double dRadius, int nDirection);
     // k and a of the radius (v × UnitCoef − MinValue) × k × a; FALSE when
     // the scale has no extent (an empty manual range, an automatic maximum
     // of 0 or none), which leaves the curves out.
@@ -127,9 +127,10 @@ public:
     // The points of a sweep plan, one list per sweep, for the scale k and a.
     std::vector<std::vector<POINT>> CurvePoints(const CMOPFL_SignalContainer& container,
                                                 const std::vector<CPolarSweep>& sweeps, double k, double a) const;
-    // Draws them with the current pen.
+    // Draws them with the current pen. With a set, a line already in it
+    // (drawn by an earlier revolution of the same paint) is not drawn again.
     void DrawCurve(CDC* pDC, const CMOPFL_SignalContainer& container, const std::vector<CPolarSweep>& sweeps,
-                   double k, double a);
+                   double k, double a, std::unordered_set<std::uint64_t>* pDrawn = nullptr);
     // Black for the live page, white for the recalled one.
     void FillBackground(CDC* pDC);
     // Background, grid and extras of the page as it stands.

@@ -90,6 +90,9 @@ void CPFL_View_Polar_Recall::DrawRevolutions(CDC* pDC, int nRevolution)
         const CPFLSignalPen& style = m_pSignal->GetPen(CMOPFL_Signal::LineWidthPolar);
         CPen pen(PS_SOLID, style.IsValid() ? style.nWidth : 1, style.IsValid() ? style.crColor : m_pSignal->m_crReColor);
         CPen* pOldPen = pDC->SelectObject(&pen);
+        // An hour's revolutions lie mostly on one another: each line once.
+        std::unordered_set<std::uint64_t> drawn;
+        drawn.reserve(1 << 16);
         for (int p = nFirst; p <= nLast; ++p) {
             const CPeriodeInfo* pPeriode = pPeriodes->GetPeriode(nGroup, nSubGroup, p);
             if (pPeriode == nullptr)
@@ -100,7 +103,7 @@ void CPFL_View_Polar_Recall::DrawRevolutions(CDC* pDC, int nRevolution)
             DrawCurve(pDC, *m_pContainer,
                       PlanRevolution(pPeriode->m_nStart, pPeriode->m_nMiddle, pPeriode->m_nEnd, m_dStartAngle,
                                      PolarCurveForm::Recall),
-                      k, a);
+                      k, a, &drawn);
         }
         pDC->SelectObject(pOldPen);
     }
