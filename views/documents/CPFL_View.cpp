@@ -14,7 +14,9 @@
 #include "platform/user/Menus.h"
 #include "session/CMOFile.h"
 #include "session/CMOPFL.h"
+#include "session/CMOPFL_AnalyseModules.h"
 #include "session/CMOPFL_Person.h"
+#include "session/analysis/CMOAM.h"
 #include "views/CChildFrameHost.h"
 #include "views/CPFLDialogs.h"
 #include "views/documents/ActiveFrameLookups.h"
@@ -139,6 +141,28 @@ CPFL_View::~CPFL_View()
 void CPFL_View::NotifyAnalysisModules(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nPosition,
                                       int nPhase)
 {
+    static const CMOID personId(3460, 9);
+    static const CMOID modulesId(3310, 9);
+    if (pDC == nullptr || m_pFileObject == nullptr)
+        return;
+    CMorvexObj* pPerson = m_pFileObject->FindDescendant(&personId);
+    auto* pModules = dynamic_cast<CMOAnalyseModules*>(pPerson != nullptr ? pPerson->FindDescendant(&modulesId)
+                                                                          : nullptr);
+    if (pModules == nullptr)
+        return;
+    CArray<CMOAnalyseModule*, CMOAnalyseModule*> modules;
+    pModules->CollectAnalyseModules(modules);
+    const CRect rcClient(nLeft, nTop, nRight, nBottom);
+    for (INT_PTR i = 0; i < modules.GetSize(); ++i) {
+        auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(modules[i]);
+        auto* pParameter = pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr;
+        if (pParameter == nullptr || !pModule->GetViewFlag(m_nViewType) || !pParameter->SupportsView(m_nViewType))
+            continue;
+        // A stroke the module has no value for would be refused.
+        if (nPosition >= 0 && nPosition >= pModule->GetValueCount())
+            continue;
+        pParameter->DrawOnView(m_nDocumentKind, m_nViewType, pDC, rcClient, nPosition, nPhase);
+    }
 }
 
 void CPFL_View::DrawOverlay(CDC* pDC, int n1, int n2, int n3, int n4) {}

@@ -1,0 +1,10 @@
+#pragma once
+// The recalled polar page of model B.
+
+#include "views/pages/polar/CPFL_View_Polar_Recall.h"
+
+class CPFL_View_Polar_Recall_ZentRovaB : public CPFL_View_Polar_Recall {
+    DECLARE_DYNCREATE(CPFL_View_Polar_Recall_ZentRovaB)
+public:
+    CPFL_View_Polar_Recall_ZentRovaB();
+};
