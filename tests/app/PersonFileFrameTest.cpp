@@ -138,7 +138,8 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     // program's own video strip 10, X axis 11, the program's own Y axes 12
     // and 13, its statistics ranges strip 14, ranges 15, its eight period
     // strips 16, its statistics axes 17, 21 and 25, the graph axes 18, 22
-    // and 26, the parameter XY axes 19, 23 and 27, and intervals 29.
+    // and 26, the parameter XY axes 19, 23 and 27, the XY-plot axes 20, 24 and
+    // 28, and intervals 29.
     CRuntimeClass* pStrip = CRuntimeClass::FromName("CPFL_Bar_Signals_Periodes_Recall");
     std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
@@ -149,8 +150,9 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     expected.insert(expected.end(), PFLPeriodesBarCount, pStrip);
     for (const char* pszName :
          {"CPFL_Bar_AMStat_AxisX_Recall", "CPFL_Bar_AMGraph_AxisX_Recall", "CPFL_Bar_AMXYplot_AxisX_Recall",
-          "CPFL_Bar_AMStat_AxisYLeft_Recall", "CPFL_Bar_AMGraph_AxisYLeft_Recall", "CPFL_Bar_AMXYplot_AxisYLeft_Recall",
-          "CPFL_Bar_AMStat_AxisYRight_Recall", "CPFL_Bar_AMGraph_AxisYRight_Recall", "CPFL_Bar_AMXYplot_AxisYRight_Recall",
+          "CPFL_Bar_XYplot_AxisX_Recall", "CPFL_Bar_AMStat_AxisYLeft_Recall", "CPFL_Bar_AMGraph_AxisYLeft_Recall",
+          "CPFL_Bar_AMXYplot_AxisYLeft_Recall", "CPFL_Bar_XYplot_AxisYLeft_Recall", "CPFL_Bar_AMStat_AxisYRight_Recall",
+          "CPFL_Bar_AMGraph_AxisYRight_Recall", "CPFL_Bar_AMXYplot_AxisYRight_Recall", "CPFL_Bar_XYplot_AxisYRight_Recall",
           "CPFL_Bar_Intervals_Recall"})
         expected.push_back(CRuntimeClass::FromName(pszName));
     for (CRuntimeClass* pClass : expected)

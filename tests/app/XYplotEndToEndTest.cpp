@@ -1,0 +1,373 @@
+// The XY-plot page in the real main frame with the program's own pages and
+// bars: on the recorded hour "XY plot" with a definition chosen as the
+// panel chooses it and a stroke highlighted as the analysis table does;
+// live on a monitor frame while the simulated model-A bike rides, where
+// the live and the recalled form put a sample pair at the same pixel.
+
+#include "config/CMOMVX_Devices.h"
+#include "config/CurrentSubdevice.h"
+#include "controls/chart/plotdefs/XYplotTypeTable.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "model/gui/CMyMemDC.h"
+#include "platform/afx/CPaintDC.h"
+#include "platform/devices/DeviceNotification.h"
+#include "platform/user/InputInjection.h"
+#include "platform/user/Timers.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "session/CMOPFL_Sessions.h"
+#include "session/CMOPFL_Signals.h"
+#include "views/bars/CPFLBarLinks.h"
+#include "session/CPeriodeInfo.h"
+#include "session/analysis/CActiveFrameViewLookup.h"
+#include "session/analysis/CAnalyseHelper.h"
+#include "tests/app/KeyedFileChoice.h"
+#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/support/DeviceTargetWindow.h"
+#include "tests/support/PngPixels.h"
+#include "tests/support/RecordedRideHour.h"
+#include "tools/bikesim/ModelABikeSim.h"
+#include "views/documents/CPFL_Document.h"
+#include "views/pages/signals/CPFL_View_Signals_Monitor.h"
+#include "views/pages/xyplot/CPFL_View_XYplot_Monitor.h"
+#include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kSerial = "22000001";
+
+// The session the sessions bar shows, as the recalled page asks for it.
+class CShownSession : public CPFL_Bar, public CSessionsBarLink {
+public:
+    int GetCurrentSessionIndex() const override { return 0; }
+    CMOPFL_Session* GetCurrentSession() const override { return pSession; }
+    int GetSessionTabCount() const override { return 1; }
+    BOOL HasSelectedSession() const override { return TRUE; }
+    void RefillAndSelect(int, INT_PTR) override {}
+    BOOL EditSessions(int) override { return FALSE; }
+    void CommentSession() override {}
+    CMOPFL_Session* pSession = nullptr;
+};
+
+class XYplotEndToEndTest : public PersonFileFrameTest {
+protected:
+    void BeforeStart() override
+    {
+        devnotify::EnableUdevMonitor(FALSE);
+        user::ResetInputState();
+        CShellDialogs::Set(&m_dialogs);
+    }
+    void SetUp() override
+    {
+        PersonFileFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto& [name, pClass] : PersonFileStandIns())
+            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
+                missing.insert(name);
+        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        user::SetManualMessageClock(false);
+        if (m_chooser.GetSafeHwnd() != nullptr)
+            m_chooser.DestroyWindow();
+        PersonFileFrameTest::TearDown();
+        if (m_bike) {
+            m_bike->Stop();
+            ::unsetenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str());
+        }
+        m_bike.reset();
+        user::ResetInputState();
+        devnotify::EnableUdevMonitor(TRUE);
+    }
+    void Idle()
+    {
+        Pump();
+        m_app->OnIdle(0);
+        Pump();
+    }
+    // The first definition of the kind (and of the type, unless 0) among
+    // the page's, chosen as the panel chooses it: set, then broadcast.
+    static CXYplot* Choose(CPFL_View_XYplot& page, int nKind, int nType = 0)
+    {
+        for (int i = 0; i < page.GetXYplots().GetCount(); ++i) {
+            CXYplot* pPlot = page.GetXYplots().GetAt(i);
+            if (GetXYplotTypeKind(pPlot->m_nType) == nKind && (nType == 0 || pPlot->m_nType == nType)) {
+                page.SetCurrentXYplot(pPlot);
+                BroadcastUpdate(FALSE, -1, -1, UPD_XYPLOT_SELECTED);
+                return pPlot;
+            }
+        }
+        return nullptr;
+    }
+    static COLORREF PixelAt(const testsupport::PngPixels& png, CWnd& wnd, CPoint point)
+    {
+        wnd.ClientToScreen(&point);
+        return png.At(point.x, point.y);
+    }
+    static bool HasBike()
+    {
+        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
+            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
+                if (pDevice->m_strSerialNumber == kSerial)
+                    return true;
+        return false;
+    }
+    // The bike plugged in: its notice, then the driver's settle time on the
+    // message clock.
+    bool BikeArrives()
+    {
+        bikesim::ModelABikeSim::Options options;
+        options.ride = testsupport::RideScript();
+        m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
+        m_bike->SetStreaming(false);
+        if (!m_bike->Start())
+            return false;
+        ::setenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str(), m_bike->SlavePath().c_str(), 1);
+        devnotify::DeviceEvent event;
+        event.bArrival = TRUE;
+        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
+        event.strName = devnotify::MakeUsbInterfaceName(0x0403, 0x6001, kSerial);
+        devnotify::InjectDeviceEvent(event);
+        Pump();
+        user::AdvanceMessageClock(2000);
+        Pump();
+        return testsupport::PumpUntil([] { return HasBike(); });
+    }
+
+    CMonitorDialogs m_dialogs;
+    CKeyedFileChoice m_chooser;
+    std::unique_ptr<bikesim::ModelABikeSim> m_bike;
+};
+
+TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlightedStroke)
+{
+    testsupport::RecordRideHour("XYHour.pdb");
+    m_chooser.Arm("XYHour.pdb", nullptr);
+    user::InjectKey(VK_CONTROL, true);
+    CHeadlessDisplay::PressKey('F');
+    user::InjectKey(VK_CONTROL, false);
+    Idle();
+    ASSERT_TRUE(m_chooser.done);
+    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+
+    // "XY plot".
+    MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
+    Idle();
+    EXPECT_EQ(pFrame->GetShownPageId(), 64u);
+    auto* pPage = dynamic_cast<CPFL_View_XYplot_Recall*>(pFrame->GetXYplotView());
+    ASSERT_NE(pPage, nullptr) << "the program's own recalled XY-plot page";
+    ASSERT_GT(pPage->GetXYplots().GetCount(), 0) << "the staged definitions of the bike";
+    Shot("xy_0_none.png");
+
+    // The rider's heart rate stays put on the scripted ride: the force over
+    // the session time, with the heart rate's empty scale skipped above it.
+    CXYplot* pPlot = Choose(*pPage, XYPLOT_KIND_GRID, XYPLOT_TYPE_1X2);
+    ASSERT_NE(pPlot, nullptr);
+    Idle();
+    EXPECT_TRUE(pFrame->GetXYplotAxisXBar()->IsWindowVisible());
+    EXPECT_TRUE(pFrame->GetXYplotAxisYLeftBar()->IsWindowVisible());
+    EXPECT_FALSE(pFrame->GetXYplotAxisYRightBar()->IsWindowVisible());
+    pPage->RedrawWindow();
+    testsupport::PngPixels chosen(Shot("xy_1_chosen.png"));
+    ASSERT_TRUE(chosen.Ok());
+    const CMOPFL_Signal* pX = pPage->FindComponentSignal(TRUE, 0);
+    ASSERT_NE(pX, nullptr);
+    const COLORREF colour = pX->GetColorInWindow(32, 0);
+    const CXYplotGeometry g = pPage->GetGeometry();
+    ASSERT_TRUE(g.IsValid());
+    // Samples spread over the hour land where the page says they do.
+    int nOnScreen = 0;
+    for (int i = 1000; i < testsupport::kHourSamples; i += testsupport::kHourSamples / 16) {
+        CPoint point;
+        ASSERT_TRUE(pPage->SamplePoint(g, 0, i, point)) << i;
+        nOnScreen += PixelAt(chosen, *pPage, point) == colour ? 1 : 0;
+    }
+    EXPECT_GE(nOnScreen, 14);
+
+    // A stroke of the hour, highlighted as the analysis table highlights it.
+    ASSERT_NE(pPage->m_pPFLDocument, nullptr);
+    const CPeriodesHelper& periodes = pPage->m_pPFLDocument->GetAnalyseHelper().GetPeriodes();
+    // The pedal strokes: the detector group with the most periods.
+    int nGroup = 0;
+    int nSubGroup = 0;
+    for (int gr = 0; gr < 16; ++gr)
+        for (int sg = 0; sg < 16; ++sg)
+            if (periodes.GetPeriodeCount(gr, sg) > periodes.GetPeriodeCount(nGroup, nSubGroup)) {
+                nGroup = gr;
+                nSubGroup = sg;
+            }
+    const int nStrokes = periodes.GetPeriodeCount(nGroup, nSubGroup);
+    ASSERT_GT(nStrokes, 4000) << "the hour's strokes, from the analysis run";
+    const int nStroke = nStrokes / 2;
+    CActiveFrameViewLookup* pLookup = CActiveFrameViewLookup::Get();
+    ASSERT_NE(pLookup, nullptr);
+    CWnd* pShown = pLookup->GetActiveFrameView(-2, 0);
+    ASSERT_EQ(pShown, pPage);
+    {
+        CClientDC client(pShown);
+        CRect rc;
+        pShown->GetClientRect(&rc);
+        CMyMemDC dc(&client, &rc, TRUE);
+        pLookup->HighlightPeriod(pShown, &dc, nGroup, nSubGroup, nStroke, 0);
+    }
+    EXPECT_TRUE(pPage->m_bHighlightDrawn);
+    // At once, before a paint could draw the page anew.
+    const std::string strMarked = shelltest::ScreenshotPath("morvex_pfl_frame", "xy_2_highlighted.png");
+    ASSERT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(strMarked.c_str()));
+    m_shots.push_back(strMarked);
+    testsupport::PngPixels marked(strMarked);
+    const CPeriodeInfo* pInfo = periodes.GetPeriode(nGroup, nSubGroup, nStroke);
+    ASSERT_NE(pInfo, nullptr);
+    CPoint inStroke;
+    ASSERT_TRUE(pPage->SamplePoint(g, 0, (pInfo->m_nStart + pInfo->m_nEnd) / 2, inStroke));
+    EXPECT_EQ(PixelAt(marked, *pPage, inStroke), colour);
+    CRect rcPage(g.PlotRect(g.pairs[0]));
+    pPage->ClientToScreen(&rcPage);
+    // The rest of the hour went grey: the stroke is a sliver of it.
+    auto inColour = [&](COLORREF c) { return c == colour; };
+    EXPECT_LT(marked.Count(rcPage, inColour), chosen.Count(rcPage, inColour) / 4);
+    EXPECT_GT(marked.Count(rcPage, inColour), 0);
+}
+
+TEST_F(XYplotEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUses)
+{
+    user::SetManualMessageClock(true);
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA"), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives());
+    m_dialogs.serial = kSerial;
+    m_dialogs.newFile = MakePersonalFileIn(m_dir, "XYRide.pdb", "Dal");
+    user::InjectKey(VK_CONTROL, true);
+    CHeadlessDisplay::PressKey(VK_RETURN);
+    user::InjectKey(VK_CONTROL, false);
+    Pump();
+    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
+    auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pSignals, nullptr);
+    if (pFrame->GetShownPageId() != 1u)
+        pFrame->SwitchView(1, TRUE, TRUE);
+    pSignals->SetFocus();
+    Pump();
+    CHeadlessDisplay::PressKey(VK_F5);
+    Pump();
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->IsMonitoring() != FALSE; }));
+
+    // "XY plot", the first 2-D definition, filter off.
+    MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
+    Pump();
+    ASSERT_EQ(pFrame->GetShownPageId(), 64u);
+    auto* pPage = dynamic_cast<CPFL_View_XYplot_Monitor*>(pFrame->GetXYplotView());
+    ASSERT_NE(pPage, nullptr) << "the program's own live XY-plot page";
+    ASSERT_NE(Choose(*pPage, XYPLOT_KIND_GRID), nullptr);
+    pPage->SetFilter(0);
+    Pump();
+    ASSERT_NE(pPage->m_pXContainers[0], nullptr) << "the live session's force";
+    ASSERT_NE(pPage->m_pYContainers[0], nullptr);
+    // A unit whose factor is not 1, on a force with a raw zero: taking the
+    // factor before or after the calibration differs.
+    CMOPFL_Signal* pX = pPage->m_pXSignals[0];
+    pX->m_dUnitCoef = 0.5;
+    CCalibrationValues& coefficients = pPage->m_pXContainers[0]->m_Coefficients;
+    coefficients.RemoveAll();
+    for (double c : {5.0, 0.8, 0.0005})
+        coefficients.Add(c);
+
+    // Ten seconds of the ride, a second at a time.
+    for (int nDone = 0; nDone < 1000; nDone += 100) {
+        m_bike->WriteRaw(testsupport::RideBytes(nDone + 100).substr(testsupport::RideBytes(nDone).size()));
+        const int nWanted = 2 * (nDone + 100);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= nWanted; }));
+    }
+    Pump();
+    // A stroke end repaints the page after the records pumped with it: in
+    // steps of 50 ms the trace of the current stroke shows.
+    CRect rcPage;
+    pPage->GetWindowRect(&rcPage);
+    const COLORREF colour = pX->GetColorInWindow(16, 0);
+    int nTraced = 0;
+    for (int nDone = 1000; nDone < 1100 && nTraced <= 20; nDone += 5) {
+        m_bike->WriteRaw(testsupport::RideBytes(nDone + 5).substr(testsupport::RideBytes(nDone).size()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= 2 * (nDone + 5); }));
+        testsupport::PngPixels traced(Shot("xy_live_1_ride.png"));
+        nTraced = traced.Count(rcPage, [&](COLORREF c) { return c == colour; });
+    }
+    EXPECT_GT(nTraced, 20) << "the trace of the current stroke";
+
+    // After a stroke end the trace starts again: the first pair is a point.
+    BroadcastUpdate(FALSE, -1, -1, UPD_STROKE_ENDED);
+    Pump();
+    EXPECT_EQ(pPage->GetLastPoint(0).x, CPFL_View_XYplot_Monitor::NoPoint);
+    testsupport::PngPixels cleared(Shot("xy_live_2_cleared.png"));
+    EXPECT_LT(cleared.Count(rcPage, [&](COLORREF c) { return c == colour; }), 60);
+    pPage->ProcessLiveRecord(nullptr, 0);
+    const CPoint live = pPage->GetLastPoint(0);
+    ASSERT_NE(live.x, CPFL_View_XYplot_Monitor::NoPoint);
+    testsupport::PngPixels point(Shot("xy_live_3_point.png"));
+    EXPECT_EQ(PixelAt(point, *pPage, live), colour);
+
+    // The recalled form on the same samples and ranges: the same pixel.
+    const int n = pSignals->GetSampleIndex();
+    CPFL_View_XYplot_Recall recalled;
+    CShownSession shown;
+    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
+    shown.pSession = dynamic_cast<CMOPFL_Session*>(pPage->m_pXContainers[0]->FindAncestor(&sessionId));
+    ASSERT_NE(shown.pSession, nullptr);
+    recalled.m_pSessionsBar = &shown;
+    recalled.m_pFileObject = pPage->m_pFileObject;
+    recalled.SetCurrentXYplot(pPage->GetCurrentXYplot());
+    recalled.m_rcPlot = pPage->m_rcPlot;
+    recalled.m_nScaleMode = XYPLOT_SCALE_PLOT;
+    recalled.SetFilter(0);
+    const CXYplotGeometry g = recalled.GetGeometry();
+    CPoint same;
+    ASSERT_TRUE(recalled.SamplePoint(g, 0, n - 1, same));
+    EXPECT_EQ(same, live);
+    // Over the last strokes: every live point is the recalled point of the
+    // sample before it, where scaling before calibrating would differ.
+    const CXYplotRanges ranges = recalled.GetPairRanges(g.pairs[0], XYPLOT_SCALE_PLOT);
+    const CMOPFL_SignalContainer& force = *pPage->m_pXContainers[0];
+    const CMOPFL_SignalContainer& heart = *pPage->m_pYContainers[0];
+    int nDiffering = 0;
+    for (int i = n - 400; i < n; ++i) {
+        CPoint livePoint;
+        CPoint recalledPoint;
+        ASSERT_TRUE(CPFL_View_XYplot::MapPoint(g, g.pairs[0], ranges, pPage->LiveValue(force, *pX, i + 1),
+                                               pPage->LiveValue(heart, *pPage->m_pYSignals[0], i + 1), livePoint));
+        ASSERT_TRUE(recalled.SamplePoint(g, 0, i, recalledPoint));
+        EXPECT_EQ(livePoint, recalledPoint) << i;
+        CPoint old;
+        const double dOld = force.CalibrateSample(force.m_Samples[i] * pX->m_dUnitCoef, TRUE);
+        if (CPFL_View_XYplot::MapPoint(g, g.pairs[0], ranges, dOld, pPage->LiveValue(heart, *pPage->m_pYSignals[0], i + 1),
+                                       old) &&
+            old != recalledPoint)
+            ++nDiffering;
+    }
+    EXPECT_GT(nDiffering, 0) << "the test tells the two orders apart";
+    recalled.SetCurrentXYplot(nullptr);
+    recalled.m_pSessionsBar = nullptr;
+
+    // A 3-D definition is not drawn live.
+    ASSERT_NE(Choose(*pPage, XYPLOT_KIND_3D), nullptr);
+    Pump();
+    pPage->RedrawWindow();
+    testsupport::PngPixels text(Shot("xy_live_4_3d.png"));
+    const CRect rcCentre(rcPage.CenterPoint().x - 100, rcPage.CenterPoint().y, rcPage.CenterPoint().x + 100,
+                         rcPage.CenterPoint().y + 14);
+    EXPECT_GT(text.Count(rcCentre, [](COLORREF c) { return GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110; }), 30)
+        << "3D type not supported under monitor!";
+
+    // "Disconnect..." on this page stops the live signals page.
+    pPage->SendMessage(WM_COMMAND, 2904);
+    Pump();
+    EXPECT_FALSE(pSignals->IsMonitoring());
+}
+
+} // namespace
