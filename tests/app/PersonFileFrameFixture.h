@@ -161,8 +161,11 @@ protected:
 
     CPFL_CldFrm* Open(int nTemplate, const char* pszName)
     {
+        return OpenPath(nTemplate, MakePersonalFileIn(m_dir, pszName, "Berg"));
+    }
+    CPFL_CldFrm* OpenPath(int nTemplate, const CString& strPath)
+    {
         asked.clear();
-        const CString strPath = MakePersonalFileIn(m_dir, pszName, "Berg");
         CDocument* pDocument = OpenFile(nTemplate, strPath);
         if (pDocument == nullptr)
             return nullptr;

@@ -134,29 +134,13 @@ void CPFL_Bar_AMGraph_AxisY::DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight,
 {
     if (pDC == nullptr)
         return;
-    m_nBottomReserve = !pDC->IsPrinting() ? BottomReserve(nBottom) : 0;
+    m_nBottomReserve = !pDC->IsPrinting() ? PageBottomReserve(m_pageView, nBottom) : 0;
     const CPFL_View_AMGraph* pPage = GetGraphPage();
     if (pPage == nullptr || pPage->m_pGraph == nullptr)
         return;
     DrawLabels(pDC, nLeft, nTop, nRight, nBottom);
     DrawZones(pDC, nLeft, nTop, nRight, nBottom);
     DrawTicks(pDC, nLeft, nTop, nRight, nBottom);
-}
-
-int CPFL_Bar_AMGraph_AxisY::BottomReserve(int nBottom) const
-{
-    // The bar runs down beside everything under the page: the intervals
-    // bar, and in a monitor frame with its display the lower pane. The
-    // scale ends where the page does.
-    const CWnd* pPage = m_pageView;
-    if (pPage == nullptr || pPage->GetSafeHwnd() == nullptr || !pPage->IsWindowVisible() || m_hWnd == nullptr)
-        return IntervalsBarReserve();
-    CRect rcPage;
-    pPage->GetClientRect(&rcPage);
-    pPage->ClientToScreen(&rcPage);
-    CPoint ptBottom(0, nBottom);
-    ClientToScreen(&ptBottom);
-    return std::max(0, static_cast<int>(ptBottom.y - rcPage.bottom));
 }
 
 void CPFL_Bar_AMGraph_AxisY::DrawTicks(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom)

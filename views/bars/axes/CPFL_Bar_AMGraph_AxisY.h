@@ -71,8 +71,6 @@ protected:
     // The swatch of column c in client coordinates.
     CRect SwatchRect(int c) const;
     void ClearHot();
-    // On the screen: the rows of the bar below the page's bottom edge.
-    int BottomReserve(int nBottom) const;
     // The page's band mark of the hot zone, drawn or taken away.
     void ToggleHotBand();
     void SetSoloModule(CMOAnalyseModule* pModule);

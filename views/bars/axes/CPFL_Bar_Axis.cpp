@@ -8,6 +8,8 @@
 #include "views/documents/CMorvexView.h"
 #include "views/documents/CPFL_CldFrm.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CPFL_Bar_Axis, CPFL_Bar)
 
 BEGIN_MESSAGE_MAP(CPFL_Bar_Axis, CPFL_Bar)
@@ -77,6 +79,21 @@ CPFL_CldFrm* CPFL_Bar_Axis::GetFrame() const
 int CPFL_Bar_Axis::IntervalsBarReserve() const
 {
     return m_frame != nullptr ? ShownBarHeight(m_frame->GetIntervalsBar()) : 0;
+}
+
+int CPFL_Bar_Axis::PageBottomReserve(const CWnd* pPage, int nBottom) const
+{
+    // The bar runs down beside everything under the page: the intervals
+    // bar, and in a monitor frame with its display the lower pane. A scale
+    // ends where its page does.
+    if (pPage == nullptr || pPage->GetSafeHwnd() == nullptr || !pPage->IsWindowVisible() || m_hWnd == nullptr)
+        return IntervalsBarReserve();
+    CRect rcPage;
+    pPage->GetClientRect(&rcPage);
+    pPage->ClientToScreen(&rcPage);
+    CPoint ptBottom(0, nBottom);
+    ClientToScreen(&ptBottom);
+    return std::max(0, static_cast<int>(ptBottom.y - rcPage.bottom));
 }
 
 CWnd* CPFL_Bar_Axis::GetCursorPage() const

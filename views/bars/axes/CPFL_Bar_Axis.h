@@ -26,6 +26,9 @@ public:
 
     // The height of the frame's intervals bar while it shows.
     int IntervalsBarReserve() const;
+    // The rows of the bar, down to nBottom, below the page's bottom edge on
+    // the screen; the intervals bar's height while the page is not shown.
+    int PageBottomReserve(const CWnd* pPage, int nBottom) const;
 
     CPFL_CldFrm* GetFrame() const;
 

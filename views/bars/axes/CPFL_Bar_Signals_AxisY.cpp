@@ -76,7 +76,7 @@ void CPFL_Bar_Signals_AxisY::DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight,
     m_nBottomReserve = 0;
     m_nTopReserve = 0;
     if (!pDC->IsPrinting()) {
-        m_nBottomReserve = IntervalsBarReserve();
+        m_nBottomReserve = PageBottomReserve(m_signalsView, nBottom);
         // The periods strips show and hide together, by the first one's switch.
         const CPFL_Bar* pFirstStrip = m_frame->GetPeriodesBar(0);
         if (pFirstStrip != nullptr && pFirstStrip->m_shown)

@@ -29,7 +29,8 @@ public:
     // The highest label row.
     static constexpr int MaxRow = 40;
 
-    // Reserves for the bars above and below the page, then ticks and labels.
+    // Reserves for the bars above the page and for what lies beside the bar
+    // below the page's bottom edge, then ticks and labels.
     void DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nMode) override;
     void DrawTicks(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
     virtual void DrawLabels(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom);
