@@ -142,6 +142,11 @@ protected:
         PersonFileAppTest::SetUp();
         m_previous = SetPFLClassResolver([this](LPCSTR lpszName) -> CRuntimeClass* {
             asked.push_back(lpszName);
+            // A class that cannot be made: the frame leaves the page out as
+            // when the program has no such class.
+            static CRuntimeClass notInTheProgram{"CNotInTheProgram", 0, 0xFFFF, nullptr, nullptr};
+            if (absent.count(lpszName) != 0)
+                return &notInTheProgram;
             if (missing.count(lpszName) != 0)
                 return nullptr;
             const auto it = PersonFileStandIns().find(lpszName);
@@ -235,6 +240,8 @@ protected:
 
     std::vector<std::string> asked;
     std::set<std::string> missing;
+    // Classes the program is taken to lack.
+    std::set<std::string> absent;
     CRecordingReceiver m_heard;
     std::vector<std::string> m_shots;
 

@@ -86,14 +86,13 @@ TEST_F(PersonFileFrameTest, EachFrameKindAsksForItsPagesInOrderAndShowsTheLastOn
 
 TEST_F(PersonFileFrameTest, APageNotInTheProgramIsLeftOutAndTheLastPageAddedIsShown)
 {
-    missing = {"CPFL_View_AMXYplot_Recall"};
+    absent = {"CPFL_View_Polar_Recall_ZentRova"};
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "partial.pdb");
     ASSERT_NE(pFrame, nullptr);
-    EXPECT_EQ(pFrame->GetAMXYplotView(), nullptr);
+    EXPECT_EQ(pFrame->GetPolarView(), nullptr);
+    EXPECT_NE(pFrame->GetAMXYplotView(), nullptr);
     EXPECT_NE(pFrame->GetXYplotView(), nullptr);
-    // The polar page, made by model, is added last.
-    EXPECT_NE(pFrame->GetPolarView(), nullptr);
-    EXPECT_EQ(pFrame->GetShownPageId(), 32u);
+    EXPECT_EQ(pFrame->GetShownPageId(), 1u);
 }
 
 TEST_F(PersonFileFrameTest, SwitchingLoadsTheMenuOfThePageAndTheSamePageOnlyBroadcasts)
