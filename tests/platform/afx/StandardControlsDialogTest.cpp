@@ -41,6 +41,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace {
 
 enum : UINT {
@@ -776,7 +778,10 @@ TEST_F(StandardControlsDialogTest, ScreenshotsWithTheDropDownsOpen)
     d.m_tree.SelectItem(d.bank);
     d.m_region.SetCurSel(0);
     Pump();
-    const auto dir = std::filesystem::path(::testing::TempDir()) / "standard_controls_shots";
+    // One folder per run: two runs at once (other checkouts' suites) must not
+    // read each other's shots.
+    const auto dir =
+        std::filesystem::path(::testing::TempDir()) / ("standard_controls_shots_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     RECT around = WindowRect(d.m_hWnd);
     InflateRect(&around, 12, 12);
