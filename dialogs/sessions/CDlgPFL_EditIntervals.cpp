@@ -63,11 +63,11 @@ int ItemOf(const CComboBox& list, const void* pInterval)
 
 BEGIN_MESSAGE_MAP(CDlgPFL_EditIntervals, CMorvexDialog)
     ON_EN_CHANGE(IDC_PFL_EI_NAME, &CDlgPFL_EditIntervals::OnChangeName)
-    ON_EN_CHANGE(IDC_PFL_EI_FROM, &CDlgPFL_EditIntervals::OnChangeFrom)
-    ON_EN_CHANGE(IDC_PFL_EI_TILL, &CDlgPFL_EditIntervals::OnChangeTill)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_PFL_EI_FROM, IDC_PFL_EI_FROM, &CDlgPFL_EditIntervals::OnChangeTime)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_PFL_EI_TILL, IDC_PFL_EI_TILL, &CDlgPFL_EditIntervals::OnChangeTime)
     ON_EN_CHANGE(IDC_PFL_EI_COMMENT, &CDlgPFL_EditIntervals::OnChangeComment)
-    ON_EN_CHANGE(IDC_PFL_EI_FROM_COMPACT, &CDlgPFL_EditIntervals::OnChangeFromCompact)
-    ON_EN_CHANGE(IDC_PFL_EI_TILL_COMPACT, &CDlgPFL_EditIntervals::OnChangeTillCompact)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_PFL_EI_FROM_COMPACT, IDC_PFL_EI_FROM_COMPACT, &CDlgPFL_EditIntervals::OnChangeTime)
+    ON_CONTROL_RANGE(EN_CHANGE, IDC_PFL_EI_TILL_COMPACT, IDC_PFL_EI_TILL_COMPACT, &CDlgPFL_EditIntervals::OnChangeTime)
     ON_CBN_EDITCHANGE(IDC_PFL_EI_LIST, &CDlgPFL_EditIntervals::OnEditChangeList)
     ON_CBN_SELCHANGE(IDC_PFL_EI_LIST, &CDlgPFL_EditIntervals::OnSelChangeList)
     ON_NOTIFY(UDN_DELTAPOS, IDC_PFL_EI_FROM_SPIN, &CDlgPFL_EditIntervals::OnDeltaPosFrom)
@@ -407,29 +407,17 @@ void CDlgPFL_EditIntervals::OnChangeComment()
     AfterEdit(FALSE);
 }
 
-void CDlgPFL_EditIntervals::OnChangeFrom()
+// Any of the four time edits; the compact ones stand for the full form's,
+// with the same text.
+void CDlgPFL_EditIntervals::OnChangeTime(UINT nId)
 {
-    if (!m_bSettingText)
-        TakeTimeText(TRUE, m_editFrom);
-}
-
-void CDlgPFL_EditIntervals::OnChangeTill()
-{
-    if (!m_bSettingText)
-        TakeTimeText(FALSE, m_editTill);
-}
-
-// The compact edits stand for the full form's: the text is the same.
-void CDlgPFL_EditIntervals::OnChangeFromCompact()
-{
-    if (!m_bSettingText)
-        TakeTimeText(TRUE, m_editFromCompact);
-}
-
-void CDlgPFL_EditIntervals::OnChangeTillCompact()
-{
-    if (!m_bSettingText)
-        TakeTimeText(FALSE, m_editTillCompact);
+    if (m_bSettingText)
+        return;
+    const BOOL bStart = nId == IDC_PFL_EI_FROM || nId == IDC_PFL_EI_FROM_COMPACT;
+    const BOOL bCompact = nId == IDC_PFL_EI_FROM_COMPACT || nId == IDC_PFL_EI_TILL_COMPACT;
+    CMyEdit& full = bStart ? m_editFrom : m_editTill;
+    CMyEdit& compact = bStart ? m_editFromCompact : m_editTillCompact;
+    TakeTimeText(bStart, bCompact ? compact : full);
 }
 
 void CDlgPFL_EditIntervals::TakeTimeText(BOOL bStart, CMyEdit& source)

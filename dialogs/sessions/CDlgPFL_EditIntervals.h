@@ -88,11 +88,8 @@ public:
 
 protected:
     afx_msg void OnChangeName();
-    afx_msg void OnChangeFrom();
-    afx_msg void OnChangeTill();
+    afx_msg void OnChangeTime(UINT nId);
     afx_msg void OnChangeComment();
-    afx_msg void OnChangeFromCompact();
-    afx_msg void OnChangeTillCompact();
     afx_msg void OnEditChangeList();
     afx_msg void OnSelChangeList();
     afx_msg void OnDeltaPosFrom(NMHDR* pNMHDR, LRESULT* pResult);

@@ -8,10 +8,8 @@
 #include "platform/afx/CPrintDialog.h"
 #include "platform/user/InputInjection.h"
 #include "session/CMOAnalyseModule.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
 #include "tests/views/pages/amgraph/AMGraphTestGraphs.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisX.h"
 #include "views/bars/axes/CPFL_Bar_AMGraph_AxisY.h"
@@ -70,33 +68,13 @@ private:
     int m_nTicks = 0;
 };
 
-class AMGraphEndToEndTest : public PersonFileFrameTest {
+class AMGraphEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
     void TearDown() override
     {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
         if (m_answers.GetSafeHwnd() != nullptr)
             m_answers.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
+        RecordedHourTest::TearDown();
     }
 
     // The page count pdfinfo reads from the file; -1 without one.
@@ -115,20 +93,13 @@ protected:
         return nPages;
     }
 
-    CKeyedFileChoice m_chooser;
     CPrintAnswers m_answers;
 };
 
 TEST_F(AMGraphEndToEndTest, TheRecordedHourIsShownStrokeByStrokeAndScrolledToItsLastStroke)
 {
     testsupport::RecordRideHour("GraphHour.pdb");
-    m_chooser.Arm("GraphHour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("GraphHour.pdb");
     ASSERT_NE(pFrame, nullptr);
 
     // "Analyse modules graph".

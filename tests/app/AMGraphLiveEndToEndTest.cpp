@@ -31,36 +31,14 @@ public:
     std::vector<int> counts;
 };
 
-class AMGraphLiveEndToEndTest : public liveride::LiveRideTest {
-protected:
-    void SetUp() override
-    {
-        LiveRideTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddBroadcastDialog(&m_watch);
-    }
-    void TearDown() override
-    {
-        RemoveBroadcastDialog(&m_watch);
-        LiveRideTest::TearDown();
-    }
-
-    CGraphStrokeWatch m_watch;
-};
+using AMGraphLiveEndToEndTest = liveride::WatchedRideTest<CGraphStrokeWatch>;
 
 TEST_F(AMGraphLiveEndToEndTest, EachRevolutionOfTheRideAddsAStrokeToTheLiveGraph)
 {
     SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
     Pump();
     ASSERT_TRUE(BikeArrives(kModelA));
-    m_dialogs.serial = kModelA.serial;
-    m_dialogs.newFile = RiderFile(kModelA);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey(VK_RETURN);
-    user::InjectKey(VK_CONTROL, false);
-    Pump();
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, RiderFile(kModelA));
     ASSERT_NE(pFrame, nullptr);
     ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
     auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
@@ -69,11 +47,7 @@ TEST_F(AMGraphLiveEndToEndTest, EachRevolutionOfTheRideAddsAStrokeToTheLiveGraph
         pFrame->SwitchView(1, TRUE, TRUE);
 
     // F5 on the signals page: the bike's information starts the session.
-    pSignals->SetFocus();
-    Pump();
-    CHeadlessDisplay::PressKey(VK_F5);
-    Pump();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->IsMonitoring() != FALSE; }));
+    ASSERT_TRUE(PressF5On(*pSignals, *pSignals));
 
     // The graph page, with the first staged line graph whose modules the
     // rider's file has.

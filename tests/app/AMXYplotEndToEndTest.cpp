@@ -11,10 +11,8 @@
 #include "platform/user/InputInjection.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
 #include "views/bars/axes/CPFL_Bar_AMXYplot_AxisX.h"
 #include "views/bars/axes/CPFL_Bar_AMXYplot_AxisYLeft.h"
 #include "views/pages/amxyplot/CPFL_View_AMXYplot_Recall.h"
@@ -24,47 +22,15 @@
 
 namespace {
 
-class AMXYplotEndToEndTest : public PersonFileFrameTest {
+class AMXYplotEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
     CPropertiesBarView* Pane() { return dynamic_cast<CPropertiesBarView*>(MainFrame()->m_propertiesBar.GetHostedWindow()); }
-
-    CKeyedFileChoice m_chooser;
 };
 
 TEST_F(AMXYplotEndToEndTest, TheRecordedHourIsPlottedStrokeByStrokeWithItsScalesAndAMarkedStroke)
 {
     testsupport::RecordRideHour("XYHour.pdb");
-    m_chooser.Arm("XYHour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("XYHour.pdb");
     ASSERT_NE(pFrame, nullptr);
 
     // "Analyse modules xyplot".

@@ -9,11 +9,13 @@
 #include "device/CHIDDeviceList.h"
 #include "platform/devices/DeviceNotification.h"
 #include "platform/devices/HidApi.h"
+#include "platform/user/InputInjection.h"
 #include "platform/user/Timers.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/ModelBBikeSim.h"
+#include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -55,10 +57,7 @@ protected:
         PersonFileFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's own pages and bars wherever they exist.
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
+        UseProgramsOwnPages();
         user::SetManualMessageClock(true);
     }
     void TearDown() override
@@ -91,15 +90,15 @@ protected:
     }
 
     // The bike plugged in: its notice, then the driver's settle time on the
-    // message clock.
-    bool BikeArrives(const BikeModel& model)
+    // message clock. Model A rides rideA.
+    bool BikeArrives(const BikeModel& model, const bikesim::Ride& rideA = bikesim::Ride(kRideA))
     {
         devnotify::DeviceEvent event;
         event.bArrival = TRUE;
         event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
         if (model.name == kModelA.name) {
             bikesim::ModelABikeSim::Options options;
-            options.ride = bikesim::Ride(kRideA);
+            options.ride = rideA;
             m_bikeA = std::make_unique<bikesim::ModelABikeSim>(options);
             m_bikeA->SetStreaming(false);
             if (!m_bikeA->Start())
@@ -147,6 +146,30 @@ protected:
         (void)model;
     }
 
+    // "Monitor..." by its keys, the bike of that serial and a new file of
+    // that path answered; the frame that opened, or null.
+    CPFL_CldFrm* OpenMonitorFrame(const char* pszSerial, const CString& strNewFile)
+    {
+        m_dialogs.serial = pszSerial;
+        m_dialogs.newFile = strNewFile;
+        user::InjectKey(VK_CONTROL, true);
+        CHeadlessDisplay::PressKey(VK_RETURN);
+        user::InjectKey(VK_CONTROL, false);
+        Pump();
+        return dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    }
+
+    // F5 on the window with the focus: whether the live signals page then
+    // monitors, once the bike's information came.
+    static bool PressF5On(CWnd& focus, const CPFL_View_Signals_Monitor& signals)
+    {
+        focus.SetFocus();
+        Pump();
+        CHeadlessDisplay::PressKey(VK_F5);
+        Pump();
+        return testsupport::PumpUntil([&] { return signals.IsMonitoring() != FALSE; });
+    }
+
     // A file of the rider for the model.
     CString RiderFile(const BikeModel& model)
     {
@@ -174,6 +197,26 @@ protected:
     std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
     std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
     std::filesystem::path m_hidFolder;
+};
+
+// A ride whose broadcasts a receiver of the test hears for the whole test.
+template <class Watch>
+class WatchedRideTest : public LiveRideTest {
+protected:
+    void SetUp() override
+    {
+        LiveRideTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        AddBroadcastDialog(&m_watch);
+    }
+    void TearDown() override
+    {
+        RemoveBroadcastDialog(&m_watch);
+        LiveRideTest::TearDown();
+    }
+
+    Watch m_watch;
 };
 
 }  // namespace liveride

@@ -101,24 +101,9 @@ std::optional<int> FirstXTick(const testsupport::PngPixels& png, CWnd& bar)
     return std::nullopt;
 }
 
-class LiveSignalsEndToEndTest : public liveride::LiveRideTest {
+class LiveSignalsEndToEndTest : public liveride::WatchedRideTest<CStrokeWatch> {
 protected:
-    void SetUp() override
-    {
-        LiveRideTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        AddBroadcastDialog(&m_watch);
-    }
-    void TearDown() override
-    {
-        RemoveBroadcastDialog(&m_watch);
-        LiveRideTest::TearDown();
-    }
-
     void RideAndSave(const BikeModel& model);
-
-    CStrokeWatch m_watch;
 };
 
 void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
@@ -127,16 +112,10 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
     Pump();
     ASSERT_TRUE(BikeArrives(model));
-    m_dialogs.serial = model.serial;
 
     // "Monitor..." by its keys: the frame opens on the model's opening page.
-    m_dialogs.newFile = RiderFile(model);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey(VK_RETURN);
-    user::InjectKey(VK_CONTROL, false);
-    Pump();
+    auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
     ASSERT_EQ(m_dialogs.asked, std::vector<CString>{CString(model.subDeviceType) + " 1"});
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
     ASSERT_NE(pFrame, nullptr);
     EXPECT_EQ(pFrame->GetDocumentKind(), 16u);
     auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
@@ -191,11 +170,7 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     EXPECT_EQ(*xTick[1] - *xTick[0], rcLeftClient.Width());
 
     // F5: the page asks the bike, and its information starts the session.
-    pPage->SetFocus();
-    Pump();
-    CHeadlessDisplay::PressKey(VK_F5);
-    Pump();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->IsMonitoring() != FALSE; }));
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
 
     // The ride, a chunk at a time, each pumped through before the next.
     m_watch.snapshots.clear();

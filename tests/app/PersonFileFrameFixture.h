@@ -164,6 +164,13 @@ protected:
         SetPFLClassResolver(m_previous);
     }
 
+    // The program's own pages and bars wherever they exist.
+    void UseProgramsOwnPages()
+    {
+        for (const auto& [name, pClass] : PersonFileStandIns())
+            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
+                missing.insert(name);
+    }
     CPFL_CldFrm* Open(int nTemplate, const char* pszName)
     {
         return OpenPath(nTemplate, MakePersonalFileIn(m_dir, pszName, "Berg"));

@@ -9,40 +9,14 @@
 #include "session/CMOPFL_Signals.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "session/analysis/CPeriodesHelper.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
 #include "views/pages/polar/CPFL_View_Polar_Recall.h"
 
 namespace {
 
-class PolarEndToEndTest : public PersonFileFrameTest {
+class PolarEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
     // The force: the file's first signal the polar page may show.
     static CMOPFL_Signal* ForceSignal(CMorvexObj* pFile)
     {
@@ -60,20 +34,12 @@ protected:
         wnd.GetWindowRect(&rc);
         return png.Count(rc, [colour](COLORREF c) { return c == colour; });
     }
-
-    CKeyedFileChoice m_chooser;
 };
 
 TEST_F(PolarEndToEndTest, TheRecordedHoursRevolutionsAreDrawnAndAMarkedPeriodAlone)
 {
     testsupport::RecordRideHour("PolarHour.pdb");
-    m_chooser.Arm("PolarHour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("PolarHour.pdb");
     ASSERT_NE(pFrame, nullptr);
 
     // "Polar".

@@ -5,26 +5,20 @@
 
 #include "config/CurrentSubdevice.h"
 #include "db/CMPA_SubDevicesSet.h"
-#include "config/CMOMVX_Devices.h"
-#include "platform/devices/DeviceNotification.h"
 #include "platform/user/InputInjection.h"
-#include "platform/user/Timers.h"
 #include "session/CMOPFL_Signals.h"
-#include "tests/app/PersonFileFrameFixture.h"
-#include "tests/support/DeviceTargetWindow.h"
+#include "tests/app/LiveRideFixture.h"
 #include "tests/support/PngPixels.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "views/pages/polar/CPFL_View_Polar_Monitor.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 
-#include <cstdlib>
-#include <memory>
-#include <string>
 #include <vector>
 
 namespace {
 
-constexpr const char* kSerial = "22000001";
+using liveride::kModelA;
+
 // 20 s at 90 rpm, 100 records a second: 30 revolutions of 400 / 3 samples,
 // the force halved after 3 s, so that a grey revolution shows outside the new one.
 const std::vector<bikesim::RideSegment> kRide = {{3, 90, 600, 120}, {17, 90, 300, 120}};
@@ -43,66 +37,8 @@ public:
     int n = 0;
 };
 
-class PolarLiveEndToEndTest : public PersonFileFrameTest {
+class PolarLiveEndToEndTest : public liveride::WatchedRideTest<CStrokeCount> {
 protected:
-    void BeforeStart() override
-    {
-        devnotify::EnableUdevMonitor(FALSE);
-        user::ResetInputState();
-        CShellDialogs::Set(&m_dialogs);
-    }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        AddBroadcastDialog(&m_strokes);
-        user::SetManualMessageClock(true);
-    }
-    void TearDown() override
-    {
-        user::SetManualMessageClock(false);
-        RemoveBroadcastDialog(&m_strokes);
-        PersonFileFrameTest::TearDown();
-        if (m_bike) {
-            m_bike->Stop();
-            ::unsetenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str());
-        }
-        m_bike.reset();
-        user::ResetInputState();
-        devnotify::EnableUdevMonitor(TRUE);
-    }
-    static bool HasBike()
-    {
-        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
-            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
-                if (pDevice->m_strSerialNumber == kSerial)
-                    return true;
-        return false;
-    }
-    // The bike plugged in: its notice, then the driver's settle time.
-    bool BikeArrives()
-    {
-        bikesim::ModelABikeSim::Options options;
-        options.ride = bikesim::Ride(kRide);
-        m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
-        m_bike->SetStreaming(false);
-        if (!m_bike->Start())
-            return false;
-        ::setenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str(), m_bike->SlavePath().c_str(), 1);
-        devnotify::DeviceEvent event;
-        event.bArrival = TRUE;
-        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
-        event.strName = devnotify::MakeUsbInterfaceName(0x0403, 0x6001, kSerial);
-        devnotify::InjectDeviceEvent(event);
-        Pump();
-        user::AdvanceMessageClock(2000);
-        Pump();
-        return testsupport::PumpUntil([] { return HasBike(); });
-    }
     static int Count(const testsupport::PngPixels& png, CWnd& wnd, COLORREF colour)
     {
         CRect rc;
@@ -119,26 +55,16 @@ protected:
                    GetRValue(c) <= 200;
         });
     }
-
-    CMonitorDialogs m_dialogs;
-    CStrokeCount m_strokes;
-    std::unique_ptr<bikesim::ModelABikeSim> m_bike;
 };
 
 TEST_F(PolarLiveEndToEndTest, EachRevolutionOfTheRideIsDrawnAfterItsStroke)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA"), TRUE);
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
     Pump();
-    ASSERT_TRUE(BikeArrives());
-    m_dialogs.serial = kSerial;
-    m_dialogs.newFile = MakePersonalFileIn(m_dir, "Ride.pdb", "Dal");
+    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kRide)));
 
     // "Monitor...", then "Polar".
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey(VK_RETURN);
-    user::InjectKey(VK_CONTROL, false);
-    Pump();
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, "Ride.pdb", "Dal"));
     ASSERT_NE(pFrame, nullptr);
     ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
     auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
@@ -166,23 +92,19 @@ TEST_F(PolarLiveEndToEndTest, EachRevolutionOfTheRideIsDrawnAfterItsStroke)
     EXPECT_EQ(Count(grid, *pPage, pForce->m_crMoColor), 0);
 
     // F5 on the polar page reaches the live signals page.
-    pPage->SetFocus();
-    Pump();
-    CHeadlessDisplay::PressKey(VK_F5);
-    Pump();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->IsMonitoring() != FALSE; }));
+    ASSERT_TRUE(PressF5On(*pPage, *pSignals));
 
     // The ride record by record: after each stroke the page
     // has drawn the revolution up to the newest sample.
     std::vector<int> ends;
     bool bShot = false;
     for (int nDone = 0; nDone < kRecords; nDone += kChunk) {
-        const int nStrokes = m_strokes.n;
-        m_bike->WriteRaw(bikesim::EncodeLiveMessages(bikesim::Ride(kRide), 100, 40, nDone, kChunk));
+        const int nStrokes = m_watch.n;
+        m_bikeA->WriteRaw(bikesim::EncodeLiveMessages(bikesim::Ride(kRide), 100, 40, nDone, kChunk));
         const int nWanted = 2 * (nDone + kChunk);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= nWanted; }));
         Pump();
-        if (m_strokes.n == nStrokes || pPage->m_nPreviousEnd == -1 ||
+        if (m_watch.n == nStrokes || pPage->m_nPreviousEnd == -1 ||
             (!ends.empty() && ends.back() == pPage->m_nPreviousEnd))
             continue;
         ends.push_back(pPage->m_nPreviousEnd);

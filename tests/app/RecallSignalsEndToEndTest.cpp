@@ -12,10 +12,8 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
 #include "views/bars/CPFLBarLinks.h"
 #include "views/bars/info/CPFL_Bar_Info.h"
 #include "views/bars/intervals/CPFL_Bar_Intervals.h"
@@ -36,37 +34,8 @@ CString Text(const CMFCPropertyGridProperty* pRow)
     return value.vt == VT_BSTR ? value.m_strVal : CString();
 }
 
-class RecallSignalsEndToEndTest : public PersonFileFrameTest {
+class RecallSignalsEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        // The program's own pages and bars wherever they exist.
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-
-    // The queue drained, then the program's idle pass (its bars' command
-    // states, where the sessions bar takes its first session) and what
-    // that posts, as the program's message loop runs them.
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
     CPropertiesBarView* Pane() { return dynamic_cast<CPropertiesBarView*>(MainFrame()->m_propertiesBar.GetHostedWindow()); }
     CMFCPropertyGridProperty* MeasureRow(DWORD_PTR dwGroup)
     {
@@ -100,8 +69,6 @@ protected:
         window.ClientToScreen(&client);
         return client;
     }
-
-    CKeyedFileChoice m_chooser;
 };
 
 TEST_F(RecallSignalsEndToEndTest, TheRecordedHourIsOpenedByKeysThenPagedZoomedSplitIntoIntervalsAndMeasured)
@@ -111,13 +78,7 @@ TEST_F(RecallSignalsEndToEndTest, TheRecordedHourIsOpenedByKeysThenPagedZoomedSp
         "Hour.pdb", {{"Climb", kClimbStart, kClimbEnd}, {"Sprint", 300000, 330000}});
 
     // Ctrl+F, the name typed into the dialog, Enter.
-    m_chooser.Arm("Hour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("Hour.pdb");
     ASSERT_NE(pFrame, nullptr);
     auto* pDocument = dynamic_cast<CPFL_Document_Recall*>(pFrame->GetActiveDocument());
     ASSERT_NE(pDocument, nullptr);

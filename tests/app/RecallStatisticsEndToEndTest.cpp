@@ -11,10 +11,8 @@
 #include "model/CMOID.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "platform/user/InputInjection.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
 #include "views/bars/axes/CPFL_Bar_AMStat_AxisX.h"
 #include "views/pages/amstat/CPFL_View_AMStat_Recall.h"
 
@@ -26,34 +24,16 @@ namespace {
 
 constexpr UINT kAnalyseModulesStatistics = 2831;
 
-class RecallStatisticsEndToEndTest : public PersonFileFrameTest {
+class RecallStatisticsEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
     void SetUp() override
     {
-        PersonFileFrameTest::SetUp();
+        RecordedHourTest::SetUp();
         if (HasFatalFailure())
             return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
         g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Type", 1);
         g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Speed", 0);
         g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_OnOff", 1);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
     }
     // The power module of the hour, given five equal zones over the range
     // of its strokes: the staged configuration holds no zone lists.
@@ -93,20 +73,12 @@ protected:
     }
     static constexpr COLORREF kColours[5] = {RGB(40, 160, 40), RGB(240, 200, 0), RGB(240, 120, 0), RGB(200, 0, 0),
                                              RGB(120, 0, 160)};
-
-    CKeyedFileChoice m_chooser;
 };
 
 TEST_F(RecallStatisticsEndToEndTest, TheHoursModuleSpreadsOverItsZonesInTheZoneColours)
 {
     const CString strPath = testsupport::RecordRideHour("StatHour.pdb");
-    m_chooser.Arm("StatHour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("StatHour.pdb");
     ASSERT_NE(pFrame, nullptr);
     auto* pPage = dynamic_cast<CPFL_View_AMStat_Recall*>(pFrame->GetAMStatView());
     ASSERT_NE(pPage, nullptr) << "the program's own statistics page";

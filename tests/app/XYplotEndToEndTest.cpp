@@ -4,156 +4,60 @@
 // live on a monitor frame while the simulated model-A bike rides, where
 // the live and the recalled form put a sample pair at the same pixel.
 
-#include "config/CMOMVX_Devices.h"
 #include "config/CurrentSubdevice.h"
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "model/gui/CMyMemDC.h"
 #include "platform/afx/CPaintDC.h"
-#include "platform/devices/DeviceNotification.h"
 #include "platform/user/InputInjection.h"
-#include "platform/user/Timers.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_Signals.h"
-#include "views/bars/CPFLBarLinks.h"
 #include "session/CPeriodeInfo.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "session/analysis/CAnalyseHelper.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
-#include "tests/support/DeviceTargetWindow.h"
+#include "tests/app/LiveRideFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
-#include "tests/support/RecordedRideHour.h"
-#include "tools/bikesim/ModelABikeSim.h"
+#include "tests/views/bars/ShownSessionBar.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Monitor.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 
 namespace {
 
-constexpr const char* kSerial = "22000001";
-
-// The session the sessions bar shows, as the recalled page asks for it.
-class CShownSession : public CPFL_Bar, public CSessionsBarLink {
-public:
-    int GetCurrentSessionIndex() const override { return 0; }
-    CMOPFL_Session* GetCurrentSession() const override { return pSession; }
-    int GetSessionTabCount() const override { return 1; }
-    BOOL HasSelectedSession() const override { return TRUE; }
-    void RefillAndSelect(int, INT_PTR) override {}
-    BOOL EditSessions(int) override { return FALSE; }
-    void CommentSession() override {}
-    CMOPFL_Session* pSession = nullptr;
-};
-
-class XYplotEndToEndTest : public PersonFileFrameTest {
-protected:
-    void BeforeStart() override
-    {
-        devnotify::EnableUdevMonitor(FALSE);
-        user::ResetInputState();
-        CShellDialogs::Set(&m_dialogs);
-    }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        user::SetManualMessageClock(false);
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        if (m_bike) {
-            m_bike->Stop();
-            ::unsetenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str());
+// The first definition of the kind (and of the type, unless 0) among the
+// page's, chosen as the panel chooses it: set, then broadcast.
+CXYplot* Choose(CPFL_View_XYplot& page, int nKind, int nType = 0)
+{
+    for (int i = 0; i < page.GetXYplots().GetCount(); ++i) {
+        CXYplot* pPlot = page.GetXYplots().GetAt(i);
+        if (GetXYplotTypeKind(pPlot->m_nType) == nKind && (nType == 0 || pPlot->m_nType == nType)) {
+            page.SetCurrentXYplot(pPlot);
+            BroadcastUpdate(FALSE, -1, -1, UPD_XYPLOT_SELECTED);
+            return pPlot;
         }
-        m_bike.reset();
-        user::ResetInputState();
-        devnotify::EnableUdevMonitor(TRUE);
     }
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
-    // The first definition of the kind (and of the type, unless 0) among
-    // the page's, chosen as the panel chooses it: set, then broadcast.
-    static CXYplot* Choose(CPFL_View_XYplot& page, int nKind, int nType = 0)
-    {
-        for (int i = 0; i < page.GetXYplots().GetCount(); ++i) {
-            CXYplot* pPlot = page.GetXYplots().GetAt(i);
-            if (GetXYplotTypeKind(pPlot->m_nType) == nKind && (nType == 0 || pPlot->m_nType == nType)) {
-                page.SetCurrentXYplot(pPlot);
-                BroadcastUpdate(FALSE, -1, -1, UPD_XYPLOT_SELECTED);
-                return pPlot;
-            }
-        }
-        return nullptr;
-    }
-    static COLORREF PixelAt(const testsupport::PngPixels& png, CWnd& wnd, CPoint point)
-    {
-        wnd.ClientToScreen(&point);
-        return png.At(point.x, point.y);
-    }
-    static bool HasBike()
-    {
-        for (int i = 0; g_pMOMVX_Devices != nullptr && i < g_pMOMVX_Devices->GetChildCount(); ++i)
-            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(g_pMOMVX_Devices->ChildAt(i)))
-                if (pDevice->m_strSerialNumber == kSerial)
-                    return true;
-        return false;
-    }
-    // The bike plugged in: its notice, then the driver's settle time on the
-    // message clock.
-    bool BikeArrives()
-    {
-        bikesim::ModelABikeSim::Options options;
-        options.ride = testsupport::RideScript();
-        m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
-        m_bike->SetStreaming(false);
-        if (!m_bike->Start())
-            return false;
-        ::setenv(("MORVEX_FTDI_PORT_" + std::string(kSerial)).c_str(), m_bike->SlavePath().c_str(), 1);
-        devnotify::DeviceEvent event;
-        event.bArrival = TRUE;
-        event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
-        event.strName = devnotify::MakeUsbInterfaceName(0x0403, 0x6001, kSerial);
-        devnotify::InjectDeviceEvent(event);
-        Pump();
-        user::AdvanceMessageClock(2000);
-        Pump();
-        return testsupport::PumpUntil([] { return HasBike(); });
-    }
+    return nullptr;
+}
 
-    CMonitorDialogs m_dialogs;
-    CKeyedFileChoice m_chooser;
-    std::unique_ptr<bikesim::ModelABikeSim> m_bike;
-};
+COLORREF PixelAt(const testsupport::PngPixels& png, CWnd& wnd, CPoint point)
+{
+    wnd.ClientToScreen(&point);
+    return png.At(point.x, point.y);
+}
+
+using XYplotEndToEndTest = RecordedHourTest;
+using XYplotLiveEndToEndTest = liveride::LiveRideTest;
+using liveride::kModelA;
 
 TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlightedStroke)
 {
     testsupport::RecordRideHour("XYHour.pdb");
-    m_chooser.Arm("XYHour.pdb", nullptr);
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey('F');
-    user::InjectKey(VK_CONTROL, false);
-    Idle();
-    ASSERT_TRUE(m_chooser.done);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    auto* pFrame = OpenByKeys("XYHour.pdb");
     ASSERT_NE(pFrame, nullptr);
 
     // "XY plot".
@@ -235,30 +139,19 @@ TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlighte
     EXPECT_GT(marked.Count(rcPage, inColour), 0);
 }
 
-TEST_F(XYplotEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUses)
+TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUses)
 {
-    user::SetManualMessageClock(true);
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA"), TRUE);
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
     Pump();
-    ASSERT_TRUE(BikeArrives());
-    m_dialogs.serial = kSerial;
-    m_dialogs.newFile = MakePersonalFileIn(m_dir, "XYRide.pdb", "Dal");
-    user::InjectKey(VK_CONTROL, true);
-    CHeadlessDisplay::PressKey(VK_RETURN);
-    user::InjectKey(VK_CONTROL, false);
-    Pump();
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_TRUE(BikeArrives(kModelA, testsupport::RideScript()));
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, "XYRide.pdb", "Dal"));
     ASSERT_NE(pFrame, nullptr);
     ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
     auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
     ASSERT_NE(pSignals, nullptr);
     if (pFrame->GetShownPageId() != 1u)
         pFrame->SwitchView(1, TRUE, TRUE);
-    pSignals->SetFocus();
-    Pump();
-    CHeadlessDisplay::PressKey(VK_F5);
-    Pump();
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->IsMonitoring() != FALSE; }));
+    ASSERT_TRUE(PressF5On(*pSignals, *pSignals));
 
     // "XY plot", the first 2-D definition, filter off.
     MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
@@ -282,7 +175,7 @@ TEST_F(XYplotEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUse
 
     // Ten seconds of the ride, a second at a time.
     for (int nDone = 0; nDone < 1000; nDone += 100) {
-        m_bike->WriteRaw(testsupport::RideBytes(nDone + 100).substr(testsupport::RideBytes(nDone).size()));
+        m_bikeA->WriteRaw(testsupport::RideBytes(nDone + 100).substr(testsupport::RideBytes(nDone).size()));
         const int nWanted = 2 * (nDone + 100);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= nWanted; }));
     }
@@ -294,7 +187,7 @@ TEST_F(XYplotEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUse
     const COLORREF colour = pX->GetColorInWindow(16, 0);
     int nTraced = 0;
     for (int nDone = 1000; nDone < 1100 && nTraced <= 20; nDone += 5) {
-        m_bike->WriteRaw(testsupport::RideBytes(nDone + 5).substr(testsupport::RideBytes(nDone).size()));
+        m_bikeA->WriteRaw(testsupport::RideBytes(nDone + 5).substr(testsupport::RideBytes(nDone).size()));
         ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= 2 * (nDone + 5); }));
         testsupport::PngPixels traced(Shot("xy_live_1_ride.png"));
         nTraced = traced.Count(rcPage, [&](COLORREF c) { return c == colour; });
@@ -316,7 +209,7 @@ TEST_F(XYplotEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUse
     // The recalled form on the same samples and ranges: the same pixel.
     const int n = pSignals->GetSampleIndex();
     CPFL_View_XYplot_Recall recalled;
-    CShownSession shown;
+    CShownSessionBar shown;
     const CMOID sessionId(CMOPFL_Session::TypeId, 0);
     shown.pSession = dynamic_cast<CMOPFL_Session*>(pPage->m_pXContainers[0]->FindAncestor(&sessionId));
     ASSERT_NE(shown.pSession, nullptr);

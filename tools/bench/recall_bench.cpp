@@ -24,10 +24,7 @@
 
 #include "db/CDB_PFL.h"
 #include "model/CMOMVX_Errors.h"
-#include "platform/user/InputInjection.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
-#include "tests/support/RecordedRideHour.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -69,48 +66,15 @@ double Time(const std::function<void()>& fn)
     return Milliseconds(start, Clock::now());
 }
 
-class RecallBench : public PersonFileFrameTest {
+class RecallBench : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
-    }
-    void TearDown() override
-    {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
-    }
-
-    // The queue drained, then the program's idle pass (its bars' command
-    // states, where the sessions bar takes its first session) and what
-    // that posts, as the program's message loop runs them.
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
     // Ctrl+F with the name typed; answers the time from Enter until the
     // program is idle with the page painted, and the frame opened.
     double OpenByKeys(const char* name, CPFL_CldFrm** ppFrame)
     {
         Clock::time_point entered;
-        m_chooser.Arm(name, [&entered] { entered = Clock::now(); });
-        user::InjectKey(VK_CONTROL, true);
-        CHeadlessDisplay::PressKey('F');
-        user::InjectKey(VK_CONTROL, false);
-        Idle();
+        *ppFrame = RecordedHourTest::OpenByKeys(name, [&entered] { entered = Clock::now(); });
         const Clock::time_point idle = Clock::now();
-        *ppFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
         return m_chooser.done ? Milliseconds(entered, idle) : -1.0;
     }
     static CPFL_View_Signals_Recall* Page(CPFL_CldFrm* pFrame)
@@ -128,8 +92,6 @@ protected:
         ::SendMessage(pFrame->GetSafeHwnd(), WM_CLOSE, 0, 0);
         Pump();
     }
-
-    CKeyedFileChoice m_chooser;
 };
 
 TEST_F(RecallBench, OpenActivateAndScroll)
