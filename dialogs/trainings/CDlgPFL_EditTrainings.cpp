@@ -167,9 +167,8 @@ BOOL CDlgPFL_EditTrainings::OnInitDialog()
         CBitmap& picture = m_pictures[b.nPicture];
         if (picture.GetSafeHandle() == nullptr)
             picture.LoadBitmap(b.nBitmap);
-        if (auto* pButton = static_cast<CButton*>(GetDlgItem(b.nButton)); pButton != nullptr &&
-                                                                           picture.GetSafeHandle() != nullptr)
-            pButton->SetBitmap(static_cast<HBITMAP>(picture.GetSafeHandle()));
+        if (picture.GetSafeHandle() != nullptr)
+            SendDlgItemMessage(b.nButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.GetSafeHandle()));
     }
 
     if (m_nMode == ModeMainFrame) {

@@ -305,6 +305,9 @@ TEST_F(AMGraphPageTest, RecalledBarsStandOnTheZeroLine)
     graph_->m_nAxisRangeMode = AMGRAPH_RANGE_FROM_ZONES;
     BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
     testsupport::PngPixels zoned = Screen("recalled_bars_zones");
+    // Each paint lays the graph out anew: take the module's item again.
+    pItem = graph_->GetLayout().FindItem(pModule);
+    ASSERT_NE(pItem, nullptr);
     // Zones not meant for a stored file leave the bars in the module's colour.
     DWORD dwLowest = RGB(0, 0, 200);
     if (pZones->HasValidRange(32)) {
@@ -343,6 +346,9 @@ TEST_F(AMGraphPageTest, TheRecalledPenIsOneWiderThanTheSetting)
         g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_LineWidth", c.setting);
         BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
         testsupport::PngPixels png = Screen(c.setting == 0 ? "recalled_pen_0" : "recalled_pen_2");
+        // Each paint lays the graph out anew: take the module's item again.
+        pItem = graph_->GetLayout().FindItem(pModule);
+        ASSERT_NE(pItem, nullptr);
         // Stroke 2 lies flat between strokes of its own value.
         const int x = graph_->m_nLeftMargin + 2 * 10 + 5;
         // Below the caption rows.
