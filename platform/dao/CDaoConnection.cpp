@@ -73,10 +73,12 @@ std::mutex& KeptMutex()
     return mutex;
 }
 
+// Never destroyed: a connection still open at exit keeps its statements
+// reachable instead of having them freed under it by the static's end.
 std::unordered_map<sqlite3*, KeptStatements>& Kept()
 {
-    static std::unordered_map<sqlite3*, KeptStatements> kept;
-    return kept;
+    static auto* kept = new std::unordered_map<sqlite3*, KeptStatements>;
+    return *kept;
 }
 
 bool Keepable(const std::string& sql)
