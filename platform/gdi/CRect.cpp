@@ -177,6 +177,8 @@ void CPoint::SetPoint(int X, int Y) noexcept
 
 BOOL CPoint::operator==(POINT point) const noexcept { return x == point.x && y == point.y; }
 BOOL CPoint::operator!=(POINT point) const noexcept { return !(*this == point); }
+BOOL CPoint::operator==(const CPoint& point) const noexcept { return *this == static_cast<const POINT&>(point); }
+BOOL CPoint::operator!=(const CPoint& point) const noexcept { return !(*this == point); }
 void CPoint::operator+=(SIZE size) noexcept { Offset(size); }
 void CPoint::operator-=(SIZE size) noexcept { Offset(-size.cx, -size.cy); }
 void CPoint::operator+=(POINT point) noexcept { Offset(point); }
@@ -199,6 +201,8 @@ CSize::CSize(POINT initPt) noexcept : SIZE{initPt.x, initPt.y} {}
 
 BOOL CSize::operator==(SIZE size) const noexcept { return cx == size.cx && cy == size.cy; }
 BOOL CSize::operator!=(SIZE size) const noexcept { return !(*this == size); }
+BOOL CSize::operator==(const CSize& size) const noexcept { return *this == static_cast<const SIZE&>(size); }
+BOOL CSize::operator!=(const CSize& size) const noexcept { return !(*this == size); }
 void CSize::operator+=(SIZE size) noexcept
 {
     cx += size.cx;

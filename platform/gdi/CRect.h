@@ -22,6 +22,10 @@ public:
 
     BOOL operator==(POINT point) const noexcept;
     BOOL operator!=(POINT point) const noexcept;
+    // Two CPoints would otherwise match as well in either order (C++20's
+    // reversed comparisons).
+    BOOL operator==(const CPoint& point) const noexcept;
+    BOOL operator!=(const CPoint& point) const noexcept;
     void operator+=(SIZE size) noexcept;
     void operator-=(SIZE size) noexcept;
     void operator+=(POINT point) noexcept;
@@ -45,6 +49,8 @@ public:
 
     BOOL operator==(SIZE size) const noexcept;
     BOOL operator!=(SIZE size) const noexcept;
+    BOOL operator==(const CSize& size) const noexcept;
+    BOOL operator!=(const CSize& size) const noexcept;
     void operator+=(SIZE size) noexcept;
     void operator-=(SIZE size) noexcept;
     void SetSize(int CX, int CY) noexcept;
