@@ -444,6 +444,22 @@ bool SetupPen(DeviceContext& dc, cairo_t* cr, bool& thin, bool& dashed)
     return true;
 }
 
+// Turns the dash pattern by one segment, so that it strokes exactly the
+// gaps between the dashes.
+void DashTheGaps(cairo_t* cr)
+{
+    const int count = cairo_get_dash_count(cr);
+    std::vector<double> dashes(static_cast<std::size_t>(count));
+    double offset = 0;
+    cairo_get_dash(cr, dashes.data(), &offset);
+    std::vector<double> gaps(dashes.begin() + 1, dashes.end());
+    gaps.push_back(dashes.front());
+    double period = 0;
+    for (double d : dashes)
+        period += d;
+    cairo_set_dash(cr, gaps.data(), count, std::fmod(offset + period - dashes.front(), period));
+}
+
 // A one-pixel line from p to q covers the pixels from p up to, not
 // including, q: the centre line runs through pixel centres and both ends
 // move back half a pixel. Inside a polyline only the outer ends move, so
@@ -507,18 +523,12 @@ void StrokeFigures(DeviceContext& dc, cairo_t* cr, const std::vector<Figure>& fi
     };
     if (dashed && dc.bkMode == OPAQUE) {
         // The gaps show the background colour. Only the gaps: under XOR a
-        // pixel that took both colours would come out as neither. The
-        // pattern turned by one segment strokes exactly the gaps.
+        // pixel that took both colours would come out as neither.
         const int count = cairo_get_dash_count(cr);
         std::vector<double> dashes(static_cast<std::size_t>(count));
         double offset = 0;
         cairo_get_dash(cr, dashes.data(), &offset);
-        std::vector<double> gaps(dashes.begin() + 1, dashes.end());
-        gaps.push_back(dashes.front());
-        double period = 0;
-        for (double d : dashes)
-            period += d;
-        cairo_set_dash(cr, gaps.data(), count, std::fmod(offset + period - dashes.front(), period));
+        DashTheGaps(cr);
         Paint(dc, cr, build, true, Source(dc.bkColor));
         cairo_set_dash(cr, dashes.data(), count, offset);
     }
@@ -1701,9 +1711,230 @@ CPoint CDC::MoveTo(POINT point)
 
 namespace {
 
+// ------------------------------------------------ polylines
+
+bool DashedStyle(UINT style)
+{
+    return style == PS_DASH || style == PS_DOT || style == PS_DASHDOT || style == PS_DASHDOTDOT;
+}
+
+// The pixels a line of the selected pen lays, as offsets from its start
+// pixel. Device points are whole pixels and every line is laid out from
+// its start's pixel centre, so the pixels depend only on the line's extent
+// and the pen: Cairo rasterises each extent once, and a polyline stamps
+// the result. One path of all the segments would be faster still, but
+// Cairo's unantialiased rasteriser fills one-pixel gaps between separate
+// spans of one path.
+class LineStamps {
+public:
+    struct Offset {
+        int dx;
+        int dy;
+    };
+
+    // What of the context's pen its lines depend on, for Get.
+    static std::uint64_t PenKey(const DeviceContext& dc)
+    {
+        const PenData* p = dc.pen;
+        const auto width = static_cast<std::uint64_t>(std::lround(std::min(4095.0, dc.ScaleX(p->width))));
+        return width << 32 | static_cast<std::uint64_t>(p->style & (PS_STYLE_MASK | PS_ENDCAP_MASK | PS_JOIN_MASK)) << 44 |
+               static_cast<std::uint64_t>(ThinPen(dc)) << 60;
+    }
+
+    // gaps: the background-coloured gaps of a dashed pen, not its dashes.
+    const std::vector<Offset>& Get(DeviceContext& dc, std::uint64_t penKey, int dx, int dy, bool gaps)
+    {
+        if (std::abs(dx) > MaxCached || std::abs(dy) > MaxCached) {
+            Rasterise(dc, dx, dy, gaps, once_);
+            return once_;
+        }
+        const std::uint64_t key = penKey | static_cast<std::uint16_t>(dx) |
+                                  static_cast<std::uint64_t>(static_cast<std::uint16_t>(dy)) << 16 |
+                                  static_cast<std::uint64_t>(gaps) << 61;
+        auto it = cache_.find(key);
+        if (it != cache_.end())
+            return it->second;
+        if (cache_.size() >= MaxEntries)
+            cache_.clear();
+        std::vector<Offset>& out = cache_[key];
+        Rasterise(dc, dx, dy, gaps, out);
+        return out;
+    }
+
+private:
+    static constexpr int MaxCached = 1024;
+    static constexpr std::size_t MaxEntries = 1 << 16;
+
+    // The line as LineTo strokes it, alone on a mask of its own.
+    static void Rasterise(DeviceContext& dc, int dx, int dy, bool gaps, std::vector<Offset>& out)
+    {
+        out.clear();
+        const int margin = static_cast<int>(std::ceil(dc.ScaleX(dc.pen->width))) + 4;
+        const int ox = margin + std::max(0, -dx);
+        const int oy = margin + std::max(0, -dy);
+        cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, std::abs(dx) + 2 * margin + 1,
+                                                           std::abs(dy) + 2 * margin + 1);
+        cairo_t* m = cairo_create(mask);
+        cairo_set_antialias(m, CAIRO_ANTIALIAS_NONE);
+        bool thin = true;
+        bool dashed = false;
+        if (SetupPen(dc, m, thin, dashed)) {
+            if (gaps)
+                DashTheGaps(m);
+            Figure f;
+            f.pts = {DPoint{static_cast<double>(ox), static_cast<double>(oy)},
+                     DPoint{static_cast<double>(ox + dx), static_cast<double>(oy + dy)}};
+            AddFigurePath(m, f, thin);
+            cairo_set_source_rgba(m, 0, 0, 0, 1);
+            cairo_stroke(m);
+        }
+        cairo_destroy(m);
+        cairo_surface_flush(mask);
+        const unsigned char* data = cairo_image_surface_get_data(mask);
+        const int stride = cairo_image_surface_get_stride(mask);
+        const int w = cairo_image_surface_get_width(mask);
+        const int h = cairo_image_surface_get_height(mask);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                if (data[y * stride + x] != 0)
+                    out.push_back(Offset{x - ox, y - oy});
+            }
+        }
+        cairo_surface_destroy(mask);
+    }
+
+    std::unordered_map<std::uint64_t, std::vector<Offset>> cache_;
+    std::vector<Offset> once_;
+};
+
+// One mask byte a pixel over an area of the device. Under XOR its bits
+// tell whether a pixel was laid at all and whether it ends flipped.
+struct LineMask {
+    enum : unsigned char { Flipped = 1, Laid = 2 };
+    LineMask(const cairo_rectangle_int_t& a)
+        : area(a), stride(cairo_format_stride_for_width(CAIRO_FORMAT_A8, a.width)),
+          bytes(static_cast<std::size_t>(stride) * static_cast<std::size_t>(a.height), 0)
+    {
+    }
+    unsigned char* At(int x, int y)
+    {
+        x -= area.x;
+        y -= area.y;
+        if (x < 0 || y < 0 || x >= area.width || y >= area.height)
+            return nullptr;
+        return &bytes[static_cast<std::size_t>(y) * static_cast<std::size_t>(stride) + static_cast<std::size_t>(x)];
+    }
+    bool Any() const
+    {
+        return std::any_of(bytes.begin(), bytes.end(), [](unsigned char b) { return b != 0; });
+    }
+    cairo_rectangle_int_t area;
+    int stride;
+    std::vector<unsigned char> bytes;
+};
+
+// Paints colour where the mask is set, under the context's ROP2 (not
+// R2_NOP).
+void PaintLineMask(DeviceContext& dc, LineMask& mask, COLORREF colour)
+{
+    constexpr unsigned char Flipped = LineMask::Flipped;
+    if (!mask.Any())
+        return;
+    if (dc.rop2 == R2_XORPEN || dc.rop2 == R2_NOT) {
+        const cairo_format_t f = cairo_image_surface_get_format(dc.surface);
+        const std::uint32_t rgb = RgbOf(colour);
+        const int rop = dc.rop2;
+        ForEachPixel(dc, mask.area, [&](std::uint32_t& px, int x, int y) {
+            const unsigned char m = *mask.At(x, y);
+            if (m == 0)
+                return;
+            // A pixel flipped back is still written, as each line writes it.
+            const std::uint32_t cur = ReadRgb(px, f);
+            WriteRgb(px, (m & Flipped) == 0 ? cur : rop == R2_NOT ? ~cur & 0xFFFFFF : cur ^ rgb, f);
+        });
+        return;
+    }
+    cairo_t* cr = dc.BeginDraw();
+    if (cr == nullptr)
+        return;
+    SetColor(cr, dc.rop2 == R2_BLACK ? RGB(0, 0, 0) : dc.rop2 == R2_WHITE ? RGB(255, 255, 255) : colour);
+    cairo_surface_t* s = cairo_image_surface_create_for_data(mask.bytes.data(), CAIRO_FORMAT_A8, mask.area.width,
+                                                             mask.area.height, mask.stride);
+    cairo_mask_surface(cr, s, mask.area.x, mask.area.y);
+    cairo_surface_destroy(s);
+    dc.EndDraw();
+}
+
+// The lines from start through pts, each laid as LineTo lays it alone and
+// painted in the order LineTo calls would paint them, on an image surface
+// in device pixels.
+void StampLines(DeviceContext& dc, DPoint start, const std::vector<DPoint>& pts)
+{
+    const PenData* p = dc.pen;
+    if (p->Style() == PS_NULL || dc.rop2 == R2_NOP || pts.empty())
+        return;
+    const int margin = static_cast<int>(std::ceil(dc.ScaleX(p->width))) + 2;
+    double x0 = start.x, y0 = start.y, x1 = start.x, y1 = start.y;
+    for (const DPoint& q : pts) {
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    cairo_region_t* vis = VisibleRegion(dc);
+    const cairo_rectangle_int_t box{static_cast<int>(x0) - margin, static_cast<int>(y0) - margin,
+                                    static_cast<int>(x1 - x0) + 2 * margin + 1, static_cast<int>(y1 - y0) + 2 * margin + 1};
+    cairo_region_intersect_rectangle(vis, &box);
+    cairo_rectangle_int_t area;
+    cairo_region_get_extents(vis, &area);
+    cairo_region_destroy(vis);
+    if (area.width <= 0 || area.height <= 0)
+        return;
+
+    thread_local LineStamps stamps;
+    const bool parity = dc.rop2 == R2_XORPEN || dc.rop2 == R2_NOT;
+    const bool withGaps = DashedStyle(p->Style()) && dc.bkMode == OPAQUE;
+    LineMask lines(area);
+    LineMask gaps(withGaps ? area : cairo_rectangle_int_t{0, 0, 0, 0});
+    // Under XOR a pixel two lines lay flips twice; else the later line's
+    // colour stays.
+    auto lay = [parity](LineMask& into, LineMask* other, int x, int y, const std::vector<LineStamps::Offset>& offs) {
+        for (const LineStamps::Offset& o : offs) {
+            unsigned char* b = into.At(x + o.dx, y + o.dy);
+            if (b == nullptr)
+                continue;
+            if (parity) {
+                *b = static_cast<unsigned char>((*b ^ LineMask::Flipped) | LineMask::Laid);
+            } else {
+                *b = 0xFF;
+                if (other != nullptr)
+                    *other->At(x + o.dx, y + o.dy) = 0;
+            }
+        }
+    };
+    const std::uint64_t penKey = LineStamps::PenKey(dc);
+    DPoint from = start;
+    for (const DPoint& to : pts) {
+        const int x = static_cast<int>(from.x);
+        const int y = static_cast<int>(from.y);
+        const int dx = static_cast<int>(to.x) - x;
+        const int dy = static_cast<int>(to.y) - y;
+        if (withGaps)
+            lay(gaps, &lines, x, y, stamps.Get(dc, penKey, dx, dy, true));
+        lay(lines, withGaps ? &gaps : nullptr, x, y, stamps.Get(dc, penKey, dx, dy, false));
+        from = to;
+    }
+    if (withGaps)
+        PaintLineMask(dc, gaps, dc.bkColor);
+    PaintLineMask(dc, lines, p->color);
+}
+
 // Lines from the current position through points; the position ends at
 // the last one. Inside a path the points extend the current figure.
-BOOL LinesFromCurrent(DeviceContext* dc, std::vector<DPoint> pts, POINT last)
+// separate: each segment is a line of its own, as chained LineTo calls
+// draw it (a polyline); else the points make one figure with joins (an
+// arc).
+BOOL LinesFromCurrent(DeviceContext* dc, std::vector<DPoint> pts, POINT last, bool separate = false)
 {
     if (dc == nullptr)
         return FALSE;
@@ -1717,6 +1948,22 @@ BOOL LinesFromCurrent(DeviceContext* dc, std::vector<DPoint> pts, POINT last)
         for (const DPoint& p : pts) {
             dc->path.back().xy.push_back(p.x);
             dc->path.back().xy.push_back(p.y);
+        }
+        return TRUE;
+    }
+    if (separate) {
+        if (dc->cr == nullptr)
+            return FALSE;
+        if (PixelFormatOk(dc->surface) && dc->deviceScale == 1.0) {
+            StampLines(*dc, start, pts);
+            return TRUE;
+        }
+        DPoint from = start;
+        for (const DPoint& to : pts) {
+            Figure f;
+            f.pts = {from, to};
+            DrawShape(dc, nullptr, {f});
+            from = to;
         }
         return TRUE;
     }
@@ -1741,15 +1988,25 @@ BOOL CDC::LineTo(POINT point)
     return LineTo(point.x, point.y);
 }
 
+// Both polylines lay exactly the pixels of chained LineTo calls through
+// their points.
 BOOL CDC::Polyline(const POINT* lpPoints, int nCount)
 {
     DeviceContext* dc = Ctx(m_hDC);
     if (dc == nullptr || lpPoints == nullptr || nCount < 2)
         return FALSE;
-    Figure f;
-    for (int i = 0; i < nCount; ++i)
-        f.pts.push_back(Dev(*dc, lpPoints[i].x, lpPoints[i].y));
-    return DrawShape(dc, nullptr, {f});
+    if (dc->inPath) {
+        // A figure of its own in the path.
+        Figure f;
+        for (int i = 0; i < nCount; ++i)
+            f.pts.push_back(Dev(*dc, lpPoints[i].x, lpPoints[i].y));
+        return DrawShape(dc, nullptr, {f});
+    }
+    const POINT kept = dc->currentPos;
+    dc->currentPos = lpPoints[0];
+    const BOOL bDone = PolylineTo(lpPoints + 1, nCount - 1);
+    dc->currentPos = kept;
+    return bDone;
 }
 
 BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount)
@@ -1758,9 +2015,10 @@ BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount)
     if (dc == nullptr || lpPoints == nullptr || nCount < 1)
         return FALSE;
     std::vector<DPoint> pts;
+    pts.reserve(static_cast<std::size_t>(nCount));
     for (int i = 0; i < nCount; ++i)
         pts.push_back(Dev(*dc, lpPoints[i].x, lpPoints[i].y));
-    return LinesFromCurrent(dc, pts, lpPoints[nCount - 1]);
+    return LinesFromCurrent(dc, std::move(pts), lpPoints[nCount - 1], true);
 }
 
 BOOL CDC::AngleArc(int x, int y, int nRadius, float fStartAngle, float fSweepAngle)

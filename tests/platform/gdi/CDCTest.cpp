@@ -5,6 +5,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -187,6 +188,108 @@ TEST(CDCLines, WidePenIsCentredOnTheLine)
     EXPECT_EQ(canvas.At(2, 5), kBlack);
     EXPECT_EQ(canvas.At(11, 5), kBlack);
     EXPECT_EQ(canvas.At(0, 5), kWhite);
+}
+
+// The surface's bytes, for comparing two drawings exactly.
+std::vector<unsigned char> SurfaceBytes(CDC& dc)
+{
+    cairo_surface_t* s = gdi::LookupDC(dc.m_hDC)->surface;
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    return {data, data + cairo_image_surface_get_stride(s) * cairo_image_surface_get_height(s)};
+}
+
+// A polyline lays the pixels of the same vertices drawn as chained lines:
+// each segment leaves its last pixel to the next, whatever the pen, the
+// clip or the raster mode.
+TEST(CDCLines, PolylineLaysThePixelsOfChainedLines)
+{
+    const std::vector<std::vector<POINT>> chains = {
+        {{1, 3}, {10, 3}, {20, 3}, {5, 3}},                       // horizontal, on and back
+        {{4, 1}, {4, 12}, {4, 2}, {4, 13}},                       // vertical, folding on itself
+        {{1, 1}, {10, 10}, {19, 1}, {12, 8}},                     // diagonals
+        {{3, 1}, {5, 14}, {7, 2}, {8, 13}},                       // steep
+        {{1, 2}, {22, 5}, {1, 9}, {22, 10}},                      // shallow
+        {{5, 5}, {5, 5}, {10, 7}, {10, 7}, {3, 9}, {3, 9}},       // zero-length segments
+        {{2, 13}, {6, 2}, {10, 13}, {14, 2}, {21, 13}, {21, 2}, {2, 2}, {2, 13}},   // the clip's edges
+        {{0, 0}, {23, 15}, {0, 15}, {23, 0}},                     // through and past the clip
+        {{2, 2}, {20, 12}, {20, 2}, {2, 12}, {2, 2}},             // crossing itself
+        {{7, 7}, {8, 7}},                                         // a single one-pixel segment
+        {{-1500, 3}, {20, 10}, {-1400, 12}},                      // longer than any line kept for reuse
+    };
+    // A random walk as a trace draws: short steps, many reversals.
+    std::vector<POINT> walk{{12, 8}};
+    unsigned seed = 12345;
+    for (int i = 0; i < 120; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const POINT& p = walk.back();
+        walk.push_back({std::clamp<LONG>(p.x + static_cast<LONG>((seed >> 16) % 7) - 3, 0, 23),
+                        std::clamp<LONG>(p.y + static_cast<LONG>((seed >> 20) % 5) - 2, 0, 15)});
+    }
+    std::vector<std::vector<POINT>> all = chains;
+    all.push_back(walk);
+
+    struct Pen {
+        int style, width, bkMode;
+    };
+    const Pen pens[] = {
+        {PS_SOLID, 0, TRANSPARENT}, {PS_SOLID, 1, TRANSPARENT}, {PS_SOLID, 2, TRANSPARENT},
+        {PS_SOLID, 3, TRANSPARENT}, {PS_DOT, 1, TRANSPARENT},   {PS_DOT, 1, OPAQUE},
+        {PS_DASH, 2, OPAQUE},       {PS_SOLID | PS_ENDCAP_FLAT | PS_JOIN_MITER, 2, TRANSPARENT},
+    };
+    for (int rop : {R2_COPYPEN, R2_XORPEN, R2_NOT}) {
+        for (const Pen& pen : pens) {
+            for (bool clipped : {false, true}) {
+                for (const std::vector<POINT>& chain : all) {
+                    auto draw = [&](Canvas& canvas, int how) {
+                        canvas.dc.SetWindowOrg(-1, 0);   // a shifted origin, as the memory contexts of the pages use
+                        if (clipped)
+                            canvas.dc.IntersectClipRect(1, 2, 21, 14);   // device columns 2 to 21, rows 2 to 13
+                        CPen p(pen.style, pen.width, kRed);
+                        CPen* old = canvas.dc.SelectObject(&p);
+                        canvas.dc.SetBkMode(pen.bkMode);
+                        canvas.dc.SetBkColor(kBlue);
+                        canvas.dc.SetROP2(rop);
+                        std::vector<POINT> logical;
+                        for (POINT q : chain)
+                            logical.push_back({q.x - 1, q.y});
+                        const int n = static_cast<int>(logical.size());
+                        if (how == 0) {
+                            canvas.dc.MoveTo(logical[0]);
+                            for (int i = 1; i < n; ++i)
+                                canvas.dc.LineTo(logical[i]);
+                        } else if (how == 1) {
+                            canvas.dc.MoveTo(99, 99);
+                            EXPECT_TRUE(canvas.dc.Polyline(logical.data(), n));
+                            EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(99, 99));   // Polyline keeps it
+                        } else {
+                            canvas.dc.MoveTo(logical[0]);
+                            EXPECT_TRUE(canvas.dc.PolylineTo(logical.data() + 1, n - 1));
+                        }
+                        if (how != 1) {
+                            EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(logical.back()));
+                        }
+                        canvas.dc.SelectObject(old);
+                        return SurfaceBytes(canvas.dc);
+                    };
+                    Canvas lines(24, 16);
+                    Canvas poly(24, 16);
+                    Canvas polyTo(24, 16);
+                    const std::vector<unsigned char> want = draw(lines, 0);
+                    const auto where = [&] {
+                        std::string s = "rop " + std::to_string(rop) + " style " + std::to_string(pen.style) + " width " +
+                                        std::to_string(pen.width) + " bk " + std::to_string(pen.bkMode) +
+                                        (clipped ? " clipped" : "") + " chain";
+                        for (POINT q : chain)
+                            s += " " + std::to_string(q.x) + "," + std::to_string(q.y);
+                        return s + Dump(lines.Picture());
+                    };
+                    EXPECT_TRUE(draw(poly, 1) == want) << "Polyline, " << where() << Dump(poly.Picture());
+                    EXPECT_TRUE(draw(polyTo, 2) == want) << "PolylineTo, " << where() << Dump(polyTo.Picture());
+                }
+            }
+        }
+    }
 }
 
 TEST(CDCShapes, FillSolidRectFillsExactlyItsRectangle)
