@@ -7,6 +7,8 @@
 // ride's recorded hour (aim below 50 ms) and over the whole hour. Run by
 // hand:
 //   morvex_xyplot_bench [--benchmark_filter=...]
+// With MORVEX_BENCH_PNG set to a folder each paint's last picture (the
+// page's window) is written there, to compare two builds' plots.
 
 #include "controls/chart/plotdefs/CXYplots.h"
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
@@ -22,7 +24,9 @@
 #include "tests/support/RecordedRideHour.h"
 #include "tools/bench/BenchInstallation.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -146,7 +150,7 @@ struct PageSetup {
 
 PageSetup* g_pPage = nullptr;
 
-void PaintInterval(benchmark::State& state, int nStart, int nEnd)
+void PaintInterval(benchmark::State& state, int nStart, int nEnd, const char* pszPng)
 {
     PageSetup& setup = *g_pPage;
     if (setup.pWhole == nullptr) {
@@ -163,6 +167,8 @@ void PaintInterval(benchmark::State& state, int nStart, int nEnd)
     }
     for (auto _ : state)
         setup.Paint();
+    if (const char* pszFolder = std::getenv("MORVEX_BENCH_PNG"))
+        GetHeadlessDisplay()->Screenshot(setup.page->GetParent()->GetSafeHwnd(), (std::string(pszFolder) + "/" + pszPng).c_str());
     state.counters["samples"] = nEnd - nStart;
     state.SetItemsProcessed(state.iterations() * (nEnd - nStart));
 }
@@ -170,12 +176,12 @@ void PaintInterval(benchmark::State& state, int nStart, int nEnd)
 void BM_XYplotPaintTenMinutes(benchmark::State& state)
 {
     const int nTenMinutes = CMOPFL_SignalContainer::BaseRate * 60 * 10;
-    PaintInterval(state, 2 * nTenMinutes, 3 * nTenMinutes);
+    PaintInterval(state, 2 * nTenMinutes, 3 * nTenMinutes, "xyplot_ten_minutes.png");
 }
 
 void BM_XYplotPaintTheHour(benchmark::State& state)
 {
-    PaintInterval(state, 0, testsupport::kHourSamples);
+    PaintInterval(state, 0, testsupport::kHourSamples, "xyplot_hour.png");
 }
 
 } // namespace

@@ -209,24 +209,27 @@ void CPFL_View_XYplot_Recall::DrawPairs(CDC* pDC, int nFrom, int nTo, int nMode)
         CPen pen(PS_SOLID, nWidth, colour);
         CPen* pOldPen = pDC->SelectObject(&pen);
         const int nOldRop = nMode == DrawXor ? pDC->SetROP2(R2_XORPEN) : 0;
-        BOOL bDown = FALSE;
-        CPoint last(0, 0);
+        // Each run of mappable samples is one polyline: the pixels of a
+        // line from sample to sample, laid in one go.
+        std::vector<POINT> run;
+        run.reserve(static_cast<std::size_t>(i1 - i0));
+        auto drawRun = [&] {
+            if (run.size() >= 2)
+                pDC->Polyline(run.data(), static_cast<int>(run.size()));
+            run.clear();
+        };
         for (int i = i0; i < i1; ++i) {
             CPoint point;
             if (!MapPoint(geometry, pair, ranges, SampleValue(*pX, *pXSignal, i, m_nFilterValue),
                           SampleValue(*pY, *pYSignal, i, m_nFilterValue), point)) {
-                bDown = FALSE;
+                drawRun();
                 continue;
             }
-            if (!bDown) {
-                pDC->MoveTo(point);
-                bDown = TRUE;
-            } else if (point != last) {
-                // A line to the point already reached draws nothing.
-                pDC->LineTo(point);
-            }
-            last = point;
+            // A line to the point already reached draws nothing.
+            if (run.empty() || point != CPoint(run.back()))
+                run.push_back(point);
         }
+        drawRun();
         if (nMode == DrawXor)
             pDC->SetROP2(nOldRop);
         pDC->SelectObject(pOldPen);
