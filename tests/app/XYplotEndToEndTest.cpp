@@ -20,6 +20,7 @@
 #include "tests/app/RecordedHourFixture.h"
 #include "tests/support/PngPixels.h"
 #include "tests/views/bars/ShownSessionBar.h"
+#include "views/bars/axes/CPFL_Bar_XYplot_AxisY.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Monitor.h"
@@ -193,6 +194,28 @@ TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFor
         nTraced = traced.Count(rcPage, [&](COLORREF c) { return c == colour; });
     }
     EXPECT_GT(nTraced, 20) << "the trace of the current stroke";
+    {
+        // The left scale ends where the page does, not beside the lower
+        // pane under it: each tick lies level with its grid line.
+        testsupport::PngPixels scale(Shot("xy_live_1_scale.png"));
+        ASSERT_GT(LowerPaneHeight(*pFrame), 0) << "the display's lower pane";
+        auto* pLeft = dynamic_cast<CPFL_Bar_XYplot_AxisY*>(pFrame->GetXYplotAxisYLeftBar());
+        ASSERT_NE(pLeft, nullptr);
+        ASSERT_TRUE(pLeft->IsWindowVisible());
+        CRect rcBar;
+        pLeft->GetClientRect(&rcBar);
+        const std::vector<int> ticks = pLeft->TickPositions(0, rcBar.bottom);
+        const CXYplotGeometry g = pPage->GetGeometry();
+        ASSERT_GT(g.nYDivisions, 0);
+        ASSERT_EQ(ticks.size(), static_cast<size_t>(g.nYDivisions + 1));
+        pLeft->ClientToScreen(&rcBar);
+        for (int k = 0; k <= g.nYDivisions; ++k) {
+            CPoint line(0, pPage->m_rcPlot.bottom - pPage->m_nBottomMargin - 1 - k * (g.nPlotHeight / g.nYDivisions));
+            pPage->ClientToScreen(&line);
+            EXPECT_EQ(scale.At(rcBar.right - 3, line.y), RGB(0, 0, 0)) << "tick " << k;
+            EXPECT_EQ(scale.At(rcBar.right - 3, line.y - 1), RGB(255, 255, 255)) << "tick " << k;
+        }
+    }
 
     // After a stroke end the trace starts again: the first pair is a point.
     BroadcastUpdate(FALSE, -1, -1, UPD_STROKE_ENDED);

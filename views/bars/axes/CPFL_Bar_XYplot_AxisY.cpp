@@ -74,7 +74,7 @@ void CPFL_Bar_XYplot_AxisY::DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight, 
         return;
     m_nGap = 6;
     if (!pDC->IsPrinting()) {
-        m_nBottomReserve = IntervalsBarReserve();
+        m_nBottomReserve = PageBottomReserve(m_pageView, nBottom);
         pDC->FillSolidRect(nLeft, nTop, nRight - nLeft, nBottom - nTop, ::GetSysColor(COLOR_BTNFACE));
     } else {
         m_nBottomReserve = 0;

@@ -26,7 +26,8 @@ public:
 
     BOOL IsRight() const { return m_bRight; }
 
-    // The height of the intervals bar below while it shows.
+    // The rows of the bar below the page's bottom edge at the last paint:
+    // the scale ends where the page does.
     int m_nBottomReserve = 0;
 
 protected:
