@@ -98,7 +98,6 @@ void CPFL_Bar_AMStat_Axis::MeasureOffsets(CDC* pDC)
     if (pDC == nullptr || pDC->IsPrinting() || m_frame == nullptr)
         return;
     m_nLeftOffset = ShownBarWidth(m_frame->GetAMStatAxisYLeftBar());
-    m_nBottomReserve = IntervalsBarReserve();
 }
 
 BOOL CPFL_Bar_AMStat_Axis::RepaintsOn(int nCode, int nOwnCode) const

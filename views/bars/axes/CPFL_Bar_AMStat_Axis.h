@@ -43,14 +43,15 @@ public:
 
     // The shown left Y-axis bar's width at the last paint (X axis, ranges).
     int m_nLeftOffset = 0;
-    // The shown intervals bar's height at the last paint (Y axes).
+    // The rows of a Y-axis bar below its page's bottom edge at the last
+    // paint: the scale ends where the page does.
     int m_nBottomReserve = 0;
 
 protected:
     CPFL_Bar_AMStat_Axis(ULONGLONG nBarBit, int nContextSubMenu, BOOL bHorizontal, int nSize);
     // The offsets of the paint on the device context: none when printing.
     void MeasureOffsets(CDC* pDC);
-    // The codes of the Part's table the bar repaints on (10, 250, 403-405
-    // and the one given), erasing or not.
+    // The codes the bar repaints on (10, 250, 403-405 and the one given),
+    // erasing or not.
     BOOL RepaintsOn(int nCode, int nOwnCode) const;
 };

@@ -30,6 +30,8 @@ void CPFL_Bar_AMStat_AxisY::DrawAxis(CDC* pDC, int nLeft, int nTop, int nRight, 
     if (pDC == nullptr)
         return;
     MeasureOffsets(pDC);
+    if (!pDC->IsPrinting())
+        m_nBottomReserve = PageBottomReserve(GetStatPage(), nBottom);
     DrawTicks(pDC, nLeft, nTop, nRight, nBottom);
     DrawLabels(pDC, nLeft, nTop, nRight, nBottom);
 }
