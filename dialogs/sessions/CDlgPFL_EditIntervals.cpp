@@ -106,9 +106,6 @@ void CDlgPFL_EditIntervals::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PFL_EI_LIST, m_list);
     DDX_Control(pDX, IDC_PFL_EI_TOGGLE, m_toggle);
     DDX_Control(pDX, IDC_PFL_EI_TOGGLE_COMPACT, m_toggleCompact);
-    DDX_Control(pDX, IDC_PFL_EI_ADD, m_buttonAdd);
-    DDX_Control(pDX, IDC_PFL_EI_DELETE, m_buttonDelete);
-    DDX_Control(pDX, IDC_PFL_EI_DELETE_ALL, m_buttonDeleteAll);
 }
 
 CMOPFL_Session* CDlgPFL_EditIntervals::GetSession() const
@@ -124,13 +121,7 @@ BOOL CDlgPFL_EditIntervals::OnInitDialog()
     // The headings count the intervals from 0, not the grid's rows from 1.
     std::fill(std::begin(m_grid.m_rowNumbers), std::end(m_grid.m_rowNumbers), FALSE);
     FillGrid();
-    // Without the pictures (not drawn yet) the buttons keep their captions.
-    if (m_bmpAdd.LoadBitmap(IDB_EDITOR_ADD))
-        m_buttonAdd.SetBitmap(static_cast<HBITMAP>(m_bmpAdd.GetSafeHandle()));
-    if (m_bmpDelete.LoadBitmap(IDB_EDITOR_DELETE))
-        m_buttonDelete.SetBitmap(static_cast<HBITMAP>(m_bmpDelete.GetSafeHandle()));
-    if (m_bmpDeleteAll.LoadBitmap(IDB_EDITOR_DELETE_ALL))
-        m_buttonDeleteAll.SetBitmap(static_cast<HBITMAP>(m_bmpDeleteAll.GetSafeHandle()));
+    m_buttonPictures.Show(*this, IDC_PFL_EI_ADD, IDC_PFL_EI_DELETE, IDC_PFL_EI_DELETE_ALL);
     m_bmpFullForm.LoadBitmap(IDB_PFL_INTERVALS_FULL_FORM);
     m_bmpCompactForm.LoadBitmap(IDB_PFL_INTERVALS_COMPACT_FORM);
     FillList();

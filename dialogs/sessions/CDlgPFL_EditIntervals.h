@@ -9,6 +9,7 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditIntervals.h"
 #include "controls/windows/CMyEdit.h"
+#include "dialogs/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/gdi/CGdiObject.h"
@@ -82,9 +83,6 @@ public:
     CComboBox m_list;
     CButton m_toggle;
     CButton m_toggleCompact;
-    CButton m_buttonAdd;
-    CButton m_buttonDelete;
-    CButton m_buttonDeleteAll;
 
 protected:
     afx_msg void OnChangeName();
@@ -139,7 +137,5 @@ private:
     CRect m_rcOpened;
     CBitmap m_bmpFullForm;
     CBitmap m_bmpCompactForm;
-    CBitmap m_bmpAdd;
-    CBitmap m_bmpDelete;
-    CBitmap m_bmpDeleteAll;
+    CEditorButtonPictures m_buttonPictures;
 };
