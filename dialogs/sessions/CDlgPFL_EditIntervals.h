@@ -90,8 +90,7 @@ protected:
     afx_msg void OnChangeComment();
     afx_msg void OnEditChangeList();
     afx_msg void OnSelChangeList();
-    afx_msg void OnDeltaPosFrom(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnDeltaPosTill(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDeltaPos(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnAdd();
     afx_msg void OnDelete();
     afx_msg void OnDeleteAll();
@@ -105,6 +104,9 @@ private:
     void TakeTimeText(BOOL bStart, CMyEdit& source);
     // One spin step of the start or the end.
     void StepTime(BOOL bStart, int nDelta);
+    // The row's new start or end in its cell, the interval moved there and
+    // its length shown.
+    void ShowTimeInRow(BOOL bStart, int nRow, const CString& text);
     // Sets an edit's text without running its change handler.
     void SetEditText(CWnd& edit, const CString& text);
     void ClearEdits();
