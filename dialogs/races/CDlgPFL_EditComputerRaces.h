@@ -11,7 +11,7 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_EditComputerRaces.h"
 #include "controls/windows/CMyEdit.h"
 #include "controls/windows/CMyMorvexComboBox.h"
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
 #include "res/resource.h"

@@ -9,7 +9,7 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditIntervals.h"
 #include "controls/windows/CMyEdit.h"
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/gdi/CGdiObject.h"

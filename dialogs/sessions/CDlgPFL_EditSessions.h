@@ -7,7 +7,7 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditSessions.h"
 #include "controls/windows/CMyEdit.h"
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
 #include "res/resource.h"
 

@@ -10,7 +10,7 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_EditTrainings.h"
 #include "controls/windows/CMyEdit.h"
 #include "controls/windows/CMyMorvexComboBox.h"
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CEdit.h"
 #include "res/resource.h"

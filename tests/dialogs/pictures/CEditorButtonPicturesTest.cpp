@@ -2,7 +2,7 @@
 // push buttons, as the programmes editor has them, drawn on the headless
 // display.
 
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 
 #include "platform/afx/CWnd.h"
 #include "platform/gdi/CGdiObject.h"

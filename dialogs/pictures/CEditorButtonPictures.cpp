@@ -1,4 +1,4 @@
-#include "dialogs/CEditorButtonPictures.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 
 #include "model/gui/DrawingHelpers.h"
 #include "platform/afx/CWnd.h"
