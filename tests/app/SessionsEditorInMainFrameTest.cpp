@@ -259,6 +259,9 @@ TEST_F(SessionsEditorInMainFrameTest, ListsTheSessionsAndDeleteAllLeavesTheFirst
                 << nId;
         testsupport::PngPixels opened(DialogShot(d, "1_opened.png"));
         ASSERT_TRUE(opened.Ok());
+        // Without it the started program's screen showed the dialog's face
+        // over the list (the headless display keeps the grid drawn).
+        EXPECT_NE(d.GetStyle() & WS_CLIPCHILDREN, 0u) << "the editor clips its children as the other editors do";
 
         ClickAnswering(d, IDC_PFL_ES_DELETE_ALL, true);
         EXPECT_EQ(m_questions, (std::vector<std::string>{"Are you sure that you want to delete all sessions?"}));
