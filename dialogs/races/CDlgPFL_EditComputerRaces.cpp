@@ -14,7 +14,6 @@
 #include "model/MaskedInput.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
-#include "model/gui/DrawingHelpers.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/base/UiServices.h"
 #include "platform/afx/DDX.h"
@@ -87,9 +86,7 @@ BOOL CDlgPFL_EditComputerRaces::OnInitDialog()
     m_bFilling = TRUE;
     CMorvexDialog::OnInitDialog();
     m_grid.AttachToDialog(this, IDC_PFL_CR_GRID, FALSE, TRUE, 0, TRUE, FALSE, TRUE);
-    SetButtonImage(m_buttonAdd, IDB_EDITOR_ADD);
-    SetButtonImage(m_buttonDelete, IDB_EDITOR_DELETE);
-    SetButtonImage(m_buttonDeleteAll, IDB_EDITOR_DELETE_ALL);
+    m_buttonPictures.Show(*this, IDC_PFL_CR_ADD, IDC_PFL_CR_DELETE, IDC_PFL_CR_DELETE_ALL);
     if (g_pMPA_ParametersSet != nullptr)
         SetItemText(IDC_PFL_CR_START_DELAY, g_pMPA_ParametersSet->GetParameter(kStartTimeDelaySetting));
     if (m_nMode == ModeChooseDevice) {
@@ -105,16 +102,6 @@ BOOL CDlgPFL_EditComputerRaces::OnInitDialog()
     m_bFilling = FALSE;
     FillGrid();
     return TRUE;
-}
-
-void CDlgPFL_EditComputerRaces::SetButtonImage(CMFCButton& button, UINT nBitmap)
-{
-    CBitmap image;
-    // Without the picture the button keeps its text alone.
-    if (!image.LoadBitmap(nBitmap))
-        return;
-    ReplacePixelColorWithFace(this, &image, 0, 0);
-    button.SetImage(static_cast<HBITMAP>(image.Detach()), TRUE);
 }
 
 // ---- Fields ---------------------------------------------------------------

@@ -11,8 +11,9 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_EditComputerRaces.h"
 #include "controls/windows/CMyEdit.h"
 #include "controls/windows/CMyMorvexComboBox.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
+#include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
-#include "platform/afx/CMFCButton.h"
 #include "res/resource.h"
 
 class CMorvexObj;
@@ -68,9 +69,9 @@ public:
     int GetSubDeviceId() const { return m_nSubDeviceId; }
 
     CGrid_PFL_EditComputerRaces m_grid;
-    CMFCButton m_buttonAdd;
-    CMFCButton m_buttonDelete;
-    CMFCButton m_buttonDeleteAll;
+    CButton m_buttonAdd;
+    CButton m_buttonDelete;
+    CButton m_buttonDeleteAll;
     CMyEdit m_editName;
     CMyMorvexComboBox m_comboRaceType;
     CMyEdit m_editValue;
@@ -95,7 +96,6 @@ private:
     CString SubDeviceType() const;
     CString ItemText(int nId) const;
     void SetItemText(int nId, const CString& strText);
-    void SetButtonImage(CMFCButton& button, UINT nBitmap);
     // The edit's change, after the field took it: modified, the controls,
     // the focus back to the edit.
     void AfterEdit(CWnd& edit);
@@ -116,4 +116,5 @@ private:
     // Set while the editor fills its own fields and grid: their change
     // notices are not the user's edits.
     BOOL m_bFilling = FALSE;
+    CEditorButtonPictures m_buttonPictures;
 };

@@ -70,10 +70,12 @@ BEGIN_MESSAGE_MAP(CDlgPFL_EditIntervals, CMorvexDialog)
     ON_CONTROL_RANGE(EN_CHANGE, IDC_PFL_EI_TILL_COMPACT, IDC_PFL_EI_TILL_COMPACT, &CDlgPFL_EditIntervals::OnChangeTime)
     ON_CBN_EDITCHANGE(IDC_PFL_EI_LIST, &CDlgPFL_EditIntervals::OnEditChangeList)
     ON_CBN_SELCHANGE(IDC_PFL_EI_LIST, &CDlgPFL_EditIntervals::OnSelChangeList)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_PFL_EI_FROM_SPIN, &CDlgPFL_EditIntervals::OnDeltaPosFrom)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_PFL_EI_FROM_SPIN_COMPACT, &CDlgPFL_EditIntervals::OnDeltaPosFrom)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_PFL_EI_TILL_SPIN, &CDlgPFL_EditIntervals::OnDeltaPosTill)
-    ON_NOTIFY(UDN_DELTAPOS, IDC_PFL_EI_TILL_SPIN_COMPACT, &CDlgPFL_EditIntervals::OnDeltaPosTill)
+    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_PFL_EI_FROM_SPIN, IDC_PFL_EI_FROM_SPIN, &CDlgPFL_EditIntervals::OnDeltaPos)
+    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_PFL_EI_TILL_SPIN, IDC_PFL_EI_TILL_SPIN, &CDlgPFL_EditIntervals::OnDeltaPos)
+    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_PFL_EI_FROM_SPIN_COMPACT, IDC_PFL_EI_FROM_SPIN_COMPACT,
+                    &CDlgPFL_EditIntervals::OnDeltaPos)
+    ON_NOTIFY_RANGE(UDN_DELTAPOS, IDC_PFL_EI_TILL_SPIN_COMPACT, IDC_PFL_EI_TILL_SPIN_COMPACT,
+                    &CDlgPFL_EditIntervals::OnDeltaPos)
     ON_BN_CLICKED(IDC_PFL_EI_ADD, &CDlgPFL_EditIntervals::OnAdd)
     ON_BN_CLICKED(IDC_PFL_EI_DELETE, &CDlgPFL_EditIntervals::OnDelete)
     ON_BN_CLICKED(IDC_PFL_EI_DELETE_ALL, &CDlgPFL_EditIntervals::OnDeleteAll)
@@ -106,9 +108,6 @@ void CDlgPFL_EditIntervals::DoDataExchange(CDataExchange* pDX)
     DDX_Control(pDX, IDC_PFL_EI_LIST, m_list);
     DDX_Control(pDX, IDC_PFL_EI_TOGGLE, m_toggle);
     DDX_Control(pDX, IDC_PFL_EI_TOGGLE_COMPACT, m_toggleCompact);
-    DDX_Control(pDX, IDC_PFL_EI_ADD, m_buttonAdd);
-    DDX_Control(pDX, IDC_PFL_EI_DELETE, m_buttonDelete);
-    DDX_Control(pDX, IDC_PFL_EI_DELETE_ALL, m_buttonDeleteAll);
 }
 
 CMOPFL_Session* CDlgPFL_EditIntervals::GetSession() const
@@ -124,13 +123,7 @@ BOOL CDlgPFL_EditIntervals::OnInitDialog()
     // The headings count the intervals from 0, not the grid's rows from 1.
     std::fill(std::begin(m_grid.m_rowNumbers), std::end(m_grid.m_rowNumbers), FALSE);
     FillGrid();
-    // Without the pictures (not drawn yet) the buttons keep their captions.
-    if (m_bmpAdd.LoadBitmap(IDB_EDITOR_ADD))
-        m_buttonAdd.SetBitmap(static_cast<HBITMAP>(m_bmpAdd.GetSafeHandle()));
-    if (m_bmpDelete.LoadBitmap(IDB_EDITOR_DELETE))
-        m_buttonDelete.SetBitmap(static_cast<HBITMAP>(m_bmpDelete.GetSafeHandle()));
-    if (m_bmpDeleteAll.LoadBitmap(IDB_EDITOR_DELETE_ALL))
-        m_buttonDeleteAll.SetBitmap(static_cast<HBITMAP>(m_bmpDeleteAll.GetSafeHandle()));
+    m_buttonPictures.Show(*this, IDC_PFL_EI_ADD, IDC_PFL_EI_DELETE, IDC_PFL_EI_DELETE_ALL);
     m_bmpFullForm.LoadBitmap(IDB_PFL_INTERVALS_FULL_FORM);
     m_bmpCompactForm.LoadBitmap(IDB_PFL_INTERVALS_COMPACT_FORM);
     FillList();
@@ -445,25 +438,17 @@ void CDlgPFL_EditIntervals::TakeTimeText(BOOL bStart, CMyEdit& source)
         return;
     }
     (bStart ? m_startSamples : m_endSamples)[i] = nSample;
-    m_grid.QuickSetText(bStart ? kColFrom : kColTill, nRow, text);
-    ApplyRows();
-    if (auto* pInterval = static_cast<CMOPFL_Interval*>(m_grid.GetRowData(nRow)))
-        m_grid.QuickSetText(kColLength, nRow, pInterval->FormatLength());
-    m_grid.RedrawRow(nRow);
+    ShowTimeInRow(bStart, nRow, text);
     source.SaveSelection();
     AfterEdit(TRUE);
     source.SetFocus();
 }
 
-void CDlgPFL_EditIntervals::OnDeltaPosFrom(NMHDR* pNMHDR, LRESULT* pResult)
+// Any of the four spins; the compact ones step the same side.
+void CDlgPFL_EditIntervals::OnDeltaPos(UINT nId, NMHDR* pNMHDR, LRESULT* pResult)
 {
-    StepTime(TRUE, reinterpret_cast<NMUPDOWN*>(pNMHDR)->iDelta);
-    *pResult = 0;
-}
-
-void CDlgPFL_EditIntervals::OnDeltaPosTill(NMHDR* pNMHDR, LRESULT* pResult)
-{
-    StepTime(FALSE, reinterpret_cast<NMUPDOWN*>(pNMHDR)->iDelta);
+    const BOOL bStart = nId == IDC_PFL_EI_FROM_SPIN || nId == IDC_PFL_EI_FROM_SPIN_COMPACT;
+    StepTime(bStart, reinterpret_cast<NMUPDOWN*>(pNMHDR)->iDelta);
     *pResult = 0;
 }
 
@@ -487,12 +472,17 @@ void CDlgPFL_EditIntervals::StepTime(BOOL bStart, int nDelta)
     pSession->FormatSampleTime(text, nNew);
     SetEditText(bStart ? m_editFrom : m_editTill, text);
     SetEditText(bStart ? m_editFromCompact : m_editTillCompact, text);
+    ShowTimeInRow(bStart, nRow, text);
+    AfterEdit(TRUE);
+}
+
+void CDlgPFL_EditIntervals::ShowTimeInRow(BOOL bStart, int nRow, const CString& text)
+{
     m_grid.QuickSetText(bStart ? kColFrom : kColTill, nRow, text);
     ApplyRows();
     if (auto* pInterval = static_cast<CMOPFL_Interval*>(m_grid.GetRowData(nRow)))
         m_grid.QuickSetText(kColLength, nRow, pInterval->FormatLength());
     m_grid.RedrawRow(nRow);
-    AfterEdit(TRUE);
 }
 
 void CDlgPFL_EditIntervals::OnEditChangeList()

@@ -9,6 +9,7 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditIntervals.h"
 #include "controls/windows/CMyEdit.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/gdi/CGdiObject.h"
@@ -82,9 +83,6 @@ public:
     CComboBox m_list;
     CButton m_toggle;
     CButton m_toggleCompact;
-    CButton m_buttonAdd;
-    CButton m_buttonDelete;
-    CButton m_buttonDeleteAll;
 
 protected:
     afx_msg void OnChangeName();
@@ -92,8 +90,7 @@ protected:
     afx_msg void OnChangeComment();
     afx_msg void OnEditChangeList();
     afx_msg void OnSelChangeList();
-    afx_msg void OnDeltaPosFrom(NMHDR* pNMHDR, LRESULT* pResult);
-    afx_msg void OnDeltaPosTill(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnDeltaPos(UINT nId, NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnAdd();
     afx_msg void OnDelete();
     afx_msg void OnDeleteAll();
@@ -107,6 +104,9 @@ private:
     void TakeTimeText(BOOL bStart, CMyEdit& source);
     // One spin step of the start or the end.
     void StepTime(BOOL bStart, int nDelta);
+    // The row's new start or end in its cell, the interval moved there and
+    // its length shown.
+    void ShowTimeInRow(BOOL bStart, int nRow, const CString& text);
     // Sets an edit's text without running its change handler.
     void SetEditText(CWnd& edit, const CString& text);
     void ClearEdits();
@@ -139,7 +139,5 @@ private:
     CRect m_rcOpened;
     CBitmap m_bmpFullForm;
     CBitmap m_bmpCompactForm;
-    CBitmap m_bmpAdd;
-    CBitmap m_bmpDelete;
-    CBitmap m_bmpDeleteAll;
+    CEditorButtonPictures m_buttonPictures;
 };

@@ -92,11 +92,7 @@ BOOL CDlgPFL_EditSessions::OnInitDialog()
         m_grid.GotoRow(0, FALSE, -1);
         LoadRowForced(TRUE);
     }
-    const UINT pictures[] = {IDB_EDITOR_ADD, IDB_EDITOR_DELETE, IDB_EDITOR_DELETE_ALL};
-    CButton* buttons[] = {&m_add, &m_delete, &m_deleteAll};
-    for (std::size_t i = 0; i < m_pictures.size(); ++i)
-        if (m_pictures[i].LoadBitmap(pictures[i]))
-            buttons[i]->SetBitmap(static_cast<HBITMAP>(m_pictures[i].GetSafeHandle()));
+    m_buttonPictures.Show(*this, IDC_PFL_ES_ADD, IDC_PFL_ES_DELETE, IDC_PFL_ES_DELETE_ALL);
     UpdateControls();
     if (m_nMode == EditModeDelete || m_nMode == EditModeDeleteAll) {
         if (m_nMode == EditModeDelete)

@@ -7,11 +7,9 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditSessions.h"
 #include "controls/windows/CMyEdit.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CButton.h"
-#include "platform/gdi/CGdiObject.h"
 #include "res/resource.h"
-
-#include <array>
 
 class CEditorBarLink;
 class CMOPFL_Session;
@@ -86,5 +84,5 @@ private:
     CSessionsBarLink* m_pSessionsLink;
     long m_nLoadedRow = -1;
     BOOL m_bSettingTexts = FALSE;
-    std::array<CBitmap, 3> m_pictures;
+    CEditorButtonPictures m_buttonPictures;
 };

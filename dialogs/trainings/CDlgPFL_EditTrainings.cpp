@@ -152,24 +152,8 @@ BOOL CDlgPFL_EditTrainings::OnInitDialog()
     m_gridTrainings.AttachToDialog(this, IDC_PFL_ET_TRAININGS_GRID, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
     m_gridSessions.AttachToDialog(this, IDC_PFL_ET_SESSIONS_GRID, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
 
-    // Without the pictures the buttons keep their texts.
-    const struct {
-        int nButton;
-        UINT nBitmap;
-        int nPicture;
-    } buttons[] = {{IDC_PFL_ET_ADD_TRAINING, IDB_EDITOR_ADD, 0},
-                   {IDC_PFL_ET_DELETE_TRAINING, IDB_EDITOR_DELETE, 1},
-                   {IDC_PFL_ET_DELETE_ALL_TRAININGS, IDB_EDITOR_DELETE_ALL, 2},
-                   {IDC_PFL_ET_ADD_SESSION, IDB_EDITOR_ADD, 0},
-                   {IDC_PFL_ET_DELETE_SESSION, IDB_EDITOR_DELETE, 1},
-                   {IDC_PFL_ET_DELETE_ALL_SESSIONS, IDB_EDITOR_DELETE_ALL, 2}};
-    for (const auto& b : buttons) {
-        CBitmap& picture = m_pictures[b.nPicture];
-        if (picture.GetSafeHandle() == nullptr)
-            picture.LoadBitmap(b.nBitmap);
-        if (picture.GetSafeHandle() != nullptr)
-            SendDlgItemMessage(b.nButton, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.GetSafeHandle()));
-    }
+    m_buttonPictures.Show(*this, IDC_PFL_ET_ADD_TRAINING, IDC_PFL_ET_DELETE_TRAINING, IDC_PFL_ET_DELETE_ALL_TRAININGS);
+    m_buttonPictures.Show(*this, IDC_PFL_ET_ADD_SESSION, IDC_PFL_ET_DELETE_SESSION, IDC_PFL_ET_DELETE_ALL_SESSIONS);
 
     if (m_nMode == ModeMainFrame) {
         const int nCurrent = FillSubdeviceCombo(&m_comboDevice, TRUE);

@@ -10,9 +10,9 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_EditTrainings.h"
 #include "controls/windows/CMyEdit.h"
 #include "controls/windows/CMyMorvexComboBox.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CEdit.h"
-#include "platform/gdi/CGdiObject.h"
 #include "res/resource.h"
 
 class CMOMVX_Training;
@@ -135,5 +135,5 @@ private:
     int m_nShowing = 0;
     long m_nShownTrainingRow = -1;
     long m_nShownSessionRow = -1;
-    CBitmap m_pictures[3];
+    CEditorButtonPictures m_buttonPictures;
 };

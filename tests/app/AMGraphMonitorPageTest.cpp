@@ -41,9 +41,7 @@ protected:
         PersonFileFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
+        UseProgramsOwnPages();
         // 10 pixels a stroke, no amplitude divisor, the thinnest pen.
         g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_Zoom", 0);
         g_pMPA_ParametersSet->SetParameterInt("Setup_AMGraph_Amplitude", 0);

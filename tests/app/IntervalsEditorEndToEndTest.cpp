@@ -1,16 +1,15 @@
 // The intervals editor in the real main frame: an hour recorded from the
 // simulated model-A bike through the monitor road, with two stored
-// intervals, opened as recall; the editor is reached through the frame's
-// intervals bar. After OK the file is saved and opened again; after
+// intervals, opened by its keys as recall; the editor is reached through
+// the frame's intervals bar. After OK the file is saved and opened again; after
 // Cancel the bar's copy is the session again.
 
 #include "dialogs/CMorvexPFLDialogs.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Sessions.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/support/ModalDriver.h"
-#include "tests/support/RecordedRideHour.h"
 #include "views/bars/intervals/CPFL_Bar_Intervals.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 
@@ -37,50 +36,33 @@ std::vector<IntervalValues> ValuesOf(CMOPFL_Session* pSession)
     return values;
 }
 
-class IntervalsEditorEndToEndTest : public PersonFileFrameTest {
+class IntervalsEditorEndToEndTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
     void SetUp() override
     {
-        PersonFileFrameTest::SetUp();
+        RecordedHourTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's own pages and bars wherever they exist.
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
         m_pPreviousDialogs = CPFLDialogs::Set(&m_dialogs);
         ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        m_path = testsupport::RecordRideHour("Intervals.pdb", {{"Climb", kClimbStart, kClimbEnd},
-                                                               {"Sprint", 300000, 330000}});
+        testsupport::RecordRideHour("Intervals.pdb", {{"Climb", kClimbStart, kClimbEnd}, {"Sprint", 300000, 330000}});
     }
     void TearDown() override
     {
         if (m_driver.GetSafeHwnd() != nullptr)
             m_driver.DestroyWindow();
         CPFLDialogs::Set(m_pPreviousDialogs);
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
+        RecordedHourTest::TearDown();
     }
 
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
     // The recorded file in a recall frame, through its first idle pass.
     bool OpenRecorded()
     {
-        m_pDocument = OpenFile(RecallTemplate(), m_path);
-        Idle();
-        m_pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+        m_pFrame = OpenByKeys("Intervals.pdb");
         EXPECT_NE(m_pFrame, nullptr);
         if (m_pFrame == nullptr)
             return false;
-        // The frames start minimised; the open commands show them maximised.
-        MainFrame()->MDIMaximize(m_pFrame);
-        Idle();
+        m_pDocument = m_pFrame->GetActiveDocument();
         m_pPage = dynamic_cast<CPFL_View_Signals*>(m_pFrame->GetSignalsView());
         m_pBar = dynamic_cast<CPFL_Bar_Intervals*>(m_pFrame->GetIntervalsBar());
         EXPECT_NE(m_pPage, nullptr);
@@ -126,7 +108,6 @@ protected:
     CMorvexPFLDialogs m_dialogs;
     CPFLDialogs* m_pPreviousDialogs = nullptr;
     testsupport::CModalDriver m_driver;
-    CString m_path;
     CDocument* m_pDocument = nullptr;
     CPFL_CldFrm* m_pFrame = nullptr;
     CPFL_View_Signals* m_pPage = nullptr;

@@ -12,8 +12,7 @@
 #include "platform/devices/DeviceNotification.h"
 #include "platform/user/InputInjection.h"
 #include "session/CMOPFL_Directories.h"
-#include "tests/app/KeyedFileChoice.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "views/documents/ActiveFrameLookups.h"
 
@@ -23,7 +22,7 @@
 
 namespace {
 
-class PersonFileEndToEndTest : public PersonFileFrameTest {
+class PersonFileEndToEndTest : public KeyedFileOpenTest {
 protected:
     // Inside the model-A serial range of the device-type table.
     static constexpr const char* kSerial = "22000001";
@@ -32,24 +31,14 @@ protected:
     {
         // Only the test's device notices, not the machine's.
         devnotify::EnableUdevMonitor(FALSE);
-        user::ResetInputState();
+        KeyedFileOpenTest::BeforeStart();
         CShellDialogs::Set(&m_dialogs);
-    }
-    void SetUp() override
-    {
-        PersonFileFrameTest::SetUp();
-        if (HasFatalFailure())
-            return;
-        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
     }
     void TearDown() override
     {
-        if (m_chooser.GetSafeHwnd() != nullptr)
-            m_chooser.DestroyWindow();
         ::unsetenv(Variable().c_str());
         m_bike.Stop();
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
+        KeyedFileOpenTest::TearDown();
         devnotify::EnableUdevMonitor(TRUE);
     }
 
@@ -164,7 +153,6 @@ protected:
     }
 
     CMonitorDialogs m_dialogs;
-    CKeyedFileChoice m_chooser;
     bikesim::ModelABikeSim m_bike;
 };
 
@@ -180,20 +168,17 @@ TEST_F(PersonFileEndToEndTest, OpenDirectByKeysThenMonitorOnTheBikeWithTheCoverI
 
     // Ctrl+F, the name typed into the dialog, Enter.
     const CString strPath = MakePersonalFileIn(m_dir, "Direct.pdb", "Berg");
-    m_chooser.Arm("Direct.pdb", [this] {
+    CPFL_CldFrm* pRecall = OpenByKeys("Direct.pdb", [this] {
         const std::string path = shelltest::ScreenshotPath("morvex_pfl_frame", "recall_1_dialog.png");
         EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(path.c_str()));
         m_shots.push_back(path);
     });
-    Chord(VK_CONTROL, 'F');
-    Pump();
     EXPECT_EQ(m_chooser.title, "Open personal file");
     EXPECT_TRUE(m_chooser.nameBoxFocused);
     EXPECT_TRUE(m_chooser.typedInBox);
     ASSERT_TRUE(m_chooser.done);
-
-    CPFL_CldFrm* pRecall = ActiveFrame();
     ASSERT_NE(pRecall, nullptr);
+    EXPECT_EQ(pRecall, ActiveFrame());
     EXPECT_EQ(pRecall->GetDocumentKind(), 32u);
     auto* pRecallDocument = dynamic_cast<CPFL_Document_Recall*>(pRecall->GetActiveDocument());
     ASSERT_NE(pRecallDocument, nullptr);

@@ -1,7 +1,9 @@
 #pragma once
 // The monitor road's recorded hour opened as a user opens it in the real
 // main frame: "Open Personal file direct..." by Ctrl+F, the name typed into
-// the dialog, Enter; the program's own pages, bars and panes.
+// the dialog, Enter; the program's own pages, bars and panes. The keyed
+// opening alone, with the test's stand-in pages, serves a round through
+// the frames.
 
 #include "platform/user/InputInjection.h"
 #include "tests/app/KeyedFileChoice.h"
@@ -10,7 +12,7 @@
 
 #include <functional>
 
-class RecordedHourTest : public PersonFileFrameTest {
+class KeyedFileOpenTest : public PersonFileFrameTest {
 protected:
     void BeforeStart() override { user::ResetInputState(); }
     void SetUp() override
@@ -18,8 +20,10 @@ protected:
         PersonFileFrameTest::SetUp();
         if (HasFatalFailure())
             return;
-        UseProgramsOwnPages();
         ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+        // The started program is drawn and has idled (its trees filled)
+        // before a user's first key.
+        Idle();
     }
     void TearDown() override
     {
@@ -53,4 +57,15 @@ protected:
     }
 
     CKeyedFileChoice m_chooser;
+};
+
+class RecordedHourTest : public KeyedFileOpenTest {
+protected:
+    void SetUp() override
+    {
+        KeyedFileOpenTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        UseProgramsOwnPages();
+    }
 };

@@ -1,6 +1,6 @@
 // The sessions editor on a rider's recorded file of three sessions, opened
-// as a recall in the real main frame with the program's own pages and bars
-// and reached through its sessions bar's commands; its question boxes are
+// by its keys as a recall in the real main frame with the program's own
+// pages and bars and reached through its sessions bar's commands; its question boxes are
 // the program's own, answered by clicks. After OK the file is saved and
 // read back from disk.
 
@@ -12,7 +12,7 @@
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
-#include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/RecordedHourFixture.h"
 #include "tests/dialogs/BoxScript.h"
 #include "tests/support/ModelAFiles.h"
 #include "tests/support/PngPixels.h"
@@ -126,18 +126,14 @@ bool IsEnabled(CWnd& dialog, UINT nId)
     return ::IsWindowEnabled(::GetDlgItem(dialog.m_hWnd, static_cast<int>(nId))) != FALSE;
 }
 
-class SessionsEditorInMainFrameTest : public PersonFileFrameTest {
+// Of three sessions, not the recorded hour, but opened the same way.
+class SessionsEditorInMainFrameTest : public RecordedHourTest {
 protected:
-    void BeforeStart() override { user::ResetInputState(); }
     void SetUp() override
     {
-        PersonFileFrameTest::SetUp();
+        RecordedHourTest::SetUp();
         if (HasFatalFailure())
             return;
-        // The program's own pages and bars wherever they exist.
-        for (const auto& [name, pClass] : PersonFileStandIns())
-            if (CRuntimeClass::FromName(name.c_str()) != nullptr)
-                missing.insert(name);
         m_previousDialogs = CPFLDialogs::Set(&m_dialogs);
         AfxSetUiServices(&m_boxes);
         ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
@@ -150,32 +146,9 @@ protected:
                 pWnd->DestroyWindow();
         AfxSetUiServices(&m_ui);
         CPFLDialogs::Set(m_previousDialogs);
-        PersonFileFrameTest::TearDown();
-        user::ResetInputState();
+        RecordedHourTest::TearDown();
     }
 
-    void Idle()
-    {
-        Pump();
-        m_app->OnIdle(0);
-        Pump();
-    }
-    // The recorded file as a recall, maximised, through its first idle
-    // pass (where the sessions bar takes its tabs).
-    CPFL_CldFrm* OpenRecall(const CString& strPath)
-    {
-        CDocument* pDocument = OpenFile(RecallTemplate(), strPath);
-        if (pDocument == nullptr)
-            return nullptr;
-        POSITION pos = pDocument->GetFirstViewPosition();
-        CView* pView = pDocument->GetNextView(pos);
-        auto* pFrame = pView != nullptr ? dynamic_cast<CPFL_CldFrm*>(pView->GetParentFrame()) : nullptr;
-        if (pFrame != nullptr) {
-            MainFrame()->MDIMaximize(pFrame);
-            Idle();
-        }
-        return pFrame;
-    }
     CPFL_Bar_Sessions* SessionsBar(CPFL_CldFrm& frame)
     {
         return dynamic_cast<CPFL_Bar_Sessions*>(frame.GetSessionsBar());
@@ -254,9 +227,8 @@ protected:
 
 TEST_F(SessionsEditorInMainFrameTest, ListsTheSessionsAndDeleteAllLeavesTheFirstThenTheLastCannotBeDeleted)
 {
-    const CString strPath = RecordThreeSessions("Sessions.pdb");
-    ASSERT_FALSE(strPath.IsEmpty());
-    CPFL_CldFrm* pFrame = OpenRecall(strPath);
+    ASSERT_FALSE(RecordThreeSessions("Sessions.pdb").IsEmpty());
+    CPFL_CldFrm* pFrame = OpenByKeys("Sessions.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
     ASSERT_NE(pBar, nullptr) << "the program's own sessions bar";
@@ -287,6 +259,9 @@ TEST_F(SessionsEditorInMainFrameTest, ListsTheSessionsAndDeleteAllLeavesTheFirst
                 << nId;
         testsupport::PngPixels opened(DialogShot(d, "1_opened.png"));
         ASSERT_TRUE(opened.Ok());
+        // Without it the started program's screen showed the dialog's face
+        // over the list (the headless display keeps the grid drawn).
+        EXPECT_NE(d.GetStyle() & WS_CLIPCHILDREN, 0u) << "the editor clips its children as the other editors do";
 
         ClickAnswering(d, IDC_PFL_ES_DELETE_ALL, true);
         EXPECT_EQ(m_questions, (std::vector<std::string>{"Are you sure that you want to delete all sessions?"}));
@@ -316,8 +291,8 @@ TEST_F(SessionsEditorInMainFrameTest, ListsTheSessionsAndDeleteAllLeavesTheFirst
 
 TEST_F(SessionsEditorInMainFrameTest, DeleteRemovesTheSelectedRowsSessionNotTheBarsAndNoStillEnablesOk)
 {
-    const CString strPath = RecordThreeSessions("Delete.pdb");
-    CPFL_CldFrm* pFrame = OpenRecall(strPath);
+    ASSERT_FALSE(RecordThreeSessions("Delete.pdb").IsEmpty());
+    CPFL_CldFrm* pFrame = OpenByKeys("Delete.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
     ASSERT_NE(pBar, nullptr);
@@ -378,7 +353,8 @@ TEST_F(SessionsEditorInMainFrameTest, TheDeleteCommandsOfTheBarDeleteAndCloseAtO
     for (const Case& c : cases) {
         SCOPED_TRACE(nFile);
         const std::string name = "Mode" + std::to_string(nFile++) + ".pdb";
-        CPFL_CldFrm* pFrame = OpenRecall(RecordThreeSessions(name.c_str()));
+        ASSERT_FALSE(RecordThreeSessions(name.c_str()).IsEmpty());
+        CPFL_CldFrm* pFrame = OpenByKeys(name.c_str());
         ASSERT_NE(pFrame, nullptr);
         CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
         ASSERT_NE(pBar, nullptr);
@@ -405,7 +381,8 @@ TEST_F(SessionsEditorInMainFrameTest, TheDeleteCommandsOfTheBarDeleteAndCloseAtO
 TEST_F(SessionsEditorInMainFrameTest, RenamingKeepsTheTabsInStepAndTheSavedFileHasTheNewNamesAndComments)
 {
     const CString strPath = RecordThreeSessions("Rename.pdb");
-    CPFL_CldFrm* pFrame = OpenRecall(strPath);
+    ASSERT_FALSE(strPath.IsEmpty());
+    CPFL_CldFrm* pFrame = OpenByKeys("Rename.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
     ASSERT_NE(pBar, nullptr);
@@ -461,7 +438,8 @@ TEST_F(SessionsEditorInMainFrameTest, RenamingKeepsTheTabsInStepAndTheSavedFileH
 TEST_F(SessionsEditorInMainFrameTest, AfterDeleteAllTheSavedFileHasOnlyTheFirstSession)
 {
     const CString strPath = RecordThreeSessions("Saved.pdb");
-    CPFL_CldFrm* pFrame = OpenRecall(strPath);
+    ASSERT_FALSE(strPath.IsEmpty());
+    CPFL_CldFrm* pFrame = OpenByKeys("Saved.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
     ASSERT_NE(pBar, nullptr);

@@ -383,6 +383,17 @@ TEST_F(IntervalsEditorTest, TheCompactFormIsOneRowAsHighAsItsOKButtonAndThirtyTw
         Type(d, IDC_PFL_EI_FROM_COMPACT, "09:00:16.00");
         EXPECT_EQ(IntervalOf(2)->m_nStartSample, 3200);
         EXPECT_EQ(Text(d, IDC_PFL_EI_FROM), "09:00:16.00");
+        // The compact spins step their own side, both forms' edits with them.
+        const int nEnd = IntervalOf(2)->m_nEndSample;
+        Spin(d, IDC_PFL_EI_FROM_SPIN_COMPACT, true);
+        EXPECT_EQ(IntervalOf(2)->m_nStartSample, 3220);
+        EXPECT_EQ(IntervalOf(2)->m_nEndSample, nEnd);
+        EXPECT_EQ(Text(d, IDC_PFL_EI_FROM_COMPACT), "09:00:16.10");
+        EXPECT_EQ(Text(d, IDC_PFL_EI_FROM), "09:00:16.10");
+        Spin(d, IDC_PFL_EI_TILL_SPIN_COMPACT, false);
+        EXPECT_EQ(IntervalOf(2)->m_nEndSample, nEnd - 20);
+        EXPECT_EQ(IntervalOf(2)->m_nStartSample, 3220);
+        EXPECT_EQ(Text(d, IDC_PFL_EI_TILL), Text(d, IDC_PFL_EI_TILL_COMPACT));
         d.m_list.SetFocus();
         d.m_list.SetEditSel(0, -1);
         CHeadlessDisplay::TypeText("Hill");
