@@ -211,7 +211,8 @@ void CMorvexToolbars::ShowToolbarsForState(DWORD dwKind, DWORD dwKind2, DWORD dw
     }
     if (bLocked)
         pLock->UnlockWindowUpdate();
-    m_pFrame->UpdateWindow();
+    // The paints come from the queue, after the caller's work: painted here,
+    // an opening frame would paint at a size it has not got yet.
     m_pFrame->RecalcLayout(TRUE);
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CDockBar.h"
+#include "tests/app/PagePaintWatch.h"
 #include "tests/app/ShellFrameFixtures.h"
 
 #include <gtest/gtest.h>
@@ -141,6 +142,24 @@ TEST_F(CMorvexToolbarsTest, EachStateShowsExactlyItsToolbars)
     EXPECT_EQ(Shown(), std::set<UINT>({3903}));
     EXPECT_TRUE(toolbars_->IsToolbarVisible(3903));
     EXPECT_FALSE(toolbars_->IsToolbarVisible(3902));
+}
+
+TEST_F(CMorvexToolbarsTest, AStateChangeLeavesTheFramesPaintsToTheQueue)
+{
+    ASSERT_TRUE(toolbars_->AddProgramToolbars());
+    State(2, 1, 0x20000000);
+    // A window just made in the frame, as an opening document's page is,
+    // waits for its paint while the caller goes on.
+    CWnd page;
+    ASSERT_TRUE(page.Create(nullptr, "page", WS_CHILD | WS_VISIBLE, CRect(0, 100, 400, 300), frame_, 77));
+    CPagePaintWatch watch(page.GetSafeHwnd());
+    ASSERT_TRUE(watch.Watching());
+    toolbars_->ShowToolbarsForState(32, 0, 1, 0, TRUE, FALSE);
+    EXPECT_TRUE(toolbars_->IsToolbarVisible(3838));
+    EXPECT_EQ(watch.Paints(), 0);
+    Pump();
+    EXPECT_EQ(watch.Paints(), 1);
+    page.DestroyWindow();
 }
 
 TEST_F(CMorvexToolbarsTest, SessionsAndIntervalsFollowTheUsersChoice)

@@ -39,19 +39,37 @@ protected:
     void Idle()
     {
         Pump();
+        IdlePass();
+    }
+    // The idle pass and what it posts (the analysis pane's first run of an
+    // opened file among it); after those messages the loop goes idle once
+    // more, so the command states see what they changed.
+    void IdlePass()
+    {
         m_app->OnIdle(0);
-        Pump();
+        if (user::PumpMessagesUntilIdle() > 0) {
+            m_app->OnIdle(0);
+            Pump();
+        }
     }
 
     // Ctrl+F, the name typed into the dialog, Enter (whenTyped runs just
     // before it); the recall frame that opened, or null.
     CPFL_CldFrm* OpenByKeys(const CString& strName, std::function<void()> whenTyped = nullptr)
     {
+        CPFL_CldFrm* pFrame = TypeOpen(strName, std::move(whenTyped));
+        IdlePass();
+        return pFrame;
+    }
+    // The same up to the program's first idle pass: the frame is open,
+    // its page not yet given its session.
+    CPFL_CldFrm* TypeOpen(const CString& strName, std::function<void()> whenTyped = nullptr)
+    {
         m_chooser.Arm(strName, std::move(whenTyped));
         user::InjectKey(VK_CONTROL, true);
         CHeadlessDisplay::PressKey('F');
         user::InjectKey(VK_CONTROL, false);
-        Idle();
+        Pump();
         EXPECT_TRUE(m_chooser.done) << strName.GetString();
         return m_chooser.done ? dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive()) : nullptr;
     }

@@ -8,8 +8,10 @@
 // the scripted ride.
 //
 // Open: "Open Personal file direct..." (Ctrl+F) with the name typed into
-// the dialog, from Enter to the first painted signals page, the file load
-// included (aim below 200 ms); beside it the command's check of the file,
+// the dialog, from Enter to the end of the signals page's first paint
+// showing the hour, the file load included (aim below 200 ms); beside it
+// Enter to the program idle again (the analysis pane's run of the hour,
+// which follows the paint, included), the command's check of the file,
 // the file's load and the page's full paint, each alone.
 // Activate: the other of two open recall frames brought to the front, its
 // page reloaded and its bars refreshed and painted (aim below 50 ms).
@@ -18,12 +20,14 @@
 // Each figure is the median of its runs, with the slowest beside it.
 //
 // Instructions of one open (the second: the first warms the caches),
-// counted by callgrind between its own start and stop marks:
+// counted by callgrind between its own start and stop marks, in two parts:
+// up to the painted page, and after it until idle:
 //   valgrind --tool=callgrind --instr-atstart=no morvex_recall_bench
 //     --gtest_filter=RecallBench.OneOpenCounted
 
 #include "db/CDB_PFL.h"
 #include "model/CMOMVX_Errors.h"
+#include "tests/app/PagePaintWatch.h"
 #include "tests/app/RecordedHourFixture.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
 
@@ -32,12 +36,14 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS_AT(name)
 #endif
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -68,14 +74,32 @@ double Time(const std::function<void()>& fn)
 
 class RecallBench : public RecordedHourTest {
 protected:
-    // Ctrl+F with the name typed; answers the time from Enter until the
-    // program is idle with the page painted, and the frame opened.
-    double OpenByKeys(const char* name, CPFL_CldFrm** ppFrame)
+    // Ctrl+F with the name typed; answers the time from Enter to the end
+    // of the page's first paint showing the hour (-1 without one), in
+    // *pIdle the time until the program is idle again, and the frame
+    // opened. whenPainted runs right after that paint.
+    double OpenByKeys(const char* name, CPFL_CldFrm** ppFrame, double* pIdle = nullptr,
+                      const std::function<void()>& whenPainted = nullptr)
     {
         Clock::time_point entered;
-        *ppFrame = RecordedHourTest::OpenByKeys(name, [&entered] { entered = Clock::now(); });
-        const Clock::time_point idle = Clock::now();
-        return m_chooser.done ? Milliseconds(entered, idle) : -1.0;
+        std::optional<Clock::time_point> painted;
+        *ppFrame = TypeOpen(name, [&entered] { entered = Clock::now(); });
+        CPFL_View_Signals_Recall* pPage = Page(*ppFrame);
+        if (pPage == nullptr)
+            return -1.0;
+        {
+            CPagePaintWatch watch(pPage->GetSafeHwnd(), [&] {
+                if (painted || !Shows(*ppFrame))
+                    return;
+                painted = Clock::now();
+                if (whenPainted)
+                    whenPainted();
+            });
+            IdlePass();
+        }
+        if (pIdle != nullptr)
+            *pIdle = Milliseconds(entered, Clock::now());
+        return painted ? Milliseconds(entered, *painted) : -1.0;
     }
     static CPFL_View_Signals_Recall* Page(CPFL_CldFrm* pFrame)
     {
@@ -100,13 +124,15 @@ TEST_F(RecallBench, OpenActivateAndScroll)
     const CString strOther = testsupport::RecordRideHour("HourB.pdb", {}, "Dal");
 
     // Open, five times; the load and the paint alone beside it.
-    std::vector<double> opens, checks, loads, paints;
+    std::vector<double> opens, idles, checks, loads, paints;
     for (int i = 0; i < 5; ++i) {
         CPFL_CldFrm* pFrame = nullptr;
-        const double dOpen = OpenByKeys("HourA.pdb", &pFrame);
+        double dIdle = 0;
+        const double dOpen = OpenByKeys("HourA.pdb", &pFrame, &dIdle);
         ASSERT_GE(dOpen, 0.0);
         ASSERT_TRUE(Shows(pFrame));
         opens.push_back(dOpen);
+        idles.push_back(dIdle);
         CPFL_View_Signals_Recall* pPage = Page(pFrame);
         paints.push_back(Time([pPage] { pPage->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW); }));
         Close(pFrame);
@@ -123,6 +149,7 @@ TEST_F(RecallBench, OpenActivateAndScroll)
         }));
     }
     Report("open: Enter to the painted page", opens, 200);
+    Report("open: Enter to idle, pane filled", idles, 0);
     Report("open: the file's check alone", checks, 0);
     Report("open: the file's load alone", loads, 0);
     Report("open: the page's paint alone", paints, 0);
@@ -172,7 +199,9 @@ TEST_F(RecallBench, OneOpenCounted)
     ASSERT_GE(OpenByKeys("HourA.pdb", &pFrame), 0.0);
     Close(pFrame);
     CALLGRIND_START_INSTRUMENTATION;
-    const double dOpen = OpenByKeys("HourA.pdb", &pFrame);
+    const double dOpen =
+        OpenByKeys("HourA.pdb", &pFrame, nullptr, [] { CALLGRIND_DUMP_STATS_AT("open: to the painted page"); });
+    CALLGRIND_DUMP_STATS_AT("open: after the painted page, until idle");
     CALLGRIND_STOP_INSTRUMENTATION;
     ASSERT_GE(dOpen, 0.0);
     ASSERT_TRUE(Shows(pFrame));

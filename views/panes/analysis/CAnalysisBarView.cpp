@@ -42,6 +42,7 @@ BEGIN_MESSAGE_MAP(CAnalysisBarView, CView)
     ON_WM_DESTROY()
     ON_COMMAND(CAnalysisBarView::ChangeButtonId, &CAnalysisBarView::OnChangeAnalyseMode)
     ON_MESSAGE(CPN_SELENDOK, &CAnalysisBarView::OnColourChosen)
+    ON_MESSAGE(CAnalysisBarView::WM_FILL_WAITING, &CAnalysisBarView::OnFillWaiting)
 END_MESSAGE_MAP()
 
 namespace {
@@ -142,12 +143,46 @@ CAnalysisBarView::FileEntry* CAnalysisBarView::FindEntry(const CMOPFL* pFile) co
 CGrid_PFL_Analysis* CAnalysisBarView::GetGridForFile(CMOPFL* pFile)
 {
     FileEntry* pEntry = FindEntry(pFile);
+    FillWaiting(pEntry);
     return pEntry != nullptr ? pEntry->pGrid.get() : nullptr;
 }
 
 CGrid_PFL_Analysis* CAnalysisBarView::GetCurrentGrid()
 {
+    FillWaiting(m_pCurrent);
     return m_pCurrent != nullptr ? m_pCurrent->pGrid.get() : nullptr;
+}
+
+void CAnalysisBarView::FillWaiting(FileEntry* pEntry)
+{
+    if (pEntry == nullptr || !pEntry->bFillWaiting || pEntry != m_pCurrent)
+        return;
+    // The run takes the active page's document: another file's would be wrong.
+    CPFL_View_Signals* pPage = ActiveSignalsPage();
+    if (pPage == nullptr || pPage->m_pFileObject != pEntry->pFile)
+        return;
+    CRect before;
+    pPage->GetClientRect(&before);
+    Reload(pEntry, FALSE);
+    // Strips the run showed or hid resized the page by the frame's layout
+    // alone; the page's rows share the space again as after a bar toggled.
+    CRect after;
+    pPage->GetClientRect(&after);
+    if (after != before)
+        if (auto* pFrame = dynamic_cast<CMorvexCldFrm*>(pPage->GetParentFrame()))
+            pFrame->RelayoutViews(-1);
+}
+
+LRESULT CAnalysisBarView::OnFillWaiting(WPARAM, LPARAM)
+{
+    if (m_pCurrent == nullptr || !m_pCurrent->bFillWaiting)
+        return 0;
+    // Posted messages come before paints: the opened page paints now, so
+    // it shows before the run.
+    if (CPFL_View_Signals* pPage = ActiveSignalsPage(); pPage != nullptr && pPage->GetSafeHwnd() != nullptr)
+        pPage->UpdateWindow();
+    FillWaiting(m_pCurrent);
+    return 0;
 }
 
 void CAnalysisBarView::ResetTableSelection()
@@ -397,6 +432,12 @@ void CAnalysisBarView::Reload(FileEntry* pEntry, BOOL bForce)
     CWaitCursor wait;
     CGrid_PFL_Analysis& grid = *pEntry->pGrid;
     grid.EnablePainting(FALSE);
+    if (pEntry->bFillWaiting) {
+        // The first run, whatever the broadcasts since took as analysed.
+        pEntry->bFillWaiting = false;
+        bForce = TRUE;
+        std::fill(pEntry->filled.begin(), pEntry->filled.end(), 0);
+    }
     BOOL bRan = FALSE;
     if (bForce || pEntry->pFile != m_pLastFile || pEntry->pSession != m_pLastSession ||
         pEntry->pInterval != m_pLastInterval) {
@@ -405,6 +446,7 @@ void CAnalysisBarView::Reload(FileEntry* pEntry, BOOL bForce)
         m_pLastInterval = pEntry->pInterval;
         pHelper->RunAnalysisCommand(1, 255, 0, pEntry->pInterval);
         ++m_nRuns;
+        pEntry->bFirstRun = false;
         bRan = TRUE;
     }
     Refresh(pEntry, pHelper, bRan);
@@ -638,6 +680,7 @@ void CAnalysisBarView::RunPaneCommand(UINT nId)
         m_bZoneColours = !m_bZoneColours;
         if (g_pMPA_ParametersSet != nullptr)
             g_pMPA_ParametersSet->SetParameterBool(kZonesSetting, m_bZoneColours);
+        FillWaiting(m_pCurrent);
         if (m_pCurrent != nullptr) {
             m_pCurrent->filled[0] = 0;
             m_pCurrent->filled[1] = 0;
@@ -700,14 +743,24 @@ void CAnalysisBarView::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR,
     case UPD_INTERVAL_SELECTED:
         if (pPage == nullptr || m_pCurrent == nullptr || pPage->m_pInterval == m_pCurrent->pInterval)
             break;
+        if (static_cast<int>(nValue1) == 0)
+            // The waiting run belongs to the interval shown before.
+            FillWaiting(m_pCurrent);
         m_pCurrent->pSession = pPage->m_pSession;
         m_pCurrent->pInterval = pPage->m_pInterval;
         if (static_cast<int>(nValue1) != 0) {
             ResetFilledSheets();
-            Reload(m_pCurrent, FALSE);
+            if (!m_pCurrent->bFirstRun) {
+                Reload(m_pCurrent, FALSE);
+            } else if (!m_pCurrent->bFillWaiting) {
+                // An opened file's hour runs after its page painted.
+                m_pCurrent->bFillWaiting = true;
+                PostMessage(WM_FILL_WAITING);
+            }
             pPage->SetFocus();
         } else {
             // Taken as analysed: a later refill runs it.
+            m_pCurrent->bFirstRun = false;
             m_pLastFile = m_pCurrent->pFile;
             m_pLastSession = m_pCurrent->pSession;
             m_pLastInterval = m_pCurrent->pInterval;
@@ -764,6 +817,8 @@ void CAnalysisBarView::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR,
         PlaceGrid(m_pCurrent);
         if (m_pCurrent->pGrid)
             m_pCurrent->pGrid->ShowWindow(SW_SHOW);
+        if (m_pCurrent->bFillWaiting)
+            PostMessage(WM_FILL_WAITING);
         Invalidate(FALSE);
         break;
     }
@@ -777,6 +832,7 @@ void CAnalysisBarView::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR,
     case UPD_ANALYSIS_SETUP_CHANGED:
         if (pPage == nullptr || m_pCurrent == nullptr)
             break;
+        FillWaiting(m_pCurrent);
         Refresh(m_pCurrent, HelperOf(pPage), TRUE);
         RefillSignalsSheet(TRUE);
         break;

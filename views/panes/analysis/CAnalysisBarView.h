@@ -9,7 +9,10 @@
 // ready (a new entry), the interval selection and the analysis changes run
 // the analysis of the active signals page's document over the shown
 // interval. The run is repeated only when forced or when file, session or
-// interval changed; the sheets fill lazily when shown.
+// interval changed; the sheets fill lazily when shown. A file's first run
+// waits for a message the pane posts to itself, so the opened page paints
+// before the hour is analysed; whoever asks for the grid before that
+// message gets the run done first.
 
 #include "controls/grid/analysis/CGrid_PFL_Analysis.h"
 #include "model/BroadcastUpdate.h"
@@ -48,6 +51,8 @@ public:
     static constexpr int SummaryMenu = 48;
     static constexpr int PeriodsMenu = 47;
     static constexpr int SignalsMenu = 49;
+    // Posted to the pane: the waiting first run of the shown file.
+    static constexpr UINT WM_FILL_WAITING = 0x84F0;
 
     struct FileEntry {
         std::unique_ptr<CGrid_PFL_Analysis> pGrid;
@@ -58,6 +63,10 @@ public:
         const CMDIChildWnd* pChildFrame = nullptr;
         std::vector<int> filled;
         std::vector<UINT> modes;
+        // Not analysed yet: the open's first run is still to come.
+        bool bFirstRun = true;
+        // The first run waits for the posted message.
+        bool bFillWaiting = false;
     };
 
     CAnalysisBarView();
@@ -87,6 +96,9 @@ public:
     void FillSignalColumns(FileEntry* pEntry);
     void LoadSignalValues(FileEntry* pEntry);
     void PlaceGrid(FileEntry* pEntry);
+    // The waiting first run of the entry, done now when its file is the
+    // active page's; otherwise it waits until the file is shown again.
+    void FillWaiting(FileEntry* pEntry);
 
     FileEntry* GetCurrentEntry() const { return m_pCurrent; }
     const std::vector<std::unique_ptr<FileEntry>>& GetEntries() const { return m_entries; }
@@ -128,6 +140,7 @@ protected:
     afx_msg void OnDestroy();
     afx_msg void OnChangeAnalyseMode();
     afx_msg LRESULT OnColourChosen(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnFillWaiting(WPARAM wParam, LPARAM lParam);
 
     CButton m_changeButton;
     CFont m_buttonFont;
