@@ -194,6 +194,13 @@ protected:
         number_.Setup(value, "%.1f", &size);
     }
     std::string Shot(const char* file) { return ScreenshotPathKeptOnFailure("digits", file); }
+    // Drawn at the origin of a canvas of its size: what it shows is checked.
+    void DrawAndExpectShows(int width, int height)
+    {
+        Canvas canvas(width, height);
+        number_.Draw(canvas.G(), PointF(0, 0));
+        ExpectShows(canvas, number_, PointF(0, 0));
+    }
 
     DecimalSeparatorScope point_{'.'};
     CDigitalNumber number_;
@@ -443,9 +450,7 @@ TEST_F(DigitalNumberTest, ColoursTakenAgainDrawTheirKeptPictures)
     const CDigitalChar* pOne = number_.GetCharMap().GetChar('1');
     const auto drawWith = [&](ARGB lit) {
         number_.SetSegmentColors(kUnlit, lit);
-        Canvas canvas(200, 100);
-        number_.Draw(canvas.G(), PointF(0, 0));
-        ExpectShows(canvas, number_, PointF(0, 0));
+        DrawAndExpectShows(200, 100);
     };
     const ARGB zones[] = {kLit, 0xFF00C0C0, 0xFFC000C0, 0xFFC0C000};
     for (const ARGB lit : zones)
@@ -479,9 +484,7 @@ TEST_F(DigitalNumberTest, AValueGoingToOneMoreDigitAndBackPaintsEachLayoutOnce)
     const CDigitalChar* pOne = number_.GetCharMap().GetChar('1');
     const auto drawAt = [&](double value) {
         number_.SetValue(value, nullptr);
-        Canvas canvas(200, 100);
-        number_.Draw(canvas.G(), PointF(0, 0));
-        ExpectShows(canvas, number_, PointF(0, 0));
+        DrawAndExpectShows(200, 100);
         return number_.GetGeometry();
     };
     const DigitalGeometry two = drawAt(91.5);
