@@ -2,21 +2,29 @@
 
 #include "model/gui/DrawingHelpers.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Gdiplus;
 
 CDigitalChar::CDigitalChar(std::uint8_t code) : m_code(code) {}
 
-CDigitalChar::~CDigitalChar()
-{
-    delete m_pCache;
-}
+CDigitalChar::~CDigitalChar() = default;
 
 void CDigitalChar::DropCache()
 {
-    delete m_pCache;
-    m_pCache = nullptr;
+    m_looks.clear();
+}
+
+const CDigitalChar::Look* CDigitalChar::FindLook() const
+{
+    if (m_pColors == nullptr || m_pGeometry == nullptr)
+        return nullptr;
+    for (const Look& look : m_looks) {
+        if (look.lit == m_pColors->lit && look.unlit == m_pColors->unlit && look.geometry == *m_pGeometry)
+            return &look;
+    }
+    return nullptr;
 }
 
 void CDigitalChar::Bind(const DigitalColors* pColors, const DigitalGeometry* pGeometry)
@@ -57,25 +65,33 @@ void CDigitalChar::DrawCached(Graphics* pGraphics, const RectF& cell, Painter pa
     // Also catches NaN: a display without a layout has no cells to draw.
     if (!(cell.Width > 0.0f && cell.Height > 0.0f && std::isfinite(cell.Width) && std::isfinite(cell.Height)))
         return;
-    if (m_pCache == nullptr) {
-        auto* pBitmap = new Bitmap(static_cast<INT>(std::ceil(cell.Width)), static_cast<INT>(std::ceil(cell.Height)),
-                                   PixelFormat32bppPARGB);
-        if (pBitmap->GetLastStatus() != Ok) {
-            delete pBitmap;
+    const Look* pLook = FindLook();
+    if (pLook != nullptr && pLook != &m_looks.front()) {
+        // The latest first: the one used longest ago goes when one more comes.
+        const auto it = m_looks.begin() + (pLook - m_looks.data());
+        std::rotate(m_looks.begin(), it, it + 1);
+        pLook = &m_looks.front();
+    }
+    if (pLook == nullptr) {
+        auto pBitmap = std::make_unique<Bitmap>(static_cast<INT>(std::ceil(cell.Width)),
+                                                static_cast<INT>(std::ceil(cell.Height)), PixelFormat32bppPARGB);
+        if (pBitmap->GetLastStatus() != Ok)
             return;
-        }
         {
-            Graphics g(pBitmap);
+            Graphics g(pBitmap.get());
             SetHighQualityRendering(&g);
             const SolidBrush lit{Color(m_pColors->lit)};
             const SolidBrush unlit{Color(m_pColors->unlit)};
             const Pen outline(Color(m_pColors->unlit), m_pGeometry->thickness / 6.0f);
             paint(Tools{g, lit, unlit, outline, *m_pGeometry}, m_code);
         }
-        m_pCache = pBitmap;
+        if (m_looks.size() >= kKeptLooks)
+            m_looks.pop_back();
+        m_looks.insert(m_looks.begin(), Look{m_pColors->lit, m_pColors->unlit, *m_pGeometry, std::move(pBitmap)});
+        pLook = &m_looks.front();
         ++m_nRenders;
     }
-    pGraphics->DrawImage(m_pCache, cell, 0.0f, 0.0f, cell.Width, cell.Height, UnitPixel);
+    pGraphics->DrawImage(pLook->pBitmap.get(), cell, 0.0f, 0.0f, cell.Width, cell.Height, UnitPixel);
 }
 
 void CDigitalRegularChar::Draw(Graphics* pGraphics, const RectF& cell)

@@ -1,14 +1,18 @@
 #pragma once
 // One seven-segment character kind. It renders itself once into a bitmap
-// of its cell and afterwards only blits that bitmap, so a running value
-// costs one image draw per character.
+// of its cell for each look (segment colours and measures) and afterwards
+// only blits that bitmap, so a running value costs one image draw per
+// character.
 //
 // Segment mask bits (1 = lit): 0 top, 1 upper left, 2 upper right,
 // 3 middle, 4 lower left, 5 lower right, 6 bottom.
 
 #include "platform/gdi/Gdiplus.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 // Colours and padding, owned by the number and shared by its characters.
 struct DigitalColors {
@@ -52,7 +56,8 @@ public:
 
     // The segment mask, or the special kind (128 point, 129 plus, 130 colon).
     std::uint8_t GetCode() const { return m_code; }
-    bool HasCache() const { return m_pCache != nullptr; }
+    // Whether a picture for the colours and measures now bound is kept.
+    bool HasCache() const { return FindLook() != nullptr; }
     // How often the segments were rendered into a new cache.
     int GetRenderCount() const { return m_nRenders; }
 
@@ -82,7 +87,18 @@ protected:
 
 private:
     std::uint8_t m_code;
-    Gdiplus::Bitmap* m_pCache = nullptr;
+    // The pictures of the last few looks (segment colours and measures),
+    // the latest first: a value that goes in and out of a zone coloured its
+    // own way, or to one more digit and back, paints each look once.
+    struct Look {
+        Gdiplus::ARGB lit;
+        Gdiplus::ARGB unlit;
+        DigitalGeometry geometry;
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+    };
+    static constexpr std::size_t kKeptLooks = 4;
+    const Look* FindLook() const;
+    std::vector<Look> m_looks;
     const DigitalGeometry* m_pGeometry = nullptr;
     const DigitalColors* m_pColors = nullptr;
     int m_nRenders = 0;

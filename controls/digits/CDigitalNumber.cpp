@@ -42,11 +42,9 @@ void CDigitalNumber::SetBackgroundColor(ARGB color)
 
 void CDigitalNumber::SetSegmentColors(ARGB unlit, ARGB lit)
 {
-    if (m_colors.unlit == unlit && m_colors.lit == lit)
-        return;
+    // The characters keep a picture for each of the last colour pairs.
     m_colors.unlit = unlit;
     m_colors.lit = lit;
-    DropCaches();
 }
 
 void CDigitalNumber::SetFormat(int nFormatCode, int nDecimals)
@@ -104,10 +102,9 @@ void CDigitalNumber::SetValue(double dValue, LPCTSTR lpszFormat)
     FormatText();
     // The span counts too: "12.5" after "1234" has the same length but is
     // narrower, and the other way round would run past the display.
-    if (bFormatChanged || m_strText.GetLength() != m_nTextLength || SpanInFifths(m_strText) != m_nSpan) {
+    // The characters keep a picture for each of the last few measures.
+    if (bFormatChanged || m_strText.GetLength() != m_nTextLength || SpanInFifths(m_strText) != m_nSpan)
         RecalcLayout();
-        DropCaches();
-    }
 }
 
 void CDigitalNumber::Draw(Graphics* pGraphics, const PointF& origin)

@@ -98,6 +98,16 @@ Rect PixelsOf(const RectF& box)
                 static_cast<INT>(std::ceil(box.Y + box.Height)) - y);
 }
 
+// The pixels a needle's strokes and their smoothing may touch: two past
+// the kite's corners.
+Rect StrokePixels(const CGaugeNeedle& needle)
+{
+    RectF box;
+    needle.GetBounds(&box);
+    box.Inflate(2.0f, 2.0f);
+    return PixelsOf(box);
+}
+
 // What of rect lies outside cut, as up to four rectangles added to parts.
 void SubtractRect(const Rect& rect, const Rect& cut, std::vector<Rect>& parts)
 {
@@ -830,11 +840,10 @@ BOOL CMorvexGauge::DisplayMeetsArcs(const Rect& display)
     return bMeets;
 }
 
-Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainted)
+Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred)
 {
     CGaugeLayoutParams& l = m_layout;
     const GaugeStyleValues& v = l.m_scaled;
-    bPainted = FALSE;
     if (!bCentred) {
         // The display lies under arcs and markers: laid over them it must
         // share no pixel with them.
@@ -884,16 +893,43 @@ Bitmap* CMorvexGauge::GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainte
         still.bWithAStale = FALSE;
         bStale = TRUE;
     }
-    if (!still.pBitmap || bStale || !still.tipB.Equals(m_markerB.GetTip()) ||
-        !still.centre.Equals(m_needle.GetCentre())) {
+    if (!still.pBitmap || bStale || !still.centre.Equals(m_needle.GetCentre())) {
         withMarker(still.pBitmap, still.pWithA.get(), m_markerB, v.nMarkerBVisible);
         still.tipA = m_markerA.GetTip();
         still.tipB = m_markerB.GetTip();
         still.centre = m_needle.GetCentre();
+        still.markerB = StrokePixels(m_markerB);
+        still.bLastPartial = FALSE;
+        still.changed.clear();
         ++still.nGeneration;
-        bPainted = TRUE;
+    } else if (!still.tipB.Equals(m_markerB.GetTip())) {
+        MoveStillMarkerB();
+        ++still.nGeneration;
     }
     return still.pBitmap.get();
+}
+
+void CMorvexGauge::MoveStillMarkerB()
+{
+    StillLayer& still = m_still;
+    still.changed.clear();
+    if (m_layout.m_scaled.nMarkerBVisible != 0) {
+        // Where it was, the picture under it; then the marker where it is
+        // now, drawn whole (a shape drawn under a clip is smoothed otherwise).
+        const Rect now = StrokePixels(m_markerB);
+        Graphics g(still.pBitmap.get());
+        SetHighQualityRendering(&g);
+        g.SetClip(still.markerB, CombineModeReplace);
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        DrawLayer(&g, still.pWithA.get());
+        g.SetCompositingMode(CompositingModeSourceOver);
+        g.ResetClip();
+        m_markerB.Draw(&g);
+        still.changed = {still.markerB, now};
+        still.markerB = now;
+    }
+    still.tipB = m_markerB.GetTip();
+    still.bLastPartial = TRUE;
 }
 
 void CMorvexGauge::PaintOverPart(Graphics& g, BOOL bCentred)
@@ -914,17 +950,71 @@ void CMorvexGauge::PaintOverPart(Graphics& g, BOOL bCentred)
 Bitmap* CMorvexGauge::GetGlassedLayer(Bitmap* pStill)
 {
     GlassedLayer& glassed = m_glassed;
-    if (!glassed.pBitmap || glassed.nStillGeneration != m_still.nGeneration || glassed.nZone != m_nCurrentZone) {
+    if (glassed.pBitmap && glassed.nStillGeneration == m_still.nGeneration && glassed.nZone == m_nCurrentZone)
+        return glassed.pBitmap.get();
+    // The still picture changed in a few places since: only they are laid again.
+    const BOOL bPartial = glassed.pBitmap && glassed.nZone == m_nCurrentZone && m_still.bLastPartial &&
+                          glassed.nStillGeneration == m_still.nGeneration - 1;
+    if (bPartial) {
+        Graphics g(glassed.pBitmap.get());
+        SetHighQualityRendering(&g);
+        for (const Rect& part : m_still.changed) {
+            g.SetClip(part, CombineModeReplace);
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            DrawLayer(&g, pStill);
+            g.SetCompositingMode(CompositingModeSourceOver);
+            PaintOverPart(g, FALSE);
+        }
+        glassed.changed = m_still.changed;
+    } else {
         glassed.pBitmap.reset(PaintInto(Reuse(std::move(glassed.pBitmap), m_layout.m_nDrawWidth), 0, 0, [&](Graphics& g) {
             g.SetCompositingMode(CompositingModeSourceCopy);
             DrawLayer(&g, pStill);
             g.SetCompositingMode(CompositingModeSourceOver);
             PaintOverPart(g, FALSE);
         }));
-        glassed.nStillGeneration = m_still.nGeneration;
-        glassed.nZone = m_nCurrentZone;
+        glassed.changed.clear();
     }
+    glassed.bLastPartial = bPartial;
+    ++glassed.nVersion;
+    glassed.nStillGeneration = m_still.nGeneration;
+    glassed.nZone = m_nCurrentZone;
     return glassed.pBitmap.get();
+}
+
+void CMorvexGauge::PaintContentOverGlassed(Graphics& g, Bitmap* pGlassed, Bitmap* pStill,
+                                           const std::vector<Rect>* pRestore)
+{
+    const auto lay = [&](Bitmap* pLayer) {
+        g.SetCompositingMode(CompositingModeSourceCopy);
+        DrawLayer(&g, pLayer);
+        g.SetCompositingMode(CompositingModeSourceOver);
+    };
+    if (pRestore == nullptr) {
+        lay(pGlassed);
+    } else {
+        for (const Rect& part : *pRestore) {
+            g.SetClip(part, CombineModeReplace);
+            lay(pGlassed);
+        }
+    }
+    // Display and needle touch no pixel outside their parts.
+    const Rect needle = StrokePixels(m_needle);
+    std::vector<Rect> parts{needle};
+    SubtractRect(DisplayPixels(), needle, parts);
+    for (const Rect& part : parts) {
+        g.SetClip(part, CombineModeReplace);
+        lay(pStill);
+    }
+    g.ResetClip();
+    DrawValueDisplay(&g);
+    m_needle.Draw(&g);
+    for (const Rect& part : parts) {
+        g.SetClip(part, CombineModeReplace);
+        DrawPatch(&g, m_overNeedle);
+    }
+    g.ResetClip();
+    m_kept.parts = std::move(parts);
 }
 
 void CMorvexGauge::RenderContent(BOOL bOnGround)
@@ -935,44 +1025,53 @@ void CMorvexGauge::RenderContent(BOOL bOnGround)
     const BOOL bCentred = v.nDisplayPosition == GAUGE_DISPLAY_CENTRE;
     // The arcs change only with the current zone: painted again then.
     PaintZoneArcs();
-    BOOL bStillPainted = FALSE;
-    Bitmap* pStill = GetStillLayer(bOnGround, bCentred, bStillPainted);
-    // Once the markers rest, what lies over the needle is kept over the
-    // still picture too; only the needle's and the display's pixels are
-    // laid anew. Pictures alone are laid under a clip: a shape drawn under
-    // one is not smoothed quite as it is without.
-    Bitmap* pGlassed = pStill != nullptr && !bStillPainted && !bCentred ? GetGlassedLayer(pStill) : nullptr;
-    SetContentCache(PaintInto(NewContentBitmap(l.m_nDrawWidth, l.m_nDrawWidth), 0, 0, [&](Graphics& g) {
+    Bitmap* pStill = GetStillLayer(bOnGround, bCentred);
+    // What lies over the needle is kept over the still picture too; only
+    // the needle's and the display's pixels are laid anew. Pictures alone
+    // are laid under a clip: a shape drawn under one is not smoothed quite
+    // as it is without.
+    Bitmap* pGlassed = pStill != nullptr && !bCentred ? GetGlassedLayer(pStill) : nullptr;
+    // The picture painted last holds most of this one's pixels.
+    DropContentCache();
+    KeptContent& kept = m_kept;
+    std::unique_ptr<Bitmap> pBitmap = std::move(kept.pBitmap);
+    const INT side = l.m_nDrawWidth;
+    const BOOL bSized = pBitmap && static_cast<INT>(pBitmap->GetWidth()) == side &&
+                        static_cast<INT>(pBitmap->GetHeight()) == side;
+    if (pGlassed != nullptr) {
+        // Laid over it are the parts it had and where the glassed picture
+        // changed since; with nothing known, the whole picture is laid.
+        std::vector<Rect> restore;
+        BOOL bKnown = FALSE;
+        if (bSized && kept.bOverGlassed && kept.bOnGround == bOnGround) {
+            if (kept.nGlassedVersion == m_glassed.nVersion) {
+                restore = kept.parts;
+                bKnown = TRUE;
+            } else if (m_glassed.bLastPartial && kept.nGlassedVersion == m_glassed.nVersion - 1) {
+                restore = kept.parts;
+                restore.insert(restore.end(), m_glassed.changed.begin(), m_glassed.changed.end());
+                bKnown = TRUE;
+            }
+        }
+        // Every pixel is laid: no need to clear it.
+        if (!bSized)
+            pBitmap = std::make_unique<Bitmap>(side, side, PixelFormat32bppPARGB);
+        kept.bOverGlassed = FALSE;
+        SetContentCache(PaintInto(std::move(pBitmap), 0, 0, [&](Graphics& g) {
+            PaintContentOverGlassed(g, pGlassed, pStill, bKnown ? &restore : nullptr);
+        }));
+        kept.bOverGlassed = GetContentCache() != nullptr;
+        kept.bOnGround = bOnGround;
+        kept.nGlassedVersion = m_glassed.nVersion;
+        return;
+    }
+    kept.bOverGlassed = FALSE;
+    SetContentCache(PaintInto(Reuse(std::move(pBitmap), side), 0, 0, [&](Graphics& g) {
         const auto lay = [&](Bitmap* pLayer, CompositingMode mode) {
             g.SetCompositingMode(mode);
             DrawLayer(&g, pLayer);
             g.SetCompositingMode(CompositingModeSourceOver);
         };
-        if (pGlassed != nullptr) {
-            lay(pGlassed, CompositingModeSourceCopy);
-            RectF box;
-            m_needle.GetBounds(&box);
-            // The strokes and their smoothing reach past the corners.
-            box.Inflate(2.0f, 2.0f);
-            const Rect needle = PixelsOf(box);
-            const Rect display = DisplayPixels();
-            // Display and needle touch no pixel outside their parts.
-            std::vector<Rect> parts{needle};
-            SubtractRect(display, needle, parts);
-            for (const Rect& part : parts) {
-                g.SetClip(part, CombineModeReplace);
-                lay(pStill, CompositingModeSourceCopy);
-            }
-            g.ResetClip();
-            DrawValueDisplay(&g);
-            m_needle.Draw(&g);
-            for (const Rect& part : parts) {
-                g.SetClip(part, CombineModeReplace);
-                DrawPatch(&g, m_overNeedle);
-            }
-            g.ResetClip();
-            return;
-        }
         if (pStill != nullptr) {
             lay(pStill, CompositingModeSourceCopy);
             if (!bCentred)
@@ -1083,7 +1182,14 @@ void CMorvexGauge::DropOverlays()
     m_still.pWithA.reset();
     m_still.pBitmap.reset();
     m_glassed.pBitmap.reset();
+    m_kept.bOverGlassed = FALSE;
     m_displayMeetsArcs = DisplayArcsCheck{};
+}
+
+void CMorvexGauge::DropContentCache()
+{
+    if (m_pContentCache)
+        m_kept.pBitmap = std::move(m_pContentCache);
 }
 
 void CMorvexGauge::DropBackgroundCache()

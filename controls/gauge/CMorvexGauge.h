@@ -27,6 +27,7 @@
 #include <array>
 #include <climits>
 #include <memory>
+#include <vector>
 
 class CMOModule;
 class CMOMVX_Zones;
@@ -76,6 +77,9 @@ public:
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
     // The glass over the needle goes with the background: both follow the layout.
     void DropBackgroundCache() override;
+    // The dropped content is kept: the next one differs from it only where
+    // the needle, the display or the pictures under them changed.
+    void DropContentCache() override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
     // The content painted over a copy of the background: the host lays one
     // picture where it laid two.
@@ -196,11 +200,17 @@ private:
     void PaintZoneArcs();
     // All under the main needle but the value display: ground, arcs and
     // markers, kept while the markers rest. Null where the display would
-    // share a pixel with arcs or markers (it lies under them). bPainted
-    // tells whether it was painted anew for this call.
-    Gdiplus::Bitmap* GetStillLayer(BOOL bOnGround, BOOL bCentred, BOOL& bPainted);
+    // share a pixel with arcs or markers (it lies under them).
+    Gdiplus::Bitmap* GetStillLayer(BOOL bOnGround, BOOL bCentred);
     // The still picture with the picture over the needle laid on it.
     Gdiplus::Bitmap* GetGlassedLayer(Gdiplus::Bitmap* pStill);
+    // The high marker moved alone: its old and new places painted again
+    // over the picture with the low marker.
+    void MoveStillMarkerB();
+    // The content over the glassed picture: kept pixels where nothing under
+    // them changed, the needle's and the display's places laid anew.
+    void PaintContentOverGlassed(Gdiplus::Graphics& g, Gdiplus::Bitmap* pGlassed, Gdiplus::Bitmap* pStill,
+                                 const std::vector<Gdiplus::Rect>* pRestore);
     // What lies over the needle: PaintOverNeedle, or its kept picture.
     void PaintOverPart(Gdiplus::Graphics& g, BOOL bCentred);
     BOOL DisplayMeetsArcs(const Gdiplus::Rect& display);
@@ -250,15 +260,34 @@ private:
         Gdiplus::PointF tipA;
         Gdiplus::PointF tipB;
         Gdiplus::PointF centre;
+        // Where the high marker's strokes reach, as painted.
+        Gdiplus::Rect markerB;
         int nGeneration = 0;
+        // The last repaint touched only these pixels of the picture before.
+        BOOL bLastPartial = FALSE;
+        std::vector<Gdiplus::Rect> changed;
     };
     StillLayer m_still;
     struct GlassedLayer {
         std::unique_ptr<Gdiplus::Bitmap> pBitmap;
         int nStillGeneration = -1;
         int nZone = 0;
+        int nVersion = 0;
+        // As for the still picture: what the last repaint touched.
+        BOOL bLastPartial = FALSE;
+        std::vector<Gdiplus::Rect> changed;
     };
     GlassedLayer m_glassed;
+    // The last content, dropped, and what it holds: the glassed picture of
+    // a version, but in these parts (the needle's and the display's).
+    struct KeptContent {
+        std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+        BOOL bOverGlassed = FALSE;
+        BOOL bOnGround = FALSE;
+        int nGlassedVersion = 0;
+        std::vector<Gdiplus::Rect> parts;
+    };
+    KeptContent m_kept;
     // Whether the display meets the arcs, for the arcs' picture and the place.
     struct DisplayArcsCheck {
         const Gdiplus::Bitmap* pArcs = nullptr;

@@ -23,6 +23,8 @@
 // With --titles: ten static texts given a new text at each frame, as their
 // providers set them, and ten running stopwatches; --same gives the texts
 // their old text again instead (a text that did not change lays nothing out).
+// Between frames a message loop waits in GetMessage for the next message or
+// timer, as the program's does; it counts the controls' timer ticks.
 // --png PATH saves the last repaint, to look at. --stepped walks the message
 // clock through the ride instead of waiting, for profiles (callgrind runs
 // slower than the ride and would miss timer ticks).
@@ -51,15 +53,15 @@
 #include <time.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <utility>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -157,93 +159,141 @@ double Seconds(clockid_t clock)
 }
 
 // A frame: new content and the repaint, with the messages it leaves.
-// Apart from the pumps between frames so that a profile tells them apart.
+// Apart from the loop between frames so that a profile tells them apart.
 [[gnu::noinline]] void RunFrame(const std::function<void(int)>& step, int frame)
 {
     step(frame);
     user::PumpMessagesUntilIdle();
 }
 
-// The messages between frames: timers, and the paints of what they
-// invalidated; then what the caller adds (afterPump).
-[[gnu::noinline]] void PumpBetweenFrames(const std::function<void()>& afterPump)
+// The controls' timer ticks the loop saw, and the time between two ticks
+// of one timer while no frame came between them (a frame gives the gauges
+// new values, and a new value sets the timer anew).
+class CTimerTicks {
+public:
+    void Note(const MSG& msg)
+    {
+        ++m_nTicks;
+        const auto key = std::make_pair(msg.hwnd, msg.wParam);
+        const auto it = m_last.find(key);
+        if (it != m_last.end())
+            m_intervals.push_back(msg.time - it->second);
+        m_last[key] = msg.time;
+    }
+    void NewFrame() { m_last.clear(); }
+    void Report()
+    {
+        if (m_nTicks == 0)
+            return;
+        std::sort(m_intervals.begin(), m_intervals.end());
+        std::printf("control timer ticks %d", m_nTicks);
+        if (!m_intervals.empty())
+            std::printf("; between two ticks of one timer (%zu times): median %u ms, %u to %u ms",
+                        m_intervals.size(), static_cast<unsigned>(m_intervals[m_intervals.size() / 2]),
+                        static_cast<unsigned>(m_intervals.front()), static_cast<unsigned>(m_intervals.back()));
+        std::printf("\n");
+    }
+
+private:
+    int m_nTicks = 0;
+    std::map<std::pair<HWND, WPARAM>, DWORD> m_last;
+    std::vector<DWORD> m_intervals;
+};
+
+// The messages between frames, one at a time: a control's timer is
+// counted, then dispatched as the program's loop dispatches it.
+[[gnu::noinline]] void DispatchBetweenFrames(MSG& msg, CTimerTicks& ticks)
 {
-    user::PumpMessagesUntilIdle();
-    if (afterPump)
-        afterPump();
+    if (msg.message == WM_TIMER && msg.hwnd != nullptr)
+        ticks.Note(msg);
+    user::ProcessMessage(&msg);
 }
 
 // Runs frames at the rate: each frame gives new content (step) and
 // repaints; prints the mean repaint and the share of one core, then what
-// the caller adds (report).
+// the caller adds (report). Between frames runs a message loop: it blocks
+// in GetMessage until a message comes or a timer is due (the frames come
+// from a thread timer, the needles' walk from the gauges' own), so that
+// waiting costs what it costs the program; afterPump runs when the queue
+// is empty.
 void Measure(const Options& o, const char* what, const std::function<void(int)>& step, Gdiplus::Bitmap& surface,
              const std::function<void()>& report = {}, const std::function<void()>& afterPump = {})
 {
     user::PumpMessagesUntilIdle();
     const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
-    const auto period = std::chrono::duration<double>(1.0 / o.rate);
-    double busy = 0.0;
-    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
-    const auto start = std::chrono::steady_clock::now();
-    // Between repaints the messages are pumped as a message loop would, so
-    // that the controls' timers (the needles' walk) run meanwhile.
-    double between = 0.0;   // CPU time of the pumps between repaints
-    const auto waitUntil = [&between, &afterPump](std::chrono::steady_clock::time_point until) {
-        for (;;) {
-            const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-            PumpBetweenFrames(afterPump);
-            between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
-            const auto now = std::chrono::steady_clock::now();
-            if (now >= until)
-                return;
-            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now,
-                                                                                      std::chrono::milliseconds(10)));
-        }
-    };
-    // Stepped: the message clock walks the ride 5 ms at a time, without
-    // waiting, so that a profile that runs slower than the ride still sees
-    // every timer tick of it (the shares of one core mean nothing then).
-    DWORD nRideMs = 0;
-    const auto stepUntil = [&](int frame) {
-        const auto until = static_cast<DWORD>(std::lround(1000.0 * frame / o.rate));
-        while (nRideMs < until) {
-            const DWORD nStep = std::min<DWORD>(5, until - nRideMs);
-            user::AdvanceMessageClock(nStep);
-            nRideMs += nStep;
-            const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-            PumpBetweenFrames(afterPump);
-            between += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
-        }
-    };
-    if (o.stepped)
-        user::SetManualMessageClock(true);
-    for (int frame = 0; frame < frames; ++frame) {
-        if (o.stepped) {
-            stepUntil(frame);
-            const double t0 = Seconds(CLOCK_MONOTONIC);
-            RunFrame(step, frame);
-            busy += Seconds(CLOCK_MONOTONIC) - t0;
-            continue;
-        }
-        waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frame));
+    const UINT nPeriodMs = static_cast<UINT>(std::max(1L, std::lround(1000.0 / o.rate)));
+    CTimerTicks ticks;
+    double busy = 0.0;        // wall time of the frames
+    double frameCpu = 0.0;    // this thread's CPU time in the frames
+    // Clocks are read at the frames' ends only: a wake costs no clock call.
+    const auto runFrame = [&](int frame) {
         const double t0 = Seconds(CLOCK_MONOTONIC);
+        const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
         RunFrame(step, frame);
+        ticks.NewFrame();
+        frameCpu += Seconds(CLOCK_THREAD_CPUTIME_ID) - c0;
         busy += Seconds(CLOCK_MONOTONIC) - t0;
-    }
+    };
+    // Whatever waits in the queue; then what the caller adds.
+    const auto drain = [&] {
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchBetweenFrames(msg, ticks);
+        if (afterPump)
+            afterPump();
+    };
+    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double thread0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const double wall0 = Seconds(CLOCK_MONOTONIC);
     if (o.stepped) {
-        stepUntil(frames);
+        // The message clock walks the ride 5 ms at a time, without waiting,
+        // so that a profile that runs slower than the ride still sees every
+        // timer tick of it (the shares of one core mean nothing then).
+        user::SetManualMessageClock(true);
+        DWORD nRideMs = 0;
+        const auto stepUntil = [&](DWORD until) {
+            while (nRideMs < until) {
+                const DWORD nStep = std::min<DWORD>(5, until - nRideMs);
+                user::AdvanceMessageClock(nStep);
+                nRideMs += nStep;
+                drain();
+            }
+        };
+        for (int frame = 0; frame < frames; ++frame) {
+            stepUntil(static_cast<DWORD>(frame) * nPeriodMs);
+            runFrame(frame);
+        }
+        stepUntil(static_cast<DWORD>(frames) * nPeriodMs);
         user::SetManualMessageClock(false);
     } else {
-        waitUntil(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(period * frames));
+        // Frame 0 at once, the others when the frame timer fires; the ride
+        // ends one period after the last frame.
+        const UINT_PTR nFrameTimer = ::SetTimer(nullptr, 0, nPeriodMs, nullptr);
+        int frame = 0;
+        runFrame(frame++);
+        MSG msg;
+        while (GetMessage(&msg, nullptr, 0, 0) > 0) {
+            if (msg.message == WM_TIMER && msg.hwnd == nullptr && msg.wParam == nFrameTimer) {
+                if (frame == frames)
+                    break;
+                runFrame(frame++);
+            } else {
+                DispatchBetweenFrames(msg, ticks);
+            }
+            if (afterPump && GetQueueStatus(QS_ALLINPUT) == 0)
+                afterPump();
+        }
+        ::KillTimer(nullptr, nFrameTimer);
     }
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+    const double between = Seconds(CLOCK_THREAD_CPUTIME_ID) - thread0 - frameCpu;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
     std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
                 static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
-    std::printf("mean repaint %.2f ms; CPU %.3f s over %.3f s wall: %.1f %% of one core\n", 1000.0 * busy / frames,
-                cpu, wall, 100.0 * cpu / wall);
-    std::printf("of which the messages between repaints (timers): %.3f s\n", between);
+    std::printf("mean repaint %.2f ms (CPU %.2f ms); CPU %.3f s over %.3f s wall: %.1f %% of one core\n",
+                1000.0 * busy / frames, 1000.0 * frameCpu / frames, cpu, wall, 100.0 * cpu / wall);
+    std::printf("of which the message loop between repaints (timers, waking): %.3f s\n", between);
+    ticks.Report();
     if (report)
         report();
     if (!o.png.empty() && !CControlHostWnd::SavePng(surface, o.png))

@@ -194,6 +194,13 @@ protected:
         number_.Setup(value, "%.1f", &size);
     }
     std::string Shot(const char* file) { return ScreenshotPathKeptOnFailure("digits", file); }
+    // Drawn at the origin of a canvas of its size: what it shows is checked.
+    void DrawAndExpectShows(int width, int height)
+    {
+        Canvas canvas(width, height);
+        number_.Draw(canvas.G(), PointF(0, 0));
+        ExpectShows(canvas, number_, PointF(0, 0));
+    }
 
     DecimalSeparatorScope point_{'.'};
     CDigitalNumber number_;
@@ -412,7 +419,8 @@ TEST_F(DigitalNumberTest, ChangesDropTheCachedCharactersOnlyWhenSomethingChanged
         {"other height", [](CDigitalNumber& n) { n.SetSize(200, 101); }, true},
         {"format again", [](CDigitalNumber& n) { n.SetFormat(OF_VALUE, 1); }, true},
         {"same format text", [](CDigitalNumber& n) { n.SetValue(-13.5, "%.1f"); }, false},
-        {"other format text", [](CDigitalNumber& n) { n.SetValue(-13.5, "%.2f"); }, true},
+        // Laid out again alike: the characters' pictures still fit.
+        {"other format text", [](CDigitalNumber& n) { n.SetValue(-13.5, "%.2f"); }, false},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
@@ -431,6 +439,63 @@ TEST_F(DigitalNumberTest, ChangesDropTheCachedCharactersOnlyWhenSomethingChanged
         number_.Draw(redrawn.G(), PointF(0, 0));
         ExpectShows(redrawn, number_, PointF(0, 0));
     }
+}
+
+// A value going in and out of zones that colour its segments: each colour
+// pair is painted once while it stays among the last few, and every draw
+// shows the colours bound at that moment.
+TEST_F(DigitalNumberTest, ColoursTakenAgainDrawTheirKeptPictures)
+{
+    Show(-12.5, 1, 200, 100);
+    const CDigitalChar* pOne = number_.GetCharMap().GetChar('1');
+    const auto drawWith = [&](ARGB lit) {
+        number_.SetSegmentColors(kUnlit, lit);
+        DrawAndExpectShows(200, 100);
+    };
+    const ARGB zones[] = {kLit, 0xFF00C0C0, 0xFFC000C0, 0xFFC0C000};
+    for (const ARGB lit : zones)
+        drawWith(lit);
+    const int nRenders = pOne->GetRenderCount();
+    for (int round = 0; round < 2; ++round) {
+        for (const ARGB lit : {zones[2], zones[0], zones[3], zones[1]}) {
+            number_.SetSegmentColors(kUnlit, lit);
+            EXPECT_TRUE(pOne->HasCache());
+            drawWith(lit);
+        }
+    }
+    EXPECT_EQ(pOne->GetRenderCount(), nRenders);
+    // A fifth pair puts out the one used longest ago, which is painted again.
+    drawWith(0xFF404040);
+    number_.SetSegmentColors(kUnlit, zones[2]);
+    EXPECT_FALSE(pOne->HasCache());
+    drawWith(zones[2]);
+    EXPECT_EQ(pOne->GetRenderCount(), nRenders + 2);
+    // Another size paints every look anew.
+    Show(-12.5, 1, 160, 80);
+    number_.SetSegmentColors(kUnlit, zones[0]);
+    EXPECT_FALSE(pOne->HasCache());
+}
+
+// A value going to one more digit and back lays the display out again each
+// time; each layout's characters are painted once.
+TEST_F(DigitalNumberTest, AValueGoingToOneMoreDigitAndBackPaintsEachLayoutOnce)
+{
+    Show(91.5, 1, 200, 100);
+    const CDigitalChar* pOne = number_.GetCharMap().GetChar('1');
+    const auto drawAt = [&](double value) {
+        number_.SetValue(value, nullptr);
+        DrawAndExpectShows(200, 100);
+        return number_.GetGeometry();
+    };
+    const DigitalGeometry two = drawAt(91.5);
+    const DigitalGeometry three = drawAt(101.5);
+    ASSERT_FALSE(two == three);
+    const int nRenders = pOne->GetRenderCount();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(drawAt(91.5), two);
+        EXPECT_EQ(drawAt(101.5), three);
+    }
+    EXPECT_EQ(pOne->GetRenderCount(), nRenders);
 }
 
 // --- Degenerate displays -----------------------------------------------------------

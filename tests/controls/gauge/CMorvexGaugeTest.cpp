@@ -680,6 +680,80 @@ TEST_F(GaugeTest, AGaugePaintedAtEveryValueShowsWhatOnePaintedAfreshShows)
     }
 }
 
+// Painted at every tick, a gauge lays again only where needle, markers and
+// display were and are, over the pictures it kept: while the high marker
+// follows a rising needle, while both rest, once the low marker is set, and
+// back down into another zone. It shows what a gauge given the same calls
+// shows with every picture painted afresh, in each look, with the content
+// laid over its ground and alone.
+TEST_F(GaugeTest, AGaugePaintedAtEveryTickShowsWhatOnePaintedAfreshShows)
+{
+    struct {
+        const char* name;
+        const char* style;
+        int nValue;
+        UINT nLayers;
+    } const looks[] = {
+        {"as made", nullptr, 0, CControlHostWnd::kDefaultLayers},
+        {"no glass", "GlassStyle", GAUGE_GLASS_NONE, CControlHostWnd::kDefaultLayers},
+        {"tinted face", "TintFaceByZone", 1, CControlHostWnd::kDefaultLayers},
+        {"high marker hidden", "MarkerBVisible", 0, CControlHostWnd::kDefaultLayers},
+        {"content alone", nullptr, 0, CTRL_LAYER_CONTENT},
+    };
+    // Up through two zones (the high marker follows), down (it rests), the
+    // low marker set, up past the high marker again.
+    const double values[] = {55.0, 62.0, 30.0, 45.0, 75.0, 85.0};
+    constexpr int kCompareEvery = 3;
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        std::vector<std::unique_ptr<testsupport::PngPixels>> shots[2];
+        for (const bool bPaintEachTick : {true, false}) {
+            host_->SetLayers(look.nLayers);
+            CMorvexGauge* pGauge = AddGaugeWithZones(kGapped);
+            ASSERT_NE(pGauge, nullptr);
+            if (look.style != nullptr) {
+                SetStyleInt(pGauge, look.style, look.nValue);
+                pGauge->ApplyStyle();
+            }
+            int nTick = 0;
+            for (size_t i = 0; i < std::size(values); ++i) {
+                if (i == 3)
+                    pGauge->SetMarkerAValue(20.0);
+                pGauge->SetValue(values[i]);
+                while (pGauge->GetAnimationTimer() != 0 && nTick < 500) {
+                    Advance(kTick);
+                    ++nTick;
+                    const bool bCompared = nTick % kCompareEvery == 0;
+                    if (!bCompared) {
+                        if (bPaintEachTick)
+                            host_->RenderToBitmap();
+                        continue;
+                    }
+                    if (!bPaintEachTick)
+                        pGauge->ApplyStyle();
+                    shots[bPaintEachTick ? 0 : 1].push_back(
+                        Render((std::string("gauge_tick_") + std::to_string(nTick) +
+                                (bPaintEachTick ? "_painted.png" : "_afresh.png"))
+                                   .c_str()));
+                }
+            }
+            pGauge->SetDataSource(nullptr);
+            host_->RemoveAll();
+        }
+        host_->SetLayers(CControlHostWnd::kDefaultLayers);
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        ASSERT_GT(shots[0].size(), 10u);
+        for (size_t k = 0; k < shots[0].size(); ++k) {
+            SCOPED_TRACE(k);
+            int nDiffer = 0;
+            for (int y = kRect.top; y < kRect.bottom; ++y)
+                for (int x = kRect.left; x < kRect.right; ++x)
+                    nDiffer += shots[0][k]->At(x, y) != shots[1][k]->At(x, y);
+            EXPECT_EQ(nDiffer, 0);
+        }
+    }
+}
+
 TEST_F(GaugeTest, TheNeedlePointsAtItsValue)
 {
     CMorvexGauge* pGauge = AddGauge();
