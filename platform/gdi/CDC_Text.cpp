@@ -80,6 +80,33 @@ Spacing SpacingOf(const DeviceContext& dc)
     return sp;
 }
 
+// The smallest box around what a call paints, in device pixels.
+struct PaintedBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool empty = true;
+
+    void Add(double x, double y, double w, double h)
+    {
+        if (w <= 0 || h <= 0)
+            return;
+        if (empty) {
+            left = x;
+            top = y;
+            right = x + w;
+            bottom = y + h;
+            empty = false;
+            return;
+        }
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
+    }
+};
+
 // One line of text shaped with a font. Bytes that are not valid UTF-8
 // become '?' and control characters spaces, byte for byte, so indexes into
 // the caller's string stay valid.
@@ -172,13 +199,7 @@ public:
     // Draws the glyphs with their baseline starting at (x, y).
     void Draw(cairo_t* cr, double x, double y)
     {
-        // The spaced advances go into the glyph strings' widths: each
-        // character's last glyph takes the difference.
-        for (Cluster& c : clusters_) {
-            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
-            g.geometry.width = c.lastNatural + static_cast<int>(std::lround(
-                                                   (c.advance - c.natural) * PANGO_SCALE));
-        }
+        SpaceGlyphs();
         double runX = x;
         for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
             auto* run = static_cast<PangoGlyphItem*>(l->data);
@@ -188,7 +209,38 @@ public:
         }
     }
 
+    // Adds the ink of the glyphs, drawn as Draw draws them, to box.
+    void AddInk(double x, double y, PaintedBox& box)
+    {
+        SpaceGlyphs();
+        double runX = x;
+        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
+            auto* run = static_cast<PangoGlyphItem*>(l->data);
+            PangoRectangle ink{};
+            pango_glyph_string_extents(run->glyphs, run->item->analysis.font, &ink, nullptr);
+            if (ink.width > 0 && ink.height > 0) {
+                // Pango units round to 1/1024 pixel: a unit more on each side.
+                box.Add(runX + (ink.x - 1) / static_cast<double>(PANGO_SCALE),
+                        y + (ink.y - 1) / static_cast<double>(PANGO_SCALE),
+                        (ink.width + 2) / static_cast<double>(PANGO_SCALE),
+                        (ink.height + 2) / static_cast<double>(PANGO_SCALE));
+            }
+            runX += pango_glyph_string_get_width(run->glyphs) / static_cast<double>(PANGO_SCALE);
+        }
+    }
+
 private:
+    // The spaced advances go into the glyph strings' widths: each
+    // character's last glyph takes the difference.
+    void SpaceGlyphs()
+    {
+        for (Cluster& c : clusters_) {
+            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
+            g.geometry.width = c.lastNatural + static_cast<int>(std::lround(
+                                                   (c.advance - c.natural) * PANGO_SCALE));
+        }
+    }
+
     struct Cluster {
         int start = 0;
         int end = 0;
@@ -266,22 +318,63 @@ void FillBox(cairo_t* cr, double x, double y, double w, double h, COLORREF c)
     cairo_fill(cr);
 }
 
-// A line under (or through) [x0, x1) at the given distance below the baseline.
-void DrawRule(cairo_t* cr, double x0, double x1, double baseline, double below, double thickness,
-              COLORREF c)
+// A box of whole pixels: a text's background, or a line under (or
+// through) it.
+struct PixelBox {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// The line under (or through) [x0, x1) at the given distance below the
+// baseline.
+PixelBox RuleAt(double x0, double x1, double baseline, double below, double thickness)
 {
-    double t = std::max(1.0, std::round(thickness));
-    double y = std::round(baseline + below - t / 2);
-    FillBox(cr, std::round(x0), y, std::round(x1) - std::round(x0), t, c);
+    const double t = std::max(1.0, std::round(thickness));
+    return PixelBox{std::round(x0), std::round(baseline + below - t / 2), std::round(x1) - std::round(x0), t};
+}
+
+void DrawBox(cairo_t* cr, const PixelBox& box, COLORREF c)
+{
+    FillBox(cr, box.x, box.y, box.w, box.h, c);
+}
+
+// The underline and strike-out rules a font asks for, in drawing order.
+std::vector<PixelBox> Decorations(const TextFont& f, double x0, double x1, double baseline)
+{
+    std::vector<PixelBox> rules;
+    if (f.underline)
+        rules.push_back(RuleAt(x0, x1, baseline, f.underlinePosition, f.underlineThickness));
+    if (f.strikeOut)
+        rules.push_back(RuleAt(x0, x1, baseline, -f.strikePosition, f.strikeThickness));
+    return rules;
 }
 
 void DrawDecorations(cairo_t* cr, const TextFont& f, double x0, double x1, double baseline,
                      COLORREF c)
 {
-    if (f.underline)
-        DrawRule(cr, x0, x1, baseline, f.underlinePosition, f.underlineThickness, c);
-    if (f.strikeOut)
-        DrawRule(cr, x0, x1, baseline, -f.strikePosition, f.strikeThickness, c);
+    for (const PixelBox& rule : Decorations(f, x0, x1, baseline))
+        DrawBox(cr, rule, c);
+}
+
+// Whether clipping to the device rectangle [l, r) x [t, b) would leave
+// the painted box as it is.
+bool ClipKeepsAll(double l, double t, double r, double b, const PaintedBox& box)
+{
+    return box.empty || (box.left >= l && box.right <= r && box.top >= t && box.bottom <= b);
+}
+
+// Clips to a rectangle of whole device pixels. Under the drawing calls'
+// pixel antialiasing Cairo would round a clip to whole surface units,
+// which on a PDF page are points, coarser than the printer's pixels.
+void ClipTo(cairo_t* cr, double l, double t, double r, double b)
+{
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_rectangle(cr, l, t, r - l, b - t);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, antialias);
 }
 
 // The device rectangle of a logical one, top-left first.
@@ -317,7 +410,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     DeviceContext* dc = gdi::LookupDC(m_hDC);
     if (dc == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     int n = lpszString != nullptr ? static_cast<int>(nCount) : 0;
@@ -353,10 +446,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
             DeviceRect(*dc, *lpRect, l, t, r, b);
             if ((nOptions & ETO_OPAQUE) != 0)
                 FillBox(cr, l, t, r - l, b - t, dc->bkColor);
-            if ((nOptions & ETO_CLIPPED) != 0) {
-                cairo_rectangle(cr, l, t, r - l, b - t);
-                cairo_clip(cr);
-            }
+            if ((nOptions & ETO_CLIPPED) != 0)
+                ClipTo(cr, l, t, r, b);
         }
         cairo_translate(cr, ref.x, ref.y);
         if (angle != 0)
@@ -532,7 +623,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     DeviceContext* dc = gdi::LookupDC(m_hDC);
     if (dc == nullptr || lpRect == nullptr || lpszString == nullptr)
         return 0;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return 0;
     int n = Length(lpszString, nCount);
@@ -622,34 +713,58 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
         return result;
     }
 
-    if (cairo_t* cr = dc->BeginDraw()) {
-        if ((nFormat & DT_NOCLIP) == 0) {
-            cairo_rectangle(cr, left, top, right - left, bottom - top);
-            cairo_clip(cr);
+    // Where each line starts, its background box and its rules.
+    struct PlacedLine {
+        double x = 0;
+        double y = 0;
+        PixelBox background;
+        std::vector<PixelBox> rules;
+    };
+    std::vector<PlacedLine> placed(lines.size());
+    PaintedBox painted;
+    double y = y0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        ShapedLine& line = shaped[k];
+        const double w = line.Width();
+        PlacedLine& place = placed[k];
+        place.x = left;
+        if ((nFormat & DT_CENTER) != 0)
+            place.x = left + (boxWidth - w) / 2;
+        else if ((nFormat & DT_RIGHT) != 0)
+            place.x = right - w;
+        place.y = y;
+        const double baseline = y + ascent;
+        if (dc->bkMode == OPAQUE) {
+            // Whole pixels, as GDI's cell boxes are.
+            const double bx = std::round(place.x);
+            place.background = PixelBox{bx, y, std::round(place.x + w) - bx, lineHeight};
+            painted.Add(place.background.x, place.background.y, place.background.w, place.background.h);
         }
-        double y = y0;
+        place.rules = Decorations(*font, place.x, place.x + w, baseline);
+        const int u = lines[k].underline;
+        if (u >= 0 && u < static_cast<int>(line.Text().size())) {
+            place.rules.push_back(RuleAt(place.x + line.StartOf(u), place.x + line.EndOf(u), baseline,
+                                         font->underlinePosition, font->underlineThickness));
+        }
+        for (const PixelBox& rule : place.rules)
+            painted.Add(rule.x, rule.y, rule.w, rule.h);
+        line.AddInk(place.x, baseline, painted);
+        y += lineHeight;
+    }
+
+    if (cairo_t* cr = dc->BeginDraw()) {
+        // A clip that would cut nothing is left out: on a PDF page every
+        // clip costs a graphics state of its own.
+        if ((nFormat & DT_NOCLIP) == 0 && !ClipKeepsAll(left, top, right, bottom, painted))
+            ClipTo(cr, left, top, right, bottom);
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            ShapedLine& line = shaped[k];
-            double w = line.Width();
-            double x = left;
-            if ((nFormat & DT_CENTER) != 0)
-                x = left + (boxWidth - w) / 2;
-            else if ((nFormat & DT_RIGHT) != 0)
-                x = right - w;
-            if (dc->bkMode == OPAQUE) {
-                double bx = std::round(x);
-                FillBox(cr, bx, y, std::round(x + w) - bx, lineHeight, dc->bkColor);
-            }
+            const PlacedLine& place = placed[k];
+            if (dc->bkMode == OPAQUE)
+                DrawBox(cr, place.background, dc->bkColor);
             SetColor(cr, dc->textColor);
-            double baseline = y + ascent;
-            line.Draw(cr, x, baseline);
-            DrawDecorations(cr, *font, x, x + w, baseline, dc->textColor);
-            int u = lines[k].underline;
-            if (u >= 0 && u < static_cast<int>(line.Text().size())) {
-                DrawRule(cr, x + line.StartOf(u), x + line.EndOf(u), baseline,
-                         font->underlinePosition, font->underlineThickness, dc->textColor);
-            }
-            y += lineHeight;
+            shaped[k].Draw(cr, place.x, place.y + ascent);
+            for (const PixelBox& rule : place.rules)
+                DrawBox(cr, rule, dc->textColor);
         }
         dc->EndDraw();
     }
@@ -670,7 +785,7 @@ CSize Extent(HDC h, LPCTSTR s, int nCount)
     DeviceContext* dc = gdi::LookupDC(h);
     if (dc == nullptr)
         return CSize(0, 0);
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return CSize(0, 0);
     int n = Length(s, nCount);
@@ -685,7 +800,7 @@ BOOL Metrics(HDC h, LPTEXTMETRIC tm)
     DeviceContext* dc = gdi::LookupDC(h);
     if (dc == nullptr || tm == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     const LOGFONTA& lf = dc->font->lf;
@@ -763,7 +878,7 @@ BOOL CDC::GetTextExtentExPoint(LPCTSTR lpszString, int nCount, int nMaxExtent, L
     DeviceContext* dc = gdi::LookupDC(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC);
     if (dc == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     int n = Length(lpszString, nCount);
@@ -811,7 +926,7 @@ std::string FaceName(HDC h)
     std::size_t n = strnlen(dc->font->lf.lfFaceName, LF_FACESIZE);
     if (n > 0)
         return std::string(dc->font->lf.lfFaceName, n);
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     return font != nullptr ? font->family : std::string();
 }
 

@@ -485,8 +485,12 @@ void CReport::DrawPage(CDC* pDC, int nOffsetX, int nOffsetY)
     if (pDC == nullptr || m_nPageCount <= 0 || m_pageEnds.empty())
         return;
     pDC->SetMapMode(MM_LOMETRIC);
+    // The paper is white and no element covers another: boxes behind the
+    // text would paint white on white, and cost a fill each on a PDF page.
+    const int nOldBkMode = pDC->SetBkMode(TRANSPARENT);
     const int nFirst = GetPageFirstElement(m_nCurrentPage);
     const int nEnd = GetPageEndElement(m_nCurrentPage);
     for (int i = nFirst; i < nEnd && i < static_cast<int>(m_elements.size()); ++i)
         m_elements[static_cast<size_t>(i)]->Draw(pDC, nOffsetX, nOffsetY);
+    pDC->SetBkMode(nOldBkMode);
 }
