@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -107,48 +110,171 @@ struct PaintedBox {
     }
 };
 
-// One line of text shaped with a font. Bytes that are not valid UTF-8
-// become '?' and control characters spaces, byte for byte, so indexes into
-// the caller's string stay valid.
-class ShapedLine {
-public:
-    ShapedLine(DeviceContext& dc, const TextFont& font, const char* s, int n) : text_(s, n)
+// A text shaped with a font: Pango's glyphs and the characters they draw.
+// Bytes that are not valid UTF-8 become '?' and control characters
+// spaces, byte for byte, so indexes into the caller's string stay valid.
+// A context keeps its latest shapings (TextShapings) and lines share them:
+// the glyph widths are the only part that changes, and each line sets them
+// right before it draws or measures ink.
+struct Shaping {
+    struct Cluster {
+        int start = 0;
+        int end = 0;
+        double natural = 0;
+        PangoGlyphString* glyphs = nullptr;
+        int lastGlyph = 0;
+        int lastNatural = 0;      // the last glyph's own width, Pango units
+    };
+
+    Shaping(DeviceContext& dc, const TextFont& font, const char* s, int n) : text(s, n)
     {
-        for (std::size_t i = 0; i < text_.size();) {
-            const char* p = text_.data() + i;
-            gunichar c = g_utf8_get_char_validated(p, static_cast<gssize>(text_.size() - i));
+        for (std::size_t i = 0; i < text.size();) {
+            const char* p = text.data() + i;
+            gunichar c = g_utf8_get_char_validated(p, static_cast<gssize>(text.size() - i));
             if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
-                text_[i] = '?';
+                text[i] = '?';
                 ++i;
                 continue;
             }
             if (c < 0x20 && c != '\t')
-                text_[i] = ' ';
+                text[i] = ' ';
             i += static_cast<std::size_t>(g_utf8_next_char(p) - p);
         }
-        layout_.reset(pango_layout_new(gdi::MeasureContext(dc)));
-        pango_layout_set_font_description(layout_.get(), font.desc);
-        pango_layout_set_auto_dir(layout_.get(), FALSE);
+        layout.reset(pango_layout_new(gdi::MeasureContext(dc)));
+        pango_layout_set_font_description(layout.get(), font.desc);
+        pango_layout_set_auto_dir(layout.get(), FALSE);
         PangoAttrList* attrs = pango_attr_list_new();
         pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
-        pango_layout_set_attributes(layout_.get(), attrs);
+        pango_layout_set_attributes(layout.get(), attrs);
         pango_attr_list_unref(attrs);
-        pango_layout_set_text(layout_.get(), text_.data(), static_cast<int>(text_.size()));
-        line_ = pango_layout_get_line(layout_.get(), 0);
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        line = pango_layout_get_line(layout.get(), 0);
         CollectClusters();
+    }
+
+    GSList* Runs() const { return line != nullptr ? line->runs : nullptr; }
+
+    std::string text;
+    LayoutPtr layout;
+    PangoLayoutLine* line = nullptr;
+    std::vector<Cluster> clusters;
+
+private:
+    void CollectClusters()
+    {
+        for (GSList* l = Runs(); l != nullptr; l = l->next) {
+            auto* run = static_cast<PangoGlyphItem*>(l->data);
+            PangoGlyphString* gs = run->glyphs;
+            for (int i = 0; i < gs->num_glyphs; ++i) {
+                int start = run->item->offset + gs->log_clusters[i];
+                int w = gs->glyphs[i].geometry.width;
+                if (!clusters.empty() && clusters.back().start == start && clusters.back().glyphs == gs) {
+                    Cluster& c = clusters.back();
+                    c.natural += w / static_cast<double>(PANGO_SCALE);
+                    c.lastGlyph = i;
+                    c.lastNatural = w;
+                    continue;
+                }
+                Cluster c;
+                c.start = start;
+                c.natural = w / static_cast<double>(PANGO_SCALE);
+                c.glyphs = gs;
+                c.lastGlyph = i;
+                c.lastNatural = w;
+                clusters.push_back(c);
+            }
+        }
+        std::stable_sort(clusters.begin(), clusters.end(),
+                         [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
+        for (std::size_t k = 0; k < clusters.size(); ++k)
+            clusters[k].end = k + 1 < clusters.size() ? clusters[k + 1].start : static_cast<int>(text.size());
+    }
+};
+
+}  // namespace
+
+namespace gdi {
+
+// The shapings a context made last, by font and text. Each entry holds its
+// font, so a font's address cannot come back as another font's while its
+// shapings are kept.
+struct TextShapings {
+    static constexpr std::size_t kCapacity = 128;
+
+    struct Key {
+        const TextFont* font;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) << 1);
+        }
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<const TextFont> font;
+        std::shared_ptr<Shaping> shaping;
+    };
+
+    std::shared_ptr<Shaping> Find(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+    {
+        Key key{font.get(), std::string(s, static_cast<std::size_t>(n))};
+        if (auto it = index.find(key); it != index.end()) {
+            order.splice(order.begin(), order, it->second);
+            return it->second->shaping;
+        }
+        auto shaping = std::make_shared<Shaping>(dc, *font, s, n);
+        order.push_front(Entry{key, font, shaping});
+        index.emplace(std::move(key), order.begin());
+        if (order.size() > kCapacity) {
+            index.erase(order.back().key);
+            order.pop_back();
+        }
+        return shaping;
+    }
+
+    std::list<Entry> order;   // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
+};
+
+void TextShapingsDeleter::operator()(TextShapings* p) const
+{
+    delete p;
+}
+
+}  // namespace gdi
+
+namespace {
+
+std::shared_ptr<Shaping> ShapingOf(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+{
+    if (!dc.textShapings)
+        dc.textShapings.reset(new gdi::TextShapings);
+    return dc.textShapings->Find(dc, font, s, n);
+}
+
+// One line of shaped text with GDI's spacing applied to its advances.
+class ShapedLine {
+public:
+    ShapedLine(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+        : shaping_(ShapingOf(dc, font, s, n))
+    {
         Apply(Spacing{});
     }
 
-    const std::string& Text() const { return text_; }
+    const std::string& Text() const { return shaping_->text; }
     double Width() const { return width_; }
     // The advance from the start of the text to the end of the character
     // that holds byte i.
     double EndOf(int i) const { return ends_[static_cast<std::size_t>(i)]; }
     double StartOf(int i) const
     {
-        for (const Cluster& c : clusters_) {
-            if (i >= c.start && i < c.end)
-                return c.x;
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            if (i >= clusters[k].start && i < clusters[k].end)
+                return placed_[k].x;
         }
         return width_;
     }
@@ -156,18 +282,22 @@ public:
     std::vector<int> Boundaries() const
     {
         std::vector<int> b;
-        for (const Cluster& c : clusters_)
+        for (const Shaping::Cluster& c : shaping_->clusters)
             b.push_back(c.start);
-        b.push_back(static_cast<int>(text_.size()));
+        b.push_back(static_cast<int>(Text().size()));
         return b;
     }
 
     void Apply(const Spacing& sp)
     {
-        ends_.assign(text_.size(), 0.0);
+        const std::string& text = Text();
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        ends_.assign(text.size(), 0.0);
+        placed_.assign(clusters.size(), Placed{});
         double x = 0;
         int breaks = 0;
-        for (Cluster& c : clusters_) {
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            const Shaping::Cluster& c = clusters[k];
             double adv;
             if (sp.dx != nullptr) {
                 adv = 0;
@@ -176,10 +306,10 @@ public:
             } else {
                 adv = c.natural;
                 for (int b = c.start; b < c.end; ++b) {
-                    if (IsLeadByte(text_[static_cast<std::size_t>(b)]))
+                    if (IsLeadByte(text[static_cast<std::size_t>(b)]))
                         adv += sp.charExtra;
                 }
-                char first = text_[static_cast<std::size_t>(c.start)];
+                char first = text[static_cast<std::size_t>(c.start)];
                 if (first == ' ' && breaks < sp.breakCount) {
                     adv += sp.breakExtra / sp.breakCount;
                     ++breaks;
@@ -187,8 +317,7 @@ public:
                 if (first == '\t' && sp.tabWidth > 0)
                     adv = (std::floor(x / sp.tabWidth + 1e-6) + 1) * sp.tabWidth - x;
             }
-            c.x = x;
-            c.advance = adv;
+            placed_[k] = Placed{x, adv};
             x += adv;
             for (int b = c.start; b < c.end; ++b)
                 ends_[static_cast<std::size_t>(b)] = x;
@@ -201,7 +330,7 @@ public:
     {
         SpaceGlyphs();
         double runX = x;
-        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
+        for (GSList* l = shaping_->Runs(); l != nullptr; l = l->next) {
             auto* run = static_cast<PangoGlyphItem*>(l->data);
             cairo_move_to(cr, runX, y);
             pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
@@ -214,7 +343,7 @@ public:
     {
         SpaceGlyphs();
         double runX = x;
-        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
+        for (GSList* l = shaping_->Runs(); l != nullptr; l = l->next) {
             auto* run = static_cast<PangoGlyphItem*>(l->data);
             PangoRectangle ink{};
             pango_glyph_string_extents(run->glyphs, run->item->analysis.font, &ink, nullptr);
@@ -230,65 +359,25 @@ public:
     }
 
 private:
-    // The spaced advances go into the glyph strings' widths: each
-    // character's last glyph takes the difference.
-    void SpaceGlyphs()
-    {
-        for (Cluster& c : clusters_) {
-            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
-            g.geometry.width = c.lastNatural + static_cast<int>(std::lround(
-                                                   (c.advance - c.natural) * PANGO_SCALE));
-        }
-    }
-
-    struct Cluster {
-        int start = 0;
-        int end = 0;
-        double natural = 0;
-        PangoGlyphString* glyphs = nullptr;
-        int lastGlyph = 0;
-        int lastNatural = 0;      // the last glyph's own width, Pango units
+    struct Placed {
         double x = 0;
         double advance = 0;
     };
 
-    void CollectClusters()
+    // The spaced advances go into the glyph strings' widths: each
+    // character's last glyph takes the difference.
+    void SpaceGlyphs()
     {
-        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
-            PangoGlyphString* gs = run->glyphs;
-            for (int i = 0; i < gs->num_glyphs; ++i) {
-                int start = run->item->offset + gs->log_clusters[i];
-                int w = gs->glyphs[i].geometry.width;
-                if (!clusters_.empty() && clusters_.back().start == start &&
-                    clusters_.back().glyphs == gs) {
-                    Cluster& c = clusters_.back();
-                    c.natural += w / static_cast<double>(PANGO_SCALE);
-                    c.lastGlyph = i;
-                    c.lastNatural = w;
-                    continue;
-                }
-                Cluster c;
-                c.start = start;
-                c.natural = w / static_cast<double>(PANGO_SCALE);
-                c.glyphs = gs;
-                c.lastGlyph = i;
-                c.lastNatural = w;
-                clusters_.push_back(c);
-            }
-        }
-        std::stable_sort(clusters_.begin(), clusters_.end(),
-                         [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
-        for (std::size_t k = 0; k < clusters_.size(); ++k) {
-            clusters_[k].end = k + 1 < clusters_.size() ? clusters_[k + 1].start
-                                                        : static_cast<int>(text_.size());
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            const Shaping::Cluster& c = clusters[k];
+            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
+            g.geometry.width = c.lastNatural + static_cast<int>(std::lround((placed_[k].advance - c.natural) * PANGO_SCALE));
         }
     }
 
-    std::string text_;
-    LayoutPtr layout_;
-    PangoLayoutLine* line_ = nullptr;
-    std::vector<Cluster> clusters_;
+    std::shared_ptr<Shaping> shaping_;
+    std::vector<Placed> placed_;
     std::vector<double> ends_;
     double width_ = 0;
 };
@@ -414,7 +503,7 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     if (font == nullptr)
         return FALSE;
     int n = lpszString != nullptr ? static_cast<int>(nCount) : 0;
-    ShapedLine line(*dc, *font, lpszString != nullptr ? lpszString : "", n);
+    ShapedLine line(*dc, font, lpszString != nullptr ? lpszString : "", n);
     Spacing sp = SpacingOf(*dc);
     if (lpDxWidths != nullptr) {
         sp.dx = lpDxWidths;
@@ -496,12 +585,12 @@ struct TextLine {
 
 class DrawTextLayout {
 public:
-    DrawTextLayout(DeviceContext& dc, const TextFont& font, UINT format, double width)
+    DrawTextLayout(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, UINT format, double width)
         : dc_(dc), font_(font), format_(format), width_(width)
     {
         spacing_ = SpacingOf(dc);
         if ((format & DT_EXPANDTABS) != 0)
-            spacing_.tabWidth = 8 * std::max(1.0, std::round(font.aveCharWidth));
+            spacing_.tabWidth = 8 * std::max(1.0, std::round(font->aveCharWidth));
     }
 
     ShapedLine Shape(const std::string& s) const
@@ -610,7 +699,7 @@ public:
 
 private:
     DeviceContext& dc_;
-    const TextFont& font_;
+    std::shared_ptr<const TextFont> font_;
     UINT format_;
     double width_;
     Spacing spacing_;
@@ -648,7 +737,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     double left, top, right, bottom;
     DeviceRect(*dc, *lpRect, left, top, right, bottom);
     double boxWidth = right - left;
-    DrawTextLayout layout(*dc, *font, nFormat, boxWidth);
+    DrawTextLayout layout(*dc, font, nFormat, boxWidth);
 
     std::vector<TextLine> lines;
     if ((nFormat & DT_SINGLELINE) != 0) {
@@ -789,7 +878,7 @@ CSize Extent(HDC h, LPCTSTR s, int nCount)
     if (font == nullptr)
         return CSize(0, 0);
     int n = Length(s, nCount);
-    ShapedLine line(*dc, *font, s != nullptr ? s : "", n);
+    ShapedLine line(*dc, font, s != nullptr ? s : "", n);
     line.Apply(SpacingOf(*dc));
     return CSize(CeilUnits(line.Width() / UnitX(*dc)),
                  static_cast<int>(std::lround((Ascent(*font) + Descent(*font)) / UnitY(*dc))));
@@ -818,7 +907,7 @@ BOOL Metrics(HDC h, LPTEXTMETRIC tm)
     std::string printable;
     for (char c = '!'; c <= '~'; ++c)
         printable += c;
-    ShapedLine glyphs(*dc, *font, printable.data(), static_cast<int>(printable.size()));
+    ShapedLine glyphs(*dc, font, printable.data(), static_cast<int>(printable.size()));
     double widest = 0;
     double previous = 0;
     for (int i = 0; i < static_cast<int>(printable.size()); ++i) {
@@ -882,7 +971,7 @@ BOOL CDC::GetTextExtentExPoint(LPCTSTR lpszString, int nCount, int nMaxExtent, L
     if (font == nullptr)
         return FALSE;
     int n = Length(lpszString, nCount);
-    ShapedLine line(*dc, *font, lpszString != nullptr ? lpszString : "", n);
+    ShapedLine line(*dc, font, lpszString != nullptr ? lpszString : "", n);
     line.Apply(SpacingOf(*dc));
     double ux = UnitX(*dc);
     if (alpDx != nullptr) {

@@ -80,6 +80,7 @@ DeviceContext::~DeviceContext()
 
 void DeviceContext::DropTextContext()
 {
+    textShapings.reset();
     textFonts.reset();
     if (pango != nullptr) {
         g_object_unref(pango);

@@ -40,6 +40,12 @@ struct TextFontCacheDeleter {
     void operator()(TextFontCache* p) const;
 };
 
+// The texts shaped on a context's Pango context (CDC_Text.cpp).
+struct TextShapings;
+struct TextShapingsDeleter {
+    void operator()(TextShapings* p) const;
+};
+
 // A SaveDC snapshot; defined with the context calls (CDC.cpp).
 struct SavedState;
 struct SavedStateDeleter {
@@ -61,6 +67,7 @@ struct DeviceContext {
     cairo_t* cr = nullptr;            // made for the current surface
     PangoContext* pango = nullptr;    // text, made on first use for cr
     std::unique_ptr<TextFontCache, TextFontCacheDeleter> textFonts;   // realised on pango
+    std::unique_ptr<TextShapings, TextShapingsDeleter> textShapings;  // shaped on pango
     double deviceScale = 1.0;         // surface units per device pixel (printer: 72 / dpi)
 
     // Device description (GetDeviceCaps).
@@ -119,7 +126,7 @@ struct DeviceContext {
     // SaveDC stack, oldest first.
     std::vector<std::unique_ptr<SavedState, SavedStateDeleter>> saved;
 
-    // Drops the Pango context and the fonts realised on it.
+    // Drops the Pango context and the fonts and shapings made on it.
     void DropTextContext();
 
     // Points the surface at another target (memory contexts when a bitmap is

@@ -511,6 +511,49 @@ TEST(CDCText, DrawTextClipsWhatRunsOutOfTheBox)
     }
 }
 
+// A context keeps the fonts and shaped texts it drew last: drawing from
+// them, in any order, with other spacing in between and more fonts and
+// texts than it keeps, looks as on a context that draws them first.
+TEST(CDCText, KeptFontsAndShapedTextsDrawAsFreshOnes)
+{
+    struct Drawing {
+        int height;
+        int charExtra;
+        std::string text;
+    };
+    std::vector<Drawing> drawings;
+    for (int round = 0; round < 2; ++round)
+        for (int height = -10; height >= -29; --height)
+            for (int k = 0; k < 8; ++k)
+                drawings.push_back({height, (k % 3 == 0) ? 2 : 0, "Lap " + std::to_string(k) + " x"});
+    // The same text and font as just drawn, spaced another way.
+    drawings.push_back({-12, 0, "Lap 1 x"});
+    drawings.push_back({-12, 3, "Lap 1 x"});
+    drawings.push_back({-12, 0, "Lap 1 x"});
+
+    auto picture = [](TextCanvas& c, const Drawing& d) {
+        c.Clear();
+        c.dc.SetTextCharacterExtra(d.charExtra);
+        c.dc.TextOut(2, 2, d.text.c_str(), -1);
+        CRect box(0, 30, 200, 60);
+        c.dc.DrawText(d.text.c_str(), -1, &box, DT_RIGHT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(c.Pixel(x, y));
+        return pixels;
+    };
+    TextCanvas kept(200, 60);
+    std::size_t differing = 0;
+    for (const Drawing& d : drawings) {
+        kept.UseFont("Arial", d.height);
+        TextCanvas fresh(200, 60);
+        fresh.UseFont("Arial", d.height);
+        differing += picture(kept, d) != picture(fresh, d) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST(CDCText, DrawTextCalcRect)
 {
     TextCanvas c(4, 4);
