@@ -140,30 +140,88 @@ struct Shaping {
                 text[i] = ' ';
             i += static_cast<std::size_t>(g_utf8_next_char(p) - p);
         }
-        layout.reset(pango_layout_new(gdi::MeasureContext(dc)));
-        pango_layout_set_font_description(layout.get(), font.desc);
-        pango_layout_set_auto_dir(layout.get(), FALSE);
-        PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
-        pango_layout_set_attributes(layout.get(), attrs);
-        pango_attr_list_unref(attrs);
-        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
-        line = pango_layout_get_line(layout.get(), 0);
+        PangoContext* context = gdi::MeasureContext(dc);
+        if (!ShapeAlone(context, font))
+            ShapeInLayout(context, font);
         CollectClusters();
     }
-
-    GSList* Runs() const { return line != nullptr ? line->runs : nullptr; }
+    ~Shaping()
+    {
+        if (!layout) {
+            for (PangoGlyphItem* run : runs)
+                pango_glyph_item_free(run);
+        }
+    }
+    Shaping(const Shaping&) = delete;
+    Shaping& operator=(const Shaping&) = delete;
 
     std::string text;
-    LayoutPtr layout;
-    PangoLayoutLine* line = nullptr;
+    // Left to right; owned by the layout when there is one.
+    std::vector<PangoGlyphItem*> runs;
     std::vector<Cluster> clusters;
 
 private:
+    LayoutPtr layout;
+
+    static PangoAttrList* Attributes(const TextFont* font)
+    {
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (font != nullptr)
+            pango_attr_list_insert(attrs, pango_attr_font_desc_new(font->desc));
+        pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+        return attrs;
+    }
+
+    // Items shaped one by one, as a layout shapes a line it need not
+    // break, without the layout's own work for a text this short. A tab
+    // (a layout's tab stops) or right-to-left text (its run order) needs
+    // the layout: false, and nothing kept.
+    bool ShapeAlone(PangoContext* context, const TextFont& font)
+    {
+        if (text.find('\t') != std::string::npos)
+            return false;
+        PangoAttrList* attrs = Attributes(&font);
+        GList* items = pango_itemize_with_base_dir(context, PANGO_DIRECTION_LTR, text.data(), 0,
+                                                   static_cast<int>(text.size()), attrs, nullptr);
+        pango_attr_list_unref(attrs);
+        bool leftToRight = true;
+        for (GList* l = items; l != nullptr; l = l->next)
+            leftToRight = leftToRight && (static_cast<PangoItem*>(l->data)->analysis.level % 2) == 0;
+        if (!leftToRight) {
+            g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+            return false;
+        }
+        for (GList* l = items; l != nullptr; l = l->next) {
+            auto* item = static_cast<PangoItem*>(l->data);
+            PangoGlyphString* glyphs = pango_glyph_string_new();
+            pango_shape_item(item, text.data(), static_cast<int>(text.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
+            PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);
+            run->item = item;
+            run->glyphs = glyphs;
+            runs.push_back(run);
+        }
+        g_list_free(items);
+        return true;
+    }
+
+    void ShapeInLayout(PangoContext* context, const TextFont& font)
+    {
+        layout.reset(pango_layout_new(context));
+        pango_layout_set_font_description(layout.get(), font.desc);
+        pango_layout_set_auto_dir(layout.get(), FALSE);
+        PangoAttrList* attrs = Attributes(nullptr);
+        pango_layout_set_attributes(layout.get(), attrs);
+        pango_attr_list_unref(attrs);
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        if (PangoLayoutLine* line = pango_layout_get_line(layout.get(), 0)) {
+            for (GSList* l = line->runs; l != nullptr; l = l->next)
+                runs.push_back(static_cast<PangoGlyphItem*>(l->data));
+        }
+    }
+
     void CollectClusters()
     {
-        for (GSList* l = Runs(); l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
+        for (PangoGlyphItem* run : runs) {
             PangoGlyphString* gs = run->glyphs;
             for (int i = 0; i < gs->num_glyphs; ++i) {
                 int start = run->item->offset + gs->log_clusters[i];
@@ -330,10 +388,11 @@ public:
     {
         SpaceGlyphs();
         double runX = x;
-        for (GSList* l = shaping_->Runs(); l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
-            cairo_move_to(cr, runX, y);
-            pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
+        for (PangoGlyphItem* run : shaping_->runs) {
+            if (!ShowGlyphs(cr, run->item->analysis.font, run->glyphs, runX, y)) {
+                cairo_move_to(cr, runX, y);
+                pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
+            }
             runX += pango_glyph_string_get_width(run->glyphs) / static_cast<double>(PANGO_SCALE);
         }
     }
@@ -343,8 +402,7 @@ public:
     {
         SpaceGlyphs();
         double runX = x;
-        for (GSList* l = shaping_->Runs(); l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
+        for (PangoGlyphItem* run : shaping_->runs) {
             PangoRectangle ink{};
             pango_glyph_string_extents(run->glyphs, run->item->analysis.font, &ink, nullptr);
             if (ink.width > 0 && ink.height > 0) {
@@ -359,6 +417,37 @@ public:
     }
 
 private:
+    // The run's glyphs placed as Pango places them, straight through Cairo:
+    // Pango's renderer costs more than the glyphs on a page of short texts.
+    // False, with nothing drawn, for a run Pango has to draw itself (a
+    // glyph the font lacks is a box).
+    static bool ShowGlyphs(cairo_t* cr, PangoFont* font, const PangoGlyphString* glyphs, double x, double y)
+    {
+        cairo_scaled_font_t* scaled = font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+        if (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
+            return false;
+        // From the current point, as Pango starts: Cairo keeps it in fixed
+        // point on the surface.
+        cairo_move_to(cr, x, y);
+        cairo_get_current_point(cr, &x, &y);
+        std::vector<cairo_glyph_t> placed;
+        placed.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
+        int position = 0;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = glyphs->glyphs[i];
+            if (g.glyph != PANGO_GLYPH_EMPTY) {
+                if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                    return false;
+                const double gy = g.geometry.y_offset == 0 ? y : y + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE;
+                placed.push_back(cairo_glyph_t{g.glyph, x + static_cast<double>(position + g.geometry.x_offset) / PANGO_SCALE, gy});
+            }
+            position += g.geometry.width;
+        }
+        cairo_set_scaled_font(cr, scaled);
+        cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+        return true;
+    }
+
     struct Placed {
         double x = 0;
         double advance = 0;

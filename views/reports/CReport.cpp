@@ -529,7 +529,15 @@ void CReport::DrawPage(CDC* pDC, int nOffsetX, int nOffsetY)
     // element drawn before it; elsewhere it would cost a fill of its own on
     // a PDF page for nothing, so those boxes are drawn transparent.
     const int nOldBkMode = pDC->GetBkMode();
-    const bool bWhiteBoxes = nOldBkMode == OPAQUE && pDC->GetBkColor() == kWhite;
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    const bool bWhiteBoxes = nOldBkMode == OPAQUE && clrOldBk == kWhite;
+    if (pDC->IsPrinting()) {
+        // The paper first, as the view paints it: on a PDF page Cairo then
+        // keeps what the page draws as that one rectangle, where each text
+        // of its own would grow a region with every cell.
+        pDC->FillSolidRect(0, 0, m_nPageWidth, -m_nPageHeight, kWhite);
+        pDC->SetBkColor(clrOldBk);
+    }
     std::vector<bool> covers;
     if (bWhiteBoxes) {
         const int nDpi = std::min(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY));
