@@ -107,6 +107,16 @@ protected:
         return pages;
     }
 
+    // A print job named name writing to pdf; StartDoc's answer.
+    static int StartJob(CDC& dc, const char* name, const fs::path& pdf)
+    {
+        DOCINFO info{};
+        info.cbSize = sizeof(info);
+        info.lpszDocName = name;
+        info.lpszOutput = pdf.c_str();
+        return dc.StartDoc(&info);
+    }
+
     // Renders one page's area at the given resolution; the picture's path.
     fs::path RenderArea(const fs::path& pdf, int page, int dpi, const RECT& area, const std::string& name)
     {
@@ -142,11 +152,7 @@ TEST_F(CDCPrinterTest, TwoPagesRenderWithTheirOwnDrawing)
     EXPECT_TRUE(dc.IsPrinting());
 
     const fs::path pdf = m_root / "report.pdf";
-    DOCINFO info{};
-    info.cbSize = sizeof(info);
-    info.lpszDocName = "Report";
-    info.lpszOutput = pdf.c_str();
-    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(StartJob(dc, "Report", pdf), 0);
     // Page 1: 1..3 inch square; page 2: 4..6 inch across, 6..8 inch down.
     ASSERT_GT(dc.StartPage(), 0);
     DrawPage(dc, RECT{300, 300, 900, 900}, "First page");
@@ -187,11 +193,7 @@ TEST_F(CDCPrinterTest, TextClipsAtThePrinterPixelsOfItsBox)
     CFont font;
     ASSERT_TRUE(font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
     const fs::path pdf = m_root / "clips.pdf";
-    DOCINFO info{};
-    info.cbSize = sizeof(info);
-    info.lpszDocName = "Clips";
-    info.lpszOutput = pdf.c_str();
-    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(StartJob(dc, "Clips", pdf), 0);
 
     // Right edges at 336.36, 336.48, 120.12 and 120 points; the last
     // row's text runs out of its box. Page 1 clips, page 2 does not.
