@@ -13,8 +13,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -80,115 +83,40 @@ Spacing SpacingOf(const DeviceContext& dc)
     return sp;
 }
 
-// One line of text shaped with a font. Bytes that are not valid UTF-8
-// become '?' and control characters spaces, byte for byte, so indexes into
-// the caller's string stay valid.
-class ShapedLine {
-public:
-    ShapedLine(DeviceContext& dc, const TextFont& font, const char* s, int n) : text_(s, n)
-    {
-        for (std::size_t i = 0; i < text_.size();) {
-            const char* p = text_.data() + i;
-            gunichar c = g_utf8_get_char_validated(p, static_cast<gssize>(text_.size() - i));
-            if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
-                text_[i] = '?';
-                ++i;
-                continue;
-            }
-            if (c < 0x20 && c != '\t')
-                text_[i] = ' ';
-            i += static_cast<std::size_t>(g_utf8_next_char(p) - p);
-        }
-        layout_.reset(pango_layout_new(gdi::MeasureContext(dc)));
-        pango_layout_set_font_description(layout_.get(), font.desc);
-        pango_layout_set_auto_dir(layout_.get(), FALSE);
-        PangoAttrList* attrs = pango_attr_list_new();
-        pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
-        pango_layout_set_attributes(layout_.get(), attrs);
-        pango_attr_list_unref(attrs);
-        pango_layout_set_text(layout_.get(), text_.data(), static_cast<int>(text_.size()));
-        line_ = pango_layout_get_line(layout_.get(), 0);
-        CollectClusters();
-        Apply(Spacing{});
-    }
+// The smallest box around what a call paints, in device pixels.
+struct PaintedBox {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool empty = true;
 
-    const std::string& Text() const { return text_; }
-    double Width() const { return width_; }
-    // The advance from the start of the text to the end of the character
-    // that holds byte i.
-    double EndOf(int i) const { return ends_[static_cast<std::size_t>(i)]; }
-    double StartOf(int i) const
+    void Add(double x, double y, double w, double h)
     {
-        for (const Cluster& c : clusters_) {
-            if (i >= c.start && i < c.end)
-                return c.x;
+        if (w <= 0 || h <= 0)
+            return;
+        if (empty) {
+            left = x;
+            top = y;
+            right = x + w;
+            bottom = y + h;
+            empty = false;
+            return;
         }
-        return width_;
+        left = std::min(left, x);
+        top = std::min(top, y);
+        right = std::max(right, x + w);
+        bottom = std::max(bottom, y + h);
     }
-    // Byte offsets where characters start, in order, and the text's length.
-    std::vector<int> Boundaries() const
-    {
-        std::vector<int> b;
-        for (const Cluster& c : clusters_)
-            b.push_back(c.start);
-        b.push_back(static_cast<int>(text_.size()));
-        return b;
-    }
+};
 
-    void Apply(const Spacing& sp)
-    {
-        ends_.assign(text_.size(), 0.0);
-        double x = 0;
-        int breaks = 0;
-        for (Cluster& c : clusters_) {
-            double adv;
-            if (sp.dx != nullptr) {
-                adv = 0;
-                for (int b = c.start; b < c.end; ++b)
-                    adv += sp.dx[b] * sp.dxScale;
-            } else {
-                adv = c.natural;
-                for (int b = c.start; b < c.end; ++b) {
-                    if (IsLeadByte(text_[static_cast<std::size_t>(b)]))
-                        adv += sp.charExtra;
-                }
-                char first = text_[static_cast<std::size_t>(c.start)];
-                if (first == ' ' && breaks < sp.breakCount) {
-                    adv += sp.breakExtra / sp.breakCount;
-                    ++breaks;
-                }
-                if (first == '\t' && sp.tabWidth > 0)
-                    adv = (std::floor(x / sp.tabWidth + 1e-6) + 1) * sp.tabWidth - x;
-            }
-            c.x = x;
-            c.advance = adv;
-            x += adv;
-            for (int b = c.start; b < c.end; ++b)
-                ends_[static_cast<std::size_t>(b)] = x;
-        }
-        width_ = x;
-    }
-
-    // Draws the glyphs with their baseline starting at (x, y).
-    void Draw(cairo_t* cr, double x, double y)
-    {
-        // The spaced advances go into the glyph strings' widths: each
-        // character's last glyph takes the difference.
-        for (Cluster& c : clusters_) {
-            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
-            g.geometry.width = c.lastNatural + static_cast<int>(std::lround(
-                                                   (c.advance - c.natural) * PANGO_SCALE));
-        }
-        double runX = x;
-        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
-            cairo_move_to(cr, runX, y);
-            pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
-            runX += pango_glyph_string_get_width(run->glyphs) / static_cast<double>(PANGO_SCALE);
-        }
-    }
-
-private:
+// A text shaped with a font: Pango's glyphs and the characters they draw.
+// Bytes that are not valid UTF-8 become '?' and control characters
+// spaces, byte for byte, so indexes into the caller's string stay valid.
+// A context keeps its latest shapings (TextShapings) and lines share them:
+// the glyph widths are the only part that changes, and each line sets them
+// right before it draws or measures ink.
+struct Shaping {
     struct Cluster {
         int start = 0;
         int end = 0;
@@ -196,21 +124,110 @@ private:
         PangoGlyphString* glyphs = nullptr;
         int lastGlyph = 0;
         int lastNatural = 0;      // the last glyph's own width, Pango units
-        double x = 0;
-        double advance = 0;
     };
+
+    Shaping(DeviceContext& dc, const TextFont& font, const char* s, int n) : text(s, n)
+    {
+        for (std::size_t i = 0; i < text.size();) {
+            const char* p = text.data() + i;
+            gunichar c = g_utf8_get_char_validated(p, static_cast<gssize>(text.size() - i));
+            if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) {
+                text[i] = '?';
+                ++i;
+                continue;
+            }
+            if (c < 0x20 && c != '\t')
+                text[i] = ' ';
+            i += static_cast<std::size_t>(g_utf8_next_char(p) - p);
+        }
+        PangoContext* context = gdi::MeasureContext(dc);
+        if (!ShapeAlone(context, font))
+            ShapeInLayout(context, font);
+        CollectClusters();
+    }
+    ~Shaping()
+    {
+        if (!layout) {
+            for (PangoGlyphItem* run : runs)
+                pango_glyph_item_free(run);
+        }
+    }
+    Shaping(const Shaping&) = delete;
+    Shaping& operator=(const Shaping&) = delete;
+
+    std::string text;
+    // Left to right; owned by the layout when there is one.
+    std::vector<PangoGlyphItem*> runs;
+    std::vector<Cluster> clusters;
+
+private:
+    LayoutPtr layout;
+
+    static PangoAttrList* Attributes(const TextFont* font)
+    {
+        PangoAttrList* attrs = pango_attr_list_new();
+        if (font != nullptr)
+            pango_attr_list_insert(attrs, pango_attr_font_desc_new(font->desc));
+        pango_attr_list_insert(attrs, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+        return attrs;
+    }
+
+    // Items shaped one by one, as a layout shapes a line it need not
+    // break, without the layout's own work for a text this short. A tab
+    // (a layout's tab stops) or right-to-left text (its run order) needs
+    // the layout: false, and nothing kept.
+    bool ShapeAlone(PangoContext* context, const TextFont& font)
+    {
+        if (text.find('\t') != std::string::npos)
+            return false;
+        PangoAttrList* attrs = Attributes(&font);
+        GList* items = pango_itemize_with_base_dir(context, PANGO_DIRECTION_LTR, text.data(), 0,
+                                                   static_cast<int>(text.size()), attrs, nullptr);
+        pango_attr_list_unref(attrs);
+        bool leftToRight = true;
+        for (GList* l = items; l != nullptr; l = l->next)
+            leftToRight = leftToRight && (static_cast<PangoItem*>(l->data)->analysis.level % 2) == 0;
+        if (!leftToRight) {
+            g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
+            return false;
+        }
+        for (GList* l = items; l != nullptr; l = l->next) {
+            auto* item = static_cast<PangoItem*>(l->data);
+            PangoGlyphString* glyphs = pango_glyph_string_new();
+            pango_shape_item(item, text.data(), static_cast<int>(text.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
+            PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);
+            run->item = item;
+            run->glyphs = glyphs;
+            runs.push_back(run);
+        }
+        g_list_free(items);
+        return true;
+    }
+
+    void ShapeInLayout(PangoContext* context, const TextFont& font)
+    {
+        layout.reset(pango_layout_new(context));
+        pango_layout_set_font_description(layout.get(), font.desc);
+        pango_layout_set_auto_dir(layout.get(), FALSE);
+        PangoAttrList* attrs = Attributes(nullptr);
+        pango_layout_set_attributes(layout.get(), attrs);
+        pango_attr_list_unref(attrs);
+        pango_layout_set_text(layout.get(), text.data(), static_cast<int>(text.size()));
+        if (PangoLayoutLine* line = pango_layout_get_line(layout.get(), 0)) {
+            for (GSList* l = line->runs; l != nullptr; l = l->next)
+                runs.push_back(static_cast<PangoGlyphItem*>(l->data));
+        }
+    }
 
     void CollectClusters()
     {
-        for (GSList* l = line_ != nullptr ? line_->runs : nullptr; l != nullptr; l = l->next) {
-            auto* run = static_cast<PangoGlyphItem*>(l->data);
+        for (PangoGlyphItem* run : runs) {
             PangoGlyphString* gs = run->glyphs;
             for (int i = 0; i < gs->num_glyphs; ++i) {
                 int start = run->item->offset + gs->log_clusters[i];
                 int w = gs->glyphs[i].geometry.width;
-                if (!clusters_.empty() && clusters_.back().start == start &&
-                    clusters_.back().glyphs == gs) {
-                    Cluster& c = clusters_.back();
+                if (!clusters.empty() && clusters.back().start == start && clusters.back().glyphs == gs) {
+                    Cluster& c = clusters.back();
                     c.natural += w / static_cast<double>(PANGO_SCALE);
                     c.lastGlyph = i;
                     c.lastNatural = w;
@@ -222,21 +239,234 @@ private:
                 c.glyphs = gs;
                 c.lastGlyph = i;
                 c.lastNatural = w;
-                clusters_.push_back(c);
+                clusters.push_back(c);
             }
         }
-        std::stable_sort(clusters_.begin(), clusters_.end(),
+        std::stable_sort(clusters.begin(), clusters.end(),
                          [](const Cluster& a, const Cluster& b) { return a.start < b.start; });
-        for (std::size_t k = 0; k < clusters_.size(); ++k) {
-            clusters_[k].end = k + 1 < clusters_.size() ? clusters_[k + 1].start
-                                                        : static_cast<int>(text_.size());
+        for (std::size_t k = 0; k < clusters.size(); ++k)
+            clusters[k].end = k + 1 < clusters.size() ? clusters[k + 1].start : static_cast<int>(text.size());
+    }
+};
+
+}  // namespace
+
+namespace gdi {
+
+// The shapings a context made last, by font and text. Each entry holds its
+// font, so a font's address cannot come back as another font's while its
+// shapings are kept.
+struct TextShapings {
+    static constexpr std::size_t kCapacity = 128;
+
+    struct Key {
+        const TextFont* font;
+        std::string text;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const
+        {
+            return std::hash<std::string_view>()(k.text) ^ (std::hash<const void*>()(k.font) << 1);
+        }
+    };
+    struct Entry {
+        Key key;
+        std::shared_ptr<const TextFont> font;
+        std::shared_ptr<Shaping> shaping;
+    };
+
+    std::shared_ptr<Shaping> Find(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+    {
+        Key key{font.get(), std::string(s, static_cast<std::size_t>(n))};
+        if (auto it = index.find(key); it != index.end()) {
+            order.splice(order.begin(), order, it->second);
+            return it->second->shaping;
+        }
+        auto shaping = std::make_shared<Shaping>(dc, *font, s, n);
+        order.push_front(Entry{key, font, shaping});
+        index.emplace(std::move(key), order.begin());
+        if (order.size() > kCapacity) {
+            index.erase(order.back().key);
+            order.pop_back();
+        }
+        return shaping;
+    }
+
+    std::list<Entry> order;   // most recently used first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> index;
+};
+
+void TextShapingsDeleter::operator()(TextShapings* p) const
+{
+    delete p;
+}
+
+}  // namespace gdi
+
+namespace {
+
+std::shared_ptr<Shaping> ShapingOf(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+{
+    if (!dc.textShapings)
+        dc.textShapings.reset(new gdi::TextShapings);
+    return dc.textShapings->Find(dc, font, s, n);
+}
+
+// One line of shaped text with GDI's spacing applied to its advances.
+class ShapedLine {
+public:
+    ShapedLine(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, const char* s, int n)
+        : shaping_(ShapingOf(dc, font, s, n))
+    {
+        Apply(Spacing{});
+    }
+
+    const std::string& Text() const { return shaping_->text; }
+    double Width() const { return width_; }
+    // The advance from the start of the text to the end of the character
+    // that holds byte i.
+    double EndOf(int i) const { return ends_[static_cast<std::size_t>(i)]; }
+    double StartOf(int i) const
+    {
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            if (i >= clusters[k].start && i < clusters[k].end)
+                return placed_[k].x;
+        }
+        return width_;
+    }
+    // Byte offsets where characters start, in order, and the text's length.
+    std::vector<int> Boundaries() const
+    {
+        std::vector<int> b;
+        for (const Shaping::Cluster& c : shaping_->clusters)
+            b.push_back(c.start);
+        b.push_back(static_cast<int>(Text().size()));
+        return b;
+    }
+
+    void Apply(const Spacing& sp)
+    {
+        const std::string& text = Text();
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        ends_.assign(text.size(), 0.0);
+        placed_.assign(clusters.size(), Placed{});
+        double x = 0;
+        int breaks = 0;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            const Shaping::Cluster& c = clusters[k];
+            double adv;
+            if (sp.dx != nullptr) {
+                adv = 0;
+                for (int b = c.start; b < c.end; ++b)
+                    adv += sp.dx[b] * sp.dxScale;
+            } else {
+                adv = c.natural;
+                for (int b = c.start; b < c.end; ++b) {
+                    if (IsLeadByte(text[static_cast<std::size_t>(b)]))
+                        adv += sp.charExtra;
+                }
+                char first = text[static_cast<std::size_t>(c.start)];
+                if (first == ' ' && breaks < sp.breakCount) {
+                    adv += sp.breakExtra / sp.breakCount;
+                    ++breaks;
+                }
+                if (first == '\t' && sp.tabWidth > 0)
+                    adv = (std::floor(x / sp.tabWidth + 1e-6) + 1) * sp.tabWidth - x;
+            }
+            placed_[k] = Placed{x, adv};
+            x += adv;
+            for (int b = c.start; b < c.end; ++b)
+                ends_[static_cast<std::size_t>(b)] = x;
+        }
+        width_ = x;
+    }
+
+    // Draws the glyphs with their baseline starting at (x, y).
+    void Draw(cairo_t* cr, double x, double y)
+    {
+        SpaceGlyphs();
+        double runX = x;
+        for (PangoGlyphItem* run : shaping_->runs) {
+            if (!ShowGlyphs(cr, run->item->analysis.font, run->glyphs, runX, y)) {
+                cairo_move_to(cr, runX, y);
+                pango_cairo_show_glyph_string(cr, run->item->analysis.font, run->glyphs);
+            }
+            runX += pango_glyph_string_get_width(run->glyphs) / static_cast<double>(PANGO_SCALE);
         }
     }
 
-    std::string text_;
-    LayoutPtr layout_;
-    PangoLayoutLine* line_ = nullptr;
-    std::vector<Cluster> clusters_;
+    // Adds the ink of the glyphs, drawn as Draw draws them, to box.
+    void AddInk(double x, double y, PaintedBox& box)
+    {
+        SpaceGlyphs();
+        double runX = x;
+        for (PangoGlyphItem* run : shaping_->runs) {
+            PangoRectangle ink{};
+            pango_glyph_string_extents(run->glyphs, run->item->analysis.font, &ink, nullptr);
+            if (ink.width > 0 && ink.height > 0) {
+                // Pango units round to 1/1024 pixel: a unit more on each side.
+                box.Add(runX + (ink.x - 1) / static_cast<double>(PANGO_SCALE),
+                        y + (ink.y - 1) / static_cast<double>(PANGO_SCALE),
+                        (ink.width + 2) / static_cast<double>(PANGO_SCALE),
+                        (ink.height + 2) / static_cast<double>(PANGO_SCALE));
+            }
+            runX += pango_glyph_string_get_width(run->glyphs) / static_cast<double>(PANGO_SCALE);
+        }
+    }
+
+private:
+    // The run's glyphs placed as Pango places them, straight through Cairo:
+    // Pango's renderer costs more than the glyphs on a page of short texts.
+    // False, with nothing drawn, for a run Pango has to draw itself (a
+    // glyph the font lacks is a box).
+    static bool ShowGlyphs(cairo_t* cr, PangoFont* font, const PangoGlyphString* glyphs, double x, double y)
+    {
+        cairo_scaled_font_t* scaled = font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+        if (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
+            return false;
+        // From the current point, as Pango starts: Cairo keeps it in fixed
+        // point on the surface.
+        cairo_move_to(cr, x, y);
+        cairo_get_current_point(cr, &x, &y);
+        std::vector<cairo_glyph_t> placed;
+        placed.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
+        int position = 0;
+        for (int i = 0; i < glyphs->num_glyphs; ++i) {
+            const PangoGlyphInfo& g = glyphs->glyphs[i];
+            if (g.glyph != PANGO_GLYPH_EMPTY) {
+                if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                    return false;
+                const double gy = g.geometry.y_offset == 0 ? y : y + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE;
+                placed.push_back(cairo_glyph_t{g.glyph, x + static_cast<double>(position + g.geometry.x_offset) / PANGO_SCALE, gy});
+            }
+            position += g.geometry.width;
+        }
+        cairo_set_scaled_font(cr, scaled);
+        cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
+        return true;
+    }
+
+    struct Placed {
+        double x = 0;
+        double advance = 0;
+    };
+
+    // The spaced advances go into the glyph strings' widths: each
+    // character's last glyph takes the difference.
+    void SpaceGlyphs()
+    {
+        const std::vector<Shaping::Cluster>& clusters = shaping_->clusters;
+        for (std::size_t k = 0; k < clusters.size(); ++k) {
+            const Shaping::Cluster& c = clusters[k];
+            PangoGlyphInfo& g = c.glyphs->glyphs[c.lastGlyph];
+            g.geometry.width = c.lastNatural + static_cast<int>(std::lround((placed_[k].advance - c.natural) * PANGO_SCALE));
+        }
+    }
+
+    std::shared_ptr<Shaping> shaping_;
+    std::vector<Placed> placed_;
     std::vector<double> ends_;
     double width_ = 0;
 };
@@ -266,22 +496,63 @@ void FillBox(cairo_t* cr, double x, double y, double w, double h, COLORREF c)
     cairo_fill(cr);
 }
 
-// A line under (or through) [x0, x1) at the given distance below the baseline.
-void DrawRule(cairo_t* cr, double x0, double x1, double baseline, double below, double thickness,
-              COLORREF c)
+// A box of whole pixels: a text's background, or a line under (or
+// through) it.
+struct PixelBox {
+    double x = 0;
+    double y = 0;
+    double w = 0;
+    double h = 0;
+};
+
+// The line under (or through) [x0, x1) at the given distance below the
+// baseline.
+PixelBox RuleAt(double x0, double x1, double baseline, double below, double thickness)
 {
-    double t = std::max(1.0, std::round(thickness));
-    double y = std::round(baseline + below - t / 2);
-    FillBox(cr, std::round(x0), y, std::round(x1) - std::round(x0), t, c);
+    const double t = std::max(1.0, std::round(thickness));
+    return PixelBox{std::round(x0), std::round(baseline + below - t / 2), std::round(x1) - std::round(x0), t};
+}
+
+void DrawBox(cairo_t* cr, const PixelBox& box, COLORREF c)
+{
+    FillBox(cr, box.x, box.y, box.w, box.h, c);
+}
+
+// The underline and strike-out rules a font asks for, in drawing order.
+std::vector<PixelBox> Decorations(const TextFont& f, double x0, double x1, double baseline)
+{
+    std::vector<PixelBox> rules;
+    if (f.underline)
+        rules.push_back(RuleAt(x0, x1, baseline, f.underlinePosition, f.underlineThickness));
+    if (f.strikeOut)
+        rules.push_back(RuleAt(x0, x1, baseline, -f.strikePosition, f.strikeThickness));
+    return rules;
 }
 
 void DrawDecorations(cairo_t* cr, const TextFont& f, double x0, double x1, double baseline,
                      COLORREF c)
 {
-    if (f.underline)
-        DrawRule(cr, x0, x1, baseline, f.underlinePosition, f.underlineThickness, c);
-    if (f.strikeOut)
-        DrawRule(cr, x0, x1, baseline, -f.strikePosition, f.strikeThickness, c);
+    for (const PixelBox& rule : Decorations(f, x0, x1, baseline))
+        DrawBox(cr, rule, c);
+}
+
+// Whether clipping to the device rectangle [l, r) x [t, b) would leave
+// the painted box as it is.
+bool ClipKeepsAll(double l, double t, double r, double b, const PaintedBox& box)
+{
+    return box.empty || (box.left >= l && box.right <= r && box.top >= t && box.bottom <= b);
+}
+
+// Clips to a rectangle of whole device pixels. Under the drawing calls'
+// pixel antialiasing Cairo would round a clip to whole surface units,
+// which on a PDF page are points, coarser than the printer's pixels.
+void ClipTo(cairo_t* cr, double l, double t, double r, double b)
+{
+    const cairo_antialias_t antialias = cairo_get_antialias(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    cairo_rectangle(cr, l, t, r - l, b - t);
+    cairo_clip(cr);
+    cairo_set_antialias(cr, antialias);
 }
 
 // The device rectangle of a logical one, top-left first.
@@ -317,11 +588,11 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
     DeviceContext* dc = gdi::LookupDC(m_hDC);
     if (dc == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     int n = lpszString != nullptr ? static_cast<int>(nCount) : 0;
-    ShapedLine line(*dc, *font, lpszString != nullptr ? lpszString : "", n);
+    ShapedLine line(*dc, font, lpszString != nullptr ? lpszString : "", n);
     Spacing sp = SpacingOf(*dc);
     if (lpDxWidths != nullptr) {
         sp.dx = lpDxWidths;
@@ -353,10 +624,8 @@ BOOL CDC::ExtTextOut(int x, int y, UINT nOptions, LPCRECT lpRect, LPCTSTR lpszSt
             DeviceRect(*dc, *lpRect, l, t, r, b);
             if ((nOptions & ETO_OPAQUE) != 0)
                 FillBox(cr, l, t, r - l, b - t, dc->bkColor);
-            if ((nOptions & ETO_CLIPPED) != 0) {
-                cairo_rectangle(cr, l, t, r - l, b - t);
-                cairo_clip(cr);
-            }
+            if ((nOptions & ETO_CLIPPED) != 0)
+                ClipTo(cr, l, t, r, b);
         }
         cairo_translate(cr, ref.x, ref.y);
         if (angle != 0)
@@ -405,12 +674,12 @@ struct TextLine {
 
 class DrawTextLayout {
 public:
-    DrawTextLayout(DeviceContext& dc, const TextFont& font, UINT format, double width)
+    DrawTextLayout(DeviceContext& dc, const std::shared_ptr<const TextFont>& font, UINT format, double width)
         : dc_(dc), font_(font), format_(format), width_(width)
     {
         spacing_ = SpacingOf(dc);
         if ((format & DT_EXPANDTABS) != 0)
-            spacing_.tabWidth = 8 * std::max(1.0, std::round(font.aveCharWidth));
+            spacing_.tabWidth = 8 * std::max(1.0, std::round(font->aveCharWidth));
     }
 
     ShapedLine Shape(const std::string& s) const
@@ -519,7 +788,7 @@ public:
 
 private:
     DeviceContext& dc_;
-    const TextFont& font_;
+    std::shared_ptr<const TextFont> font_;
     UINT format_;
     double width_;
     Spacing spacing_;
@@ -532,7 +801,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     DeviceContext* dc = gdi::LookupDC(m_hDC);
     if (dc == nullptr || lpRect == nullptr || lpszString == nullptr)
         return 0;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return 0;
     int n = Length(lpszString, nCount);
@@ -557,7 +826,7 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
     double left, top, right, bottom;
     DeviceRect(*dc, *lpRect, left, top, right, bottom);
     double boxWidth = right - left;
-    DrawTextLayout layout(*dc, *font, nFormat, boxWidth);
+    DrawTextLayout layout(*dc, font, nFormat, boxWidth);
 
     std::vector<TextLine> lines;
     if ((nFormat & DT_SINGLELINE) != 0) {
@@ -622,34 +891,58 @@ int CDC::DrawText(LPCTSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat)
         return result;
     }
 
-    if (cairo_t* cr = dc->BeginDraw()) {
-        if ((nFormat & DT_NOCLIP) == 0) {
-            cairo_rectangle(cr, left, top, right - left, bottom - top);
-            cairo_clip(cr);
+    // Where each line starts, its background box and its rules.
+    struct PlacedLine {
+        double x = 0;
+        double y = 0;
+        PixelBox background;
+        std::vector<PixelBox> rules;
+    };
+    std::vector<PlacedLine> placed(lines.size());
+    PaintedBox painted;
+    double y = y0;
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        ShapedLine& line = shaped[k];
+        const double w = line.Width();
+        PlacedLine& place = placed[k];
+        place.x = left;
+        if ((nFormat & DT_CENTER) != 0)
+            place.x = left + (boxWidth - w) / 2;
+        else if ((nFormat & DT_RIGHT) != 0)
+            place.x = right - w;
+        place.y = y;
+        const double baseline = y + ascent;
+        if (dc->bkMode == OPAQUE) {
+            // Whole pixels, as GDI's cell boxes are.
+            const double bx = std::round(place.x);
+            place.background = PixelBox{bx, y, std::round(place.x + w) - bx, lineHeight};
+            painted.Add(place.background.x, place.background.y, place.background.w, place.background.h);
         }
-        double y = y0;
+        place.rules = Decorations(*font, place.x, place.x + w, baseline);
+        const int u = lines[k].underline;
+        if (u >= 0 && u < static_cast<int>(line.Text().size())) {
+            place.rules.push_back(RuleAt(place.x + line.StartOf(u), place.x + line.EndOf(u), baseline,
+                                         font->underlinePosition, font->underlineThickness));
+        }
+        for (const PixelBox& rule : place.rules)
+            painted.Add(rule.x, rule.y, rule.w, rule.h);
+        line.AddInk(place.x, baseline, painted);
+        y += lineHeight;
+    }
+
+    if (cairo_t* cr = dc->BeginDraw()) {
+        // A clip that would cut nothing is left out: on a PDF page every
+        // clip costs a graphics state of its own.
+        if ((nFormat & DT_NOCLIP) == 0 && !ClipKeepsAll(left, top, right, bottom, painted))
+            ClipTo(cr, left, top, right, bottom);
         for (std::size_t k = 0; k < lines.size(); ++k) {
-            ShapedLine& line = shaped[k];
-            double w = line.Width();
-            double x = left;
-            if ((nFormat & DT_CENTER) != 0)
-                x = left + (boxWidth - w) / 2;
-            else if ((nFormat & DT_RIGHT) != 0)
-                x = right - w;
-            if (dc->bkMode == OPAQUE) {
-                double bx = std::round(x);
-                FillBox(cr, bx, y, std::round(x + w) - bx, lineHeight, dc->bkColor);
-            }
+            const PlacedLine& place = placed[k];
+            if (dc->bkMode == OPAQUE)
+                DrawBox(cr, place.background, dc->bkColor);
             SetColor(cr, dc->textColor);
-            double baseline = y + ascent;
-            line.Draw(cr, x, baseline);
-            DrawDecorations(cr, *font, x, x + w, baseline, dc->textColor);
-            int u = lines[k].underline;
-            if (u >= 0 && u < static_cast<int>(line.Text().size())) {
-                DrawRule(cr, x + line.StartOf(u), x + line.EndOf(u), baseline,
-                         font->underlinePosition, font->underlineThickness, dc->textColor);
-            }
-            y += lineHeight;
+            shaped[k].Draw(cr, place.x, place.y + ascent);
+            for (const PixelBox& rule : place.rules)
+                DrawBox(cr, rule, dc->textColor);
         }
         dc->EndDraw();
     }
@@ -670,11 +963,11 @@ CSize Extent(HDC h, LPCTSTR s, int nCount)
     DeviceContext* dc = gdi::LookupDC(h);
     if (dc == nullptr)
         return CSize(0, 0);
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return CSize(0, 0);
     int n = Length(s, nCount);
-    ShapedLine line(*dc, *font, s != nullptr ? s : "", n);
+    ShapedLine line(*dc, font, s != nullptr ? s : "", n);
     line.Apply(SpacingOf(*dc));
     return CSize(CeilUnits(line.Width() / UnitX(*dc)),
                  static_cast<int>(std::lround((Ascent(*font) + Descent(*font)) / UnitY(*dc))));
@@ -685,7 +978,7 @@ BOOL Metrics(HDC h, LPTEXTMETRIC tm)
     DeviceContext* dc = gdi::LookupDC(h);
     if (dc == nullptr || tm == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     const LOGFONTA& lf = dc->font->lf;
@@ -703,7 +996,7 @@ BOOL Metrics(HDC h, LPTEXTMETRIC tm)
     std::string printable;
     for (char c = '!'; c <= '~'; ++c)
         printable += c;
-    ShapedLine glyphs(*dc, *font, printable.data(), static_cast<int>(printable.size()));
+    ShapedLine glyphs(*dc, font, printable.data(), static_cast<int>(printable.size()));
     double widest = 0;
     double previous = 0;
     for (int i = 0; i < static_cast<int>(printable.size()); ++i) {
@@ -763,11 +1056,11 @@ BOOL CDC::GetTextExtentExPoint(LPCTSTR lpszString, int nCount, int nMaxExtent, L
     DeviceContext* dc = gdi::LookupDC(m_hAttribDC != nullptr ? m_hAttribDC : m_hDC);
     if (dc == nullptr)
         return FALSE;
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     if (font == nullptr)
         return FALSE;
     int n = Length(lpszString, nCount);
-    ShapedLine line(*dc, *font, lpszString != nullptr ? lpszString : "", n);
+    ShapedLine line(*dc, font, lpszString != nullptr ? lpszString : "", n);
     line.Apply(SpacingOf(*dc));
     double ux = UnitX(*dc);
     if (alpDx != nullptr) {
@@ -811,7 +1104,7 @@ std::string FaceName(HDC h)
     std::size_t n = strnlen(dc->font->lf.lfFaceName, LF_FACESIZE);
     if (n > 0)
         return std::string(dc->font->lf.lfFaceName, n);
-    std::unique_ptr<TextFont> font = gdi::SelectedTextFont(*dc);
+    std::shared_ptr<const TextFont> font = gdi::SelectedTextFont(*dc);
     return font != nullptr ? font->family : std::string();
 }
 

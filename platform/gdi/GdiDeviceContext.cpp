@@ -47,10 +47,7 @@ DeviceContext::DeviceContext(DCKind k) : kind(k)
 DeviceContext::~DeviceContext()
 {
     saved.clear();
-    if (pango != nullptr) {
-        g_object_unref(pango);
-        pango = nullptr;
-    }
+    DropTextContext();
     if (cr != nullptr) {
         cairo_destroy(cr);
         cr = nullptr;
@@ -81,12 +78,19 @@ DeviceContext::~DeviceContext()
     font = nullptr;
 }
 
-void DeviceContext::SetSurface(cairo_surface_t* s)
+void DeviceContext::DropTextContext()
 {
+    textShapings.reset();
+    textFonts.reset();
     if (pango != nullptr) {
         g_object_unref(pango);
         pango = nullptr;
     }
+}
+
+void DeviceContext::SetSurface(cairo_surface_t* s)
+{
+    DropTextContext();
     if (cr != nullptr) {
         cairo_destroy(cr);
         cr = nullptr;

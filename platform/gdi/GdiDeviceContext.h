@@ -34,6 +34,18 @@ struct PrinterStateDeleter {
     void operator()(PrinterState* p) const;
 };
 
+// The fonts realised on a context's Pango context (GdiFonts.cpp).
+struct TextFontCache;
+struct TextFontCacheDeleter {
+    void operator()(TextFontCache* p) const;
+};
+
+// The texts shaped on a context's Pango context (CDC_Text.cpp).
+struct TextShapings;
+struct TextShapingsDeleter {
+    void operator()(TextShapings* p) const;
+};
+
 // A SaveDC snapshot; defined with the context calls (CDC.cpp).
 struct SavedState;
 struct SavedStateDeleter {
@@ -54,6 +66,8 @@ struct DeviceContext {
     cairo_surface_t* surface = nullptr;
     cairo_t* cr = nullptr;            // made for the current surface
     PangoContext* pango = nullptr;    // text, made on first use for cr
+    std::unique_ptr<TextFontCache, TextFontCacheDeleter> textFonts;   // realised on pango
+    std::unique_ptr<TextShapings, TextShapingsDeleter> textShapings;  // shaped on pango
     double deviceScale = 1.0;         // surface units per device pixel (printer: 72 / dpi)
 
     // Device description (GetDeviceCaps).
@@ -111,6 +125,9 @@ struct DeviceContext {
 
     // SaveDC stack, oldest first.
     std::vector<std::unique_ptr<SavedState, SavedStateDeleter>> saved;
+
+    // Drops the Pango context and the fonts and shapings made on it.
+    void DropTextContext();
 
     // Points the surface at another target (memory contexts when a bitmap is
     // selected, surface contexts when the owner resizes): remakes cr.

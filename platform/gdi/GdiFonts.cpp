@@ -6,10 +6,12 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace gdi {
 
@@ -286,7 +288,24 @@ std::unique_ptr<TextFont> LoadTextFont(PangoContext* ctx, const LOGFONTA& lf, do
     return tf;
 }
 
-std::unique_ptr<TextFont> SelectedTextFont(DeviceContext& dc)
+struct TextFontCache {
+    struct Entry {
+        LOGFONTA lf;
+        double heightPx;
+        int dpiY;
+        std::shared_ptr<const TextFont> font;
+    };
+    // Most recently used first; a few fonts cover what one view draws.
+    static constexpr std::size_t kCapacity = 16;
+    std::vector<Entry> entries;
+};
+
+void TextFontCacheDeleter::operator()(TextFontCache* p) const
+{
+    delete p;
+}
+
+std::shared_ptr<const TextFont> SelectedTextFont(DeviceContext& dc)
 {
     LOGFONTA lf{};
     if (dc.font != nullptr)
@@ -296,7 +315,24 @@ std::unique_ptr<TextFont> SelectedTextFont(DeviceContext& dc)
         h = -dc.ScaleY(-static_cast<double>(lf.lfHeight));
     else if (lf.lfHeight > 0)
         h = dc.ScaleY(lf.lfHeight);
-    return LoadTextFont(MeasureContext(dc), lf, h, dc.dpiY);
+    if (!dc.textFonts)
+        dc.textFonts.reset(new TextFontCache);
+    std::vector<TextFontCache::Entry>& entries = dc.textFonts->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const TextFontCache::Entry& e = entries[i];
+        if (e.heightPx == h && e.dpiY == dc.dpiY && std::memcmp(&e.lf, &lf, sizeof(lf)) == 0) {
+            std::rotate(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(i),
+                        entries.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+            return entries.front().font;
+        }
+    }
+    std::shared_ptr<const TextFont> font = LoadTextFont(MeasureContext(dc), lf, h, dc.dpiY);
+    if (font == nullptr)
+        return nullptr;
+    if (entries.size() >= TextFontCache::kCapacity)
+        entries.pop_back();
+    entries.insert(entries.begin(), TextFontCache::Entry{lf, h, dc.dpiY, font});
+    return font;
 }
 
 }  // namespace gdi

@@ -78,7 +78,9 @@ std::string RequestedFamily(const LOGFONTA& lf);
 std::unique_ptr<TextFont> LoadTextFont(PangoContext* ctx, const LOGFONTA& lf, double heightPx,
                                        int dpiY);
 
-// The font selected into dc, realised on its measuring context.
-std::unique_ptr<TextFont> SelectedTextFont(DeviceContext& dc);
+// The font selected into dc, realised on its measuring context. The
+// context keeps the fonts it realised last (until its measuring context
+// goes), so text drawn box after box does not load its font each time.
+std::shared_ptr<const TextFont> SelectedTextFont(DeviceContext& dc);
 
 }  // namespace gdi

@@ -8,7 +8,9 @@
 // builds the training report of that page into the document's report with
 // the staged report components, colours and page breaks on; the pages and
 // elements are reported. The second benchmark prints that report to the "PDF file"
-// printer; building and printing together aim below 1 s.
+// printer; building and printing together aim below 1 s. With
+// MORVEX_REPORT_BENCH_PDF naming a file the printed report is kept there, to
+// compare the pages of two versions.
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
@@ -31,6 +33,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -126,7 +129,10 @@ void BM_PrintTrainingReportToPdf(benchmark::State& state)
         state.SkipWithError("the report did not build");
         return;
     }
-    const std::string output = (std::filesystem::temp_directory_path() / "morvex_report_bench.pdf").string();
+    const char* pszKeep = std::getenv("MORVEX_REPORT_BENCH_PDF");
+    const std::string output = pszKeep != nullptr && *pszKeep != '\0'
+                                   ? std::string(pszKeep)
+                                   : (std::filesystem::temp_directory_path() / "morvex_report_bench.pdf").string();
     for (auto _ : state) {
         CPrintDialog printer(FALSE, PD_RETURNDC);
         if (!printer.GetDefaults() || printer.m_pd.hDC == nullptr) {
@@ -161,7 +167,8 @@ void BM_PrintTrainingReportToPdf(benchmark::State& state)
     }
     state.counters["pages"] = report.GetPageCount();
     state.counters["pdf_bytes"] = static_cast<double>(std::filesystem::file_size(output));
-    std::filesystem::remove(output);
+    if (pszKeep == nullptr || *pszKeep == '\0')
+        std::filesystem::remove(output);
 }
 BENCHMARK(BM_PrintTrainingReportToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -7,14 +7,18 @@
 #include "platform/user/Windows.h"
 #include "views/reports/CReportElement.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <map>
+#include <vector>
 
 IMPLEMENT_SERIAL(CReport, CObject, 1)
 
 namespace {
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 // Font 5 writes cells and single lines; its metrics are the column unit
 // and the line step.
 constexpr int kCellFont = 5;
@@ -41,6 +45,38 @@ constexpr FontSpec kFonts[6] = {
 };
 // The race report's own title line.
 constexpr FontSpec kRaceTitleFont = {12, FW_BOLD, FALSE, OUT_STROKE_PRECIS, PROOF_QUALITY, kRoman, {17, 42}};
+
+// Which elements of [nFirst, nEnd) paint where one drawn before them may
+// have painted, on a device whose pixel is nPixel units or less. Text
+// boxes that only touch do not overlap on any device: their edges round
+// alike. Elements are found by bands of y.
+std::vector<bool> CoverEarlierOnes(const std::vector<CReportElement*>& elements, int nFirst, int nEnd, int nPixel)
+{
+    constexpr int kBand = 64;
+    std::vector<bool> covers(static_cast<size_t>(nEnd - nFirst), false);
+    std::vector<RECT> rects;
+    rects.reserve(covers.size());
+    std::map<int, std::vector<int>> bands;
+    auto bandOf = [](int y) { return y >= 0 ? y / kBand : -((-y + kBand - 1) / kBand); };
+    for (int i = nFirst; i < nEnd; ++i) {
+        const RECT r = elements[static_cast<size_t>(i)]->GetPaintedRect(nPixel);
+        const int nIndex = i - nFirst;
+        const int nTopBand = bandOf(r.top);
+        const int nBottomBand = bandOf(r.bottom);
+        for (auto it = bands.lower_bound(nTopBand); it != bands.end() && it->first <= nBottomBand && !covers[static_cast<size_t>(nIndex)]; ++it)
+            for (int j : it->second) {
+                const RECT& e = rects[static_cast<size_t>(j)];
+                if (r.left < e.right && e.left < r.right && r.top < e.bottom && e.top < r.bottom) {
+                    covers[static_cast<size_t>(nIndex)] = true;
+                    break;
+                }
+            }
+        rects.push_back(r);
+        for (int b = nTopBand; b <= nBottomBand; ++b)
+            bands[b].push_back(nIndex);
+    }
+    return covers;
+}
 
 UINT FormatOfAlignment(int nAlignment)
 {
@@ -486,7 +522,36 @@ void CReport::DrawPage(CDC* pDC, int nOffsetX, int nOffsetY)
         return;
     pDC->SetMapMode(MM_LOMETRIC);
     const int nFirst = GetPageFirstElement(m_nCurrentPage);
-    const int nEnd = GetPageEndElement(m_nCurrentPage);
-    for (int i = nFirst; i < nEnd && i < static_cast<int>(m_elements.size()); ++i)
+    const int nEnd = std::min(GetPageEndElement(m_nCurrentPage), static_cast<int>(m_elements.size()));
+    if (nEnd <= nFirst)
+        return;
+    // A white text box on the white paper only shows where it covers an
+    // element drawn before it; elsewhere it would cost a fill of its own on
+    // a PDF page for nothing, so those boxes are drawn transparent.
+    const int nOldBkMode = pDC->GetBkMode();
+    const COLORREF clrOldBk = pDC->GetBkColor();
+    const bool bWhiteBoxes = nOldBkMode == OPAQUE && clrOldBk == kWhite;
+    if (pDC->IsPrinting()) {
+        // The paper first, as the view paints it: on a PDF page Cairo then
+        // keeps what the page draws as that one rectangle, where each text
+        // of its own would grow a region with every cell.
+        pDC->FillSolidRect(0, 0, m_nPageWidth, -m_nPageHeight, kWhite);
+        pDC->SetBkColor(clrOldBk);
+    }
+    std::vector<bool> covers;
+    if (bWhiteBoxes) {
+        const int nDpi = std::min(pDC->GetDeviceCaps(LOGPIXELSX), pDC->GetDeviceCaps(LOGPIXELSY));
+        covers = CoverEarlierOnes(m_elements, nFirst, nEnd, nDpi > 0 ? (254 + nDpi - 1) / nDpi : 254);
+    }
+    int nBkMode = nOldBkMode;
+    for (int i = nFirst; i < nEnd; ++i) {
+        const int nWanted = !bWhiteBoxes || covers[static_cast<size_t>(i - nFirst)] ? nOldBkMode : TRANSPARENT;
+        if (nWanted != nBkMode) {
+            pDC->SetBkMode(nWanted);
+            nBkMode = nWanted;
+        }
         m_elements[static_cast<size_t>(i)]->Draw(pDC, nOffsetX, nOffsetY);
+    }
+    if (nBkMode != nOldBkMode)
+        pDC->SetBkMode(nOldBkMode);
 }

@@ -5,6 +5,8 @@
 #include "platform/gdi/CGdiObject.h"
 #include "views/reports/CReport.h"
 
+#include <algorithm>
+
 IMPLEMENT_SERIAL(CReportElement, CObject, 1)
 IMPLEMENT_SERIAL(CTextBox, CReportElement, 1)
 IMPLEMENT_SERIAL(CPageNum, CTextBox, 1)
@@ -21,6 +23,12 @@ void CReportElement::Serialize(CArchive& ar)
             ar >> value;
         m_rect = {values[0], values[1], values[2], values[3]};
     }
+}
+
+RECT CReportElement::GetPaintedRect(int /*nPixel*/) const
+{
+    return RECT{std::min(m_rect.left, m_rect.right), std::min(m_rect.top, m_rect.bottom),
+                std::max(m_rect.left, m_rect.right), std::max(m_rect.top, m_rect.bottom)};
 }
 
 void CReportElement::Draw(CDC* pDC, int nOffsetX, int nOffsetY)
@@ -64,9 +72,17 @@ void CReportLine::Serialize(CArchive& ar)
         ar >> m_nValue;
 }
 
+RECT CReportLine::GetPaintedRect(int nPixel) const
+{
+    // Half the pen and its round caps, each rounded out to whole pixels.
+    const int nReach = PenWidth + 2 * nPixel;
+    return RECT{std::min(m_rect.left, m_rect.right) - nReach, m_rect.top - nReach,
+                std::max(m_rect.left, m_rect.right) + nReach, m_rect.top + nReach};
+}
+
 void CReportLine::Draw(CDC* pDC, int nOffsetX, int nOffsetY)
 {
-    CPen pen(PS_SOLID, 2, RGB(0, 0, 0));
+    CPen pen(PS_SOLID, PenWidth, RGB(0, 0, 0));
     CPen* pOldPen = pDC->SelectObject(&pen);
     const int y = -(m_rect.top + nOffsetY);
     pDC->MoveTo(m_rect.left + nOffsetX, y);

@@ -23,6 +23,9 @@ public:
 
     CReport* GetReport() const { return m_pReport; }
     const RECT& GetRect() const { return m_rect; }
+    // Where the element may paint, y downwards, on a device whose pixel is
+    // nPixel units or less: its rectangle, which clips a text box.
+    virtual RECT GetPaintedRect(int nPixel) const;
 
 protected:
     CReport* m_pReport = nullptr;
@@ -76,6 +79,10 @@ public:
 
     void Serialize(CArchive& ar) override;
     void Draw(CDC* pDC, int nOffsetX, int nOffsetY) override;
+    // The rule and as far as its pen reaches around it.
+    RECT GetPaintedRect(int nPixel) const override;
+
+    static constexpr int PenWidth = 2;
 
 private:
     int m_nValue = -1;

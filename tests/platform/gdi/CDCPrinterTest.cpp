@@ -1,5 +1,6 @@
 #include "platform/base/FaultInjection.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,15 @@ public:
     bool Ok() const { return cairo_surface_status(m_surface) == CAIRO_STATUS_SUCCESS; }
     int Width() const { return cairo_image_surface_get_width(m_surface); }
     int Height() const { return cairo_image_surface_get_height(m_surface); }
+    // The grey level of a pixel, 0 black to 255 white.
+    int Grey(int x, int y) const
+    {
+        const unsigned char* row =
+            cairo_image_surface_get_data(m_surface) + y * cairo_image_surface_get_stride(m_surface);
+        std::uint32_t px;
+        std::memcpy(&px, row + 4 * x, 4);
+        return static_cast<int>((((px >> 16) & 0xff) + ((px >> 8) & 0xff) + (px & 0xff)) / 3);
+    }
     bool Dark(int x, int y) const
     {
         const unsigned char* row =
@@ -97,6 +107,30 @@ protected:
         return pages;
     }
 
+    // A print job named name writing to pdf; StartDoc's answer.
+    static int StartJob(CDC& dc, const char* name, const fs::path& pdf)
+    {
+        DOCINFO info{};
+        info.cbSize = sizeof(info);
+        info.lpszDocName = name;
+        info.lpszOutput = pdf.c_str();
+        return dc.StartDoc(&info);
+    }
+
+    // Renders one page's area at the given resolution; the picture's path.
+    fs::path RenderArea(const fs::path& pdf, int page, int dpi, const RECT& area, const std::string& name)
+    {
+        const fs::path prefix = m_root / name;
+        const std::string command = "pdftoppm -singlefile -png -f " + std::to_string(page) + " -l " +
+                                    std::to_string(page) + " -r " + std::to_string(dpi) + " -x " +
+                                    std::to_string(area.left) + " -y " + std::to_string(area.top) + " -W " +
+                                    std::to_string(area.right - area.left) + " -H " +
+                                    std::to_string(area.bottom - area.top) + " '" + pdf.string() + "' '" +
+                                    prefix.string() + "' 2>/dev/null";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+        return m_root / (name + ".png");
+    }
+
     // A black-filled rectangle and a line of text, in printer pixels.
     static void DrawPage(CDC& dc, const RECT& box, const char* text)
     {
@@ -118,11 +152,7 @@ TEST_F(CDCPrinterTest, TwoPagesRenderWithTheirOwnDrawing)
     EXPECT_TRUE(dc.IsPrinting());
 
     const fs::path pdf = m_root / "report.pdf";
-    DOCINFO info{};
-    info.cbSize = sizeof(info);
-    info.lpszDocName = "Report";
-    info.lpszOutput = pdf.c_str();
-    ASSERT_GT(dc.StartDoc(&info), 0);
+    ASSERT_GT(StartJob(dc, "Report", pdf), 0);
     // Page 1: 1..3 inch square; page 2: 4..6 inch across, 6..8 inch down.
     ASSERT_GT(dc.StartPage(), 0);
     DrawPage(dc, RECT{300, 300, 900, 900}, "First page");
@@ -148,6 +178,79 @@ TEST_F(CDCPrinterTest, TwoPagesRenderWithTheirOwnDrawing)
     EXPECT_FALSE(first.Dark(20, 20));
     EXPECT_TRUE(second.Dark(150, 210));
     EXPECT_FALSE(second.Dark(60, 60));
+}
+
+// Printer pixels at 600 dpi are finer than the page's points: a box
+// whose edges fall between two points clips at its own pixels, and text
+// that fits its box prints exactly as it does unclipped.
+TEST_F(CDCPrinterTest, TextClipsAtThePrinterPixelsOfItsBox)
+{
+    if (!HavePdftoppm())
+        GTEST_SKIP() << "pdftoppm is not installed";
+    CDC dc;
+    ASSERT_TRUE(dc.CreateDC("WINSPOOL", "Office Printer", nullptr, nullptr));
+    ASSERT_EQ(dc.GetDeviceCaps(LOGPIXELSX), 600);
+    CFont font;
+    ASSERT_TRUE(font.CreateFont(-80, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+    const fs::path pdf = m_root / "clips.pdf";
+    ASSERT_GT(StartJob(dc, "Clips", pdf), 0);
+
+    // Right edges at 336.36, 336.48, 120.12 and 120 points; the last
+    // row's text runs out of its box. Page 1 clips, page 2 does not.
+    struct Row {
+        RECT box;
+        const char* text;
+        UINT format;
+    };
+    const Row rows[] = {
+        {{2000, 200, 2803, 300}, "Max", DT_RIGHT},
+        {{2000, 300, 2804, 400}, "5499", DT_RIGHT},
+        {{600, 400, 1001, 500}, "Wx", DT_RIGHT},
+        {{600, 500, 1000, 600}, "Ax", DT_CENTER},
+        {{600, 600, 803, 700}, "A text far too long", 0},
+    };
+    for (UINT extra : {0u, static_cast<UINT>(DT_NOCLIP)}) {
+        ASSERT_GT(dc.StartPage(), 0);
+        CFont* old = dc.SelectObject(&font);
+        dc.SetBkMode(TRANSPARENT);
+        for (const Row& row : rows) {
+            RECT box = row.box;
+            dc.DrawText(row.text, -1, &box, row.format | extra);
+        }
+        dc.SelectObject(old);
+        ASSERT_GT(dc.EndPage(), 0);
+    }
+    ASSERT_GT(dc.EndDoc(), 0);
+
+    const RECT area{500, 150, 2900, 750};
+    Png clipped(RenderArea(pdf, 1, 600, area, "clipped"));
+    Png unclipped(RenderArea(pdf, 2, 600, area, "unclipped"));
+    ASSERT_TRUE(clipped.Ok());
+    ASSERT_TRUE(unclipped.Ok());
+    ASSERT_EQ(clipped.Width(), area.right - area.left);
+    ASSERT_EQ(clipped.Height(), area.bottom - area.top);
+    auto inkOf = [&](const Png& png, const RECT& r) {
+        int n = 0;
+        for (int y = r.top - area.top; y < r.bottom - area.top; ++y)
+            for (int x = r.left - area.left; x < r.right - area.left; ++x)
+                n += png.Grey(x, y) < 255 ? 1 : 0;
+        return n;
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text);
+        // Inside the box the clipped text is the unclipped one, pixel by pixel.
+        int differing = 0;
+        for (int y = row.box.top - area.top; y < row.box.bottom - area.top; ++y)
+            for (int x = row.box.left - area.left; x < row.box.right - area.left; ++x)
+                differing += clipped.Grey(x, y) != unclipped.Grey(x, y) ? 1 : 0;
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(inkOf(clipped, row.box), 0);
+        // Right of the box nothing is printed when clipped.
+        const RECT beyond{row.box.right, row.box.top, area.right, row.box.bottom};
+        EXPECT_EQ(inkOf(clipped, beyond), 0);
+    }
+    const RECT& last = rows[std::size(rows) - 1].box;
+    EXPECT_GT(inkOf(unclipped, RECT{last.right, last.top, area.right, last.bottom}), 0);
 }
 
 TEST_F(CDCPrinterTest, ResetDCTurnsTheFollowingPages)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -425,6 +426,132 @@ TEST(CDCText, DrawTextAlignsInTheRectangle)
     box = c.OfColor(RGB(0, 0, 255));
     EXPECT_NEAR(40 - box.bottom, box.top, 1);
     EXPECT_EQ(box.bottom, bottom);
+}
+
+// DrawText clips to its box: what stays inside is what the unclipped text
+// draws there, and nothing reaches past the box.
+TEST(CDCText, DrawTextClipsWhatRunsOutOfTheBox)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+        CRect box;
+        UINT format;
+        bool opaque;
+        bool underline;
+        bool runsOut;
+    };
+    const Case cases[] = {
+        {"fits", "Cell 12", CRect(10, 10, 150, 40), 0, false, false, false},
+        {"fits on the right", "5499", CRect(10, 10, 150, 40), DT_RIGHT, true, false, false},
+        {"too wide", "A text much too long for its box", CRect(10, 10, 90, 40), 0, false, false, true},
+        // A box of height 0 ends a pixel below the baseline, one of width
+        // 0 a pixel past the last glyph: the glyphs fit.
+        {"cell taller than the box", "ace", CRect(10, 10, 150, 10), 0, true, false, true},
+        {"underline under trailing spaces", "ace    ", CRect(10, 10, 10, 40), 0, false, true, true},
+        {"a line too many", "one\ntwo\nthree", CRect(10, 4, 150, 44), 0, false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TextCanvas c(240, 80);
+        c.UseFont("Arial", -16, FW_NORMAL);
+        TEXTMETRIC tm{};
+        c.dc.GetTextMetrics(&tm);
+        CRect box = k.box;
+        if (box.Height() == 0)
+            box.bottom = box.top + tm.tmAscent + 1;
+        if (box.Width() == 0) {
+            const std::string glyphs = std::string(k.text).substr(0, std::string(k.text).find_last_not_of(' ') + 1);
+            box.right = box.left + c.dc.GetTextExtent(glyphs.c_str(), -1).cx + 1;
+        }
+        CFont underlined;
+        CFont* plain = nullptr;
+        if (k.underline) {
+            LOGFONT lf{};
+            c.dc.GetCurrentFont()->GetLogFont(&lf);
+            lf.lfUnderline = TRUE;
+            ASSERT_TRUE(underlined.CreateFontIndirect(&lf));
+            plain = c.dc.SelectObject(&underlined);
+        }
+        if (k.opaque) {
+            c.dc.SetBkMode(OPAQUE);
+            c.dc.SetBkColor(RGB(0, 0, 255));
+        }
+        auto draw = [&](UINT extra) {
+            c.Clear();
+            CRect drawn = box;
+            c.dc.DrawText(k.text, -1, &drawn, k.format | extra);
+            std::vector<COLORREF> pixels;
+            for (int y = 0; y < 80; ++y)
+                for (int x = 0; x < 240; ++x)
+                    pixels.push_back(c.Pixel(x, y));
+            return pixels;
+        };
+        const std::vector<COLORREF> unclipped = draw(DT_NOCLIP);
+        const std::vector<COLORREF> clipped = draw(0);
+        if (plain != nullptr)
+            c.dc.SelectObject(plain);
+        int outsideClipped = 0;
+        int outsideUnclipped = 0;
+        int differingInside = 0;
+        for (int y = 0; y < 80; ++y) {
+            for (int x = 0; x < 240; ++x) {
+                const std::size_t i = static_cast<std::size_t>(y * 240 + x);
+                if (box.PtInRect(CPoint(x, y))) {
+                    differingInside += clipped[i] != unclipped[i] ? 1 : 0;
+                } else {
+                    outsideClipped += clipped[i] != kWhite ? 1 : 0;
+                    outsideUnclipped += unclipped[i] != kWhite ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_EQ(differingInside, 0);
+        EXPECT_EQ(outsideClipped, 0);
+        EXPECT_EQ(outsideUnclipped > 0, k.runsOut);
+    }
+}
+
+// A context keeps the fonts and shaped texts it drew last: drawing from
+// them, in any order, with other spacing in between and more fonts and
+// texts than it keeps, looks as on a context that draws them first.
+TEST(CDCText, KeptFontsAndShapedTextsDrawAsFreshOnes)
+{
+    struct Drawing {
+        int height;
+        int charExtra;
+        std::string text;
+    };
+    std::vector<Drawing> drawings;
+    for (int round = 0; round < 2; ++round)
+        for (int height = -10; height >= -29; --height)
+            for (int k = 0; k < 8; ++k)
+                drawings.push_back({height, (k % 3 == 0) ? 2 : 0, "Lap " + std::to_string(k) + " x"});
+    // The same text and font as just drawn, spaced another way.
+    drawings.push_back({-12, 0, "Lap 1 x"});
+    drawings.push_back({-12, 3, "Lap 1 x"});
+    drawings.push_back({-12, 0, "Lap 1 x"});
+
+    auto picture = [](TextCanvas& c, const Drawing& d) {
+        c.Clear();
+        c.dc.SetTextCharacterExtra(d.charExtra);
+        c.dc.TextOut(2, 2, d.text.c_str(), -1);
+        CRect box(0, 30, 200, 60);
+        c.dc.DrawText(d.text.c_str(), -1, &box, DT_RIGHT);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x)
+                pixels.push_back(c.Pixel(x, y));
+        return pixels;
+    };
+    TextCanvas kept(200, 60);
+    std::size_t differing = 0;
+    for (const Drawing& d : drawings) {
+        kept.UseFont("Arial", d.height);
+        TextCanvas fresh(200, 60);
+        fresh.UseFont("Arial", d.height);
+        differing += picture(kept, d) != picture(fresh, d) ? 1 : 0;
+    }
+    EXPECT_EQ(differing, 0u);
 }
 
 TEST(CDCText, DrawTextCalcRect)

@@ -181,7 +181,7 @@ TEST(GdiplusFont, FromLogFontOnADeviceContextHasTheGdiSize)
     CFont gdiFont;
     ASSERT_TRUE(gdiFont.CreateFontIndirect(&lf));
     CFont* old = dc.SelectObject(&gdiFont);
-    std::unique_ptr<gdi::TextFont> selected = gdi::SelectedTextFont(*gdi::LookupDC(dc.GetSafeHdc()));
+    std::shared_ptr<const gdi::TextFont> selected = gdi::SelectedTextFont(*gdi::LookupDC(dc.GetSafeHdc()));
     ASSERT_NE(nullptr, selected);
     for (const Font& font : {Font(dc.GetSafeHdc(), &lf), Font(dc.GetSafeHdc(), static_cast<HFONT>(gdiFont.GetSafeHandle())),
                              Font(dc.GetSafeHdc())}) {

@@ -144,6 +144,43 @@ TEST_F(CReportTest, AnEmptyReportIsOnePageWithThePageHeaderAndAFooterReadingOne)
     EXPECT_EQ(png.At(5, 5), kWhite);
 }
 
+// Text boxes are drawn with the context's background: a white box shows
+// only over an element drawn before it, as over the rule here, which it
+// breaks; a box of another colour shows everywhere.
+TEST_F(CReportTest, ATextBoxPaintsItsBackgroundOverWhatWasDrawnBeforeIt)
+{
+    m_report.BeginReport(CReport::TrainingReport);
+    m_report.AddRule();
+    m_report.AddText("Over the rule", 5, RGB(0, 0, 0), 0);
+    for (int i = 0; i < 3; ++i)
+        m_report.LineFeed();
+    const int nLater = m_report.GetPosition();
+    m_report.AddText("Under a later rule", 5, RGB(0, 0, 0), 0);
+    m_report.AddRule();
+    ASSERT_TRUE(m_report.EndReport());
+
+    // The rules' rows between the text's start and the end of its first
+    // word, and a stretch right of both texts.
+    auto ruleRow = [](int nY, int nFrom, int nTo) {
+        const int y = Pixels(nY);
+        return CRect(Pixels(150) + nFrom, y - 1, Pixels(150) + nTo, y + 2);
+    };
+    const auto isGreen = [](COLORREF c) { return c == RGB(0, 255, 0); };
+    {
+        testsupport::PngPixels png(m_shots.Shot(m_report, "white_boxes"));
+        ASSERT_TRUE(png.Ok());
+        EXPECT_EQ(png.Count(ruleRow(300, 2, 14), IsInk), 0);
+        EXPECT_GE(png.Count(ruleRow(300, 200, 400), IsInk), 200);
+        EXPECT_GE(png.Count(ruleRow(nLater, 2, 14), IsInk), 12);
+    }
+    m_shots.SetTextBackground(RGB(0, 255, 0));
+    testsupport::PngPixels png(m_shots.Shot(m_report, "green_boxes"));
+    ASSERT_TRUE(png.Ok());
+    const CRect later(Pixels(150), Pixels(nLater) + 2, Pixels(400), Pixels(nLater + 42) - 1);
+    EXPECT_GT(png.Count(later, isGreen), 0);
+    EXPECT_EQ(png.Count(ruleRow(300, 2, 14), IsInk), 0);
+}
+
 TEST_F(CReportTest, ALineFeedBreaksThePageWhenTheNextLineWouldReachTheFooter)
 {
     m_report.BeginReport(CReport::TrainingReport);

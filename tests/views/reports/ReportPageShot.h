@@ -32,6 +32,7 @@ inline int Pixels(int nLength)
 class CReportPageWnd : public CWnd {
 public:
     CReport* pReport = nullptr;
+    COLORREF clrTextBack = RGB(255, 255, 255);
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -41,6 +42,7 @@ protected:
             CRect client;
             GetClientRect(&client);
             dc.FillSolidRect(&client, RGB(255, 255, 255));
+            dc.SetBkColor(clrTextBack);
             if (pReport != nullptr)
                 pReport->DrawPage(&dc, 0, 0);
             return 0;
@@ -63,6 +65,10 @@ public:
             if (!::testing::Test::HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
                 std::filesystem::remove(path);
     }
+
+    // The background colour of the text on the next shots (the paint
+    // context's white by default).
+    void SetTextBackground(COLORREF color) { m_wnd.clrTextBack = color; }
 
     // The report's current page; answers the PNG's path.
     std::string Shot(CReport& report, const char* name)
