@@ -115,7 +115,9 @@ void TransferFinishedTimerProc(HWND hWnd, UINT, UINT_PTR nIDEvent, DWORD)
 }
 
 // The riders of the main frame's person list as the new monitor file takes
-// them: a person naming each rider's file. A person handed out belongs to
+// them: a person per rider's new file, carrying the rider's data the
+// basic-data dialog wrote into it (the monitor's save writes the person's
+// data over the file's [GENERAL] row). A person handed out belongs to
 // the file that asked (its Init takes it into the tree at once); those never
 // asked for go with the list. Installed while the document opens.
 class CFramePersonList : public CMonitorPersonList {
@@ -124,7 +126,7 @@ public:
     {
         for (const CString& strFile : files) {
             auto pPerson = std::make_unique<CMOPFL_MoPerson>();
-            pPerson->SetValueById(PFLPERSON_FILENAME, &strFile, FALSE);
+            pPerson->TakeRiderOf(strFile);
             m_persons.push_back(std::move(pPerson));
         }
         CMonitorPersonList::Set(this);

@@ -523,6 +523,12 @@ BOOL CMOPFL_Person::ReadGeneralRow()
     CPFL_GeneralSet& set = *m_pGeneralSet;
     if (set.OpenSql("SELECT * FROM [GENERAL]") <= 0)
         return FALSE;
+    TakeGeneralRow(set);
+    return TRUE;
+}
+
+void CMOPFL_Person::TakeGeneralRow(CPFL_GeneralSet& set)
+{
     m_strFirstName = set.m_FirstName;
     m_strLastName = set.m_LastName;
     m_strAddress = set.m_Address;
@@ -538,7 +544,6 @@ BOOL CMOPFL_Person::ReadGeneralRow()
     m_nGroup = set.m_Group;
     m_strFileName = set.GetDefaultDBName();
     m_specialFieldsBytes.Copy(set.m_SpecialFields);
-    return TRUE;
 }
 
 // --- Monitor and recall persons ------------------------------------------------
@@ -548,6 +553,26 @@ CMOPFL_MoPerson::CMOPFL_MoPerson() = default;
 void CMOPFL_MoPerson::Load(int nFlags)
 {
     LoadFromRecord(nullptr, nFlags);
+}
+
+BOOL CMOPFL_MoPerson::TakeRiderOf(const CString& strPath)
+{
+    SetValueById(PFLPERSON_FILENAME, &strPath, FALSE);
+    try {
+        // Shared and only for the read: the monitor file opens it next.
+        CDaoDatabase file;
+        file.Open(strPath, FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        CPFL_GeneralSet set(&file);
+        set.SetDefaultDBName(strPath);
+        if (set.OpenSql("SELECT * FROM [GENERAL]") <= 0)
+            return FALSE;
+        TakeGeneralRow(set);
+        return TRUE;
+    } catch (CException* e) {
+        // The monitor file's own open reports what is wrong with the file.
+        e->Delete();
+    }
+    return FALSE;
 }
 
 CMOPFL_RePerson::CMOPFL_RePerson() = default;

@@ -105,6 +105,8 @@ public:
 protected:
     // Reads the [GENERAL] row into the values; FALSE when there is none.
     BOOL ReadGeneralRow();
+    // The values of the set's current row.
+    void TakeGeneralRow(CPFL_GeneralSet& set);
 
     CDaoDatabase* m_pDatabase = nullptr;
     CPFL_MorvexInfoSet* m_pInfoSet = nullptr;
@@ -134,6 +136,11 @@ class CMOPFL_MoPerson : public CMOPFL_Person {
 public:
     CMOPFL_MoPerson();
     void Load(int nFlags) override;
+    // The rider of a new file whose [GENERAL] row the basic-data dialog
+    // wrote: the person names the file and carries that row, which the
+    // monitor's first save writes back. FALSE (only the file named) when
+    // the row cannot be read.
+    BOOL TakeRiderOf(const CString& strPath);
 };
 
 // The person of a stored file: its Load reads the [GENERAL] row.

@@ -20,6 +20,7 @@
 #include "platform/user/Timers.h"
 #include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -257,6 +258,16 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     CMOII_PFL info(&entry);
     pFile->Init(&info);
     pFile->Load(-1);
+    // The rider the basic-data dialog wrote into the new file is still its
+    // rider after the monitor's save.
+    const CMOID personId(3460, 9);
+    const auto* pRider = dynamic_cast<const CMOPFL_Person*>(pFile->FindDescendant(&personId));
+    ASSERT_NE(pRider, nullptr);
+    EXPECT_EQ(pRider->m_strLastName, "Dal");
+    EXPECT_EQ(pRider->m_strFirstName, "Anna");
+    EXPECT_EQ(pRider->m_strSex, "F");
+    EXPECT_EQ(pRider->m_nHeight, 170);
+    EXPECT_EQ(pRider->GetDate(), COleDateTime(2024, 5, 1, 10, 30, 0));
     EXPECT_EQ(pFile->CountInTypeRange(CMOPFL_Session::TypeId, 0, -1), 2);
     const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
     std::vector<int> wholeEnds;
