@@ -45,7 +45,9 @@ protected:
             return;
         m_pPreviousDialogs = CPFLDialogs::Set(&m_dialogs);
         ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        testsupport::RecordRideHour("Intervals.pdb", {{"Climb", kClimbStart, kClimbEnd}, {"Sprint", 300000, 330000}});
+        const CString strPath = testsupport::RecordRideHour(
+            "Intervals.pdb", {{"Climb", kClimbStart, kClimbEnd}, {"Sprint", 300000, 330000}});
+        m_strClosedName = AfxPathFileName(testsupport::StandardPathOf(strPath));
     }
     void TearDown() override
     {
@@ -55,10 +57,11 @@ protected:
         RecordedHourTest::TearDown();
     }
 
-    // The recorded file in a recall frame, through its first idle pass.
-    bool OpenRecorded()
+    // The recorded file in a recall frame, through its first idle pass; once
+    // a frame of it closed, the file has its rider's standard name.
+    bool OpenRecorded(const CString& strName = "Intervals.pdb")
     {
-        m_pFrame = OpenByKeys("Intervals.pdb");
+        m_pFrame = OpenByKeys(strName);
         EXPECT_NE(m_pFrame, nullptr);
         if (m_pFrame == nullptr)
             return false;
@@ -112,6 +115,7 @@ protected:
     CPFL_CldFrm* m_pFrame = nullptr;
     CPFL_View_Signals* m_pPage = nullptr;
     CPFL_Bar_Intervals* m_pBar = nullptr;
+    CString m_strClosedName;
 };
 
 TEST_F(IntervalsEditorEndToEndTest, AfterOKTheSavedFileOpensWithTheNewNamesCommentsAndSamples)
@@ -156,7 +160,7 @@ TEST_F(IntervalsEditorEndToEndTest, AfterOKTheSavedFileOpensWithTheNewNamesComme
     m_pPage->SendMessage(WM_COMMAND, kSaveCommand);
     Idle();
     CloseNow(m_pDocument);
-    ASSERT_TRUE(OpenRecorded());
+    ASSERT_TRUE(OpenRecorded(m_strClosedName));
     values = ValuesOf(m_pPage->m_pSession);
     ASSERT_EQ(values.size(), 4u);
     EXPECT_EQ(std::get<1>(values[0]), 0);
@@ -190,7 +194,7 @@ TEST_F(IntervalsEditorEndToEndTest, AfterCancelTheBarsCopyPutsTheSessionBackExac
     m_pPage->SendMessage(WM_COMMAND, kSaveCommand);
     Idle();
     CloseNow(m_pDocument);
-    ASSERT_TRUE(OpenRecorded());
+    ASSERT_TRUE(OpenRecorded(m_strClosedName));
     EXPECT_EQ(ValuesOf(m_pPage->m_pSession), before);
 }
 

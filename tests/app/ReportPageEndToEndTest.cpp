@@ -150,7 +150,7 @@ int PdfPages(const fs::path& pdf)
 }
 
 // A ride of nSeconds recorded through the monitor road into a new file of
-// Jana Novak (the road's own rider has no names), saved.
+// Jana Novak, saved.
 CString RecordNamedRide(const char* name, int nSeconds)
 {
     const CString path = testsupport::NewModelAPersonalFile(name, "Novak");
@@ -159,11 +159,6 @@ CString RecordNamedRide(const char* name, int nSeconds)
     const std::string bytes = testsupport::RideBytes(nRecords);
     road.Feed(bytes.data(), bytes.size());
     road.View().Stop();
-    const CMOID kPerson(3460, 9);
-    if (auto* pPerson = dynamic_cast<CMOPFL_Person*>(road.File()->FindDescendant(&kPerson))) {
-        pPerson->m_strFirstName = "Jana";
-        pPerson->m_strLastName = "Novak";
-    }
     road.File()->SetModified(TRUE, TRUE, FALSE);
     road.File()->Save();
     return path;

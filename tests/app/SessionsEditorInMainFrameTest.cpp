@@ -382,6 +382,8 @@ TEST_F(SessionsEditorInMainFrameTest, RenamingKeepsTheTabsInStepAndTheSavedFileH
 {
     const CString strPath = RecordThreeSessions("Rename.pdb");
     ASSERT_FALSE(strPath.IsEmpty());
+    // Where the frame's close moves the file.
+    const CString strClosed = testsupport::StandardPathOf(strPath);
     CPFL_CldFrm* pFrame = OpenByKeys("Rename.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
@@ -422,7 +424,7 @@ TEST_F(SessionsEditorInMainFrameTest, RenamingKeepsTheTabsInStepAndTheSavedFileH
     CloseNow(pFrame->GetActiveDocument());
     EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty()) << "saved without an error";
     CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pStored = testsupport::OpenModelAStoredFile(list, strPath);
+    CMOPFL_Recall* pStored = testsupport::OpenModelAStoredFile(list, strClosed);
     ASSERT_NE(pStored, nullptr);
     const std::vector<CMOPFL_Session*> stored = SessionsBelow(pStored);
     ASSERT_EQ(stored.size(), 3u);
@@ -439,6 +441,8 @@ TEST_F(SessionsEditorInMainFrameTest, AfterDeleteAllTheSavedFileHasOnlyTheFirstS
 {
     const CString strPath = RecordThreeSessions("Saved.pdb");
     ASSERT_FALSE(strPath.IsEmpty());
+    // Where the frame's close moves the file.
+    const CString strClosed = testsupport::StandardPathOf(strPath);
     CPFL_CldFrm* pFrame = OpenByKeys("Saved.pdb");
     ASSERT_NE(pFrame, nullptr);
     CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
@@ -451,7 +455,7 @@ TEST_F(SessionsEditorInMainFrameTest, AfterDeleteAllTheSavedFileHasOnlyTheFirstS
     EXPECT_FALSE(pFile->IsModified(TRUE));
     CloseNow(pFrame->GetActiveDocument());
     CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pStored = testsupport::OpenModelAStoredFile(list, strPath);
+    CMOPFL_Recall* pStored = testsupport::OpenModelAStoredFile(list, strClosed);
     ASSERT_NE(pStored, nullptr);
     EXPECT_EQ(NamesOf(pStored), (std::vector<std::string>{"Ride"}));
     const std::vector<CMOPFL_Session*> stored = SessionsBelow(pStored);

@@ -3,11 +3,13 @@
 // the template in the personal files' folder, opened as the monitor opens
 // them or as a stored file.
 
+#include "db/CDB_PFL.h"
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
 #include "model/MorvexGlobals.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/COleVariant.h"
 #include "session/CMOPFL_Directories.h"
@@ -48,6 +50,15 @@ inline CString NewModelAPersonalFile(const char* name, const char* pszLastName =
     return CString(path.string().c_str());
 }
 
+// Where a recall frame's close moves a file that passes its check: its
+// folder, under the standard name of its rider. Asked while no frame holds
+// the file open.
+inline CString StandardPathOf(const CString& path)
+{
+    CDB_PFL file(path, FALSE);
+    return AfxPathCombine(AfxPathFolder(path), file.GetStandardFileName());
+}
+
 // A new personal file of model A in its list, initialised and loaded.
 inline void InitModelAFile(CMorvexObj& list, CMOPFL* pFile, BOOL bLoadAllModules)
 {
@@ -65,8 +76,10 @@ inline void InitModelAFile(CMorvexObj& list, CMOPFL* pFile, BOOL bLoadAllModules
 // not only those the monitor shows.
 inline CMOPFL_Monitor* OpenModelAMonitorFile(CMOPFL_MonitorFiles& list, const CString& path, BOOL bLoadAllModules = FALSE)
 {
+    // The rider as the monitor command hands it over: the file's own
+    // [GENERAL] row, which the monitor's save writes back.
     auto* pPerson = new CMOPFL_MoPerson;
-    pPerson->SetValueById(PFLPERSON_FILENAME, &path, FALSE);
+    pPerson->TakeRiderOf(path);
     CModelARiderList riders;
     riders.m_pPerson = pPerson;
     CMonitorPersonList* pPrevious = CMonitorPersonList::Set(&riders);
