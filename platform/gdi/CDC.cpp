@@ -1754,16 +1754,22 @@ public:
         auto it = cache_.find(key);
         if (it != cache_.end())
             return it->second;
-        if (cache_.size() >= MaxEntries)
+        // Bounded by the pixels kept, not only the lines: long jumps of a
+        // noisy trace would otherwise keep hundreds of megabytes.
+        if (cache_.size() >= MaxEntries || stored_ >= MaxStoredOffsets) {
             cache_.clear();
+            stored_ = 0;
+        }
         std::vector<Offset>& out = cache_[key];
         Rasterise(dc, dx, dy, gaps, out);
+        stored_ += out.size();
         return out;
     }
 
 private:
     static constexpr int MaxCached = 1024;
     static constexpr std::size_t MaxEntries = 1 << 16;
+    static constexpr std::size_t MaxStoredOffsets = std::size_t{1} << 22;
 
     // The line as LineTo strokes it, alone on a mask of its own.
     static void Rasterise(DeviceContext& dc, int dx, int dy, bool gaps, std::vector<Offset>& out)
@@ -1804,6 +1810,7 @@ private:
     }
 
     std::unordered_map<std::uint64_t, std::vector<Offset>> cache_;
+    std::size_t stored_ = 0;
     std::vector<Offset> once_;
 };
 
