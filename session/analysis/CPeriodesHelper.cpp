@@ -70,6 +70,11 @@ CMOPFL_SubGroupPeriodes* CPeriodesHelper::GetSubGroupPeriodes(int nGroup, int nS
     return pGroup != nullptr ? FindSubGroup(pGroup, nGroup, nSubGroup) : nullptr;
 }
 
+int CPeriodesHelper::FirstGroupSubGroup() const
+{
+    return GetSubGroupPeriodes(1, 1) != nullptr || GetSubGroupPeriodes(1, 0) == nullptr ? 1 : 0;
+}
+
 int CPeriodesHelper::GetPeriodeCount(int nGroup, int nSubGroup) const
 {
     const CMOPFL_SubGroupPeriodes* pRecord = GetSubGroupPeriodes(nGroup, nSubGroup);

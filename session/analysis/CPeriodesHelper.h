@@ -32,6 +32,10 @@ public:
     CMOPFL_SubGroupPeriodes* GetSubGroupPeriodes(int nGroup, int nSubGroup) const;
 
     int GetPeriodeCount(int nGroup, int nSubGroup) const;
+    // Where a signal of no detector group finds the strokes: the first
+    // group's sub-group 1, or its sub-group 0 when only that one is there
+    // (the bikes' pedals detect on sub-group 0).
+    int FirstGroupSubGroup() const;
     // -1 gives the last period; null when missing or out of range.
     CPeriodeInfo* GetPeriode(int nGroup, int nSubGroup, int nIndex) const;
     void AddPeriode(int nGroup, int nSubGroup, int nStart, int nMiddle, int nEnd);

@@ -330,10 +330,7 @@ void CPFL_View_Polar::GetPeriodsKey(int& nGroup, int& nSubGroup) const
         return;
     nGroup = 1;
     const CPeriodesHelper* pPeriodes = GetPeriodes();
-    nSubGroup = pPeriodes == nullptr || pPeriodes->GetSubGroupPeriodes(1, 1) != nullptr ||
-                        pPeriodes->GetSubGroupPeriodes(1, 0) == nullptr
-                    ? 1
-                    : 0;
+    nSubGroup = pPeriodes != nullptr ? pPeriodes->FirstGroupSubGroup() : 1;
 }
 
 BOOL CPFL_View_Polar::IsCurrentSignalEvent(INT_PTR nValue1, INT_PTR nValue2) const

@@ -236,13 +236,13 @@ void CPFL_View_Signals_Recall::PrepareSurfaceData()
         dMax = std::max(dMax, v);
     }
 
+    const CPeriodesHelper& periodes = m_pPFLDocument->GetAnalyseHelper().GetPeriodes();
     int nGroup = pSignal->m_nGroup;
     int nSubGroup = pSignal->m_nSubGroup;
     if (nGroup == 0 || nSubGroup == 0) {
         nGroup = 1;
-        nSubGroup = 1;
+        nSubGroup = periodes.FirstGroupSubGroup();
     }
-    const CPeriodesHelper& periodes = m_pPFLDocument->GetAnalyseHelper().GetPeriodes();
     const int nStrokes = std::max(0, periodes.GetPeriodeCount(nGroup, nSubGroup));
     int nLongest = 0;
     for (int j = 0; j < nStrokes; ++j)

@@ -406,42 +406,47 @@ TEST_F(RecallSignalViewTest, TheSurfaceHoldsOneRowPerStrokeOverTheLongestStroke)
     // runs from the flat 20 up to the highest of them.
     for (int k = 1000; k < 1380; ++k)
         container.m_Samples[k] = static_cast<short>(k);
-    const int nGroup = m_shown[0].pSignal->m_nGroup != 0 && m_shown[0].pSignal->m_nSubGroup != 0
-                           ? m_shown[0].pSignal->m_nGroup
-                           : 1;
-    const int nSubGroup = nGroup == 1 && m_shown[0].pSignal->m_nSubGroup == 0 ? 1 : m_shown[0].pSignal->m_nSubGroup;
-    PeriodsTestTree tree;
-    PeriodsTestTree::AddSubGroup(tree.AddGroup(nGroup), nSubGroup);
-    CPeriodesHelper& periodes = m_document->GetAnalyseHelper().GetPeriodes();
-    periodes.Build(tree.Root());
+    // The signal belongs to no detector group: its strokes are the first
+    // group's, on sub-group 1 or, as the bikes detect them, on sub-group 0.
+    ASSERT_EQ(m_shown[0].pSignal->m_nGroup, 0);
+    for (const int nSubGroup : {1, 0}) {
+        SCOPED_TRACE(nSubGroup);
+        PeriodsTestTree tree;
+        PeriodsTestTree::AddSubGroup(tree.AddGroup(1), nSubGroup);
+        CPeriodesHelper& periodes = m_document->GetAnalyseHelper().GetPeriodes();
+        periodes.Build(tree.Root());
 
-    // No strokes: no rows, the interval's range.
-    pPage->PrepareSurfaceData();
-    ASSERT_EQ(m_surface.nSetData, 1);
-    EXPECT_EQ(m_surface.nRows, 0);
-    EXPECT_DOUBLE_EQ(m_surface.dZMin, kFlat);
-    EXPECT_DOUBLE_EQ(m_surface.dZMax, 1379.0);
+        // No strokes: no rows, the interval's range.
+        const int nSetData = m_surface.nSetData;
+        pPage->PrepareSurfaceData();
+        ASSERT_EQ(m_surface.nSetData, nSetData + 1);
+        EXPECT_EQ(m_surface.nRows, 0);
+        EXPECT_DOUBLE_EQ(m_surface.dZMin, kFlat);
+        EXPECT_DOUBLE_EQ(m_surface.dZMax, 1379.0);
 
-    periodes.AddPeriode(nGroup, nSubGroup, 1000, 1090, 1180);
-    periodes.AddPeriode(nGroup, nSubGroup, 1180, 1280, 1380);
-    pPage->PrepareSurfaceData();
-    ASSERT_EQ(m_surface.nRows, 2);
-    ASSERT_EQ(m_surface.nColumns, 100);
-    EXPECT_DOUBLE_EQ(m_surface.dXMin, 0.0);
-    EXPECT_DOUBLE_EQ(m_surface.dXMax, 1.0);
-    EXPECT_EQ(m_surface.captionZ, m_shown[0].pSignal->m_strSignalName.GetString());
-    // A column spans two samples of the longest stroke: sample 90 of the
-    // first stroke lands in column 45 (and 91 after it takes its place);
-    // the shorter stroke leaves its last columns empty.
-    EXPECT_DOUBLE_EQ(m_surface.values[45], 1091.0);
-    EXPECT_DOUBLE_EQ(m_surface.values[0], 1001.0);
-    EXPECT_TRUE(std::isnan(m_surface.values[95]));
-    EXPECT_DOUBLE_EQ(m_surface.values[100 + 99], 1379.0);
+        periodes.AddPeriode(1, nSubGroup, 1000, 1090, 1180);
+        periodes.AddPeriode(1, nSubGroup, 1180, 1280, 1380);
+        pPage->PrepareSurfaceData();
+        ASSERT_EQ(m_surface.nRows, 2);
+        ASSERT_EQ(m_surface.nColumns, 100);
+        EXPECT_DOUBLE_EQ(m_surface.dXMin, 0.0);
+        EXPECT_DOUBLE_EQ(m_surface.dXMax, 1.0);
+        EXPECT_EQ(m_surface.captionZ, m_shown[0].pSignal->m_strSignalName.GetString());
+        // A column spans two samples of the longest stroke: sample 90 of the
+        // first stroke lands in column 45 (and 91 after it takes its place);
+        // the shorter stroke leaves its last columns empty.
+        EXPECT_DOUBLE_EQ(m_surface.values[45], 1091.0);
+        EXPECT_DOUBLE_EQ(m_surface.values[0], 1001.0);
+        EXPECT_TRUE(std::isnan(m_surface.values[95]));
+        EXPECT_DOUBLE_EQ(m_surface.values[100 + 99], 1379.0);
+        periodes.RemoveAll();
+    }
 
     // Without a selected signal nothing changes.
+    const int nSetData = m_surface.nSetData;
     pult.pSignal = nullptr;
     pPage->PrepareSurfaceData();
-    EXPECT_EQ(m_surface.nSetData, 2);
+    EXPECT_EQ(m_surface.nSetData, nSetData);
     pPage->m_pPultBar = nullptr;
 }
 
