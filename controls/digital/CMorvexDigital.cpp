@@ -426,37 +426,56 @@ LRESULT CMorvexDigital::OnBindModule(WPARAM wParam, LPARAM lParam)
 
 // --- Drawing -----------------------------------------------------------------------------------
 
-void CMorvexDigital::DrawBackgroundLayer(Graphics* pGraphics)
+void CMorvexDigital::RenderBackground()
 {
     const int nWidth = m_layout.m_nDrawWidth;
     const int nHeight = m_layout.m_nDrawHeight;
-    if (nWidth <= 0 || nHeight <= 0)
+    if (nWidth <= 0 || nHeight <= 0 || GetBackgroundCache() != nullptr)
         return;
-    if (GetBackgroundCache() == nullptr) {
-        auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-        if (pBitmap->GetLastStatus() != Ok)
-            return;
-        {
-            Graphics g(pBitmap.get());
-            SetHighQualityRendering(&g);
-            const DigitalStyleValues& v = m_layout.Values();
-            const CDigitalLayoutParams& l = m_layout;
-            DrawFramedBackground(&g, l.m_rcPanel, true, l.m_fFrameWidth, l.m_fCornerRadius, v.background, v.border);
-            FillRectGradientClipped(&g, l.m_rcValuePanel, &l.m_rcValuePanelClip, v.valuePanel);
-            FillRectGradientClipped(&g, l.m_rcCaptionPanel, &l.m_rcCaptionPanelClip, l.m_captionBand);
-        }
-        SetBackgroundCache(pBitmap.release());
+    std::unique_ptr<Bitmap> pBitmap = NewBackgroundBitmap(nWidth, nHeight);
+    if (!pBitmap)
+        return;
+    {
+        Graphics g(pBitmap.get());
+        SetHighQualityRendering(&g);
+        const DigitalStyleValues& v = m_layout.Values();
+        const CDigitalLayoutParams& l = m_layout;
+        DrawFramedBackground(&g, l.m_rcPanel, true, l.m_fFrameWidth, l.m_fCornerRadius, v.background, v.border);
+        FillRectGradientClipped(&g, l.m_rcValuePanel, &l.m_rcValuePanelClip, v.valuePanel);
+        FillRectGradientClipped(&g, l.m_rcCaptionPanel, &l.m_rcCaptionPanelClip, l.m_captionBand);
     }
+    SetBackgroundCache(pBitmap.release());
+}
+
+void CMorvexDigital::DrawBackgroundLayer(Graphics* pGraphics)
+{
+    RenderBackground();
     DrawBackgroundCache(pGraphics);
 }
 
 void CMorvexDigital::DrawContentLayer(Graphics* pGraphics)
 {
     FillContent();
-    if (GetContentCache() == nullptr || m_nDirty != 0)
-        RenderContent();
+    if (GetContentCache() == nullptr || m_nDirty != 0 || m_bContentOnGround)
+        RenderContent(FALSE);
     if (Bitmap* pCache = GetContentCache())
         pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
+}
+
+BOOL CMorvexDigital::DrawGroundAndContent(Graphics* pGraphics)
+{
+    // The provider first: what it changes may drop the background.
+    FillContent();
+    RenderBackground();
+    if (GetBackgroundCache() == nullptr)
+        return FALSE;
+    if (GetContentCache() == nullptr || m_nDirty != 0 || !m_bContentOnGround)
+        RenderContent(TRUE);
+    Bitmap* pContent = GetContentCache();
+    if (pContent == nullptr || !m_bContentOnGround)
+        return FALSE;
+    CLayerOpacity::Draw(pGraphics, pContent, 0, 0, GetBackgroundOpacity());
+    return TRUE;
 }
 
 namespace {
@@ -487,6 +506,20 @@ std::unique_ptr<CMorvexDigital::PartImage> RenderPart(const RectF& part, int nWi
     return pPart;
 }
 
+// What the content is painted on inside the area: the background's pixels,
+// or clear without one.
+void LayGround(Graphics& g, Bitmap* pGround, const Rect& area)
+{
+    g.SetCompositingMode(CompositingModeSourceCopy);
+    if (pGround != nullptr) {
+        g.DrawImage(pGround, 0, 0, static_cast<INT>(pGround->GetWidth()), static_cast<INT>(pGround->GetHeight()));
+    } else {
+        const SolidBrush clear{Color(0)};
+        g.FillRectangle(&clear, area);
+    }
+    g.SetCompositingMode(CompositingModeSourceOver);
+}
+
 void Blit(Graphics& g, const CMorvexDigital::PartImage* pPart)
 {
     if (pPart == nullptr)
@@ -497,17 +530,18 @@ void Blit(Graphics& g, const CMorvexDigital::PartImage* pPart)
 
 }  // namespace
 
-void CMorvexDigital::RenderContent()
+void CMorvexDigital::RenderContent(BOOL bOnGround)
 {
     const int nWidth = m_layout.m_nDrawWidth;
     const int nHeight = m_layout.m_nDrawHeight;
     if (nWidth <= 0 || nHeight <= 0)
         return;
     ++m_nContentRenders;
+    Bitmap* pGround = bOnGround ? GetBackgroundCache() : nullptr;
     Bitmap* pCache = GetContentCache();
-    if (pCache != nullptr && m_nDirty != 0) {
-        // Only the parts whose texts changed: cleared and painted again
-        // under their clip, everything in its order.
+    if (pCache != nullptr && m_nDirty != 0 && m_bContentOnGround == (pGround != nullptr)) {
+        // Only the parts whose texts changed: their ground laid again and
+        // they painted over it under their clip, everything in its order.
         Graphics g(pCache);
         SetHighQualityRendering(&g);
         const CDigitalLayoutParams& l = m_layout;
@@ -518,10 +552,7 @@ void CMorvexDigital::RenderContent()
                             static_cast<INT>(std::ceil(part.X + part.Width) - std::floor(part.X)),
                             static_cast<INT>(std::ceil(part.Y + part.Height) - std::floor(part.Y)));
             g.SetClip(clip, CombineModeReplace);
-            g.SetCompositingMode(CompositingModeSourceCopy);
-            const SolidBrush clear{Color(0)};
-            g.FillRectangle(&clear, clip);
-            g.SetCompositingMode(CompositingModeSourceOver);
+            LayGround(g, pGround, clip);
             PaintContent(g, &part);
         };
         if ((m_nDirty & kDirtyValue) != 0 && l.m_bValueShown)
@@ -542,15 +573,21 @@ void CMorvexDigital::RenderContent()
         m_nDirty = 0;
         return;
     }
-    auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok)
+    // Over a ground every pixel is laid anew: the last picture's bitmap serves.
+    std::unique_ptr<Bitmap> pBitmap = pGround != nullptr
+                                          ? NewContentBitmap(nWidth, nHeight)
+                                          : std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (!pBitmap || pBitmap->GetLastStatus() != Ok)
         return;
     {
         Graphics g(pBitmap.get());
         SetHighQualityRendering(&g);
+        if (pGround != nullptr)
+            LayGround(g, pGround, Rect(0, 0, nWidth, nHeight));
         PaintContent(g, nullptr);
     }
     SetContentCache(pBitmap.release());
+    m_bContentOnGround = pGround != nullptr;
     m_nDirty = 0;
 }
 
@@ -597,6 +634,14 @@ void CMorvexDigital::PaintContent(Graphics& g, const RectF* pPart)
         }
     }
     Blit(g, GetGlassImage());
+}
+
+void CMorvexDigital::DropBackgroundCache()
+{
+    // A content painted over the old background goes with it.
+    if (m_bContentOnGround)
+        DropContentCache();
+    CMorvexPresentationControl::DropBackgroundCache();
 }
 
 void CMorvexDigital::DropContentCache()

@@ -75,7 +75,9 @@ public:
     void SetText(const CString& text) override;
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
+    BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
     void UpdatePresentation(int nFlag, BOOL bSample) override;
+    void DropBackgroundCache() override;
     void DropContentCache() override;
     void ClearPresentation() override { ClearValues(); }
     // The value keeps its relative position in the new list's range.
@@ -139,7 +141,10 @@ private:
     void MarkDirty(int nParts);
     // Maximum or average: its value, zone and text, and the row to paint.
     void SetRowValue(double dValue, BOOL bRefit, double& dStored, CString& text, int& nZone, int nRow);
-    void RenderContent();
+    void RenderBackground();
+    // With bOnGround, the content is painted over a copy of the background
+    // (opaque where the background is: laid with its opaque part copied).
+    void RenderContent(BOOL bOnGround);
     // Everything of the content layer in its order; with a part, only what
     // reaches into it.
     void PaintContent(Gdiplus::Graphics& g, const Gdiplus::RectF* pPart);
@@ -181,4 +186,6 @@ private:
     int m_nLastCount = 0;
     int m_nContentRenders = 0;
     int m_nDirty = 0;
+    // Whether the content cache holds the background under the content.
+    BOOL m_bContentOnGround = FALSE;
 };

@@ -2,13 +2,14 @@
 // through the registry with its built-in style: zone lookup and clamping,
 // empty ranges, the caption, the design preview, zone colouring of value,
 // background, interior, frame and row boxes read back as pixels, the
-// layout's fitting and hiding rules, and a read-out used without a zone
-// list.
+// layout's fitting and hiding rules, a read-out used without a zone list,
+// and background and content drawn together as drawn apart.
 
 #include "controls/digital/CMorvexDigital.h"
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/properties/CColorGradient.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "model/OutputFormats.h"
 #include "tests/support/ControlHostTest.h"
@@ -16,7 +17,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +39,25 @@ using testsupport::MakeZones;
 bool IsRedish(COLORREF c)
 {
     return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 110;
+}
+
+// Pixels of the read-out's place in which a channel of the two pictures
+// differs by more than blending in another order rounds (2 levels).
+int CountDiffering(Bitmap& a, Bitmap& b)
+{
+    int nDiffering = 0;
+    for (int y = kPlace.top; y < kPlace.bottom; ++y) {
+        for (int x = kPlace.left; x < kPlace.right; ++x) {
+            Color ca;
+            Color cb;
+            a.GetPixel(x, y, &ca);
+            b.GetPixel(x, y, &cb);
+            const int nMost = std::max({std::abs(ca.GetR() - cb.GetR()), std::abs(ca.GetG() - cb.GetG()),
+                                        std::abs(ca.GetB() - cb.GetB())});
+            nDiffering += nMost > 2 ? 1 : 0;
+        }
+    }
+    return nDiffering;
 }
 
 class DigitalTest : public testsupport::ControlHostTest {
@@ -556,6 +578,133 @@ TEST_F(DigitalTest, PaintingOnlyTheChangedTextsMatchesAWholeRender)
         pDigital->SetMaximum(390.0, FALSE);
         Render("digital_parts_3.png");
         EXPECT_EQ(pDigital->GetContentRenderCount(), nRenders + 2);
+        host_->RemoveAll();
+    }
+}
+
+// Drawn with background and content at once, the read-out lays its content
+// painted over a copy of its background; drawn a layer at a time, the
+// background and then the content. Twins at one place, given the same
+// calls, one drawn each way on a striped ground (the translucent edges show
+// what they are blended with), show the same pixels up to the rounding of
+// blending in another order.
+TEST_F(DigitalTest, BackgroundAndContentDrawnTogetherShowWhatTheLayersDrawnApartShow)
+{
+    const auto zones = MakeZones(0, 400, {{0.0, 0.5, kRed}, {0.5, 1.0, kBlue}});
+    host_->SetLayers(0);   // only the test draws the twins
+    const struct {
+        const char* name;
+        std::function<void(CMorvexDigital&)> look;
+    } looks[] = {
+        {"text and glass", [](CMorvexDigital&) {}},
+        {"tint, frame and shadow",
+         [](CMorvexDigital& d) {
+             SetInt(d, "ZoneTint", 1);
+             SetInt(d, "ZoneBorder", 1);
+             SetFloat(d, "ValueShadowOffset", 1.0f);
+         }},
+        {"row boxes without glass",
+         [](CMorvexDigital& d) {
+             SetInt(d, "LabelsBackInZoneColor", 1);
+             SetFloat(d, "GlassInset", 60.0f);
+         }},
+        {"digits on the zone colour",
+         [](CMorvexDigital& d) {
+             SetInt(d, "SegmentDisplay", 1);
+             SetInt(d, "ValueBackInZoneColor", 1);
+             SetInt(d, "ZoneTint", 1);
+         }},
+        {"no rows",
+         [](CMorvexDigital& d) {
+             SetInt(d, "ShowMaximum", 0);
+             SetInt(d, "ShowAverage", 0);
+         }},
+    };
+    const struct {
+        const char* name;
+        std::function<void(CMorvexDigital&)> step;
+    } steps[] = {
+        {"first values",
+         [](CMorvexDigital& d) {
+             d.SetLastValueCount(1);
+             d.SetMaximum(300.0, FALSE);
+             d.SetAverage(250.0, TRUE);
+             d.SetValue(280.0);
+         }},
+        {"the value in its zone", [](CMorvexDigital& d) { d.SetValue(291.0); }},
+        {"the rows", [](CMorvexDigital& d) {
+             d.SetMaximum(390.0, FALSE);
+             d.SetAverage(1234.0, TRUE);
+         }},
+        {"another zone", [](CMorvexDigital& d) { d.SetValue(120.0); }},
+        {"the value again", [](CMorvexDigital& d) { d.SetValue(133.0); }},
+        {"other colours",
+         [](CMorvexDigital& d) {
+             SetInt(d, "ValueColor", static_cast<std::int32_t>(0xFF20A040));
+             SetInt(d, "SegmentOnColor", static_cast<std::int32_t>(0xFF20A040));
+             CColorGradient back;
+             back.SetType(CColorGradient::typeVertical);
+             back.AddStopArgb(0.0f, 0xFF304050);
+             back.AddStopArgb(1.0f, 0xC0A0B0C0);
+             SetStyle(d, "BackgroundGradient", StyleValue{back});
+             d.ApplyStyle();
+         }},
+        {"the value after them", [](CMorvexDigital& d) { d.SetValue(140.0); }},
+    };
+    const auto draw = [](CMorvexDigital& d, bool bTogether) {
+        const CDigitalLayoutParams& l = d.GetLayoutParams();
+        auto pShot = std::make_unique<Bitmap>(l.m_nDrawLeft + l.m_nDrawWidth, l.m_nDrawTop + l.m_nDrawHeight,
+                                              PixelFormat32bppARGB);
+        Graphics g(pShot.get());
+        g.Clear(Color(0xFF3A4550));
+        const SolidBrush stripe(Color(0xFFE0A040));
+        for (INT x = 0; x < static_cast<INT>(pShot->GetWidth()); x += 8)
+            g.FillRectangle(&stripe, x, 0, 3, static_cast<INT>(pShot->GetHeight()));
+        if (bTogether) {
+            d.Draw(&g, TRUE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+        } else {
+            d.Draw(&g, TRUE, CTRL_LAYER_BACKGROUND);
+            d.Draw(&g, TRUE, CTRL_LAYER_CONTENT);
+        }
+        return pShot;
+    };
+    for (const auto& look : looks) {
+        CMorvexDigital* twins[2] = {AddDigital(), AddDigital()};
+        ASSERT_NE(twins[0], nullptr);
+        ASSERT_NE(twins[1], nullptr);
+        for (CMorvexDigital* pTwin : twins) {
+            look.look(*pTwin);
+            pTwin->ApplyStyle();
+            pTwin->SetDataSource(zones.get());
+            pTwin->SetFormat(OF_VALUE, 0);
+        }
+        for (const auto& step : steps) {
+            SCOPED_TRACE(testing::Message() << look.name << ", " << step.name);
+            std::unique_ptr<Bitmap> shots[2];
+            for (int i = 0; i < 2; ++i) {
+                step.step(*twins[i]);
+                shots[i] = draw(*twins[i], i == 1);
+            }
+            EXPECT_EQ(CountDiffering(*shots[0], *shots[1]), 0);
+            if (HasFailure()) {
+                CControlHostWnd::SavePng(*shots[0], ScreenshotPathKeptOnFailure("controlhost", "digital_apart.png"));
+                CControlHostWnd::SavePng(*shots[1],
+                                         ScreenshotPathKeptOnFailure("controlhost", "digital_together.png"));
+            }
+        }
+        // A background dropped on its own takes the content painted over it along.
+        twins[0]->DropBackgroundCache();
+        twins[1]->DropBackgroundCache();
+        EXPECT_NE(twins[0]->GetContentCache(), nullptr);
+        EXPECT_EQ(twins[1]->GetContentCache(), nullptr);
+        // Drawn apart after being drawn together, the content lays no ground twice.
+        draw(*twins[1], true);
+        {
+            SCOPED_TRACE(testing::Message() << look.name << ", drawn apart after together");
+            EXPECT_EQ(CountDiffering(*draw(*twins[0], false), *draw(*twins[1], false)), 0);
+        }
+        for (CMorvexDigital* pTwin : twins)
+            pTwin->SetDataSource(nullptr);
         host_->RemoveAll();
     }
 }
