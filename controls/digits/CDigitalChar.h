@@ -1,8 +1,8 @@
 #pragma once
 // One seven-segment character kind. It renders itself once into a bitmap
-// of its cell for each look (segment colours and measures) and afterwards
-// only blits that bitmap, so a running value costs one image draw per
-// character.
+// of its cell for each look (segment colours, measures and the cell's
+// sub-pixel phase) and afterwards only copies that bitmap onto whole
+// pixels, so a running value costs one unscaled image draw per character.
 //
 // Segment mask bits (1 = lit): 0 top, 1 upper left, 2 upper right,
 // 3 middle, 4 lower left, 5 lower right, 6 bottom.
@@ -46,10 +46,13 @@ public:
     CDigitalChar(const CDigitalChar&) = delete;
     CDigitalChar& operator=(const CDigitalChar&) = delete;
 
-    // Blits the cached picture into the cell, rendering it first when there
-    // is none. A cell without a whole pixel, or an unbound character, draws
-    // nothing.
-    virtual void Draw(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell) = 0;
+    // Lays the kept picture into the cell, rendering it first when there is
+    // none. A cell without a whole pixel, or an unbound character, draws
+    // nothing. A target whose transform scales or turns gets the segments
+    // painted straight.
+    void Draw(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell);
+    // The segments painted straight at the cell, no picture kept.
+    void DrawSegments(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell) const;
     virtual void DropCache();
     // Not owned; they must outlive the character.
     virtual void Bind(const DigitalColors* pColors, const DigitalGeometry* pGeometry);
@@ -80,24 +83,41 @@ protected:
         void SquareLit(float x, float y) const;
         void SquareUnlit(float x, float y) const;
     };
-    using Painter = void (*)(const Tools& tools, std::uint8_t code);
-
-    // The shared body of the subclasses' Draw.
-    void DrawCached(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell, Painter paint);
+    // The segments at the origin of the tools' graphics.
+    virtual void Paint(const Tools& tools) const = 0;
 
 private:
+    // Where the cell's top-left corner falls on the device: the whole pixel
+    // (in world units) and the fraction past it, which may be a little
+    // below zero.
+    struct Placement {
+        float wholeX, wholeY;
+        float phaseX, phaseY;
+    };
+    // Phases this close are one: float noise in a sum of cells (87.1 + 37
+    // + 37 ...) must not make the same phase another look.
+    static constexpr float kPhaseTolerance = 1.0f / 1024.0f;
+    static bool PlaceOnDevice(Gdiplus::Graphics& g, const Gdiplus::RectF& cell, Placement* pPlace);
+    void PaintWith(Gdiplus::Graphics& g) const;
+
     std::uint8_t m_code;
-    // The pictures of the last few looks (segment colours and measures),
-    // the latest first: a value that goes in and out of a zone coloured its
-    // own way, or to one more digit and back, paints each look once.
+    // The pictures of the last few looks (segment colours, measures, cell
+    // size and phase), the latest first: a value that goes in and out of a
+    // zone coloured its own way, or to one more digit and back, paints each
+    // look once. A character after a narrow one of a fractional width has
+    // another phase and so a look of its own.
     struct Look {
         Gdiplus::ARGB lit;
         Gdiplus::ARGB unlit;
         DigitalGeometry geometry;
+        float width, height;
+        float phaseX, phaseY;
         std::unique_ptr<Gdiplus::Bitmap> pBitmap;
     };
     static constexpr std::size_t kKeptLooks = 4;
+    bool IsBoundLook(const Look& look) const;
     const Look* FindLook() const;
+    Look* FindLook(const Gdiplus::RectF& cell, const Placement& place);
     std::vector<Look> m_looks;
     const DigitalGeometry* m_pGeometry = nullptr;
     const DigitalColors* m_pColors = nullptr;
@@ -108,7 +128,9 @@ private:
 class CDigitalRegularChar : public CDigitalChar {
 public:
     using CDigitalChar::CDigitalChar;
-    void Draw(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell) override;
+
+protected:
+    void Paint(const Tools& tools) const override;
 };
 
 // The decimal point (128), the plus sign (129) and the colon (130).
@@ -119,5 +141,7 @@ public:
     static constexpr std::uint8_t kColon = 130;
 
     using CDigitalChar::CDigitalChar;
-    void Draw(Gdiplus::Graphics* pGraphics, const Gdiplus::RectF& cell) override;
+
+protected:
+    void Paint(const Tools& tools) const override;
 };

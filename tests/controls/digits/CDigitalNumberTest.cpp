@@ -14,6 +14,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -87,6 +88,22 @@ bool Near(ARGB a, ARGB b)
             return false;
     }
     return true;
+}
+
+// The largest difference of one channel between the two canvases.
+int MaxChannelDifference(const Canvas& a, const Canvas& b, int width, int height)
+{
+    int worst = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const ARGB pa = a.At(static_cast<float>(x), static_cast<float>(y));
+            const ARGB pb = b.At(static_cast<float>(x), static_cast<float>(y));
+            for (int shift = 0; shift < 32; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>((pa >> shift) & 0xFF) -
+                                                 static_cast<int>((pb >> shift) & 0xFF)));
+        }
+    }
+    return worst;
 }
 
 std::string Hex(ARGB c)
@@ -496,6 +513,113 @@ TEST_F(DigitalNumberTest, AValueGoingToOneMoreDigitAndBackPaintsEachLayoutOnce)
         EXPECT_EQ(drawAt(101.5), three);
     }
     EXPECT_EQ(pOne->GetRenderCount(), nRenders);
+}
+
+// The kept picture is painted at the cell's sub-pixel phase and laid on
+// whole pixels: it shows what painting the segments straight at the cell
+// shows, where a picture made at a whole pixel and resampled onto the
+// fraction would blur every edge.
+TEST_F(DigitalNumberTest, KeptPictureAtAFractionalCellShowsTheSegmentsPaintedThere)
+{
+    struct Target {
+        const char* what;
+        PointF translate;
+        PixelOffsetMode offset;
+        float scale;
+    };
+    const Target targets[] = {
+        {"plain", PointF(0, 0), PixelOffsetModeHalf, 1.0f},
+        {"moved by fractions", PointF(0.3f, -0.6f), PixelOffsetModeHalf, 1.0f},
+        // Segments half a pixel on, an unscaled image still on whole pixels.
+        {"default pixel offset", PointF(0.3f, -0.6f), PixelOffsetModeDefault, 1.0f},
+        // No picture fits: the segments are painted straight.
+        {"scaled", PointF(0, 0), PixelOffsetModeHalf, 0.75f},
+    };
+    const SIZE sizes[] = {{200, 100}, {97, 61}, {333, 140}};
+    const float fractions[] = {0.0f, 0.25f, 0.5f, 0.75f};
+    for (const SIZE size : sizes) {
+        Show(-12.5, 1, size.cx, size.cy);
+        const DigitalGeometry& g = number_.GetGeometry();
+        const int width = static_cast<int>(g.cellWidth) + 24;
+        const int height = static_cast<int>(g.cellHeight) + 24;
+        for (const char ch : {'8', '2', '.', '+', ':'}) {
+            CDigitalChar* pChar = number_.GetCharMap().GetChar(ch);
+            const float w = CDigitalCharMap::IsNarrow(ch) ? g.cellWidth * 0.4f : g.cellWidth;
+            for (const Target& target : targets) {
+                for (const float fx : fractions) {
+                    for (const float fy : fractions) {
+                        SCOPED_TRACE(std::string(1, ch) + " in " + std::to_string(size.cx) + "x" +
+                                     std::to_string(size.cy) + ", " + target.what + ", at +" +
+                                     std::to_string(fx) + ",+" + std::to_string(fy));
+                        const RectF cell(10 + fx, 10 + fy, w, g.cellHeight);
+                        Canvas kept(width, height);
+                        Canvas straight(width, height);
+                        for (Canvas* pCanvas : {&kept, &straight}) {
+                            pCanvas->G()->SetPixelOffsetMode(target.offset);
+                            pCanvas->G()->TranslateTransform(target.translate.X, target.translate.Y);
+                            pCanvas->G()->ScaleTransform(target.scale, target.scale);
+                        }
+                        pChar->Draw(kept.G(), cell);
+                        pChar->DrawSegments(straight.G(), cell);
+                        const int worst = MaxChannelDifference(kept, straight, width, height);
+                        EXPECT_LE(worst, 2);
+                        // Something was drawn: the lit centre of the
+                        // lower square, the plus or the middle segment.
+                        const float s = target.scale;
+                        const float cx = ch == '.' || ch == ':' ? g.margin + g.thickness / 2 : w / 2;
+                        const float cy = ch == '.' ? g.margin + 2 * g.verticalLength + 2.5f * g.thickness
+                                         : ch == ':' ? g.margin + g.verticalLength + g.thickness / 2
+                                                     : g.margin + g.length - g.thickness / 2;
+                        const PointF lit(target.translate.X + s * (cell.X + cx), target.translate.Y + s * (cell.Y + cy));
+                        EXPECT_EQ(kept.At(lit.X, lit.Y), kLit);
+                        if (worst > 2) {
+                            kept.Save(Shot("fraction_kept.png"));
+                            straight.Save(Shot("fraction_straight.png"));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A character moved by a fraction of a pixel paints a picture for its new
+// phase; moved by whole pixels it lays the one it has.
+TEST_F(DigitalNumberTest, OnlyANewPhaseOrSizePaintsTheCharacterAgain)
+{
+    Show(-12.5, 1, 200, 100);
+    const DigitalGeometry& g = number_.GetGeometry();
+    CDigitalChar* pEight = number_.GetCharMap().GetChar('8');
+    Canvas canvas(200, 200);
+    const auto rendersFor = [&](float x, float y, float w) {
+        const int before = pEight->GetRenderCount();
+        pEight->Draw(canvas.G(), RectF(x, y, w, g.cellHeight));
+        return pEight->GetRenderCount() - before;
+    };
+    EXPECT_EQ(rendersFor(10.25f, 5.5f, g.cellWidth), 1);
+    EXPECT_EQ(rendersFor(10.25f, 5.5f, g.cellWidth), 0);
+    EXPECT_EQ(rendersFor(57.25f, 5.5f, g.cellWidth), 0);
+    EXPECT_EQ(rendersFor(-3.75f, 96.5f, g.cellWidth), 0);
+    // Float noise in a sum of cells is the same phase.
+    EXPECT_EQ(rendersFor(10.25f + 45.00001f, 5.5f, g.cellWidth), 0);
+    EXPECT_EQ(rendersFor(10.5f, 5.5f, g.cellWidth), 1);
+    EXPECT_EQ(rendersFor(10.5f, 5.75f, g.cellWidth), 1);
+    EXPECT_EQ(rendersFor(10.5f, 5.75f, g.cellWidth - 2), 1);
+    // A target that scales gets the segments straight and keeps nothing.
+    canvas.G()->ScaleTransform(1.5f, 1.5f);
+    EXPECT_EQ(rendersFor(10.3f, 5.1f, g.cellWidth), 0);
+    canvas.G()->ResetTransform();
+    // The four kept looks, each a whole number of pixels on, are laid as
+    // they are; a fifth puts out the one laid longest ago.
+    const struct {
+        float x, y, w;
+    } kept[] = {{30.25f, 15.5f, g.cellWidth}, {0.5f, 15.5f, g.cellWidth}, {100.5f, 7.75f, g.cellWidth},
+                {1.5f, 1.75f, g.cellWidth - 2}};
+    for (const auto& k : kept)
+        EXPECT_EQ(rendersFor(k.x, k.y, k.w), 0) << k.x << "," << k.y;
+    EXPECT_EQ(rendersFor(10.75f, 5.5f, g.cellWidth), 1);
+    EXPECT_EQ(rendersFor(kept[0].x, kept[0].y, kept[0].w), 1);
+    EXPECT_EQ(rendersFor(kept[3].x, kept[3].y, kept[3].w), 0);
 }
 
 // --- Degenerate displays -----------------------------------------------------------
