@@ -92,9 +92,8 @@ INT WholeHeight(const RectF& whole)
     return static_cast<INT>(whole.Height);
 }
 
-// A new picture of the whole rectangle, painted so; null for an empty one.
-template <class Paint>
-std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+// A new clear picture of the whole rectangle; null for an empty one.
+std::unique_ptr<Bitmap> NewLayer(const RectF& whole)
 {
     const INT nWidth = WholeWidth(whole);
     const INT nHeight = WholeHeight(whole);
@@ -103,7 +102,14 @@ std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
     auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
     if (pBitmap->GetLastStatus() != Ok)
         return nullptr;
-    return PaintInto(std::move(pBitmap), paint);
+    return pBitmap;
+}
+
+// A new picture of the whole rectangle, painted so; null for an empty one.
+template <class Paint>
+std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
+{
+    return PaintInto(NewLayer(whole), paint);
 }
 
 void DrawLayerCache(Graphics* pGraphics, Bitmap* pCache)
@@ -487,7 +493,7 @@ void CMorvexPolar::ClearValues()
 
 // --- Drawing ------------------------------------------------------------------------------------
 
-void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
+Bitmap* CMorvexPolar::GetBackground()
 {
     const CPolarLayoutParams& l = m_layout;
     if (GetBackgroundCache() == nullptr) {
@@ -498,7 +504,27 @@ void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
                                                     l.m_borderGradient);
                            }).release());
     }
+    return GetBackgroundCache();
+}
+
+void CMorvexPolar::DrawBackgroundLayer(Graphics* pGraphics)
+{
+    GetBackground();
     DrawBackgroundCache(pGraphics);
+}
+
+void CMorvexPolar::DropBackgroundCache()
+{
+    m_pPanelOnGround.reset();
+    if (m_bContentOnGround)
+        DropContentCache();
+    CMorvexPresentationControl::DropBackgroundCache();
+}
+
+void CMorvexPolar::DropContentCache()
+{
+    if (m_pContentCache)
+        m_pSpareContent = std::move(m_pContentCache);
 }
 
 namespace {
@@ -540,6 +566,8 @@ void CMorvexPolar::DrawZoneRings(Graphics* pGraphics)
         Bitmap* pLayer = GetRingLayer(x, y);
         if (pLayer == nullptr)
             return;
+        // The clip bounds the laying to the curve's box: a part cut out of
+        // the picture first would only cost a copy.
         Region saved;
         pGraphics->GetClip(&saved);
         pGraphics->SetClip(m_layout.GetCurrentPath(), CombineModeIntersect);
@@ -558,35 +586,41 @@ Bitmap* CMorvexPolar::GetRingLayer(INT& x, INT& y)
         rings.push_back(RingLayer::Ring{ring.rect, ring.fWidth, ring.color});
         Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
     }
-    // The layer is laid through the curve's fill: nothing of it shows
-    // beyond the curve's box (a ring beyond the plot's rectangle nowhere).
-    RectF curve;
-    l.GetCurrentPath()->GetBounds(&curve);
-    Rect pixels = l.PixelsAround(bounds, 0.0f);
-    const Rect shown = l.PixelsAround(curve, 3.0f);
-    if (!pixels.Intersect(shown))
-        pixels = Rect(0, 0, 0, 0);
+    Rect all = l.PixelsAround(bounds, 0.0f);
+    if (!all.Intersect(l.PixelsAround(l.m_rcPanel, 0.0f)))
+        all = Rect(0, 0, 0, 0);
     RingLayer& layer = m_ringLayer;
-    const Rect painted(layer.x, layer.y, layer.pBitmap ? static_cast<INT>(layer.pBitmap->GetWidth()) : 0,
-                       layer.pBitmap ? static_cast<INT>(layer.pBitmap->GetHeight()) : 0);
-    const BOOL bCovered = pixels.IsEmptyArea() || (layer.pBitmap && painted.Contains(pixels));
-    if (rings != layer.rings || !l.m_rcWhole.Equals(layer.whole) || !bCovered) {
+    const bool bNewRings = rings != layer.rings || !l.m_rcWhole.Equals(layer.whole) || !all.Equals(layer.all);
+    // While the range follows the curves the rings change with nearly each
+    // one: a picture serves a single curve, and only what it can show (its
+    // box) is painted. Rings that held for a curve are painted whole, cut
+    // to the panel (its interior cuts them), and kept whatever the curve.
+    const bool bFollowing = bNewRings && layer.bNewRings;
+    layer.bNewRings = bNewRings;
+    Rect shown = all;
+    if (!shown.Intersect(l.PixelsAround(l.GetCurrentBounds(), 3.0f)))
+        shown = Rect(0, 0, 0, 0);
+    const bool bCovered = shown.IsEmptyArea() || (layer.pBitmap && layer.pixels.Contains(shown));
+    if (bNewRings || !bCovered) {
+        const Rect pixels = bFollowing ? shown : all;
         layer.rings = std::move(rings);
         layer.whole = l.m_rcWhole;
+        layer.all = all;
+        layer.pixels = pixels;
         layer.pBitmap.reset();
         if (!layer.rings.empty() && !pixels.IsEmptyArea()) {
-            layer.x = pixels.X;
-            layer.y = pixels.Y;
+            // Whole-pixel offsets: each ring's pixels are those drawn in place.
             const RectF size(0.0f, 0.0f, static_cast<REAL>(pixels.Width), static_cast<REAL>(pixels.Height));
             layer.pBitmap = PaintLayer(size, [&](Graphics& g) {
                 g.TranslateTransform(static_cast<REAL>(-pixels.X), static_cast<REAL>(-pixels.Y));
                 for (const PolarZoneRing& ring : l.GetZoneRings())
                     g.DrawEllipse(ring.pPen.get(), ring.rect);
             });
+            ++layer.nPaints;
         }
     }
-    x = layer.x;
-    y = layer.y;
+    x = layer.pixels.X;
+    y = layer.pixels.Y;
     return layer.pBitmap.get();
 }
 
@@ -634,16 +668,40 @@ void CMorvexPolar::DrawCurves(Graphics* pGraphics) const
     }
 }
 
+void CMorvexPolar::RenderContent(Bitmap* pGround)
+{
+    const RectF& whole = m_layout.m_rcWhole;
+    DropContentCache();
+    std::unique_ptr<Bitmap> pBitmap = std::move(m_pSpareContent);
+    if (!pBitmap || static_cast<INT>(pBitmap->GetWidth()) != WholeWidth(whole) ||
+        static_cast<INT>(pBitmap->GetHeight()) != WholeHeight(whole))
+        pBitmap = NewLayer(whole);
+    m_bContentOnGround = pGround != nullptr;
+    SetContentCache(PaintInto(std::move(pBitmap), [&](Graphics& g) { PaintContent(g, pGround); }).release());
+}
+
 void CMorvexPolar::DrawContentLayer(Graphics* pGraphics)
 {
     FillContent();
-    if (GetContentCache() == nullptr)
-        SetContentCache(PaintInto(NewContentBitmap(WholeWidth(m_layout.m_rcWhole), WholeHeight(m_layout.m_rcWhole)),
-                                  [this](Graphics& g) { PaintContent(g); })
-                            .release());
+    if (GetContentCache() == nullptr || m_bContentOnGround)
+        RenderContent(nullptr);
     // The content starts with the panel's picture: opaque where it is.
     if (Bitmap* pContent = GetContentCache())
         CLayerOpacity::Draw(pGraphics, pContent, 0, 0, m_panelOpacity.Of(m_pPanelLayer.get()));
+}
+
+BOOL CMorvexPolar::DrawGroundAndContent(Graphics* pGraphics)
+{
+    Bitmap* pGround = GetBackground();
+    if (pGround == nullptr)
+        return FALSE;
+    FillContent();
+    if (GetContentCache() == nullptr || !m_bContentOnGround)
+        RenderContent(pGround);
+    // Painted over the background, the content is opaque where it is.
+    if (Bitmap* pContent = GetContentCache())
+        CLayerOpacity::Draw(pGraphics, pContent, 0, 0, GetBackgroundOpacity());
+    return TRUE;
 }
 
 void CMorvexPolar::PaintPanel(Graphics& g) const
@@ -681,11 +739,8 @@ RectF CMorvexPolar::GetRingBounds() const
 {
     const CPolarLayoutParams& l = m_layout;
     // Inside the curve the rings reach no further than the curve's fill.
-    if (m_pPolarSettings->m_nZoneRingMode == POLAR_RINGS_INSIDE_CURVE) {
-        RectF bounds;
-        l.GetCurrentPath()->GetBounds(&bounds);
-        return bounds;
-    }
+    if (m_pPolarSettings->m_nZoneRingMode == POLAR_RINGS_INSIDE_CURVE)
+        return l.GetCurrentBounds();
     RectF bounds;
     for (const PolarZoneRing& ring : l.GetZoneRings())
         Include(bounds, Grown(ring.rect, ring.fWidth / 2.0f));
@@ -697,7 +752,7 @@ float CMorvexPolar::GetRingReach() const
     const CPolarLayoutParams& l = m_layout;
     // Inside the curve the rings reach no further than the curve's fill.
     if (m_pPolarSettings->m_nZoneRingMode == POLAR_RINGS_INSIDE_CURVE)
-        return ReachOf(l.GetCurrentPath(), 0.0f);
+        return l.GetCurrentFarthest();
     float fReach = 0.0f;
     for (const PolarZoneRing& ring : l.GetZoneRings()) {
         const float fHalf = ring.rect.Width / 2.0f;
@@ -710,31 +765,19 @@ float CMorvexPolar::GetRingReach() const
     return fReach;
 }
 
-float CMorvexPolar::ReachOf(const GraphicsPath* pPath, float fPenWidth) const
-{
-    const INT nCount = pPath->GetPointCount();
-    if (nCount <= 0)
-        return -1.0f;
-    std::vector<PointF> points(static_cast<size_t>(nCount));
-    if (pPath->GetPathPoints(points.data(), nCount) != Ok)
-        return -1.0f;
-    // A straight piece comes nearest the edge at one of its ends, and a
-    // round join reaches no further than half the pen around its point.
-    const PointF& c = m_layout.m_centre;
-    float fFarthest = 0.0f;
-    for (const PointF& p : points)
-        fFarthest = std::max(fFarthest, std::hypot(p.X - c.X, p.Y - c.Y));
-    return fFarthest + fPenWidth / 2.0f;
-}
-
 float CMorvexPolar::GetCurveReach() const
 {
     const CPolarLayoutParams& l = m_layout;
+    // A straight piece comes nearest the edge at one of its ends, and a
+    // round join reaches no further than half the pen around its point.
+    const auto reach = [](float fFarthest, const Pen* pPen) {
+        return fFarthest >= 0.0f ? fFarthest + pPen->GetWidth() / 2.0f : -1.0f;
+    };
     float fReach = 0.0f;
     if (m_pPolarSettings->m_bShowPreviousCurve && l.GetPreviousPointCount() > 0)
-        fReach = ReachOf(l.GetPreviousPath(), l.m_pPreviousOuterPen->GetWidth());
+        fReach = reach(l.GetPreviousFarthest(), l.m_pPreviousOuterPen.get());
     if (fReach >= 0.0f && l.GetCurrentPointCount() > 0)
-        fReach = std::max(fReach, ReachOf(l.GetCurrentPath(), l.m_pCurveOuterPen->GetWidth()));
+        fReach = std::max(fReach, reach(l.GetCurrentFarthest(), l.m_pCurveOuterPen.get()));
     return fReach;
 }
 
@@ -759,28 +802,46 @@ RectF CMorvexPolar::GetCurveBounds() const
     const CPolarLayoutParams& l = m_layout;
     RectF bounds;
     // The curves' joins are round: no stroke reaches past half its width.
-    const auto include = [&](const GraphicsPath* pPath, const Pen* pPen) {
-        RectF path;
-        pPath->GetBounds(&path);
+    const auto include = [&](const RectF& path, const Pen* pPen) {
         Include(bounds, Grown(path, pPen->GetWidth() / 2.0f));
     };
     if (m_pPolarSettings->m_bShowPreviousCurve && l.GetPreviousPointCount() > 0)
-        include(l.GetPreviousPath(), l.m_pPreviousOuterPen.get());
+        include(l.GetPreviousBounds(), l.m_pPreviousOuterPen.get());
     if (l.GetCurrentPointCount() > 0)
-        include(l.GetCurrentPath(), l.m_pCurveOuterPen.get());
+        include(l.GetCurrentBounds(), l.m_pCurveOuterPen.get());
     return bounds;
 }
 
-void CMorvexPolar::PaintContent(Graphics& g)
+void CMorvexPolar::PaintContent(Graphics& g, Bitmap* pGround)
 {
     const CPolarLayoutParams& l = m_layout;
     if (!m_pPanelLayer) {
         m_pPanelLayer = PaintLayer(l.m_rcWhole, [this](Graphics& panel) { PaintPanel(panel); });
         m_panelOpacity.Reset();
     }
-    // On the clear picture a copy gives what laying it over would.
+    const auto startOnGround = [&](Graphics& start) {
+        start.SetCompositingMode(CompositingModeSourceCopy);
+        DrawLayerCache(&start, pGround);
+        start.SetCompositingMode(CompositingModeSourceOver);
+        if (m_pPanelLayer)
+            CLayerOpacity::Draw(&start, m_pPanelLayer.get(), 0, 0, m_panelOpacity.Of(m_pPanelLayer.get()));
+    };
+    Bitmap* pStart = m_pPanelLayer.get();
+    if (pGround != nullptr) {
+        if (!m_pPanelOnGround)
+            m_pPanelOnGround = PaintLayer(l.m_rcWhole, startOnGround);
+        pStart = m_pPanelOnGround.get();
+    }
+    // The start has the content's size: copied, it replaces every pixel as
+    // laying it over a clear picture would (the kept one holds the last
+    // content).
     g.SetCompositingMode(CompositingModeSourceCopy);
-    DrawLayerCache(&g, m_pPanelLayer.get());
+    if (pStart != nullptr)
+        DrawLayerCache(&g, pStart);
+    else if (pGround != nullptr)
+        startOnGround(g);
+    else
+        g.Clear(Color(0, 0, 0, 0));
     g.SetCompositingMode(CompositingModeSourceOver);
     if (!l.m_bPanel || !l.m_bPlot)
         return;

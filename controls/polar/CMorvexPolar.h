@@ -60,6 +60,14 @@ public:
     void SetDataSource(CMorvexObj* pSource) override;
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
+    // The content painted over a copy of the background, laid as one
+    // picture: its pixels are copied wherever the background is opaque.
+    BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
+    // A content painted over the background goes with it.
+    void DropBackgroundCache() override;
+    // The dropped picture is kept for the next content: every pixel of it
+    // is painted over, so it needs no clearing.
+    void DropContentCache() override;
 
     // --- Display commands ---------------------------------------------------------
     void TogglePeaks();
@@ -98,6 +106,8 @@ public:
     const PolarCurve& GetPreviousCurve() const { return m_previous; }
     const PolarPeaks& GetPeaks() const { return m_peaks; }
     CMOPerson* GetSamplePerson() const { return m_pSamplePerson.get(); }
+    // How often the picture of the rings inside the curve was painted.
+    int GetRingLayerPaints() const { return m_ringLayer.nPaints; }
     // The step of the zoom commands: a fifth of the zone list's maximum.
     int GetZoomStep() const;
 
@@ -129,8 +139,13 @@ private:
     void RangeChanged();
     // Range mode 3: the zone list's maximum; TRUE when the range changed.
     BOOL TakeZoneRange();
-    // The content layer's picture, in painting order.
-    void PaintContent(Gdiplus::Graphics& g);
+    // The background cache, painted when there is none.
+    Gdiplus::Bitmap* GetBackground();
+    // The content cache painted anew, over the ground when one is given
+    // (the background's picture) and clear otherwise.
+    void RenderContent(Gdiplus::Bitmap* pGround);
+    // The content layer's picture, in painting order, over the ground.
+    void PaintContent(Gdiplus::Graphics& g, Gdiplus::Bitmap* pGround);
     // Caption and panel: the part of the content that no curve or range
     // changes, kept as a picture until layout, style or caption change.
     void PaintPanel(Gdiplus::Graphics& g) const;
@@ -138,6 +153,7 @@ private:
     {
         m_pPanelLayer.reset();
         m_panelOpacity.Reset();
+        m_pPanelOnGround.reset();
     }
     // Clips to the panel's interior unless the box keeps clear of its edge
     // (the clip then changes no pixel and only costs); TRUE when it clipped.
@@ -151,11 +167,11 @@ private:
     // negative when that is not known.
     float GetRingReach() const;
     float GetCurveReach() const;
-    float ReachOf(const Gdiplus::GraphicsPath* pPath, float fPenWidth) const;
     void DrawZoneRings(Gdiplus::Graphics* pGraphics);
-    // The rings unclipped over the curve's box, painted again when they or
-    // the plot's rectangle changed or the curve left the box: inside the
-    // curve they are laid through its clip at once, not each ring through it.
+    // The rings unclipped over all they cover within the panel (over the
+    // curve's box while they change with each curve), painted again when
+    // they or the plot's rectangle changed: inside the curve the part under
+    // its box is laid through its clip at once, not each ring through it.
     Gdiplus::Bitmap* GetRingLayer(INT& x, INT& y);
     void DrawPeakMarks(Gdiplus::Graphics* pGraphics) const;
     void DrawPeakLabels(Gdiplus::Graphics* pGraphics) const;
@@ -174,8 +190,14 @@ private:
     PolarPeaks m_peaks;
     std::unique_ptr<Gdiplus::Bitmap> m_pPanelLayer;
     CLayerOpacity m_panelOpacity;
+    // The panel's picture laid over the background: where each content
+    // painted over the background starts.
+    std::unique_ptr<Gdiplus::Bitmap> m_pPanelOnGround;
+    // The content's pixels lie over the background's.
+    BOOL m_bContentOnGround = FALSE;
+    std::unique_ptr<Gdiplus::Bitmap> m_pSpareContent;
     // What the ring layer shows: each ring's place, width and colour, in
-    // the rectangle it was painted for, and where it lies.
+    // the rectangle it was painted for.
     struct RingLayer {
         struct Ring {
             Gdiplus::RectF rect;
@@ -188,9 +210,13 @@ private:
         };
         std::vector<Ring> rings;
         Gdiplus::RectF whole;
-        INT x = 0;
-        INT y = 0;
+        // All the rings cover within the panel, and what the picture holds.
+        Gdiplus::Rect all;
+        Gdiplus::Rect pixels;
         std::unique_ptr<Gdiplus::Bitmap> pBitmap;
+        // The last call brought other rings than the picture's.
+        bool bNewRings = false;
+        int nPaints = 0;
     };
     RingLayer m_ringLayer;
 };

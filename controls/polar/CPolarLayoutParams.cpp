@@ -359,21 +359,38 @@ int CPolarLayoutParams::BuildCurvePath(GraphicsPath& path, const PolarCurve& cur
     return count;
 }
 
+CPolarLayoutParams::CurveShape CPolarLayoutParams::ShapeOf(const GraphicsPath& path, int nPoints) const
+{
+    CurveShape shape;
+    if (nPoints <= 0)
+        return shape;
+    path.GetBounds(&shape.bounds);
+    shape.fFarthest = 0.0f;
+    for (int i = 0; i < nPoints; ++i) {
+        const PointF& p = m_scratch[static_cast<size_t>(i)];
+        shape.fFarthest = std::max(shape.fFarthest, std::hypot(p.X - m_centre.X, p.Y - m_centre.Y));
+    }
+    return shape;
+}
+
 void CPolarLayoutParams::RebuildCurrentPath()
 {
     m_nCurrentPoints = m_pCurrent != nullptr ? BuildCurvePath(*m_pCurrentPath, *m_pCurrent) : 0;
+    m_currentShape = ShapeOf(*m_pCurrentPath, m_nCurrentPoints);
 }
 
 void CPolarLayoutParams::RebuildCurvePaths()
 {
     RebuildCurrentPath();
     m_nPreviousPoints = m_pPrevious != nullptr ? BuildCurvePath(*m_pPreviousPath, *m_pPrevious) : 0;
+    m_previousShape = ShapeOf(*m_pPreviousPath, m_nPreviousPoints);
 }
 
 void CPolarLayoutParams::SwapCurvePaths()
 {
     std::swap(m_pCurrentPath, m_pPreviousPath);
     std::swap(m_nCurrentPoints, m_nPreviousPoints);
+    std::swap(m_currentShape, m_previousShape);
 }
 
 void CPolarLayoutParams::ClearCurvePaths()
@@ -382,6 +399,8 @@ void CPolarLayoutParams::ClearCurvePaths()
     m_pPreviousPath->Reset();
     m_nCurrentPoints = 0;
     m_nPreviousPoints = 0;
+    m_currentShape = CurveShape{};
+    m_previousShape = CurveShape{};
 }
 
 // --- Peaks -----------------------------------------------------------------------------------

@@ -195,6 +195,13 @@ public:
     Gdiplus::GraphicsPath* GetPreviousPath() const { return m_pPreviousPath.get(); }
     int GetCurrentPointCount() const { return m_nCurrentPoints; }
     int GetPreviousPointCount() const { return m_nPreviousPoints; }
+    // Each path's bounds and how far its farthest point lies from the
+    // centre (negative for an empty path), taken once as it is built:
+    // every content painted asks for them.
+    const Gdiplus::RectF& GetCurrentBounds() const { return m_currentShape.bounds; }
+    const Gdiplus::RectF& GetPreviousBounds() const { return m_previousShape.bounds; }
+    float GetCurrentFarthest() const { return m_currentShape.fFarthest; }
+    float GetPreviousFarthest() const { return m_previousShape.fFarthest; }
     const std::vector<PolarZoneRing>& GetZoneRings() const { return m_rings; }
     // The whole pixels around the box grown by the length (and one more for
     // the edges' smoothing), cut to the whole rectangle; empty when nothing
@@ -236,6 +243,14 @@ private:
     std::unique_ptr<Gdiplus::GraphicsPath> m_pPreviousPath;
     int m_nCurrentPoints = 0;
     int m_nPreviousPoints = 0;
+    struct CurveShape {
+        Gdiplus::RectF bounds;
+        float fFarthest = -1.0f;
+    };
+    // The shape of the path just built from the scratch points.
+    CurveShape ShapeOf(const Gdiplus::GraphicsPath& path, int nPoints) const;
+    CurveShape m_currentShape;
+    CurveShape m_previousShape;
     std::vector<PolarZoneRing> m_rings;
 
     std::unique_ptr<Gdiplus::StringFormat> m_pFormat;

@@ -10,6 +10,7 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "controls/base/ControlMessages.h"
 #include "tests/controls/polar/PolarFixture.h"
+#include "tests/support/SolidGradient.h"
 
 #include <gtest/gtest.h>
 
@@ -594,48 +595,184 @@ TEST_F(PolarTest, APlotDrawnBeforeAChangeShowsWhatANewPlotShowsAfterIt)
     }
 }
 
-// The rings inside the curve are painted only over the curve's box, kept
-// while rings and range stay: curves that grow past the box, shrink into it
-// and move out of it again show on the kept picture what they show on a
-// plot never drawn before.
-TEST_F(PolarTest, RingsInsideCurvesOfAFixedRangeShowWhatANewPlotShows)
+// The rings inside the curve are kept as a picture: while rings and range
+// stay it is painted once, whole, and curves that grow, shrink, move and
+// reach past the panel are laid through it; while the range follows each
+// curve each picture serves one curve, until the rings hold again. Either
+// way the kept pictures show what a plot never drawn before shows.
+TEST_F(PolarTest, RingsInsideCurvesArePaintedOnceWhileTheyHoldAndShowWhatANewPlotShows)
 {
-    constexpr int kSide = 200;
+    constexpr int kSide = 140;
     const auto slot = [](int n) {
-        const int x = 10 + 220 * (n % 3);
-        const int y = 10 + 230 * (n / 3);
+        const int x = 10 + 160 * (n % 4);
+        const int y = 10 + 150 * (n / 4);
         return RECT{x, y, x + kSide, y + kSide};
     };
-    const std::vector<std::vector<int>> curves = {Lobes(120, 90), Lobes(300, 340), Lobes(60, 50), Lobes(380, 20)};
-    CMOMVX_Zones* pZones = MakeZones(400.0, {{0.0, 0.3, 0xFF1E88E5}, {0.3, 0.6, 0xFF43A047}, {0.6, 1.0, 0xFFD8433B}});
-    const auto setUp = [&](CMorvexPolar& polar) {
-        polar.SetDataSource(pZones);
-        polar.SetRangeFromZones();
-        polar.ShowZoneRingsInsideCurve();
+    struct Riding {
+        const char* name;
+        void (CMorvexPolar::*pfnRange)();
+        std::vector<std::vector<int>> curves;
+        // The paints of the kept picture after the ride.
+        int nPaints;
     };
-    const RECT before = slot(0);
-    CMorvexPolar* pBefore = AddPolar(before);
-    ASSERT_NE(pBefore, nullptr);
-    setUp(*pBefore);
-    for (size_t i = 0; i < curves.size(); ++i) {
-        SCOPED_TRACE(i);
-        Ride(*pBefore, curves[i], 125);
-        // As the content provider takes a new curve.
-        pBefore->DropContentCache();
-        // Never drawn before this curve.
-        const RECT fresh = slot(static_cast<int>(i) + 1);
-        CMorvexPolar* pFresh = AddPolar(fresh);
-        ASSERT_NE(pFresh, nullptr);
-        setUp(*pFresh);
-        // The same curves: the one before stays drawn behind.
-        for (size_t k = 0; k <= i; ++k)
-            Ride(*pFresh, curves[k], 125);
-        const auto shot = Render((std::string("polar_rings_inside_") + std::to_string(i) + ".png").c_str());
-        int nDiffer = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x)
-                nDiffer += shot->At(before.left + x, before.top + y) != shot->At(fresh.left + x, fresh.top + y);
-        EXPECT_EQ(nDiffer, 0);
+    const Riding rides[] = {
+        {"zone range", &CMorvexPolar::SetRangeFromZones,
+         {Lobes(120, 90), Lobes(300, 340), Lobes(60, 50), Lobes(470, 20), Lobes(200, 390)}, 1},
+        // Five ranges, then one held while the curve moves out of the box
+        // painted for the last of them: painted whole.
+        {"range of each curve", &CMorvexPolar::SetRangeAutoCurrent,
+         {Lobes(120, 90), Lobes(300, 340), Lobes(60, 50), Lobes(470, 20), Lobes(200, 390), Lobes(390, 100),
+          Lobes(390, 390), Lobes(100, 390)},
+         6},
+    };
+    CMOMVX_Zones* pZones = MakeZones(400.0, {{0.0, 0.3, 0xFF1E88E5}, {0.3, 0.6, 0xFF43A047}, {0.6, 1.0, 0xFFD8433B}});
+    for (const Riding& ride : rides) {
+        SCOPED_TRACE(ride.name);
+        host_->RemoveAll();
+        const auto setUp = [&](CMorvexPolar& polar) {
+            polar.SetDataSource(pZones);
+            (polar.*ride.pfnRange)();
+            polar.ShowZoneRingsInsideCurve();
+        };
+        const RECT before = slot(0);
+        CMorvexPolar* pBefore = AddPolar(before);
+        ASSERT_NE(pBefore, nullptr);
+        setUp(*pBefore);
+        for (size_t i = 0; i < ride.curves.size(); ++i) {
+            SCOPED_TRACE(i);
+            Ride(*pBefore, ride.curves[i], 125);
+            // As the content provider takes a new curve.
+            pBefore->DropContentCache();
+            // Never drawn before this curve.
+            const RECT fresh = slot(static_cast<int>(i) + 1);
+            CMorvexPolar* pFresh = AddPolar(fresh);
+            ASSERT_NE(pFresh, nullptr);
+            setUp(*pFresh);
+            // The same curves: the one before stays drawn behind.
+            for (size_t k = 0; k <= i; ++k)
+                Ride(*pFresh, ride.curves[k], 125);
+            const auto shot = Render((std::string("polar_rings_inside_") + std::to_string(&ride - rides) + "_" +
+                                      std::to_string(i) + ".png")
+                                         .c_str());
+            int nDiffer = 0;
+            for (int y = 0; y < kSide; ++y)
+                for (int x = 0; x < kSide; ++x)
+                    nDiffer += shot->At(before.left + x, before.top + y) != shot->At(fresh.left + x, fresh.top + y);
+            EXPECT_EQ(nDiffer, 0);
+        }
+        EXPECT_EQ(pBefore->GetRingLayerPaints(), ride.nPaints);
+        // Other rings are painted anew.
+        pBefore->SetDataSource(MakeZones(400.0, {{0.0, 0.5, 0xFF43A047}, {0.5, 1.0, 0xFFD8433B}}));
+        Render("polar_rings_inside_other_zones.png");
+        EXPECT_EQ(pBefore->GetRingLayerPaints(), ride.nPaints + 1);
+    }
+}
+
+// Drawn with its background, the plot paints its content over a copy of
+// the background and lays one picture; drawn one layer at a time it lays
+// the two. Both show the same within the blends' rounding, in each look and
+// while curves come, whichever way drew last; a content painted over the
+// background goes when the background goes.
+TEST_F(PolarTest, ContentPaintedOverTheBackgroundShowsWhatTheLayersLaidInTurnShow)
+{
+    constexpr RECT kAt{30, 30, 290, 300};
+    const auto draw = [&](CMorvexPolar& polar, bool bTogether, const std::string& name) {
+        auto pShot = std::make_unique<Bitmap>(kHostRect.right - kHostRect.left, kHostRect.bottom - kHostRect.top,
+                                              PixelFormat32bppARGB);
+        Graphics g(pShot.get());
+        g.Clear(Color(CControlHostWnd::kDefaultBackground));
+        if (bTogether) {
+            polar.Draw(&g, TRUE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+        } else {
+            polar.Draw(&g, TRUE, CTRL_LAYER_BACKGROUND);
+            polar.Draw(&g, TRUE, CTRL_LAYER_CONTENT);
+        }
+        const std::string path =
+            ScreenshotPathKeptOnFailure("controlhost", (name + (bTogether ? "_together.png" : "_in_turn.png")).c_str());
+        EXPECT_TRUE(CControlHostWnd::SavePng(*pShot, path)) << path;
+        return pShot;
+    };
+    // The largest difference of a channel.
+    const auto compare = [&](Bitmap& a, Bitmap& b) {
+        int nLargest = 0;
+        for (int y = kAt.top; y < kAt.bottom; ++y) {
+            for (int x = kAt.left; x < kAt.right; ++x) {
+                Color ca;
+                Color cb;
+                a.GetPixel(x, y, &ca);
+                b.GetPixel(x, y, &cb);
+                const int d = std::max({std::abs(ca.GetR() - cb.GetR()), std::abs(ca.GetG() - cb.GetG()),
+                                        std::abs(ca.GetB() - cb.GetB())});
+                nLargest = std::max(nLargest, d);
+            }
+        }
+        return nLargest;
+    };
+    struct Look {
+        const char* name;
+        std::function<void(CMorvexPolar&)> set;
+    };
+    const Look looks[] = {
+        {"rings inside and peaks",
+         [](CMorvexPolar& p) {
+             p.ShowZoneRingsInsideCurve();
+             p.TogglePeaks();
+         }},
+        {"all rings without the previous curve",
+         [](CMorvexPolar& p) {
+             p.ShowZoneRingsAll();
+             p.TogglePreviousCurve();
+         }},
+        {"no caption", [](CMorvexPolar& p) { p.SetText(""); }},
+        {"see-through zones",
+         [](CMorvexPolar& p) {
+             SetStyleValue(p, "ZoneTransparency", StyleValue{0.2f});
+             p.ApplyStyle();
+             p.ShowZoneRingsAll();
+         }},
+        // Rings, scale and curves over a half-transparent panel: blended
+        // onto it, then onto the background, or in the other order.
+        {"see-through panel",
+         [](CMorvexPolar& p) {
+             SetStyleValue(p, "PlotBackgroundGradient", SolidGradient(0x80F4F6FA));
+             SetStyleValue(p, "BackgroundGradient", SolidGradient(0xFF806040));
+             p.ApplyStyle();
+             p.ShowZoneRingsAll();
+             p.TogglePeaks();
+         }},
+    };
+    const std::vector<std::vector<int>> curves = {Lobes(180, 240), Lobes(330, 120), Lobes(470, 60)};
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.name);
+        host_->RemoveAll();
+        CMorvexPolar* pPolar = AddPolar(kAt);
+        ASSERT_NE(pPolar, nullptr);
+        pPolar->SetText("Left / Right");
+        pPolar->SetDataSource(MakeZones(400.0, {{0.0, 0.4, 0xFF1E88E5}, {0.4, 0.7, 0xFF43A047}, {0.7, 1.0, 0xFFD8433B}}));
+        pPolar->SetRangeFromZones();
+        look.set(*pPolar);
+        for (size_t i = 0; i < curves.size(); ++i) {
+            SCOPED_TRACE(i);
+            Ride(*pPolar, curves[i], 125);
+            pPolar->DropContentCache();
+            const std::string name = std::string("polar_ground_") + std::to_string(&look - looks) + "_" +
+                                     std::to_string(i);
+            const auto pTogether = draw(*pPolar, true, name);
+            // The content lies over the background, opaque beside the panel.
+            ASSERT_NE(pPolar->GetContentCache(), nullptr);
+            Color edge;
+            pPolar->GetContentCache()->GetPixel(3, (kAt.bottom - kAt.top) / 2, &edge);
+            EXPECT_EQ(edge.GetA(), 255);
+            const auto pInTurn = draw(*pPolar, false, name);
+            const auto pAgain = draw(*pPolar, true, name + "_again");
+            EXPECT_LE(compare(*pTogether, *pInTurn), 2);
+            EXPECT_EQ(compare(*pTogether, *pAgain), 0);
+        }
+        pPolar->DropBackgroundCache();
+        EXPECT_EQ(pPolar->GetContentCache(), nullptr);
+        draw(*pPolar, false, "polar_ground_alone");
+        pPolar->DropBackgroundCache();
+        EXPECT_NE(pPolar->GetContentCache(), nullptr);
     }
 }
 
