@@ -8,6 +8,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <string>
 
 namespace Gdiplus {
@@ -81,6 +82,10 @@ Status MeasureCharacterRanges(cairo_t* cr, const TextTarget& target, const std::
                               const RectF& layout, const StringFormat* format, INT regionCount, Region* regions);
 // Font size in device pixels on a target (Font::GetHeight and the rest).
 REAL FontSizeInPixels(const Font& font, const TextTarget& target);
+// This thread's kept layouts are dropped, and how many texts it has shaped
+// so far: the tests build layouts with and without the kept shapes.
+void ForgetTextLayouts();
+std::size_t TextShapesBuilt();
 
 // ---- Images (GdiplusImage.cpp) ----
 // The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.

@@ -4,7 +4,9 @@
 #include "platform/gdi/GdiplusMatrix.h"
 #include "platform/gdi/GdiplusPath.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace Gdiplus {
 
@@ -657,6 +659,78 @@ void ApplyClip(cairo_t* cr, const RegionNode& n)
     }
 }
 
+// Cairo keeps clip boxes in 24.8 fixed point, a coordinate rounded to the
+// nearest 1/256 (ties to even, as the FPU rounds).
+bool ToFixed(double v, std::int64_t* fixed)
+{
+    if (!(std::fabs(v) < 2097152.0))   // sums stay inside the fixed range
+        return false;
+    *fixed = static_cast<std::int64_t>(std::nearbyint(v * 256.0));
+    return true;
+}
+
+struct FixedBox {
+    std::int64_t x1 = INT64_MIN, y1 = INT64_MIN, x2 = INT64_MAX, y2 = INT64_MAX;
+};
+
+// Intersects box with the rectangles of a tree of intersections, each as
+// Cairo would place its corners (the far corner is the near one plus the
+// size, each rounded). False for any other node.
+bool FoldRectangles(const RegionNode& n, FixedBox* box)
+{
+    switch (n.kind) {
+    case RegionNode::Infinite:
+        return true;
+    case RegionNode::Rectangle: {
+        std::int64_t x = 0, y = 0, w = 0, h = 0;
+        if (!ToFixed(n.rect.X, &x) || !ToFixed(n.rect.Y, &y) || !ToFixed(n.rect.Width, &w) ||
+            !ToFixed(n.rect.Height, &h))
+            return false;
+        box->x1 = std::max(box->x1, x);
+        box->y1 = std::max(box->y1, y);
+        box->x2 = std::min(box->x2, x + w);
+        box->y2 = std::min(box->y2, y + h);
+        return true;
+    }
+    case RegionNode::Combine:
+        return n.op == CombineModeIntersect && FoldRectangles(*n.left, box) && FoldRectangles(*n.right, box);
+    case RegionNode::Empty:
+    case RegionNode::Path:
+        break;
+    }
+    return false;
+}
+
+// Rectangles intersected one by one leave Cairo the same clip as the one
+// box they share (its rounding to pixels, when not antialiased, commutes
+// with the intersection), at a quarter of the path building. Only where
+// user space is the target's own, so the box's corners are exact.
+bool ClipToFoldedRectangles(cairo_t* cr, const RegionNode& root)
+{
+    if (root.kind != RegionNode::Combine && root.kind != RegionNode::Rectangle)
+        return false;
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xx != 1 || m.yx != 0 || m.xy != 0 || m.yy != 1 || m.x0 != 0 || m.y0 != 0)
+        return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1)
+        return false;
+    FixedBox box;
+    if (!FoldRectangles(root, &box))
+        return false;
+    cairo_new_path(cr);
+    if (box.x2 > box.x1 && box.y2 > box.y1)
+        cairo_rectangle(cr, box.x1 / 256.0, box.y1 / 256.0, (box.x2 - box.x1) / 256.0, (box.y2 - box.y1) / 256.0);
+    else
+        cairo_rectangle(cr, 0, 0, 0, 0);
+    cairo_clip(cr);
+    return true;
+}
+
 }  // namespace
 
 bool ClipToRegion(cairo_t* cr, const Region& region)
@@ -664,6 +738,8 @@ bool ClipToRegion(cairo_t* cr, const Region& region)
     const RegionNode& root = *region.Root();
     if (!Clippable(root))
         return false;
+    if (ClipToFoldedRectangles(cr, root))
+        return true;
     // Clipping consumes the current path and sets the fill rule; keep the
     // caller's fill rule.
     const cairo_fill_rule_t rule = cairo_get_fill_rule(cr);

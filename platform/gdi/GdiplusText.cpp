@@ -17,6 +17,7 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Gdiplus::detail {
@@ -63,20 +64,26 @@ struct LineBox {
     double width = 0;                  // what alignment and measuring see
 };
 
-struct TextLayout {
-    TextLayout() = default;
-    ~TextLayout()
+// The text as Pango shaped it, with the maps between the caller's UTF-16
+// indices and the bytes Pango sees. Shared by the layouts it can serve.
+struct ShapedText {
+    ShapedText() = default;
+    ~ShapedText()
     {
         if (layout != nullptr)
             g_object_unref(layout);
     }
-    TextLayout(const TextLayout&) = delete;
-    TextLayout& operator=(const TextLayout&) = delete;
+    ShapedText(const ShapedText&) = delete;
+    ShapedText& operator=(const ShapedText&) = delete;
 
     PangoLayout* layout = nullptr;
     std::string text;                 // after hotkey prefixes are handled
     std::vector<int> byteOfUnit;      // original UTF-16 index -> byte in text (one past the end too)
     std::vector<int> unitOfByte;      // byte in text -> original UTF-16 index (one past the end too)
+};
+
+struct TextLayout {
+    std::shared_ptr<const ShapedText> shaped;
     std::vector<LineBox> lines;       // the visible ones
     int totalLines = 0;
     double lineHeight = 0;
@@ -95,24 +102,24 @@ double FromPango(int v)
 // Hotkey prefixes: '&' marks the next character (underlined when shown),
 // "&&" is one '&'. Keeps the maps between the caller's UTF-16 indices and
 // the bytes Pango sees.
-void PrepareText(TextLayout& tl, const std::string& in, HotkeyPrefix prefix, int* underlineByte)
+void PrepareText(ShapedText& st, const std::string& in, HotkeyPrefix prefix, int* underlineByte)
 {
     *underlineByte = -1;
-    tl.text.clear();
-    tl.byteOfUnit.clear();
-    tl.unitOfByte.clear();
+    st.text.clear();
+    st.byteOfUnit.clear();
+    st.unitOfByte.clear();
     int unit = 0;
     bool marked = false;
     for (std::size_t i = 0; i < in.size();) {
         const std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(in[i])), in.size() - i);
         const int units = len == 4 ? 2 : 1;
         for (int k = 0; k < units; ++k)
-            tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
+            st.byteOfUnit.push_back(static_cast<int>(st.text.size()));
         if (prefix != HotkeyPrefixNone && in[i] == '&' && !marked) {
             if (i + 1 < in.size() && in[i + 1] == '&') {
-                tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
-                tl.text += '&';
-                tl.unitOfByte.push_back(unit);
+                st.byteOfUnit.push_back(static_cast<int>(st.text.size()));
+                st.text += '&';
+                st.unitOfByte.push_back(unit);
                 unit += 2;
                 i += 2;
                 continue;
@@ -123,21 +130,158 @@ void PrepareText(TextLayout& tl, const std::string& in, HotkeyPrefix prefix, int
             continue;
         }
         if (marked && prefix == HotkeyPrefixShow && *underlineByte < 0)
-            *underlineByte = static_cast<int>(tl.text.size());
+            *underlineByte = static_cast<int>(st.text.size());
         marked = false;
         for (std::size_t k = 0; k < len; ++k)
-            tl.unitOfByte.push_back(unit);
-        tl.text.append(in, i, len);
+            st.unitOfByte.push_back(unit);
+        st.text.append(in, i, len);
         unit += units;
         i += len;
     }
-    tl.byteOfUnit.push_back(static_cast<int>(tl.text.size()));
-    tl.unitOfByte.push_back(unit);
+    st.byteOfUnit.push_back(static_cast<int>(st.text.size()));
+    st.unitOfByte.push_back(unit);
 }
 
 bool IsSpaceByte(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// What shaping depends on: the text, the font at its size in world units,
+// the antialias choice, and the format's hotkey prefixes and tab stops.
+// The box and the rest of the format only wrap, trim and place the lines.
+struct ShapeKey {
+    std::string text;
+    std::string family;
+    INT style = 0;
+    double em = 0;
+    bool antialias = false;
+    int hotkeyPrefix = 0;
+    REAL firstTabOffset = 0;
+    std::vector<REAL> tabStops;
+
+    bool operator==(const ShapeKey&) const = default;
+};
+
+ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const Font& font, double em,
+                      const StringFormat& format)
+{
+    ShapeKey key;
+    key.text = text;
+    key.family = font.Family().Name();
+    key.style = font.GetStyle();
+    key.em = em;
+    key.antialias = target.antialias;
+    key.hotkeyPrefix = format.GetHotkeyPrefix();
+    key.firstTabOffset = format.FirstTabOffset();
+    key.tabStops = format.TabStops();
+    return key;
+}
+
+thread_local std::size_t t_shapesBuilt = 0;
+
+// A Pango layout of the text with font, attributes and tabs, no width yet.
+
+std::shared_ptr<ShapedText> NewShape(const TextTarget& target, const std::string& input, const Font& font, double em,
+                                     const StringFormat& format)
+{
+    ++t_shapesBuilt;
+    auto st = std::make_shared<ShapedText>();
+    int underlineByte = -1;
+    PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
+
+    st->layout = pango_layout_new(TextContext(target.antialias));
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, font.Family().Name().c_str());
+    const INT style = font.GetStyle();
+    pango_font_description_set_weight(desc, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    pango_layout_set_font_description(st->layout, desc);
+    pango_font_description_free(desc);
+    pango_layout_set_text(st->layout, st->text.c_str(), static_cast<int>(st->text.size()));
+    pango_layout_set_alignment(st->layout, PANGO_ALIGN_LEFT);
+    pango_layout_set_auto_dir(st->layout, FALSE);
+
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (style & FontStyleUnderline)
+        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (style & FontStyleStrikeout)
+        pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+    if (underlineByte >= 0) {
+        PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+        a->start_index = static_cast<guint>(underlineByte);
+        a->end_index = static_cast<guint>(underlineByte + Utf8Length(static_cast<unsigned char>(st->text[underlineByte])));
+        pango_attr_list_insert(attrs, a);
+    }
+    pango_layout_set_attributes(st->layout, attrs);
+    pango_attr_list_unref(attrs);
+
+    if (!format.TabStops().empty()) {
+        constexpr int kStops = 64;
+        PangoTabArray* tabs = pango_tab_array_new(kStops, FALSE);
+        double pos = format.FirstTabOffset();
+        const auto& stops = format.TabStops();
+        for (int i = 0; i < kStops; ++i) {
+            double step = stops[std::min<std::size_t>(i, stops.size() - 1)];
+            if (step <= 0)
+                step = em * 4;   // a zero distance would stack every stop
+            pos += step;
+            pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, static_cast<int>(std::lround(pos * PANGO_SCALE)));
+        }
+        pango_layout_set_tabs(st->layout, tabs);
+        pango_tab_array_free(tabs);
+    }
+    return st;
+}
+
+// The last few values by key, the most recently used first; per thread, as
+// Pango objects are not shared between threads.
+template <class Key, class Value, std::size_t Size>
+class KeptValues {
+public:
+    std::shared_ptr<const Value> Find(const Key& key)
+    {
+        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
+            if (it->first == key) {
+                m_kept.splice(m_kept.begin(), m_kept, it);
+                return m_kept.front().second;
+            }
+        }
+        return nullptr;
+    }
+    void Keep(Key key, std::shared_ptr<const Value> value)
+    {
+        m_kept.emplace_front(std::move(key), std::move(value));
+        if (m_kept.size() > Size)
+            m_kept.pop_back();
+    }
+    void Clear() { m_kept.clear(); }
+
+private:
+    std::list<std::pair<Key, std::shared_ptr<const Value>>> m_kept;
+};
+
+// Texts shaped without a width, kept apart from the layouts: the same
+// string is measured at a point and then drawn in the box it measured, or
+// with another format, and needs shaping only once.
+using ShapeCache = KeptValues<ShapeKey, ShapedText, 64>;
+
+ShapeCache& KeptShapes()
+{
+    thread_local ShapeCache cache;
+    return cache;
+}
+
+// Whether Pango, given this width, would lay the unwrapped shape out the
+// same: one line no wider than the width is neither wrapped nor ellipsized.
+bool FitsUnwrapped(const ShapedText& st, int pangoWidth)
+{
+    if (pango_layout_get_line_count(st.layout) != 1)
+        return false;
+    PangoRectangle logical;
+    pango_layout_line_get_extents(pango_layout_get_line_readonly(st.layout, 0), nullptr, &logical);
+    return logical.width <= pangoWidth;
 }
 
 Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& input, const Font& font,
@@ -164,52 +308,6 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
     const double height = tl.vertical ? rect.Width : rect.Height;
     tl.clip = (flags & StringFormatFlagsNoClip) == 0 && rect.Width > 0 && rect.Height > 0;
 
-    int underlineByte = -1;
-    PrepareText(tl, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
-
-    tl.layout = pango_layout_new(TextContext(target.antialias));
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font.Family().Name().c_str());
-    const INT style = font.GetStyle();
-    pango_font_description_set_weight(desc, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
-    pango_layout_set_font_description(tl.layout, desc);
-    pango_font_description_free(desc);
-    pango_layout_set_text(tl.layout, tl.text.c_str(), static_cast<int>(tl.text.size()));
-    pango_layout_set_alignment(tl.layout, PANGO_ALIGN_LEFT);
-    pango_layout_set_auto_dir(tl.layout, FALSE);
-
-    PangoAttrList* attrs = pango_attr_list_new();
-    if (style & FontStyleUnderline)
-        pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (style & FontStyleStrikeout)
-        pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
-    if (underlineByte >= 0) {
-        PangoAttribute* a = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
-        a->start_index = static_cast<guint>(underlineByte);
-        a->end_index = static_cast<guint>(underlineByte + Utf8Length(static_cast<unsigned char>(tl.text[underlineByte])));
-        pango_attr_list_insert(attrs, a);
-    }
-    pango_layout_set_attributes(tl.layout, attrs);
-    pango_attr_list_unref(attrs);
-
-    if (!format.TabStops().empty()) {
-        constexpr int kStops = 64;
-        PangoTabArray* tabs = pango_tab_array_new(kStops, FALSE);
-        double pos = format.FirstTabOffset();
-        const auto& stops = format.TabStops();
-        for (int i = 0; i < kStops; ++i) {
-            double step = stops[std::min<std::size_t>(i, stops.size() - 1)];
-            if (step <= 0)
-                step = em * 4;   // a zero distance would stack every stop
-            pos += step;
-            pango_tab_array_set_tab(tabs, i, PANGO_TAB_LEFT, static_cast<int>(std::lround(pos * PANGO_SCALE)));
-        }
-        pango_layout_set_tabs(tl.layout, tabs);
-        pango_tab_array_free(tabs);
-    }
-
     // Wrapping and trimming.
     const StringTrimming trimming = format.GetTrimming();
     const bool ellipsis = trimming == StringTrimmingEllipsisCharacter || trimming == StringTrimmingEllipsisWord ||
@@ -222,36 +320,53 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
         maxLines = (flags & StringFormatFlagsLineLimit) ? static_cast<int>(std::floor(fit + 1e-4))
                                                         : static_cast<int>(std::ceil(fit - 1e-4));
     }
+    ShapeKey shapeKey = MakeShapeKey(target, input, font, em, format);
     if (width > 0 && (!noWrap || ellipsis)) {
-        pango_layout_set_width(tl.layout, static_cast<int>(std::floor(avail * PANGO_SCALE)));
-        pango_layout_set_wrap(tl.layout, PANGO_WRAP_WORD_CHAR);
-        // The last whole line carries the ellipsis; without a height limit
-        // only lines that may not wrap get one.
-        if (ellipsis && (noWrap || height > 0)) {
-            pango_layout_set_ellipsize(tl.layout, trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE
-                                                                                          : PANGO_ELLIPSIZE_END);
-            const int whole = std::max(1, static_cast<int>(std::floor(height / tl.lineHeight + 1e-4)));
-            pango_layout_set_height(tl.layout, noWrap ? -1 : -whole);
+        const int pangoWidth = static_cast<int>(std::floor(avail * PANGO_SCALE));
+        std::shared_ptr<const ShapedText> unwrapped = KeptShapes().Find(shapeKey);
+        if (unwrapped != nullptr && FitsUnwrapped(*unwrapped, pangoWidth)) {
+            tl.shaped = std::move(unwrapped);
+        } else {
+            std::shared_ptr<ShapedText> st = NewShape(target, input, font, em, format);
+            pango_layout_set_width(st->layout, pangoWidth);
+            pango_layout_set_wrap(st->layout, PANGO_WRAP_WORD_CHAR);
+            // The last whole line carries the ellipsis; without a height limit
+            // only lines that may not wrap get one.
+            if (ellipsis && (noWrap || height > 0)) {
+                pango_layout_set_ellipsize(st->layout, trimming == StringTrimmingEllipsisPath ? PANGO_ELLIPSIZE_MIDDLE
+                                                                                              : PANGO_ELLIPSIZE_END);
+                const int whole = std::max(1, static_cast<int>(std::floor(height / tl.lineHeight + 1e-4)));
+                pango_layout_set_height(st->layout, noWrap ? -1 : -whole);
+            }
+            tl.shaped = std::move(st);
+        }
+    } else {
+        tl.shaped = KeptShapes().Find(shapeKey);
+        if (tl.shaped == nullptr) {
+            tl.shaped = NewShape(target, input, font, em, format);
+            KeptShapes().Keep(std::move(shapeKey), tl.shaped);
         }
     }
+    PangoLayout* layout = tl.shaped->layout;
+    const std::string& text = tl.shaped->text;
 
     // The visible lines and their widths.
-    tl.totalLines = pango_layout_get_line_count(tl.layout);
-    int visible = tl.text.empty() ? 0 : tl.totalLines;
+    tl.totalLines = pango_layout_get_line_count(layout);
+    int visible = text.empty() ? 0 : tl.totalLines;
     if (maxLines >= 0)
         visible = std::min(visible, maxLines);
     const bool measureTrailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
-    const bool ellipsized = pango_layout_is_ellipsized(tl.layout);
+    const bool ellipsized = pango_layout_is_ellipsized(layout);
     double widest = 0;
     for (int i = 0; i < visible; ++i) {
         LineBox box;
-        box.line = pango_layout_get_line_readonly(tl.layout, i);
+        box.line = pango_layout_get_line_readonly(layout, i);
         PangoRectangle logical;
         pango_layout_line_get_extents(box.line, nullptr, &logical);
         box.width = FromPango(logical.width);
         if (!measureTrailing && !ellipsized) {
             int end = box.line->start_index + box.line->length;
-            while (end > box.line->start_index && IsSpaceByte(tl.text[end - 1]))
+            while (end > box.line->start_index && IsSpaceByte(text[end - 1]))
                 --end;
             int x = 0;
             if (end > box.line->start_index)
@@ -340,14 +455,14 @@ LayoutKey MakeLayoutKey(const TextTarget& target, const std::string& text, const
 
 // Live read-outs draw the same few strings again and again (and measure
 // them before): shaping them anew each time cost more than painting them.
-// The layouts of the last strings are kept, per thread as Pango objects are
-// not shared between threads.
-constexpr std::size_t kCachedLayouts = 64;
+// The layouts of the last strings are kept.
+using LayoutCache = KeptValues<LayoutKey, TextLayout, 64>;
 
-struct CachedLayout {
-    LayoutKey key;
-    std::shared_ptr<const TextLayout> layout;
-};
+LayoutCache& KeptLayouts()
+{
+    thread_local LayoutCache cache;
+    return cache;
+}
 
 std::shared_ptr<const TextLayout> FindOrBuildLayout(const TextTarget& target, const std::string& text,
                                                     const Font& font, const RectF& rect, const StringFormat* format,
@@ -358,21 +473,14 @@ std::shared_ptr<const TextLayout> FindOrBuildLayout(const TextTarget& target, co
         *status = InvalidParameter;
         return nullptr;
     }
-    thread_local std::list<CachedLayout> cache;
     LayoutKey key = MakeLayoutKey(target, text, font, rect, format);
-    for (auto it = cache.begin(); it != cache.end(); ++it) {
-        if (it->key == key) {
-            cache.splice(cache.begin(), cache, it);
-            return cache.front().layout;
-        }
-    }
+    if (std::shared_ptr<const TextLayout> kept = KeptLayouts().Find(key))
+        return kept;
     auto built = std::make_shared<TextLayout>();
     *status = BuildLayout(*built, target, text, font, rect, format);
     if (*status != Ok)
         return nullptr;
-    cache.push_front(CachedLayout{std::move(key), built});
-    if (cache.size() > kCachedLayouts)
-        cache.pop_back();
+    KeptLayouts().Keep(std::move(key), built);
     return built;
 }
 
@@ -397,6 +505,17 @@ RectF LocalToWorld(const TextLayout& tl, const RectF& rect, double x, double y, 
 }
 
 }  // namespace
+
+void ForgetTextLayouts()
+{
+    KeptLayouts().Clear();
+    KeptShapes().Clear();
+}
+
+std::size_t TextShapesBuilt()
+{
+    return t_shapesBuilt;
+}
 
 Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
                   const RectF& layout, const StringFormat* format, const Brush& brush)
@@ -445,10 +564,10 @@ Status MeasureString(cairo_t*, const TextTarget& target, const std::string& text
         int units = 0;
         if (!tl.lines.empty()) {
             if (static_cast<int>(tl.lines.size()) == tl.totalLines) {
-                units = tl.unitOfByte.back();
+                units = tl.shaped->unitOfByte.back();
             } else {
-                const PangoLayoutLine* next = pango_layout_get_line_readonly(tl.layout, static_cast<int>(tl.lines.size()));
-                units = tl.unitOfByte[std::min<std::size_t>(next->start_index, tl.unitOfByte.size() - 1)];
+                const PangoLayoutLine* next = pango_layout_get_line_readonly(tl.shaped->layout, static_cast<int>(tl.lines.size()));
+                units = tl.shaped->unitOfByte[std::min<std::size_t>(next->start_index, tl.shaped->unitOfByte.size() - 1)];
             }
         }
         *codepointsFitted = units;
@@ -469,7 +588,7 @@ Status MeasureCharacterRanges(cairo_t*, const TextTarget& target, const std::str
     if (status != Ok)
         return status;
     const TextLayout& tl = *built;
-    const int units = static_cast<int>(tl.byteOfUnit.size()) - 1;
+    const int units = static_cast<int>(tl.shaped->byteOfUnit.size()) - 1;
     for (INT r = 0; r < count; ++r) {
         CharacterRange range = format->Ranges()[r];
         if (range.Length < 0) {
@@ -481,8 +600,8 @@ Status MeasureCharacterRanges(cairo_t*, const TextTarget& target, const std::str
         regions[r].MakeEmpty();
         if (range.Length == 0)
             continue;
-        const int begin = tl.byteOfUnit[range.First];
-        const int end = tl.byteOfUnit[range.First + range.Length];
+        const int begin = tl.shaped->byteOfUnit[range.First];
+        const int end = tl.shaped->byteOfUnit[range.First + range.Length];
         for (const LineBox& box : tl.lines) {
             const int ls = box.line->start_index;
             const int le = ls + box.line->length;

@@ -3,9 +3,13 @@
 #include "platform/gdi/GdiplusPath.h"
 #include "platform/gdi/GdiplusRegion.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -305,4 +309,88 @@ TEST(GdiplusRegion, ShapedRegionsAreEmptyOnlyWithoutArea)
     EXPECT_FALSE(apart.IsEmpty());
     apart.Exclude(RectF(390, 90, 10, 10));
     EXPECT_TRUE(apart.IsEmpty());
+}
+
+// Intersected rectangles are handed to Cairo as the one box they share; what
+// is drawn through that clip must not differ by a bit from clipping to each
+// rectangle in turn, at fractional edges, ties of Cairo's rounding, without
+// antialiasing, and when user space is not the target's.
+TEST(GdiplusRegion, IntersectedRectanglesClipAsEachInTurn)
+{
+    struct Case {
+        const char* what;
+        std::vector<RectF> rects;
+    };
+    const Case cases[] = {
+        {"one", {RectF(3.3f, 4.7f, 40.2f, 30.1f)}},
+        {"fractional pair", {RectF(2.25f, 3.6f, 50.3f, 20.9f), RectF(10.7f, 1.1f, 30.05f, 40.2f)}},
+        {"aligned from fractional", {RectF(0.4f, 0.4f, 30.6f, 30.6f), RectF(10.0f, 10.0f, 40.3f, 40.3f)}},
+        {"ties of the rounding", {RectF(1.0f / 512, 3.0f / 512, 20.0f + 5.0f / 512, 30.0f + 1.0f / 512),
+                                  RectF(-7.0f / 512, 2.5f, 30.0f, 9.0f / 512 + 25.0f)}},
+        {"nested", {RectF(1, 1, 60, 40), RectF(5.5f, 6.5f, 10.25f, 12.75f)}},
+        {"touching", {RectF(0, 0, 20.5f, 40), RectF(20.5f, 0, 20, 40)}},
+        {"disjoint", {RectF(0, 0, 10, 10), RectF(30, 30, 10, 10)}},
+        {"three, off the surface", {RectF(-50, -20, 100, 60), RectF(5.1f, -3, 80, 30), RectF(0, 8.9f, 40.4f, 90)}},
+    };
+    constexpr int kW = 64, kH = 48;
+    // Paints a soft fill, an antialiased disc and, clipped once more as
+    // text clips to its box, a few glyphs through the clip.
+    auto paint = [](cairo_t* cr) {
+        cairo_set_source_rgba(cr, 0.2, 0.4, 0.9, 0.6);
+        cairo_paint(cr);
+        cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.8);
+        cairo_arc(cr, 30.3, 22.7, 17.4, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_rectangle(cr, 4.3, 6.6, 50.2, 30.7);
+        cairo_clip(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_set_font_size(cr, 19.3);
+        cairo_move_to(cr, 2.4, 30.6);
+        cairo_show_text(cr, "Wave 8");
+    };
+    struct Space {
+        const char* what;
+        cairo_matrix_t matrix;
+        double offset;
+    };
+    Space spaces[] = {{"target's", {}, 0}, {"scaled", {}, 0}, {"device offset", {}, 3.5}};
+    cairo_matrix_init_identity(&spaces[0].matrix);
+    cairo_matrix_init(&spaces[1].matrix, 1.5, 0, 0, 1.25, 0.5, -1.75);
+    cairo_matrix_init_identity(&spaces[2].matrix);
+    for (const Space& space : spaces) {
+        for (const cairo_antialias_t antialias : {CAIRO_ANTIALIAS_DEFAULT, CAIRO_ANTIALIAS_FAST, CAIRO_ANTIALIAS_NONE}) {
+            for (const Case& c : cases) {
+                cairo_surface_t* surfaces[2];
+                for (int way = 0; way < 2; ++way) {
+                    surfaces[way] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+                    cairo_surface_set_device_offset(surfaces[way], space.offset, space.offset);
+                    cairo_t* cr = cairo_create(surfaces[way]);
+                    cairo_set_matrix(cr, &space.matrix);
+                    cairo_set_antialias(cr, antialias);
+                    if (way == 0) {
+                        for (const RectF& r : c.rects) {
+                            cairo_new_path(cr);
+                            cairo_rectangle(cr, r.X, r.Y, r.Width, r.Height);
+                            cairo_clip(cr);
+                        }
+                    } else {
+                        Region region;
+                        for (const RectF& r : c.rects)
+                            region.Intersect(r);
+                        ASSERT_TRUE(detail::ClipToRegion(cr, region));
+                    }
+                    paint(cr);
+                    cairo_destroy(cr);
+                    cairo_surface_flush(surfaces[way]);
+                }
+                EXPECT_EQ(0, std::memcmp(cairo_image_surface_get_data(surfaces[0]),
+                                         cairo_image_surface_get_data(surfaces[1]),
+                                         static_cast<std::size_t>(cairo_image_surface_get_stride(surfaces[0]) * kH)))
+                    << c.what << ", " << space.what << " space, antialias " << antialias;
+                for (cairo_surface_t* s : surfaces)
+                    cairo_surface_destroy(s);
+            }
+        }
+    }
 }

@@ -13,10 +13,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace Gdiplus;
 
@@ -542,4 +544,187 @@ TEST(GdiplusTextLayouts, KeptLayoutIsDrawnWhereEachCallPlacesIt)
     EXPECT_EQ(a.top + 4, b.top);
     EXPECT_EQ(a.Width(), b.Width());
     EXPECT_EQ(a.Height(), b.Height());
+}
+
+namespace {
+
+// What a layout answers besides its pixels: the measured box, what fitted
+// and the boxes of two character ranges.
+struct LayoutAnswers {
+    RectF bounds;
+    INT fitted = 0;
+    INT lines = 0;
+    RectF ranges[2];
+};
+
+bool SamePixels(const CairoCanvas& a, const CairoCanvas& b)
+{
+    const int h = cairo_image_surface_get_height(a.surface);
+    const int stride = cairo_image_surface_get_stride(a.surface);
+    return std::memcmp(cairo_image_surface_get_data(a.surface), cairo_image_surface_get_data(b.surface),
+                       static_cast<std::size_t>(h) * static_cast<std::size_t>(stride)) == 0;
+}
+
+int Utf16Units(const std::string& utf8)
+{
+    int units = 0;
+    for (const char c : utf8) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b & 0xC0) != 0x80)
+            units += b >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+LayoutAnswers AskLayout(const std::string& text, const Font& font, const RectF& box, StringFormat format,
+                        CairoCanvas& canvas)
+{
+    const int units = Utf16Units(text);
+    const CharacterRange ranges[] = {CharacterRange(0, units), CharacterRange(units > 2 ? 1 : 0, units > 2 ? units - 2 : 0)};
+    format.SetMeasurableCharacterRanges(2, ranges);
+    LayoutAnswers a;
+    const detail::TextTarget target;
+    EXPECT_EQ(Ok, detail::MeasureString(nullptr, target, text, font, box, &format, &a.bounds, &a.fitted, &a.lines));
+    Region regions[2];
+    EXPECT_EQ(Ok, detail::MeasureCharacterRanges(nullptr, target, text, font, box, &format, 2, regions));
+    for (int i = 0; i < 2; ++i)
+        regions[i].GetBounds(&a.ranges[i]);
+    cairo_save(canvas.cr);
+    cairo_set_operator(canvas.cr, CAIRO_OPERATOR_CLEAR);
+    cairo_paint(canvas.cr);
+    cairo_restore(canvas.cr);
+    SolidBrush black(Color(255, 0, 0, 0));
+    EXPECT_EQ(Ok, detail::DrawString(canvas.cr, target, text, font, box, &format, black));
+    cairo_surface_flush(canvas.surface);
+    return a;
+}
+
+RectF MeasureAtPoint(const std::string& text, const Font& font, const StringFormat& format)
+{
+    RectF bounds;
+    EXPECT_EQ(Ok, detail::MeasureString(nullptr, detail::TextTarget(), text, font, RectF(0, 0, 0, 0), &format, &bounds,
+                                        nullptr, nullptr));
+    return bounds;
+}
+
+}  // namespace
+
+// A box layout may take the text as shaped for a point when it fits on one
+// line; it must answer exactly as a layout shaped for the box itself, at
+// the boundary of fitting too.
+TEST(GdiplusTextLayouts, BoxLayoutFromThePointShapeAnswersAsAFreshOne)
+{
+    const char* texts[] = {"Value 123", "12.5", "", "  ", "trail  ", "two words here", "tab\there", "&Hot && key",
+                           "line\nbreak", "abc\xE4\xB8\xAD\xE6\x96\x87" "def", "x\xF0\x9F\x98\x80y",
+                           "soft\xC2\xADhyphen", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc",
+                           // runs that end inside a word
+                           "www\xCE\x94i", "abc\xCE\x94" "def", "a\xD7\x91" "c"};
+    struct Format {
+        const char* what;
+        std::function<void(StringFormat&)> set;
+    };
+    const Format formats[] = {
+        {"default", nullptr},
+        {"centred", [](StringFormat& f) { f.SetAlignment(StringAlignmentCenter); f.SetLineAlignment(StringAlignmentCenter); }},
+        {"far", [](StringFormat& f) { f.SetAlignment(StringAlignmentFar); f.SetLineAlignment(StringAlignmentFar); }},
+        {"no wrap", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsNoWrap); }},
+        {"no wrap, ellipsis", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsNoWrap); f.SetTrimming(StringTrimmingEllipsisCharacter); }},
+        {"word ellipsis", [](StringFormat& f) { f.SetTrimming(StringTrimmingEllipsisWord); }},
+        {"path ellipsis", [](StringFormat& f) { f.SetTrimming(StringTrimmingEllipsisPath); }},
+        {"line limit", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsLineLimit); }},
+        {"trailing spaces", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsMeasureTrailingSpaces); }},
+        {"vertical", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsDirectionVertical); }},
+        {"right to left", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsDirectionRightToLeft); }},
+        {"no clip", [](StringFormat& f) { f.SetFormatFlags(StringFormatFlagsNoClip); }},
+        {"typographic", [](StringFormat& f) { f = StringFormat(StringFormat::GenericTypographic()); }},
+        {"tabs", [](StringFormat& f) { const REAL stops[] = {30.0f, 0.0f}; f.SetTabStops(4.0f, 2, stops); }},
+        {"hotkey shown", [](StringFormat& f) { f.SetHotkeyPrefix(HotkeyPrefixShow); }},
+        {"hotkey hidden", [](StringFormat& f) { f.SetHotkeyPrefix(HotkeyPrefixHide); }},
+    };
+    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel), Font("Verdana", 13.5f, FontStyleBold, UnitPoint)};
+    CairoCanvas freshCanvas(420, 160);
+    CairoCanvas keptCanvas(420, 160);
+    int reused = 0;
+    int boundary = 0;
+    for (const Font& font : fonts) {
+        for (const Format& f : formats) {
+            StringFormat format;
+            if (f.set)
+                f.set(format);
+            const bool vertical = (format.GetFormatFlags() & StringFormatFlagsDirectionVertical) != 0;
+            for (const char* text : texts) {
+                const RectF point = MeasureAtPoint(text, font, format);
+                const REAL along = vertical ? point.Height : point.Width;
+                const REAL across = vertical ? point.Width : point.Height;
+                const REAL lengths[] = {along, along + 0.001f, along - 0.01f, 0, along * 3 + 50};
+                const REAL depths[] = {0, across, across - 0.5f, 140};
+                for (const REAL length : lengths) {
+                    for (const REAL depth : depths) {
+                        const RectF box = vertical ? RectF(12, 14, depth, length) : RectF(12, 14, length, depth);
+                        const std::string what = std::string(f.what) + " '" + text + "' " + std::to_string(length) +
+                                                 " x " + std::to_string(depth);
+                        detail::ForgetTextLayouts();
+                        const LayoutAnswers fresh = AskLayout(text, font, box, format, freshCanvas);
+                        detail::ForgetTextLayouts();
+                        MeasureAtPoint(text, font, format);
+                        const std::size_t shapes = detail::TextShapesBuilt();
+                        const LayoutAnswers kept = AskLayout(text, font, box, format, keptCanvas);
+                        if (detail::TextShapesBuilt() == shapes) {
+                            ++reused;
+                            boundary += length == along && fresh.lines == 1 && !(format.GetFormatFlags() & StringFormatFlagsNoWrap);
+                        }
+                        EXPECT_TRUE(fresh.bounds.Equals(kept.bounds)) << what;
+                        EXPECT_EQ(fresh.fitted, kept.fitted) << what;
+                        EXPECT_EQ(fresh.lines, kept.lines) << what;
+                        for (int i = 0; i < 2; ++i)
+                            EXPECT_TRUE(fresh.ranges[i].Equals(kept.ranges[i])) << what << " range " << i;
+                        EXPECT_TRUE(SamePixels(freshCanvas, keptCanvas)) << what;
+                    }
+                }
+            }
+        }
+    }
+    // The table reaches the reuse, and at the very width of the text too.
+    EXPECT_GT(reused, 1000);
+    EXPECT_GT(boundary, 20);
+}
+
+// The read-outs' way: measure at a point with one format, then draw in the
+// measured box with another, twice for the shadow. The text is shaped once.
+TEST(GdiplusTextLayouts, TextDrawnInItsMeasuredBoxIsShapedOnce)
+{
+    const Font font("Arial", 30, FontStyleBold, UnitPixel);
+    const StringFormat measuring(StringFormatFlagsMeasureTrailingSpaces);
+    StringFormat noWrap(StringFormatFlagsNoWrap);
+    noWrap.SetAlignment(StringAlignmentCenter);
+    noWrap.SetLineAlignment(StringAlignmentCenter);
+    const StringFormat wrapping;
+    struct Case {
+        const char* what;
+        const StringFormat* drawing;
+        REAL widen;
+        std::size_t shapes;
+    };
+    const Case cases[] = {
+        {"no wrap", &noWrap, 0, 1},
+        {"no wrap, narrower", &noWrap, -5, 1},
+        {"wrapping", &wrapping, 0, 1},
+        {"wrapping, wider", &wrapping, 40, 1},
+        {"wrapping, narrower", &wrapping, -5, 2},
+    };
+    for (const Case& c : cases) {
+        detail::ForgetTextLayouts();
+        const std::size_t before = detail::TextShapesBuilt();
+        const detail::TextTarget target;
+        RectF size;
+        ASSERT_EQ(Ok, detail::MeasureString(nullptr, target, "128 rpm", font, RectF(0, 0, 0, 0), &measuring, &size,
+                                            nullptr, nullptr));
+        CairoCanvas canvas(240, 60);
+        SolidBrush black(Color(255, 0, 0, 0));
+        for (const REAL offset : {2.0f, 0.0f})
+            ASSERT_EQ(Ok, detail::DrawString(canvas.cr, target, "128 rpm", font,
+                                             RectF(10 + offset, 5 + offset, size.Width + c.widen, size.Height),
+                                             c.drawing, black));
+        EXPECT_EQ(c.shapes, detail::TextShapesBuilt() - before) << c.what;
+    }
 }
