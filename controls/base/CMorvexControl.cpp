@@ -58,13 +58,16 @@ DWORD NewHandle(CMorvexControl* pControl)
 
 // The spare when it has the size, cleared; else a new picture. The spare
 // is used up either way.
-std::unique_ptr<Gdiplus::Bitmap> ReuseOrMake(std::unique_ptr<Gdiplus::Bitmap>& pSpare, INT nWidth, INT nHeight)
+std::unique_ptr<Gdiplus::Bitmap> ReuseOrMake(std::unique_ptr<Gdiplus::Bitmap>& pSpare, INT nWidth, INT nHeight,
+                                            bool bClear = true)
 {
     std::unique_ptr<Gdiplus::Bitmap> pBitmap = std::move(pSpare);
     if (nWidth <= 0 || nHeight <= 0)
         return nullptr;
     if (pBitmap && static_cast<INT>(pBitmap->GetWidth()) == nWidth &&
         static_cast<INT>(pBitmap->GetHeight()) == nHeight) {
+        if (!bClear)
+            return pBitmap;
         Gdiplus::Graphics g(pBitmap.get());
         if (g.Clear(Gdiplus::Color(0, 0, 0, 0)) == Gdiplus::Ok)
             return pBitmap;
@@ -315,6 +318,11 @@ std::unique_ptr<Gdiplus::Bitmap> CMorvexControl::NewBackgroundBitmap(INT nWidth,
 std::unique_ptr<Gdiplus::Bitmap> CMorvexControl::NewContentBitmap(INT nWidth, INT nHeight)
 {
     return ReuseOrMake(m_pSpareContent, nWidth, nHeight);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> CMorvexControl::NewUnclearedContentBitmap(INT nWidth, INT nHeight)
+{
+    return ReuseOrMake(m_pSpareContent, nWidth, nHeight, false);
 }
 
 // --- Content provider ---------------------------------------------------------------------------

@@ -289,6 +289,9 @@ protected:
     // none can be made.
     std::unique_ptr<Gdiplus::Bitmap> NewBackgroundBitmap(INT nWidth, INT nHeight);
     std::unique_ptr<Gdiplus::Bitmap> NewContentBitmap(INT nWidth, INT nHeight);
+    // The same for a content that lays every one of its pixels: the dropped
+    // cache's bitmap left as it was.
+    std::unique_ptr<Gdiplus::Bitmap> NewUnclearedContentBitmap(INT nWidth, INT nHeight);
 
     CParams* m_pParams = nullptr;
     CString m_strKey;

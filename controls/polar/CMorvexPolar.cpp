@@ -92,8 +92,9 @@ INT WholeHeight(const RectF& whole)
     return static_cast<INT>(whole.Height);
 }
 
-// A new clear picture of the whole rectangle; null for an empty one.
-std::unique_ptr<Bitmap> NewLayer(const RectF& whole)
+// A new picture of the whole rectangle, painted so; null for an empty one.
+template <class Paint>
+std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
 {
     const INT nWidth = WholeWidth(whole);
     const INT nHeight = WholeHeight(whole);
@@ -102,14 +103,7 @@ std::unique_ptr<Bitmap> NewLayer(const RectF& whole)
     auto pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
     if (pBitmap->GetLastStatus() != Ok)
         return nullptr;
-    return pBitmap;
-}
-
-// A new picture of the whole rectangle, painted so; null for an empty one.
-template <class Paint>
-std::unique_ptr<Bitmap> PaintLayer(const RectF& whole, const Paint& paint)
-{
-    return PaintInto(NewLayer(whole), paint);
+    return PaintInto(std::move(pBitmap), paint);
 }
 
 void DrawLayerCache(Graphics* pGraphics, Bitmap* pCache)
@@ -521,12 +515,6 @@ void CMorvexPolar::DropBackgroundCache()
     CMorvexPresentationControl::DropBackgroundCache();
 }
 
-void CMorvexPolar::DropContentCache()
-{
-    if (m_pContentCache)
-        m_pSpareContent = std::move(m_pContentCache);
-}
-
 namespace {
 
 RectF Grown(const RectF& rect, float by)
@@ -672,10 +660,8 @@ void CMorvexPolar::RenderContent(Bitmap* pGround)
 {
     const RectF& whole = m_layout.m_rcWhole;
     DropContentCache();
-    std::unique_ptr<Bitmap> pBitmap = std::move(m_pSpareContent);
-    if (!pBitmap || static_cast<INT>(pBitmap->GetWidth()) != WholeWidth(whole) ||
-        static_cast<INT>(pBitmap->GetHeight()) != WholeHeight(whole))
-        pBitmap = NewLayer(whole);
+    // Every pixel is laid, starting with the panel's picture: no need to clear it.
+    std::unique_ptr<Bitmap> pBitmap = NewUnclearedContentBitmap(WholeWidth(whole), WholeHeight(whole));
     m_bContentOnGround = pGround != nullptr;
     SetContentCache(PaintInto(std::move(pBitmap), [&](Graphics& g) { PaintContent(g, pGround); }).release());
 }

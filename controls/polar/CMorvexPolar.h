@@ -65,9 +65,6 @@ public:
     BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
     // A content painted over the background goes with it.
     void DropBackgroundCache() override;
-    // The dropped picture is kept for the next content: every pixel of it
-    // is painted over, so it needs no clearing.
-    void DropContentCache() override;
 
     // --- Display commands ---------------------------------------------------------
     void TogglePeaks();
@@ -195,7 +192,6 @@ private:
     std::unique_ptr<Gdiplus::Bitmap> m_pPanelOnGround;
     // The content's pixels lie over the background's.
     BOOL m_bContentOnGround = FALSE;
-    std::unique_ptr<Gdiplus::Bitmap> m_pSpareContent;
     // What the ring layer shows: each ring's place, width and colour, in
     // the rectangle it was painted for.
     struct RingLayer {
