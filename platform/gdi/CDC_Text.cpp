@@ -7,6 +7,7 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/GdiDeviceContext.h"
 #include "platform/gdi/GdiFonts.h"
+#include "platform/gdi/GlyphRuns.h"
 
 #include <pango/pangocairo.h>
 
@@ -145,22 +146,16 @@ struct Shaping {
             ShapeInLayout(context, font);
         CollectClusters();
     }
-    ~Shaping()
-    {
-        if (!layout) {
-            for (PangoGlyphItem* run : runs)
-                pango_glyph_item_free(run);
-        }
-    }
     Shaping(const Shaping&) = delete;
     Shaping& operator=(const Shaping&) = delete;
 
     std::string text;
-    // Left to right; owned by the layout when there is one.
+    // Left to right; owned by alone or by the layout.
     std::vector<PangoGlyphItem*> runs;
     std::vector<Cluster> clusters;
 
 private:
+    gdi::GlyphRuns alone;
     LayoutPtr layout;
 
     static PangoAttrList* Attributes(const TextFont* font)
@@ -181,27 +176,11 @@ private:
         if (text.find('\t') != std::string::npos)
             return false;
         PangoAttrList* attrs = Attributes(&font);
-        GList* items = pango_itemize_with_base_dir(context, PANGO_DIRECTION_LTR, text.data(), 0,
-                                                   static_cast<int>(text.size()), attrs, nullptr);
+        const bool shaped = alone.Shape(context, text, attrs);
         pango_attr_list_unref(attrs);
-        bool leftToRight = true;
-        for (GList* l = items; l != nullptr; l = l->next)
-            leftToRight = leftToRight && (static_cast<PangoItem*>(l->data)->analysis.level % 2) == 0;
-        if (!leftToRight) {
-            g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
-            return false;
-        }
-        for (GList* l = items; l != nullptr; l = l->next) {
-            auto* item = static_cast<PangoItem*>(l->data);
-            PangoGlyphString* glyphs = pango_glyph_string_new();
-            pango_shape_item(item, text.data(), static_cast<int>(text.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
-            PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);
-            run->item = item;
-            run->glyphs = glyphs;
-            runs.push_back(run);
-        }
-        g_list_free(items);
-        return true;
+        if (shaped)
+            runs = alone.Runs();
+        return shaped;
     }
 
     void ShapeInLayout(PangoContext* context, const TextFont& font)
@@ -417,35 +396,13 @@ public:
     }
 
 private:
-    // The run's glyphs placed as Pango places them, straight through Cairo:
-    // Pango's renderer costs more than the glyphs on a page of short texts.
-    // False, with nothing drawn, for a run Pango has to draw itself (a
-    // glyph the font lacks is a box).
+    // From the current point, as Pango starts: Cairo keeps it in fixed
+    // point on the surface.
     static bool ShowGlyphs(cairo_t* cr, PangoFont* font, const PangoGlyphString* glyphs, double x, double y)
     {
-        cairo_scaled_font_t* scaled = font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
-        if (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
-            return false;
-        // From the current point, as Pango starts: Cairo keeps it in fixed
-        // point on the surface.
         cairo_move_to(cr, x, y);
         cairo_get_current_point(cr, &x, &y);
-        std::vector<cairo_glyph_t> placed;
-        placed.reserve(static_cast<std::size_t>(glyphs->num_glyphs));
-        int position = 0;
-        for (int i = 0; i < glyphs->num_glyphs; ++i) {
-            const PangoGlyphInfo& g = glyphs->glyphs[i];
-            if (g.glyph != PANGO_GLYPH_EMPTY) {
-                if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
-                    return false;
-                const double gy = g.geometry.y_offset == 0 ? y : y + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE;
-                placed.push_back(cairo_glyph_t{g.glyph, x + static_cast<double>(position + g.geometry.x_offset) / PANGO_SCALE, gy});
-            }
-            position += g.geometry.width;
-        }
-        cairo_set_scaled_font(cr, scaled);
-        cairo_show_glyphs(cr, placed.data(), static_cast<int>(placed.size()));
-        return true;
+        return gdi::ShowGlyphs(cr, font, glyphs, x, y);
     }
 
     struct Placed {

@@ -86,6 +86,11 @@ REAL FontSizeInPixels(const Font& font, const TextTarget& target);
 // so far: the tests build layouts with and without the kept shapes.
 void ForgetTextLayouts();
 std::size_t TextShapesBuilt();
+// How many of those were shaped alone, without a layout, and a switch
+// that makes this thread shape every text in a layout, so the tests can
+// compare the two ways.
+std::size_t TextShapedAlone();
+void ShapeTextInLayoutsOnly(bool layoutsOnly);
 
 // ---- Images (GdiplusImage.cpp) ----
 // The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.

@@ -1,7 +1,8 @@
 // Text of the GDI+ layer. Pango shapes, wraps and ellipsizes; the lines are
 // then placed as GDI+ places them: each line is the font's line spacing
 // high with the baseline at the cell ascent, and alignment ignores trailing
-// spaces unless the format measures them.
+// spaces unless the format measures them. A text that stays one plain
+// line is shaped without a layout (most read-outs), answering as one would.
 
 #include "platform/gdi/GdiplusDetail.h"
 #include "platform/gdi/GdiplusFont.h"
@@ -10,6 +11,7 @@
 
 #include "platform/base/TextEncoding.h"
 #include "platform/gdi/GdiFonts.h"
+#include "platform/gdi/GlyphRuns.h"
 
 #include <pango/pangocairo.h>
 
@@ -58,7 +60,7 @@ std::size_t Utf8Length(unsigned char c)
 }
 
 struct LineBox {
-    PangoLayoutLine* line = nullptr;   // owned by the layout
+    PangoLayoutLine* line = nullptr;   // owned by the layout; null for a line shaped alone
     double x = 0;                      // local, start of the line's text
     double top = 0;                    // local
     double width = 0;                  // what alignment and measuring see
@@ -66,6 +68,9 @@ struct LineBox {
 
 // The text as Pango shaped it, with the maps between the caller's UTF-16
 // indices and the bytes Pango sees. Shared by the layouts it can serve.
+// A single line that a layout would neither break nor decorate is shaped
+// alone (no layout): its one line is the null line, answered as the
+// layout's line would answer.
 struct ShapedText {
     ShapedText() = default;
     ~ShapedText()
@@ -77,9 +82,113 @@ struct ShapedText {
     ShapedText& operator=(const ShapedText&) = delete;
 
     PangoLayout* layout = nullptr;
+    gdi::GlyphRuns alone;             // when there is no layout
+    int aloneWidth = 0;               // Pango units
     std::string text;                 // after hotkey prefixes are handled
     std::vector<int> byteOfUnit;      // original UTF-16 index -> byte in text (one past the end too)
     std::vector<int> unitOfByte;      // byte in text -> original UTF-16 index (one past the end too)
+
+    int LineCount() const { return layout != nullptr ? pango_layout_get_line_count(layout) : 1; }
+    PangoLayoutLine* Line(int i) const { return layout != nullptr ? pango_layout_get_line_readonly(layout, i) : nullptr; }
+    bool Ellipsized() const { return layout != nullptr && pango_layout_is_ellipsized(layout); }
+    static int Start(const PangoLayoutLine* line) { return line != nullptr ? line->start_index : 0; }
+    int Length(const PangoLayoutLine* line) const
+    {
+        return line != nullptr ? line->length : static_cast<int>(text.size());
+    }
+    // The line's logical width, Pango units.
+    int Width(PangoLayoutLine* line) const
+    {
+        if (line == nullptr)
+            return aloneWidth;
+        PangoRectangle logical;
+        pango_layout_line_get_extents(line, nullptr, &logical);
+        return logical.width;
+    }
+    int IndexToX(PangoLayoutLine* line, int index) const
+    {
+        int x = 0;
+        if (line != nullptr)
+            pango_layout_line_index_to_x(line, index, FALSE, &x);
+        else
+            x = AloneIndexToX(index);
+        return x;
+    }
+    // Draws the line with its baseline origin at the current point.
+    void Show(cairo_t* cr, PangoLayoutLine* line) const
+    {
+        if (line != nullptr)
+            pango_cairo_show_layout_line(cr, line);
+        else
+            ShowAlone(cr);
+    }
+
+private:
+    mutable std::vector<PangoLogAttr> m_logAttrs;   // of the line shaped alone, when first needed
+
+    // The layout's way: the index goes back to a cursor position, and is
+    // measured in the run that held it.
+    int AloneIndexToX(int index) const
+    {
+        int width = 0;
+        for (const PangoGlyphItem* run : alone.Runs()) {
+            const PangoItem* item = run->item;
+            if (item->offset <= index && index < item->offset + item->length) {
+                const PangoLogAttr* attrs = LogAttrs();
+                long offset = g_utf8_pointer_to_offset(text.data(), text.data() + index);
+                while (index > 0 && !attrs[offset].is_cursor_position) {
+                    --offset;
+                    index = static_cast<int>(g_utf8_prev_char(text.data() + index) - text.data());
+                }
+                const long itemOffset = g_utf8_pointer_to_offset(text.data(), text.data() + item->offset);
+                int x = 0;
+                pango_glyph_string_index_to_x_full(run->glyphs, const_cast<char*>(text.data()) + item->offset,
+                                                   item->length, const_cast<PangoAnalysis*>(&item->analysis),
+                                                   const_cast<PangoLogAttr*>(attrs + itemOffset),
+                                                   index - item->offset, FALSE, &x);
+                return width + x;
+            }
+            width += pango_glyph_string_get_width(run->glyphs);
+        }
+        return width;
+    }
+
+    // As the layout finds them: the default breaks, tailored item by item.
+    const PangoLogAttr* LogAttrs() const
+    {
+        if (m_logAttrs.empty()) {
+            const int chars = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+            m_logAttrs.resize(static_cast<std::size_t>(chars) + 1);
+            pango_default_break(text.data(), static_cast<int>(text.size()), nullptr, m_logAttrs.data(), chars + 1);
+            int offset = 0;
+            for (const PangoGlyphItem* run : alone.Runs()) {
+                PangoItem* item = run->item;
+                pango_tailor_break(text.data() + item->offset, item->length, &item->analysis, item->offset,
+                                   m_logAttrs.data() + offset, item->num_chars + 1);
+                offset += item->num_chars;
+            }
+        }
+        return m_logAttrs.data();
+    }
+
+    // The runs from the current point as Pango's renderer shows a layout
+    // line: one origin in Cairo's fixed point, each run at its offset from
+    // it. A surface that keeps the text (PDF) gets the glyphs with it.
+    void ShowAlone(cairo_t* cr) const
+    {
+        double x = 0, y = 0;
+        cairo_get_current_point(cr, &x, &y);
+        const bool keepsText = cairo_surface_has_show_text_glyphs(cairo_get_target(cr)) != 0;
+        int offset = 0;
+        for (PangoGlyphItem* run : alone.Runs()) {
+            const double runX = x + static_cast<double>(offset) / PANGO_SCALE;
+            if (keepsText || !gdi::ShowGlyphs(cr, run->item->analysis.font, run->glyphs, runX, y)) {
+                cairo_move_to(cr, runX, y);
+                pango_cairo_show_glyph_item(cr, text.c_str(), run);
+            }
+            offset += pango_glyph_string_get_width(run->glyphs);
+        }
+    }
 };
 
 struct TextLayout {
@@ -179,6 +288,72 @@ ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const F
 }
 
 thread_local std::size_t t_shapesBuilt = 0;
+thread_local std::size_t t_shapedAlone = 0;
+thread_local bool t_layoutsOnly = false;
+
+PangoFontDescription* NewFontDescription(const Font& font, double em)
+{
+    PangoFontDescription* desc = pango_font_description_new();
+    pango_font_description_set_family(desc, font.Family().Name().c_str());
+    const INT style = font.GetStyle();
+    pango_font_description_set_weight(desc, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(desc, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    return desc;
+}
+
+// Whether a layout keeps the text on one line whatever its width: no
+// paragraph or mandatory line break, no tab (tab stops), no control
+// character, nothing invalid for Pango to replace.
+bool OneLineText(const std::string& text)
+{
+    if (text.empty() || !g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr))
+        return false;
+    for (const char* p = text.data(); p < text.data() + text.size(); p = g_utf8_next_char(p)) {
+        const gunichar c = g_utf8_get_char(p);
+        if (c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029)
+            return false;
+    }
+    return true;
+}
+
+// The text shaped alone when a layout without a width would give one line
+// of the same runs and draw no decoration on it (underline and strike-out
+// lines are the renderer's); null otherwise, for a layout to shape it.
+std::shared_ptr<ShapedText> ShapeAlone(const TextTarget& target, const std::string& input, const Font& font, double em,
+                                       const StringFormat& format)
+{
+    if (t_layoutsOnly || (font.GetStyle() & (FontStyleUnderline | FontStyleStrikeout)) != 0)
+        return nullptr;
+    auto st = std::make_shared<ShapedText>();
+    int underlineByte = -1;
+    PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
+    if (underlineByte >= 0 || !OneLineText(st->text))
+        return nullptr;
+    PangoAttrList* attrs = pango_attr_list_new();
+    PangoFontDescription* desc = NewFontDescription(font, em);
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(desc));
+    pango_font_description_free(desc);
+    const bool shaped = st->alone.Shape(TextContext(target.antialias), st->text, attrs);
+    pango_attr_list_unref(attrs);
+    if (!shaped)
+        return nullptr;
+    // Glyphs the renderer draws itself (boxes for missing ones) stay with it.
+    for (const PangoGlyphItem* run : st->alone.Runs()) {
+        PangoFont* f = run->item->analysis.font;
+        cairo_scaled_font_t* scaled = f != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(f)) : nullptr;
+        if (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS)
+            return nullptr;
+        for (int i = 0; i < run->glyphs->num_glyphs; ++i) {
+            if ((run->glyphs->glyphs[i].glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                return nullptr;
+        }
+        st->aloneWidth += pango_glyph_string_get_width(run->glyphs);
+    }
+    ++t_shapesBuilt;
+    ++t_shapedAlone;
+    return st;
+}
 
 // A Pango layout of the text with font, attributes and tabs, no width yet.
 
@@ -191,12 +366,8 @@ std::shared_ptr<ShapedText> NewShape(const TextTarget& target, const std::string
     PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
 
     st->layout = pango_layout_new(TextContext(target.antialias));
-    PangoFontDescription* desc = pango_font_description_new();
-    pango_font_description_set_family(desc, font.Family().Name().c_str());
     const INT style = font.GetStyle();
-    pango_font_description_set_weight(desc, (style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(desc, (style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(desc, em * PANGO_SCALE);
+    PangoFontDescription* desc = NewFontDescription(font, em);
     pango_layout_set_font_description(st->layout, desc);
     pango_font_description_free(desc);
     pango_layout_set_text(st->layout, st->text.c_str(), static_cast<int>(st->text.size()));
@@ -277,11 +448,7 @@ ShapeCache& KeptShapes()
 // same: one line no wider than the width is neither wrapped nor ellipsized.
 bool FitsUnwrapped(const ShapedText& st, int pangoWidth)
 {
-    if (pango_layout_get_line_count(st.layout) != 1)
-        return false;
-    PangoRectangle logical;
-    pango_layout_line_get_extents(pango_layout_get_line_readonly(st.layout, 0), nullptr, &logical);
-    return logical.width <= pangoWidth;
+    return st.LineCount() == 1 && st.Width(st.Line(0)) <= pangoWidth;
 }
 
 Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& input, const Font& font,
@@ -324,6 +491,11 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
     if (width > 0 && (!noWrap || ellipsis)) {
         const int pangoWidth = static_cast<int>(std::floor(avail * PANGO_SCALE));
         std::shared_ptr<const ShapedText> unwrapped = KeptShapes().Find(shapeKey);
+        if (unwrapped == nullptr) {
+            unwrapped = ShapeAlone(target, input, font, em, format);
+            if (unwrapped != nullptr)
+                KeptShapes().Keep(shapeKey, unwrapped);
+        }
         if (unwrapped != nullptr && FitsUnwrapped(*unwrapped, pangoWidth)) {
             tl.shaped = std::move(unwrapped);
         } else {
@@ -343,34 +515,33 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
     } else {
         tl.shaped = KeptShapes().Find(shapeKey);
         if (tl.shaped == nullptr) {
-            tl.shaped = NewShape(target, input, font, em, format);
+            tl.shaped = ShapeAlone(target, input, font, em, format);
+            if (tl.shaped == nullptr)
+                tl.shaped = NewShape(target, input, font, em, format);
             KeptShapes().Keep(std::move(shapeKey), tl.shaped);
         }
     }
-    PangoLayout* layout = tl.shaped->layout;
-    const std::string& text = tl.shaped->text;
+    const ShapedText& shaped = *tl.shaped;
+    const std::string& text = shaped.text;
 
     // The visible lines and their widths.
-    tl.totalLines = pango_layout_get_line_count(layout);
+    tl.totalLines = shaped.LineCount();
     int visible = text.empty() ? 0 : tl.totalLines;
     if (maxLines >= 0)
         visible = std::min(visible, maxLines);
     const bool measureTrailing = (flags & StringFormatFlagsMeasureTrailingSpaces) != 0;
-    const bool ellipsized = pango_layout_is_ellipsized(layout);
+    const bool ellipsized = shaped.Ellipsized();
     double widest = 0;
     for (int i = 0; i < visible; ++i) {
         LineBox box;
-        box.line = pango_layout_get_line_readonly(layout, i);
-        PangoRectangle logical;
-        pango_layout_line_get_extents(box.line, nullptr, &logical);
-        box.width = FromPango(logical.width);
+        box.line = shaped.Line(i);
+        box.width = FromPango(shaped.Width(box.line));
         if (!measureTrailing && !ellipsized) {
-            int end = box.line->start_index + box.line->length;
-            while (end > box.line->start_index && IsSpaceByte(text[end - 1]))
+            const int start = ShapedText::Start(box.line);
+            int end = start + shaped.Length(box.line);
+            while (end > start && IsSpaceByte(text[end - 1]))
                 --end;
-            int x = 0;
-            if (end > box.line->start_index)
-                pango_layout_line_index_to_x(box.line, end, FALSE, &x);
+            const int x = end > start ? shaped.IndexToX(box.line, end) : 0;
             box.width = std::min(box.width, FromPango(x));
         }
         widest = std::max(widest, box.width);
@@ -517,6 +688,16 @@ std::size_t TextShapesBuilt()
     return t_shapesBuilt;
 }
 
+std::size_t TextShapedAlone()
+{
+    return t_shapedAlone;
+}
+
+void ShapeTextInLayoutsOnly(bool layoutsOnly)
+{
+    t_layoutsOnly = layoutsOnly;
+}
+
 Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
                   const RectF& layout, const StringFormat* format, const Brush& brush)
 {
@@ -537,7 +718,7 @@ Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text
     ApplyLocalFrame(cr, tl, layout);
     for (const LineBox& box : tl.lines) {
         cairo_move_to(cr, box.x, box.top + tl.ascent);
-        pango_cairo_show_layout_line(cr, box.line);
+        tl.shaped->Show(cr, box.line);
     }
     cairo_new_path(cr);
     cairo_restore(cr);
@@ -566,8 +747,8 @@ Status MeasureString(cairo_t*, const TextTarget& target, const std::string& text
             if (static_cast<int>(tl.lines.size()) == tl.totalLines) {
                 units = tl.shaped->unitOfByte.back();
             } else {
-                const PangoLayoutLine* next = pango_layout_get_line_readonly(tl.shaped->layout, static_cast<int>(tl.lines.size()));
-                units = tl.shaped->unitOfByte[std::min<std::size_t>(next->start_index, tl.shaped->unitOfByte.size() - 1)];
+                const int next = ShapedText::Start(tl.shaped->Line(static_cast<int>(tl.lines.size())));
+                units = tl.shaped->unitOfByte[std::min<std::size_t>(next, tl.shaped->unitOfByte.size() - 1)];
             }
         }
         *codepointsFitted = units;
@@ -603,15 +784,14 @@ Status MeasureCharacterRanges(cairo_t*, const TextTarget& target, const std::str
         const int begin = tl.shaped->byteOfUnit[range.First];
         const int end = tl.shaped->byteOfUnit[range.First + range.Length];
         for (const LineBox& box : tl.lines) {
-            const int ls = box.line->start_index;
-            const int le = ls + box.line->length;
+            const int ls = ShapedText::Start(box.line);
+            const int le = ls + tl.shaped->Length(box.line);
             const int s = std::max(begin, ls);
             const int e = std::min(end, le);
             if (s >= e)
                 continue;
-            int xs = 0, xe = 0;
-            pango_layout_line_index_to_x(box.line, s, FALSE, &xs);
-            pango_layout_line_index_to_x(box.line, e, FALSE, &xe);
+            const int xs = tl.shaped->IndexToX(box.line, s);
+            const int xe = tl.shaped->IndexToX(box.line, e);
             const double left = box.x + FromPango(std::min(xs, xe));
             const double w = FromPango(std::abs(xe - xs));
             regions[r].Union(LocalToWorld(tl, layout, left, box.top, w, tl.lineHeight));

@@ -9,6 +9,7 @@
 #include "platform/gdi/GdiplusStringFormat.h"
 #include "tests/platform/gdi/CairoCanvas.h"
 
+#include <cairo-pdf.h>
 #include <cairo.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -607,23 +609,24 @@ RectF MeasureAtPoint(const std::string& text, const Font& font, const StringForm
     return bounds;
 }
 
-}  // namespace
-
-// A box layout may take the text as shaped for a point when it fits on one
-// line; it must answer exactly as a layout shaped for the box itself, at
-// the boundary of fitting too.
-TEST(GdiplusTextLayouts, BoxLayoutFromThePointShapeAnswersAsAFreshOne)
+// The texts and formats the layout comparisons go through.
+std::vector<std::string> TableTexts()
 {
-    const char* texts[] = {"Value 123", "12.5", "", "  ", "trail  ", "two words here", "tab\there", "&Hot && key",
-                           "line\nbreak", "abc\xE4\xB8\xAD\xE6\x96\x87" "def", "x\xF0\x9F\x98\x80y",
-                           "soft\xC2\xADhyphen", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc",
-                           // runs that end inside a word
-                           "www\xCE\x94i", "abc\xCE\x94" "def", "a\xD7\x91" "c"};
-    struct Format {
-        const char* what;
-        std::function<void(StringFormat&)> set;
-    };
-    const Format formats[] = {
+    return {"Value 123", "12.5", "", "  ", "trail  ", "two words here", "tab\there", "&Hot && key",
+            "line\nbreak", "abc\xE4\xB8\xAD\xE6\x96\x87" "def", "x\xF0\x9F\x98\x80y",
+            "soft\xC2\xADhyphen", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc",
+            // runs that end inside a word
+            "www\xCE\x94i", "abc\xCE\x94" "def", "a\xD7\x91" "c"};
+}
+
+struct Format {
+    const char* what;
+    std::function<void(StringFormat&)> set;
+};
+
+std::vector<Format> TableFormats()
+{
+    return {
         {"default", nullptr},
         {"centred", [](StringFormat& f) { f.SetAlignment(StringAlignmentCenter); f.SetLineAlignment(StringAlignmentCenter); }},
         {"far", [](StringFormat& f) { f.SetAlignment(StringAlignmentFar); f.SetLineAlignment(StringAlignmentFar); }},
@@ -641,18 +644,41 @@ TEST(GdiplusTextLayouts, BoxLayoutFromThePointShapeAnswersAsAFreshOne)
         {"hotkey shown", [](StringFormat& f) { f.SetHotkeyPrefix(HotkeyPrefixShow); }},
         {"hotkey hidden", [](StringFormat& f) { f.SetHotkeyPrefix(HotkeyPrefixHide); }},
     };
-    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel), Font("Verdana", 13.5f, FontStyleBold, UnitPoint)};
-    CairoCanvas freshCanvas(420, 160);
-    CairoCanvas keptCanvas(420, 160);
-    int reused = 0;
-    int boundary = 0;
+}
+
+void ExpectSameAnswers(const LayoutAnswers& a, const CairoCanvas& aCanvas, const LayoutAnswers& b,
+                       const CairoCanvas& bCanvas, const std::string& what)
+{
+    EXPECT_TRUE(a.bounds.Equals(b.bounds)) << what;
+    EXPECT_EQ(a.fitted, b.fitted) << what;
+    EXPECT_EQ(a.lines, b.lines) << what;
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(a.ranges[i].Equals(b.ranges[i])) << what << " range " << i;
+    EXPECT_TRUE(SamePixels(aCanvas, bCanvas)) << what;
+}
+
+// One case of the layout tables: a text in a format, in a box around its
+// size at a point: just as long, a little longer or shorter, of no extent
+// or far longer, and as deep, less deep, of no or of great depth.
+struct TableCase {
+    const Font& font;
+    const StringFormat& format;
+    const std::string& text;
+    RectF box;
+    bool textLength;   // the box is exactly as long as the text
+    std::string what;
+};
+
+void ForEachTableCase(std::span<const Font> fonts, const std::vector<std::string>& texts, PointF origin,
+                      const std::function<void(const TableCase&)>& check)
+{
     for (const Font& font : fonts) {
-        for (const Format& f : formats) {
+        for (const Format& f : TableFormats()) {
             StringFormat format;
             if (f.set)
                 f.set(format);
             const bool vertical = (format.GetFormatFlags() & StringFormatFlagsDirectionVertical) != 0;
-            for (const char* text : texts) {
+            for (const std::string& text : texts) {
                 const RectF point = MeasureAtPoint(text, font, format);
                 const REAL along = vertical ? point.Height : point.Width;
                 const REAL across = vertical ? point.Width : point.Height;
@@ -660,33 +686,195 @@ TEST(GdiplusTextLayouts, BoxLayoutFromThePointShapeAnswersAsAFreshOne)
                 const REAL depths[] = {0, across, across - 0.5f, 140};
                 for (const REAL length : lengths) {
                     for (const REAL depth : depths) {
-                        const RectF box = vertical ? RectF(12, 14, depth, length) : RectF(12, 14, length, depth);
-                        const std::string what = std::string(f.what) + " '" + text + "' " + std::to_string(length) +
-                                                 " x " + std::to_string(depth);
-                        detail::ForgetTextLayouts();
-                        const LayoutAnswers fresh = AskLayout(text, font, box, format, freshCanvas);
-                        detail::ForgetTextLayouts();
-                        MeasureAtPoint(text, font, format);
-                        const std::size_t shapes = detail::TextShapesBuilt();
-                        const LayoutAnswers kept = AskLayout(text, font, box, format, keptCanvas);
-                        if (detail::TextShapesBuilt() == shapes) {
-                            ++reused;
-                            boundary += length == along && fresh.lines == 1 && !(format.GetFormatFlags() & StringFormatFlagsNoWrap);
-                        }
-                        EXPECT_TRUE(fresh.bounds.Equals(kept.bounds)) << what;
-                        EXPECT_EQ(fresh.fitted, kept.fitted) << what;
-                        EXPECT_EQ(fresh.lines, kept.lines) << what;
-                        for (int i = 0; i < 2; ++i)
-                            EXPECT_TRUE(fresh.ranges[i].Equals(kept.ranges[i])) << what << " range " << i;
-                        EXPECT_TRUE(SamePixels(freshCanvas, keptCanvas)) << what;
+                        const RectF box = vertical ? RectF(origin.X, origin.Y, depth, length)
+                                                   : RectF(origin.X, origin.Y, length, depth);
+                        check(TableCase{font, format, text, box, length == along,
+                                        std::string(f.what) + " '" + text + "' " + std::to_string(length) + " x " +
+                                            std::to_string(depth)});
                     }
                 }
             }
         }
     }
+}
+
+}  // namespace
+
+// A box layout may take the text as shaped for a point when it fits on one
+// line; it must answer exactly as a layout shaped for the box itself, at
+// the boundary of fitting too.
+TEST(GdiplusTextLayouts, BoxLayoutFromThePointShapeAnswersAsAFreshOne)
+{
+    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel), Font("Verdana", 13.5f, FontStyleBold, UnitPoint)};
+    CairoCanvas freshCanvas(420, 160);
+    CairoCanvas keptCanvas(420, 160);
+    int reused = 0;
+    int boundary = 0;
+    ForEachTableCase(fonts, TableTexts(), PointF(12, 14), [&](const TableCase& c) {
+        detail::ForgetTextLayouts();
+        const LayoutAnswers fresh = AskLayout(c.text, c.font, c.box, c.format, freshCanvas);
+        detail::ForgetTextLayouts();
+        MeasureAtPoint(c.text, c.font, c.format);
+        const std::size_t shapes = detail::TextShapesBuilt();
+        const LayoutAnswers kept = AskLayout(c.text, c.font, c.box, c.format, keptCanvas);
+        if (detail::TextShapesBuilt() == shapes) {
+            ++reused;
+            boundary += c.textLength && fresh.lines == 1 && !(c.format.GetFormatFlags() & StringFormatFlagsNoWrap);
+        }
+        ExpectSameAnswers(fresh, freshCanvas, kept, keptCanvas, c.what);
+    });
     // The table reaches the reuse, and at the very width of the text too.
     EXPECT_GT(reused, 1000);
     EXPECT_GT(boundary, 20);
+}
+
+namespace {
+
+// Every text in a layout while it lives, as before texts could be shaped
+// without one.
+struct LayoutsOnly {
+    LayoutsOnly() { detail::ShapeTextInLayoutsOnly(true); }
+    ~LayoutsOnly() { detail::ShapeTextInLayoutsOnly(false); }
+    LayoutsOnly(const LayoutsOnly&) = delete;
+    LayoutsOnly& operator=(const LayoutsOnly&) = delete;
+};
+
+}  // namespace
+
+// A text a layout would keep on one undecorated line is shaped without a
+// layout: every answer and every pixel must be the layout's, at the edge
+// of fitting and off whole pixels too.
+TEST(GdiplusTextLayouts, LineShapedAloneAnswersAsTheLayout)
+{
+    std::vector<std::string> texts = TableTexts();
+    texts.insert(texts.end(), {
+        "AVATAR Wo ffi fl",                                    // kerning and ligatures
+        "e\xCC\x81" "e\xCC\x81 n\xCC\x83!",                 // ranges that end inside a character
+        "Greek \xCE\xA9 km/h \xC2\xB0 x\xF0\x9F\x98\x80",       // runs of several scripts and fonts
+        "\xEE\x80\x80 private",                                // a glyph no font has
+        "  lead",
+        "a\xE2\x80\xA8" "b",                                   // a line separator
+    });
+    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel),
+                          Font("Verdana", 13.5f, FontStyleBold | FontStyleItalic, UnitPoint),
+                          Font("Arial", 15, FontStyleUnderline, UnitPixel)};
+    CairoCanvas layoutCanvas(520, 200);
+    CairoCanvas aloneCanvas(520, 200);
+    for (CairoCanvas* canvas : {&layoutCanvas, &aloneCanvas}) {
+        cairo_translate(canvas->cr, 0.37, 0.61);
+        cairo_scale(canvas->cr, 1.19, 1.19);
+    }
+    int shapedAlone = 0;
+    ForEachTableCase(fonts, texts, PointF(12.3f, 14.45f), [&](const TableCase& c) {
+        LayoutAnswers inLayout;
+        {
+            const LayoutsOnly layoutsOnly;
+            detail::ForgetTextLayouts();
+            inLayout = AskLayout(c.text, c.font, c.box, c.format, layoutCanvas);
+        }
+        detail::ForgetTextLayouts();
+        const std::size_t before = detail::TextShapedAlone();
+        const LayoutAnswers alone = AskLayout(c.text, c.font, c.box, c.format, aloneCanvas);
+        shapedAlone += detail::TextShapedAlone() != before;
+        ExpectSameAnswers(inLayout, layoutCanvas, alone, aloneCanvas, c.what);
+    });
+    // The table reaches the path for most of its cases.
+    EXPECT_GT(shapedAlone, 3000);
+}
+
+namespace {
+
+cairo_status_t KeepPdf(void* closure, const unsigned char* data, unsigned int length)
+{
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+// The PDF of one page with the texts drawn on it.
+std::string PdfWithTexts(const std::vector<std::string>& texts, const Font& font)
+{
+    std::string pdf;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(KeepPdf, &pdf, 300, 200);
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, "2026-01-01T00:00:00Z");
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_MOD_DATE, "2026-01-01T00:00:00Z");
+    cairo_t* cr = cairo_create(surface);
+    SolidBrush black(Color(255, 0, 0, 0));
+    REAL y = 10.3f;
+    for (const std::string& text : texts) {
+        EXPECT_EQ(Ok, detail::DrawString(cr, detail::TextTarget(), text, font, RectF(10.6f, y, 0, 0), nullptr, black));
+        y += 30;
+    }
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    cairo_surface_destroy(surface);
+    return pdf;
+}
+
+}  // namespace
+
+// A surface that keeps the text (a PDF page) gets the same page from lines
+// shaped alone as from the layout: the glyphs with the characters they
+// show, ligatures too.
+TEST(GdiplusTextLayouts, PdfPageOfLinesShapedAloneIsTheLayoutsPage)
+{
+    const std::vector<std::string> texts = {"Value 123", "office fi fl ffl", "Greek \xCE\xA9 km/h \xC2\xB0 x\xF0\x9F\x98\x80y"};
+    const Font font("DejaVu Serif", 17, FontStyleRegular, UnitPixel);
+    std::string inLayouts;
+    {
+        const LayoutsOnly layoutsOnly;
+        detail::ForgetTextLayouts();
+        inLayouts = PdfWithTexts(texts, font);
+    }
+    detail::ForgetTextLayouts();
+    const std::size_t before = detail::TextShapedAlone();
+    const std::string alone = PdfWithTexts(texts, font);
+    EXPECT_EQ(texts.size(), detail::TextShapedAlone() - before);
+    ASSERT_FALSE(alone.empty());
+    EXPECT_TRUE(inLayouts == alone);
+}
+
+// Which texts go without a layout: those a layout keeps on one line, left
+// to right, with nothing the renderer adds.
+TEST(GdiplusTextLayouts, TextsThatNeedALayoutKeepIt)
+{
+    const Font plain("Arial", 17, FontStyleRegular, UnitPixel);
+    const Font underlined("Arial", 17, FontStyleUnderline, UnitPixel);
+    const Font struck("Arial", 17, FontStyleStrikeout, UnitPixel);
+    StringFormat hotkeyShown;
+    hotkeyShown.SetHotkeyPrefix(HotkeyPrefixShow);
+    StringFormat hotkeyHidden;
+    hotkeyHidden.SetHotkeyPrefix(HotkeyPrefixHide);
+    const StringFormat plainFormat;
+    struct Case {
+        const char* text;
+        const Font* font;
+        const StringFormat* format;
+        bool alone;
+    };
+    const Case cases[] = {
+        {"128 rpm", &plain, &plainFormat, true},
+        {"x\xF0\x9F\x98\x80y", &plain, &plainFormat, true},
+        {"&Save", &plain, &hotkeyHidden, true},
+        {"&&Save", &plain, &hotkeyShown, true},
+        {"&Save", &plain, &hotkeyShown, false},
+        {"128 rpm", &underlined, &plainFormat, false},
+        {"128 rpm", &struck, &plainFormat, false},
+        {"", &plain, &plainFormat, false},
+        {"tab\there", &plain, &plainFormat, false},
+        {"line\nbreak", &plain, &plainFormat, false},
+        {"line\rbreak", &plain, &plainFormat, false},
+        {"a\xE2\x80\xA8" "b", &plain, &plainFormat, false},
+        {"a\xE2\x80\xA9" "b", &plain, &plainFormat, false},
+        {"a\xC2\x85" "b", &plain, &plainFormat, false},
+        {"\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc", &plain, &plainFormat, false},
+        {"\xEE\x80\x80 private", &plain, &plainFormat, false},
+    };
+    for (const Case& c : cases) {
+        detail::ForgetTextLayouts();
+        const std::size_t before = detail::TextShapedAlone();
+        MeasureAtPoint(c.text, *c.font, *c.format);
+        EXPECT_EQ(c.alone, detail::TextShapedAlone() != before) << c.text;
+    }
 }
 
 // The read-outs' way: measure at a point with one format, then draw in the
