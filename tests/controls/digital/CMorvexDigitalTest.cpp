@@ -12,6 +12,7 @@
 #include "config/properties/CColorGradient.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "model/OutputFormats.h"
+#include "tests/support/ChannelDifferences.h"
 #include "tests/support/ControlHostTest.h"
 #include "tests/support/ZoneLists.h"
 
@@ -45,19 +46,7 @@ bool IsRedish(COLORREF c)
 // differs by more than blending in another order rounds (2 levels).
 int CountDiffering(Bitmap& a, Bitmap& b)
 {
-    int nDiffering = 0;
-    for (int y = kPlace.top; y < kPlace.bottom; ++y) {
-        for (int x = kPlace.left; x < kPlace.right; ++x) {
-            Color ca;
-            Color cb;
-            a.GetPixel(x, y, &ca);
-            b.GetPixel(x, y, &cb);
-            const int nMost = std::max({std::abs(ca.GetR() - cb.GetR()), std::abs(ca.GetG() - cb.GetG()),
-                                        std::abs(ca.GetB() - cb.GetB())});
-            nDiffering += nMost > 2 ? 1 : 0;
-        }
-    }
-    return nDiffering;
+    return testsupport::CompareChannels(a, b, kPlace, 2).nOverTolerance;
 }
 
 class DigitalTest : public testsupport::ControlHostTest {

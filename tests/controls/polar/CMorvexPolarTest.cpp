@@ -10,6 +10,7 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "controls/base/ControlMessages.h"
 #include "tests/controls/polar/PolarFixture.h"
+#include "tests/support/ChannelDifferences.h"
 #include "tests/support/SolidGradient.h"
 
 #include <gtest/gtest.h>
@@ -693,21 +694,7 @@ TEST_F(PolarTest, ContentPaintedOverTheBackgroundShowsWhatTheLayersLaidInTurnSho
         return pShot;
     };
     // The largest difference of a channel.
-    const auto compare = [&](Bitmap& a, Bitmap& b) {
-        int nLargest = 0;
-        for (int y = kAt.top; y < kAt.bottom; ++y) {
-            for (int x = kAt.left; x < kAt.right; ++x) {
-                Color ca;
-                Color cb;
-                a.GetPixel(x, y, &ca);
-                b.GetPixel(x, y, &cb);
-                const int d = std::max({std::abs(ca.GetR() - cb.GetR()), std::abs(ca.GetG() - cb.GetG()),
-                                        std::abs(ca.GetB() - cb.GetB())});
-                nLargest = std::max(nLargest, d);
-            }
-        }
-        return nLargest;
-    };
+    const auto compare = [&](Bitmap& a, Bitmap& b) { return testsupport::CompareChannels(a, b, kAt, 0).nLargest; };
     struct Look {
         const char* name;
         std::function<void(CMorvexPolar&)> set;
