@@ -41,6 +41,23 @@ bool ClipToRegion(cairo_t* cr, const Region& region);
 // The caller destroys it.
 cairo_surface_t* RegionMask(const Region& region, const cairo_matrix_t& worldToDevice, int width, int height,
                             bool antialias);
+// Whole device pixels: x, y, width, height.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+// The pixels that hold the region (a margin included; empty for an empty
+// box); false when it has no bound.
+bool PixelBox(const Region& region, PixelRect* box);
+// Whether ClipToRegion clips to a path: Cairo then composites the drawing
+// run by run of pixels along each row, where a mask would take one pass.
+bool ClipsThroughPath(const Region& region);
+// The coverage Cairo's own clip to the region (ClipToRegion, with the
+// antialias) gives each pixel of the area, as an A8 mask; null when the
+// region is not clippable. The caller destroys it.
+cairo_surface_t* ClipCoverage(const Region& region, cairo_antialias_t antialias, const PixelRect& area);
 
 // ---- Pens and brushes (GdiplusPen.cpp, GdiplusBrush.cpp) ----
 // Fills cr's current path (world coordinates, cr's matrix already set) with
@@ -98,8 +115,12 @@ cairo_surface_t* ImageSurface(const Image& image);
 // Draws src (image pixels) of the image into dst (world units) on cr, with
 // the filter chosen from the interpolation mode and the attributes' colour
 // matrix applied to the pixels first.
+// A pending clip (device pixels, not yet on cr, whose user space is then
+// the device's own) is applied here: through one mask where the clip holds
+// a path and the picture lands on whole pixels, else as Cairo's clip.
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
-                 const ImageAttributes* attributes, InterpolationMode interpolation);
+                 const ImageAttributes* attributes, InterpolationMode interpolation,
+                 const Region* pendingClip = nullptr);
 
 // ---- UTF-16 <-> UTF-8 (GdiplusText.cpp) ----
 std::string ToUtf8(const WCHAR* text, INT length);   // length -1: up to the terminator

@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiplusPen.h"
 #include "platform/gdi/GdiplusRegion.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -186,7 +187,9 @@ struct Graphics::Target {
 // One drawing call: the target's cairo_t with the device base matrix, the
 // clip, antialias and operator; then the world matrix for the primitive.
 struct Graphics::Frame {
-    explicit Frame(const Graphics& g) : graphics(g)
+    // deferPathClip: a clip through a path may be left to the call
+    // (pendingClip), which can lay it as one mask (a picture on whole pixels).
+    explicit Frame(const Graphics& g, bool deferPathClip = false) : graphics(g)
     {
         const Target& t = *g.m_target;
         switch (t.kind) {
@@ -226,19 +229,46 @@ struct Graphics::Frame {
         cairo_new_path(cr);
 
         clip = s.EffectiveClip();
-        if (clip != nullptr && !detail::ClipToRegion(cr, *clip)) {
-            int w = 0;
-            int h = 0;
-            g.DeviceBounds(&w, &h);
-            cairo_matrix_t identity;
-            cairo_matrix_init_identity(&identity);
-            mask = detail::RegionMask(*clip, identity, w, h, antialias);
-            cairo_push_group(cr);
-            cairo_set_operator(cr, s.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
-                                                                               : CAIRO_OPERATOR_OVER);
+        const bool deviceUser = owned && deviceBase.xx == 1 && deviceBase.yx == 0 && deviceBase.xy == 0 &&
+                                deviceBase.yy == 1 && deviceBase.x0 == 0 && deviceBase.y0 == 0;
+        if (clip != nullptr && deferPathClip && deviceUser && s.compositing == CompositingModeSourceOver &&
+            detail::ClipsThroughPath(*clip)) {
+            pendingClip = clip.get();
+        } else if (clip != nullptr && !detail::ClipToRegion(cr, *clip)) {
+            UseMask(g);
         }
 
         SetWorld();
+    }
+
+    // The clip as a mask over the pixels that can hold it: the group and
+    // the mask need not cover the whole target.
+    void UseMask(const Graphics& g)
+    {
+        int w = 0;
+        int h = 0;
+        g.DeviceBounds(&w, &h);
+        detail::PixelRect area{0, 0, w, h};
+        detail::PixelRect box;
+        if (detail::PixelBox(*clip, &box)) {
+            const int right = std::min(box.x + box.width, w);
+            const int bottom = std::min(box.y + box.height, h);
+            area.x = std::max(box.x, 0);
+            area.y = std::max(box.y, 0);
+            area.width = std::max(right - area.x, 0);
+            area.height = std::max(bottom - area.y, 0);
+        }
+        maskX = area.x;
+        maskY = area.y;
+        cairo_matrix_t toMask;
+        cairo_matrix_init_translate(&toMask, -area.x, -area.y);
+        mask = detail::RegionMask(*clip, toMask, area.width, area.height, antialias);
+        // The group keeps the target's size and the drawing its extent:
+        // pixman steps a scaled picture along each row from where the
+        // composite starts, so a bounded one would sample it a rounding apart.
+        cairo_push_group(cr);
+        cairo_set_operator(cr, g.m_state->compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
+                                                                                    : CAIRO_OPERATOR_OVER);
     }
 
     // world -> surface on cr, with the pixel offset.
@@ -262,7 +292,7 @@ struct Graphics::Frame {
             cairo_set_matrix(cr, &deviceBase);
             // The group already holds the result: compose it over the target.
             cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-            cairo_mask_surface(cr, mask, 0, 0);
+            cairo_mask_surface(cr, mask, maskX, maskY);
             cairo_surface_destroy(mask);
         }
         if (owned) {
@@ -285,6 +315,9 @@ struct Graphics::Frame {
     cairo_matrix_t deviceBase{};
     std::unique_ptr<Region> clip;
     cairo_surface_t* mask = nullptr;
+    int maskX = 0;   // where the mask lies, in device pixels
+    int maskY = 0;
+    const Region* pendingClip = nullptr;   // in clip, left to the call
     Status status = Ok;
 };
 
@@ -1422,10 +1455,11 @@ Status Graphics::DrawImageImpl(Image* image, const RectF& dst, const RectF& src,
         return SetStatus(ObjectBusy);
     if (m_target->kind == TargetKind::Image && m_target->image == image)
         return SetStatus(InvalidParameter);   // drawing an image into itself
-    Frame frame(*this);
+    Frame frame(*this, true);
     if (frame.status != Ok)
         return SetStatus(frame.status);
-    return SetStatus(detail::DrawImage(frame.cr, *image, dst, src, attributes, m_state->interpolation));
+    return SetStatus(
+        detail::DrawImage(frame.cr, *image, dst, src, attributes, m_state->interpolation, frame.pendingClip));
 }
 
 Status Graphics::DrawImage(Image* image, REAL x, REAL y)

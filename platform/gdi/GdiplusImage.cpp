@@ -754,10 +754,48 @@ bool UnscaledOnPixels(cairo_t* cr, const cairo_matrix_t& m, double* devX, double
     return snap(full.x0, devX) && snap(full.y0, devY);
 }
 
+// Whether a picture laid on whole pixels (its rectangle at x, y in device
+// pixels, of the source's size) can take a path clip as one mask, and over
+// which pixels: its own, within the clip's box and the target. A mask
+// gives each pixel the clip's coverage as Cairo's clip would, and an
+// axis-aligned picture on whole pixels adds no edge of its own.
+bool MaskedArea(cairo_t* cr, const Region& clip, double x, double y, const RectF& src, PixelRect* area)
+{
+    if (cairo_get_operator(cr) != CAIRO_OPERATOR_OVER || !ClipsThroughPath(clip))
+        return false;
+    const double w = src.Width, h = src.Height;
+    auto whole = [](double v) { return v == std::floor(v) && std::fabs(v) < 1e6; };
+    if (!whole(x) || !whole(y) || !whole(w) || !whole(h))
+        return false;
+    cairo_surface_t* target = cairo_get_group_target(cr);
+    if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(target, &ox, &oy);
+    cairo_surface_get_device_scale(target, &sx, &sy);
+    if (ox != 0 || oy != 0 || sx != 1 || sy != 1)
+        return false;
+    int left = static_cast<int>(x), top = static_cast<int>(y);
+    int right = left + static_cast<int>(w), bottom = top + static_cast<int>(h);
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, cairo_image_surface_get_width(target));
+    bottom = std::min(bottom, cairo_image_surface_get_height(target));
+    PixelRect box;
+    if (PixelBox(clip, &box)) {
+        left = std::max(left, box.x);
+        top = std::max(top, box.y);
+        right = std::min(right, box.x + box.width);
+        bottom = std::min(bottom, box.y + box.height);
+    }
+    *area = PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return true;
+}
+
 }  // namespace
 
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
-                 const ImageAttributes* attributes, InterpolationMode interpolation)
+                 const ImageAttributes* attributes, InterpolationMode interpolation, const Region* pendingClip)
 {
     cairo_surface_t* surface = ImageSurface(image);
     if (cr == nullptr || surface == nullptr || !(src.Width > 0) || !(src.Height > 0))
@@ -801,7 +839,20 @@ Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF&
     cairo_matrix_init(&m, sx, 0, 0, sy, src.X - ox - dst.X * sx, src.Y - oy - dst.Y * sy);
     double devX = 0, devY = 0;
     cairo_new_path(cr);
-    if (UnscaledOnPixels(cr, m, &devX, &devY)) {
+    const bool unscaled = UnscaledOnPixels(cr, m, &devX, &devY);
+    PixelRect area;
+    const bool throughMask = pendingClip != nullptr && unscaled && MaskedArea(cr, *pendingClip, devX + src.X - ox,
+                                                                               devY + src.Y - oy, src, &area);
+    if (pendingClip != nullptr && !throughMask) {
+        // Cairo's own clip, set as the drawing call would have (user space
+        // the device's own, the caller checked).
+        cairo_matrix_t world;
+        cairo_get_matrix(cr, &world);
+        cairo_identity_matrix(cr);
+        ClipToRegion(cr, *pendingClip);
+        cairo_set_matrix(cr, &world);
+    }
+    if (unscaled) {
         // An unscaled image lands on whole pixels as in GDI+, whatever the
         // pixel offset: no half-pixel blur, no half-covered edges.
         cairo_identity_matrix(cr);
@@ -814,7 +865,19 @@ Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF&
     cairo_pattern_set_filter(pattern, FilterFor(interpolation));
     cairo_pattern_set_extend(pattern, ExtendFor(attributes != nullptr ? attributes->GetWrapMode() : WrapModeClamp));
     cairo_set_source(cr, pattern);
-    cairo_fill(cr);
+    if (throughMask) {
+        // The clip's coverage over the picture's pixels, laid in one pass.
+        cairo_new_path(cr);
+        if (area.width > 0 && area.height > 0) {
+            cairo_surface_t* mask = ClipCoverage(*pendingClip, cairo_get_antialias(cr), area);
+            if (mask != nullptr) {
+                cairo_mask_surface(cr, mask, area.x, area.y);
+                cairo_surface_destroy(mask);
+            }
+        }
+    } else {
+        cairo_fill(cr);
+    }
     cairo_pattern_destroy(pattern);
     cairo_restore(cr);
     cairo_surface_destroy(source);

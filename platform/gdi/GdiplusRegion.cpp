@@ -754,6 +754,64 @@ cairo_surface_t* RegionMask(const Region& region, const cairo_matrix_t& worldToD
     return Mask(*region.Root(), worldToDevice, width, height, antialias);
 }
 
+namespace {
+
+bool HoldsPath(const RegionNode& n)
+{
+    if (n.kind == RegionNode::Combine)
+        return HoldsPath(*n.left) || HoldsPath(*n.right);
+    return n.kind == RegionNode::Path;
+}
+
+}  // namespace
+
+bool ClipsThroughPath(const Region& region)
+{
+    const RegionNode& root = *region.Root();
+    return Clippable(root) && HoldsPath(root);
+}
+
+bool PixelBox(const Region& region, PixelRect* box)
+{
+    const Box b = Estimate(*region.Root());
+    if (b.infinite)
+        return false;
+    *box = PixelRect{};
+    if (b.rect.IsEmptyArea())
+        return true;
+    // Beyond the fixed range Cairo cannot place it anyway: take it as unbounded.
+    if (!(std::fabs(b.rect.X) < 1e6f && std::fabs(b.rect.Y) < 1e6f && b.rect.Width < 2e6f && b.rect.Height < 2e6f))
+        return false;
+    // A pixel of margin: an antialiased edge on a box side touches the next.
+    const int x0 = static_cast<int>(std::floor(b.rect.X)) - 1;
+    const int y0 = static_cast<int>(std::floor(b.rect.Y)) - 1;
+    const int x1 = static_cast<int>(std::ceil(b.rect.GetRight())) + 1;
+    const int y1 = static_cast<int>(std::ceil(b.rect.GetBottom())) + 1;
+    *box = PixelRect{x0, y0, x1 - x0, y1 - y0};
+    return true;
+}
+
+cairo_surface_t* ClipCoverage(const Region& region, cairo_antialias_t antialias, const PixelRect& area)
+{
+    cairo_surface_t* mask =
+        cairo_image_surface_create(CAIRO_FORMAT_A8, std::max(area.width, 0), std::max(area.height, 0));
+    // Whole-pixel offset: the clip's fixed-point edges are those of the target.
+    cairo_surface_set_device_offset(mask, -area.x, -area.y);
+    cairo_t* cr = cairo_create(mask);
+    cairo_set_antialias(cr, antialias);
+    const bool clipped = ClipToRegion(cr, region);
+    if (clipped)
+        cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(mask);
+    cairo_surface_set_device_offset(mask, 0, 0);
+    if (!clipped) {
+        cairo_surface_destroy(mask);
+        return nullptr;
+    }
+    return mask;
+}
+
 }  // namespace detail
 
 }  // namespace Gdiplus

@@ -1,10 +1,17 @@
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/Gdiplus.h"
+#include "platform/gdi/GdiplusDetail.h"
+
+#include <cairo.h>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -481,6 +488,229 @@ TEST(GdiplusGraphics, DrawImageAtNaturalSizeAndWithAnOpacityMatrix)
     ASSERT_EQ(Ok, s.g.DrawImage(&red, Rect(10, 10, 8, 8), 0, 0, 4, 4, UnitPixel, &attributes));
     ExpectNear(s.At(14, 14), 255, 128, 128, 2, "half opacity");
     EXPECT_TRUE(s.IsWhite(19, 19));
+}
+
+namespace {
+
+// Pictures laid under clips: each drawn through Graphics and again the way
+// the drawing calls used to (Cairo's clip on a fresh context, or the region's
+// mask over the whole target), on the same ground; the pixels must match.
+constexpr int kClipW = 64;
+constexpr int kClipH = 48;
+
+// A ground and a picture with colour and alpha in every pixel, so that
+// any coverage or blending difference shows.
+void PaintPattern(Bitmap& b, int seed, bool translucent)
+{
+    for (int y = 0; y < static_cast<int>(b.GetHeight()); ++y)
+        for (int x = 0; x < static_cast<int>(b.GetWidth()); ++x) {
+            const int a = translucent ? 60 + (x * 7 + y * 3 + seed) % 190 : 255;
+            b.SetPixel(x, y, Color(static_cast<BYTE>(a), static_cast<BYTE>((x * 11 + seed) % 256),
+                                   static_cast<BYTE>((y * 13 + seed * 3) % 256),
+                                   static_cast<BYTE>((x * y + seed) % 256)));
+        }
+}
+
+cairo_antialias_t ClipAntialias(SmoothingMode mode)
+{
+    switch (mode) {
+    case SmoothingModeAntiAlias:
+    case SmoothingModeHighQuality:
+        return CAIRO_ANTIALIAS_FAST;
+    case SmoothingModeAntiAlias8x8:
+        return CAIRO_ANTIALIAS_GRAY;
+    default:
+        return CAIRO_ANTIALIAS_NONE;
+    }
+}
+
+struct PictureCall {
+    SmoothingMode smoothing = SmoothingModeAntiAlias;
+    PixelOffsetMode offset = PixelOffsetModeDefault;
+    REAL tx = 0, ty = 0, scale = 1;   // world transform: scale, then translate
+    RectF dst;                        // where the picture goes (world)
+};
+
+// The old way: a fresh context on the target, the device clip set before the
+// world matrix, then the picture.
+void OldWay(Bitmap& target, Bitmap& picture, const Region& clip, const PictureCall& call)
+{
+    cairo_surface_t* surface = detail::ImageSurface(target);
+    cairo_t* cr = cairo_create(surface);
+    const bool antialias = call.smoothing == SmoothingModeAntiAlias || call.smoothing == SmoothingModeAntiAlias8x8 ||
+                           call.smoothing == SmoothingModeHighQuality;
+    cairo_set_antialias(cr, ClipAntialias(call.smoothing));
+    cairo_surface_t* mask = nullptr;
+    if (!detail::ClipToRegion(cr, clip)) {
+        cairo_matrix_t identity;
+        cairo_matrix_init_identity(&identity);
+        mask = detail::RegionMask(clip, identity, kClipW, kClipH, antialias);
+        cairo_push_group(cr);
+    }
+    if (call.offset != PixelOffsetModeHalf && call.offset != PixelOffsetModeHighQuality)
+        cairo_translate(cr, 0.5, 0.5);
+    cairo_translate(cr, call.tx, call.ty);
+    cairo_scale(cr, call.scale, call.scale);
+    const RectF src(0, 0, static_cast<REAL>(picture.GetWidth()), static_cast<REAL>(picture.GetHeight()));
+    EXPECT_EQ(Ok, detail::DrawImage(cr, picture, call.dst, src, nullptr, InterpolationModeBilinear));
+    if (mask != nullptr) {
+        cairo_pop_group_to_source(cr);
+        cairo_identity_matrix(cr);
+        cairo_mask_surface(cr, mask, 0, 0);
+        cairo_surface_destroy(mask);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+}
+
+void NewWay(Bitmap& target, Bitmap& picture, const Region& clip, const PictureCall& call)
+{
+    Graphics g(&target);
+    g.SetSmoothingMode(call.smoothing);
+    g.SetPixelOffsetMode(call.offset);
+    ASSERT_EQ(Ok, g.SetClip(&clip));
+    g.TranslateTransform(call.tx, call.ty);
+    g.ScaleTransform(call.scale, call.scale);
+    ASSERT_EQ(Ok, g.DrawImage(&picture, call.dst));
+}
+
+// Bytes that differ between the two targets, and pixels the call changed.
+struct Outcome {
+    int differing = 0;
+    int changed = 0;
+};
+
+Outcome CompareWays(const Region& clip, const PictureCall& call, bool translucent = true)
+{
+    Bitmap picture(40, 30, PixelFormat32bppARGB);
+    PaintPattern(picture, 5, translucent);
+    Bitmap ground(kClipW, kClipH, PixelFormat32bppARGB);
+    PaintPattern(ground, 1, false);
+    std::unique_ptr<Bitmap> targets[2];
+    for (auto& t : targets) {
+        t = std::make_unique<Bitmap>(kClipW, kClipH, PixelFormat32bppARGB);
+        Graphics copy(t.get());
+        copy.DrawImage(&ground, 0, 0);
+    }
+    OldWay(*targets[0], picture, clip, call);
+    NewWay(*targets[1], picture, clip, call);
+    Outcome out;
+    cairo_surface_t* a = detail::ImageSurface(*targets[0]);
+    cairo_surface_t* b = detail::ImageSurface(*targets[1]);
+    cairo_surface_t* g = detail::ImageSurface(ground);
+    for (int y = 0; y < kClipH; ++y) {
+        const auto* ra = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(a) +
+                                                                y * cairo_image_surface_get_stride(a));
+        const auto* rb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(b) +
+                                                                y * cairo_image_surface_get_stride(b));
+        const auto* rg = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(g) +
+                                                                y * cairo_image_surface_get_stride(g));
+        for (int x = 0; x < kClipW; ++x) {
+            out.differing += ra[x] != rb[x];
+            out.changed += ra[x] != rg[x];
+        }
+    }
+    return out;
+}
+
+Region Combined(const Region& first, CombineMode mode, const Region& second)
+{
+    Region r(first);
+    switch (mode) {
+    case CombineModeIntersect:
+        r.Intersect(&second);
+        break;
+    case CombineModeUnion:
+        r.Union(&second);
+        break;
+    case CombineModeXor:
+        r.Xor(&second);
+        break;
+    case CombineModeExclude:
+        r.Exclude(&second);
+        break;
+    case CombineModeComplement:
+        r.Complement(&second);
+        break;
+    case CombineModeReplace:
+        r = second;
+        break;
+    }
+    return r;
+}
+
+GraphicsPath EllipsePath(REAL x, REAL y, REAL w, REAL h)
+{
+    GraphicsPath p;
+    p.AddEllipse(x, y, w, h);
+    return p;
+}
+
+// A many-sided closed curve like a force curve.
+GraphicsPath CurvePath(REAL cx, REAL cy, REAL r)
+{
+    std::vector<PointF> pts;
+    for (int i = 0; i < 90; ++i) {
+        const double a = i * 2 * 3.14159265358979 / 90;
+        const double rr = r * (0.6 + 0.4 * std::fabs(std::sin(2 * a)));
+        pts.emplace_back(static_cast<REAL>(cx + rr * std::cos(a)), static_cast<REAL>(cy + rr * std::sin(a)));
+    }
+    GraphicsPath p;
+    p.AddPolygon(pts.data(), static_cast<INT>(pts.size()));
+    return p;
+}
+
+}  // namespace
+
+TEST(GdiplusGraphics, PicturesUnderPathClipsKeepThePixelsOfCairosOwnClip)
+{
+    const GraphicsPath curve = CurvePath(30.3f, 22.7f, 20.0f);
+    const GraphicsPath ellipse = EllipsePath(5.5f, 4.25f, 50.0f, 30.0f);
+    const GraphicsPath beyond = EllipsePath(20.0f, -10.0f, 50.0f, 40.0f);   // past the top right corner
+    struct ClipCase {
+        const char* what;
+        Region first;
+        CombineMode mode;
+        Region second;   // combined into the first
+        bool drawsSomething;
+    };
+    const Region all;   // infinite: intersected, it leaves the first alone
+    const ClipCase clips[] = {
+        {"a path", Region(&curve), CombineModeIntersect, all, true},
+        {"a path within a fractional rectangle", Region(RectF(8.4f, 6.6f, 40.3f, 30.2f)), CombineModeIntersect,
+         Region(&curve), true},
+        {"two paths", Region(&ellipse), CombineModeIntersect, Region(&curve), true},
+        {"a path partly outside the target", Region(&beyond), CombineModeIntersect, all, true},
+        {"a path and a rectangle apart (empty)", Region(RectF(0, 40, 10, 8)), CombineModeIntersect,
+         Region(&ellipse), false},
+        {"a path less a rectangle", Region(&curve), CombineModeExclude, Region(RectF(20.5f, 10.5f, 12, 10)), true},
+        {"a path or a rectangle", Region(&ellipse), CombineModeUnion, Region(RectF(50, 30, 30, 30)), true},
+        {"two paths xor", Region(&ellipse), CombineModeXor, Region(&curve), true},
+        {"outside a path", Region(&curve), CombineModeComplement, Region(RectF(-5, -5, 100, 100)), true},
+    };
+    const PictureCall calls[] = {
+        {SmoothingModeAntiAlias, PixelOffsetModeDefault, 0, 0, 1, RectF(6, 4, 40, 30)},
+        {SmoothingModeNone, PixelOffsetModeDefault, 0, 0, 1, RectF(6, 4, 40, 30)},
+        {SmoothingModeAntiAlias8x8, PixelOffsetModeHalf, 0, 0, 1, RectF(6, 4, 40, 30)},
+        {SmoothingModeHighQuality, PixelOffsetModeDefault, 3, 2, 1, RectF(20, 10, 40, 30)},   // partly outside
+        {SmoothingModeAntiAlias, PixelOffsetModeDefault, -10, -8, 1, RectF(0, 0, 40, 30)},
+        {SmoothingModeAntiAlias, PixelOffsetModeDefault, 0.5f, 0, 1, RectF(6, 4, 40, 30)},   // off whole pixels
+        {SmoothingModeAntiAlias, PixelOffsetModeDefault, 0, 0, 1.5f, RectF(2, 2, 40, 30)},   // scaled
+        {SmoothingModeAntiAlias, PixelOffsetModeDefault, 0, 0, 1, RectF(6.25f, 4, 40, 30)},   // stretched
+    };
+    for (const ClipCase& clip : clips) {
+        for (const PictureCall& call : calls) {
+            for (const bool translucent : {true, false}) {
+                const Outcome o = CompareWays(Combined(clip.first, clip.mode, clip.second), call, translucent);
+                EXPECT_EQ(0, o.differing) << clip.what << ", smoothing " << call.smoothing << ", at " << call.dst.X
+                                          << "+" << call.tx << " x" << call.scale << ", translucent " << translucent;
+                if (clip.drawsSomething)
+                    EXPECT_GT(o.changed, 0) << clip.what;
+                else
+                    EXPECT_EQ(0, o.changed) << clip.what;
+            }
+        }
+    }
 }
 
 TEST(GdiplusGraphics, FailedGraphicsAndBadArgumentsAnswerWithoutDrawing)
