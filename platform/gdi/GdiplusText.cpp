@@ -17,7 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <list>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -259,6 +260,29 @@ bool IsSpaceByte(char c)
 // What shaping depends on: the text, the font at its size in world units,
 // the antialias choice, and the format's hotkey prefixes and tab stops.
 // The box and the rest of the format only wrap, trim and place the lines.
+// Keys hashed field by field: equal keys hash alike (std::hash takes
+// 0.0 and -0.0 as one).
+class KeyHash {
+public:
+    template <class T>
+    KeyHash& operator<<(const T& value)
+    {
+        m_hash ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (m_hash << 6) + (m_hash >> 2);
+        return *this;
+    }
+    KeyHash& operator<<(const std::vector<REAL>& values)
+    {
+        *this << values.size();
+        for (REAL v : values)
+            *this << v;
+        return *this;
+    }
+    std::size_t Value() const { return m_hash; }
+
+private:
+    std::size_t m_hash = 0;
+};
+
 struct ShapeKey {
     std::string text;
     std::string family;
@@ -271,6 +295,13 @@ struct ShapeKey {
 
     bool operator==(const ShapeKey&) const = default;
 };
+
+std::size_t HashOf(const ShapeKey& k)
+{
+    return (KeyHash() << k.text << k.family << k.style << k.em << k.antialias << k.hotkeyPrefix << k.firstTabOffset
+                      << k.tabStops)
+        .Value();
+}
 
 ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const Font& font, double em,
                       const StringFormat& format)
@@ -406,31 +437,54 @@ std::shared_ptr<ShapedText> NewShape(const TextTarget& target, const std::string
     return st;
 }
 
-// The last few values by key, the most recently used first; per thread, as
-// Pango objects are not shared between threads.
+// The last few values by key; the least recently used goes first. Per
+// thread, as Pango objects are not shared between threads. The keys' hashes
+// lie side by side: most look-ups of live values miss, and a miss reads
+// them alone instead of walking every kept key.
 template <class Key, class Value, std::size_t Size>
 class KeptValues {
 public:
     std::shared_ptr<const Value> Find(const Key& key)
     {
-        for (auto it = m_kept.begin(); it != m_kept.end(); ++it) {
-            if (it->first == key) {
-                m_kept.splice(m_kept.begin(), m_kept, it);
-                return m_kept.front().second;
+        const std::size_t hash = HashOf(key);
+        for (std::size_t i = 0; i < m_hashes.size(); ++i) {
+            if (m_hashes[i] == hash && m_entries[i].key == key) {
+                m_entries[i].used = ++m_clock;
+                return m_entries[i].value;
             }
         }
         return nullptr;
     }
     void Keep(Key key, std::shared_ptr<const Value> value)
     {
-        m_kept.emplace_front(std::move(key), std::move(value));
-        if (m_kept.size() > Size)
-            m_kept.pop_back();
+        const std::size_t hash = HashOf(key);
+        Entry entry{std::move(key), std::move(value), ++m_clock};
+        if (m_entries.size() < Size) {
+            m_hashes.push_back(hash);
+            m_entries.push_back(std::move(entry));
+            return;
+        }
+        const auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
+                                             [](const Entry& a, const Entry& b) { return a.used < b.used; });
+        const auto i = static_cast<std::size_t>(oldest - m_entries.begin());
+        m_hashes[i] = hash;
+        m_entries[i] = std::move(entry);
     }
-    void Clear() { m_kept.clear(); }
+    void Clear()
+    {
+        m_hashes.clear();
+        m_entries.clear();
+    }
 
 private:
-    std::list<std::pair<Key, std::shared_ptr<const Value>>> m_kept;
+    struct Entry {
+        Key key;
+        std::shared_ptr<const Value> value;
+        std::uint64_t used = 0;
+    };
+    std::vector<std::size_t> m_hashes;
+    std::vector<Entry> m_entries;
+    std::uint64_t m_clock = 0;
 };
 
 // Texts shaped without a width, kept apart from the layouts: the same
@@ -598,6 +652,14 @@ struct LayoutKey {
 
     bool operator==(const LayoutKey&) const = default;
 };
+
+std::size_t HashOf(const LayoutKey& k)
+{
+    return (KeyHash() << k.text << k.family << k.style << k.emPx << k.scaleX << k.scaleY << k.antialias << k.width
+                      << k.height << k.flags << k.alignment << k.lineAlignment << k.trimming << k.hotkeyPrefix
+                      << k.typographic << k.firstTabOffset << k.tabStops)
+        .Value();
+}
 
 LayoutKey MakeLayoutKey(const TextTarget& target, const std::string& text, const Font& font, const RectF& rect,
                         const StringFormat* formatIn)

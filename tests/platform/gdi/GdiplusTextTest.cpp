@@ -916,3 +916,40 @@ TEST(GdiplusTextLayouts, TextDrawnInItsMeasuredBoxIsShapedOnce)
         EXPECT_EQ(c.shapes, detail::TextShapesBuilt() - before) << c.what;
     }
 }
+
+// Live values bring a new text at nearly every paint: the kept texts are the
+// 64 used last, a text used again is kept over older ones, and one measured
+// with another size or style is a text of its own.
+TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
+{
+    const Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    const Font bold("Arial", 20, FontStyleBold, UnitPixel);
+    const Font larger("Arial", 21, FontStyleRegular, UnitPixel);
+    const StringFormat measuring(StringFormatFlagsMeasureTrailingSpaces);
+    const detail::TextTarget target;
+    const auto shapesFor = [&](const std::string& text, const Font& f) {
+        const std::size_t before = detail::TextShapesBuilt();
+        RectF size;
+        EXPECT_EQ(Ok, detail::MeasureString(nullptr, target, text, f, RectF(0, 0, 0, 0), &measuring, &size, nullptr,
+                                            nullptr));
+        return detail::TextShapesBuilt() - before;
+    };
+    const auto value = [](int i) { return std::to_string(100 + i) + " W"; };
+    detail::ForgetTextLayouts();
+    for (int i = 0; i < 64; ++i)
+        ASSERT_GT(shapesFor(value(i), font), 0u) << i;
+    // Used again, the first layout becomes the newest; two new texts then
+    // put out the oldest layouts and shapes, the first's shape and the
+    // second's whole.
+    EXPECT_EQ(0u, shapesFor(value(0), font));
+    EXPECT_GT(shapesFor(value(64), font), 0u);
+    EXPECT_GT(shapesFor(value(65), font), 0u);
+    EXPECT_EQ(0u, shapesFor(value(0), font));
+    EXPECT_EQ(0u, shapesFor(value(63), font));
+    EXPECT_GT(shapesFor(value(1), font), 0u);
+    EXPECT_GT(shapesFor(value(63), bold), 0u);
+    EXPECT_GT(shapesFor(value(63), larger), 0u);
+    EXPECT_EQ(0u, shapesFor(value(63), font));
+    detail::ForgetTextLayouts();
+    EXPECT_GT(shapesFor(value(0), font), 0u);
+}
