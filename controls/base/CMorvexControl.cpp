@@ -276,6 +276,18 @@ int CMorvexControl::Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers)
     return status;
 }
 
+Gdiplus::Rect CMorvexControl::GetOpaqueCover(BOOL bClip, UINT nLayers)
+{
+    if ((nLayers & CTRL_LAYER_BACKGROUND) == 0)
+        return Gdiplus::Rect();
+    const CParams& params = *m_pParams;
+    Gdiplus::Rect cover = GetGroundCover(nLayers);
+    cover.Offset(params.m_nDrawLeft, params.m_nDrawTop);
+    if (bClip)
+        cover.Intersect(Gdiplus::Rect(params.m_nDrawLeft, params.m_nDrawTop, params.m_nDrawWidth, params.m_nDrawHeight));
+    return cover.IsEmptyArea() ? Gdiplus::Rect() : cover;
+}
+
 void CMorvexControl::LookUpStyle(CMOMVX_ControlStyle* pStyle)
 {
     delete m_pStyle;
@@ -685,6 +697,11 @@ void CMorvexControl::DrawForegroundLayer(Gdiplus::Graphics*)
 BOOL CMorvexControl::DrawGroundAndContent(Gdiplus::Graphics*)
 {
     return FALSE;
+}
+
+Gdiplus::Rect CMorvexControl::GetGroundCover(UINT)
+{
+    return Gdiplus::Rect();
 }
 
 // --- Messages up --------------------------------------------------------------------------------------------------------

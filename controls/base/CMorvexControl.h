@@ -89,6 +89,11 @@ public:
     // rectangle and leaves the caller's transform and clip as they were.
     // Answers the graphics' last status.
     int Draw(Gdiplus::Graphics* pGraphics, BOOL bClip, UINT nLayers) override;
+    // Where Draw with the same arguments will lay opaque pixels this paint,
+    // in the caller's device pixels, whatever lies under them: a host need
+    // not clear there first. Asked just before the paint's Draw; empty when
+    // the layers leave out the ground or the kind does not know.
+    Gdiplus::Rect GetOpaqueCover(BOOL bClip, UINT nLayers);
     // Clones the style (the type's default style when null); the control
     // never writes into the configured style.
     virtual void LookUpStyle(CMOMVX_ControlStyle* pStyle);
@@ -188,6 +193,10 @@ public:
     // painted over its own background (one picture to lay instead of two);
     // FALSE, with nothing drawn, where it does not (the base).
     virtual BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics);
+    // GetOpaqueCover's part of the kind: where the ground this paint will
+    // lay at the origin is opaque (drawn coordinates), made as the paint
+    // will find it; empty in the base, whose kinds lay no known ground.
+    virtual Gdiplus::Rect GetGroundCover(UINT nLayers);
 
     // --- Messages up -----------------------------------------------------------------------------------
     // Sends WM_CTRL_MOUSEDOWN to the parent with the point mapped to it.

@@ -3,8 +3,11 @@
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_Undos.h"
+#include "controls/base/CGroundClear.h"
+#include "controls/base/CMorvexControl.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
+#include "controls/panel/CMorvexPanel.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/base/CException.h"
@@ -240,9 +243,46 @@ BOOL CMorvexDashboardWnd::OnEraseBkgnd(CDC*)
 
 // --- Drawing ---------------------------------------------------------------------
 
+namespace {
+
+// What the control lays opaque when its holder draws it as the dashboard
+// does: a panel clips to its drawn rectangle and draws its visible
+// children's control layers unclipped in it; the root is drawn clipped.
+void CoverDrawn(CGroundClear& ground, CMODashboardControl* pDrawn, BOOL bClip, UINT nLayers, const Rect& clip)
+{
+    auto* pControl = dynamic_cast<CMorvexControl*>(pDrawn);
+    if (pControl == nullptr)
+        return;
+    auto* pPanel = dynamic_cast<CMorvexPanel*>(pControl);
+    if (pPanel == nullptr) {
+        ground.Cover(*pControl, bClip, nLayers, &clip);
+        return;
+    }
+    const CParams& drawn = *pPanel->GetParams();
+    Rect inner(drawn.m_nDrawLeft, drawn.m_nDrawTop, drawn.m_nDrawWidth, drawn.m_nDrawHeight);
+    const CMOMVX_DashboardItem* pItem = pPanel->GetItem();
+    // Of the children's layers only the ground and the content tell.
+    const UINT nChildLayers = nLayers & (CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+    if (!inner.Intersect(clip) || pItem == nullptr || nChildLayers == 0)
+        return;
+    for (int i = 0; i < pItem->GetChildCount(); ++i) {
+        auto* pChild = dynamic_cast<CMOMVX_DashboardItem*>(pItem->ChildAt(i));
+        if (pChild != nullptr && pChild->GetVisible())
+            CoverDrawn(ground, pChild->GetControl(), FALSE, nChildLayers, inner);
+    }
+}
+
+} // namespace
+
 void CMorvexDashboardWnd::Render(Graphics* pGraphics)
 {
-    pGraphics->Clear(Color(m_background));
+    // Not cleared where a control's opaque ground goes at once.
+    CGroundClear ground;
+    if (m_pDashboard != nullptr) {
+        constexpr INT kAll = 1 << 28;
+        CoverDrawn(ground, m_pDashboard->GetRootControl(), TRUE, m_nLayers, Rect(-kAll, -kAll, 2 * kAll, 2 * kAll));
+    }
+    ground.Clear(pGraphics, Color(m_background));
     if (m_pDashboard != nullptr && m_pDashboard->GetRootControl() != nullptr)
         m_pDashboard->Draw(pGraphics, static_cast<int>(m_nLayers));
 }

@@ -60,6 +60,8 @@ public:
 
     void SetLayers(UINT nLayers) { m_nLayers = nLayers; }
     void SetBackground(Gdiplus::ARGB color) { m_background = color; }
+    // Clears the ground (but not where a visible control lays an opaque
+    // one over it) and draws the dashboard, in client coordinates.
     void Render(Gdiplus::Graphics* pGraphics);
     std::unique_ptr<Gdiplus::Bitmap> RenderToBitmap();
     void RenderInto(Gdiplus::Bitmap& bitmap);

@@ -478,6 +478,15 @@ BOOL CMorvexDigital::DrawGroundAndContent(Graphics* pGraphics)
     return TRUE;
 }
 
+Rect CMorvexDigital::GetGroundCover(UINT nLayers)
+{
+    // The provider first, as the draw takes it: what it changes may drop
+    // the background, and a dropped one is not known before it is made.
+    if (nLayers & CTRL_LAYER_CONTENT)
+        FillContent();
+    return GetBackgroundCache() != nullptr ? GetBackgroundOpacity() : Rect();
+}
+
 namespace {
 
 // An image of the part of the read-out that the rectangle covers (whole

@@ -76,6 +76,7 @@ public:
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
     BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
+    Gdiplus::Rect GetGroundCover(UINT nLayers) override;
     void UpdatePresentation(int nFlag, BOOL bSample) override;
     void DropBackgroundCache() override;
     void DropContentCache() override;

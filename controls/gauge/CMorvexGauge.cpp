@@ -1227,3 +1227,11 @@ BOOL CMorvexGauge::DrawGroundAndContent(Graphics* pGraphics)
         CLayerOpacity::Draw(pGraphics, pContent, 0, 0, GetBackgroundOpacity());
     return TRUE;
 }
+
+Rect CMorvexGauge::GetGroundCover(UINT)
+{
+    // The value the draw fills in never changes the ground.
+    if (!m_layout.HasStyle() || m_layout.m_nDrawWidth <= 0 || GetBackgroundCache() == nullptr)
+        return Rect();
+    return GetBackgroundOpacity();
+}

@@ -84,6 +84,7 @@ public:
     // The content painted over a copy of the background: the host lays one
     // picture where it laid two.
     BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
+    Gdiplus::Rect GetGroundCover(UINT nLayers) override;
     // The first bound module's last value, without animation, and the
     // markers from its minimum and maximum.
     void UpdatePresentation(int nFlag, BOOL bSample) override;

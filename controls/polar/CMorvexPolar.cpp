@@ -690,6 +690,12 @@ BOOL CMorvexPolar::DrawGroundAndContent(Graphics* pGraphics)
     return TRUE;
 }
 
+Rect CMorvexPolar::GetGroundCover(UINT)
+{
+    // A new curve the draw takes in never changes the ground.
+    return GetBackgroundCache() != nullptr ? GetBackgroundOpacity() : Rect();
+}
+
 void CMorvexPolar::PaintPanel(Graphics& g) const
 {
     const CPolarLayoutParams& l = m_layout;

@@ -63,6 +63,7 @@ public:
     // The content painted over a copy of the background, laid as one
     // picture: its pixels are copied wherever the background is opaque.
     BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
+    Gdiplus::Rect GetGroundCover(UINT nLayers) override;
     // A content painted over the background goes with it.
     void DropBackgroundCache() override;
 

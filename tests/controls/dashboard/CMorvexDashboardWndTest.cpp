@@ -19,8 +19,11 @@
 #include "model/CMORuntimeClasses.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "tests/support/HeadlessAfxTest.h"
+#include "tests/support/ControlStyleEdits.h"
+#include "tests/support/OverNoise.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/PreTranslateWalk.h"
+#include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
@@ -393,6 +396,58 @@ TEST_F(DashboardWndTest, APressOnAnotherControlClosesTheOpenMenuAndOneOnItsHostD
     EXPECT_EQ(host_->GetMenuList().GetCount(), 1);
     host_->SetDashboard(nullptr);
     EXPECT_EQ(host_->GetMenuList().GetCount(), 0);
+}
+
+// The window's paint leaves the ground uncleared under the opaque grounds
+// of read-outs, gauges and polar plots, but only where the panels they lie
+// in let them draw and only for the visible items; its pictures stay those
+// of a paint that clears all of it, whole and for an invalidated part.
+TEST_F(DashboardWndTest, APaintLeavesUnclearedOnlyWhatTheVisibleControlsCoverInsideTheirPanels)
+{
+    root_->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    CMOMVX_DashboardItem* pReadout = CGalleryDashboard::AddPlaced(*root_, "CTRL_DIGITAL", "", CRect(10, 10, 210, 130));
+    // Over the read-out's corner: the later one is laid over it.
+    CMOMVX_DashboardItem* pGauge = CGalleryDashboard::AddPlaced(*root_, "CTRL_GAUGE", "", CRect(150, 60, 330, 280));
+    // Hidden after its first paint, when it knows its ground.
+    CMOMVX_DashboardItem* pHidden = CGalleryDashboard::AddPlaced(*root_, "CTRL_GAUGE", "", CRect(340, 10, 600, 290));
+    // A panel that cuts off the lower half of the polar plot in it.
+    CMOMVX_DashboardItem* pInner = CGalleryDashboard::AddPlaced(*root_, "CTRL_PANEL", "", CRect(380, 20, 600, 170));
+    pInner->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    CMOMVX_DashboardItem* pPolar = CGalleryDashboard::AddPlaced(*pInner, "CTRL_POLAR", "", CRect(10, 10, 200, 260));
+    ASSERT_EQ(host_->SetDashboard(dashboard_.get()), 6);
+    // Panels that let the window's ground show, so that what the paint
+    // leaves uncleared shows through them.
+    for (CMOMVX_DashboardItem* pPanel : {root_, pInner}) {
+        auto* pControl = dynamic_cast<CMorvexControl*>(pPanel->GetControl());
+        ASSERT_NE(pControl, nullptr);
+        SetStyleValue(*pControl, "BackgroundGradient", SolidGradient(0x40FFFFFF));
+        pControl->ApplyStyle();
+    }
+    Pump();
+
+    const int w = kHostRect.right - kHostRect.left;
+    const int h = kHostRect.bottom - kHostRect.top;
+    const auto expectAsAWholeClear = [&](const char* file, const Gdiplus::Rect* pUpdate) {
+        const OverNoise paints = PaintOverNoise(w, h, 0xFFF0F0F0, pUpdate,
+                                                [&](Gdiplus::Graphics* pGraphics) { host_->Render(pGraphics); });
+        const std::string path = ScreenshotPathKeptOnFailure("dashboardwnd", file);
+        EXPECT_TRUE(CControlHostWnd::SavePng(*paints.pOverNoise, path));
+        EXPECT_EQ(paints.nDiffering, 0) << file << " (" << path << ")";
+    };
+    expectAsAWholeClear("ground_first.png", nullptr);
+    pHidden->SetVisible(FALSE);
+    expectAsAWholeClear("ground_known.png", nullptr);
+    const Gdiplus::Rect part(100, 40, 400, 200);
+    expectAsAWholeClear("ground_part.png", &part);
+
+    // Every kind knows its ground by now, the hidden gauge too, but the
+    // window does not take that one.
+    for (CMOMVX_DashboardItem* pItem : {pReadout, pGauge, pHidden, pPolar}) {
+        auto* pControl = dynamic_cast<CMorvexControl*>(pItem->GetControl());
+        ASSERT_NE(pControl, nullptr);
+        EXPECT_FALSE(pControl->GetOpaqueCover(FALSE, CMorvexDashboardWnd::kRunLayers).IsEmptyArea())
+            << pControl->GetRuntimeClass()->m_lpszClassName;
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMCSettings.h"
+#include "controls/base/CGroundClear.h"
 #include "controls/base/CMorvexControl.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
@@ -157,9 +158,15 @@ UINT CControlHostWnd::FrameLayers() const
 
 void CControlHostWnd::Render(Graphics* pGraphics)
 {
-    pGraphics->Clear(Color(m_background));
     const UINT nUnder = m_nLayers & (CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
     const UINT nOver = (m_nLayers & ~nUnder) | FrameLayers();
+    // Not cleared where a control's opaque ground goes at once.
+    CGroundClear ground;
+    if (nUnder != 0) {
+        for (const Entry& entry : m_entries)
+            ground.Cover(*entry.pControl, TRUE, nUnder);
+    }
+    ground.Clear(pGraphics, Color(m_background));
     if (nUnder != 0) {
         for (const Entry& entry : m_entries)
             entry.pControl->Draw(pGraphics, TRUE, nUnder);

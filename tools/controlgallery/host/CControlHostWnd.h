@@ -68,7 +68,8 @@ public:
     void SetBackground(Gdiplus::ARGB color) { m_background = color; }
     Gdiplus::ARGB GetBackground() const { return m_background; }
 
-    // Fills the ground and draws every control, in client coordinates.
+    // Fills the ground and draws every control, in client coordinates;
+    // the ground is left out where a control lays an opaque one over it.
     void Render(Gdiplus::Graphics* pGraphics);
     // Renders into a bitmap of the client size (32-bit ARGB).
     std::unique_ptr<Gdiplus::Bitmap> RenderToBitmap();
