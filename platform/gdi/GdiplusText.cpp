@@ -257,9 +257,6 @@ bool IsSpaceByte(char c)
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
-// What shaping depends on: the text, the font at its size in world units,
-// the antialias choice, and the format's hotkey prefixes and tab stops.
-// The box and the rest of the format only wrap, trim and place the lines.
 // Keys hashed field by field: equal keys hash alike (std::hash takes
 // 0.0 and -0.0 as one).
 class KeyHash {
@@ -283,6 +280,9 @@ private:
     std::size_t m_hash = 0;
 };
 
+// What shaping depends on: the text, the font at its size in world units,
+// the antialias choice, and the format's hotkey prefixes and tab stops.
+// The box and the rest of the format only wrap, trim and place the lines.
 struct ShapeKey {
     std::string text;
     std::string family;
