@@ -246,8 +246,9 @@ BOOL CMorvexDashboardWnd::OnEraseBkgnd(CDC*)
 namespace {
 
 // What the control lays opaque when its holder draws it as the dashboard
-// does: a panel clips to its drawn rectangle and draws its visible
-// children's control layers unclipped in it; the root is drawn clipped.
+// does: a panel lays its ground, clipped to its drawn rectangle, then draws
+// its visible children's control layers unclipped in it; the root is drawn
+// clipped.
 void CoverDrawn(CGroundClear& ground, CMODashboardControl* pDrawn, BOOL bClip, UINT nLayers, const Rect& clip)
 {
     auto* pControl = dynamic_cast<CMorvexControl*>(pDrawn);
@@ -258,6 +259,9 @@ void CoverDrawn(CGroundClear& ground, CMODashboardControl* pDrawn, BOOL bClip, U
         ground.Cover(*pControl, bClip, nLayers, &clip);
         return;
     }
+    // Its own ground first: laid before the children, under the holder's
+    // clip and its own.
+    ground.Cover(*pPanel, TRUE, nLayers, &clip);
     const CParams& drawn = *pPanel->GetParams();
     Rect inner(drawn.m_nDrawLeft, drawn.m_nDrawTop, drawn.m_nDrawWidth, drawn.m_nDrawHeight);
     const CMOMVX_DashboardItem* pItem = pPanel->GetItem();

@@ -262,6 +262,19 @@ void CMorvexPanel::DrawBackgroundLayer(Graphics* pGraphics)
         return;
     if (GetBackgroundCache() == nullptr)
         BuildBackgroundCache();
-    if (Bitmap* pCache = GetBackgroundCache())
-        pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
+    DrawBackgroundCache(pGraphics);
+}
+
+Rect CMorvexPanel::GetGroundCover(UINT)
+{
+    // As Draw lays the ground: only for a visible item, and only inside the
+    // drawn rectangle it always clips to (a cache of an earlier size may
+    // reach past it).
+    if (m_pItem != nullptr && !m_pItem->GetVisible())
+        return Rect();
+    if (m_layout.m_nDrawWidth <= 0 || m_layout.m_nDrawHeight <= 0 || GetBackgroundCache() == nullptr)
+        return Rect();
+    Rect cover = GetBackgroundOpacity();
+    cover.Intersect(Rect(0, 0, m_layout.m_nDrawWidth, m_layout.m_nDrawHeight));
+    return cover;
 }

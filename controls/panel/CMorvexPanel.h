@@ -44,6 +44,9 @@ public:
     // Takes the picture (owned; the size is not used) and deletes the old one.
     void SetPicture(Gdiplus::Bitmap* pBitmap, int nWidth, int nHeight) override;
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
+    // Where the background picture made by an earlier paint is opaque, cut
+    // to the panel's clip; nothing while the bound item is hidden.
+    Gdiplus::Rect GetGroundCover(UINT nLayers) override;
 
     CMOMVX_Layout* GetLayout() const override { return m_pLayout.get(); }
     // Takes the layout (owned; null for none) and deletes the old one.

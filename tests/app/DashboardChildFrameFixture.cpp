@@ -132,14 +132,19 @@ CDashboardChildFrame* DashboardChildFrameTest::OpenChild(const char* pszTitle, c
     return pChild;
 }
 
+std::string DashboardChildFrameTest::ShotPath(const char* name)
+{
+    m_shots.push_back((std::filesystem::temp_directory_path() /
+                       ("morvex_dashboard_child_" + std::to_string(::getpid()) + "_" + name + ".png"))
+                          .string());
+    return m_shots.back();
+}
+
 std::string DashboardChildFrameTest::Shot(const char* name)
 {
     user::PumpMessagesUntilIdle();
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("morvex_dashboard_child_" + std::to_string(::getpid()) + "_" + name + ".png"))
-                                 .string();
+    const std::string path = ShotPath(name);
     EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(path.c_str())) << path;
-    m_shots.push_back(path);
     return path;
 }
 

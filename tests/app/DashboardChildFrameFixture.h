@@ -57,6 +57,8 @@ protected:
     // The screen as it is now, kept until the test ends (or longer when it
     // fails, or with MORVEX_KEEP_SCREENSHOTS set).
     std::string Shot(const char* name);
+    // Where a picture of that name goes, kept as the screenshots are.
+    std::string ShotPath(const char* name);
     void DropShots();
 
     std::optional<CTestMorvexApp> m_app{std::in_place};

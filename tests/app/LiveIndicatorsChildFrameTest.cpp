@@ -11,6 +11,7 @@
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
+#include "controls/dashboard/CMorvexDashboardWnd.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/gauge/CMorvexGauge.h"
 #include "controls/polar/CMorvexPolar.h"
@@ -23,9 +24,11 @@
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Person.h"
 #include "tests/app/DashboardChildFrameFixture.h"
+#include "tests/support/OverNoise.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
+#include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 
 #include <gtest/gtest.h>
@@ -203,6 +206,23 @@ TEST_F(LiveIndicatorsTest, TheRidersStrokesShowInTheReadOutTheGaugeAndThePolarPl
     for (int x = polar.left + 20; x < polar.right - 20; x += 3)
         nColours += shot.At(x, polar.CenterPoint().y) != ground ? 1 : 0;
     EXPECT_GT(nColours, 10);
+
+    // The window clears only what the staged panel's ground and the
+    // indicators leave uncovered, and shows what a whole clear would.
+    auto* pRoot = dynamic_cast<CMorvexControl*>(pDashboard->GetRootControl());
+    ASSERT_NE(pRoot, nullptr);
+    const Gdiplus::Rect cover = pRoot->GetOpaqueCover(TRUE, CMorvexDashboardWnd::kRunLayers);
+    CRect client;
+    m_pChild->host.GetClientRect(&client);
+    EXPECT_GT(cover.Width * cover.Height, client.Width() * client.Height() * 3 / 4);
+    constexpr Gdiplus::ARGB kGround = 0xFFF0F0F0;
+    m_pChild->host.SetBackground(kGround);
+    const testsupport::OverNoise paints =
+        testsupport::PaintOverNoise(client.Width(), client.Height(), kGround, nullptr,
+                                    [&](Gdiplus::Graphics* pGraphics) { m_pChild->host.Render(pGraphics); });
+    const std::string overNoise = ShotPath("over_noise");
+    EXPECT_TRUE(CControlHostWnd::SavePng(*paints.pOverNoise, overNoise));
+    EXPECT_EQ(paints.nDiffering, 0) << overNoise;
     DropShots();
 }
 

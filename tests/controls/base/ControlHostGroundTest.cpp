@@ -1,5 +1,5 @@
-// The host's paint leaves its ground uncleared where the read-outs, gauges
-// and polar plots lay their opaque pictures, and its pictures stay those of
+// The host's paint leaves its ground uncleared where the read-outs, gauges,
+// polar plots and panels lay their opaque pictures, and its pictures stay those of
 // a paint that clears all of it: opaque, see-through and overlapping
 // controls, a style that turns a control see-through between two paints,
 // and a paint of an invalidated part, on the screen and off it.
@@ -10,6 +10,7 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/panel/CMorvexPanel.h"
 #include "controls/polar/CMorvexPolar.h"
 #include "tests/support/ControlStyleEdits.h"
 #include "tests/support/OverNoise.h"
@@ -20,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,66 @@ TEST_F(ControlHostGroundTest, APaintOfAnInvalidatedPartClearsOnlyWhatItLeavesUnc
     }
     EXPECT_EQ(nWrong, 0);
     EXPECT_GT(nChanged, 100) << "the new values show in the part";
+}
+
+// Panels on their own, as the gallery shows them: each covers only where
+// its framed ground is opaque, and a read-out laid over one is laid after it.
+TEST_F(ControlHostGroundTest, APanelCoversOnlyWhereItsFramedGroundIsOpaque)
+{
+    struct PanelCase {
+        const char* what;
+        RECT rect;
+        ARGB background;
+        ARGB border;
+        float fCornerRadius;
+        bool bCovers;
+    };
+    const PanelCase cases[] = {
+        {"opaque, square corners", RECT{10, 10, 320, 220}, 0xFF3060A0, 0xFF203040, 0.0f, true},
+        {"rounded, translucent border", RECT{330, 10, 650, 220}, 0xFFE0E0D0, 0x80FF2020, 30.0f, true},
+        {"translucent", RECT{10, 230, 320, 450}, 0xA020A040, 0xFF203040, 4.0f, false},
+        {"see-through", RECT{330, 230, 650, 450}, 0x00000000, 0x00000000, 4.0f, false},
+    };
+    std::vector<CMorvexPanel*> panels;
+    for (const PanelCase& c : cases) {
+        auto* pPanel = dynamic_cast<CMorvexPanel*>(Add(kPanelTypeId, c.rect));
+        ASSERT_NE(pPanel, nullptr) << c.what;
+        testsupport::SetStyleValue(*pPanel, "BackgroundGradient", testsupport::SolidGradient(c.background));
+        testsupport::SetStyleValue(*pPanel, "BorderGradient", testsupport::SolidGradient(c.border));
+        testsupport::SetStyleValue(*pPanel, "BorderWidth", 6.0f);
+        testsupport::SetStyleValue(*pPanel, "CornerRadius", c.fCornerRadius);
+        pPanel->ApplyStyle();
+        panels.push_back(pPanel);
+    }
+    // Over the opaque panel's corner and the ground beside it.
+    ASSERT_NE(AddReadout(RECT{200, 120, 400, 260}, 280.0), nullptr);
+    ExpectAsAWholeClear("panels_first.png");
+    ExpectAsAWholeClear("panels_known.png");
+
+    const UINT nLayers = host_->GetLayers();
+    for (size_t i = 0; i < panels.size(); ++i) {
+        const CParams& drawn = *panels[i]->GetParams();
+        const Rect placed(drawn.m_nDrawLeft, drawn.m_nDrawTop, drawn.m_nDrawWidth, drawn.m_nDrawHeight);
+        const Rect cover = panels[i]->GetOpaqueCover(TRUE, nLayers);
+        EXPECT_EQ(!cover.IsEmptyArea(), cases[i].bCovers) << cases[i].what;
+        EXPECT_TRUE(cover.IsEmptyArea() || placed.Contains(cover)) << cases[i].what;
+        EXPECT_TRUE(panels[i]->GetOpaqueCover(TRUE, CTRL_LAYER_CONTENT | CTRL_LAYER_FOREGROUND).IsEmptyArea())
+            << cases[i].what;
+    }
+    // The border laid opaque is covered too; a translucent one is not.
+    const CParams& square = *panels[0]->GetParams();
+    EXPECT_TRUE(panels[0]->GetOpaqueCover(TRUE, nLayers)
+                    .Equals(Rect(square.m_nDrawLeft, square.m_nDrawTop, square.m_nDrawWidth, square.m_nDrawHeight)));
+    EXPECT_GE(panels[1]->GetOpaqueCover(TRUE, nLayers).X, panels[1]->GetParams()->m_nDrawLeft + 6);
+
+    // Turned translucent between two paints, it lets the host's ground show.
+    testsupport::SetStyleValue(*panels[0], "BackgroundGradient", testsupport::SolidGradient(0x60C0A080));
+    panels[0]->ApplyStyle();
+    ExpectAsAWholeClear("panels_turned.png");
+    ExpectAsAWholeClear("panels_turned_again.png");
+    EXPECT_TRUE(panels[0]->GetOpaqueCover(TRUE, nLayers).IsEmptyArea());
+    const Rect part(100, 100, 400, 250);
+    ExpectAsAWholeClear("panels_part.png", &part);
 }
 
 }  // namespace

@@ -141,6 +141,20 @@ protected:
         return pixels;
     }
 
+    // The window's paint over noise against the one over its ground (all
+    // of the window, or the invalidated part); the picture over noise is
+    // kept for a look.
+    void ExpectAsAWholeClear(const char* file, const Gdiplus::Rect* pUpdate = nullptr)
+    {
+        CRect client;
+        host_->GetClientRect(&client);
+        const OverNoise paints = PaintOverNoise(client.Width(), client.Height(), 0xFFF0F0F0, pUpdate,
+                                                [&](Gdiplus::Graphics* pGraphics) { host_->Render(pGraphics); });
+        const std::string path = ScreenshotPathKeptOnFailure("dashboardwnd", file);
+        EXPECT_TRUE(CControlHostWnd::SavePng(*paints.pOverNoise, path));
+        EXPECT_EQ(paints.nDiffering, 0) << file << " (" << path << ")";
+    }
+
     std::unique_ptr<CGalleryRegistry> registry_;
     std::unique_ptr<CMOMVX_Dashboard> dashboard_;
     CMOMVX_DashboardItem* root_ = nullptr;
@@ -425,20 +439,11 @@ TEST_F(DashboardWndTest, APaintLeavesUnclearedOnlyWhatTheVisibleControlsCoverIns
     }
     Pump();
 
-    const int w = kHostRect.right - kHostRect.left;
-    const int h = kHostRect.bottom - kHostRect.top;
-    const auto expectAsAWholeClear = [&](const char* file, const Gdiplus::Rect* pUpdate) {
-        const OverNoise paints = PaintOverNoise(w, h, 0xFFF0F0F0, pUpdate,
-                                                [&](Gdiplus::Graphics* pGraphics) { host_->Render(pGraphics); });
-        const std::string path = ScreenshotPathKeptOnFailure("dashboardwnd", file);
-        EXPECT_TRUE(CControlHostWnd::SavePng(*paints.pOverNoise, path));
-        EXPECT_EQ(paints.nDiffering, 0) << file << " (" << path << ")";
-    };
-    expectAsAWholeClear("ground_first.png", nullptr);
+    ExpectAsAWholeClear("ground_first.png", nullptr);
     pHidden->SetVisible(FALSE);
-    expectAsAWholeClear("ground_known.png", nullptr);
+    ExpectAsAWholeClear("ground_known.png", nullptr);
     const Gdiplus::Rect part(100, 40, 400, 200);
-    expectAsAWholeClear("ground_part.png", &part);
+    ExpectAsAWholeClear("ground_part.png", &part);
 
     // Every kind knows its ground by now, the hidden gauge too, but the
     // window does not take that one.
@@ -448,6 +453,126 @@ TEST_F(DashboardWndTest, APaintLeavesUnclearedOnlyWhatTheVisibleControlsCoverIns
         EXPECT_FALSE(pControl->GetOpaqueCover(FALSE, CMorvexDashboardWnd::kRunLayers).IsEmptyArea())
             << pControl->GetRuntimeClass()->m_lpszClassName;
     }
+}
+
+// A panel leaves the window's ground uncleared only where the background
+// picture it lays is opaque: not at its rounded corners nor under a
+// translucent border, not for a translucent or see-through ground, not
+// past the panel it lies in, not while hidden, and not once a new style or
+// picture let the ground through; its pictures stay those of a paint that
+// clears all of the window.
+TEST_F(DashboardWndTest, APanelLeavesUnclearedOnlyWhereItsOwnGroundIsOpaque)
+{
+    root_->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    const auto addPanel = [](CMorvexObj& parent, const CRect& rect) {
+        CMOMVX_DashboardItem* pItem = CGalleryDashboard::AddPlaced(parent, "CTRL_PANEL", "", rect);
+        pItem->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+        return pItem;
+    };
+    CMOMVX_DashboardItem* pFramed = addPanel(*root_, CRect(10, 10, 200, 140));
+    // Reaching past the framed panel's right and bottom edges, which cut it.
+    CMOMVX_DashboardItem* pNested = addPanel(*pFramed, CRect(100, 60, 260, 200));
+    CGalleryDashboard::AddPlaced(*pNested, "CTRL_DIGITAL", "", CRect(10, 10, 140, 90));
+    CMOMVX_DashboardItem* pRounded = addPanel(*root_, CRect(210, 10, 400, 140));
+    CMOMVX_DashboardItem* pTranslucent = addPanel(*root_, CRect(410, 10, 600, 140));
+    CMOMVX_DashboardItem* pSeeThrough = addPanel(*root_, CRect(10, 150, 200, 290));
+    CMOMVX_DashboardItem* pRestyled = addPanel(*root_, CRect(210, 150, 400, 290));
+    CMOMVX_DashboardItem* pHidden = addPanel(*root_, CRect(410, 150, 600, 290));
+    ASSERT_EQ(host_->SetDashboard(dashboard_.get()), 9);
+    const auto control = [](CMOMVX_DashboardItem* pItem) { return dynamic_cast<CMorvexPanel*>(pItem->GetControl()); };
+    for (CMOMVX_DashboardItem* pItem : {root_, pFramed, pNested, pRounded, pTranslucent, pSeeThrough, pRestyled, pHidden})
+        ASSERT_NE(control(pItem), nullptr);
+    const auto restyle = [&](CMOMVX_DashboardItem* pItem, const char* name, const StyleValue& value) {
+        SetStyleValue(*control(pItem), name, value);
+        control(pItem)->ApplyStyle();
+    };
+    // The root lets the window's ground show, so that what the paint leaves
+    // uncleared under the panels in it shows through it.
+    restyle(root_, "BackgroundGradient", SolidGradient(0x40FFFFFF));
+    restyle(pFramed, "BackgroundGradient", SolidGradient(0xFF3060A0));
+    restyle(pNested, "BackgroundGradient", SolidGradient(0xFFA06030));
+    restyle(pRounded, "CornerRadius", 24.0f);
+    restyle(pRounded, "BorderWidth", 5.0f);
+    restyle(pRounded, "BorderGradient", SolidGradient(0x80FF2020));
+    restyle(pTranslucent, "BackgroundGradient", SolidGradient(0xC020A040));
+    restyle(pSeeThrough, "BackgroundGradient", SolidGradient(0x00000000));
+    restyle(pSeeThrough, "BorderGradient", SolidGradient(0x00000000));
+
+    constexpr int kWindowArea = (kHostRect.right - kHostRect.left) * (kHostRect.bottom - kHostRect.top);
+    const UINT nLayers = CMorvexDashboardWnd::kRunLayers;
+    const auto drawn = [&](CMOMVX_DashboardItem* pItem) {
+        const CParams& p = *control(pItem)->GetParams();
+        return Gdiplus::Rect(p.m_nDrawLeft, p.m_nDrawTop, p.m_nDrawWidth, p.m_nDrawHeight);
+    };
+    const auto cover = [&](CMOMVX_DashboardItem* pItem) { return control(pItem)->GetOpaqueCover(TRUE, nLayers); };
+
+    // A new style drops the picture: nothing is known before the next
+    // paint makes it.
+    EXPECT_TRUE(cover(pFramed).IsEmptyArea());
+    ExpectAsAWholeClear("panels_first.png");
+    pHidden->SetVisible(FALSE);
+    ExpectAsAWholeClear("panels_known.png");
+    for (CMOMVX_DashboardItem* pItem : {pFramed, pNested, pRestyled}) {
+        const Gdiplus::Rect r = cover(pItem);
+        EXPECT_GT(r.Width * r.Height, drawn(pItem).Width * drawn(pItem).Height / 2);
+        EXPECT_TRUE(drawn(pItem).Contains(r));
+    }
+    // The rounded panel's cover keeps off its corners and its border.
+    const Gdiplus::Rect rounded = cover(pRounded);
+    ASSERT_FALSE(rounded.IsEmptyArea());
+    EXPECT_FALSE(rounded.Contains(drawn(pRounded).X + 2, drawn(pRounded).Y + 2));
+    EXPECT_GE(rounded.X, drawn(pRounded).X + 5);
+    EXPECT_LE(rounded.GetRight(), drawn(pRounded).GetRight() - 5);
+    for (CMOMVX_DashboardItem* pItem : {root_, pTranslucent, pSeeThrough})
+        EXPECT_TRUE(cover(pItem).IsEmptyArea()) << pItem->GetName().GetString();
+    EXPECT_TRUE(cover(pHidden).IsEmptyArea()) << "hidden, it lays no ground";
+    const Gdiplus::Rect part(150, 40, 300, 200);
+    ExpectAsAWholeClear("panels_part.png", &part);
+
+    // A new style, then a picture that lets half of the ground through.
+    restyle(pRestyled, "BackgroundGradient", SolidGradient(0x6080C0E0));
+    ExpectAsAWholeClear("panels_restyled.png");
+    restyle(pRestyled, "BackgroundGradient", SolidGradient(0xFF80C0E0));
+    ExpectAsAWholeClear("panels_opaque_again.png");
+    auto pPicture = std::make_unique<Gdiplus::Bitmap>(40, 40, Gdiplus::PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics g(pPicture.get());
+        g.Clear(Gdiplus::Color(0xFF202020));
+        const Gdiplus::SolidBrush clear(Gdiplus::Color(0x00000000));
+        g.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
+        g.FillRectangle(&clear, 0, 0, 40, 12);
+    }
+    control(pRestyled)->SetPicture(pPicture.release(), 0, 0);
+    ExpectAsAWholeClear("panels_picture.png");
+    ExpectAsAWholeClear("panels_picture_known.png");
+
+    // An opaque root covers nearly all of the window, but not its corners;
+    // hidden, it lays no ground and its children still draw.
+    restyle(root_, "BackgroundGradient", SolidGradient(0xFF405060));
+    restyle(root_, "CornerRadius", 16.0f);
+    ExpectAsAWholeClear("root_opaque_first.png");
+    ExpectAsAWholeClear("root_opaque.png");
+    EXPECT_GT(cover(root_).Width * cover(root_).Height, kWindowArea * 3 / 4);
+    root_->SetVisible(FALSE);
+    ExpectAsAWholeClear("root_hidden.png");
+    root_->SetVisible(TRUE);
+    ExpectAsAWholeClear("root_shown.png", &part);
+}
+
+// The gallery's dashboard of nested panels and the buttons, check boxes and
+// scroll bar in them: its panels cover nearly all of the window.
+TEST_F(DashboardWndTest, TheGalleryDashboardPaintsAsAfterAWholeClear)
+{
+    dashboard_ = CGalleryDashboard::Make();
+    host_->SetWindowPos(nullptr, 0, 0, CGalleryDashboard::kWidth, CGalleryDashboard::kHeight,
+                        SWP_NOMOVE | SWP_NOZORDER);
+    ASSERT_GT(host_->SetDashboard(dashboard_.get()), 0);
+    ExpectAsAWholeClear("gallery_first.png");
+    ExpectAsAWholeClear("gallery_known.png");
+    auto* pRoot = dynamic_cast<CMorvexControl*>(dashboard_->GetRootControl());
+    ASSERT_NE(pRoot, nullptr);
+    const Gdiplus::Rect cover = pRoot->GetOpaqueCover(TRUE, CMorvexDashboardWnd::kRunLayers);
+    EXPECT_GT(cover.Width * cover.Height, CGalleryDashboard::kWidth * CGalleryDashboard::kHeight * 3 / 4);
 }
 
 } // namespace
