@@ -51,6 +51,9 @@ struct PixelRect {
 // The pixels that hold the region (a margin included; empty for an empty
 // box); false when it has no bound.
 bool PixelBox(const Region& region, PixelRect* box);
+// The part of area the region's pixel box keeps (all of it when the region
+// has no bound); never negative in size.
+PixelRect WithinPixelBox(const Region& region, const PixelRect& area);
 // Whether ClipToRegion clips to a path: Cairo then composites the drawing
 // run by run of pixels along each row, where a mask would take one pass.
 bool ClipsThroughPath(const Region& region);

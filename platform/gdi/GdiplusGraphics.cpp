@@ -248,16 +248,7 @@ struct Graphics::Frame {
         int w = 0;
         int h = 0;
         g.DeviceBounds(&w, &h);
-        detail::PixelRect area{0, 0, w, h};
-        detail::PixelRect box;
-        if (detail::PixelBox(*clip, &box)) {
-            const int right = std::min(box.x + box.width, w);
-            const int bottom = std::min(box.y + box.height, h);
-            area.x = std::max(box.x, 0);
-            area.y = std::max(box.y, 0);
-            area.width = std::max(right - area.x, 0);
-            area.height = std::max(bottom - area.y, 0);
-        }
+        const detail::PixelRect area = detail::WithinPixelBox(*clip, detail::PixelRect{0, 0, w, h});
         maskX = area.x;
         maskY = area.y;
         cairo_matrix_t toMask;

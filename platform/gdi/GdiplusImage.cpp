@@ -775,20 +775,10 @@ bool MaskedArea(cairo_t* cr, const Region& clip, double x, double y, const RectF
     cairo_surface_get_device_scale(target, &sx, &sy);
     if (ox != 0 || oy != 0 || sx != 1 || sy != 1)
         return false;
-    int left = static_cast<int>(x), top = static_cast<int>(y);
-    int right = left + static_cast<int>(w), bottom = top + static_cast<int>(h);
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, cairo_image_surface_get_width(target));
-    bottom = std::min(bottom, cairo_image_surface_get_height(target));
-    PixelRect box;
-    if (PixelBox(clip, &box)) {
-        left = std::max(left, box.x);
-        top = std::max(top, box.y);
-        right = std::min(right, box.x + box.width);
-        bottom = std::min(bottom, box.y + box.height);
-    }
-    *area = PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    const int left = std::max(static_cast<int>(x), 0), top = std::max(static_cast<int>(y), 0);
+    const int right = std::min(static_cast<int>(x) + static_cast<int>(w), cairo_image_surface_get_width(target));
+    const int bottom = std::min(static_cast<int>(y) + static_cast<int>(h), cairo_image_surface_get_height(target));
+    *area = WithinPixelBox(clip, PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)});
     return true;
 }
 

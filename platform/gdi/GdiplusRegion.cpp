@@ -791,6 +791,19 @@ bool PixelBox(const Region& region, PixelRect* box)
     return true;
 }
 
+PixelRect WithinPixelBox(const Region& region, const PixelRect& area)
+{
+    int left = area.x, top = area.y, right = area.x + area.width, bottom = area.y + area.height;
+    PixelRect box;
+    if (PixelBox(region, &box)) {
+        left = std::max(left, box.x);
+        top = std::max(top, box.y);
+        right = std::min(right, box.x + box.width);
+        bottom = std::min(bottom, box.y + box.height);
+    }
+    return PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 cairo_surface_t* ClipCoverage(const Region& region, cairo_antialias_t antialias, const PixelRect& area)
 {
     cairo_surface_t* mask =
