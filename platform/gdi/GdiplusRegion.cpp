@@ -310,6 +310,9 @@ void Render(cairo_t* cr, const RegionNode& n)
     default:
         break;
     }
+    // The leaves fill with the source they find: keep it the opaque one,
+    // not this node's group, for the nodes drawn after it.
+    cairo_save(cr);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
     Render(cr, first);
     cairo_push_group_with_content(cr, CAIRO_CONTENT_ALPHA);
@@ -320,6 +323,7 @@ void Render(cairo_t* cr, const RegionNode& n)
     cairo_pop_group_to_source(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     cairo_paint(cr);
+    cairo_restore(cr);
 }
 
 cairo_surface_t* Mask(const RegionNode& n, const cairo_matrix_t& m, int width, int height, bool antialias)

@@ -216,6 +216,48 @@ TEST(GdiplusGraphics, ClipCombineModesDecideWhatIsDrawn)
     }
 }
 
+TEST(GdiplusGraphics, AClipOfManyRectanglesLetsEachOfThemBeDrawn)
+{
+    // A window's update region: rectangles apart on a diagonal, united one
+    // by one (fills and pictures alike, into an empty region or onto one).
+    Bitmap picture(60, 60, PixelFormat32bppPARGB);
+    {
+        Graphics p(&picture);
+        p.Clear(Color(255, 0, 0, 0));
+    }
+    for (const int n : {2, 3, 5, 9}) {
+        for (const bool bImage : {false, true}) {
+            Surface s(60, 60);
+            Region clip;
+            clip.MakeEmpty();
+            for (int k = 0; k < n; ++k)
+                clip.Union(Rect(k * 6, k * 6, 4, 4));
+            ASSERT_EQ(Ok, s.g.SetClip(&clip));
+            // A node drawn after a combined one: the hole it cuts stays.
+            if (n == 9) {
+                ASSERT_EQ(Ok, s.g.SetClip(Rect(50, 50, 2, 2), CombineModeExclude));
+                ASSERT_EQ(Ok, s.g.SetClip(Rect(54, 0, 4, 4), CombineModeUnion));
+            }
+            if (bImage) {
+                s.g.DrawImage(&picture, 0, 0, 60, 60);
+            } else {
+                SolidBrush black(Color(255, 0, 0, 0));
+                s.g.FillRectangle(&black, 0, 0, 60, 60);
+            }
+            for (int k = 0; k < n; ++k) {
+                EXPECT_TRUE(s.IsBlack(k * 6 + 1, k * 6 + 1)) << n << " rectangles, number " << k << (bImage ? ", picture" : ", fill");
+                EXPECT_TRUE(s.IsWhite(k * 6 + 5, k * 6 + 1)) << n << " rectangles, beside number " << k;
+                EXPECT_TRUE(s.g.IsVisible(k * 6 + 1, k * 6 + 1)) << n << " rectangles, number " << k;
+            }
+            if (n == 9) {
+                EXPECT_TRUE(s.IsWhite(50, 50)) << "the hole, " << (bImage ? "picture" : "fill");
+                EXPECT_TRUE(s.IsBlack(48, 51)) << "beside the hole";
+                EXPECT_TRUE(s.IsBlack(55, 1)) << "the last rectangle";
+            }
+        }
+    }
+}
+
 TEST(GdiplusGraphics, ClipStaysInPlaceWhenTheTransformChangesAndReadsBackInWorldUnits)
 {
     Surface s(40, 40);
