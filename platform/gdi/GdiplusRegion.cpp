@@ -263,6 +263,23 @@ Box Estimate(const RegionNode& n)
     return b;
 }
 
+// A region that is its own box: rectangles and their intersections.
+bool IsBoxShaped(const RegionNode& n)
+{
+    if (n.kind != RegionNode::Combine)
+        return n.kind != RegionNode::Path;
+    return n.op == CombineModeIntersect && IsBoxShaped(*n.left) && IsBoxShaped(*n.right);
+}
+
+// The estimate is the region's own bounds: boxes and unions of them.
+bool EstimateIsExact(const RegionNode& n)
+{
+    if (IsBoxShaped(n))
+        return true;
+    return n.kind == RegionNode::Combine && n.op == CombineModeUnion && EstimateIsExact(*n.left) &&
+           EstimateIsExact(*n.right);
+}
+
 void FillRect(cairo_t* cr, const RectF& r)
 {
     cairo_new_path(cr);
@@ -530,8 +547,10 @@ Status Region::GetBounds(RectF* rect, const Graphics*) const
         *rect = RectF();
         return Ok;
     }
-    // Single shapes know their bounds; combinations are measured.
-    *rect = m_root->kind == RegionNode::Combine ? SampledBounds(*m_root, box.rect) : box.rect;
+    // Single shapes know their bounds, and so do boxes and their unions;
+    // other combinations are measured.
+    *rect = m_root->kind == RegionNode::Combine && !EstimateIsExact(*m_root) ? SampledBounds(*m_root, box.rect)
+                                                                              : box.rect;
     return Ok;
 }
 

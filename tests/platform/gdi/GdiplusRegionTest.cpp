@@ -109,6 +109,23 @@ TEST(GdiplusRegion, CombinedRectanglesHitTestAndMeasure)
     }
 }
 
+TEST(GdiplusRegion, BoundsOfBoxesAndTheirUnionsAreExact)
+{
+    // A clip cut to a control inside the window, off the pixel grid.
+    Region cut(RectF(0, 0, 1048, 776));
+    cut.Intersect(RectF(10.3f, 20.55f, 200.1f, 100.7f));
+    ExpectRect(BoundsOf(cut), 10.3f, 20.55f, 200.1f, 100.7f, 1e-3f);
+    Region apart(RectF(0, 0, 4, 4));
+    apart.Union(RectF(30.3f, 40, 4, 4.3f));
+    apart.Union(RectF(8, 2, 1, 1));
+    ExpectRect(BoundsOf(apart), 0, 0, 34.3f, 44.3f, 1e-3f);
+    // A box between two others meets neither: nothing is left.
+    Region between(apart);
+    between.Intersect(RectF(12, 10, 10, 10));
+    EXPECT_TRUE(between.IsEmpty());
+    ExpectRect(BoundsOf(between), 0, 0, 0, 0, 0);
+}
+
 TEST(GdiplusRegion, BoundsFollowWhatIsLeft)
 {
     // Cutting off the right half shrinks the bounds below the first rectangle's.
