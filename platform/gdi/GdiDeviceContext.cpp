@@ -48,6 +48,7 @@ DeviceContext::~DeviceContext()
 {
     saved.clear();
     DropTextContext();
+    DropKeptClip(false);
     if (cr != nullptr) {
         cairo_destroy(cr);
         cr = nullptr;
@@ -91,6 +92,7 @@ void DeviceContext::DropTextContext()
 void DeviceContext::SetSurface(cairo_surface_t* s)
 {
     DropTextContext();
+    DropKeptClip(false);
     if (cr != nullptr) {
         cairo_destroy(cr);
         cr = nullptr;
@@ -146,11 +148,38 @@ double DeviceContext::ScaleY(double logical) const
     return std::fabs(logical * viewportExt.cy / windowExt.cy);
 }
 
-cairo_t* DeviceContext::BeginDraw()
+namespace {
+
+bool SameRegion(const cairo_region_t* a, const cairo_region_t* b)
 {
-    if (cr == nullptr)
-        return nullptr;
-    cairo_save(cr);
+    if (a == nullptr || b == nullptr)
+        return a == b;
+    return cairo_region_equal(a, b) != 0;
+}
+
+}  // namespace
+
+bool DeviceContext::KeptClipHolds() const
+{
+    return clipKept && SameRegion(keptClip, clip) && SameRegion(keptVisible, visible) && keptOrigin.x == origin.x &&
+           keptOrigin.y == origin.y && keptScale == deviceScale;
+}
+
+void DeviceContext::DropKeptClip(bool restore)
+{
+    if (clipKept && restore && cr != nullptr)
+        cairo_restore(cr);
+    clipKept = false;
+    if (keptClip != nullptr)
+        cairo_region_destroy(keptClip);
+    if (keptVisible != nullptr)
+        cairo_region_destroy(keptVisible);
+    keptClip = nullptr;
+    keptVisible = nullptr;
+}
+
+void DeviceContext::ApplyMatrixAndClip()
+{
     cairo_identity_matrix(cr);
     cairo_translate(cr, origin.x, origin.y);
     cairo_scale(cr, deviceScale, deviceScale);
@@ -173,6 +202,34 @@ cairo_t* DeviceContext::BeginDraw()
         cairo_region_destroy(area);
         // An empty clip region hides everything: clip to an empty path.
         cairo_clip(cr);
+    }
+}
+
+cairo_t* DeviceContext::BeginDraw()
+{
+    if (cr == nullptr)
+        return nullptr;
+    const bool keep = kind == DCKind::Surface && (clip != nullptr || visible != nullptr);
+    if (clipKept && (!keep || !KeptClipHolds()))
+        DropKeptClip(true);
+    if (keep && !clipKept) {
+        // The clip in a state of its own under each call's.
+        cairo_save(cr);
+        ApplyMatrixAndClip();
+        clipKept = true;
+        keptClip = clip != nullptr ? cairo_region_copy(clip) : nullptr;
+        keptVisible = visible != nullptr ? cairo_region_copy(visible) : nullptr;
+        keptOrigin = origin;
+        keptScale = deviceScale;
+    }
+    cairo_save(cr);
+    if (clipKept) {
+        cairo_identity_matrix(cr);
+        cairo_translate(cr, origin.x, origin.y);
+        cairo_scale(cr, deviceScale, deviceScale);
+        cairo_new_path(cr);
+    } else {
+        ApplyMatrixAndClip();
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);

@@ -149,6 +149,20 @@ struct DeviceContext {
     cairo_t* BeginDraw();
     void EndDraw();
 
+    // A window context keeps its clip set on cr between drawing calls for
+    // as long as clip, visible part, origin and scale stay as they were
+    // (setting a clip of many rectangles costs more than most calls).
+    bool clipKept = false;
+    cairo_region_t* keptClip = nullptr;
+    cairo_region_t* keptVisible = nullptr;
+    POINT keptOrigin{0, 0};
+    double keptScale = 1.0;
+    bool KeptClipHolds() const;
+    // Takes cr back below the kept clip and forgets it (cr stays).
+    void DropKeptClip(bool restore);
+    // The device matrix and the clip on cr, in its current state.
+    void ApplyMatrixAndClip();
+
     // Replaces a selected object; releases the old one.
     void Select(PenData* p);
     void Select(BrushData* b);

@@ -6,6 +6,8 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -430,6 +432,53 @@ TEST(CDCClip, RegionClipIsInDevicePixels)
     EXPECT_EQ(canvas.At(5, 2), kWhite);
     EXPECT_TRUE(canvas.dc.PtVisible(-1, 2));
     EXPECT_FALSE(canvas.dc.PtVisible(2, 2));
+}
+
+TEST(CDCClip, AWindowContextDrawsUnderTheClipAndViewOfEachCall)
+{
+    // A window's context on its top-level surface: the view (where the
+    // window lies, the part it may touch) and the clip change between
+    // calls, and every call takes the ones it finds.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 12, 1);
+    const auto row = [&] {
+        cairo_surface_flush(surface);
+        std::string s;
+        const auto* px = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+        for (int x = 0; x < 12; ++x) {
+            const uint32_t c = px[x] & 0xFFFFFF;
+            s += c == 0xFF0000 ? 'r' : c == 0x00FF00 ? 'g' : c == 0x0000FF ? 'b' : c == 0 ? '.' : '?';
+        }
+        return s;
+    };
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(gdi::CreateSurfaceDC(surface, 96, 96)));
+    cairo_region_t* visible = cairo_region_create();
+    for (const int x : {0, 2, 4, 6})
+        cairo_region_union_rectangle(visible, std::array<cairo_rectangle_int_t, 1>{{{x, 0, 1, 1}}}.data());
+    gdi::SetSurfaceDCView(dc.GetSafeHdc(), POINT{1, 0}, visible);
+    dc.FillSolidRect(0, 0, 12, 1, kRed);
+    EXPECT_EQ(row(), ".r.r.r.r....");
+    CRgn rgn;
+    ASSERT_TRUE(rgn.CreateRectRgn(2, 0, 12, 1));
+    dc.SelectClipRgn(&rgn);
+    dc.FillSolidRect(0, 0, 12, 1, kGreen);
+    EXPECT_EQ(row(), ".r.g.g.g....");
+    const int saved = dc.SaveDC();
+    dc.IntersectClipRect(0, 0, 5, 1);
+    dc.FillSolidRect(0, 0, 12, 1, kBlue);
+    EXPECT_EQ(row(), ".r.b.b.g....");
+    dc.RestoreDC(saved);
+    // Moved: the same visible part one pixel on.
+    gdi::SetSurfaceDCView(dc.GetSafeHdc(), POINT{2, 0}, visible);
+    dc.FillSolidRect(0, 0, 12, 1, kRed);
+    EXPECT_EQ(row(), ".r.brbrgr...");
+    dc.SelectClipRgn(nullptr);
+    cairo_region_destroy(visible);
+    gdi::SetSurfaceDCView(dc.GetSafeHdc(), POINT{0, 0}, nullptr);
+    dc.FillSolidRect(10, 0, 2, 1, kBlue);
+    EXPECT_EQ(row(), ".r.brbrgr.bb");
+    dc.DeleteDC();
+    cairo_surface_destroy(surface);
 }
 
 TEST(CDCMapping, LoMetricIsTenthsOfAMillimetreWithYUp)
