@@ -57,6 +57,9 @@ PixelRect WithinPixelBox(const Region& region, const PixelRect& area);
 // Whether ClipToRegion clips to a path: Cairo then composites the drawing
 // run by run of pixels along each row, where a mask would take one pass.
 bool ClipsThroughPath(const Region& region);
+// Empty as made (an empty shape, or combined with one so that nothing is
+// left): a clip of it lets nothing through.
+bool IsEmptyNode(const Region& region);
 // The coverage Cairo's own clip to the region (ClipToRegion, with the
 // antialias) gives each pixel of the area, as an A8 mask; null when the
 // region is not clippable. The caller destroys it.

@@ -153,6 +153,8 @@ struct Graphics::State {
     State() { cairo_matrix_init_identity(&base); }
 
     cairo_matrix_t EffectiveWorld() const { return Then(ToCairoMatrix(world), base); }
+    // A clip that lets nothing through: the drawing calls have nothing to do.
+    bool ClipsAll() const { return detail::IsEmptyNode(clip) || detail::IsEmptyNode(baseClip); }
     // The clip that applies, or null for none.
     std::unique_ptr<Region> EffectiveClip() const
     {
@@ -1012,6 +1014,8 @@ Status Graphics::Render(Status toolStatus, cairo_fill_rule_t rule, Build&& build
         return SetStatus(InvalidParameter);
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1113,6 +1117,8 @@ Status Graphics::Clear(const Color& color)
     GP_CHECK_TARGET();
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1374,6 +1380,8 @@ Status Graphics::FillRegion(const Brush* brush, const Region* region)
         return SetStatus(InvalidParameter);
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1446,6 +1454,8 @@ Status Graphics::DrawImageImpl(Image* image, const RectF& dst, const RectF& src,
         return SetStatus(ObjectBusy);
     if (m_target->kind == TargetKind::Image && m_target->image == image)
         return SetStatus(InvalidParameter);   // drawing an image into itself
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this, true);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1496,6 +1506,8 @@ Status Graphics::DrawImageParallelogram(Image* image, const PointF* dst, const R
         return SetStatus(InvalidParameter);
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1613,6 +1625,8 @@ Status Graphics::DrawStringUtf8(const std::string& text, const Font* font, const
         return SetStatus(InvalidParameter);
     if (m_target->hdcOut)
         return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll())
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);

@@ -788,6 +788,11 @@ bool HoldsPath(const RegionNode& n)
 
 }  // namespace
 
+bool IsEmptyNode(const Region& region)
+{
+    return region.Root()->kind == RegionNode::Empty;
+}
+
 bool ClipsThroughPath(const Region& region)
 {
     const RegionNode& root = *region.Root();

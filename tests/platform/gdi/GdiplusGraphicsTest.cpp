@@ -258,6 +258,33 @@ TEST(GdiplusGraphics, AClipOfManyRectanglesLetsEachOfThemBeDrawn)
     }
 }
 
+TEST(GdiplusGraphics, UnderAClipThatLetsNothingThroughEveryCallDrawsNothing)
+{
+    Bitmap picture(8, 8, PixelFormat32bppPARGB);
+    {
+        Graphics p(&picture);
+        p.Clear(Color(255, 0, 0, 0));
+    }
+    Surface s(20, 20);
+    ASSERT_EQ(Ok, s.g.SetClip(Rect(0, 0, 0, 0)));
+    ASSERT_EQ(Ok, s.g.SetClip(Rect(0, 0, 20, 20), CombineModeIntersect));
+    SolidBrush black(Color(255, 0, 0, 0));
+    Pen pen(Color(255, 0, 0, 0), 3.0f);
+    const Font font("DejaVu Sans", 12.0f);
+    EXPECT_EQ(Ok, s.g.FillRectangle(&black, 0, 0, 20, 20));
+    EXPECT_EQ(Ok, s.g.DrawLine(&pen, 0, 0, 20, 20));
+    EXPECT_EQ(Ok, s.g.Clear(Color(255, 0, 0, 0)));
+    EXPECT_EQ(Ok, s.g.DrawImage(&picture, 2, 2, 8, 8));
+    EXPECT_EQ(Ok, s.g.DrawString(u"W", -1, &font, PointF(0, 0), &black));
+    for (int y = 0; y < 20; ++y)
+        EXPECT_EQ(std::string(20, '.'), s.Row(y)) << y;
+    // Still wrong arguments are told.
+    EXPECT_EQ(InvalidParameter, s.g.FillRectangle(nullptr, 0, 0, 20, 20));
+    s.g.ResetClip();
+    s.g.FillRectangle(&black, 0, 0, 20, 20);
+    EXPECT_TRUE(s.IsBlack(10, 10));
+}
+
 TEST(GdiplusGraphics, ClipStaysInPlaceWhenTheTransformChangesAndReadsBackInWorldUnits)
 {
     Surface s(40, 40);
