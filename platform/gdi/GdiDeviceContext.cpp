@@ -178,13 +178,17 @@ void DeviceContext::DropKeptClip(bool restore)
     keptVisible = nullptr;
 }
 
-void DeviceContext::ApplyMatrixAndClip()
+void DeviceContext::ApplyMatrix()
 {
     cairo_identity_matrix(cr);
     cairo_translate(cr, origin.x, origin.y);
     cairo_scale(cr, deviceScale, deviceScale);
-    cairo_reset_clip(cr);
     cairo_new_path(cr);
+}
+
+void DeviceContext::ApplyClip()
+{
+    cairo_reset_clip(cr);
     if (clip != nullptr || visible != nullptr) {
         cairo_region_t* area = nullptr;
         if (clip != nullptr && visible != nullptr) {
@@ -215,7 +219,8 @@ cairo_t* DeviceContext::BeginDraw()
     if (keep && !clipKept) {
         // The clip in a state of its own under each call's.
         cairo_save(cr);
-        ApplyMatrixAndClip();
+        ApplyMatrix();
+        ApplyClip();
         clipKept = true;
         keptClip = clip != nullptr ? cairo_region_copy(clip) : nullptr;
         keptVisible = visible != nullptr ? cairo_region_copy(visible) : nullptr;
@@ -223,14 +228,9 @@ cairo_t* DeviceContext::BeginDraw()
         keptScale = deviceScale;
     }
     cairo_save(cr);
-    if (clipKept) {
-        cairo_identity_matrix(cr);
-        cairo_translate(cr, origin.x, origin.y);
-        cairo_scale(cr, deviceScale, deviceScale);
-        cairo_new_path(cr);
-    } else {
-        ApplyMatrixAndClip();
-    }
+    ApplyMatrix();
+    if (!clipKept)
+        ApplyClip();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     return cr;

@@ -160,8 +160,9 @@ struct DeviceContext {
     bool KeptClipHolds() const;
     // Takes cr back below the kept clip and forgets it (cr stays).
     void DropKeptClip(bool restore);
-    // The device matrix and the clip on cr, in its current state.
-    void ApplyMatrixAndClip();
+    // The device matrix, and the clip, on cr in its current state.
+    void ApplyMatrix();
+    void ApplyClip();
 
     // Replaces a selected object; releases the old one.
     void Select(PenData* p);
