@@ -48,6 +48,11 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 };
+// The region as Cairo's clip in device space would keep it, when that is
+// one box on whole pixels (infinite, rectangles and their intersections):
+// true and the box (far sides of an unbounded one lie far out). False for
+// any other region, or a box with a side between pixels.
+bool WholePixelBox(const Region& region, PixelRect* box);
 // The pixels that hold the region (a margin included; empty for an empty
 // box); false when it has no bound.
 bool PixelBox(const Region& region, PixelRect* box);
@@ -127,6 +132,14 @@ cairo_surface_t* ImageSurface(const Image& image);
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
                  const ImageAttributes* attributes, InterpolationMode interpolation,
                  const Region* pendingClip = nullptr);
+
+// DrawImage's result without Cairo, where it is one whole-pixel box of the
+// picture laid over (or copied onto) an ARGB32 image target under a clip
+// of one whole-pixel box: src whole image pixels, toDevice mapping world
+// to the target's pixels as the drawing call would set it. False (nothing
+// done) where DrawImage has more to do than that.
+bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const PixelRect& clip, bool copy,
+                  const Image& image, const RectF& dst, const RectF& src);
 
 // ---- UTF-16 <-> UTF-8 (GdiplusText.cpp) ----
 std::string ToUtf8(const WCHAR* text, INT length);   // length -1: up to the terminator

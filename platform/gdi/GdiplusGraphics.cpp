@@ -1445,6 +1445,37 @@ double SourceUnitToPixels(Unit unit, double dpi)
 }
 }  // namespace
 
+// Most pictures drawn are cached layers laid unscaled on a picture under a
+// rectangle clip: one pixel operation, which Cairo's set-up for a drawing
+// call would cost several times over.
+bool Graphics::BlitOnPixels(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes) const
+{
+    if (m_target->kind != TargetKind::Image)
+        return false;
+    if (attributes != nullptr && (attributes->HasColorMatrix() || attributes->HasColorKey()))
+        return false;
+    detail::PixelRect clip;
+    detail::PixelRect base;
+    if (!detail::WholePixelBox(m_state->clip, &clip) || !detail::WholePixelBox(m_state->baseClip, &base))
+        return false;
+    const int left = std::max(clip.x, base.x), top = std::max(clip.y, base.y);
+    const int right = std::min(clip.x + clip.width, base.x + base.width);
+    const int bottom = std::min(clip.y + clip.height, base.y + base.height);
+    const detail::PixelRect box{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    // The matrix a drawing call's frame leaves on a picture's context.
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    if (ShiftsHalfPixel(m_state->pixelOffset)) {
+        cairo_matrix_t shift;
+        cairo_matrix_init_translate(&shift, 0.5, 0.5);
+        cairo_matrix_multiply(&toDevice, &shift, &toDevice);
+    }
+    const cairo_matrix_t world = WorldToDevice();
+    cairo_matrix_multiply(&toDevice, &world, &toDevice);
+    return detail::BlitOnPixels(detail::ImageSurface(*m_target->image), toDevice, box,
+                                m_state->compositing == CompositingModeSourceCopy, *image, dst, src);
+}
+
 Status Graphics::DrawImageImpl(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes)
 {
     GP_CHECK_TARGET();
@@ -1455,6 +1486,8 @@ Status Graphics::DrawImageImpl(Image* image, const RectF& dst, const RectF& src,
     if (m_target->kind == TargetKind::Image && m_target->image == image)
         return SetStatus(InvalidParameter);   // drawing an image into itself
     if (m_state->ClipsAll())
+        return SetStatus(Ok);
+    if (BlitOnPixels(image, dst, src, attributes))
         return SetStatus(Ok);
     Frame frame(*this, true);
     if (frame.status != Ok)

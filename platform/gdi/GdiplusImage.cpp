@@ -6,8 +6,11 @@
 #include "platform/gdi/GdiImage.h"
 #include "platform/gdi/GdiObjectData.h"
 
+#include <pixman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -725,13 +728,34 @@ cairo_extend_t ExtendFor(WrapMode wrap)
     }
 }
 
+struct PixelSpan {
+    int x0, y0, x1, y1;
+};
+
+// The whole pixels under the source rectangle, within the image.
+PixelSpan PixelsUnder(const RectF& src, int iw, int ih)
+{
+    return PixelSpan{std::clamp(static_cast<int>(std::floor(src.X)), 0, iw),
+                     std::clamp(static_cast<int>(std::floor(src.Y)), 0, ih),
+                     std::clamp(static_cast<int>(std::ceil(src.GetRight())), 0, iw),
+                     std::clamp(static_cast<int>(std::ceil(src.GetBottom())), 0, ih)};
+}
+
+// Pattern space from world: dst maps onto src, whose pixels start at
+// (ox, oy) of the image.
+cairo_matrix_t WorldToPattern(const RectF& dst, const RectF& src, int ox, int oy)
+{
+    cairo_matrix_t m;
+    const double sx = src.Width / dst.Width, sy = src.Height / dst.Height;
+    cairo_matrix_init(&m, sx, 0, 0, sy, src.X - ox - dst.X * sx, src.Y - oy - dst.Y * sy);
+    return m;
+}
+
 // Whether the pattern (pattern space from world, m) reaches the device as
 // a pure translation onto a whole pixel or a half pixel (the GDI+ pixel
 // centres of the default offset); then where pattern pixel 0 lands.
-bool UnscaledOnPixels(cairo_t* cr, const cairo_matrix_t& m, double* devX, double* devY)
+bool UnscaledOnPixels(const cairo_matrix_t& toDevice, const cairo_matrix_t& m, double* devX, double* devY)
 {
-    cairo_matrix_t toDevice;
-    cairo_get_matrix(cr, &toDevice);
     cairo_matrix_t patternToWorld = m;
     if (cairo_matrix_invert(&patternToWorld) != CAIRO_STATUS_SUCCESS)
         return false;
@@ -782,7 +806,77 @@ bool MaskedArea(cairo_t* cr, const Region& clip, double x, double y, const RectF
     return true;
 }
 
+pixman_image_t* PixmanImage(cairo_surface_t* surface)
+{
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    if (data == nullptr)
+        return nullptr;
+    return pixman_image_create_bits_no_clear(PIXMAN_a8r8g8b8, cairo_image_surface_get_width(surface),
+                                             cairo_image_surface_get_height(surface), data,
+                                             cairo_image_surface_get_stride(surface));
+}
+
+bool PlainImageSurface(cairo_surface_t* surface)
+{
+    if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32)
+        return false;
+    double ox = 0, oy = 0, sx = 1, sy = 1;
+    cairo_surface_get_device_offset(surface, &ox, &oy);
+    cairo_surface_get_device_scale(surface, &sx, &sy);
+    return ox == 0 && oy == 0 && sx == 1 && sy == 1;
+}
+
 }  // namespace
+
+bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const PixelRect& clip, bool copy,
+                  const Image& image, const RectF& dst, const RectF& src)
+{
+    cairo_surface_t* surface = ImageSurface(image);
+    if (!PlainImageSurface(target) || !PlainImageSurface(surface) || surface == target)
+        return false;
+    if (!(src.Width > 0) || !(src.Height > 0) || dst.Width == 0 || dst.Height == 0)
+        return false;
+    const int iw = cairo_image_surface_get_width(surface), ih = cairo_image_surface_get_height(surface);
+    // Whole pixels of the image only: a part between pixels, or reaching
+    // past the image into the edge padding, is left to Cairo.
+    const PixelSpan p = PixelsUnder(src, iw, ih);
+    const int x0 = p.x0, y0 = p.y0, x1 = p.x1, y1 = p.y1;
+    if (x1 <= x0 || y1 <= y0 || src.X != x0 || src.Y != y0 || src.GetRight() != x1 || src.GetBottom() != y1)
+        return false;
+    // As DrawImage places it: the part's own pixels start at (ox, oy).
+    const bool whole = x0 == 0 && y0 == 0 && x1 == iw && y1 == ih;
+    const int ox = whole ? 0 : x0, oy = whole ? 0 : y0;
+    double devX = 0, devY = 0;
+    if (!UnscaledOnPixels(toDevice, WorldToPattern(dst, src, ox, oy), &devX, &devY))
+        return false;
+    if (!(std::fabs(devX) < 1e6 && std::fabs(devY) < 1e6))
+        return false;
+    // Image pixel (px, py) lands on device pixel (px + shiftX, py + shiftY).
+    const int shiftX = static_cast<int>(devX) - ox, shiftY = static_cast<int>(devY) - oy;
+    const int left = std::max({x0 + shiftX, clip.x, 0});
+    const int top = std::max({y0 + shiftY, clip.y, 0});
+    const int right = std::min({x1 + shiftX, clip.x + clip.width, cairo_image_surface_get_width(target)});
+    const int bottom = std::min({y1 + shiftY, clip.y + clip.height, cairo_image_surface_get_height(target)});
+    if (right <= left || bottom <= top)
+        return true;
+    cairo_surface_flush(surface);
+    cairo_surface_flush(target);
+    pixman_image_t* from = PixmanImage(surface);
+    pixman_image_t* to = PixmanImage(target);
+    if (from != nullptr && to != nullptr) {
+        // The operation Cairo composes a whole-pixel box of a picture with.
+        pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, nullptr, to, left - shiftX,
+                                 top - shiftY, 0, 0, left, top, right - left, bottom - top);
+        cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    }
+    if (from != nullptr)
+        pixman_image_unref(from);
+    if (to != nullptr)
+        pixman_image_unref(to);
+    return from != nullptr && to != nullptr;
+}
 
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
                  const ImageAttributes* attributes, InterpolationMode interpolation, const Region* pendingClip)
@@ -794,11 +888,8 @@ Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF&
         return Ok;
     const int iw = cairo_image_surface_get_width(surface), ih = cairo_image_surface_get_height(surface);
 
-    // The whole pixels under the source rectangle, within the image.
-    const int x0 = std::clamp(static_cast<int>(std::floor(src.X)), 0, iw);
-    const int y0 = std::clamp(static_cast<int>(std::floor(src.Y)), 0, ih);
-    const int x1 = std::clamp(static_cast<int>(std::ceil(src.GetRight())), 0, iw);
-    const int y1 = std::clamp(static_cast<int>(std::ceil(src.GetBottom())), 0, ih);
+    const PixelSpan p = PixelsUnder(src, iw, ih);
+    const int x0 = p.x0, y0 = p.y0, x1 = p.x1, y1 = p.y1;
     if (x1 <= x0 || y1 <= y0)
         return Ok;
 
@@ -823,13 +914,12 @@ Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF&
 
     cairo_save(cr);
     cairo_pattern_t* pattern = cairo_pattern_create_for_surface(source);
-    // Pattern space from world: dst maps onto src.
-    cairo_matrix_t m;
-    const double sx = src.Width / dst.Width, sy = src.Height / dst.Height;
-    cairo_matrix_init(&m, sx, 0, 0, sy, src.X - ox - dst.X * sx, src.Y - oy - dst.Y * sy);
+    cairo_matrix_t m = WorldToPattern(dst, src, ox, oy);
     double devX = 0, devY = 0;
     cairo_new_path(cr);
-    const bool unscaled = UnscaledOnPixels(cr, m, &devX, &devY);
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(cr, &toDevice);
+    const bool unscaled = UnscaledOnPixels(toDevice, m, &devX, &devY);
     PixelRect area;
     const bool throughMask = pendingClip != nullptr && unscaled && MaskedArea(cr, *pendingClip, devX + src.X - ox,
                                                                                devY + src.Y - oy, src, &area);

@@ -756,6 +756,41 @@ bool ClipToFoldedRectangles(cairo_t* cr, const RegionNode& root)
 
 }  // namespace
 
+bool WholePixelBox(const Region& region, PixelRect* box)
+{
+    const RegionNode& root = *region.Root();
+    constexpr int kFar = 1 << 29;
+    if (root.kind == RegionNode::Infinite) {
+        *box = PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+        return true;
+    }
+    if (root.kind != RegionNode::Combine && root.kind != RegionNode::Rectangle)
+        return false;
+    FixedBox fixed;
+    if (!FoldRectangles(root, &fixed))
+        return false;
+    if (fixed.x2 <= fixed.x1 || fixed.y2 <= fixed.y1) {
+        *box = PixelRect{};
+        return true;
+    }
+    // Far sides left open by infinite parts stay far.
+    const auto pixel = [](std::int64_t v, int* out) {
+        if (v == INT64_MIN || v == INT64_MAX) {
+            *out = v < 0 ? -kFar : kFar;
+            return true;
+        }
+        if (v % 256 != 0)
+            return false;
+        *out = static_cast<int>(std::clamp<std::int64_t>(v / 256, -kFar, kFar));
+        return true;
+    };
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    if (!pixel(fixed.x1, &x1) || !pixel(fixed.y1, &y1) || !pixel(fixed.x2, &x2) || !pixel(fixed.y2, &y2))
+        return false;
+    *box = PixelRect{x1, y1, std::max(x2 - x1, 0), std::max(y2 - y1, 0)};
+    return true;
+}
+
 bool ClipToRegion(cairo_t* cr, const Region& region)
 {
     const RegionNode& root = *region.Root();

@@ -2,6 +2,7 @@
 #include "platform/base/GlobalMemory.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/GdiResources.h"
+#include "platform/gdi/GdiplusGraphics.h"
 #include "platform/gdi/GdiplusImage.h"
 #include "tests/platform/gdi/CairoCanvas.h"
 
@@ -431,6 +432,98 @@ TEST(GdiplusImageTest, UnscaledImagesLandOnWholePixelsUnderAHalfPixelShift)
         EXPECT_EQ(canvas.At(2, 2), 0xFFFFFFFFu);
         EXPECT_EQ(canvas.At(0, 0), 0xFF000000u);
         EXPECT_EQ(canvas.At(3, 3), 0xFF000000u);
+    }
+}
+
+// Pictures laid unscaled on a picture skip Cairo's set-up: each case must
+// leave the bytes Cairo itself gives, drawn as the drawing call sets it up
+// (clip in device pixels, the half-pixel shift, the world transform).
+TEST(GdiplusImageTest, APictureOnWholePixelsLeavesTheBytesCairoGives)
+{
+    constexpr int kW = 40, kH = 30;
+    const auto fill = [](cairo_surface_t* s, std::uint32_t seed) {
+        cairo_surface_flush(s);
+        const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+        for (int y = 0; y < h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s) +
+                                                         y * cairo_image_surface_get_stride(s));
+            for (int x = 0; x < w; ++x) {
+                // Opaque, half and clear pixels, premultiplied.
+                const std::uint32_t a = (x * 7 + y * 3 + seed) % 3 == 0 ? 0xFF : (x + y + seed) % 3 == 0 ? 0x80 : 0;
+                const std::uint32_t c = (x * 37 + y * 11 + seed * 5) % 256 * a / 255;
+                row[x] = a << 24 | c << 16 | (a - c / 2) << 8 | (c / 3);
+            }
+        }
+        cairo_surface_mark_dirty(s);
+    };
+    Bitmap picture(12, 9, PixelFormat32bppPARGB);
+    fill(detail::ImageSurface(picture), 1);
+
+    struct Case {
+        const char* what;
+        RectF dst;
+        RectF src;
+        Rect clip;          // empty: none
+        bool copy;
+        PointF translate;   // world transform
+        bool container;     // the clip set outside a container
+    };
+    const Case cases[] = {
+        {"whole, no clip", {5, 4, 12, 9}, {0, 0, 12, 9}, {}, false, {}, false},
+        {"on a half pixel", {5.5f, 4.5f, 12, 9}, {0, 0, 12, 9}, {}, false, {}, false},
+        {"copied", {5, 4, 12, 9}, {0, 0, 12, 9}, {}, true, {}, false},
+        {"a part of it", {3, 2, 7, 5}, {4, 3, 7, 5}, {}, false, {}, false},
+        {"under a clip", {5, 4, 12, 9}, {0, 0, 12, 9}, {8, 6, 5, 4}, false, {}, false},
+        {"copied under a clip", {5, 4, 12, 9}, {0, 0, 12, 9}, {8, 6, 5, 4}, true, {}, false},
+        {"moved by the world", {1, 1, 12, 9}, {0, 0, 12, 9}, {0, 0, 20, 20}, false, {6, 7}, false},
+        {"under a container's clip", {5, 4, 12, 9}, {0, 0, 12, 9}, {8, 6, 5, 4}, false, {2, 0}, true},
+        {"past the corners", {-4, -3, 12, 9}, {0, 0, 12, 9}, {}, false, {}, false},
+        {"past the far corner", {34, 25, 12, 9}, {0, 0, 12, 9}, {}, true, {}, false},
+        {"clip beside it", {5, 4, 12, 9}, {0, 0, 12, 9}, {30, 20, 5, 5}, false, {}, false},
+        // Left to Cairo, as before.
+        {"scaled", {5, 4, 24, 9}, {0, 0, 12, 9}, {}, false, {}, false},
+        {"a part between pixels", {5, 4, 6.5f, 5}, {1.5f, 0, 6.5f, 5}, {}, false, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap target(kW, kH, PixelFormat32bppPARGB);
+        fill(detail::ImageSurface(target), 2);
+        CairoCanvas expected(kW, kH);
+        fill(expected.surface, 2);
+        {
+            Graphics g(&target);
+            if (!c.clip.IsEmptyArea())
+                g.SetClip(c.clip);
+            if (c.container)
+                g.BeginContainer();
+            g.SetCompositingMode(c.copy ? CompositingModeSourceCopy : CompositingModeSourceOver);
+            g.TranslateTransform(c.translate.X, c.translate.Y);
+            ASSERT_EQ(g.DrawImage(&picture, c.dst, c.src.X, c.src.Y, c.src.Width, c.src.Height, UnitPixel), Ok);
+        }
+        cairo_t* cr = expected.cr;
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);   // the default smoothing
+        cairo_set_operator(cr, c.copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        if (!c.clip.IsEmptyArea()) {
+            cairo_rectangle(cr, c.clip.X, c.clip.Y, c.clip.Width, c.clip.Height);
+            cairo_clip(cr);
+        }
+        cairo_translate(cr, 0.5, 0.5);
+        cairo_translate(cr, c.translate.X, c.translate.Y);
+        ASSERT_EQ(detail::DrawImage(cr, picture, c.dst, c.src, nullptr, InterpolationModeBilinear), Ok);
+
+        cairo_surface_t* drawn = detail::ImageSurface(target);
+        cairo_surface_flush(drawn);
+        int differing = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                                         y * cairo_image_surface_get_stride(drawn));
+                if (row[x] != expected.Raw(x, y) && differing++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << row[x] << " for "
+                                  << expected.Raw(x, y);
+            }
+        }
+        EXPECT_EQ(differing, 0);
     }
 }
 
