@@ -141,6 +141,11 @@ Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF&
 bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const PixelRect& clip, bool copy,
                   const Image& image, const RectF& dst, const RectF& src);
 
+// The pixels of an ARGB32 image target inside the whole-pixel clip set to
+// one premultiplied word, as a source paint of its colour leaves them.
+// False (nothing done) where the target is not such a picture.
+bool FillOnPixels(cairo_surface_t* target, const PixelRect& clip, ARGB word);
+
 // ---- UTF-16 <-> UTF-8 (GdiplusText.cpp) ----
 std::string ToUtf8(const WCHAR* text, INT length);   // length -1: up to the terminator
 

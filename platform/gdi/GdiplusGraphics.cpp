@@ -1119,6 +1119,12 @@ Status Graphics::Clear(const Color& color)
         return SetStatus(ObjectBusy);
     if (m_state->ClipsAll())
         return SetStatus(Ok);
+    // Clear and opaque colours are the same word in any rounding; a picture
+    // under a whole-pixel clip takes them without a drawing call.
+    detail::PixelRect box;
+    if ((color.GetA() == 0 || color.GetA() == 255) && ImageClipOnPixels(&box) &&
+        detail::FillOnPixels(detail::ImageSurface(*m_target->image), box, color.GetA() == 0 ? 0 : color.GetValue()))
+        return SetStatus(Ok);
     Frame frame(*this);
     if (frame.status != Ok)
         return SetStatus(frame.status);
@@ -1445,14 +1451,9 @@ double SourceUnitToPixels(Unit unit, double dpi)
 }
 }  // namespace
 
-// Most pictures drawn are cached layers laid unscaled on a picture under a
-// rectangle clip: one pixel operation, which Cairo's set-up for a drawing
-// call would cost several times over.
-bool Graphics::BlitOnPixels(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes) const
+bool Graphics::ImageClipOnPixels(detail::PixelRect* box) const
 {
     if (m_target->kind != TargetKind::Image)
-        return false;
-    if (attributes != nullptr && (attributes->HasColorMatrix() || attributes->HasColorKey()))
         return false;
     detail::PixelRect clip;
     detail::PixelRect base;
@@ -1461,7 +1462,20 @@ bool Graphics::BlitOnPixels(Image* image, const RectF& dst, const RectF& src, co
     const int left = std::max(clip.x, base.x), top = std::max(clip.y, base.y);
     const int right = std::min(clip.x + clip.width, base.x + base.width);
     const int bottom = std::min(clip.y + clip.height, base.y + base.height);
-    const detail::PixelRect box{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    *box = detail::PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return true;
+}
+
+// Most pictures drawn are cached layers laid unscaled on a picture under a
+// rectangle clip: one pixel operation, which Cairo's set-up for a drawing
+// call would cost several times over.
+bool Graphics::BlitOnPixels(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes) const
+{
+    if (attributes != nullptr && (attributes->HasColorMatrix() || attributes->HasColorKey()))
+        return false;
+    detail::PixelRect box;
+    if (!ImageClipOnPixels(&box))
+        return false;
     // The matrix a drawing call's frame leaves on a picture's context.
     cairo_matrix_t toDevice;
     cairo_matrix_init_identity(&toDevice);

@@ -276,6 +276,8 @@ private:
     void PageScale(double* sx, double* sy) const;
     // world -> device pixels (page * world, plus the DC origin).
     cairo_matrix_t WorldToDevice() const;
+    // An image target's clip when it is one box on whole pixels.
+    bool ImageClipOnPixels(detail::PixelRect* box) const;
     // DrawImage as one pixel operation where it is that; false otherwise.
     bool BlitOnPixels(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes) const;
     cairo_matrix_t PageToDevice() const;

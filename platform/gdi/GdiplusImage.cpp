@@ -878,6 +878,24 @@ bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const
     return from != nullptr && to != nullptr;
 }
 
+bool FillOnPixels(cairo_surface_t* target, const PixelRect& clip, ARGB word)
+{
+    if (!PlainImageSurface(target))
+        return false;
+    const int left = std::max(clip.x, 0), top = std::max(clip.y, 0);
+    const int right = std::min(clip.x + clip.width, cairo_image_surface_get_width(target));
+    const int bottom = std::min(clip.y + clip.height, cairo_image_surface_get_height(target));
+    if (right <= left || bottom <= top)
+        return true;
+    cairo_surface_flush(target);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+    if (data == nullptr ||
+        !pixman_fill(data, cairo_image_surface_get_stride(target) / 4, 32, left, top, right - left, bottom - top, word))
+        return false;
+    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    return true;
+}
+
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
                  const ImageAttributes* attributes, InterpolationMode interpolation, const Region* pendingClip)
 {

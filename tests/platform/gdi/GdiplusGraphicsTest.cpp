@@ -285,6 +285,77 @@ TEST(GdiplusGraphics, UnderAClipThatLetsNothingThroughEveryCallDrawsNothing)
     EXPECT_TRUE(s.IsBlack(10, 10));
 }
 
+// Clear on a picture under a whole-pixel clip skips Cairo: it must leave
+// the words Cairo's source paint gives, as the drawing call sets it up.
+TEST(GdiplusGraphics, ClearLeavesTheWordsCairosSourcePaintGives)
+{
+    constexpr int kW = 16, kH = 12;
+    struct Case {
+        const char* what;
+        ARGB color;
+        RectF clip;       // empty: none
+        bool container;   // the clip set outside a container
+    };
+    const Case cases[] = {
+        {"opaque, no clip", 0xFF336699u, {}, false},
+        {"clear, no clip", 0x00336699u, {}, false},
+        {"opaque under a clip", 0xFF336699u, {3, 2, 5, 4}, false},
+        {"clear under a clip", 0x00FFFFFFu, {3, 2, 5, 4}, false},
+        {"under a container's clip", 0xFF102030u, {3, 2, 20, 4}, true},
+        {"clip past the corner", 0xFF102030u, {-3, -2, 5, 4}, false},
+        // Left to Cairo, as before.
+        {"half transparent", 0x80336699u, {3, 2, 5, 4}, false},
+        {"clip between pixels", 0xFF336699u, {3.5f, 2, 5, 4.25f}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap target(kW, kH, PixelFormat32bppPARGB);
+        cairo_surface_t* drawn = detail::ImageSurface(target);
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        for (cairo_surface_t* s : {drawn, expected}) {
+            cairo_t* cr = cairo_create(s);
+            cairo_set_source_rgba(cr, 0.2, 0.8, 0.4, 0.5);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
+        {
+            Graphics g(&target);
+            if (!c.clip.IsEmptyArea())
+                g.SetClip(c.clip);
+            if (c.container)
+                g.BeginContainer();
+            ASSERT_EQ(g.Clear(Color(c.color)), Ok);
+        }
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);   // the default smoothing
+        if (!c.clip.IsEmptyArea()) {
+            cairo_rectangle(cr, c.clip.X, c.clip.Y, c.clip.Width, c.clip.Height);
+            cairo_clip(cr);
+        }
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        const Color color(c.color);
+        cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                              color.GetA() / 255.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(drawn);
+        cairo_surface_flush(expected);
+        int differing = 0;
+        for (int y = 0; y < kH; ++y) {
+            const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                                   y * cairo_image_surface_get_stride(drawn));
+            const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(expected) +
+                                                                   y * cairo_image_surface_get_stride(expected));
+            for (int x = 0; x < kW; ++x) {
+                if (a[x] != b[x] && differing++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << a[x] << " for " << b[x];
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        cairo_surface_destroy(expected);
+    }
+}
+
 TEST(GdiplusGraphics, ClipStaysInPlaceWhenTheTransformChangesAndReadsBackInWorldUnits)
 {
     Surface s(40, 40);
