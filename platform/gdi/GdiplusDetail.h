@@ -48,6 +48,8 @@ struct PixelRect {
     int width = 0;
     int height = 0;
 };
+// The pixels both rectangles hold; never negative in size.
+PixelRect Overlap(const PixelRect& a, const PixelRect& b);
 // The region as Cairo's clip in device space would keep it, when that is
 // one box on whole pixels (infinite, rectangles and their intersections):
 // true and the box (far sides of an unbounded one lie far out). False for

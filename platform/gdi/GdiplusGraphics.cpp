@@ -1459,10 +1459,7 @@ bool Graphics::ImageClipOnPixels(detail::PixelRect* box) const
     detail::PixelRect base;
     if (!detail::WholePixelBox(m_state->clip, &clip) || !detail::WholePixelBox(m_state->baseClip, &base))
         return false;
-    const int left = std::max(clip.x, base.x), top = std::max(clip.y, base.y);
-    const int right = std::min(clip.x + clip.width, base.x + base.width);
-    const int bottom = std::min(clip.y + clip.height, base.y + base.height);
-    *box = detail::PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    *box = detail::Overlap(clip, base);
     return true;
 }
 

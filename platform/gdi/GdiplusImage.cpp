@@ -816,6 +816,11 @@ pixman_image_t* PixmanImage(cairo_surface_t* surface)
                                              cairo_image_surface_get_stride(surface));
 }
 
+PixelRect TargetPixels(cairo_surface_t* target)
+{
+    return PixelRect{0, 0, cairo_image_surface_get_width(target), cairo_image_surface_get_height(target)};
+}
+
 bool PlainImageSurface(cairo_surface_t* surface)
 {
     if (surface == nullptr || cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
@@ -855,12 +860,11 @@ bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const
         return false;
     // Image pixel (px, py) lands on device pixel (px + shiftX, py + shiftY).
     const int shiftX = static_cast<int>(devX) - ox, shiftY = static_cast<int>(devY) - oy;
-    const int left = std::max({x0 + shiftX, clip.x, 0});
-    const int top = std::max({y0 + shiftY, clip.y, 0});
-    const int right = std::min({x1 + shiftX, clip.x + clip.width, cairo_image_surface_get_width(target)});
-    const int bottom = std::min({y1 + shiftY, clip.y + clip.height, cairo_image_surface_get_height(target)});
-    if (right <= left || bottom <= top)
+    const PixelRect area = Overlap(Overlap(PixelRect{x0 + shiftX, y0 + shiftY, x1 - x0, y1 - y0}, clip),
+                                   TargetPixels(target));
+    if (area.width <= 0 || area.height <= 0)
         return true;
+    const int left = area.x, top = area.y;
     cairo_surface_flush(surface);
     cairo_surface_flush(target);
     pixman_image_t* from = PixmanImage(surface);
@@ -868,8 +872,8 @@ bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const
     if (from != nullptr && to != nullptr) {
         // The operation Cairo composes a whole-pixel box of a picture with.
         pixman_image_composite32(copy ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, from, nullptr, to, left - shiftX,
-                                 top - shiftY, 0, 0, left, top, right - left, bottom - top);
-        cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+                                 top - shiftY, 0, 0, left, top, area.width, area.height);
+        cairo_surface_mark_dirty_rectangle(target, left, top, area.width, area.height);
     }
     if (from != nullptr)
         pixman_image_unref(from);
@@ -882,17 +886,15 @@ bool FillOnPixels(cairo_surface_t* target, const PixelRect& clip, ARGB word)
 {
     if (!PlainImageSurface(target))
         return false;
-    const int left = std::max(clip.x, 0), top = std::max(clip.y, 0);
-    const int right = std::min(clip.x + clip.width, cairo_image_surface_get_width(target));
-    const int bottom = std::min(clip.y + clip.height, cairo_image_surface_get_height(target));
-    if (right <= left || bottom <= top)
+    const PixelRect area = Overlap(clip, TargetPixels(target));
+    if (area.width <= 0 || area.height <= 0)
         return true;
     cairo_surface_flush(target);
     auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
-    if (data == nullptr ||
-        !pixman_fill(data, cairo_image_surface_get_stride(target) / 4, 32, left, top, right - left, bottom - top, word))
+    if (data == nullptr || !pixman_fill(data, cairo_image_surface_get_stride(target) / 4, 32, area.x, area.y,
+                                        area.width, area.height, word))
         return false;
-    cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    cairo_surface_mark_dirty_rectangle(target, area.x, area.y, area.width, area.height);
     return true;
 }
 

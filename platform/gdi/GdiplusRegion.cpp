@@ -756,6 +756,13 @@ bool ClipToFoldedRectangles(cairo_t* cr, const RegionNode& root)
 
 }  // namespace
 
+PixelRect Overlap(const PixelRect& a, const PixelRect& b)
+{
+    const int left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
 bool WholePixelBox(const Region& region, PixelRect* box)
 {
     const RegionNode& root = *region.Root();
@@ -856,15 +863,8 @@ bool PixelBox(const Region& region, PixelRect* box)
 
 PixelRect WithinPixelBox(const Region& region, const PixelRect& area)
 {
-    int left = area.x, top = area.y, right = area.x + area.width, bottom = area.y + area.height;
     PixelRect box;
-    if (PixelBox(region, &box)) {
-        left = std::max(left, box.x);
-        top = std::max(top, box.y);
-        right = std::min(right, box.x + box.width);
-        bottom = std::min(bottom, box.y + box.height);
-    }
-    return PixelRect{left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    return PixelBox(region, &box) ? Overlap(area, box) : Overlap(area, area);
 }
 
 cairo_surface_t* ClipCoverage(const Region& region, cairo_antialias_t antialias, const PixelRect& area)
