@@ -25,11 +25,16 @@
 // their old text again instead (a text that did not change lays nothing out).
 // Between frames a message loop waits in GetMessage for the next message or
 // timer, as the program's does; it counts the controls' timer ticks.
+// --warm-up S runs S seconds of frames first, uncounted: a dashboard paints
+// each digit's picture the first time it shows it, and the ride's values
+// go round in 25 s, so the first seconds cost more than the rest of a
+// session (the force curves counted are the whole ride's).
 // --png PATH saves the last repaint, to look at. --stepped walks the message
 // clock through the ride instead of waiting, for profiles (callgrind runs
 // slower than the ride and would miss timer ticks).
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps]
-//        | --titles [--same]] [--count N] [--rate HZ] [--seconds S] [--stepped] [--png PATH]
+//        | --titles [--same]] [--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped]
+//        [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
@@ -79,6 +84,7 @@ struct Options {
     int count = 20;
     double rate = 5.0;
     double seconds = 10.0;
+    double warmUp = 0.0;
     std::string png;
 };
 
@@ -86,7 +92,7 @@ void Usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps] | --titles [--same]] "
-                 "[--count N] [--rate HZ] [--seconds S] [--stepped] [--png PATH]\n",
+                 "[--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped] [--png PATH]\n",
                  program);
 }
 
@@ -143,6 +149,8 @@ bool Parse(int argc, char** argv, Options& o)
             o.rate = number;
         else if (std::strcmp(arg, "--seconds") == 0)
             o.seconds = number;
+        else if (std::strcmp(arg, "--warm-up") == 0)
+            o.warmUp = number;
         else if (std::strcmp(arg, "--rpm") == 0)
             o.rpm = number;
         else
@@ -221,12 +229,28 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
 {
     user::PumpMessagesUntilIdle();
     const int frames = std::max(1, static_cast<int>(std::lround(o.rate * o.seconds)));
+    const int warmFrames = static_cast<int>(std::lround(o.rate * o.warmUp));
+    const int allFrames = warmFrames + frames;
     const UINT nPeriodMs = static_cast<UINT>(std::max(1L, std::lround(1000.0 / o.rate)));
     CTimerTicks ticks;
     double busy = 0.0;        // wall time of the frames
     double frameCpu = 0.0;    // this thread's CPU time in the frames
+    double cpu0 = 0.0, thread0 = 0.0, wall0 = 0.0;
     // Clocks are read at the frames' ends only: a wake costs no clock call.
+    // They start with the first frame after the warm-up.
     const auto runFrame = [&](int frame) {
+        // Outside RunFrame, so that a profile collecting it leaves it out.
+        if (frame < warmFrames) {
+            step(frame);
+            user::PumpMessagesUntilIdle();
+            return;
+        }
+        if (frame == warmFrames) {
+            ticks = CTimerTicks();
+            cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+            thread0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
+            wall0 = Seconds(CLOCK_MONOTONIC);
+        }
         const double t0 = Seconds(CLOCK_MONOTONIC);
         const double c0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
         RunFrame(step, frame);
@@ -242,9 +266,6 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
         if (afterPump)
             afterPump();
     };
-    const double cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
-    const double thread0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
-    const double wall0 = Seconds(CLOCK_MONOTONIC);
     if (o.stepped) {
         // The message clock walks the ride 5 ms at a time, without waiting,
         // so that a profile that runs slower than the ride still sees every
@@ -259,11 +280,11 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
                 drain();
             }
         };
-        for (int frame = 0; frame < frames; ++frame) {
+        for (int frame = 0; frame < allFrames; ++frame) {
             stepUntil(static_cast<DWORD>(frame) * nPeriodMs);
             runFrame(frame);
         }
-        stepUntil(static_cast<DWORD>(frames) * nPeriodMs);
+        stepUntil(static_cast<DWORD>(allFrames) * nPeriodMs);
         user::SetManualMessageClock(false);
     } else {
         // Frame 0 at once, the others when the frame timer fires; the ride
@@ -274,7 +295,7 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
         MSG msg;
         while (GetMessage(&msg, nullptr, 0, 0) > 0) {
             if (msg.message == WM_TIMER && msg.hwnd == nullptr && msg.wParam == nFrameTimer) {
-                if (frame == frames)
+                if (frame == allFrames)
                     break;
                 runFrame(frame++);
             } else {
@@ -288,8 +309,11 @@ void Measure(const Options& o, const char* what, const std::function<void(int)>&
     const double cpu = Seconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
     const double between = Seconds(CLOCK_THREAD_CPUTIME_ID) - thread0 - frameCpu;
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0;
-    std::printf("%s, %.3g Hz for %.3g s: %d repaints of %d x %d pixels\n", what, o.rate, o.seconds, frames,
-                static_cast<int>(surface.GetWidth()), static_cast<int>(surface.GetHeight()));
+    std::printf("%s, %.3g Hz for %.3g s", what, o.rate, o.seconds);
+    if (warmFrames > 0)
+        std::printf(" after %.3g s of warm-up", o.warmUp);
+    std::printf(": %d repaints of %d x %d pixels\n", frames, static_cast<int>(surface.GetWidth()),
+                static_cast<int>(surface.GetHeight()));
     std::printf("mean repaint %.2f ms (CPU %.2f ms); CPU %.3f s over %.3f s wall: %.1f %% of one core\n",
                 1000.0 * busy / frames, 1000.0 * frameCpu / frames, cpu, wall, 100.0 * cpu / wall);
     std::printf("of which the message loop between repaints (timers, waking): %.3f s\n", between);
