@@ -113,7 +113,9 @@ Status MeasureCharacterRanges(cairo_t* cr, const TextTarget& target, const std::
 // Font size in device pixels on a target (Font::GetHeight and the rest).
 REAL FontSizeInPixels(const Font& font, const TextTarget& target);
 // This thread's kept layouts are dropped, and how many texts it has shaped
-// so far: the tests build layouts with and without the kept shapes.
+// so far: the tests build layouts with and without the kept shapes. Each
+// thread keeps the layouts and the shapes of the last kKeptTexts texts.
+constexpr std::size_t kKeptTexts = 1024;
 void ForgetTextLayouts();
 std::size_t TextShapesBuilt();
 // How many of those were shaped alone, without a layout, and a switch

@@ -19,7 +19,9 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <list>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -437,60 +439,58 @@ std::shared_ptr<ShapedText> NewShape(const TextTarget& target, const std::string
     return st;
 }
 
-// The last few values by key; the least recently used goes first. Per
-// thread, as Pango objects are not shared between threads. The keys' hashes
-// lie side by side: most look-ups of live values miss, and a miss reads
-// them alone instead of walking every kept key.
+// The last values by key; the least recently used goes first. Per thread,
+// as Pango objects are not shared between threads. Live values come back
+// as a ride goes on (a cadence, a power band), so many are kept, found by
+// their hash.
 template <class Key, class Value, std::size_t Size>
 class KeptValues {
 public:
     std::shared_ptr<const Value> Find(const Key& key)
     {
-        const std::size_t hash = HashOf(key);
-        for (std::size_t i = 0; i < m_hashes.size(); ++i) {
-            if (m_hashes[i] == hash && m_entries[i].key == key) {
-                m_entries[i].used = ++m_clock;
-                return m_entries[i].value;
-            }
-        }
-        return nullptr;
+        const auto it = m_index.find(key);
+        if (it == m_index.end())
+            return nullptr;
+        m_order.splice(m_order.begin(), m_order, it->second);
+        return it->second->value;
     }
     void Keep(Key key, std::shared_ptr<const Value> value)
     {
-        const std::size_t hash = HashOf(key);
-        Entry entry{std::move(key), std::move(value), ++m_clock};
-        if (m_entries.size() < Size) {
-            m_hashes.push_back(hash);
-            m_entries.push_back(std::move(entry));
+        if (const auto it = m_index.find(key); it != m_index.end()) {
+            it->second->value = std::move(value);
+            m_order.splice(m_order.begin(), m_order, it->second);
             return;
         }
-        const auto oldest = std::min_element(m_entries.begin(), m_entries.end(),
-                                             [](const Entry& a, const Entry& b) { return a.used < b.used; });
-        const auto i = static_cast<std::size_t>(oldest - m_entries.begin());
-        m_hashes[i] = hash;
-        m_entries[i] = std::move(entry);
+        if (m_order.size() >= Size) {
+            m_index.erase(m_order.back().key);
+            m_order.pop_back();
+        }
+        m_order.push_front(Entry{key, std::move(value)});
+        m_index.emplace(std::move(key), m_order.begin());
     }
     void Clear()
     {
-        m_hashes.clear();
-        m_entries.clear();
+        m_index.clear();
+        m_order.clear();
     }
 
 private:
     struct Entry {
         Key key;
         std::shared_ptr<const Value> value;
-        std::uint64_t used = 0;
     };
-    std::vector<std::size_t> m_hashes;
-    std::vector<Entry> m_entries;
-    std::uint64_t m_clock = 0;
+    struct Hash {
+        std::size_t operator()(const Key& key) const { return HashOf(key); }
+    };
+    // The latest first.
+    std::list<Entry> m_order;
+    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> m_index;
 };
 
 // Texts shaped without a width, kept apart from the layouts: the same
 // string is measured at a point and then drawn in the box it measured, or
 // with another format, and needs shaping only once.
-using ShapeCache = KeptValues<ShapeKey, ShapedText, 64>;
+using ShapeCache = KeptValues<ShapeKey, ShapedText, kKeptTexts>;
 
 ShapeCache& KeptShapes()
 {
@@ -689,7 +689,7 @@ LayoutKey MakeLayoutKey(const TextTarget& target, const std::string& text, const
 // Live read-outs draw the same few strings again and again (and measure
 // them before): shaping them anew each time cost more than painting them.
 // The layouts of the last strings are kept.
-using LayoutCache = KeptValues<LayoutKey, TextLayout, 64>;
+using LayoutCache = KeptValues<LayoutKey, TextLayout, kKeptTexts>;
 
 LayoutCache& KeptLayouts()
 {

@@ -918,7 +918,7 @@ TEST(GdiplusTextLayouts, TextDrawnInItsMeasuredBoxIsShapedOnce)
 }
 
 // Live values bring a new text at nearly every paint: the kept texts are the
-// 64 used last, a text used again is kept over older ones, and one measured
+// ones used last, a text used again is kept over older ones, and one measured
 // with another size or style is a text of its own.
 TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
 {
@@ -934,22 +934,23 @@ TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
                                             nullptr));
         return detail::TextShapesBuilt() - before;
     };
-    const auto value = [](int i) { return std::to_string(100 + i) + " W"; };
+    const auto value = [](std::size_t i) { return std::to_string(100 + i) + " W"; };
+    const std::size_t n = detail::kKeptTexts;
     detail::ForgetTextLayouts();
-    for (int i = 0; i < 64; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         ASSERT_GT(shapesFor(value(i), font), 0u) << i;
     // Used again, the first layout becomes the newest; two new texts then
     // put out the oldest layouts and shapes, the first's shape and the
     // second's whole.
     EXPECT_EQ(0u, shapesFor(value(0), font));
-    EXPECT_GT(shapesFor(value(64), font), 0u);
-    EXPECT_GT(shapesFor(value(65), font), 0u);
+    EXPECT_GT(shapesFor(value(n), font), 0u);
+    EXPECT_GT(shapesFor(value(n + 1), font), 0u);
     EXPECT_EQ(0u, shapesFor(value(0), font));
-    EXPECT_EQ(0u, shapesFor(value(63), font));
+    EXPECT_EQ(0u, shapesFor(value(n - 1), font));
     EXPECT_GT(shapesFor(value(1), font), 0u);
-    EXPECT_GT(shapesFor(value(63), bold), 0u);
-    EXPECT_GT(shapesFor(value(63), larger), 0u);
-    EXPECT_EQ(0u, shapesFor(value(63), font));
+    EXPECT_GT(shapesFor(value(n - 1), bold), 0u);
+    EXPECT_GT(shapesFor(value(n - 1), larger), 0u);
+    EXPECT_EQ(0u, shapesFor(value(n - 1), font));
     detail::ForgetTextLayouts();
     EXPECT_GT(shapesFor(value(0), font), 0u);
 }
