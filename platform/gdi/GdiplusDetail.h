@@ -117,6 +117,7 @@ REAL FontSizeInPixels(const Font& font, const TextTarget& target);
 // thread keeps the layouts and the shapes of the last kKeptTexts texts.
 constexpr std::size_t kKeptTexts = 1024;
 void ForgetTextLayouts();
+std::size_t TextLayoutsKept();
 std::size_t TextShapesBuilt();
 // How many of those were shaped alone, without a layout, and a switch
 // that makes this thread shape every text in a layout, so the tests can

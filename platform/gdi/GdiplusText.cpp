@@ -456,6 +456,10 @@ public:
     }
     void Keep(Key key, std::shared_ptr<const Value> value)
     {
+        // A key unequal to itself (a box of NaN size) could be neither found
+        // nor put out again.
+        if (!(key == key))
+            return;
         if (const auto it = m_index.find(key); it != m_index.end()) {
             it->second->value = std::move(value);
             m_order.splice(m_order.begin(), m_order, it->second);
@@ -473,6 +477,7 @@ public:
         m_index.clear();
         m_order.clear();
     }
+    std::size_t Count() const { return m_index.size(); }
 
 private:
     struct Entry {
@@ -743,6 +748,11 @@ void ForgetTextLayouts()
 {
     KeptLayouts().Clear();
     KeptShapes().Clear();
+}
+
+std::size_t TextLayoutsKept()
+{
+    return KeptLayouts().Count();
 }
 
 std::size_t TextShapesBuilt()

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -953,4 +954,24 @@ TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
     EXPECT_EQ(0u, shapesFor(value(n - 1), font));
     detail::ForgetTextLayouts();
     EXPECT_GT(shapesFor(value(0), font), 0u);
+}
+
+// A box of NaN size sets no limit, as no box does; its layout is never
+// found again, so it is not kept, and the kept texts stay the last used.
+TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
+{
+    const Font font("Arial", 20, FontStyleRegular, UnitPixel);
+    const detail::TextTarget target;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    detail::ForgetTextLayouts();
+    RectF free;
+    ASSERT_EQ(Ok, detail::MeasureString(nullptr, target, "212 W", font, RectF(0, 0, 0, 0), nullptr, &free, nullptr,
+                                        nullptr));
+    for (std::size_t i = 0; i < detail::kKeptTexts + 2; ++i) {
+        RectF size;
+        ASSERT_EQ(Ok, detail::MeasureString(nullptr, target, "212 W", font, RectF(0, 0, nan, nan), nullptr, &size,
+                                            nullptr, nullptr));
+        ASSERT_TRUE(size.Equals(free)) << i;
+    }
+    EXPECT_EQ(1u, detail::TextLayoutsKept());
 }
