@@ -112,9 +112,10 @@ Status MeasureCharacterRanges(cairo_t* cr, const TextTarget& target, const std::
                               const RectF& layout, const StringFormat* format, INT regionCount, Region* regions);
 // Font size in device pixels on a target (Font::GetHeight and the rest).
 REAL FontSizeInPixels(const Font& font, const TextTarget& target);
-// This thread's kept layouts are dropped, and how many texts it has shaped
-// so far: the tests build layouts with and without the kept shapes. Each
-// thread keeps the layouts and the shapes of the last kKeptTexts texts.
+// This thread's kept layouts are dropped, how many it keeps, and how many
+// texts it has shaped so far: the tests build layouts with and without the
+// kept shapes. Each thread keeps the layouts and the shapes of the last
+// kKeptTexts texts.
 constexpr std::size_t kKeptTexts = 1024;
 void ForgetTextLayouts();
 std::size_t TextLayoutsKept();
