@@ -1,11 +1,16 @@
-// Program entry: one instance per machine, the program's services, then
-// the application object's start-up and message loop.
+// Program entry: one instance per working directory, the program's
+// services, then the application object's start-up and message loop.
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/CMorvexPFLDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
+#include "platform/base/FileSystem.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/display/Display.h"
+#include "platform/user/MessageBox.h"
+#include "res/resource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +21,19 @@ bool IsSet(const char* name)
 {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
+}
+
+// The second copy ends before it makes any window of its own, but not
+// unseen: a start that seems to do nothing would be tried again and again.
+void TellAnotherInstanceRuns(const CString& workingDirectory)
+{
+    CString format;
+    format.LoadString(IDS_ALREADY_RUNNING);
+    CString text;
+    text.Format(format, workingDirectory.GetString());
+    std::fprintf(stderr, "morvex: %s\n", text.GetString());
+    if (dynamic_cast<CHeadlessDisplay*>(GetDisplay()) == nullptr)
+        MessageBox(nullptr, text, "Morvex", MB_OK | MB_ICONINFORMATION);
 }
 
 } // namespace
@@ -30,13 +48,18 @@ int main(int argc, char** argv)
     }
     // Before the application object runs, so that a second copy ends
     // before it makes any window.
-    CreateSingleInstanceMutex();
+    char folder[4096] = {};
+    const DWORD length = GetCurrentDirectory(sizeof folder, folder);
+    const CString workingDirectory = length > 0 && length < sizeof folder ? CString(folder) : CString();
+    CreateSingleInstanceMutex(MakeSingleInstanceMutexName(workingDirectory));
     CMorvexApp app;
-    if (!IsAnotherInstanceRunning()) {
-        // The program's boxes, with the progress in the status bar.
-        InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
-        InstallMorvexShellDialogs();
-        InstallMorvexPFLDialogs();
+    if (IsAnotherInstanceRunning()) {
+        TellAnotherInstanceRuns(workingDirectory);
+        return 0;
     }
+    // The program's boxes, with the progress in the status bar.
+    InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
+    InstallMorvexShellDialogs();
+    InstallMorvexPFLDialogs();
     return AfxWinMain(argc, argv);
 }

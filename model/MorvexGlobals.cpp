@@ -6,6 +6,7 @@
 #include "platform/base/KernelObject.h"
 #include "platform/base/LastError.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -196,6 +197,20 @@ int TextToCode(int /*nListId*/, LPCTSTR /*lpszText*/)
 }
 
 // --- Single instance ------------------------------------------------------
+
+CString MakeSingleInstanceMutexName(LPCTSTR lpszWorkingDirectory)
+{
+    // FNV-1a over the path's bytes: stable across runs and builds, and
+    // short enough for a lock file's name however deep the folder is.
+    std::uint64_t hash = 0xcbf29ce484222325ull;
+    for (const char* p = lpszWorkingDirectory != nullptr ? lpszWorkingDirectory : ""; *p != '\0'; ++p) {
+        hash ^= static_cast<unsigned char>(*p);
+        hash *= 0x100000001b3ull;
+    }
+    CString name;
+    name.Format("%s-%016llX", SingleInstanceMutexName, static_cast<unsigned long long>(hash));
+    return name;
+}
 
 BOOL CreateSingleInstanceMutex(LPCTSTR lpszName)
 {

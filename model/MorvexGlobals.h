@@ -149,13 +149,18 @@ int TextToCode(int nListId, LPCTSTR lpszText);
 
 // --- Single instance ----------------------------------------------------
 // The program creates the mutex before its application object exists; a
-// second process that creates it finds ERROR_ALREADY_EXISTS and ends
-// without a word. The handle stays open for the life of the process.
+// second process that creates it finds ERROR_ALREADY_EXISTS, says so and
+// ends. The handle stays open for the life of the process. One copy runs
+// per working directory: two copies would share the system databases,
+// while copies on other data folders have nothing in common.
 
 inline constexpr LPCTSTR SingleInstanceMutexName = "Global\\{5D3B7A10-94C2-4E6F-B81A-ZENTROVA-MORVEX}";
 extern HANDLE SingleInstanceMutex;
 extern DWORD SingleInstanceMutexError;
 
+// The mutex name of one working directory: the fixed name and a hash of
+// the folder's absolute path.
+CString MakeSingleInstanceMutexName(LPCTSTR lpszWorkingDirectory);
 // Creates the mutex once (later calls change nothing) and keeps the handle
 // and the error of the creation. TRUE when no other instance holds it.
 BOOL CreateSingleInstanceMutex(LPCTSTR lpszName = SingleInstanceMutexName);

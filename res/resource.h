@@ -3,6 +3,7 @@
 
 // Strings
 #define IDS_OLE_INIT_FAILED             100
+#define IDS_ALREADY_RUNNING             30001
 #define IDS_ALL                         10014
 #define IDS_ASK_CHANGE_DEVICE           10030
 #define IDS_WATCHDOG_THREAD_FAILED      10159

@@ -524,7 +524,7 @@ TEST(WebPageTest, TheOpenerGetsTheAddressAsItsOnlyArgument)
 
 // ---- A second copy ----
 
-TEST(SecondInstanceTest, EndsAtOnceWithoutTouchingTheInstallation)
+TEST(SecondInstanceTest, EndsAtOnceWithoutTouchingTheInstallationAndSaysWhy)
 {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                       ("morvex_second_" + std::to_string(::getpid()));
@@ -533,13 +533,15 @@ TEST(SecondInstanceTest, EndsAtOnceWithoutTouchingTheInstallation)
     ::chmod((dir / "runtime").c_str(), 0700);
     std::filesystem::copy(MORVEX_STAGING_DIR, dir / "work", std::filesystem::copy_options::recursive);
     ::setenv("XDG_RUNTIME_DIR", (dir / "runtime").c_str(), 1);
-    // This process is the running copy.
-    ASSERT_TRUE(CreateSingleInstanceMutex());
+    // This process is the copy running on that working directory.
+    const std::string workDir = std::filesystem::canonical(dir / "work").string();
+    ASSERT_TRUE(CreateSingleInstanceMutex(MakeSingleInstanceMutexName(workDir.c_str())));
 
-    const std::string workDir = (dir / "work").string();
+    const std::string errors = (dir / "stderr.txt").string();
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::setenv("MORVEX_DISPLAY", "headless", 1);
     char program[] = MORVEX_PROGRAM;
     char* argv[] = {program, nullptr};
@@ -551,6 +553,10 @@ TEST(SecondInstanceTest, EndsAtOnceWithoutTouchingTheInstallation)
     ASSERT_TRUE(WIFEXITED(nStatus));
     EXPECT_EQ(WEXITSTATUS(nStatus), 0);
     EXPECT_TRUE(std::filesystem::is_empty(dir / "work" / "PersonalFiles" / "Rescue"));
+    std::ifstream said(errors);
+    const std::string line((std::istreambuf_iterator<char>(said)), std::istreambuf_iterator<char>());
+    EXPECT_NE(line.find("already running"), std::string::npos) << line;
+    EXPECT_NE(line.find(workDir), std::string::npos) << line;
     std::filesystem::remove_all(dir);
 }
 

@@ -275,3 +275,14 @@ TEST(MorvexGlobalsSingleInstance, ASecondInstanceFindsTheFirst)
 
     EXPECT_EQ(RunSecondInstance(name), 1);
 }
+
+TEST(MorvexGlobalsSingleInstance, EachWorkingDirectoryHasItsOwnName)
+{
+    const CString home = MakeSingleInstanceMutexName("/home/rider/.local/share/morvex");
+    EXPECT_EQ(home, MakeSingleInstanceMutexName("/home/rider/.local/share/morvex"));
+    EXPECT_NE(home, MakeSingleInstanceMutexName("/home/coach/.local/share/morvex"));
+    EXPECT_EQ(home.Find(SingleInstanceMutexName), 0);
+    // However deep the folder, the name stays short enough for a lock file.
+    const CString deep = MakeSingleInstanceMutexName(CString('d', 3000));
+    EXPECT_EQ(deep.GetLength(), home.GetLength());
+}
