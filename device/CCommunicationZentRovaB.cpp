@@ -382,7 +382,7 @@ BOOL CCommunicationZentRovaB::WaitWhileDeviceBusy()
     return TRUE;
 }
 
-BOOL CCommunicationZentRovaB::SendCommand(BOOL /*bStartWatchdog*/, int nCommand, BOOL /*bFlushFirst*/,
+BOOL CCommunicationZentRovaB::SendCommand(BOOL bStartWatchdog, int nCommand, BOOL /*bFlushFirst*/,
                                           const BYTE* pPayload, int nLength)
 {
     CCommandLockScope lock(*this);
@@ -396,7 +396,15 @@ BOOL CCommunicationZentRovaB::SendCommand(BOOL /*bStartWatchdog*/, int nCommand,
     BuildCommandReport(nCommand, pPayload, nLength, report);
     if (!WaitWhileDeviceBusy())
         return FALSE;
-    return SendReport(report);
+    // Armed before the report goes: the answer may come at once.
+    if (bStartWatchdog)
+        StartWatchdog();
+    const BOOL bSent = SendReport(report);
+    // A command that never went out waits for no answer; a watched stream
+    // goes on being watched.
+    if (!bSent && bStartWatchdog && !IsWatchingStream())
+        StopWatchdog();
+    return bSent;
 }
 
 BOOL CCommunicationZentRovaB::SendReport(const BYTE report[ReportLength])

@@ -59,7 +59,8 @@ public:
     // TRUE without sending while the busy flag is raised; FALSE when the
     // command lock is not had in time, when the device stays busy beyond the
     // busy time-out, or when there is no HID device to take the report.
-    // startWatchdog and flushFirst have no effect on model B. A send made
+    // startWatchdog arms the answer watchdog as for model A, so that a bike
+    // gone silent is told; flushFirst has no effect on model B. A send made
     // while this object's report is being processed (the queue's commands,
     // on the reader thread) does not wait for the device to get ready.
     BOOL SendCommand(BOOL bStartWatchdog, int nCommand, BOOL bFlushFirst, const BYTE* pPayload,

@@ -14,6 +14,7 @@
 #include "platform/base/KernelObject.h"
 #include "platform/base/Timing.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
 
@@ -79,8 +80,12 @@ int CMorvexCommunication::AfterBulkDecode(CObject*, int, int)
 
 int CMorvexCommunication::ProcessMessage(CommPacketSlot* pSlot, int)
 {
-    // Whatever arrives counts as the answer to the last command.
-    StopWatchdog();
+    // Whatever arrives counts as the answer to the last command; a watched
+    // stream only moves the watchdog on.
+    if (m_bWatchStream.load())
+        m_nWatchdogArmed = user::MessageClockNow();
+    else
+        StopWatchdog();
     if (m_bDetaching.load() || pSlot == nullptr)
         return 0;
     m_pCurrentMessage = pSlot;
@@ -289,6 +294,7 @@ void CMorvexCommunication::StartWatchdog()
     {
         std::lock_guard<std::mutex> lock(m_watchdogMutex);
         m_bAnswerArrived = 0;
+        m_nWatchdogArmed = user::MessageClockNow();
         if (m_hWatchdogStop == nullptr)
             m_hWatchdogStop = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
         else
@@ -319,6 +325,15 @@ void CMorvexCommunication::StartWatchdog()
     }
 }
 
+void CMorvexCommunication::WatchStream(BOOL bWatch)
+{
+    m_bWatchStream = bWatch != FALSE;
+    if (bWatch)
+        StartWatchdog();
+    else
+        StopWatchdog();
+}
+
 int CMorvexCommunication::StopWatchdog()
 {
     // Every message comes through here: no lock while there is nothing to stop.
@@ -347,7 +362,17 @@ UINT CMorvexCommunication::WatchdogThread(LPVOID pParam)
     // closed only after it has been joined.
     const HANDLE hStop = pThis->m_hWatchdogStop;
     const HANDLE hEnded = pThis->m_hWatchdogEnded;
-    const DWORD dwWait = ::WaitForSingleObject(hStop, WatchdogTimeout);
+    DWORD dwWait = WAIT_TIMEOUT;
+    for (;;) {
+        // A watched stream may have moved the time on while this waited.
+        const ULONGLONG nNow = user::MessageClockNow();
+        const ULONGLONG nDue = pThis->GetWatchdogDue();
+        if (nNow >= nDue)
+            break;
+        dwWait = user::WaitOnMessageClock(hStop, static_cast<DWORD>(nDue - nNow));
+        if (dwWait != WAIT_TIMEOUT)
+            break;
+    }
     UINT nResult = 1;
     if (dwWait == WAIT_TIMEOUT && !pThis->m_bAnswerArrived.load() && !pThis->m_bClosing.load()) {
         // Posted, never sent: the GUI may be the one stopping this thread.

@@ -181,9 +181,17 @@ public:
     BOOL AcquireCommandLock(DWORD dwTimeout = CommandLockTimeout);
     void ReleaseCommandLock();
     // Replaces a running watchdog by a new one: WM_COMM_NO_ANSWER is posted
-    // to the target window when no message arrives within WatchdogTimeout.
+    // to the target window when no message arrives within WatchdogTimeout
+    // of the message clock.
     static constexpr DWORD WatchdogTimeout = 3000;
     void StartWatchdog();
+    // While a live stream is watched, every message re-arms the watchdog
+    // in place of ending it: WM_COMM_NO_ANSWER then means the stream has
+    // stalled for WatchdogTimeout, and comes once. Off ends the watchdog.
+    void WatchStream(BOOL bWatch);
+    BOOL IsWatchingStream() const { return m_bWatchStream.load(); }
+    // The message-clock time the running watchdog gives up at.
+    ULONGLONG GetWatchdogDue() const { return m_nWatchdogArmed.load() + WatchdogTimeout; }
     // Ends the watchdog and waits for its thread; returns at once when
     // there is none. Answers 1.
     int StopWatchdog();
@@ -326,6 +334,10 @@ private:
     std::mutex m_watchdogMutex;
     CWinThread* m_pWatchdogThread = nullptr;
     std::atomic<bool> m_bWatchdogRunning{false};
+    std::atomic<bool> m_bWatchStream{false};
+    // When the watchdog was started or, while the stream is watched, the
+    // last message came (message clock).
+    std::atomic<ULONGLONG> m_nWatchdogArmed{0};
     // The window's handle, kept so that the workers never touch a CWnd
     // that may already be gone.
     std::atomic<HWND> m_hTargetWnd{nullptr};

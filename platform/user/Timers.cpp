@@ -146,6 +146,29 @@ void AdvanceMessageClock(DWORD milliseconds)
     detail::WakeAllThreads();
 }
 
+ULONGLONG MessageClockNow()
+{
+    return Now();
+}
+
+DWORD WaitOnMessageClock(HANDLE hHandle, DWORD milliseconds)
+{
+    // The manual clock wakes no kernel wait: its steps are looked for in
+    // short slices.
+    constexpr DWORD kManualSlice = 5;
+    const ULONGLONG start = Now();
+    for (;;) {
+        const ULONGLONG elapsed = Now() - start;
+        if (elapsed >= milliseconds)
+            return WAIT_TIMEOUT;
+        const DWORD left = static_cast<DWORD>(milliseconds - elapsed);
+        const DWORD slice = g_manualClock.load() ? std::min(left, kManualSlice) : left;
+        const DWORD result = WaitForSingleObject(hHandle, slice);
+        if (result != WAIT_TIMEOUT)
+            return result;
+    }
+}
+
 } // namespace user
 
 namespace user::detail {

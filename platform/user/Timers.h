@@ -28,6 +28,12 @@ void SetManualMessageClock(bool manual);
 bool IsManualMessageClock();
 // Steps the manual clock and wakes the waiting queues.
 void AdvanceMessageClock(DWORD milliseconds);
+// The message clock's time in milliseconds.
+ULONGLONG MessageClockNow();
+// Waits for the handle up to the time on the message clock, so that a
+// thread's time-out follows the manual clock too: WAIT_TIMEOUT once the
+// clock has moved that far, else what WaitForSingleObject answered.
+DWORD WaitOnMessageClock(HANDLE hHandle, DWORD milliseconds);
 
 }  // namespace user
 

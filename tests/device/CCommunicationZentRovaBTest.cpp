@@ -325,7 +325,6 @@ TEST_F(ModelBTest, CommandReportLayout)
     expected[4] = 2;
     expected[5] = 3;
     EXPECT_EQ(expected, m_comm.m_sent[0]);
-    EXPECT_FALSE(m_comm.IsWatchdogRunning());
 
     m_comm.RequestDeviceInfo(0);
     ASSERT_EQ(3u, m_comm.m_sent.size());
@@ -359,6 +358,21 @@ TEST_F(ModelBTest, SendFailsOrIsDroppedWithoutHangingAndReleasesTheLock)
     // A refused report fails the send.
     m_comm.m_bAccept = FALSE;
     EXPECT_FALSE(m_comm.SendCommand(FALSE, 48, FALSE, nullptr, 0));
+}
+
+TEST_F(ModelBTest, ACommandAskedWithTheWatchdogWaitsForAnyAnswer)
+{
+    m_comm.SendCommand(FALSE, 108, FALSE, nullptr, 0);
+    EXPECT_FALSE(m_comm.IsWatchdogRunning());
+    m_comm.RequestDeviceInfo(0);
+    EXPECT_TRUE(m_comm.IsWatchdogRunning()) << "a silent bike is told";
+    Feed(MakeReport(0x03, 92));
+    EXPECT_FALSE(m_comm.IsWatchdogRunning());
+
+    // A command that never went out waits for nothing.
+    m_comm.m_bAccept = FALSE;
+    EXPECT_FALSE(m_comm.SendCommand(TRUE, 48, FALSE, nullptr, 0));
+    EXPECT_FALSE(m_comm.IsWatchdogRunning());
 }
 
 // The HID side of a bike that is always there: reads find nothing, writes

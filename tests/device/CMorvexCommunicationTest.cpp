@@ -3,6 +3,7 @@
 #include "device/CCommWorker.h"
 #include "device/UsbTypeTable.h"
 #include "platform/base/KernelObject.h"
+#include "platform/user/Timers.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/HeadlessAfxTest.h"
 
@@ -355,8 +356,10 @@ TEST_F(CMorvexCommunicationWindow, SilenceAfterTwoCommandsPostsOneNoAnswer)
     // The second command replaces the first one's watchdog.
     comm.StartWatchdog();
     ASSERT_TRUE(comm.IsWatchdogRunning());
-    // Waits for the watchdog to give up by itself; nothing answers.
+    // Nothing answers: the watchdog gives up after its time on the message
+    // clock (the fixture's manual one).
     const HANDLE hEnded = comm.WatchdogEnded();
+    user::AdvanceMessageClock(CMorvexCommunication::WatchdogTimeout);
     ASSERT_EQ(WaitForSingleObject(hEnded, 10000), WAIT_OBJECT_0);
     Pump();
     EXPECT_EQ(Count(WM_COMM_NO_ANSWER), 1);
@@ -383,6 +386,42 @@ TEST_F(CMorvexCommunicationWindow, AnAnswerOrAStopEndsTheWatchdogAtOnceWithoutMe
     Pump();
     EXPECT_EQ(Count(WM_COMM_NO_ANSWER), 0);
     EXPECT_EQ(Count(WM_COMM_PACKET), 1);
+}
+
+TEST_F(CMorvexCommunicationWindow, AWatchedStreamIsReArmedByEveryMessageAndToldOnceWhenItStalls)
+{
+    constexpr DWORD kTimeout = CMorvexCommunication::WatchdogTimeout;
+    comm.WatchStream(TRUE);
+    ASSERT_TRUE(comm.IsWatchdogRunning());
+    const HANDLE hEnded = comm.WatchdogEnded();
+    // Messages just inside the watchdog's time, for four times that time:
+    // each one moves it on instead of ending it.
+    for (int i = 0; i < 4; ++i) {
+        user::AdvanceMessageClock(kTimeout - 1);
+        comm.CompleteMessage(53);
+        EXPECT_EQ(comm.GetWatchdogDue(), user::MessageClockNow() + kTimeout);
+    }
+    EXPECT_TRUE(comm.IsWatchdogRunning());
+    EXPECT_NE(WaitForSingleObject(hEnded, 0), WAIT_OBJECT_0);
+    Pump();
+    EXPECT_EQ(Count(WM_COMM_NO_ANSWER), 0);
+
+    // The stream stalls: one no-answer, whatever comes or does not after it.
+    user::AdvanceMessageClock(kTimeout);
+    ASSERT_EQ(WaitForSingleObject(hEnded, 10000), WAIT_OBJECT_0);
+    Pump();
+    EXPECT_EQ(Count(WM_COMM_NO_ANSWER), 1);
+    user::AdvanceMessageClock(10 * kTimeout);
+    comm.CompleteMessage(53);
+    Pump();
+    EXPECT_EQ(Count(WM_COMM_NO_ANSWER), 1);
+
+    // Off: a message ends a command's watchdog again.
+    comm.WatchStream(FALSE);
+    EXPECT_FALSE(comm.IsWatchdogRunning());
+    comm.StartWatchdog();
+    comm.CompleteMessage(53);
+    EXPECT_FALSE(comm.IsWatchdogRunning());
 }
 
 TEST_F(CMorvexCommunicationWindow, PacketsArePostedWithTheirSlotAndCountUntilTheWindowIsGone)

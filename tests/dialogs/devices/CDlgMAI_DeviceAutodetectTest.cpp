@@ -319,7 +319,10 @@ TEST_F(DeviceAutodetectTest, ASilentBikeIsReportedAfterTheWatchdogAndAForgedSlot
         EXPECT_FALSE(d.stored);
         EXPECT_EQ(g_pMOMVX_Devices->GetSelectedDevice(), Device("22000001"));
 
-        // The answer watchdog runs on its own 3-second wait.
+        // The answer watchdog gives up after its 3 seconds of the message clock.
+        Advance(CMorvexCommunication::WatchdogTimeout - 1);
+        EXPECT_EQ(d.GetStatusText(), "Connecting to device...");
+        Advance(1);
         ASSERT_TRUE(PumpUntil([&] { return d.GetStatusText() != "Connecting to device..."; }));
         EXPECT_EQ(d.GetStatusText(), "No responce from Zentrova (22000001) !");
         EXPECT_FALSE(IsOpen(d));
