@@ -12,6 +12,7 @@
 #define IDS_OFFSETS_NOT_DEFINED         10354
 #define IDS_BAD_DATA                    10622
 #define IDS_DEVICE_BUSY                 10623
+#define IDS_DEVICE_NOT_RESPONDING       10202
 #define IDS_COULD_NOT_DELETE_FILE       10161
 #define IDS_VERSION_INFO_NOT_VALID      10174
 #define IDS_DELETING_FILE               10193

@@ -7,10 +7,16 @@
 #include "config/CMOMVX_Devices.h"
 #include "db/CMPA_ParametersSet.h"
 #include "device/CHIDDeviceList.h"
+#include "model/CMOInitInfo.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/COpenFileHelper.h"
 #include "platform/devices/DeviceNotification.h"
 #include "platform/devices/HidApi.h"
 #include "platform/user/InputInjection.h"
 #include "platform/user/Timers.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Recall.h"
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tools/bikesim/ModelABikeSim.h"
@@ -197,6 +203,39 @@ protected:
     std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
     std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
     std::filesystem::path m_hidFolder;
+};
+
+// A rider's file as stored, loaded as a recall document loads it.
+class StoredRiderFile {
+public:
+    StoredRiderFile(const std::filesystem::path& path, const BikeModel& model)
+    {
+        pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string())));
+        if (pFile == nullptr)
+            return;
+        m_list.InsertChild(pFile, -1, FALSE);
+        COpenFile entry;
+        entry.m_strSubDeviceType = model.subDeviceType;
+        CMOII_PFL info(&entry);
+        pFile->Init(&info);
+        pFile->Load(-1);
+    }
+    // The last samples of its whole-session intervals.
+    std::vector<int> WholeSessionEnds() const
+    {
+        const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+        std::vector<int> ends;
+        for (CMorvexObj* p = pFile != nullptr ? pFile->NextDescendant(&intervalId, -1, nullptr) : nullptr;
+             p != nullptr; p = pFile->NextDescendant(&intervalId, -1, p))
+            if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
+                ends.push_back(pInterval->m_nEndSample);
+        return ends;
+    }
+
+    CMOPFL_Recall* pFile = nullptr;   // owned by the list
+
+private:
+    CMOPFL_RecallFiles m_list;
 };
 
 // A ride whose broadcasts a receiver of the test hears for the whole test.

@@ -249,15 +249,9 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     // at the ride's last sample.
     const std::filesystem::path saved = SavedFile();
     ASSERT_FALSE(saved.empty());
-    CMOPFL_RecallFiles list;
-    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(saved.string())));
+    const liveride::StoredRiderFile stored(saved, model);
+    CMOPFL_Recall* pFile = stored.pFile;
     ASSERT_NE(pFile, nullptr);
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = model.subDeviceType;
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    pFile->Load(-1);
     // The rider the basic-data dialog wrote into the new file is still its
     // rider after the monitor's save.
     const CMOID personId(3460, 9);
@@ -269,12 +263,7 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     EXPECT_EQ(pRider->m_nHeight, 170);
     EXPECT_EQ(pRider->GetDate(), COleDateTime(2024, 5, 1, 10, 30, 0));
     EXPECT_EQ(pFile->CountInTypeRange(CMOPFL_Session::TypeId, 0, -1), 2);
-    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
-    std::vector<int> wholeEnds;
-    for (CMorvexObj* p = pFile->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
-         p = pFile->NextDescendant(&intervalId, -1, p))
-        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
-            wholeEnds.push_back(pInterval->m_nEndSample);
+    const std::vector<int> wholeEnds = stored.WholeSessionEnds();
     EXPECT_NE(std::find(wholeEnds.begin(), wholeEnds.end(), 2 * model.nRecords), wholeEnds.end());
 }
 

@@ -9,7 +9,9 @@
 #include "model/CMOID.h"
 #include "model/CMOMVX_Errors.h"
 #include "model/MorvexHelpers.h"
+#include "model/gui/MessageBoxes.h"
 #include "platform/afx/CPaintDC.h"
+#include "platform/afx/CWinApp.h"
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
@@ -40,6 +42,8 @@ IMPLEMENT_DYNCREATE(CPFL_View_Signals_Monitor, CPFL_View_Signals)
 
 BEGIN_MESSAGE_MAP(CPFL_View_Signals_Monitor, CPFL_View_Signals)
     ON_MESSAGE(WM_COMM_PACKET, &CPFL_View_Signals_Monitor::OnCommPacket)
+    ON_MESSAGE(WM_COMM_NO_ANSWER, &CPFL_View_Signals_Monitor::OnCommNoAnswer)
+    ON_MESSAGE(WM_MONITOR_DEVICE_LOST, &CPFL_View_Signals_Monitor::OnDeviceLost)
     ON_COMMAND(ID_MONITOR_CONNECT, &CPFL_View_Signals_Monitor::OnConnectCmd)
     ON_UPDATE_COMMAND_UI(ID_MONITOR_CONNECT, &CPFL_View_Signals_Monitor::OnUpdateConnectCmd)
     ON_COMMAND(ID_MONITOR_DISCONNECT, &CPFL_View_Signals_Monitor::OnDisconnectCmd)
@@ -313,6 +317,8 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
         m_pLiveDC = std::make_unique<CClientDC>(this);
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STARTED);
     m_bMonitoring = TRUE;
+    // A stream that stalls is told, not left frozen on the screen.
+    pCommunication->WatchStream(TRUE);
 }
 
 void CPFL_View_Signals_Monitor::StopMonitoring()
@@ -321,6 +327,8 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
         return;
     StopDeviceStream();
     m_bMonitoring = FALSE;
+    if (CMorvexCommunication* pCommunication = GetCommunication())
+        pCommunication->WatchStream(FALSE);
     const COleDateTime now = GetCurrentDateTime();
     ForEachDescendant<CMorvexObj>(m_pFileObject, kSessionsObject, [&](CMorvexObj& sessions) {
         CMOPFL_Session* pLast = nullptr;
@@ -629,6 +637,53 @@ LRESULT CPFL_View_Signals_Monitor::OnDevicePacket(WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+BOOL CPFL_View_Signals_Monitor::EndForLostDevice()
+{
+    const BOOL bWaiting = m_nPendingAction != 0;
+    m_nPendingAction = 0;
+    if (!m_bMonitoring)
+        return bWaiting;
+    StopMonitoring();
+    return TRUE;
+}
+
+void CPFL_View_Signals_Monitor::TellDeviceLost(int nStringId, const CString& strDeviceName)
+{
+    if (m_bDeviceLostBoxOpen)
+        return;
+    CString strText;
+    strText.Format(GetResourceString(nStringId), strDeviceName.GetString());
+    m_bDeviceLostBoxOpen = TRUE;
+    ShowInfoMessage(strText, AfxGetMainWnd(), FALSE);
+    m_bDeviceLostBoxOpen = FALSE;
+}
+
+LRESULT CPFL_View_Signals_Monitor::OnCommNoAnswer(WPARAM, LPARAM)
+{
+    // A late one, after a stop or the document's close, concerns nothing.
+    if (m_bClosing || !EndForLostDevice())
+        return 0;
+    // The bike's name as the device list shows it, with its serial number.
+    const CMorvexCommunication* pCommunication = GetCommunication();
+    const CMOMVX_Device* pDevice = pCommunication != nullptr && g_pMOMVX_Devices != nullptr
+                                       ? g_pMOMVX_Devices->FindDeviceByConnection(pCommunication->m_nSerialNumber)
+                                       : nullptr;
+    CString strName;
+    if (pDevice != nullptr)
+        strName = pDevice->GetName();
+    else if (pCommunication != nullptr)
+        strName = pCommunication->m_strDeviceName;
+    TellDeviceLost(IDS_NO_RESPONCE, strName);
+    return 0;
+}
+
+LRESULT CPFL_View_Signals_Monitor::OnDeviceLost(WPARAM, LPARAM)
+{
+    if (!m_bClosing)
+        TellDeviceLost(IDS_DEVICE_NOT_RESPONDING, m_strLostDevice);
+    return 0;
+}
+
 void CPFL_View_Signals_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3,
                                             INT_PTR nValue4, INT_PTR nValue5)
 {
@@ -657,6 +712,22 @@ void CPFL_View_Signals_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR 
     case 801:
         ResetSweep();
         break;
+    case UPD_DEVICE_REMOVED: {
+        // Ours when its serial is the one the communication object talks to.
+        const auto* pDevice = reinterpret_cast<const CMOMVX_Device*>(nValue2);
+        const CMorvexCommunication* pCommunication = GetCommunication();
+        if (nValue1 != 0 || pDevice == nullptr || pCommunication == nullptr ||
+            pDevice->m_strSerialNumber.CompareNoCase(pCommunication->m_strSerialNumber) != 0)
+            break;
+        // The box waits until the removal, which holds the device list,
+        // has returned.
+        if (EndForLostDevice() && m_hWnd != nullptr) {
+            // The device object is freed once the broadcast has returned.
+            m_strLostDevice = pDevice->GetName();
+            PostMessage(WM_MONITOR_DEVICE_LOST);
+        }
+        break;
+    }
     case UPD_MONITOR_START_DELAYED:
         m_bStartOnTimer = TRUE;
         if (m_hWnd != nullptr)

@@ -39,6 +39,10 @@ enum : int {
     UPD_MONITOR_START_DELAYED = 809,
 };
 
+// Posted by the live page to itself when its bike was removed: the rider
+// is told once the removal's broadcast has returned.
+constexpr UINT WM_MONITOR_DEVICE_LOST = WM_APP + 0x0E30;
+
 // What a device-information message tells the live page.
 struct CLiveDeviceInfo {
     double dCrankLength = 0.0;          // millimetres
@@ -126,6 +130,11 @@ public:
 
 protected:
     afx_msg LRESULT OnCommPacket(WPARAM wParam, LPARAM lParam);
+    // The bike stopped answering (the stream stalled, or the information
+    // asked for by Connect did not come) or was removed: monitoring stops
+    // with what was recorded kept, and the rider is told.
+    afx_msg LRESULT OnCommNoAnswer(WPARAM wParam, LPARAM lParam);
+    afx_msg LRESULT OnDeviceLost(WPARAM wParam, LPARAM lParam);
     afx_msg void OnConnectCmd() { StartMonitoring(); }
     afx_msg void OnUpdateConnectCmd(CCmdUI* p) { OnUpdateConnect(p); }
     afx_msg void OnDisconnectCmd() { StopMonitoring(); }
@@ -166,6 +175,11 @@ protected:
     // What the leaves' request does: nothing while monitoring, else the
     // start waits for the device's answer.
     void AskForDeviceInfo(BOOL bQuiet);
+    // Stops a running session and waits no longer for the device's
+    // information; TRUE when there was either to end.
+    BOOL EndForLostDevice();
+    // The box with the device's name; one at a time.
+    void TellDeviceLost(int nStringId, const CString& strDeviceName);
 
 public:
     // --- Members, in declaration order ---
@@ -202,4 +216,8 @@ public:
     // Set once a crank length is known, from a usable device information or
     // from the communication object's own reading of a short one.
     BOOL m_bHasCrankLength = FALSE;
+    // A box telling of the lost device is open.
+    BOOL m_bDeviceLostBoxOpen = FALSE;
+    // The name of the removed bike, for the box that follows the removal.
+    CString m_strLostDevice;
 };
