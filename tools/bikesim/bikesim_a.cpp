@@ -1,5 +1,7 @@
 // Runs a simulated model-A bike until interrupted, printing the variable
-// that points the application at it.
+// that points the application at it. SIGUSR1 makes the bike go silent
+// mid-ride (no stream, no answer), as one whose cable broke; SIGUSR2 makes
+// it speak again.
 
 #include "tools/bikesim/ModelABikeSim.h"
 
@@ -15,9 +17,16 @@ namespace {
 
 volatile std::sig_atomic_t g_stop = 0;
 
+volatile std::sig_atomic_t g_silence = -1;   // 1 go silent, 0 speak again
+
 void OnSignal(int)
 {
     g_stop = 1;
+}
+
+void OnSilence(int nSignal)
+{
+    g_silence = nSignal == SIGUSR1 ? 1 : 0;
 }
 
 int Usage()
@@ -31,7 +40,8 @@ int Usage()
                  "  --record: writes the ride's first N live messages into OUT, as the bike\n"
                  "  would stream them, instead of running the bike\n"
                  "  identify (33) is answered with message 28 from the [DEVICES] id 6, or ID;\n"
-                 "  --silent answers no command\n");
+                 "  --silent answers no command\n"
+                 "  SIGUSR1 silences the running bike, SIGUSR2 lets it speak again\n");
     return 2;
 }
 
@@ -107,8 +117,17 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
     std::printf("MORVEX_FTDI_PORT_%s=%s\n", serial.c_str(), bike.SlavePath().c_str());
     std::fflush(stdout);
-    while (!g_stop)
+    std::signal(SIGUSR1, OnSilence);
+    std::signal(SIGUSR2, OnSilence);
+    while (!g_stop) {
         ::pause();
+        if (g_silence >= 0) {
+            const bool bSilent = g_silence == 1;
+            g_silence = -1;
+            bike.SetStreaming(!bSilent);
+            bike.SetSilent(bSilent || options.silent);
+        }
+    }
     bike.Stop();
     return 0;
 }

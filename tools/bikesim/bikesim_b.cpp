@@ -4,7 +4,8 @@
 // with the ids of the model-B settings, then start the program with
 // MORVEX_HID_SIM=FOLDER. Identify (33) is answered with message 33 from
 // the [DEVICES] id 20 and sub-device 28 unless --identity names others;
-// --silent answers nothing. Ends on Ctrl-C.
+// --silent answers nothing. SIGUSR1 makes the bike go silent mid-ride (no
+// live reports, no answer), SIGUSR2 makes it speak again. Ends on Ctrl-C.
 
 #include "tools/bikesim/ModelBBikeSim.h"
 
@@ -22,9 +23,16 @@ namespace {
 
 volatile std::sig_atomic_t g_bStop = 0;
 
+volatile std::sig_atomic_t g_nSilence = -1;   // 1 go silent, 0 speak again
+
 void OnSignal(int)
 {
     g_bStop = 1;
+}
+
+void OnSilence(int nSignal)
+{
+    g_nSilence = nSignal == SIGUSR1 ? 1 : 0;
 }
 
 } // namespace
@@ -79,8 +87,17 @@ int main(int argc, char** argv)
     std::signal(SIGTERM, OnSignal);
     std::printf("model-B bike %s at %s\n", strSerial.c_str(), bike.SocketPath().c_str());
     std::fflush(stdout);
-    while (!g_bStop)
+    std::signal(SIGUSR1, OnSilence);
+    std::signal(SIGUSR2, OnSilence);
+    while (!g_bStop) {
         pause();
+        if (g_nSilence >= 0) {
+            const bool bGoSilent = g_nSilence == 1;
+            g_nSilence = -1;
+            bike.SetSilent(bGoSilent || bSilent);
+            bike.SetLiveInterval(bGoSilent ? 0 : nLiveMs);
+        }
+    }
     bike.Stop();
     return 0;
 }
