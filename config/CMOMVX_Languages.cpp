@@ -6,6 +6,7 @@
 #include "model/CMainFrameAccess.h"
 #include "model/CResourceCatalogue.h"
 #include "model/MorvexGlobals.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/StringResource.h"
 #include "platform/base/UiServices.h"
 
@@ -119,6 +120,18 @@ void CMOMVX_Languages::LoadCurrentLanguage()
         LoadLanguage(LanguageEnglishKey);
     if (g_pMPA_LanguagesSet != nullptr)
         g_pMPA_LanguagesSet->SetActiveLanguage(LanguageEnglishKey);
+}
+
+BOOL CMOMVX_Languages::IsLanguageShipped(LPCTSTR lpszKey)
+{
+    const int nRow = FindCatalogueRow(lpszKey);
+    if (nRow < 0)
+        return FALSE;
+    const LanguageCatalogueRow& row = LanguageCatalogueTable[nRow];
+    if (row.lpszFileName == nullptr)
+        return TRUE;
+    const CString strPath = GetResourceCataloguePath(row.lpszFileName);
+    return !strPath.IsEmpty() && PathFileExists(strPath);
 }
 
 int CMOMVX_Languages::GetLanguageNumber(LPCTSTR lpszKey)

@@ -48,6 +48,12 @@ public:
     // then becomes the active row.
     void LoadCurrentLanguage();
 
+    // TRUE when the language's resources are there to load: English
+    // always, another language when its catalogue lies beside the program.
+    // Only these are offered to the user; a key that names no language is
+    // never offered.
+    static BOOL IsLanguageShipped(LPCTSTR lpszKey);
+
     // The picture id of the key (case ignored); -1 when none.
     static int GetLanguageNumber(LPCTSTR lpszKey);
     // The key of the picture id; empty when none.

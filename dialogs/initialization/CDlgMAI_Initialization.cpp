@@ -43,6 +43,8 @@ struct LanguageRow {
     BOOL bActive = FALSE;
 };
 
+// The languages whose resources are shipped; a row of another would only
+// end in the error of a language that cannot be loaded.
 std::vector<LanguageRow> ReadLanguages()
 {
     std::vector<LanguageRow> rows;
@@ -50,8 +52,10 @@ std::vector<LanguageRow> ReadLanguages()
         return rows;
     CMPA_LanguagesSet& set = *g_pMPA_LanguagesSet;
     if (set.OpenSql("SELECT * FROM [LANGUAGES] ORDER BY SORT") > 0) {
-        for (; !set.IsEOF(); set.MoveNext())
-            rows.push_back({set.m_Type, set.m_Name, set.m_Active});
+        for (; !set.IsEOF(); set.MoveNext()) {
+            if (CMOMVX_Languages::IsLanguageShipped(set.m_Type))
+                rows.push_back({set.m_Type, set.m_Name, set.m_Active});
+        }
     }
     if (set.IsOpen())
         set.Close();
@@ -297,8 +301,6 @@ void CDlgMAI_Initialization::MigrateData()
         personals.RefreshRaceDatabase(FALSE, this);
     }
 
-    if (g_pMPA_ParametersSet != nullptr)
-        g_pMPA_ParametersSet->SetParameterBool("NewInstallation", FALSE);
 
     // The upgrade may have brought another active language or working mode.
     LoadListPictures();
@@ -349,6 +351,9 @@ void CDlgMAI_Initialization::Finish()
     const CString strWorkingMode = CurrentRowType(m_workingModes);
     if (!strWorkingMode.IsEmpty() && g_pMPA_ParametersSet != nullptr)
         g_pMPA_ParametersSet->SetParameter("WorkingMode", strWorkingMode);
+    // Only now: a wizard left before its end comes back at the next start.
+    if (g_pMPA_ParametersSet != nullptr)
+        g_pMPA_ParametersSet->SetParameterBool("NewInstallation", FALSE);
     EndDialog(IDOK);
 }
 

@@ -3,9 +3,10 @@
 // one picture: step 1 carries the user data of the earlier installation
 // over from the rescue copies of the two system databases and rebuilds
 // the personal-file and race indexes (on the GUI thread, by itself, just
-// after the dialog shows), then clears "NewInstallation"; steps 2 and 3
-// choose the default language and working mode, stored only by "Next" in
-// step 3. No key reaches the controls; Esc cancels.
+// after the dialog shows); steps 2 and 3 choose the default language (of
+// those shipped) and working mode, stored only by "Next" in step 3, which
+// also clears "NewInstallation": a wizard left before its end comes back
+// at the next start. No key reaches the controls; Esc cancels.
 
 #include "controls/button/CGdipButton.h"
 #include "controls/grid/tables/mai/CGrid_MAI_ChoiceLists.h"
@@ -59,13 +60,14 @@ public:
     void HideStepControls();
     void StartMigrationStep();
     // Upgrades from the rescue copies that can be read, rebuilds both
-    // indexes, clears "NewInstallation", then shows the language step.
+    // indexes, then shows the language step.
     // An upgrade that fails reports itself and leaves its database as it
     // was; the wizard goes on.
     void MigrateData();
     void ShowLanguageStep();
     void ShowWorkingModeStep();
-    // Stores the chosen language and working mode and ends with IDOK.
+    // Stores the chosen language and working mode, clears
+    // "NewInstallation" and ends with IDOK.
     void Finish();
 
     int GetStep() const { return m_nStep; }

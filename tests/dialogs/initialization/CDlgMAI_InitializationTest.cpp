@@ -13,6 +13,7 @@
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/CUpdateMorvexParameters.h"
+#include "model/CResourceCatalogue.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/grid/CUGCell.h"
@@ -31,6 +32,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -304,25 +306,36 @@ TEST_F(InitializationDialogTest, WithoutRescueCopiesRebuildsBothIndexesListsTheC
     testsupport::MakeIndexablePersonalFile(m_dir, "PersonalFiles/Berg.pdb", "Berg");
     testsupport::MakeIndexableRaceFile(m_dir, "RaceFiles/Cup.rdb", "Spring Cup", 1500.0);
     ASSERT_EQ(Setting("NewInstallation"), "1");
+    // A program folder that ships German and Dutch beside English.
+    const fs::path program = m_dir / "program";
+    fs::create_directories(program);
+    std::ofstream(program / "LangGER.dll") << "catalogue";
+    std::ofstream(program / "LangDUT.dll") << "catalogue";
+    const CString strPreviousFolder = GetResourceCatalogueFolder();
+    SetResourceCatalogueFolder(program.string().c_str());
+    struct RestoreFolder {
+        CString strFolder;
+        ~RestoreFolder() { SetResourceCatalogueFolder(strFolder); }
+    } restore{strPreviousFolder};
 
     const INT_PTR result = Run([&](CObservedWizard& w) {
         // The migration ran by itself, two steps, then the language step.
         EXPECT_EQ(w.StepTexts(), (std::vector<std::string>{Text(IDS_INIT_UPDATING_PERSONALS_OF2),
                                                            Text(IDS_INIT_UPDATING_RACES_OF2)}));
         EXPECT_EQ(w.GetStep(), CDlgMAI_Initialization::StepLanguage);
-        EXPECT_EQ(Setting("NewInstallation"), "0");
+        // The first start is over only at the wizard's end.
+        EXPECT_EQ(Setting("NewInstallation"), "1");
         EXPECT_EQ(Count(Personals(), "SELECT * FROM [FLs] WHERE FileName = 'Berg.pdb'"), 1);
         EXPECT_EQ(Count(Personals(), "SELECT * FROM [RFLs] WHERE FileName = 'Cup.rdb'"), 1);
 
-        // The staged languages in their order, English current, Italian
-        // without a flag.
+        // Of the staged languages those shipped, in their order, English
+        // current, each with its flag.
         CGrid_MAI_LanguagesList& languages = w.GetLanguagesList();
-        ASSERT_EQ(languages.GetNumberRows(), 8);
-        const char* names[] = {"English", "Deutsch", "Français", "Italiano", "Español", "Nederlands", "Suomi",
-                               "Srpski"};
-        for (long row = 0; row < 8; ++row) {
+        ASSERT_EQ(languages.GetNumberRows(), 3);
+        const char* names[] = {"English", "Deutsch", "Nederlands"};
+        for (long row = 0; row < 3; ++row) {
             EXPECT_EQ(CellText(languages, 1, row), names[row]);
-            EXPECT_EQ(HasPicture(languages, row), row != 3) << names[row];
+            EXPECT_TRUE(HasPicture(languages, row)) << names[row];
         }
         EXPECT_EQ(languages.GetCurrentRow(), 0);
         EXPECT_TRUE(IsShown(w, IDC_INIT_LANGUAGES));
@@ -368,9 +381,11 @@ TEST_F(InitializationDialogTest, WithoutRescueCopiesRebuildsBothIndexesListsTheC
         // Nothing is stored before the end.
         EXPECT_EQ(ActiveLanguage(), "LANG_ENGLISH");
         EXPECT_EQ(Setting("WorkingMode"), "WORKINGMODE_OFW_SCIENTIFIC");
+        EXPECT_EQ(Setting("NewInstallation"), "1");
         Click(w, IDC_INIT_NEXT);
     });
     EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(Setting("NewInstallation"), "0");
     EXPECT_EQ(ActiveLanguage(), "LANG_GERMAN");
     EXPECT_EQ(Setting("WorkingMode"), "WORKINGMODE_OFW_RACE");
     EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
@@ -395,8 +410,8 @@ TEST_F(InitializationDialogTest, EscInTheLanguageOrWorkingModeStepStoresNeitherC
         EXPECT_EQ(result, IDCANCEL);
         EXPECT_EQ(ActiveLanguage(), "LANG_ENGLISH");
         EXPECT_EQ(Setting("WorkingMode"), "WORKINGMODE_OFW_SCIENTIFIC");
-        // The migration is done all the same.
-        EXPECT_EQ(Setting("NewInstallation"), "0");
+        // Left before its end: the wizard comes back at the next start.
+        EXPECT_EQ(Setting("NewInstallation"), "1");
     }
 }
 
@@ -476,7 +491,8 @@ TEST_F(InitializationDialogTest, AFailedUpgradeLeavesItsDatabaseReportsOnceAndTh
         };
         const INT_PTR result = Run([&](CObservedWizard& w) {
             EXPECT_EQ(w.GetStep(), CDlgMAI_Initialization::StepLanguage);
-            EXPECT_EQ(w.GetLanguagesList().GetNumberRows(), 8);
+            // Only English is shipped beside this test.
+            EXPECT_EQ(w.GetLanguagesList().GetNumberRows(), 1);
             EXPECT_EQ(w.GetWorkingModeList().GetNumberRows(), 3);
             CHeadlessDisplay::PressKey(VK_ESCAPE);
             Pump();
@@ -499,7 +515,7 @@ TEST_F(InitializationDialogTest, AFailedUpgradeLeavesItsDatabaseReportsOnceAndTh
             g_pMPA_ParametersSet->SetParameter("Goto_Value", "35");
             g_pMPA_ParametersSet->SetParameter("WorkingMode", "WORKINGMODE_OFW_SCIENTIFIC");
         }
-        EXPECT_EQ(Setting("NewInstallation"), "0");
+        EXPECT_EQ(Setting("NewInstallation"), "1");
     }
 }
 

@@ -11,7 +11,8 @@ const CMorvexUCGridColumn kLanguagesListColumns[] = {
 
 const CMorvexUCGridColumn kWorkingModeListColumns[] = {
     {0, "Type", 0, UG_ALIGNLEFT, 1},
-    {1, "WorkingMode", -1, UG_ALIGNLEFT, 1},
+    // The heading the rider reads, not the setting's name.
+    {1, "Working mode", -1, UG_ALIGNLEFT, 1},
 };
 
 }  // namespace

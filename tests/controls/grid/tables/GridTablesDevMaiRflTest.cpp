@@ -133,7 +133,7 @@ const Expected kExpected[] = {
     {"CGrid_MAI_LanguagesList", Make<CGrid_MAI_LanguagesList>, nullptr, {"Type", "Language"},
      {1, 1}, {0}, {0, 399}, {0, 639},
      -1, 1, 0, 1, 18, 25, false},
-    {"CGrid_MAI_WorkingModeList", Make<CGrid_MAI_WorkingModeList>, nullptr, {"Type", "WorkingMode"},
+    {"CGrid_MAI_WorkingModeList", Make<CGrid_MAI_WorkingModeList>, nullptr, {"Type", "Working mode"},
      {1, 1}, {0}, {0, 399}, {0, 639},
      -1, 1, 0, 1, 18, 25, false},
     {"CGrid_MAI_SetupSignals", Make<CGrid_MAI_SetupSignals>, nullptr, {"Signal name", "Visible", "Color"},
