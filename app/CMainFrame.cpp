@@ -277,6 +277,11 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
     m_analysesBar.SetBarStyle(0x408234);
     m_analysesBar.EnableDocking(CBRS_ALIGN_ANY);
     m_bars.push_back(&m_analysesBar);
+    // The sizes the rider left them at, before they are docked.
+    m_mainTreeBar.m_strProfileName = "MainTreeBar";
+    m_propertiesBar.m_strProfileName = "PropertiesBar";
+    m_analysesBar.m_strProfileName = "AnalysesBar";
+    CViewBar::LoadBarSizes(this);
     SetBroadcastPropertiesBarView(dynamic_cast<CBroadcastReceiver*>(m_propertiesBar.GetHostedWindow()));
     SetBroadcastAnalysesBarView(dynamic_cast<CBroadcastReceiver*>(m_analysesBar.GetHostedWindow()));
 
@@ -299,6 +304,7 @@ int CMainFrame::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CMainFrame::OnDestroy()
 {
     KillTimer(kRestartStartupTimer);
+    CViewBar::SaveBarSizes(this);
     for (HDEVNOTIFY hNotify : m_deviceNotifications)
         UnregisterDeviceNotification(hNotify);
     m_deviceNotifications.clear();

@@ -52,6 +52,17 @@ extern char** environ;
 
 namespace {
 
+// The passwords that opened the system databases become the installation's
+// own settings: its files stay readable by the passwords they were made
+// with, whatever a later program ships.
+void KeepDatabasePasswords()
+{
+    for (const MorvexDatabaseKind kind :
+         {MorvexDatabaseKind::Parameters, MorvexDatabaseKind::Personals, MorvexDatabaseKind::ActivityFile,
+          MorvexDatabaseKind::PersonalFile, MorvexDatabaseKind::RaceFile, MorvexDatabaseKind::CalibrationFile})
+        AfxKeepInstallationString(GetDatabasePasswordSettingName(kind), GetDatabasePassword(kind));
+}
+
 constexpr ULONGLONG MinimumTotalMemory = 62914560;
 constexpr ULONGLONG RecommendedTotalMemory = 104857600;
 constexpr ULONGLONG MinimumFreeMemory = 10485760;
@@ -223,6 +234,7 @@ BOOL CMorvexApp::ContinueStartup()
         ExitInstance();
         return FALSE;
     }
+    KeepDatabasePasswords();
     if (!::SetCurrentDirectory(PersonalFilesDirectory)) {
         ShowInfoMessageById(IDS_PERSONAL_FILES_DIR_INVALID, nullptr, FALSE);
         unlock();

@@ -386,7 +386,10 @@ void CSizingControlBar::StopTracking()
     m_pTrackNeighbour = nullptr;
     if (GetCapture() == this)
         ::ReleaseCapture();
+    OnTrackEnd();
 }
+
+void CSizingControlBar::OnTrackEnd() {}
 
 void CSizingControlBar::OnTrackUpdateSize(CPoint ptScreen)
 {

@@ -59,6 +59,12 @@ public:
     // The first child window (the view or frame the bar hosts); null none.
     CWnd* GetHostedWnd() const;
 
+    // ---- Resize ----
+    // The user's drag of an edge is over (or abandoned): the sizes of this
+    // bar and of those it shares its row with are where they stay. Nothing
+    // in the base.
+    virtual void OnTrackEnd();
+
     // ---- Close ----
     // What the close button does: hides the bar through the dock site's
     // ShowControlBar. A derived bar notes the user's choice here first.

@@ -10,19 +10,34 @@ constexpr const char* kInstallationKey = "Software\\Morvex\\Installation";
 
 } // namespace
 
+namespace {
+
+bool QueryStored(LPCTSTR lpszName, CString& value)
+{
+    if (lpszName == nullptr || lpszName[0] == '\0')
+        return false;
+    HKEY key = nullptr;
+    if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kInstallationKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS)
+        return false;
+    const LONG error = AfxRegQueryString(key, lpszName, value);
+    RegCloseKey(key);
+    return error == ERROR_SUCCESS;
+}
+
+} // namespace
+
 CString AfxGetInstallationString(LPCTSTR lpszName, LPCTSTR lpszDefault)
 {
-    if (lpszName != nullptr && lpszName[0] != '\0') {
-        HKEY key = nullptr;
-        if (RegOpenKeyEx(HKEY_LOCAL_MACHINE, kInstallationKey, 0, KEY_QUERY_VALUE, &key) == ERROR_SUCCESS) {
-            CString value;
-            const LONG error = AfxRegQueryString(key, lpszName, value);
-            RegCloseKey(key);
-            if (error == ERROR_SUCCESS)
-                return value;
-        }
-    }
-    return CString(lpszDefault);
+    CString value;
+    return QueryStored(lpszName, value) ? value : CString(lpszDefault);
+}
+
+BOOL AfxKeepInstallationString(LPCTSTR lpszName, LPCTSTR lpszValue)
+{
+    CString stored;
+    if (QueryStored(lpszName, stored))
+        return TRUE;
+    return lpszValue != nullptr && AfxSetInstallationString(lpszName, lpszValue);
 }
 
 BOOL AfxSetInstallationString(LPCTSTR lpszName, LPCTSTR lpszValue)

@@ -15,3 +15,7 @@ CString AfxGetInstallationString(LPCTSTR lpszName, LPCTSTR lpszDefault);
 // A NULL value removes the setting, so the default applies again. FALSE
 // for an empty name or when the save failed.
 BOOL AfxSetInstallationString(LPCTSTR lpszName, LPCTSTR lpszValue);
+// Stores the value unless the setting holds one already (which is kept):
+// a default in use becomes the installation's own. FALSE when nothing is
+// stored afterwards.
+BOOL AfxKeepInstallationString(LPCTSTR lpszName, LPCTSTR lpszValue);

@@ -11,6 +11,11 @@
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPE_FLsSet.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
+#include "dialogs/intro/CDlgPFL_Intro.h"
+#include "platform/afx/CNewMenu.h"
+#include "platform/afx/grid/CUGCtrl.h"
+#include "platform/base/InstallationSettings.h"
+#include "platform/base/Registry.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
@@ -22,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -94,6 +101,69 @@ void ClickListRow(HWND wizard, int id, int row)
     pGrid->ClientToScreen(&cell);
     CHeadlessDisplay::ClickAt(cell.CenterPoint());
     Pump();
+}
+
+// A text that is a name the program works with rather than words for the
+// rider: one token with an underscore ("LANG_GERMAN") or with a capital
+// inside a lower-case run ("WorkingMode").
+bool IsKeyName(std::string text)
+{
+    std::erase(text, '&');
+    if (const auto tab = text.find('\t'); tab != std::string::npos)
+        text.resize(tab);
+    if (text.empty() || text.find(' ') != std::string::npos)
+        return false;
+    if (text.find('_') != std::string::npos)
+        return true;
+    for (std::size_t i = 1; i < text.size(); ++i) {
+        if (std::islower(static_cast<unsigned char>(text[i - 1])) && std::isupper(static_cast<unsigned char>(text[i])))
+            return true;
+    }
+    return false;
+}
+
+// What the window and its shown children say: their texts, and of a grid
+// the headings and cells of the columns that have a width.
+void CollectShownTexts(HWND hwnd, std::vector<std::string>& texts)
+{
+    if (!::IsWindowVisible(hwnd))
+        return;
+    char text[512] = {};
+    ::GetWindowText(hwnd, text, sizeof text);
+    texts.emplace_back(text);
+    if (auto* pGrid = dynamic_cast<CUGCtrl*>(CWnd::FromHandlePermanent(hwnd))) {
+        for (int col = 0; col < pGrid->GetNumberCols(); ++col) {
+            if (pGrid->GetColWidth(col) <= 0)
+                continue;
+            for (long row = -1; row < pGrid->GetNumberRows(); ++row) {
+                CString cell;
+                pGrid->QuickGetText(col, row, &cell);
+                texts.push_back(cell.str());
+            }
+        }
+    }
+    for (HWND child = ::GetWindow(hwnd, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        CollectShownTexts(child, texts);
+}
+
+void CollectMenuTexts(HMENU hMenu, std::vector<std::string>& texts)
+{
+    for (int i = 0; hMenu != nullptr && i < ::GetMenuItemCount(hMenu); ++i) {
+        CString text;
+        CNewMenu::GetItemText(hMenu, static_cast<UINT>(i), text);
+        texts.push_back(text.str());
+        CollectMenuTexts(::GetSubMenu(hMenu, i), texts);
+    }
+}
+
+std::vector<std::string> KeyNames(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> keys;
+    for (const std::string& text : texts) {
+        if (IsKeyName(text))
+            keys.push_back(text);
+    }
+    return keys;
 }
 
 class FirstStartWizardTest : public AppWorkingDirectoryTest {
@@ -202,6 +272,163 @@ TEST_F(FirstStartWizardTest, TheWizardComesBeforeTheFrameAndItsChoicesAreTheFram
     ASSERT_NE(m_app->GetMorvexMainFrame(), nullptr);
     EXPECT_TRUE(m_app->GetMorvexMainFrame()->IsWindowVisible());
     EXPECT_EQ(m_app->GetMorvexMainFrame()->GetCurrentMenuId(), static_cast<UINT>(IDR_MAIN_RACE));
+}
+
+TEST(KeyNames, TellNamesFromWords)
+{
+    for (const char* key : {"LANG_GERMAN", "WorkingMode", "NewInstallation", "WORKINGMODE_OFW_RACE"})
+        EXPECT_TRUE(IsKeyName(key)) << key;
+    for (const char* words : {"Working mode", "English", "&File", "Monitor...\tCtrl+M", "XYplot", ""})
+        EXPECT_FALSE(IsKeyName(words)) << words;
+}
+
+// The wizard in every language it offers, the intro and the main menus
+// show words, never a name of the program's; each language ends the wizard
+// without the message of a language that cannot be loaded.
+TEST_F(FirstStartWizardTest, EveryOfferedLanguageFinishesTheWizardAndNoScreenShowsAKeyName)
+{
+    std::vector<CString> offered;
+    for (int nRun = 0; nRun == 0 || nRun < static_cast<int>(offered.size()); ++nRun) {
+        SCOPED_TRACE(nRun);
+        std::vector<std::string> texts;
+        m_driver.Arm([&](HWND wizard) {
+            user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
+            Pump();
+            auto* pWizard = dynamic_cast<CDlgMAI_Initialization*>(CWnd::FromHandlePermanent(wizard));
+            ASSERT_NE(pWizard, nullptr);
+            CGrid_MAI_LanguagesList& languages = pWizard->GetLanguagesList();
+            if (nRun == 0) {
+                for (long row = 0; row < languages.GetNumberRows(); ++row)
+                    offered.push_back(languages.QuickGetText(0, row));
+            }
+            ASSERT_LT(nRun, static_cast<int>(offered.size()));
+            // The intro is looked at below, without its modal loop.
+            g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
+            ClickListRow(wizard, IDC_INIT_LANGUAGES, nRun);
+            CollectShownTexts(wizard, texts);
+            ClickItem(wizard, IDC_INIT_NEXT);
+            ClickListRow(wizard, IDC_INIT_WORKINGMODES, 0);
+            CollectShownTexts(wizard, texts);
+            ClickItem(wizard, IDC_INIT_NEXT);
+        });
+        ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+        EXPECT_EQ(InfoTexts(), "");
+        EXPECT_EQ(g_pMPA_LanguagesSet->GetActiveLanguage(), offered[static_cast<std::size_t>(nRun)]);
+        CMainFrame* pFrame = m_app->GetMorvexMainFrame();
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pFrame->GetFrameMenu(), nullptr);
+        CollectMenuTexts(pFrame->GetFrameMenu()->GetSafeHmenu(), texts);
+        // The intro of the standard mode, as start-up shows it over the frame.
+        CDlgPFL_Intro intro(pFrame);
+        ASSERT_TRUE(intro.Create(IDD_PFL_INTRO, pFrame));
+        intro.ShowWindow(SW_SHOW);
+        Pump();
+        CollectShownTexts(intro.GetSafeHwnd(), texts);
+        intro.DestroyWindow();
+        EXPECT_GT(texts.size(), 40u);
+        EXPECT_EQ(KeyNames(texts), std::vector<std::string>{});
+
+        // The next language from a new installation again.
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        ShutDown();
+        m_ui.Clear();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+        m_app.emplace();
+        AfxSetUiServices(&m_ui);
+        SetParameter("NewInstallation", "1");
+    }
+    EXPECT_FALSE(offered.empty());
+}
+
+// A wizard left before its end (Esc in the language step) comes back at
+// the next start; once finished, the start after goes straight on.
+TEST_F(FirstStartWizardTest, AWizardLeftBeforeItsEndComesBackUntilItIsFinished)
+{
+    const auto restart = [&] {
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        ShutDown();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+        m_app.emplace();
+        AfxSetUiServices(&m_ui);
+    };
+    m_driver.Arm([](HWND wizard) {
+        user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
+        Pump();
+        g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
+        ::PostMessage(wizard, WM_KEYDOWN, VK_ESCAPE, 0);
+        Pump();
+    });
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    EXPECT_EQ(m_driver.wizardsSeen, 1);
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("NewInstallation"), 1);
+
+    restart();
+    m_driver.Arm([](HWND wizard) {
+        user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
+        Pump();
+        ::PostMessage(wizard, WM_INITIALIZATION_NEXT, 0, 0);
+        ::PostMessage(wizard, WM_INITIALIZATION_NEXT, 0, 0);
+        Pump();
+    });
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    EXPECT_EQ(m_driver.wizardsSeen, 2);
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("NewInstallation"), 0);
+
+    restart();
+    m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    Pump();
+    EXPECT_EQ(m_driver.wizardsSeen, 2);
+}
+
+// The settings file is there once the program has started (the database
+// passwords it opened with), a resized bar is in it as soon as the drag
+// ends, and the next start, reading the file again, has the bar's sizes.
+TEST_F(FirstStartWizardTest, TheSettingsFileIsWrittenAtStartAndOnAResizeAndTheNextStartReadsIt)
+{
+    const std::filesystem::path file = AfxRegistryGetFilePath().str();
+    std::filesystem::remove(file);
+    AfxRegistryReload();
+
+    m_driver.Arm([](HWND wizard) {
+        user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
+        Pump();
+        g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
+        ::PostMessage(wizard, WM_INITIALIZATION_NEXT, 0, 0);
+        ::PostMessage(wizard, WM_INITIALIZATION_NEXT, 0, 0);
+        Pump();
+    });
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    for (const MorvexDatabaseKind kind : {MorvexDatabaseKind::Parameters, MorvexDatabaseKind::PersonalFile}) {
+        const LPCTSTR lpszName = GetDatabasePasswordSettingName(kind);
+        EXPECT_NE(ReadBytes(file).find(lpszName), std::string::npos) << lpszName;
+    }
+
+    CViewBar& bar = m_app->GetMorvexMainFrame()->GetMainTreeBar();
+    // Docked in a row, the bar's length is the row's to share out; its
+    // thickness is the rider's.
+    const CSize horz = bar.m_szHorz + CSize(0, 70);
+    const CSize vert = bar.m_szVert + CSize(90, 20);
+    bar.m_szHorz = horz;
+    bar.m_szVert = vert;
+    // As at the end of the rider's drag: in the file before any exit.
+    bar.OnTrackEnd();
+    EXPECT_NE(ReadBytes(file).find("MainTreeBar-SCBar"), std::string::npos);
+
+    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+    ShutDown();
+    AfxRegistryReload();
+    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    m_app.emplace();
+    AfxSetUiServices(&m_ui);
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    CViewBar& again = m_app->GetMorvexMainFrame()->GetMainTreeBar();
+    EXPECT_EQ(again.m_szHorz.cy, horz.cy);
+    EXPECT_EQ(again.m_szVert, vert);
+    // The passwords kept are those in use.
+    EXPECT_EQ(AfxGetInstallationString(GetDatabasePasswordSettingName(MorvexDatabaseKind::Parameters), ""),
+              GetDatabasePassword(MorvexDatabaseKind::Parameters));
 }
 
 }  // namespace

@@ -56,6 +56,39 @@ void CViewBar::OnCloseButton()
     CSizingControlBarG::OnCloseButton();
 }
 
+void CViewBar::OnTrackEnd()
+{
+    CSizingControlBarG::OnTrackEnd();
+    SaveBarSizes(m_pDockSite);
+}
+
+namespace {
+
+template <typename Action>
+void ForEachNamedBar(CFrameWnd* pFrame, Action action)
+{
+    if (pFrame == nullptr)
+        return;
+    POSITION pos = pFrame->m_listControlBars.GetHeadPosition();
+    while (pos != nullptr) {
+        auto* pBar = dynamic_cast<CViewBar*>(static_cast<CControlBar*>(pFrame->m_listControlBars.GetNext(pos)));
+        if (pBar != nullptr && !pBar->m_strProfileName.IsEmpty())
+            action(*pBar);
+    }
+}
+
+} // namespace
+
+void CViewBar::LoadBarSizes(CFrameWnd* pFrame)
+{
+    ForEachNamedBar(pFrame, [](CViewBar& bar) { bar.LoadState(bar.m_strProfileName); });
+}
+
+void CViewBar::SaveBarSizes(CFrameWnd* pFrame)
+{
+    ForEachNamedBar(pFrame, [](CViewBar& bar) { bar.SaveState(bar.m_strProfileName); });
+}
+
 void CViewBar::OnBarUpdate(int nCode) {}
 
 int CViewBar::OnCreate(LPCREATESTRUCT lpCreateStruct)

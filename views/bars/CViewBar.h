@@ -41,6 +41,14 @@ public:
     void SetBarEnabled(BOOL bEnabled) { m_bEnabled = bEnabled; }
 
     void OnCloseButton() override;
+    // A drag that resized the bar keeps the new sizes of all named bars of
+    // its frame in the profile at once, so that they outlive a kill.
+    void OnTrackEnd() override;
+
+    // The sizes of the frame's bars that have a profile name, read from
+    // or written to the profile (a bar missing there keeps its sizes).
+    static void LoadBarSizes(CFrameWnd* pFrame);
+    static void SaveBarSizes(CFrameWnd* pFrame);
     // A docking-bar code from the main frame (UpdateAllBars); the base
     // handles none.
     virtual void OnBarUpdate(int nCode);
@@ -53,6 +61,9 @@ public:
     std::vector<ViewBarVisibility> m_visibility;
     BOOL m_bEnabled = TRUE;
     HRGN m_hRegion = nullptr;
+    // The bar's own name in the profile, where its sizes are kept; empty:
+    // not kept. Bars may share an id, so the id cannot name them.
+    CString m_strProfileName;
 
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
