@@ -1045,7 +1045,8 @@ LRESULT CMainFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F8) {
+    // Under a modal dialog the frame is disabled and takes no keys.
+    if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F8 && IsWindowEnabled()) {
         ToggleDesktopCover();
         return TRUE;
     }

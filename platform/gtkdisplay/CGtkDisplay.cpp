@@ -688,7 +688,9 @@ void CGtkDisplay::Impl::FeedPending()
                              SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case PendingEvent::Close:
-            if (IsWindow(e.hwnd))
+            // A window under a modal dialog is disabled: the desktop's close
+            // must not end it while the dialog's loop runs.
+            if (IsWindow(e.hwnd) && IsWindowEnabled(e.hwnd))
                 PostMessage(e.hwnd, WM_CLOSE, 0, 0);
             break;
         }

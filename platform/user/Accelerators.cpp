@@ -134,6 +134,10 @@ int TranslateAccelerator(HWND hWnd, HACCEL hAccTable, LPMSG lpMsg)
 {
     if (lpMsg == nullptr || hWnd == nullptr)
         return 0;
+    // A window that a modal loop disabled takes no commands; the key goes
+    // on to the dialog (Ctrl+C still copies in its edits).
+    if (!IsWindowEnabled(hWnd) || !IsWindowEnabled(GetAncestor(hWnd, GA_ROOT)))
+        return 0;
     const UINT message = lpMsg->message;
     const bool keyDown = message == WM_KEYDOWN || message == WM_SYSKEYDOWN;
     const bool character = message == WM_CHAR || message == WM_SYSCHAR;

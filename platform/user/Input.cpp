@@ -183,9 +183,27 @@ void CheckLeave()
     Post(hwnd, nonClient ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0, pt);
 }
 
-// Where a mouse event goes: the capture, else the enabled window under the
-// pointer (a disabled child passes it to its parent).
-HWND MouseTarget(POINT pt, int* hit)
+// A press on a window that a modal dialog or box disabled brings that
+// dialog forward: the topmost visible, enabled window it owns.
+void ActivateOwnedPopup(HWND top)
+{
+    for (HWND w = GetWindow(GetDesktopWindow(), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(w) || !IsWindowEnabled(w))
+            continue;
+        for (HWND owner = GetWindow(w, GW_OWNER); owner != nullptr; owner = GetWindow(owner, GW_OWNER)) {
+            if (owner == top) {
+                if (GetActiveWindow() != w)
+                    SetActiveWindow(w);
+                return;
+            }
+        }
+    }
+}
+
+// Where a mouse event goes: the capture, else the window under the pointer
+// when it and all its ancestors are enabled; below a disabled child its
+// parent takes it, and nothing inside a disabled top-level window does.
+HWND MouseTarget(POINT pt, int* hit, bool press = false)
 {
     if (g_capture != nullptr && IsWindow(g_capture)) {
         *hit = HTCLIENT;
@@ -193,10 +211,18 @@ HWND MouseTarget(POINT pt, int* hit)
     }
     g_capture = nullptr;
     HWND target = user::detail::WindowFromScreenPoint(pt, hit);
-    while (target != nullptr && !IsWindowEnabled(target)) {
-        if (!IsChildWindow(target))
+    HWND outermostDisabled = nullptr;
+    for (HWND w = target; w != nullptr; w = IsChildWindow(w) ? GetAncestor(w, GA_PARENT) : nullptr) {
+        if (!IsWindowEnabled(w))
+            outermostDisabled = w;
+    }
+    if (outermostDisabled != nullptr) {
+        if (!IsChildWindow(outermostDisabled)) {
+            if (press)
+                ActivateOwnedPopup(outermostDisabled);
             return nullptr;
-        target = GetAncestor(target, GA_PARENT);
+        }
+        target = GetAncestor(outermostDisabled, GA_PARENT);
         *hit = HTCLIENT;
     }
     if (*hit == HTERROR || *hit == HTTRANSPARENT || *hit == HTNOWHERE)
@@ -255,7 +281,7 @@ void RouteButton(int button, bool down)
 {
     const POINT pt = Pointer();
     int hit = HTNOWHERE;
-    HWND target = MouseTarget(pt, &hit);
+    HWND target = MouseTarget(pt, &hit, down);
     if (target == nullptr)
         return;
     const bool client = hit == HTCLIENT;

@@ -861,6 +861,9 @@ BOOL TranslateMDISysAccel(HWND hWndClient, LPMSG lpMsg)
     ClientState* st = StateOf(hWndClient);
     if (st == nullptr || st->active == nullptr || !IsWindow(st->active) || !IsWindowEnabled(st->active))
         return FALSE;
+    // Not under a modal dialog: its owner frame is disabled.
+    if (!IsWindowEnabled(GetAncestor(hWndClient, GA_ROOT)))
+        return FALSE;
     if (GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0)
         return FALSE;
     UINT command = 0;

@@ -9,10 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+
 #include <filesystem>
+#include <functional>
 #include <ios>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,6 +127,117 @@ TEST_F(GtkDialogTest, ModelessDialogIsPaintedOnTheScreen)
     EXPECT_NE(RootPixel(window.left - 2, window.top + window.Height() / 2), faceColour);
     EXPECT_NE(RootPixel(window.right + 1, window.top + window.Height() / 2), faceColour);
     dlg.DestroyWindow();
+}
+
+// What the owner frame and its child heard while a dialog of theirs ran.
+std::vector<std::pair<HWND, UINT>> g_ownerHeard;
+
+LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_LBUTTONDOWN || message == WM_NCLBUTTONDOWN || message == WM_CLOSE) {
+        g_ownerHeard.emplace_back(hwnd, message);
+        return 0;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+constexpr UINT WM_RUN_IN_LOOP = WM_APP + 61;
+
+struct InLoop {
+    HWND owner = nullptr;
+    HWND child = nullptr;
+    bool dialogClicked = false;
+    std::function<void(HWND)> fn;
+};
+
+INT_PTR InLoopProc(HWND hDlg, UINT message, WPARAM, LPARAM lParam)
+{
+    static InLoop* s_loop = nullptr;
+    switch (message) {
+    case WM_INITDIALOG:
+        s_loop = reinterpret_cast<InLoop*>(lParam);
+        PostMessage(hDlg, WM_RUN_IN_LOOP, 0, 0);
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        s_loop->dialogClicked = true;
+        return TRUE;
+    case WM_RUN_IN_LOOP:
+        s_loop->fn(hDlg);
+        EndDialog(hDlg, IDOK);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void ClickOnServer(POINT at)
+{
+    XTestFakeMotionEvent(g_x, DefaultScreen(g_x), at.x, at.y, CurrentTime);
+    XTestFakeButtonEvent(g_x, 1, True, CurrentTime);
+    XTestFakeButtonEvent(g_x, 1, False, CurrentTime);
+    XFlush(g_x);
+}
+
+// The desktop's close of a window, as a window manager's close button sends it.
+void CloseOnServer(HWND hwnd)
+{
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = GetGtkDisplay()->NativeWindow(hwnd);
+    e.xclient.message_type = XInternAtom(g_x, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(g_x, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(g_x, e.xclient.window, False, NoEventMask, &e);
+    XFlush(g_x);
+}
+
+TEST_F(GtkDialogTest, WhileAModalDialogRunsItsOwnerTakesNoClickAndNoClose)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &OwnerProc;
+    wc.lpszClassName = "GtkModalOwner";
+    RegisterClass(&wc);
+    g_ownerHeard.clear();
+    InLoop loop;
+    loop.owner = CreateWindowEx(0, "GtkModalOwner", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100, 700, 500,
+                                nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(loop.owner, nullptr);
+    loop.child = CreateWindowEx(0, "GtkModalOwner", "", WS_CHILD | WS_VISIBLE, 10, 10, 200, 120, loop.owner, nullptr,
+                                nullptr, nullptr);
+    ASSERT_NE(loop.child, nullptr);
+    POINT onChild{20, 20};
+    ClientToScreen(loop.child, &onChild);
+
+    loop.fn = [&](HWND hDlg) {
+        ASSERT_TRUE(PumpUntil([&] { return IsMapped(hDlg) && IsMapped(loop.owner); }));
+        EXPECT_FALSE(IsWindowEnabled(loop.owner));
+        RECT dialog{};
+        GetWindowRect(hDlg, &dialog);
+        ASSERT_FALSE(PtInRect(&dialog, onChild)) << "the dialog covers the owner's child";
+        ClickOnServer(onChild);
+        CloseOnServer(loop.owner);
+        // The server keeps the order: once the dialog has its click, the
+        // owner's click and close came and went.
+        RECT client{};
+        GetClientRect(hDlg, &client);
+        POINT onDialog{client.right - 4, client.bottom - 4};
+        ClientToScreen(hDlg, &onDialog);
+        ClickOnServer(onDialog);
+        EXPECT_TRUE(PumpUntil([&] { return loop.dialogClicked; }));
+        EXPECT_TRUE(g_ownerHeard.empty()) << g_ownerHeard.size() << " messages reached the owner";
+        EXPECT_EQ(GetActiveWindow(), hDlg);
+    };
+    const DialogTemplate t = OptionsTemplate();
+    EXPECT_EQ(DialogBoxIndirectParam(nullptr, &t, loop.owner, &InLoopProc, reinterpret_cast<LPARAM>(&loop)), IDOK);
+
+    EXPECT_TRUE(IsWindowEnabled(loop.owner));
+    EXPECT_EQ(GetActiveWindow(), loop.owner);
+    // Its own again: the same click reaches the child.
+    ClickOnServer(onChild);
+    EXPECT_TRUE(PumpUntil([&] {
+        return !g_ownerHeard.empty() && g_ownerHeard.back() == std::make_pair(loop.child, UINT{WM_LBUTTONDOWN});
+    }));
 }
 
 }  // namespace
