@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <set>
 #include <sys/time.h>
 #include <vector>
 
@@ -427,6 +428,31 @@ private:
     BOOL m_bStarted;
 };
 
+// Analysing only reads the file: module lists that were unchanged before
+// the run are unchanged after it, or a file that was only looked at would
+// ask to be saved.
+class RunModifiedGuard {
+public:
+    explicit RunModifiedGuard(const CMorvexObjArray& lists) : m_lists(lists)
+    {
+        for (INT_PTR i = 0; i < m_lists.GetSize(); ++i)
+            if (m_lists[i] != nullptr && m_lists[i]->IsModified(TRUE))
+                m_changedBefore.insert(m_lists[i]);
+    }
+    ~RunModifiedGuard()
+    {
+        for (INT_PTR i = 0; i < m_lists.GetSize(); ++i)
+            if (m_lists[i] != nullptr && m_changedBefore.count(m_lists[i]) == 0)
+                m_lists[i]->SetModified(FALSE, TRUE, FALSE);
+    }
+    RunModifiedGuard(const RunModifiedGuard&) = delete;
+    RunModifiedGuard& operator=(const RunModifiedGuard&) = delete;
+
+private:
+    const CMorvexObjArray& m_lists;
+    std::set<const CMorvexObj*> m_changedBefore;
+};
+
 // The filtered sample: the mean of the raw samples nIndex - nHalf to nIndex
 // + nHalf, cut at sample 0, at nLast and at the container's end, divided by
 // the samples actually summed so the edges are not pulled toward 0.
@@ -524,6 +550,7 @@ void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CM
 
     m_bBreakRequested = 0;
     m_bBroken = 0;
+    const RunModifiedGuard unchanged(m_moduleLists);
     RunWatcherGuard watcher(*this, StartEscWatcher());
 
     CProgressBar progress("Analyse in process... (Press ESCAPE to break)", kRunProgressWidthPercent,

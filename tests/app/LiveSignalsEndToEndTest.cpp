@@ -15,6 +15,7 @@
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
 #include "platform/devices/DeviceNotification.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/devices/HidApi.h"
 #include "platform/user/InputInjection.h"
 #include "platform/user/Timers.h"
@@ -32,6 +33,7 @@
 #include "tools/bikesim/ModelBBikeSim.h"
 #include "views/bars/axes/CPFL_Bar_Signals_AxisX.h"
 #include "views/bars/display/CPFL_Bar_Display.h"
+#include "views/documents/CPFL_Document.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
 
 #include <algorithm>
@@ -234,7 +236,11 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     EXPECT_FALSE(pPage->IsMonitoring());
     Shot((std::string(model.name) + "_3_stopped.png").c_str());
 
-    // Closing asks to save; yes.
+    // Closing asks to save the ride's file, by its name; yes.
+    auto* pDocument = dynamic_cast<CPFL_Document*>(pFrame->GetActiveDocument());
+    ASSERT_NE(pDocument, nullptr);
+    ASSERT_FALSE(pDocument->GetPaths().IsEmpty());
+    const CString strRideFile = AfxPathFileName(pDocument->GetPaths().GetAt(0));
     m_ui.Clear();
     m_ui.questionAnswers = {QuestionAnswer::Yes};
     const HWND hFrame = pFrame->GetSafeHwnd();
@@ -243,7 +249,7 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     EXPECT_FALSE(::IsWindow(hFrame));
     const auto questions = m_ui.CallsOf(Kind::QuestionBox);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].text, "Would You like to save changes in file(s)?");
+    EXPECT_EQ(questions[0].text, "Would You like to save changes in file(s)?\n" + strRideFile);
 
     // The file as stored: the template's session and the ride's, which ends
     // at the ride's last sample.

@@ -149,7 +149,8 @@ TEST_F(PersonFileDocumentTest, ClosingAModifiedFileAsksToSaveAndTheFrameAndMenuG
 
     const auto questions = m_ui.CallsOf(Kind::QuestionBox);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].text, "Would You like to save changes in file(s)?");
+    EXPECT_EQ(questions[0].text.Find("Would You like to save changes in file(s)?"), 0);
+    EXPECT_GE(questions[0].text.Find("asked.pdb"), 0) << questions[0].text.GetString();
     EXPECT_TRUE(questions[0].showNoToAll);
     EXPECT_TRUE(questions[0].showYesToAll);
     EXPECT_EQ(g_pMOPFL_RecallDirectory->GetChildCount(), 0);

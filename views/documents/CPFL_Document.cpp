@@ -212,16 +212,32 @@ BOOL CPFL_Document::OpenFiles(COpenFileHelper& openFiles)
     return TRUE;
 }
 
+BOOL CPFL_Document::IsModified()
+{
+    return m_pObjectTree != nullptr && m_pObjectTree->IsModified(TRUE) ? TRUE : FALSE;
+}
+
+BOOL CPFL_Document::SaveModified()
+{
+    if (m_bSaveAnswered || !IsModified())
+        return TRUE;
+    m_bSaveAnswered = TRUE;
+    CString strText = GetResourceString(IDS_PFL_SAVE_CHANGES);
+    for (INT_PTR i = 0; i < m_textList.GetSize(); ++i)
+        strText += "\n" + AfxPathFileName(m_textList.GetAt(i));
+    CChildFrameHost* pHost = CChildFrameHost::Get();
+    CWnd* pParent = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
+    if (AskQuestion(strText, TRUE, TRUE, pParent, FALSE) == IDOK)
+        m_pObjectTree->Save();
+    return TRUE;
+}
+
 void CPFL_Document::CloseFiles()
 {
     if (m_pObjectTree == nullptr)
         return;
     CChildFrameHost* pHost = CChildFrameHost::Get();
-    if (m_pObjectTree->IsModified(TRUE)) {
-        CWnd* pParent = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
-        if (AskQuestionById(IDS_PFL_SAVE_CHANGES, TRUE, TRUE, pParent, FALSE) == IDOK)
-            m_pObjectTree->Save();
-    }
+    SaveModified();
     CTreeCtrl* pTree = pHost != nullptr ? pHost->GetPersonalDirectoriesTreeCtrl() : nullptr;
     if (pTree != nullptr && pTree->GetSafeHwnd() != nullptr && m_pObjectTree->GetTreeItem() != nullptr)
         pTree->DeleteItem(m_pObjectTree->GetTreeItem());

@@ -30,6 +30,11 @@ public:
     BOOL OpenFiles(COpenFileHelper& openFiles) override;
     // Asks to save changed files, then takes the file list out of the tree.
     void CloseFiles() override;
+    // Changed: the file list or a file below it holds unsaved changes.
+    BOOL IsModified() override;
+    // Asks once, naming the files, whether to save their changes, and
+    // saves on Yes; the close that follows does not ask again.
+    BOOL SaveModified() override;
 
     CMOPFL_Files* GetFilesObject() const;
     CAnalyseHelper& GetAnalyseHelper() { return m_analyseHelper; }
@@ -44,6 +49,10 @@ protected:
 
     CAnalyseHelper m_analyseHelper;
     CReport m_report;
+
+private:
+    // Set once the rider answered the save question of this close.
+    BOOL m_bSaveAnswered = FALSE;
 };
 
 class CPFL_Document_Monitor : public CPFL_Document {
