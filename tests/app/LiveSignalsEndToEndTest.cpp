@@ -230,11 +230,33 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     }
     EXPECT_TRUE(pDisplay->IsWindowVisible());
 
-    // F6 stops.
+    // F6 stops; the read-outs keep the ride's totals: the stroke values as
+    // they were, the others at their last value.
+    auto strokeReadouts = [pDisplay] {
+        std::vector<CString> shown;
+        for (int i = 0; i < pDisplay->GetItemCount(); ++i) {
+            CMOPFL_AnalyseModule* pModule = pDisplay->GetItem(i);
+            auto* pParameter = pModule != nullptr ? dynamic_cast<CMOAM*>(pModule->GetParameter()) : nullptr;
+            if (pParameter != nullptr && pParameter->GetUpdateKind() == 2)
+                shown.push_back(pDisplay->GetReadout(i).GetText());
+        }
+        return shown;
+    };
+    const std::vector<CString> strokesBeforeStop = strokeReadouts();
+    std::vector<CString> shownBeforeStop;
+    for (int i = 0; i < pDisplay->GetItemCount(); ++i)
+        shownBeforeStop.push_back(pDisplay->GetReadout(i).GetText());
     CHeadlessDisplay::PressKey(VK_F6);
     Pump();
     EXPECT_FALSE(pPage->IsMonitoring());
     Shot((std::string(model.name) + "_3_stopped.png").c_str());
+    EXPECT_EQ(strokeReadouts(), strokesBeforeStop);
+    for (int i = 0; i < pDisplay->GetItemCount() && i < static_cast<int>(shownBeforeStop.size()); ++i) {
+        const CString strShown = pDisplay->GetReadout(i).GetText();
+        if (shownBeforeStop[static_cast<size_t>(i)] != "--") {
+            EXPECT_FALSE(strShown.IsEmpty() || strShown == "--") << "read-out " << i << " blanked";
+        }
+    }
 
     // Closing asks to save the ride's file, by its name; yes.
     auto* pDocument = dynamic_cast<CPFL_Document*>(pFrame->GetActiveDocument());

@@ -345,10 +345,8 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     });
     ++m_nSessionCounter;
     m_pSessionsObject = nullptr;
-    if (m_pPFLDocument != nullptr)
-        for (INT_PTR l = 0; l < m_pPFLDocument->GetAnalyseHelper().GetModuleLists().GetSize(); ++l)
-            if (auto* pList = dynamic_cast<CMOPFL_AnalyseModules*>(m_pPFLDocument->GetAnalyseHelper().GetModuleLists()[l]))
-                pList->ResetModules();
+    // The modules keep the ride's values, so that the read-outs still show
+    // its totals after the stop; the next start resets them.
     m_pLiveDC.reset();
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STOPPED);
     RefreshDisplay(RefreshAll);
