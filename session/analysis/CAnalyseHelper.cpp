@@ -550,6 +550,9 @@ void CAnalyseHelper::RunAnalysis(int nAnalysisType, int nWindowSeconds, const CM
 
     m_bBreakRequested = 0;
     m_bBroken = 0;
+    // The lists as the file has them now: an editor may have put copies in
+    // place of the ones the last run saw.
+    CollectModuleLists();
     const RunModifiedGuard unchanged(m_moduleLists);
     RunWatcherGuard watcher(*this, StartEscWatcher());
 
