@@ -450,7 +450,8 @@ TEST_F(PersonFileCommandsTest, ACancelledDisplayEditPutsEachPersonsModulesBackAn
     EXPECT_EQ(pRestored->GetName(), strName);
     EXPECT_EQ(pRestored->GetChildCount(), nChildren);
     EXPECT_EQ(Heard(UPD_SETUP_CHANGED), 1);
-    EXPECT_EQ(Heard(UPD_ANALYSIS_MODE_CHANGED), 0);
+    // The modules put back are new objects: the analysis and its table are made again.
+    EXPECT_EQ(Heard(UPD_ANALYSIS_MODE_CHANGED), 1);
 
     m_dialogs.Answer("EditDisplay", IDOK);
     m_heard.Clear();

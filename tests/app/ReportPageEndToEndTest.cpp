@@ -5,7 +5,9 @@
 // arguments and the job). A short ride checks the page keys, a page range,
 // the broadcasts and a preview that cannot start.
 
+#include "app/CMorvexShellDialogs.h"
 #include "db/CMOTable.h"
+#include "dialogs/CMorvexPFLDialogs.h"
 #include "db/CMPA_ParametersSet.h"
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CPreviewView.h"
@@ -278,6 +280,21 @@ protected:
         fs::copy_file(path, kept, fs::copy_options::overwrite_existing);
         return kept.string();
     }
+
+    // F10 and Right to "Analyse", Down opens it on its first item; Up from
+    // there wraps to the item nFromEnd places from its end, Enter chooses it.
+    void ChooseAnalyseItem(int nFromEnd)
+    {
+        CHeadlessDisplay::PressKey(VK_F10);
+        for (int i = 0; i < 3; ++i)
+            CHeadlessDisplay::PressKey(VK_RIGHT);
+        CHeadlessDisplay::PressKey(VK_DOWN);
+        for (int i = 0; i < nFromEnd; ++i)
+            CHeadlessDisplay::PressKey(VK_UP);
+        CHeadlessDisplay::PressKey(VK_RETURN);
+        Idle();
+    }
+    int Heard(int nCode) const { return static_cast<int>(std::count(m_heard.codes.begin(), m_heard.codes.end(), nCode)); }
 
     CKeyedFileChoice m_chooser;
     CKeyedPrintChoice m_printChoice;
@@ -578,6 +595,54 @@ TEST_F(ReportPageEndToEndTest, TheBroadcastsRebuildTheShownPageOnlyAndAFailedPre
     EXPECT_EQ(VisibleToolbars(), toolbars);
     EXPECT_TRUE(pInfo->IsWindowVisible());
     EXPECT_EQ(m_pFrame->GetActiveView(), pPage);
+}
+
+TEST_F(ReportPageEndToEndTest, TheAnalyseMenuItemsChosenTwentyTimesEachLeaveTheReportOnLiveModules)
+{
+    // The program's own dialogs behind the menu items.
+    CMorvexPFLDialogs pflDialogs;
+    CMorvexShellDialogs shellDialogs;
+    CPFLDialogs* pPreviousPFL = CPFLDialogs::Set(&pflDialogs);
+    CShellDialogs::Set(&shellDialogs);
+    struct Restore {
+        CPFLDialogs* pPrevious;
+        ~Restore()
+        {
+            CPFLDialogs::Set(pPrevious);
+            CShellDialogs::Set(nullptr);
+        }
+    } restore{pPreviousPFL};
+
+    RecordNamedRide("ReportMenus.pdb", 120);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportMenus.pdb");
+    ASSERT_NE(pPage, nullptr);
+    // The report is built; the rider goes back to the signals page.
+    MainFrame()->SendMessage(WM_COMMAND, 2828, 0);
+    Idle();
+    ASSERT_EQ(m_pFrame->GetShownPageId(), 1u);
+    // "Analyse modules description...", "Edit display...", "Edit analysis
+    // modules...", "Edit analysis modules zones...": the last four items.
+    for (int i = 0; i < 20; ++i)
+        for (int nFromEnd : {4, 3, 2, 1}) {
+            m_heard.Clear();
+            ChooseAnalyseItem(nFromEnd);
+            ASSERT_EQ(Heard(UPD_MENU_CLOSED), 1) << nFromEnd << " round " << i;
+            // Each item's own broadcast: the zones editor's statistics, the others' setup.
+            if (nFromEnd == 1)
+                ASSERT_EQ(Heard(UPD_AMSTAT_CHANGED), 1) << "round " << i;
+            else
+                ASSERT_EQ(Heard(UPD_SETUP_CHANGED), 2) << nFromEnd << " round " << i;
+        }
+
+    // Shown again, the legend names the file's modules as they are now.
+    MainFrame()->SendMessage(WM_COMMAND, 2829, 0);
+    Idle();
+    CReport* pReport = pPage->GetReport();
+    ASSERT_NE(pReport, nullptr);
+    bool bLegend = false;
+    for (int n = 0; n < pReport->GetPageCount() && !bLegend; ++n)
+        bLegend = Holds(PageTexts(*pReport, n), "Analysis modules legend:");
+    EXPECT_TRUE(bLegend);
 }
 
 } // namespace

@@ -27,6 +27,11 @@ public:
     // resets the period strips and tells the pages; otherwise the copy goes.
     // The editor's answer; IDCANCEL without a collection.
     INT_PTR EditAnalyseModulesCopy(const std::function<INT_PTR(CMorvexObj* pCopy)>& runEditor);
+    // Before a module collection is replaced: the document's periods and
+    // period strips, which point at its modules, are emptied.
+    void ForgetAnalysedModules();
+    // After: the analysis runs again and the pages that show modules refill.
+    static void BroadcastModulesReplaced();
 
     ~CPFL_View() override;
 

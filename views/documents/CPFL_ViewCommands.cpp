@@ -615,6 +615,10 @@ void CPFL_View::OnEditDisplay()
         BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_MODE_CHANGED);
         return;
     }
+    // The copies put back are new module objects: what points at the old
+    // ones (the periods, the analysis table, the graphs) is let go and
+    // built again, as after an edit.
+    ForgetAnalysedModules();
     for (INT_PTR i = 0; i < persons.GetSize(); ++i) {
         CMorvexObj* pCopy = copies[static_cast<size_t>(i)];
         if (pCopy == nullptr)
@@ -629,6 +633,23 @@ void CPFL_View::OnEditDisplay()
         pParent->ReplaceChildAt(pCopy, pParent->IndexOfChild(pCollection), TRUE);
     }
     BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+    BroadcastModulesReplaced();
+}
+
+void CPFL_View::ForgetAnalysedModules()
+{
+    if (m_pPFLDocument == nullptr)
+        return;
+    CAnalyseHelper& helper = m_pPFLDocument->GetAnalyseHelper();
+    helper.GetPeriodesBars().ResetPeriodesBars(dynamic_cast<CPeriodesStripView*>(GetSignalsPage()));
+    helper.GetPeriodes().RemoveAll();
+}
+
+void CPFL_View::BroadcastModulesReplaced()
+{
+    BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_MODE_CHANGED);
+    BroadcastUpdate(FALSE, -1, -1, kUpdateAMGraphsEdited);
+    BroadcastUpdate(FALSE, -1, -1, kUpdateAMXYplotsEdited);
 }
 
 void CPFL_View::OnEditPAMs()
@@ -657,15 +678,9 @@ INT_PTR CPFL_View::EditAnalyseModulesCopy(const std::function<INT_PTR(CMorvexObj
         BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
         return nResult;
     }
-    if (m_pPFLDocument != nullptr) {
-        CAnalyseHelper& helper = m_pPFLDocument->GetAnalyseHelper();
-        helper.GetPeriodesBars().ResetPeriodesBars(dynamic_cast<CPeriodesStripView*>(GetSignalsPage()));
-        helper.GetPeriodes().RemoveAll();
-    }
+    ForgetAnalysedModules();
     pParent->RemoveChildAt(pParent->IndexOfChild(pCollection), TRUE);
-    BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_MODE_CHANGED);
-    BroadcastUpdate(FALSE, -1, -1, kUpdateAMGraphsEdited);
-    BroadcastUpdate(FALSE, -1, -1, kUpdateAMXYplotsEdited);
+    BroadcastModulesReplaced();
     if (CChildFrameHost* pHost = CChildFrameHost::Get())
         pHost->RefillPersonalDirectoriesTree();
     return nResult;
