@@ -30,6 +30,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 
@@ -535,48 +537,100 @@ TEST_F(ReportPageEndToEndTest, ThePageKeysTurnAtTheEdgesAndAPageRangeLeavesItsLa
     }
 }
 
-TEST_F(ReportPageEndToEndTest, TheBroadcastsRebuildTheShownPageOnlyAndAFailedPreviewGivesTheBarsBack)
+TEST_F(ReportPageEndToEndTest, TheReportIsRebuiltAfterAChangeWhileShownOrPrintedNotAtEveryMenuClose)
 {
     RecordNamedRide("ReportCodes.pdb", 120);
     CCountingReportPage* pPage = OpenOnReportPage("ReportCodes.pdb");
     ASSERT_NE(pPage, nullptr);
-    EXPECT_GE(pPage->rebuilds, 1) << "the switch to the page built it";
+    EXPECT_EQ(pPage->rebuilds, 1) << "the switch to the page built it";
     EXPECT_TRUE(pPage->m_bActive);
     EXPECT_GT(pPage->GetReport()->GetPageCount(), 0);
-
-    struct Case {
-        int nCode;
-        bool bRebuildsWhenActive;
-    };
-    for (const Case& c : {Case{500, true}, Case{801, true}, Case{405, true}, Case{12, true}, Case{202, false},
-                          Case{10, false}}) {
+    auto rebuildsOf = [&](const std::function<void()>& act) {
         const int nBefore = pPage->rebuilds;
-        BroadcastUpdate(FALSE, -1, -1, c.nCode);
+        act();
         Idle();
-        EXPECT_EQ(pPage->rebuilds - nBefore, c.bRebuildsWhenActive ? 1 : 0) << c.nCode;
+        return pPage->rebuilds - nBefore;
+    };
+    auto broadcast = [](std::initializer_list<int> codes) {
+        return [codes] {
+            for (int nCode : codes)
+                BroadcastUpdate(FALSE, -1, -1, nCode);
+        };
+    };
+    // A menu opened and closed by keys: the close's 500 and 10 change nothing.
+    auto menuClosed = [] {
+        CHeadlessDisplay::PressKey(VK_F10);
+        CHeadlessDisplay::PressKey(VK_DOWN);
+        CHeadlessDisplay::PressKey(VK_ESCAPE);
+    };
+    for (int i = 0; i < 3; ++i) {
+        m_heard.Clear();
+        EXPECT_EQ(rebuildsOf(menuClosed), 0) << i;
+        EXPECT_EQ(std::count(m_heard.codes.begin(), m_heard.codes.end(), UPD_MENU_CLOSED), 1) << "the menu closed";
     }
-    // Escape rebuilds too (through 500).
+
+    // Shown: a change rebuilds once (at once, or at the menu close after it).
+    struct Case {
+        std::initializer_list<int> codes;
+        int nRebuilds;
+    };
+    for (const Case& c : {Case{{UPD_MENU_CLOSED, UPD_SETUP_CHANGED}, 0}, Case{{202, 200, 501, 10}, 0},
+                          Case{{801}, 1}, Case{{405}, 1}, Case{{12}, 1},
+                          Case{{UPD_ANALYSIS_MODE_CHANGED, UPD_ANALYSIS_TABLE_FILLED, UPD_MENU_CLOSED}, 1},
+                          Case{{UPD_SESSIONS_CHANGED, UPD_MENU_CLOSED, UPD_MENU_CLOSED}, 1}})
+        EXPECT_EQ(rebuildsOf(broadcast(c.codes)), c.nRebuilds) << *c.codes.begin();
+    // Escape and "Refresh" ask for it.
     pPage->SetFocus();
     Idle();
-    int nBefore = pPage->rebuilds;
-    Key(VK_ESCAPE);
-    EXPECT_EQ(pPage->rebuilds - nBefore, 1);
+    EXPECT_EQ(rebuildsOf([] { CHeadlessDisplay::PressKey(VK_ESCAPE); }), 1);
+    EXPECT_EQ(rebuildsOf([&] { pPage->SendMessage(WM_COMMAND, 2790, 0); }), 1);
 
-    // On the signals page the report page is not active: 801 leaves it.
+    // Hidden behind the signals page: nothing is built, whatever changes.
     MainFrame()->SendMessage(WM_COMMAND, 2828, 0);
     Idle();
     ASSERT_EQ(m_pFrame->GetShownPageId(), 1u);
     EXPECT_FALSE(pPage->m_bActive);
-    nBefore = pPage->rebuilds;
-    BroadcastUpdate(FALSE, -1, -1, 801);
-    Idle();
-    EXPECT_EQ(pPage->rebuilds, nBefore);
+    EXPECT_EQ(rebuildsOf(broadcast({UPD_ANALYSIS_MODE_CHANGED, 801, 12, UPD_MENU_CLOSED})), 0);
+    EXPECT_EQ(rebuildsOf(menuClosed), 0);
     EXPECT_NE(::GetFocus(), pPage->m_hWnd) << "a hidden report page takes no keyboard";
+    // Shown again: built once for what changed; shown once more without a change: kept.
+    EXPECT_EQ(rebuildsOf([&] { MainFrame()->SendMessage(WM_COMMAND, 2829, 0); }), 1);
+    EXPECT_EQ(rebuildsOf([&] {
+                  MainFrame()->SendMessage(WM_COMMAND, 2828, 0);
+                  Idle();
+                  MainFrame()->SendMessage(WM_COMMAND, 2829, 0);
+              }),
+              0);
 
-    // Back on the report page, a preview that cannot start: 61705, and the
-    // menu, toolbars and bars come back.
-    MainFrame()->SendMessage(WM_COMMAND, 2829, 0);
+    // Printed from the hidden page after a change: built for the printer
+    // first, and only once.
+    MainFrame()->SendMessage(WM_COMMAND, 2828, 0);
     Idle();
+    BroadcastUpdate(FALSE, -1, -1, UPD_INTERVALS_REBUILT);
+    for (int nExpected : {1, 0}) {
+        CPrintInfo info;
+        info.m_bDirect = TRUE;
+        EXPECT_EQ(rebuildsOf([&] { ASSERT_TRUE(pPage->OnPreparePrinting(&info)); }), nExpected);
+        CDC dc;
+        dc.Attach(info.m_pPD->m_pd.hDC);
+        dc.m_bPrinting = TRUE;
+        pPage->OnBeginPrinting(&dc, &info);
+        EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(pPage->GetReport()->GetPageCount()));
+        pPage->OnEndPrinting(&dc, &info);
+        dc.Detach();
+    }
+    // The printed build is the one shown next.
+    EXPECT_EQ(rebuildsOf([&] { MainFrame()->SendMessage(WM_COMMAND, 2829, 0); }), 0);
+}
+
+TEST_F(ReportPageEndToEndTest, AFailedPreviewGivesTheBarsBack)
+{
+    RecordNamedRide("ReportPreview.pdb", 120);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportPreview.pdb");
+    ASSERT_NE(pPage, nullptr);
+
+    // A preview that cannot start: 61705, and the menu, toolbars and bars
+    // come back.
     auto* pInfo = m_pFrame->GetInfoBar();
     ASSERT_NE(pInfo, nullptr);
     ASSERT_TRUE(pInfo->IsWindowVisible());

@@ -94,6 +94,26 @@ constexpr ForwardedCommand kForwarded[] = {
     {2841, 2842, true, false, Update::Signals},
 };
 
+// Codes after which the report still shows what it is built from. Every
+// menu close sends 500 and 10; a setup the report reads also sends 17 and
+// 810. The others tell of the cursor, scrolls, zooms, graph pages, the
+// page's own paging and activation, and the monitor.
+bool LeavesReportAsItIs(int nCode)
+{
+    switch (nCode) {
+    case UPD_SETUP_CHANGED:
+    case UPD_BAR_MOUSE_RELEASED:
+    case CPFL_View_Report::UPD_REPORT_REBUILD:
+    case CPFL_View_Report::UPD_REPORT_PAGE_CHANGED:
+        return true;
+    default:
+        break;
+    }
+    return (nCode >= UPD_CURSOR_MOVED && nCode < UPD_SESSIONS_CHANGED) ||
+           (nCode >= UPD_VIEW_ACTIVATED && nCode <= UPD_VIEW_RESIZED) ||
+           (nCode >= UPD_MONITOR_STARTED && nCode <= UPD_GOTO_STROKE) || nCode > UPD_ANALYSIS_TABLE_FILLED;
+}
+
 const ForwardedCommand* FindForwarded(UINT nId)
 {
     for (const ForwardedCommand& command : kForwarded)
@@ -122,6 +142,28 @@ CPFL_View* CPFL_View_Report::GetSignalsPage() const
 
 void CPFL_View_Report::RebuildReport(INT_PTR) {}
 
+BOOL CPFL_View_Report::RebuildIfStale()
+{
+    if (!m_bReportStale)
+        return FALSE;
+    m_bReportStale = FALSE;
+    RebuildReport(0);
+    return TRUE;
+}
+
+BOOL CPFL_View_Report::IsShown() const
+{
+    // Not the window's visibility: a maximised frame hides itself while it
+    // switches its page.
+    return m_hWnd != nullptr && m_pFrame != nullptr && m_pFrame->GetShownPageId() == ViewType;
+}
+
+void CPFL_View_Report::RebuildIfShown()
+{
+    if (IsShown())
+        RebuildIfStale();
+}
+
 CString CPFL_View_Report::GetPageLabel() const
 {
     const CReport* pReport = GetReport();
@@ -149,6 +191,8 @@ void CPFL_View_Report::NextPageCommand()
 
 void CPFL_View_Report::OnBroadcast(int nCode, INT_PTR, INT_PTR, INT_PTR, INT_PTR, INT_PTR)
 {
+    if (!LeavesReportAsItIs(nCode))
+        MarkReportStale();
     if (nCode < kDevicesChanged || nCode > UPD_ANALYSIS_TABLE_FILLED)
         return;
     // A hidden report page takes no keyboard from the page shown.
@@ -160,7 +204,7 @@ void CPFL_View_Report::OnBroadcast(int nCode, INT_PTR, INT_PTR, INT_PTR, INT_PTR
     case kDevicesChanged:
     case UPD_REPORT_REBUILD:
     case UPD_PAGE_SWITCHED:
-        RebuildReport(0);
+        RebuildIfShown();
         takeFocus();
         break;
     case 403:
@@ -171,7 +215,7 @@ void CPFL_View_Report::OnBroadcast(int nCode, INT_PTR, INT_PTR, INT_PTR, INT_PTR
             break;
         if (m_pFrame != nullptr)
             m_pFrame->ShowBarsForView(ReportPageBars, 0, static_cast<DWORD>(ViewType), 0);
-        RebuildReport(0);
+        RebuildIfShown();
         takeFocus();
         break;
     case UPD_APPLY_BAR_SETUP:
@@ -242,6 +286,7 @@ void CPFL_View_Report::OnActivateView(BOOL bActivate, CView* pActivateView, CVie
         if (CDocument* pDocument = GetDocument())
             pDocument->SetTitle(pDocument->GetTitle());
         m_bActive = TRUE;
+        RebuildIfShown();
         BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_ACTIVATED);
         if (pHost != nullptr)
             pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
@@ -324,6 +369,7 @@ BOOL CPFL_View_Report::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg->message == WM_KEYDOWN) {
         if (pMsg->wParam == VK_ESCAPE) {
+            MarkReportStale();
             BroadcastUpdate(FALSE, -1, -1, UPD_REPORT_REBUILD);
             return TRUE;
         }
@@ -336,6 +382,8 @@ BOOL CPFL_View_Report::PreTranslateMessage(MSG* pMsg)
 
 BOOL CPFL_View_Report::OnPreparePrinting(CPrintInfo* pInfo)
 {
+    // Printed or previewed from a hidden page too: the pages as they are now.
+    RebuildIfStale();
     return DoPreparePrinting(pInfo);
 }
 
@@ -407,8 +455,10 @@ BOOL CPFL_View_Report::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
         return TRUE;
     if (pSignals != nullptr)
         pSignals->OnCmdMsg(nID, nCode, pExtra, nullptr);
-    if (pCommand->bRebuild)
+    if (pCommand->bRebuild) {
+        MarkReportStale();
         BroadcastUpdate(FALSE, -1, -1, UPD_REPORT_REBUILD);
+    }
     return TRUE;
 }
 
@@ -420,6 +470,7 @@ void CPFL_View_Report::OnSetup()
 
 void CPFL_View_Report::OnRefresh()
 {
+    MarkReportStale();
     BroadcastUpdate(FALSE, -1, -1, UPD_REPORT_REBUILD);
 }
 

@@ -49,6 +49,12 @@ public:
 
     // The document's report; null without a person-file document.
     CReport* GetReport() const;
+    // What the report is built from changed: it is built again when next
+    // shown or printed, not at every menu close.
+    void MarkReportStale() { m_bReportStale = TRUE; }
+    BOOL IsReportStale() const { return m_bReportStale; }
+    // The stale report built again; TRUE when it was stale.
+    BOOL RebuildIfStale();
     CPFL_CldFrm* GetPageFrame() const { return m_pFrame; }
 
     // --- CReportPageLink ---
@@ -83,6 +89,8 @@ public:
     UINT m_nToolbarId = 0;
     BOOL m_bActive = FALSE;
     BOOL m_bInitialised = FALSE;
+    // Nothing is built before the page is first shown.
+    BOOL m_bReportStale = TRUE;
 
 protected:
     // The framework's preview; a seam for a preview that cannot start.
@@ -96,6 +104,10 @@ protected:
     // The page keys; FALSE for the others.
     BOOL HandlePageKey(UINT nKey);
     CPFL_View* GetSignalsPage() const;
+    // The page is the one its frame shows.
+    BOOL IsShown() const;
+    // The stale report built again while the page is shown.
+    void RebuildIfShown();
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnRButtonUp(UINT nFlags, CPoint point);
