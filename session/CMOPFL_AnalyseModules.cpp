@@ -411,6 +411,7 @@ void CMOPFL_AnalyseModules::ResetDetector()
         channel.nEvaluated = nEvaluated;
         channel.nResult = nResult;
         channel.nFirstIncomplete = nFirstIncomplete;
+        channel.nFirstCut = nFirstIncomplete == 0 ? 1 : 0;
     }
     m_nEndSpacing = 0;
     m_nMiddleSpacing = 0;
@@ -428,8 +429,10 @@ void CMOPFL_AnalyseModules::ResetDetector()
 
 void CMOPFL_AnalyseModules::BeginSample()
 {
-    for (Channel& channel : m_channels)
+    for (Channel& channel : m_channels) {
         channel.nEvaluated = 0;
+        channel.nCutEnd = 0;
+    }
 }
 
 int CMOPFL_AnalyseModules::EndFlag(Channel& channel)
@@ -437,6 +440,10 @@ int CMOPFL_AnalyseModules::EndFlag(Channel& channel)
     if (channel.nFirstIncomplete != 0) {
         channel.nFirstIncomplete = 0;
         return PERIODE_FIRST_END;
+    }
+    if (channel.nFirstCut != 0) {
+        channel.nFirstCut = 0;
+        channel.nCutEnd = 1;
     }
     return PERIODE_END;
 }
@@ -516,7 +523,7 @@ int CMOPFL_AnalyseModules::DetectStroke(int nChannel, int nType, BOOL bTimeMode,
         if (ch.nFirstIncomplete != 0)
             ch.nResult |= EndFlag(ch);
         else if (m_nEndSpacing >= 60 / m_nSampleStep)
-            ch.nResult |= PERIODE_END;
+            ch.nResult |= EndFlag(ch);
         m_nEndSpacing = 0;
         return ch.nResult;
     case PER_MINMAX:

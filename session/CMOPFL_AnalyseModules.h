@@ -182,6 +182,14 @@ public:
     int DetectStroke(int nChannel, int nType, BOOL bTimeMode, int nPeriod, float x1, int r1, float x2, int r2,
                      BOOL bForceTick) override;
 
+    // Whether this sample's end closes the channel's first period of a run
+    // that started at its first sample: a stroke cut by the start of the
+    // recording, which no value may be taken from.
+    BOOL EndsCutPeriode(int nChannel) const
+    {
+        return nChannel >= 0 && nChannel < ChannelCount && m_channels[nChannel].nCutEnd != 0;
+    }
+
     // Whether the channel was evaluated since BeginSample; FALSE outside 0-15.
     BOOL IsEvaluated(int nChannel) const
     {
@@ -212,6 +220,9 @@ private:
         int nPrevRaw2 = -32767;
         int nMiddleState = 2;
         int nFirstIncomplete = 1;
+        // The first period began at the run's first sample, not at an end.
+        int nFirstCut = 0;
+        int nCutEnd = 0;
         int nEvaluated = 0;
         int nResult = 0;
         int nTickCounter = 0;
@@ -221,7 +232,8 @@ private:
     };
 
     // The end of a period: 8 when the first period is still marked
-    // incomplete (and clears the mark), 4 otherwise.
+    // incomplete (and clears the mark), 4 otherwise; a 4 that ends a cut
+    // first period marks the sample for EndsCutPeriode.
     static int EndFlag(Channel& channel);
 
     int m_nEndSpacing = 0;

@@ -311,6 +311,7 @@ int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* 
 {
     m_nDetectorFlags = 0;
     m_nLastEventFlags = 0;
+    m_bCutStrokeEnd = FALSE;
     int nGroupMask = 0;
     int nSubGroupMask = 0;
     float fValueA = 0.0f, fValueB = 0.0f;
@@ -368,6 +369,12 @@ int CAnalyseHelper::AnalyseSample(int nSample, CPeriodesHelper* pPeriodes, int* 
                     if (nSubGroup >= 0 && nSubGroup < 31)
                         nSubGroupMask |= 1 << nSubGroup;
                 }
+                // The stroke cut by the start of the run keeps its period, but
+                // the members see a restart: they take nothing from it and
+                // commit it without a value (CMOPAM::CommitStroke).
+                m_bCutStrokeEnd = (m_nDetectorFlags & PERIODE_END) != 0 && list.pList->EndsCutPeriode(nSubGroup);
+                if (m_bCutStrokeEnd)
+                    m_nDetectorFlags = (m_nDetectorFlags & ~PERIODE_END) | PERIODE_FIRST_END;
             }
             // The members read the flags through their pointer; no Step changes them.
             const int nFlags = m_nDetectorFlags;

@@ -110,6 +110,9 @@ public:
     int GetDetectionType() const { return m_nDetectionType; }
     int GetTimeWindow() const { return m_nTimeWindow; }
     int GetLastEventFlags() const { return m_nLastEventFlags; }
+    // Whether the members' restart of this sample ends a stroke cut by the
+    // start of a run from the first sample (the detector reported an end).
+    BOOL IsCutStrokeEnd() const { return m_bCutStrokeEnd; }
     int GetDetectorFlags() const { return m_nDetectorFlags; }
     const CAnalyseTime& GetTime() const { return m_time; }
 
@@ -195,6 +198,7 @@ protected:
     int m_nDetectionType = 0;
     int m_nTimeWindow = -1;
     int m_nLastEventFlags = 0;
+    BOOL m_bCutStrokeEnd = FALSE;
     int m_nDetectorFlags = 0;
     CAnalyseTime m_time;
     CWnd* m_pActiveView = nullptr;  // not owned

@@ -75,7 +75,15 @@ void CMOPAM::BindInputs(CInitValues* pInitValues)
 BOOL CMOPAM::CommitDue() const
 {
     const int nFlags = DetectorFlags();
-    return IsTimeMode() ? (nFlags & PERIODE_TIME_TICK) != 0 : (nFlags & PERIODE_END) != 0;
+    if (IsTimeMode())
+        return (nFlags & PERIODE_TIME_TICK) != 0;
+    // A cut stroke keeps its place among the strokes and periods.
+    return (nFlags & PERIODE_END) != 0 || IsCutStrokeEnd();
+}
+
+BOOL CMOPAM::IsCutStrokeEnd() const
+{
+    return m_pAnalyseHelper != nullptr && m_pAnalyseHelper->IsCutStrokeEnd();
 }
 
 void CMOPAM::Step()
@@ -148,6 +156,16 @@ void CMOPAM::UpdateAverage()
 
 void CMOPAM::CommitStroke()
 {
+    if (IsCutStrokeEnd()) {
+        // Only part of a stroke: listed without a value, so that it holds no
+        // extreme and counts in no average; a running count goes on after it.
+        const double dKept = m_dCurrentValue;
+        m_dCurrentValue = AMNoValue();
+        if (m_pModule != nullptr)
+            m_pModule->AppendStrokeValue();
+        m_dCurrentValue = dKept;
+        return;
+    }
     const int n = GetStrokeCount();
     const double v = m_dCurrentValue;
     if (n == 0) {

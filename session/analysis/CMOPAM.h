@@ -91,6 +91,8 @@ protected:
     int DetectorFlags() const { return m_pDetectorFlags != nullptr ? *m_pDetectorFlags : 0; }
     BOOL IsTimeMode() const { return m_pTimeMode != nullptr && *m_pTimeMode != 0; }
     BOOL CommitDue() const;
+    // The stroke ending now began at the start of the run, mid-stroke.
+    BOOL IsCutStrokeEnd() const;
     // The calibrated value of input k (offset subtracted) through the
     // input's container; the invalid value without one. An input index
     // outside the helper's arrays throws the array's range error.

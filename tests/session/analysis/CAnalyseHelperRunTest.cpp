@@ -656,3 +656,54 @@ TEST_F(AnalyseRunTest, RecallAgreesWithLive)
     EXPECT_GT(nCompared, committed.size() / 2);
     EXPECT_EQ(static_cast<size_t>(ModuleOf(pRecall, "AN_STRNR")->GetValueCount()), nLiveStrokes);
 }
+
+// A recording that begins a quarter of a revolution before the pedal's
+// reference, analysed from its first sample as the device asks: the cut
+// first stroke keeps its period and its place in every module, without a
+// value, and no module takes an extreme or an average from it.
+TEST_F(AnalyseRunTest, AStrokeCutByTheStartOfTheRecordingSetsNoExtremeAndNoAverage)
+{
+    SetSetting("Setup_Analysis_Type", 1);
+    SetSetting("Setup_Analysis_Speed", 0);
+    // The left counter first moves at sample 51: a stroke of 0.255 s, 235 rpm.
+    constexpr int kShift = 83;
+    CMOPFL_Recall* pRecall =
+        RecordAndReopen([](const CString& key, int n) { return RideSample(key, n + kShift); }, kRideSamples - kShift);
+    ASSERT_NE(pRecall->GetStartAnalyseWithFirstSample(), 0);
+    CAnalyseHelper& helper = HelperOf(pRecall);
+    ASSERT_EQ(Run(1, 0, AddInterval(pRecall, 0, kRideSamples - kShift)), 1);
+
+    const int nStrokes = ModuleOf(pRecall, "AN_STRNR")->GetValueCount();
+    ASSERT_GT(nStrokes, 80);
+    ASSERT_EQ(helper.GetPeriodes().GetPeriodeCount(1, 0), nStrokes);
+    EXPECT_EQ(helper.GetPeriodes().GetPeriode(1, 0, 0)->m_nStart, 0) << "the analysis still starts at sample 0";
+    EXPECT_EQ(ModulesWithOtherCounts(pRecall, nStrokes), std::vector<std::string>{});
+    EXPECT_EQ(ModuleOf(pRecall, "AN_STRNR")->GetValues()[1], 2.0);
+
+    struct Steady {
+        const char* key;
+        double dValue;  // of every whole stroke of the ride; 0: only steady
+    };
+    const Steady steady[] = {{"AN_CADENCE", 90.0},         {"AN_CADENCEAVR", 90.0}, {"AN_CADENCEPEAK", 90.0},
+                             {"AN_FRCPERSTR", 0.0},        {"AN_FRCAVR", 0.0},      {"AN_FRCPEAKPERSTROKE", 0.0},
+                             {"AN_LEFTPERSENT_BIKE", 50.0}};
+    for (const Steady& row : steady) {
+        SCOPED_TRACE(row.key);
+        CMOPFL_AnalyseModule* pModule = ModuleOf(pRecall, row.key);
+        ASSERT_NE(pModule, nullptr);
+        EXPECT_FALSE(std::isfinite(pModule->GetValues()[0])) << pModule->GetValues()[0];
+        const auto* pParameter = dynamic_cast<const CMOAM*>(pModule->GetParameter());
+        ASSERT_NE(pParameter, nullptr);
+        const double dMax = pParameter->GetValue(AMV_MAXIMUM);
+        const double dMin = pParameter->GetValue(AMV_MINIMUM);
+        const double dAverage = pParameter->GetValue(AMV_AVERAGE);
+        ASSERT_TRUE(std::isfinite(dMax) && std::isfinite(dMin) && std::isfinite(dAverage));
+        EXPECT_NE(pParameter->GetMaximumStroke(), 1);
+        EXPECT_LE(dMax, dMin * 1.02) << dMin;
+        EXPECT_LE(dMin, dAverage * 1.0001);
+        EXPECT_LE(dAverage, dMax * 1.0001);
+        if (row.dValue != 0.0) {
+            EXPECT_NEAR(dAverage, row.dValue, row.dValue * 0.02);
+        }
+    }
+}
