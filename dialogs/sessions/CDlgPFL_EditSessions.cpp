@@ -191,7 +191,9 @@ void CDlgPFL_EditSessions::WriteBack()
             continue;
         const CString strName = m_grid.QuickGetText(ColName, nRow);
         const CString strComment = m_grid.QuickGetText(ColComment, nRow);
-        pSession->SetProperty(PFLSESSION_NAME, &strName, TRUE);
+        // A session is never left without a name: it keeps its last one.
+        if (!strName.IsEmpty())
+            pSession->SetProperty(PFLSESSION_NAME, &strName, TRUE);
         pSession->SetProperty(PFLSESSION_COMMENT, &strComment, TRUE);
     }
 }
@@ -275,17 +277,34 @@ void CDlgPFL_EditSessions::UpdateControls()
         return;
     const long nRows = m_grid.GetNumberRows();
     const BOOL bSelected = m_grid.GetCurrentRow() >= 0 && m_grid.GetCurrentRow() < nRows;
+    // While a name is missing only its edit stays usable.
+    const BOOL bNamed = FindUnnamedRow() < 0;
     m_name.EnableWindow(bSelected);
-    m_comment.EnableWindow(bSelected);
+    m_comment.EnableWindow(bSelected && bNamed);
     m_add.EnableWindow(FALSE);
-    m_delete.EnableWindow(nRows > 1 && bSelected);
-    m_deleteAll.EnableWindow(nRows > 1);
+    m_delete.EnableWindow(nRows > 1 && bSelected && bNamed);
+    m_deleteAll.EnableWindow(nRows > 1 && bNamed);
+    m_grid.SetDisabled(!bNamed);
+    m_grid.EnableWindow(bNamed);
     if (CWnd* pOk = GetDlgItem(IDOK))
-        pOk->EnableWindow(IsModified());
+        pOk->EnableWindow(IsModified() && bNamed);
+}
+
+long CDlgPFL_EditSessions::FindUnnamedRow() const
+{
+    for (long nRow = 0; m_grid.GetSafeHwnd() != nullptr && nRow < m_grid.GetNumberRows(); ++nRow)
+        if (CString(m_grid.QuickGetText(ColName, nRow)).IsEmpty())
+            return nRow;
+    return -1;
 }
 
 void CDlgPFL_EditSessions::OnOK()
 {
+    if (FindUnnamedRow() >= 0) {
+        ShowInfoMessageById(IDS_NAME_NOT_DEFINED, this, FALSE);
+        m_name.SetFocus();
+        return;
+    }
     WriteBack();
     EndDialog(IDOK);
 }

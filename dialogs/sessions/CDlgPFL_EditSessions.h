@@ -63,6 +63,8 @@ public:
 
 protected:
     void OnOK() override;
+    // The first row whose name is empty, or -1.
+    long FindUnnamedRow() const;
     afx_msg void OnChangeName();
     afx_msg void OnChangeComment();
     afx_msg void OnAdd() {}

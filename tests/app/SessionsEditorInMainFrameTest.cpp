@@ -465,3 +465,37 @@ TEST_F(SessionsEditorInMainFrameTest, AfterDeleteAllTheSavedFileHasOnlyTheFirstS
 }
 
 }  // namespace
+
+// A name wiped out is refused as the other editors refuse it: the session
+// and its tab keep the last name, and only the name edit stays usable
+// until a name is typed.
+TEST_F(SessionsEditorInMainFrameTest, AnEmptyNameIsRefusedAndTheSessionKeepsItsName)
+{
+    const CString strPath = RecordThreeSessions("Unnamed.pdb");
+    ASSERT_FALSE(strPath.IsEmpty());
+    CPFL_CldFrm* pFrame = OpenByKeys("Unnamed.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CPFL_Bar_Sessions* pBar = SessionsBar(*pFrame);
+    ASSERT_NE(pBar, nullptr);
+    const std::vector<std::string> before = NamesOf(pFrame->GetFileObject());
+
+    RunCommand(*pBar, CPFL_Bar_Sessions::kCmdEdit, [&](CDlgPFL_EditSessions& d) {
+        d.m_name.SetFocus();
+        // The name wiped out, as a cut of the whole text leaves it.
+        d.m_name.SetWindowText("");
+        Pump();
+        EXPECT_EQ(NamesOf(pFrame->GetFileObject()), before);
+        EXPECT_EQ(TabText(*pBar, 0), CString(before[0].c_str()));
+        EXPECT_TRUE(IsEnabled(d, IDC_PFL_ES_NAME));
+        for (int nId : {IDC_PFL_ES_COMMENT, IDC_PFL_ES_DELETE, IDC_PFL_ES_DELETE_ALL, static_cast<int>(IDOK)})
+            EXPECT_FALSE(IsEnabled(d, nId)) << nId;
+        d.m_name.SetFocus();
+        CHeadlessDisplay::TypeText("Recovery");
+        Pump();
+        ASSERT_TRUE(IsEnabled(d, IDOK));
+        EXPECT_EQ(TabText(*pBar, 0), "Recovery");
+        Click(d, IDOK);
+    });
+    EXPECT_EQ(NamesOf(pFrame->GetFileObject())[0], "Recovery");
+    m_ui.Clear();
+}
