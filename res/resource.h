@@ -641,6 +641,7 @@
 #define IDS_START_TIME_DELAY_NOT_DEFINED 10502
 #define IDS_TIME_NOT_DEFINED            10504
 #define IDS_VALUE_NOT_DEFINED           10526
+#define IDS_VALUE_OUT_OF_RANGE          10834
 
 // The intervals editor (res/pfl_edit_intervals.rc)
 #define IDD_PFL_EDIT_INTERVALS          4180
@@ -677,6 +678,12 @@
 #define IDB_PFL_INTERVALS_COMPACT_FORM  7324
 #define IDS_PFL_DELETE_ALL_INTERVALS    10057
 #define IDS_PFL_DELETE_INTERVAL         10081
+// Why the time edits are refused.
+#define IDC_PFL_EI_REASON               8152
+#define IDS_PFL_EI_TIME_FORM            10830
+#define IDS_PFL_EI_TIME_OUTSIDE         10831
+#define IDS_PFL_EI_FROM_AFTER_TILL      10832
+#define IDS_PFL_EI_TILL_BEFORE_FROM     10833
 
 // The sessions editor (res/pfl_edit_sessions.rc)
 #define IDD_PFL_EDIT_SESSIONS           4185

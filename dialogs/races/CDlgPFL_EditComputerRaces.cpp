@@ -27,6 +27,23 @@
 
 namespace {
 
+// The most a race can ask of a rider, by race type: well above a day's
+// riding, far below what would overflow the race's distance and timing.
+struct RaceBound {
+    double dMaximum;
+    const char* pszUnit;
+};
+
+RaceBound RaceBoundOf(const CString& strRaceType)
+{
+    if (strRaceType.CompareNoCase("CR_WORK") == 0)
+        return {100000.0, "kJ"};
+    if (strRaceType.CompareNoCase("CR_CALORIES") == 0)
+        return {100000.0, "kcal"};
+    return {1000000.0, "m"};
+}
+
+
 const char* const kStartTimeDelaySetting = "ComputerRace_StartTimeDelay";
 const char* const kTimeMask = "##:##:##";
 const char* const kTimeHundredthsMask = "##:##:##.##";
@@ -322,6 +339,7 @@ int CDlgPFL_EditComputerRaces::Validate(BOOL bShowMessages)
 {
     int nResult = Valid;
     UINT nMessage = 0;
+    CString strMessage;
     if (CMOMVX_ComputerRace* pRace = GetSelectedRace()) {
         const CString strValue = ItemText(IDC_PFL_CR_VALUE);
         const CString strTime = ItemText(IDC_PFL_CR_TIME);
@@ -335,6 +353,11 @@ int CDlgPFL_EditComputerRaces::Validate(BOOL bShowMessages)
                    !CheckFloatText(strValue, 0, 0, 0, NoValueFloat, NoValueFloat)) {
             nResult = ValueMissing;
             nMessage = IDS_VALUE_NOT_DEFINED;
+        } else if (const RaceBound bound = RaceBoundOf(pRace->m_strRaceType);
+                   pRace->m_dValue < 0.0 || pRace->m_dValue > bound.dMaximum) {
+            nResult = ValueMissing;
+            strMessage.Format(GetResourceString(IDS_VALUE_OUT_OF_RANGE), DoubleToStr(bound.dMaximum, 10, 0).GetString(),
+                              bound.pszUnit);
         } else if (!TimeMatchesMask(strTime) ||
                    !(CheckHourMinSecHundredthsText(strTime) || CheckHourMinSecText(strTime))) {
             nResult = TimeMissing;
@@ -345,8 +368,12 @@ int CDlgPFL_EditComputerRaces::Validate(BOOL bShowMessages)
         nResult = StartTimeDelayMissing;
         nMessage = IDS_START_TIME_DELAY_NOT_DEFINED;
     }
-    if (nResult != Valid && bShowMessages)
-        ShowInfoMessageById(static_cast<int>(nMessage), this, FALSE);
+    if (nResult != Valid && bShowMessages) {
+        if (!strMessage.IsEmpty())
+            ShowInfoMessage(strMessage, this, FALSE);
+        else
+            ShowInfoMessageById(static_cast<int>(nMessage), this, FALSE);
+    }
     return nResult;
 }
 

@@ -34,7 +34,7 @@ constexpr UINT kFullFormIds[] = {
     IDC_PFL_EI_FROM,          IDC_PFL_EI_FROM_SPIN,  IDC_PFL_EI_TILL_LABEL, IDC_PFL_EI_TILL,
     IDC_PFL_EI_TILL_SPIN,     IDC_PFL_EI_COMMENT_LABEL, IDC_PFL_EI_COMMENT, IDC_PFL_EI_SELECT,
     IDC_PFL_EI_ADD,           IDC_PFL_EI_DELETE,     IDC_PFL_EI_DELETE_ALL, IDOK,
-    IDCANCEL,                 IDC_PFL_EI_TOGGLE,
+    IDCANCEL,                 IDC_PFL_EI_TOGGLE,     IDC_PFL_EI_REASON,
 };
 constexpr UINT kCompactFormIds[] = {
     IDC_PFL_EI_TOGGLE_COMPACT,     IDC_PFL_EI_LIST,      IDC_PFL_EI_FROM_LABEL_COMPACT,
@@ -333,6 +333,7 @@ void CDlgPFL_EditIntervals::UpdateControls(BOOL bErrorMode, BOOL bStartSide)
     }
     m_grid.SetDisabled(FALSE);
     m_grid.EnableWindow(TRUE);
+    SetDlgItemText(IDC_PFL_EI_REASON, CString());
     m_grid.CountSelectedRows();
     const BOOL bRow = m_grid.m_selCount > 0 || m_nLoadedRow >= 0;
     for (UINT nId : kTimeEdits)
@@ -425,15 +426,21 @@ void CDlgPFL_EditIntervals::TakeTimeText(BOOL bStart, CMyEdit& source)
     if (WindowTextOf(other) != text)
         SetEditText(other, text);
     int nSample = 0;
-    BOOL bValid = CheckHourMinSecHundredthsText(text) &&
-                  TryParseIntervalTimeEdit(m_nSessionStart, m_strSessionStart, text, CMOPFL_Session::BaseRate,
-                                           nSample) &&
-                  nSample >= m_nSessionStart && nSample <= m_nSessionEnd;
     const std::size_t i = static_cast<std::size_t>(nRow);
-    if (bValid)
-        bValid = bStart ? nSample <= m_endSamples[i] : nSample >= m_startSamples[i];
-    if (!bValid) {
+    UINT nReason = 0;
+    if (!CheckHourMinSecHundredthsText(text) ||
+        !TryParseIntervalTimeEdit(m_nSessionStart, m_strSessionStart, text, CMOPFL_Session::BaseRate, nSample))
+        nReason = IDS_PFL_EI_TIME_FORM;
+    else if (nSample < m_nSessionStart || nSample > m_nSessionEnd)
+        nReason = IDS_PFL_EI_TIME_OUTSIDE;
+    else if (bStart && nSample > m_endSamples[i])
+        nReason = IDS_PFL_EI_FROM_AFTER_TILL;
+    else if (!bStart && nSample < m_startSamples[i])
+        nReason = IDS_PFL_EI_TILL_BEFORE_FROM;
+    if (nReason != 0) {
         UpdateControls(TRUE, bStart);
+        // Everything else is greyed until the time is mended: the line says why.
+        SetDlgItemText(IDC_PFL_EI_REASON, GetResourceString(static_cast<int>(nReason)));
         source.SetFocus();
         return;
     }

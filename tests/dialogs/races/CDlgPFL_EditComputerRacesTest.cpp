@@ -375,3 +375,43 @@ TEST_F(EditComputerRacesTest, DeleteAndDeleteAllAskFirstAndLeaveOtherDevicesAlon
 }
 
 }  // namespace
+
+// A race asks at most a million metres, or a hundred thousand kilojoules or
+// kilocalories: a value above that (or below 0) is refused like a missing
+// one, its field alone usable and the reason given, until it is put right.
+TEST_F(EditComputerRacesTest, AValueBeyondWhatARaceCanBeIsRefusedWithItsBound)
+{
+    AddRace(4, "Sprint", "SDE_ZENTROVA", "CR_DISTANCE", 500.0, "00:01:00");
+    const std::vector<StoredRace> before = Stored();
+    const INT_PTR nResult = Run(1, kModelA, LoadDevice("SDE_ZENTROVA"), 4, [&](CScriptedRaces& d) {
+        struct Case {
+            const char* value;
+            bool bAccepted;
+        };
+        for (const Case& c : {Case{"100000000000000", false}, Case{"1000001", false}, Case{"-5", false},
+                              Case{"1000000", true}, Case{"42195", true}}) {
+            SCOPED_TRACE(c.value);
+            Retype(d, IDC_PFL_CR_VALUE, c.value);
+            EXPECT_EQ(d.Validate(FALSE) == CDlgPFL_EditComputerRaces::Valid, c.bAccepted);
+            EXPECT_EQ(Enabled(d, IDOK), c.bAccepted);
+            EXPECT_EQ(Enabled(d, IDC_PFL_CR_NAME), c.bAccepted);
+            EXPECT_TRUE(Enabled(d, IDC_PFL_CR_VALUE));
+        }
+        Retype(d, IDC_PFL_CR_VALUE, "100000000000000");
+        m_ui.Clear();
+        EXPECT_EQ(d.Validate(TRUE), CDlgPFL_EditComputerRaces::ValueMissing);
+        const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, "Value out of range: from 0 to 1000000 m");
+        // Work has its own bound.
+        StepList(d, IDC_PFL_CR_RACE_TYPE, VK_DOWN);
+        Retype(d, IDC_PFL_CR_VALUE, "100001");
+        EXPECT_EQ(d.Validate(FALSE), CDlgPFL_EditComputerRaces::ValueMissing);
+        Retype(d, IDC_PFL_CR_VALUE, "100000");
+        EXPECT_EQ(d.Validate(FALSE), CDlgPFL_EditComputerRaces::Valid);
+        d.EndDialog(IDCANCEL);
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_EQ(Stored(), before);
+    m_ui.Clear();
+}

@@ -222,6 +222,35 @@ TEST_F(IntervalsEditorTest, AStartAfterTheEndIsRefusedAndTheSpinsStepATenthOfASe
     EXPECT_EQ(Heard(UPD_INTERVALS_EDITED), 0);
 }
 
+// While a time is refused and all else is greyed, the line beside the
+// times says why; a time taken clears it.
+TEST_F(IntervalsEditorTest, ARefusedTimeSaysWhyBesideTheTimes)
+{
+    ASSERT_NE(OpenBar(1), nullptr);
+    const BOOL bResult = Edit(EditModeEdit, [&](CDlgPFL_EditIntervals& d) {
+        ASSERT_EQ(Text(d, IDC_PFL_EI_FROM), "09:00:01.00");
+        EXPECT_EQ(Text(d, IDC_PFL_EI_REASON), "");
+        struct Case {
+            int nEdit;
+            const char* time;
+            const char* reason;
+        };
+        for (const Case& c : {Case{IDC_PFL_EI_TILL, "09:00:00.50", "Time till is before Time from"},
+                              Case{IDC_PFL_EI_FROM, "09:00:20.00", "Time from is after Time till"},
+                              Case{IDC_PFL_EI_TILL, "09:01:00.00", "Time outside the session"},
+                              Case{IDC_PFL_EI_FROM, "09:00", "Time not valid: hh:mm:ss.hh"}}) {
+            SCOPED_TRACE(c.time);
+            Type(d, c.nEdit, c.time);
+            EXPECT_FALSE(Enabled(d, IDOK));
+            EXPECT_EQ(Text(d, IDC_PFL_EI_REASON), c.reason);
+            Type(d, c.nEdit, c.nEdit == IDC_PFL_EI_FROM ? "09:00:01.00" : "09:00:15.00");
+            EXPECT_EQ(Text(d, IDC_PFL_EI_REASON), "");
+        }
+        ClickItem(d, IDCANCEL);
+    });
+    EXPECT_FALSE(bResult);
+}
+
 TEST_F(IntervalsEditorTest, AddRenameSelectAndTheZeroRangeQuestionAtOK)
 {
     ASSERT_NE(OpenBar(1), nullptr);
