@@ -20,6 +20,7 @@
 #include "session/CPeriodeInfo.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "session/analysis/CAnalyseHelper.h"
+#include "session/analysis/CMOAM.h"
 #include "tests/app/AppTestSupport.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/controls/grid/GridDialogFixture.h"
@@ -32,6 +33,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -204,9 +206,12 @@ TEST_F(AnalysisTableOverMainFrameTest, ARecordedRideFillsTheDialogGridWithModule
     ASSERT_GT(nStrokes, 60);
 
     // Zones over the force values' span, with the share range a stored
-    // file needs before it colours.
-    double dMin = pForce->GetValues()[0], dMax = dMin;
+    // file needs before it colours. A stroke cut by the recording's start
+    // has no value.
+    double dMin = std::numeric_limits<double>::infinity(), dMax = -dMin;
     for (int i = 0; i < nStrokes; ++i) {
+        if (!AMHasValue(pForce->GetValues()[i]))
+            continue;
         dMin = std::min(dMin, pForce->GetValues()[i]);
         dMax = std::max(dMax, pForce->GetValues()[i]);
     }
@@ -267,6 +272,8 @@ TEST_F(AnalysisTableOverMainFrameTest, ARecordedRideFillsTheDialogGridWithModule
     const int nForce = static_cast<int>(std::find(shown.begin(), shown.end(), pForce) - shown.begin());
     std::set<COLORREF> seen;
     for (int i = 0; i < nStrokes; ++i) {
+        if (!AMHasValue(pForce->GetValues()[i]))
+            continue;
         CUGCell cell;
         grid.GetCell(nForce, i, &cell);
         const Band* pBand = bandOf(pForce->GetValues()[i]);
