@@ -183,6 +183,13 @@ int CMOPFL::Save()
     return nResult;
 }
 
+int CMOPFL::SaveWhileRecording()
+{
+    const int nResult = CMorvexObj::Save();
+    SetModified(TRUE, FALSE, TRUE);
+    return nResult;
+}
+
 int CMOPFL::VisitChildren()
 {
     return 1;

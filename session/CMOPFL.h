@@ -45,6 +45,9 @@ public:
     void Refresh(int nArg, BOOL bModified, BOOL bNotify) override;
     // Saves the whole tree with a progress bar, then marks it not modified.
     int Save() override;
+    // The save of a ride that goes on: the same writes, without the wait
+    // cursor or the bar, and the file stays modified, since the ride does.
+    int SaveWhileRecording();
     // Answers 1 without visiting the children.
     int VisitChildren() override;
     BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;

@@ -21,9 +21,9 @@ constexpr int kSecondsPerHour = 60 * 60;
 constexpr int kSamples = CMOPFL_SignalContainer::BaseRate * kSecondsPerHour;
 constexpr int kModelAChannels = 6;
 
-// A monitor file on the path with one hour recorded in every channel;
+// A monitor file on the path with nSamples recorded in every channel;
 // the list owns it. Answers the number of channels filled.
-int RecordOneHour(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor*& pFile)
+int Record(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor*& pFile, int nSamples)
 {
     pFile = benchsetup::OpenMonitorFile(list, path);
     pFile->AddMonitorSession(CMOPFL_SignalContainer::BaseRate, benchsetup::kRideStart, "One hour");
@@ -36,12 +36,37 @@ int RecordOneHour(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor
         if (pContainer == nullptr)
             continue;
         // A signal that changes every sample, as force and the pedals do.
-        pContainer->m_Samples.SetSize(kSamples);
-        for (int i = 0; i < kSamples; ++i)
+        pContainer->m_Samples.SetSize(nSamples);
+        for (int i = 0; i < nSamples; ++i)
             pContainer->m_Samples[i] = static_cast<short>((i * 37 + nChannels * 1000) % 4096);
         ++nChannels;
     }
     return nChannels;
+}
+
+int RecordOneHour(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor*& pFile)
+{
+    return Record(list, path, pFile, kSamples);
+}
+
+// The save a running ride makes every half minute, after the ride's first
+// minutes (the argument): the file holds the previous save, which the new
+// one replaces in its transaction. It runs on the GUI thread while the bike's
+// messages wait in the ring.
+void BM_SaveWhileRecording(benchmark::State& state)
+{
+    const int nSamples = CMOPFL_SignalContainer::BaseRate * 60 * static_cast<int>(state.range(0));
+    const CString path = benchsetup::NewPersonalFile("riding.pdb");
+    auto list = std::make_unique<CMOPFL_MonitorFiles>();
+    CMOPFL_Monitor* pFile = nullptr;
+    if (Record(*list, path, pFile, nSamples) != kModelAChannels) {
+        state.SkipWithError("the monitor file does not have the channels of model A");
+        return;
+    }
+    pFile->SaveWhileRecording();
+    for (auto _ : state)
+        pFile->SaveWhileRecording();
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path.GetString())) / (1024.0 * 1024.0);
 }
 
 void BM_SaveOneHourSession(benchmark::State& state)
@@ -94,6 +119,7 @@ void BM_LoadOneHourSession(benchmark::State& state)
 
 BENCHMARK(BM_SaveOneHourSession)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneHourSession)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveWhileRecording)->Arg(1)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

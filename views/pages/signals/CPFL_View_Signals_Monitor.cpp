@@ -37,6 +37,8 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CPFL_View_Signals_Monitor, CPFL_View_Signals)
 
@@ -82,6 +84,27 @@ void ForEachDescendant(const CMorvexObj* pRoot, const CMOID& id, F&& f)
     for (CMorvexObj* p = pRoot->NextDescendant(&id, -1, nullptr); p != nullptr; p = pRoot->NextDescendant(&id, -1, p))
         if (auto* pT = dynamic_cast<T*>(p))
             f(*pT);
+}
+
+// The session each rider's ride goes into: the last of each sessions list;
+// f gets it and its whole-session interval.
+template <class F>
+void ForEachRidingSession(const CMorvexObj* pFile, F&& f)
+{
+    ForEachDescendant<CMorvexObj>(pFile, kSessionsObject, [&](CMorvexObj& sessions) {
+        CMOPFL_Session* pLast = nullptr;
+        for (int i = 0; i < sessions.GetChildCount(); ++i)
+            if (auto* pSession = dynamic_cast<CMOPFL_Session*>(sessions.ChildAt(i)))
+                pLast = pSession;
+        if (pLast == nullptr)
+            return;
+        CMOPFL_Interval* pWhole = nullptr;
+        ForEachDescendant<CMOPFL_Interval>(pLast, kInterval, [&](CMOPFL_Interval& interval) {
+            if (interval.m_nID == 0)
+                pWhole = &interval;
+        });
+        f(*pLast, pWhole);
+    });
 }
 
 } // namespace
@@ -309,6 +332,8 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
     RefreshDisplay(RefreshAll);
     m_nStrokeCount = 0;
     m_nSample = 0;
+    m_nNextRideSave = RideSaveSamples;
+    m_bRideSaveFailed = FALSE;
     m_nSweepX = 0;
     std::fill(std::begin(m_lastX), std::end(m_lastX), 0);
     std::fill(std::begin(m_lastY), std::end(m_lastY), 0);
@@ -330,18 +355,10 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     if (CMorvexCommunication* pCommunication = GetCommunication())
         pCommunication->WatchStream(FALSE);
     const COleDateTime now = GetCurrentDateTime();
-    ForEachDescendant<CMorvexObj>(m_pFileObject, kSessionsObject, [&](CMorvexObj& sessions) {
-        CMOPFL_Session* pLast = nullptr;
-        for (int i = 0; i < sessions.GetChildCount(); ++i)
-            if (auto* pSession = dynamic_cast<CMOPFL_Session*>(sessions.ChildAt(i)))
-                pLast = pSession;
-        if (pLast == nullptr)
-            return;
-        pLast->m_EndDate = now;
-        ForEachDescendant<CMOPFL_Interval>(pLast, kInterval, [&](CMOPFL_Interval& interval) {
-            if (interval.m_nID == 0)
-                interval.m_nEndSample = m_nSample;
-        });
+    ForEachRidingSession(m_pFileObject, [&](CMOPFL_Session& session, CMOPFL_Interval* pWhole) {
+        session.m_EndDate = now;
+        if (pWhole != nullptr)
+            pWhole->m_nEndSample = m_nSample;
     });
     ++m_nSessionCounter;
     m_pSessionsObject = nullptr;
@@ -579,6 +596,63 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     }
     if (pDC != nullptr)
         pDC->SelectObject(pOldPen);
+    if (m_bMonitoring && m_nSample >= m_nNextRideSave)
+        SaveRideSoFar();
+}
+
+BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
+{
+    m_nNextRideSave = m_nSample + RideSaveSamples;
+    if (m_pFileObject == nullptr || m_pContainerLists == nullptr || m_nSample <= 0)
+        return FALSE;
+    // The containers are grown ahead of the ride: the file gets the samples
+    // so far, and the room comes back afterwards (a vector keeps it).
+    std::vector<std::pair<CMOPFL_SignalContainer*, INT_PTR>> grown;
+    for (INT_PTR i = 0; i < m_pContainerLists->GetSize(); ++i) {
+        CMorvexObjArray* pList = m_pContainerLists->GetAt(i);
+        for (INT_PTR c = 0; pList != nullptr && c < pList->GetSize(); ++c) {
+            auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pList->GetAt(c));
+            if (pContainer != nullptr && pContainer->m_Samples.GetSize() > m_nSample) {
+                grown.emplace_back(pContainer, pContainer->m_Samples.GetSize());
+                pContainer->m_Samples.SetSize(m_nSample);
+            }
+        }
+    }
+    // The running session ends now as far as the file knows; the stop
+    // writes its real end.
+    struct SessionEnd {
+        CMOPFL_Session* pSession;
+        COleDateTime end;
+        CMOPFL_Interval* pWhole;
+        int nWholeEnd;
+    };
+    std::vector<SessionEnd> ends;
+    const COleDateTime now = GetCurrentDateTime();
+    ForEachRidingSession(m_pFileObject, [&](CMOPFL_Session& session, CMOPFL_Interval* pWhole) {
+        ends.push_back({&session, session.m_EndDate, pWhole, pWhole != nullptr ? pWhole->m_nEndSample : 0});
+        session.m_EndDate = now;
+        if (pWhole != nullptr)
+            pWhole->m_nEndSample = m_nSample;
+    });
+
+    BOOL bSaved = TRUE;
+    try {
+        m_pFileObject->SaveWhileRecording();
+    } catch (CException* e) {
+        // Each rider's transaction was undone: the file keeps the last save.
+        e->Delete();
+        bSaved = FALSE;
+    }
+    for (const SessionEnd& end : ends) {
+        end.pSession->m_EndDate = end.end;
+        if (end.pWhole != nullptr)
+            end.pWhole->m_nEndSample = end.nWholeEnd;
+    }
+    for (auto& [pContainer, nSize] : grown)
+        pContainer->m_Samples.SetSize(nSize);
+    // Nothing is shown mid-ride: Ctrl+S tells the rider what fails.
+    m_bRideSaveFailed = !bSaved;
+    return bSaved;
 }
 
 int CPFL_View_Signals_Monitor::StepLive(CAnalyseHelper& helper)

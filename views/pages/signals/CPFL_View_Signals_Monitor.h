@@ -65,6 +65,10 @@ public:
     // The sweep keeps one last point per recorded signal.
     static constexpr int MaxSweepChannels = 64;
     static constexpr COLORREF OffsetDotColour = RGB(96, 96, 96);
+    // A ride goes into its file every half minute of ride time, so a crash
+    // or a power cut loses no more than that.
+    static constexpr int RideSaveSeconds = 30;
+    static constexpr int RideSaveSamples = RideSaveSeconds * 200;
     // The display bar's read-out classes.
     enum : int { RefreshEverySecond = 1, RefreshEveryStroke = 2, RefreshAll = 0xFFFF };
 
@@ -116,6 +120,11 @@ public:
     BOOL OpenDevice();
     void ResetSweep();
     void GrowSampleBuffers(int nCapacity);
+    // Writes the ride so far into its file in one transaction per rider, as
+    // Save at its stop would (samples up to now, end date now), and leaves
+    // the ride as it was. FALSE when the file could not take it; the ride
+    // goes on in memory either way.
+    BOOL SaveRideSoFar();
 
     CMorvexCommunication* GetCommunication() const;
     BOOL IsMonitoring() const { return m_bMonitoring; }
@@ -201,6 +210,10 @@ public:
     std::time_t m_lastRefreshClock = 0;
     int m_nCapacity = 0;
     int m_nGrowthStep = GrowthStep;
+    // The sample at which the ride goes into its file next.
+    int m_nNextRideSave = RideSaveSamples;
+    // The last save of the running ride failed.
+    BOOL m_bRideSaveFailed = FALSE;
     // Set by code 809: timer 13 then starts monitoring.
     BOOL m_bStartOnTimer = FALSE;
     BOOL m_bAnalyseWhileMonitoring = TRUE;

@@ -1,0 +1,141 @@
+// A ride goes into its file as it goes on, so a crash, a kill or a power cut
+// loses no more than its last half minute. The real main frame records a
+// model-A ride from the simulated bike on the message clock; what a kill
+// would leave is the rider's file as it is on disk between two messages (each
+// save is one committed transaction), taken as a copy while the ride goes on.
+
+#include "db/CDB_PFL.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "config/CurrentSubdevice.h"
+#include "model/CMOInitInfo.h"
+#include "model/CMORuntimeClasses.h"
+#include "model/COpenFileHelper.h"
+#include "session/CMOPFL_Directories.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_Sessions.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "tests/app/LiveRideFixture.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+using liveride::kModelA;
+
+constexpr int kRecordsPerSecond = 100;
+// Base samples: two per record.
+constexpr int kSamplesPerSecond = 200;
+const std::vector<bikesim::RideSegment> kLongRide = {{200, 90, 600, 120}};
+
+// A stored file as the recall opens it: its last session's whole-session
+// interval end and the samples of its force, which every stroke fills.
+struct StoredRide {
+    int nSessions = 0;
+    int nWholeEnd = -1;
+    INT_PTR nForceSamples = -1;
+};
+
+StoredRide ReadStoredRide(const std::filesystem::path& path)
+{
+    StoredRide ride;
+    CMOPFL_RecallFiles list;
+    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string())));
+    if (pFile == nullptr)
+        return ride;
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = kModelA.subDeviceType;
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
+    CMOPFL_Session* pLast = nullptr;
+    for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
+         p = pFile->NextDescendant(&sessionId, -1, p))
+        if (auto* pSession = dynamic_cast<CMOPFL_Session*>(p)) {
+            pLast = pSession;
+            ++ride.nSessions;
+        }
+    if (pLast == nullptr)
+        return ride;
+    for (int c = 0; c < pLast->GetChildCount(); ++c)
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pLast->ChildAt(c));
+            pContainer != nullptr && pContainer->m_strCDType == "CD_FORCE")
+            ride.nForceSamples = pContainer->m_Samples.GetSize();
+    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+    for (CMorvexObj* p = pLast->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
+         p = pLast->NextDescendant(&intervalId, -1, p))
+        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
+            ride.nWholeEnd = pInterval->m_nEndSample;
+    return ride;
+}
+
+class RideSavedAsItGoesTest : public liveride::LiveRideTest {
+protected:
+    // Records [nFirst, nFirst + n) of the long ride, pumped through.
+    bool Ride(CPFL_View_Signals_Monitor& page, int nFirst, int n)
+    {
+        for (int nDone = 0; nDone < n; nDone += 500) {
+            m_bikeA->WriteRaw(bikesim::EncodeLiveMessages(bikesim::Ride(kLongRide), kRecordsPerSecond, 40,
+                                                          nFirst + nDone, 500));
+            const int nWanted = 2 * (nFirst + nDone + 500);
+            if (!testsupport::PumpUntil([&] { return page.GetSampleIndex() >= nWanted; }))
+                return false;
+        }
+        return true;
+    }
+    // What a kill now would leave of the file.
+    std::filesystem::path LeftByAKill(const CString& strPath, const char* pszName)
+    {
+        const std::filesystem::path copy = m_dir / pszName;
+        std::filesystem::copy_file(strPath.GetString(), copy, std::filesystem::copy_options::overwrite_existing);
+        return copy;
+    }
+};
+
+TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTwoAndPassesTheCheck)
+{
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
+    const CString strFile = RiderFile(kModelA);
+    const StoredRide before = ReadStoredRide(strFile.GetString());
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+
+    // Just short of the first save nothing of the ride is on disk.
+    const int nFirstSave = CPFL_View_Signals_Monitor::RideSaveSamples / 2;
+    ASSERT_TRUE(Ride(*pPage, 0, nFirstSave - 500));
+    EXPECT_EQ(ReadStoredRide(LeftByAKill(strFile, "early.pdb")).nSessions, before.nSessions);
+
+    ASSERT_TRUE(Ride(*pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
+    ASSERT_TRUE(pPage->IsMonitoring()) << "the ride goes on through its saves";
+    EXPECT_EQ(pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
+    EXPECT_FALSE(pPage->m_bRideSaveFailed);
+
+    const std::filesystem::path killed = LeftByAKill(strFile, "killed.pdb");
+    {
+        CDB_PFL check(killed.string().c_str(), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE)) << "the file of a cut-off ride passes its check";
+    }
+    const StoredRide stored = ReadStoredRide(killed);
+    EXPECT_EQ(stored.nSessions, before.nSessions + 1);
+    EXPECT_GE(stored.nForceSamples, 120 * kSamplesPerSecond);
+    EXPECT_LE(stored.nForceSamples, 180 * kSamplesPerSecond);
+    EXPECT_GE(stored.nWholeEnd, 120 * kSamplesPerSecond);
+    EXPECT_LE(stored.nWholeEnd, 180 * kSamplesPerSecond);
+
+    // The ride itself was not cut by its saves: the stop ends it at its last
+    // sample, and the file stays to be saved.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    EXPECT_FALSE(pPage->IsMonitoring());
+    EXPECT_TRUE(pFrame->GetFileObject() != nullptr && pFrame->GetFileObject()->IsModified(TRUE));
+}
+
+} // namespace
