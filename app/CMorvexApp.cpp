@@ -9,6 +9,7 @@
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMorvexDatabaseFileChecks.h"
+#include "db/CRideMarkers.h"
 #include "db/DatabaseFileHelpers.h"
 #include "device/CDeviceGuiDispatcher.h"
 #include "model/BroadcastUpdate.h"
@@ -32,6 +33,7 @@
 #include "platform/afx/DDX.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/InstallationSettings.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/base/SystemInformation.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/DaoKeys.h"
@@ -46,6 +48,7 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <vector>
 #include <thread>
 
 extern char** environ;
@@ -306,6 +309,7 @@ BOOL CMorvexApp::ContinueStartup()
         CMOMVX_WorkingModes::ApplyModeToFrame(CurrentWorkingMode, CurrentSoftwarePackage);
         pFrame->ShowWindow(SW_SHOWMAXIMIZED);
     }
+    SettleCutOffRides();
 
     if (ReadSettingInt("Setup_IntroDialog", 0) != 0)
         RunIntro();
@@ -343,6 +347,19 @@ BOOL CMorvexApp::OnIdle(LONG lCount)
         return TRUE;
     }
     return bMore;
+}
+
+void CMorvexApp::SettleCutOffRides()
+{
+    const std::vector<CString> kept = CRideMarkers::SettleCutOffRides(PersonalFilesDirectory);
+    if (kept.empty())
+        return;
+    CString strFiles;
+    for (const CString& strPath : kept)
+        strFiles += "\n" + AfxPathFileName(strPath);
+    CString strText;
+    strText.Format(GetResourceString(IDS_PFL_RIDES_CUT_OFF).GetString(), strFiles.Mid(1).GetString());
+    ShowInfoMessage(strText, GetMorvexMainFrame(), FALSE);
 }
 
 void CMorvexApp::RunIntro()

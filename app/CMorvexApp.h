@@ -93,6 +93,9 @@ protected:
     afx_msg void OnAppAbout();
     // The intro of the working mode and the command of its choice.
     void RunIntro();
+    // The rides a cut-off program left behind: the files that hold a saved
+    // part are kept and named in one box, the empty ones removed.
+    void SettleCutOffRides();
     // The class of a template row by its name; null while that part of
     // the program is not built in.
     virtual CRuntimeClass* FindTemplateClass(LPCSTR lpszClassName);

@@ -6,6 +6,7 @@
 
 #include "db/CDB_PFL.h"
 #include "db/CMPA_SubDevicesSet.h"
+#include "db/CRideMarkers.h"
 #include "config/CurrentSubdevice.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
@@ -106,6 +107,7 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     ASSERT_NE(pFrame, nullptr);
     auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
     ASSERT_NE(pPage, nullptr);
+    EXPECT_TRUE(CRideMarkers::IsMarked(strFile)) << "the open monitor file is marked for the next start";
     ASSERT_TRUE(PressF5On(*pPage, *pPage));
 
     // Just short of the first save nothing of the ride is on disk.

@@ -1,10 +1,17 @@
 #include "db/CDB_PFL.h"
 #include "db/CPFL_SignalsSet.h"
+#include "db/CMorvexDatabaseFileChecks.h"
+#include "db/CRideMarkers.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/dao/CDaoConnection.h"
 #include "model/COpenFileHelper.h"
 #include "tests/db/FileCheckFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -245,6 +252,40 @@ TEST_F(CDB_PFLTest, MissingAndExclusivelyHeldFilesFailAlike)
         COpenFileHelper files;
         EXPECT_FALSE(db.CollectFiles(files, FALSE, "", ""));
     }
+}
+
+// What a program cut off during rides leaves: a file whose ride was saved
+// in part, and the new file of a ride that never started.
+TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty)
+{
+    const CString strRidden = GoodFile();
+    const CString strEmpty = PersonalFile("Empty.pdb");
+    const CString strOther = PersonalFile("NotRiding.pdb");
+    ASSERT_TRUE(CRideMarkers::Mark(strRidden));
+    ASSERT_TRUE(CRideMarkers::Mark(strEmpty));
+    ASSERT_TRUE(CRideMarkers::Mark(PathOf("PersonalFiles/Gone.pdb").string().c_str()));
+    // The checks the program installs, which take a failed file out of the index.
+    struct Installed {
+        CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
+        Installed() { InstallDatabaseFileChecks(); }
+        ~Installed() { SetDatabaseFileChecks(pPrevious); }
+    } installed;
+    m_ui.Clear();
+    m_ui.trashAnswers = {TRUE};
+
+    const std::vector<CString> kept = CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(AfxComparePathNoCase(kept[0], strRidden), 0);
+    const auto trashed = m_ui.CallsOf(CRecordingUiServices::Kind::MoveToTrash);
+    ASSERT_EQ(trashed.size(), 1u) << "only the empty file goes, as a failed monitor file does";
+    EXPECT_EQ(AfxComparePathNoCase(trashed[0].text, strEmpty), 0);
+    EXPECT_TRUE(::PathFileExists(strOther)) << "a file that was not riding is not looked at";
+    for (const CString& path : {strRidden, strEmpty})
+        EXPECT_FALSE(CRideMarkers::IsMarked(path));
+    EXPECT_FALSE(CRideMarkers::IsMarked(PathOf("PersonalFiles/Gone.pdb").string().c_str()));
+    EXPECT_TRUE(Messages().empty()) << "the checks leave nothing for the next open";
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).empty());
+    EXPECT_TRUE(CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden)).empty()) << "settled once";
 }
 
 TEST_F(CDB_PFLTest, OtherExtensionIsRefusedWithItsMessage)

@@ -4,6 +4,7 @@
 #include "db/CMOTable.h"
 #include "db/CMPE_FLsSet.h"
 #include "db/CMorvexDB.h"
+#include "db/CRideMarkers.h"
 #include "db/DatabaseFileHelpers.h"
 #include "device/CComHelper.h"
 #include "model/CMOID.h"
@@ -139,6 +140,10 @@ CPFL_Document::~CPFL_Document()
             DeleteTemporaryFile(fullPath(strStored), 0);
         }
     }
+    // Settled: the next start has nothing left to do with them.
+    if (m_nDocumentKind == kMonitorKind)
+        for (INT_PTR i = 0; i < m_textList.GetSize(); ++i)
+            CRideMarkers::Unmark(fullPath(m_textList.GetAt(i)));
     if (!strKept.IsEmpty()) {
         CString strFormat;
         strFormat.LoadString(IDS_PFL_FILE_KEPT);
@@ -170,6 +175,11 @@ BOOL CPFL_Document::OnOpenDocument(LPCTSTR lpszPathName)
             pHost->AddChildFrame(pFrame);
     }
     SetTitle("");
+    // Until the document settles its new files at its end, a cut-off
+    // program leaves them to the next start.
+    if (m_nDocumentKind == kMonitorKind)
+        for (INT_PTR i = 0; i < m_textList.GetSize(); ++i)
+            CRideMarkers::Mark(AfxPathCombine(WorkingDirectory, m_textList.GetAt(i)));
 
     // Findings that only warn are not shown; the list is emptied either way.
     if (g_pMOMVX_Errors != nullptr) {
