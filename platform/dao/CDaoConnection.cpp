@@ -178,9 +178,12 @@ void AfxDaoThrowSqliteError(int rc, const char* message, const std::string& cont
         text = "The file is already in use";
         break;
     case SQLITE_IOERR:
-    case SQLITE_FULL:
         code = DAO_ERR_DISK_IO;
         text = "Disk or file error";
+        break;
+    case SQLITE_FULL:
+        code = DAO_ERR_DISK_FULL;
+        text = "Not enough space on the disk";
         break;
     case SQLITE_CONSTRAINT:
         if (rc == SQLITE_CONSTRAINT_COMMITHOOK) {

@@ -4,6 +4,7 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <cerrno>
 #include <mutex>
 
 namespace {
@@ -40,8 +41,9 @@ int xRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 off)
 
 int xWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 off)
 {
+    // A full disk answers as SQLite's own file layer answers ENOSPC.
     if (AfxFaultShouldFail(AfxFaultPoint::Write))
-        return SQLITE_IOERR_WRITE;
+        return errno == ENOSPC ? SQLITE_FULL : SQLITE_IOERR_WRITE;
     return Real(f)->pMethods->xWrite(Real(f), buf, n, off);
 }
 

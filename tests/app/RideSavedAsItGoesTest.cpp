@@ -17,8 +17,13 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "tests/app/LiveRideFixture.h"
+#include "platform/base/FaultInjection.h"
+#include "res/resource.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -138,6 +143,57 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     Pump();
     EXPECT_FALSE(pPage->IsMonitoring());
     EXPECT_TRUE(pFrame->GetFileObject() != nullptr && pFrame->GetFileObject()->IsModified(TRUE));
+}
+
+std::string FileBytes(const CString& path)
+{
+    std::ifstream in(path.GetString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASaveAfterwardsKeepsIt)
+{
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
+    const CString strFile = RiderFile(kModelA);
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    ASSERT_TRUE(Ride(*pPage, 0, 10 * kRecordsPerSecond));
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    ASSERT_FALSE(pPage->IsMonitoring());
+    const StoredRide before = ReadStoredRide(LeftByAKill(strFile, "before.pdb"));
+    const std::string bytesBefore = FileBytes(strFile);
+
+    m_ui.Clear();
+    {
+        // The save's first write finds the disk full.
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+        Pump();
+    }
+    const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "The ride was not saved: the disk is full.\nThe file keeps what it held before.\n\n"
+                             "The ride stays here in the program:\nfree some space on the disk, then save again to "
+                             "keep it.");
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty()) << "no engine text";
+    EXPECT_TRUE(FileBytes(strFile) == bytesBefore) << "the file keeps its old content";
+    ASSERT_TRUE(pFrame->GetFileObject()->IsModified(TRUE)) << "the ride stays to be saved";
+
+    // Space again: the same command keeps the ride.
+    m_ui.Clear();
+    pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    Pump();
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).empty());
+    EXPECT_FALSE(pFrame->GetFileObject()->IsModified(TRUE));
+    const StoredRide after = ReadStoredRide(LeftByAKill(strFile, "after.pdb"));
+    EXPECT_EQ(after.nSessions, before.nSessions + 1);
+    EXPECT_EQ(after.nWholeEnd, 10 * kSamplesPerSecond);
 }
 
 } // namespace

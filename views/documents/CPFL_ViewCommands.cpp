@@ -15,6 +15,8 @@
 #include "model/CMainFrameAccess.h"
 #include "model/CMOID.h"
 #include "model/CMORuntimeClasses.h"
+#include "model/gui/MessageBoxes.h"
+#include "res/resource.h"
 #include "controls/base/ControlMessages.h"
 #include "platform/afx/CCmdTarget.h"
 #include "platform/afx/CWinApp.h"
@@ -239,7 +241,33 @@ void CPFL_View::OnMainFrameCommand(UINT nId)
 void CPFL_View::OnSave()
 {
     if (m_pFileObject != nullptr)
-        m_pFileObject->Save();
+        SaveFileOrTell(*m_pFileObject);
+}
+
+BOOL CPFL_View::SaveFileOrTell(CMorvexObj& file)
+{
+    CString strText;
+    try {
+        file.Save();
+        return TRUE;
+    } catch (CDaoException* e) {
+        const long nCode = e->m_pErrorInfo != nullptr ? e->m_pErrorInfo->m_lErrorCode : 0;
+        if (nCode == DAO_ERR_DISK_FULL) {
+            strText = GetResourceString(IDS_PFL_NOT_SAVED_DISK_FULL);
+        } else {
+            // The engine's words only, not the statement it was running.
+            CString strReason = e->m_pErrorInfo != nullptr ? e->m_pErrorInfo->m_strDescription : CString();
+            const int nStatement = strReason.Find(':');
+            if (nStatement > 0)
+                strReason = strReason.Left(nStatement) + ".";
+            strText.Format(GetResourceString(IDS_PFL_NOT_SAVED).GetString(), strReason.GetString());
+        }
+        e->Delete();
+    }
+    // The save's transaction was undone: the file holds what it held, and
+    // the ride, still modified, stays to be saved again.
+    ShowInfoMessage(strText, nullptr, FALSE);
+    return FALSE;
 }
 
 void CPFL_View::OnUpdateSave(CCmdUI* pCmdUI)
