@@ -56,7 +56,9 @@ CDB_PFL::CDB_PFL(LPCTSTR lpszFileName, BOOL bExactVersion)
     : CMorvexDB(lpszFileName, MorvexDatabaseKind::PersonalFile), m_bExactVersion(bExactVersion)
 {
     if (!IsOpen())
-        AfxGetUiServices().InfoBox(FormatFileText(IDS_FILE_DOESNT_EXIST, GetFileName()), nullptr, TRUE);
+        AfxGetUiServices().InfoBox(
+            FormatFileText(IsUnreadable() ? IDS_PFL_FILE_DAMAGED : IDS_FILE_DOESNT_EXIST, GetFileName()), nullptr,
+            TRUE);
 }
 
 CDB_PFL::~CDB_PFL() = default;
@@ -71,6 +73,12 @@ BOOL CDB_PFL::CheckFile(BOOL bCheckVersion, BOOL bShowErrors)
     CWaitCursor wait;
     if (!FileNameEndsWith(".pdb")) {
         AfxGetUiServices().InfoBox(FormatFileText(IDS_PFL_NOT_VALID_FILE, GetFileName()), nullptr, TRUE);
+        return FALSE;
+    }
+    // Before anything reads or repairs it: a damaged file gets one message,
+    // not one per table that fails, and stays as it is.
+    if (!IsSound()) {
+        AfxGetUiServices().InfoBox(FormatFileText(IDS_PFL_FILE_DAMAGED, GetFileName()), nullptr, TRUE);
         return FALSE;
     }
     if (bCheckVersion && !CheckVersion()) {

@@ -3,6 +3,8 @@
 #include "db/CMorvexRecordSet.h"
 #include "model/CMOMVX_Errors.h"
 #include "platform/base/CException.h"
+#include "platform/base/FileSystem.h"
+#include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 
 namespace {
@@ -41,7 +43,25 @@ CMorvexDB::CMorvexDB(LPCTSTR lpszFileName, MorvexDatabaseKind kind)
         m_pDatabase = std::move(pDatabase);
     } catch (CException* e) {
         // Reported by the next check, which knows whether to show it.
+        const auto* pDao = dynamic_cast<CDaoException*>(e);
+        m_bUnreadable = pDao != nullptr && pDao->m_pErrorInfo != nullptr &&
+                        pDao->m_pErrorInfo->m_lErrorCode == DAO_ERR_UNRECOGNIZED_FORMAT &&
+                        ::PathFileExists(m_strFileName);
         e->Delete();
+    }
+}
+
+BOOL CMorvexDB::IsSound() const
+{
+    if (m_pDatabase == nullptr)
+        return FALSE;
+    try {
+        CDaoStatement check(m_pDatabase->Connection().Handle(), "PRAGMA quick_check(1)");
+        return check.Step() && check.ColumnText(0) == "ok";
+    } catch (CException* e) {
+        // A page that does not even decrypt ends the check with an error.
+        e->Delete();
+        return FALSE;
     }
 }
 

@@ -98,10 +98,17 @@ protected:
     BOOL FinishCheck(int nShowErrors);
     // TRUE when the last characters of the file name are lpszName, any case.
     BOOL FileNameEndsWith(LPCTSTR lpszName) const;
+    // The open failed on a file that is there but is no database of its
+    // kind: damaged, cut short, or another file under its name.
+    BOOL IsUnreadable() const { return m_bUnreadable; }
+    // Every page of the open file reads back whole (SQLite's quick check);
+    // FALSE for a damaged file, which the open alone does not notice.
+    BOOL IsSound() const;
 
 private:
     CString m_strFileName;
     std::unique_ptr<CDaoDatabase> m_pDatabase;
+    BOOL m_bUnreadable = FALSE;
 };
 
 // Shows the global error list in the errors dialog, which empties the list

@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -251,6 +256,59 @@ TEST_F(CDB_PFLTest, MissingAndExclusivelyHeldFilesFailAlike)
         EXPECT_EQ(db.GetStandardFileName(), "");
         COpenFileHelper files;
         EXPECT_FALSE(db.CollectFiles(files, FALSE, "", ""));
+    }
+}
+
+std::string FileBytes(const CString& path)
+{
+    std::ifstream in(path.GetString(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFileBytes(const CString& path, const std::string& bytes)
+{
+    std::ofstream(path.GetString(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(CDB_PFLTest, ADamagedFileGetsOneMessageNamingItAndIsLeftAsItIs)
+{
+    struct Damage {
+        const char* name;
+        std::function<void(std::string&)> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"cut to half", [](std::string& bytes) { bytes.resize(bytes.size() / 2); }},
+        {"4 KB overwritten in the middle",
+         [](std::string& bytes) { std::fill_n(bytes.begin() + bytes.size() / 2 - 2048, 4096, '\x5a'); }},
+        {"not a database at all", [](std::string& bytes) { bytes.assign(8192, 'x'); }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        // A recorded signal makes the middle of the file one of its pages,
+        // which the open does not read.
+        const CString path = GoodFile();
+        CByteArray values;
+        values.SetSize(256 * 1024);
+        for (INT_PTR i = 0; i < values.GetSize(); ++i)
+            values[i] = static_cast<BYTE>(i * 37);
+        Exec(path, kPfl, "UPDATE [SIGNALS] SET [Values] = ?1 WHERE ID = 1", {COleVariant(values)});
+        std::string bytes = FileBytes(path);
+        ASSERT_GT(bytes.size(), 256u * 1024u);
+        damage.apply(bytes);
+        WriteFileBytes(path, bytes);
+        m_ui.Clear();
+        {
+            CDB_PFL db(path, FALSE);
+            EXPECT_FALSE(db.CheckFile(TRUE, TRUE));
+        }
+        const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text,
+                  "File " + path + " is damaged or is not a personal file.\nIt was not opened and has been left as it is.");
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 0u) << "no box of the engine's own";
+        EXPECT_TRUE(m_dialogs.empty());
+        EXPECT_TRUE(FileBytes(path) == bytes) << "the file is byte for byte as it was";
+        std::filesystem::remove(path.GetString());
     }
 }
 
