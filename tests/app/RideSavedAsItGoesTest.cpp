@@ -178,9 +178,8 @@ TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASa
     }
     const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, "The ride was not saved: the disk is full.\nThe file keeps what it held before.\n\n"
-                             "The ride stays here in the program:\nfree some space on the disk, then save again to "
-                             "keep it.");
+    EXPECT_EQ(boxes[0].text, "The ride was not saved: the disk is full.\nThe file keeps what it held before.\n"
+                             "The ride stays here in the program: free space\non the disk, then save again to keep it.");
     EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty()) << "no engine text";
     EXPECT_TRUE(FileBytes(strFile) == bytesBefore) << "the file keeps its old content";
     ASSERT_TRUE(pFrame->GetFileObject()->IsModified(TRUE)) << "the ride stays to be saved";

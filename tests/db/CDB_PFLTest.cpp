@@ -303,8 +303,8 @@ TEST_F(CDB_PFLTest, ADamagedFileGetsOneMessageNamingItAndIsLeftAsItIs)
         }
         const auto boxes = m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox);
         ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].text,
-                  "File " + path + " is damaged or is not a personal file.\nIt was not opened and has been left as it is.");
+        EXPECT_EQ(boxes[0].text, "This file is damaged or is not a personal file:\n" + path +
+                                     "\nIt was not opened and has been left as it is.");
         EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 0u) << "no box of the engine's own";
         EXPECT_TRUE(m_dialogs.empty());
         EXPECT_TRUE(FileBytes(path) == bytes) << "the file is byte for byte as it was";
