@@ -7,6 +7,7 @@
 // Run by hand:
 //   morvex_pfl_bench [--benchmark_filter=...]
 
+#include "db/CDB_PFL.h"
 #include "model/CMOID.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "tools/bench/BenchInstallation.h"
@@ -115,10 +116,25 @@ void BM_LoadOneHourSession(benchmark::State& state)
         static_cast<double>(std::filesystem::file_size(path.GetString())) / (1024.0 * 1024.0);
 }
 
+// The check that every open and index refresh runs, on the file of a saved
+// hour; its quick check reads every page of the file. The file has no rider,
+// which the check finds only after it has read every table.
+void BM_CheckOneHourFile(benchmark::State& state)
+{
+    const CString& path = SavedFile();
+    for (auto _ : state) {
+        CDB_PFL file(path, FALSE);
+        benchmark::DoNotOptimize(file.CheckFile(TRUE, FALSE));
+    }
+    state.counters["file_MB"] =
+        static_cast<double>(std::filesystem::file_size(path.GetString())) / (1024.0 * 1024.0);
+}
+
 } // namespace
 
 BENCHMARK(BM_SaveOneHourSession)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadOneHourSession)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CheckOneHourFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWhileRecording)->Arg(1)->Arg(10)->Arg(60)->Arg(120)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
