@@ -243,6 +243,10 @@ BOOL CDlgPFL_BasicData::OnInitDialog()
     m_picture.ShowWindow(bPicture ? SW_SHOW : SW_HIDE);
 
     UpdateSelectedPerson(PersonGrid);
+    // The base showed the dialog before the lists were filled, and they
+    // drew at once; the dialog's first paint, not clipped to its children,
+    // would cover them for good.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
     m_lastName.SetFocus();
     return FALSE;
 }

@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "session/CMOPFL_Person.h"
 #include "tests/dialogs/devices/DevicesDialogsFixture.h"
+#include "tests/support/PngPixels.h"
 #include "tests/support/ScriptedDialog.h"
 
 #include <filesystem>
@@ -578,6 +579,26 @@ TEST_F(BasicDataTest, ASmallScreenGetsTheCompactTemplate)
     SetScreenDescription(saved);
     CDlgPFL_BasicData large("SDE_ZENTROVA", &m_persons, nullptr, nullptr, 1, &m_owner);
     EXPECT_EQ(large.m_nTemplateId, static_cast<UINT>(IDD_PFL_BASICDATA));
+}
+
+// The dialog shows itself before its lists are filled; what they drew
+// then must not be left under the dialog's face.
+TEST_F(BasicDataTest, ListedRidersAreDrawnWhenTheDialogOpens)
+{
+    AddPerson(1, "MEIER", "ANNA", "a@x.org", "Female", 170, 60);
+    Run("SDE_ZENTROVA", 1, [&](CDlgPFL_BasicData& d) {
+        // Painted by the display alone: no redraw asked for.
+        Pump();
+        ASSERT_EQ(d.m_personGrid.GetNumberRows(), 1);
+        ASSERT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(Shot("basicdata_opened.png").c_str()));
+        testsupport::PngPixels shot(Shot("basicdata_opened.png"));
+        CRect grid;
+        d.m_personGrid.GetWindowRect(&grid);
+        const COLORREF window = ::GetSysColor(COLOR_WINDOW);
+        EXPECT_GT(shot.Count(grid, [&](COLORREF c) { return c == window; }), grid.Width() * grid.Height() / 4)
+            << "the person list was not drawn";
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    });
 }
 
 }  // namespace
