@@ -10,7 +10,9 @@
 #include "db/DatabaseFileHelpers.h"
 #include "dialogs/devices/DevicePictures.h"
 #include "model/CMORuntimeClasses.h"
+#include "model/DecimalSeparator.h"
 #include "model/FileTypes.h"
+#include "model/MaskedInput.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "model/gui/DrawingGlobals.h"
@@ -25,6 +27,7 @@
 #include "session/CMOPFL_Person.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <iterator>
 
@@ -48,6 +51,39 @@ const int kTransparentIds[] = {IDC_PFL_BD_LASTNAME_LABEL,   IDC_PFL_BD_FIRSTNAME
                                IDC_PFL_BD_WEIGHT_LABEL,      IDC_PFL_BD_DEVICE_LABEL,     IDC_PFL_BD_SPORTSINCE_LABEL,
                                IDC_PFL_BD_SPORTSINCE_LABEL_S, IDC_PFL_BD_POSITION_LABEL,  IDC_PFL_BD_SUBDEVICE_LABEL,
                                IDC_PFL_BD_TEMPLATE_LABEL,    IDC_PFL_BD_PICTURE,          IDC_PFL_BD_PAGE_AREA};
+
+// What a person can have: born within the last 120 years, 50 to 250 cm
+// tall, 20 to 300 kg heavy.
+constexpr int kOldestAge = 120;
+constexpr int kLowestHeight = 50;
+constexpr int kHighestHeight = 250;
+constexpr double kLowestWeight = 20.0;
+constexpr double kHighestWeight = 300.0;
+
+// The whole text one number of digits (blanks around allowed).
+bool ReadWholeNumber(const CString& text, int& nValue)
+{
+    CString trimmed(text);
+    trimmed.Trim();
+    if (trimmed.GetLength() > 6 || !CheckIntegerText(trimmed, 0, 0, 0))
+        return false;
+    nValue = std::atoi(trimmed);
+    return true;
+}
+
+// The whole text one decimal number, with either separator.
+bool ReadDecimal(const CString& text, double& dValue)
+{
+    CString trimmed(text);
+    trimmed.Trim();
+    if (!CheckFloatText(trimmed, 0, 0, 0, NAN, NAN))
+        return false;
+    double d = 0.0;
+    if (!ParseTypedDouble(trimmed, &d) || !std::isfinite(d))
+        return false;
+    dValue = d;
+    return true;
+}
 
 // A year or a count shown only when set.
 CString OptionalNumber(int nValue)
@@ -257,16 +293,14 @@ void CDlgPFL_BasicData::InitContents()
     m_lastName.SetLimitText(50);
     m_firstName.SetLimitText(50);
     m_time.SetLimitText(5);
-    m_birthyear.SetLimitText(4);
-    m_height.SetLimitText(3);
-    m_weight.SetLimitText(5);
-    m_sportSince.SetLimitText(4);
     m_position.SetLimitText(1);
     m_sex.ResetContent();
     m_sex.AddString(GetResourceString(IDS_SEX_MALE));
     m_sex.AddString(GetResourceString(IDS_SEX_FEMALE));
     ResetPersonFields();
 
+    m_chosenFiles.assign(static_cast<size_t>(std::max(m_nPersonCount, 0)), ChosenFile());
+    m_numberTexts.assign(static_cast<size_t>(std::max(m_nPersonCount, 0)), NumberTexts());
     if (m_pPersons != nullptr) {
         for (int i = 0; i < m_nPersonCount; ++i) {
             CString strName;
@@ -359,6 +393,13 @@ void CDlgPFL_BasicData::LoadPersonFields(int nSlot)
     m_strEmail = pPerson->m_strEmail;
     m_strBirthyear = OptionalNumber(pPerson->m_nBirthyear);
     m_strSportSince = OptionalNumber(pPerson->m_nSportSince);
+    if (nSlot < static_cast<int>(m_numberTexts.size()) && m_numberTexts[static_cast<size_t>(nSlot)].bStored) {
+        const NumberTexts& typed = m_numberTexts[static_cast<size_t>(nSlot)];
+        m_strBirthyear = typed.strBirthyear;
+        m_strSportSince = typed.strSportSince;
+        m_strHeight = typed.strHeight;
+        m_strWeight = typed.strWeight;
+    }
     m_strPosition.Format("%d", m_nCurrentPerson + 1);
     SelectSex(pPerson->m_strSex);
     if (CPFL_BasicDataSubDlg* pPage = DevicePage()) {
@@ -382,17 +423,30 @@ void CDlgPFL_BasicData::StorePersonFields(int nSlot)
     COleDateTime date = m_dtDate;
     date.SetStatus(COleDateTime::valid);
     pPerson->SetValueById(PFLPERSON_DATE, &date, FALSE);
-    // An emptied field leaves the value unset.
-    auto number = [](const CString& text) { return static_cast<SHORT>(text.IsEmpty() ? -1 : std::atoi(text)); };
+    if (nSlot < static_cast<int>(m_numberTexts.size()))
+        m_numberTexts[static_cast<size_t>(nSlot)] = {true, m_strBirthyear, m_strSportSince, m_strHeight, m_strWeight};
+    // An emptied field leaves the value unset; a wrong one too, and OK
+    // refuses it.
+    auto number = [](const CString& text) {
+        int n = -1;
+        return static_cast<SHORT>(ReadWholeNumber(text, n) && n <= SHRT_MAX ? n : -1);
+    };
     pPerson->m_nBirthyear = number(m_strBirthyear);
     pPerson->m_nSportSince = number(m_strSportSince);
     pPerson->m_nHeight = number(m_strHeight);
     if (!m_strPosition.IsEmpty())
         pPerson->SetGroup(static_cast<short>(std::atoi(m_strPosition)));
-    pPerson->m_fWeight = m_strWeight.IsEmpty() ? -1.0f : static_cast<float>(std::atof(m_strWeight));
+    double dWeight = -1.0;
+    pPerson->m_fWeight = ReadDecimal(m_strWeight, dWeight) ? static_cast<float>(dWeight) : -1.0f;
     pPerson->m_strSubDeviceType = m_strSubDeviceType;
-    const CString strNoFile;
-    pPerson->SetValueById(PFLPERSON_FILENAME, &strNoFile, FALSE);
+    CString strFile;
+    if (m_bRideIntoChosenFile && nSlot < static_cast<int>(m_chosenFiles.size())) {
+        const ChosenFile& chosen = m_chosenFiles[static_cast<size_t>(nSlot)];
+        if (!chosen.strFileName.IsEmpty() && chosen.strLastName.CompareNoCase(m_strLastName) == 0 &&
+            chosen.strFirstName.CompareNoCase(m_strFirstName) == 0)
+            strFile = chosen.strFileName;
+    }
+    pPerson->SetValueById(PFLPERSON_FILENAME, &strFile, FALSE);
     if (CPFL_BasicDataSubDlg* pPage = DevicePage())
         pPage->StoreSpecialFields(pPerson->m_specialFieldsBytes);
     pPerson->BuildName();
@@ -422,6 +476,7 @@ void CDlgPFL_BasicData::SwitchPerson(int nFrom, int nTo)
         StorePersonFields(nFrom);
     LoadPersonFields(nTo);
     m_nCurrentPerson = nTo;
+    m_nShownPersonId = 0;
     m_strPosition.Format("%d", nTo + 1);
     m_personTab.SetCurSel(nTo);
     UpdateData(FALSE);
@@ -546,13 +601,42 @@ void CDlgPFL_BasicData::UpdateSelectedPerson(int grid)
 {
     if (GetSafeHwnd() == nullptr)
         return;
+    long nFileRowToChoose = -1;
     if (grid == PersonGrid) {
         m_personGrid.CountSelectedRows();
         const long nRow = m_personGrid.GetCurrentRow();
-        if (m_personGrid.m_selCount == 1 && nRow >= 0 && nRow < m_personGrid.GetNumberRows())
-            FillFilesGrid(static_cast<LONG>(reinterpret_cast<INT_PTR>(m_personGrid.GetRowData(nRow))));
-        else
+        if (m_personGrid.m_selCount == 1 && nRow >= 0 && nRow < m_personGrid.GetNumberRows()) {
+            const auto nId = static_cast<LONG>(reinterpret_cast<INT_PTR>(m_personGrid.GetRowData(nRow)));
+            FillFilesGrid(nId);
+            // The selected rider is the one OK takes.
+            const bool bNewRider = nId != m_nShownPersonId;
+            if (bNewRider) {
+                LoadPersonFromDatabase(nId, 0);
+                m_nShownPersonId = nId;
+            }
+            // The list was filled anew: the chosen file is shown chosen
+            // again, a rider just taken gets his newest file.
+            if (m_bRideIntoChosenFile && m_nCurrentPerson >= 0 &&
+                m_nCurrentPerson < static_cast<int>(m_chosenFiles.size())) {
+                const CString strChosen = m_chosenFiles[static_cast<size_t>(m_nCurrentPerson)].strFileName;
+                long nChosenRow = bNewRider ? m_nNewestFileRow : -1;
+                for (long r = 0; !bNewRider && r < m_fileGrid.GetNumberRows(); ++r)
+                    if (m_fileGrid.QuickGetText(4, r) == strChosen)
+                        nChosenRow = r;
+                nFileRowToChoose = nChosenRow;
+            }
+        } else {
             FillFilesGrid(0);
+        }
+    } else if (m_bRideIntoChosenFile) {
+        const long nFileRow = m_fileGrid.GetCurrentRow();
+        const long nPersonRow = m_personGrid.GetCurrentRow();
+        if (nFileRow >= 0 && nFileRow < m_fileGrid.GetNumberRows() && nPersonRow >= 0 &&
+            nPersonRow < m_personGrid.GetNumberRows() && m_nCurrentPerson >= 0 &&
+            m_nCurrentPerson < static_cast<int>(m_chosenFiles.size()))
+            m_chosenFiles[static_cast<size_t>(m_nCurrentPerson)] = {
+                m_fileGrid.QuickGetText(4, nFileRow), m_personGrid.QuickGetText(0, nPersonRow),
+                m_personGrid.QuickGetText(1, nPersonRow)};
     }
     const struct {
         CMorvexUCGrid& grid;
@@ -568,6 +652,9 @@ void CDlgPFL_BasicData::UpdateSelectedPerson(int grid)
             pText->Invalidate(FALSE);
         }
     }
+    // Once the list is usable.
+    if (nFileRowToChoose >= 0)
+        m_fileGrid.GotoRow(nFileRowToChoose, FALSE, -1);
     const CString strDeviceType =
         g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_strSubDeviceType) : CString();
     const bool bSubDevice =
@@ -588,6 +675,7 @@ void CDlgPFL_BasicData::FillFilesGrid(LONG nPersonId)
     CWaitCursor wait;
     m_fileGrid.EnablePainting(FALSE);
     m_fileGrid.RemoveAllRows();
+    m_nNewestFileRow = -1;
     CDaoDatabase* pDatabase = PersonalsDatabase();
     if (nPersonId != 0 && pDatabase != nullptr) {
         CMPE_FLsSet files(pDatabase);
@@ -606,10 +694,15 @@ void CDlgPFL_BasicData::FillFilesGrid(LONG nPersonId)
                 rows.push_back({files.m_Date, files.m_SubDeviceType, files.m_FileName, files.m_Group, files.m_ID});
         if (m_bFilesDescending)
             std::reverse(rows.begin(), rows.end());
+        COleDateTime newest;
         for (const Row& r : rows) {
             const long nRow = m_fileGrid.AppendEmptyRow();
             if (nRow < 0)
                 break;
+            if (m_nNewestFileRow < 0 || r.date > newest) {
+                m_nNewestFileRow = nRow;
+                newest = r.date;
+            }
             CString strText;
             strText.Format("%ld", nRow + 1);
             m_fileGrid.QuickSetText(-1, nRow, strText);
@@ -748,6 +841,47 @@ void CDlgPFL_BasicData::LoadPersonFromFile(const CString& strFileName)
 
 // ---- OK and Cancel ---------------------------------------------------------
 
+UINT CDlgPFL_BasicData::CheckNumberFields(int, int& nFocus, CString& strFieldName) const
+{
+    const int nYear = (m_dtDate.GetStatus() == COleDateTime::valid ? m_dtDate : COleDateTime::GetCurrentTime()).GetYear();
+    int nHeight = 0;
+    if (!ReadWholeNumber(m_strHeight, nHeight) || nHeight < kLowestHeight || nHeight > kHighestHeight) {
+        nFocus = IDC_PFL_BD_HEIGHT;
+        return IDS_PFL_HEIGHT_NOT_FILLED;
+    }
+    double dWeight = 0.0;
+    if (!ReadDecimal(m_strWeight, dWeight) || dWeight < kLowestWeight || dWeight > kHighestWeight) {
+        nFocus = IDC_PFL_BD_WEIGHT;
+        return IDS_PFL_WEIGHT_NOT_FILLED;
+    }
+    // The label names the field in the message, in the dialog's language.
+    auto name = [&](std::initializer_list<int> labels) {
+        CString text;
+        for (int nId : labels)
+            if (const CWnd* pLabel = GetDlgItem(nId); pLabel != nullptr && text.IsEmpty())
+                pLabel->GetWindowText(text);
+        text.TrimRight(": ");
+        return text;
+    };
+    int nBirthyear = -1;
+    if (!m_strBirthyear.IsEmpty() &&
+        (!ReadWholeNumber(m_strBirthyear, nBirthyear) || nBirthyear < nYear - kOldestAge || nBirthyear > nYear)) {
+        nFocus = IDC_PFL_BD_BIRTHYEAR;
+        strFieldName = name({IDC_PFL_BD_BIRTHYEAR_LABEL});
+        return IDS_PFL_FIELD_NOT_FILLED;
+    }
+    // Not before the birth, when that is known.
+    int nSince = 0;
+    const int nEarliest = nBirthyear > 0 ? nBirthyear : nYear - kOldestAge;
+    if (!m_strSportSince.IsEmpty() &&
+        (!ReadWholeNumber(m_strSportSince, nSince) || nSince < nEarliest || nSince > nYear)) {
+        nFocus = IDC_PFL_BD_SPORTSINCE;
+        strFieldName = name({IDC_PFL_BD_SPORTSINCE_LABEL, IDC_PFL_BD_SPORTSINCE_LABEL_S});
+        return IDS_PFL_FIELD_NOT_FILLED;
+    }
+    return 0;
+}
+
 BOOL CDlgPFL_BasicData::ValidatePersons()
 {
     for (int i = 0; i < m_nPersonCount; ++i) {
@@ -770,6 +904,8 @@ BOOL CDlgPFL_BasicData::ValidatePersons()
         } else if (m_strWeight.IsEmpty()) {
             nMessage = IDS_PFL_WEIGHT_NOT_FILLED;
             nFocus = IDC_PFL_BD_WEIGHT;
+        } else if ((nMessage = CheckNumberFields(i, nFocus, strPageText)) != 0) {
+            // The field's name was written for the general message.
         } else if (pPage != nullptr && !pPage->IsValid()) {
             nMessage = IDS_PFL_FIELD_NOT_FILLED;
             bWholeText = pPage->GetErrorText(strPageText);
@@ -858,19 +994,26 @@ HBRUSH CDlgPFL_BasicData::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 namespace {
 
-// The new file's [GENERAL] row and its version; a database error reaches
-// the caller.
-void WriteNewPersonalFile(const CString& strPath, const CMOPFL_Person& person, const CString& strSubDeviceType)
+// The file's [GENERAL] row, and a new file's version; a database error
+// reaches the caller. A kept file keeps its date and its sessions.
+void WritePersonalFile(const CString& strPath, const CMOPFL_Person& person, const CString& strSubDeviceType,
+                       bool bNewFile)
 {
     CDaoDatabase file;
     file.Open(strPath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     CPFL_GeneralSet general(&file);
     general.SetDefaultDBName(strPath);
-    file.Execute("DELETE FROM [GENERAL]");
-    general.AddNew();
+    if (!bNewFile && general.OpenSql("SELECT * FROM [GENERAL]", FALSE) > 0) {
+        general.Edit();
+    } else {
+        general.Close();
+        file.Execute("DELETE FROM [GENERAL]");
+        general.AddNew();
+        bNewFile = true;
+    }
     general.SetFieldIfExists("FirstName", person.m_strFirstName, FALSE);
     general.SetFieldIfExists("LastName", person.m_strLastName, FALSE);
-    if (general.FieldExists("Date"))
+    if (bNewFile && general.FieldExists("Date"))
         general.SetFieldValue("Date", COleVariant(person.GetDate()));
     general.SetFieldIfExists("Address", person.m_strAddress, FALSE);
     general.SetFieldIfExists("Email", person.m_strEmail, FALSE);
@@ -884,9 +1027,14 @@ void WriteNewPersonalFile(const CString& strPath, const CMOPFL_Person& person, c
     general.SetFieldIfExists("Comment", person.m_strComment, FALSE);
     if (general.FieldExists("SpecialFields"))
         general.SetFieldValue("SpecialFields", COleVariant(person.m_specialFieldsBytes));
-    general.SetFieldIfExists("JustMonitor", "0", FALSE);
+    if (bNewFile)
+        general.SetFieldIfExists("JustMonitor", "0", FALSE);
     general.Update();
     general.Close();
+    if (!bNewFile) {
+        file.Close();
+        return;
+    }
 
     CString strVersion;
     FormatDatabaseVersion(strVersion, DatabaseKindPersonalFile);
@@ -909,6 +1057,16 @@ void CDlgPFL_BasicData::DeleteNewFiles()
         pPerson->SetValueById(PFLPERSON_FILENAME, &strNoFile, FALSE);
 }
 
+BOOL CDlgPFL_BasicData::IsKeptFile(const CMOPFL_Person& person) const
+{
+    const CString& strName = person.GetFileName();
+    if (strName.IsEmpty() || !CMPE_FLsSet::IsPlainFileName(strName))
+        return FALSE;
+    const CString strPath = PersonalFilesDirectory + strName;
+    return std::find(m_newFiles.begin(), m_newFiles.end(), strPath) == m_newFiles.end() &&
+           PathFileExists(strPath);
+}
+
 CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
 {
     m_newFiles.clear();
@@ -917,6 +1075,16 @@ CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
     const CString strTemplate = GetPersonalFileTemplatePath();
     for (CMOPFL_Person* pPerson : *m_pPersons) {
         pPerson->m_nFurtherWord = 0;
+        if (IsKeptFile(*pPerson)) {
+            try {
+                WritePersonalFile(PersonalFilesDirectory + pPerson->GetFileName(), *pPerson, m_strSubDeviceType, false);
+            } catch (CException* e) {
+                ReportAndDelete(e);
+                DeleteNewFiles();
+                return FilesResult::WriteFailed;
+            }
+            continue;
+        }
         const CString strName = pPerson->GetDefaultFileName();
         const CString strPath = PersonalFilesDirectory + strName;
         if (!CopyFile(strTemplate, strPath, TRUE)) {
@@ -928,7 +1096,7 @@ CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
         m_newFiles.push_back(strPath);
         pPerson->SetValueById(PFLPERSON_FILENAME, &strName, FALSE);
         try {
-            WriteNewPersonalFile(strPath, *pPerson, m_strSubDeviceType);
+            WritePersonalFile(strPath, *pPerson, m_strSubDeviceType, true);
         } catch (CException* e) {
             ReportAndDelete(e);
             DeleteNewFiles();
@@ -977,13 +1145,22 @@ BOOL CDlgPFL_BasicData::WritePersonRows()
             const LONG nPersonId = persons.m_ID;
             persons.Close();
 
+            // A kept file has its row already: it is brought up to date.
+            const bool bKept = IsKeptFile(*pPerson) != FALSE;
             CMPE_FLsSet files(pDatabase);
-            if (files.OpenSql("SELECT * FROM [FLs] WHERE [ID] = -1", FALSE, &strError) < 0)
+            const int nRows =
+                bKept ? files.OpenSql("SELECT * FROM [FLs] WHERE FILETYPE = 'FILETYPE_PFL' AND FILENAME = ?1",
+                                      {COleVariant(pPerson->GetFileName())}, FALSE, &strError)
+                      : files.OpenSql("SELECT * FROM [FLs] WHERE [ID] = -1", FALSE, &strError);
+            if (nRows < 0)
                 AfxThrowDaoException(0, strError);
-            files.AddNew();
+            if (nRows > 0)
+                files.Edit();
+            else
+                files.AddNew();
             files.SetFieldIfExists("PersonID", IntToStr(nPersonId, 10), FALSE);
             files.SetFieldIfExists("FileType", GetFileTypeName(FILETYPE_PFL), FALSE);
-            if (files.FieldExists("Date"))
+            if (nRows == 0 && files.FieldExists("Date"))
                 files.SetFieldValue("Date", COleVariant(pPerson->GetDate()));
             files.SetFieldIfExists("Height", IntToStr(pPerson->m_nHeight, 10), FALSE);
             files.SetFieldIfExists("Weight", DoubleToStr(pPerson->m_fWeight, 10, -1), FALSE);

@@ -7,7 +7,6 @@
 
 #include "controls/dialogbase/CMorvexMultipageDlg.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_BasicData.h"
-#include "controls/windows/CFloatEdit.h"
 #include "dialogs/persons/CDlgPFL_BasicDataZentRova.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CEdit.h"
@@ -117,7 +116,9 @@ public:
     CEdit m_email;
     CEdit m_birthyear;
     CEdit m_height;
-    CFloatEdit m_weight;
+    // Plain edits: a typed number is checked whole on OK, never filtered
+    // key by key into another number.
+    CEdit m_weight;
     CEdit m_sportSince;
     CEdit m_comment;
     CEdit m_time;
@@ -125,6 +126,23 @@ public:
     CStatic m_picture;
     // The paths of the files this OK made so far.
     std::vector<CString> m_newFiles;
+
+    // Set by the monitor command: a rider taken from the list rides on in
+    // the file chosen in the file list (his newest one of the sub-device
+    // unless another row is clicked) instead of getting a new file.
+    BOOL m_bRideIntoChosenFile = FALSE;
+    struct ChosenFile {
+        CString strFileName, strLastName, strFirstName;
+    };
+    // Per slot; taken only while the slot still names the file's person.
+    std::vector<ChosenFile> m_chosenFiles;
+    // The number texts of each slot as typed, so that a wrong one is still
+    // there to be refused after a switch of slots.
+    struct NumberTexts {
+        bool bStored = false;
+        CString strBirthyear, strSportSince, strHeight, strWeight;
+    };
+    std::vector<NumberTexts> m_numberTexts;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -148,6 +166,13 @@ private:
     CPFL_BasicDataSubDlg* DevicePage() const;
     int DevicePageId() const;
     void DeleteNewFiles();
+    // The message of the first number field of the shown slot that is not
+    // a plausible value, and that field; 0 when all are.
+    UINT CheckNumberFields(int nSlot, int& nFocus, CString& strFieldName) const;
+    BOOL IsKeptFile(const CMOPFL_Person& person) const;
+    // The PERSONS id whose data the fields show since the last selection.
+    LONG m_nShownPersonId = 0;
+    long m_nNewestFileRow = -1;
     void DeletePersons();
     // The person objects of the slots (none without the caller's array).
     CMOPFL_Person* Slot(int nSlot) const;

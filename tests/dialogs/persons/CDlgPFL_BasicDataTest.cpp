@@ -155,14 +155,14 @@ protected:
         Pump();
     }
     // "meier", Tab, "anna", height 180, weight 72.5.
-    static void EnterAnna(CDlgPFL_BasicData& d, const char* weight = "72.5")
+    static void EnterAnna(CDlgPFL_BasicData& d, const char* weight = "72.5", const char* height = "180")
     {
         ::SetFocus(::GetDlgItem(d.m_hWnd, IDC_PFL_BD_LASTNAME));
         CHeadlessDisplay::TypeText("meier");
         Press(VK_TAB);
         CHeadlessDisplay::TypeText("anna");
         Pump();
-        Type(d, IDC_PFL_BD_HEIGHT, "180");
+        Type(d, IDC_PFL_BD_HEIGHT, height);
         Type(d, IDC_PFL_BD_WEIGHT, weight);
     }
     static CString Text(CDlgPFL_BasicData& d, int id)
@@ -579,6 +579,100 @@ TEST_F(BasicDataTest, ASmallScreenGetsTheCompactTemplate)
     SetScreenDescription(saved);
     CDlgPFL_BasicData large("SDE_ZENTROVA", &m_persons, nullptr, nullptr, 1, &m_owner);
     EXPECT_EQ(large.m_nTemplateId, static_cast<UINT>(IDD_PFL_BASICDATA));
+}
+
+TEST_F(BasicDataTest, ASelectedRiderIsTheRiderOkTakes)
+{
+    AddPerson(1, "MEIER", "ANNA", "a@x.org", "Female", 170, 60);
+    ASSERT_EQ(Run("SDE_ZENTROVA", 1, [&](CDlgPFL_BasicData& d) {
+        // One click, no double click.
+        ClickAt(CellCentre(d.m_personGrid, 1, 0));
+        EXPECT_EQ(Text(d, IDC_PFL_BD_LASTNAME), "MEIER");
+        EXPECT_EQ(Text(d, IDC_PFL_BD_HEIGHT), "170");
+        d.SendMessage(WM_COMMAND, IDOK);
+    }, &kThirdOfMarch), IDOK);
+    EXPECT_TRUE(InfoTexts().empty());
+    const GeneralRow row = ReadGeneral(PathOf("PersonalFiles/ZENTROVA_MEIER_ANNA_03032024_140509.pdb").string());
+    EXPECT_EQ(row.first, "ANNA");
+    EXPECT_EQ(row.height, 170);
+    EXPECT_EQ(row.sex, "Female");
+    EXPECT_EQ(Count("PERSONS"), 1);
+}
+
+// A typed number is taken whole, with either decimal separator, and only
+// when a person can have it; the dialog date is the 3rd of March 2024.
+TEST_F(BasicDataTest, TypedNumbersAreTakenWholeOrRefused)
+{
+    AddCrewOfTwo();
+    const struct {
+        const char* what;
+        int field;         // the wrong field, which gets the focus
+        const char* text;  // typed into it after the rest, when not null
+        const char* weight;
+        const char* height;
+        const char* message;  // null: taken
+        const char* storedWeight;
+    } cases[] = {
+        {"letters around a year", IDC_PFL_BD_BIRTHYEAR, "ab19x", "72.5", "180", "Birthyear for Person 1 not filled correctly!", nullptr},
+        {"more than 120 years ago", IDC_PFL_BD_BIRTHYEAR, "1903", "72.5", "180", "Birthyear for Person 1 not filled correctly!", nullptr},
+        {"a year to come", IDC_PFL_BD_BIRTHYEAR, "2025", "72.5", "180", "Birthyear for Person 1 not filled correctly!", nullptr},
+        {"sport before birth", IDC_PFL_BD_SPORTSINCE, "1970", "72.5", "180", "Sport since for Person 1 not filled correctly!", nullptr},
+        {"six digits of height", IDC_PFL_BD_HEIGHT, nullptr, "72.5", "999999", "Height for Person 1 not filled correctly!", nullptr},
+        {"a height of nothing", IDC_PFL_BD_HEIGHT, nullptr, "72.5", "0", "Height for Person 1 not filled correctly!", nullptr},
+        {"a negative weight with a unit", IDC_PFL_BD_WEIGHT, nullptr, "-70,5kg", "180", "Weight for Person 1 not filled correctly!", nullptr},
+        {"a weight of 705", IDC_PFL_BD_WEIGHT, nullptr, "705", "180", "Weight for Person 1 not filled correctly!", nullptr},
+        {"a decimal comma", IDC_PFL_BD_BIRTHYEAR, "1904", "70,5", "180", nullptr, "70.5"},
+        {"a decimal point", IDC_PFL_BD_SPORTSINCE, "2024", "70.25", " 180 ", nullptr, "70.25"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_ui.calls.clear();
+        const auto before = PersonalFiles();
+        const INT_PTR result = Run("SDE_ZENTROVA", 1, [&](CDlgPFL_BasicData& d) {
+            EnterAnna(d, c.weight, c.height);
+            if (c.field == IDC_PFL_BD_SPORTSINCE && c.message != nullptr)
+                Type(d, IDC_PFL_BD_BIRTHYEAR, "1980");
+            if (c.text != nullptr)
+                Type(d, c.field, c.text);
+            d.SendMessage(WM_COMMAND, IDOK);
+            if (c.message != nullptr) {
+                EXPECT_EQ(::GetFocus(), ::GetDlgItem(d.m_hWnd, c.field));
+                d.SendMessage(WM_COMMAND, IDCANCEL);
+            }
+        }, &kThirdOfMarch);
+        if (c.message != nullptr) {
+            EXPECT_EQ(result, IDCANCEL);
+            EXPECT_EQ(InfoTexts(), std::vector<CString>{c.message});
+            EXPECT_EQ(PersonalFiles(), before);
+            continue;
+        }
+        ASSERT_EQ(result, IDOK);
+        EXPECT_TRUE(InfoTexts().empty());
+        const std::string path = PathOf("PersonalFiles/ZENTROVA_MEIER_ANNA_03032024_140509.pdb").string();
+        EXPECT_EQ(ReadGeneral(path).weight, c.storedWeight);
+        EXPECT_EQ(ReadGeneral(path).height, 180);
+        std::filesystem::remove(path);
+        for (CMOPFL_Person* p : m_persons)
+            delete p;
+        m_persons.clear();
+    }
+
+    // A wrong year of the first rider is still there after the crew was walked.
+    m_ui.calls.clear();
+    EXPECT_EQ(Run("SDE_ZENTROVA_PAIR", 1, [&](CDlgPFL_BasicData& d) {
+        EnterAnna(d);
+        Type(d, IDC_PFL_BD_BIRTHYEAR, "19x");
+        Press(VK_RETURN);
+        EnterAnna(d);
+        Press(VK_RETURN);
+        EXPECT_EQ(Text(d, IDC_PFL_BD_BIRTHYEAR), "19x");
+        Press(VK_RETURN);
+        d.SendMessage(WM_COMMAND, IDOK);
+        EXPECT_EQ(d.m_personTab.GetCurSel(), 0);
+        EXPECT_EQ(::GetFocus(), ::GetDlgItem(d.m_hWnd, IDC_PFL_BD_BIRTHYEAR));
+        d.SendMessage(WM_COMMAND, IDCANCEL);
+    }, &kThirdOfMarch), IDCANCEL);
+    EXPECT_EQ(InfoTexts(), std::vector<CString>{"Birthyear for Person 1 not filled correctly!"});
 }
 
 // The dialog shows itself before its lists are filled; what they drew
