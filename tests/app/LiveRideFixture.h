@@ -199,6 +199,39 @@ protected:
         return {};
     }
 
+    // Closes the frame answering Yes to the save question; the questions
+    // asked.
+    std::vector<CString> CloseSaving(CWnd& frame)
+    {
+        m_ui.Clear();
+        m_ui.questionAnswers = {QuestionAnswer::Yes};
+        const HWND hFrame = frame.GetSafeHwnd();
+        ::PostMessage(hFrame, WM_CLOSE, 0, 0);
+        Pump();
+        EXPECT_FALSE(::IsWindow(hFrame));
+        std::vector<CString> questions;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox))
+            questions.push_back(call.text);
+        return questions;
+    }
+
+    // The saved file read back as the recall reads it, under the list;
+    // null when it cannot be made.
+    static CMOPFL_Recall* LoadRecalled(CMOPFL_RecallFiles& list, const std::filesystem::path& path,
+                                       const char* pszSubDeviceType)
+    {
+        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string().c_str())));
+        if (pFile == nullptr)
+            return nullptr;
+        list.InsertChild(pFile, -1, FALSE);
+        COpenFile entry;
+        entry.m_strSubDeviceType = pszSubDeviceType;
+        CMOII_PFL info(&entry);
+        pFile->Init(&info);
+        pFile->Load(-1);
+        return pFile;
+    }
+
     CMonitorDialogs m_dialogs;
     std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
     std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;

@@ -46,8 +46,6 @@
 
 namespace {
 
-using Kind = CRecordingUiServices::Kind;
-
 // What the display bar's stroke read-outs show when a stroke ends, before
 // the page refreshes them for it: the previous stroke's values.
 class CStrokeWatch : public CBroadcastReceiver {
