@@ -72,6 +72,16 @@ ModelBSample ModelBRideSample(long nIndex)
     return s;
 }
 
+ModelBSample ModelBSampleOf(const RideSample& sample)
+{
+    ModelBSample s;
+    s.nHeartRate = sample.heartRate;
+    s.nForce = sample.force;
+    s.bLeftPedal = sample.leftPedal;
+    s.bRightPedal = sample.rightPedal;
+    return s;
+}
+
 ModelBStrokeValues ModelBRideStrokeValues(long nStroke)
 {
     constexpr double kRate = 100.0;
@@ -210,6 +220,15 @@ void ModelBBikeSim::SetLiveInterval(int nMilliseconds)
     Wake();
 }
 
+void ModelBBikeSim::SetRide(const Ride& ride, int nForceOffset)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_ride = ride;
+    m_bScripted = true;
+    m_nForceOffset = nForceOffset;
+    m_nRideIndex = 0;
+}
+
 void ModelBBikeSim::SetStrokeReportId(std::uint8_t nId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -291,12 +310,14 @@ void ModelBBikeSim::Answer(const HidReport& command)
 {
     int nIdentity = 0;
     int nSubDeviceId = 0;
+    int nForceOffset = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bSilent)
             return;
         nIdentity = m_nIdentity;
         nSubDeviceId = m_nSubDeviceId;
+        nForceOffset = m_nForceOffset;
     }
     switch (command[2]) {
     case IdentifyCommand: {
@@ -307,7 +328,7 @@ void ModelBBikeSim::Answer(const HidReport& command)
     }
     case kIdDeviceInfo:
         // The crank length travels in millimetres, as the rider's crank-radius field keeps it.
-        QueueReport(ModelBDeviceInfo(0, 175.0f));
+        QueueReport(ModelBDeviceInfo(nForceOffset, 175.0f));
         break;
     case kCmdQueueStart:
         QueueReport(ModelBMessage(kIdQueueReady));
@@ -355,10 +376,17 @@ void ModelBBikeSim::Run()
             if (now >= nextLive) {
                 ModelBSample samples[4];
                 long nEndedStroke = -1;
-                for (auto& s : samples) {
-                    s = ModelBRideSample(m_nRideIndex++);
-                    if (m_nRideIndex % ModelBRideStrokeSamples == 0)
-                        nEndedStroke = m_nRideIndex / ModelBRideStrokeSamples - 1;
+                {
+                    std::lock_guard<std::mutex> lock(m_mutex);
+                    for (auto& s : samples) {
+                        if (m_bScripted) {
+                            s = ModelBSampleOf(m_ride.SampleAt(m_nRideIndex++, 100, m_nForceOffset));
+                            continue;
+                        }
+                        s = ModelBRideSample(m_nRideIndex++);
+                        if (m_nRideIndex % ModelBRideStrokeSamples == 0)
+                            nEndedStroke = m_nRideIndex / ModelBRideStrokeSamples - 1;
+                    }
                 }
                 QueueReport(ModelBLiveReport(samples));
                 // The bike reports a stroke's values once the stroke has ended.

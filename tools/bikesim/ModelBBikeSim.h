@@ -5,6 +5,8 @@
 // a scripted ride, queue progress) and records the output reports the
 // program writes.
 
+#include "tools/bikesim/ModelABikeSim.h"
+
 #include <array>
 #include <condition_variable>
 #include <cstdint>
@@ -32,6 +34,10 @@ HidReport ModelBDeviceInfo(int nForceOffset, float fCrankLength);
 // Sample n of the scripted ride: force strokes, alternating pedal
 // switches and a heart rate that climbs and settles.
 ModelBSample ModelBRideSample(long nIndex);
+
+// A sample of a scripted ride (Ride, shared with model A) as model B's
+// sensors report it.
+ModelBSample ModelBSampleOf(const RideSample& sample);
 
 // The ride's samples per pedal stroke.
 constexpr long ModelBRideStrokeSamples = 50;
@@ -73,6 +79,10 @@ public:
     void QueueReport(const HidReport& report);
     // A live report every nMilliseconds while connected (0 stops them).
     void SetLiveInterval(int nMilliseconds);
+    // Rides the script at 100 samples a second in place of the built-in ride,
+    // with that force offset in its device information (stroke reports are
+    // sent for the built-in ride only).
+    void SetRide(const Ride& ride, int nForceOffset);
     // The id of the stroke report sent after each stroke of the ride (76 or 84).
     void SetStrokeReportId(std::uint8_t nId);
     // Stroke reports queued so far.
@@ -118,6 +128,9 @@ private:
     bool m_bDisconnect = false;
     int m_nLiveInterval = 0;
     long m_nRideIndex = 0;
+    bool m_bScripted = false;
+    Ride m_ride;
+    int m_nForceOffset = 0;
     std::uint8_t m_nStrokeReportId = 76;
     int m_nStrokeReports = 0;
     bool m_bSilent = false;

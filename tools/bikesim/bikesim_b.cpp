@@ -1,8 +1,11 @@
 // A simulated model-B bike to try the program without one:
 //   morvex_bikesim_b FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]]
-//                    [--silent] [--identity ID [SUBDEVICE]]
+//                    [--silent] [--identity ID [SUBDEVICE]] [--ride FILE [--offset F]]
 // with the ids of the model-B settings, then start the program with
-// MORVEX_HID_SIM=FOLDER. Identify (33) is answered with message 33 from
+// MORVEX_HID_SIM=FOLDER. --ride rides the script of morvex_bikesim_a
+// (lines of 'seconds cadence peakForce heartRate [rightPeakForce]') at its
+// rate of 100 samples a second; --offset is the force offset (model A's
+// default 40, so that both bikes give the same forces). Identify (33) is answered with message 33 from
 // the [DEVICES] id 20 and sub-device 28 unless --identity names others;
 // --silent answers nothing. SIGUSR1 makes the bike go silent mid-ride (no
 // live reports, no answer), SIGUSR2 makes it speak again. Ends on Ctrl-C.
@@ -14,6 +17,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -44,8 +49,14 @@ int main(int argc, char** argv)
     int nIdentity = bikesim::ModelBBikeSim::DefaultIdentity;
     int nSubDeviceId = bikesim::ModelBBikeSim::DefaultSubDeviceId;
     bool bUsage = false;
+    std::string strRide;
+    int nForceOffset = 40;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--silent") == 0) {
+        if (std::strcmp(argv[i], "--ride") == 0 && i + 1 < argc) {
+            strRide = argv[++i];
+        } else if (std::strcmp(argv[i], "--offset") == 0 && i + 1 < argc) {
+            nForceOffset = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--silent") == 0) {
             bSilent = true;
         } else if (std::strcmp(argv[i], "--identity") == 0 && i + 1 < argc) {
             nIdentity = std::atoi(argv[++i]);
@@ -58,7 +69,8 @@ int main(int argc, char** argv)
         }
     }
     if (bUsage || positional.size() < 3 || positional.size() > 5) {
-        std::fprintf(stderr, "usage: %s FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]] [--silent] [--identity ID [SUBDEVICE]]\n",
+        std::fprintf(stderr, "usage: %s FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]] [--silent] [--identity ID [SUBDEVICE]]\n"
+                     "       [--ride FILE [--offset F]]\n",
                      argv[0]);
         return 2;
     }
@@ -76,6 +88,17 @@ int main(int argc, char** argv)
         return 1;
     }
     bikesim::ModelBBikeSim bike(positional[0], nVendorId, nProductId, strSerial);
+    if (!strRide.empty()) {
+        std::ifstream in(strRide);
+        std::stringstream text;
+        text << in.rdbuf();
+        const bikesim::Ride ride = bikesim::Ride::Parse(text.str());
+        if (ride.IsEmpty()) {
+            std::fprintf(stderr, "morvex_bikesim_b: no ride in %s\n", strRide.c_str());
+            return 1;
+        }
+        bike.SetRide(ride, nForceOffset);
+    }
     bike.SetSilent(bSilent);
     bike.SetIdentity(nIdentity, nSubDeviceId);
     if (!bike.Start()) {

@@ -47,7 +47,11 @@ void CPFL_View_Signals_Monitor_ZentRovaB::RequestDeviceInfo(BOOL bQuiet)
 
 void CPFL_View_Signals_Monitor_ZentRovaB::DecodeDeviceInfo(const CommPacketSlot& slot)
 {
-    TakeDeviceInfo(Decode(slot));
+    const CLiveDeviceInfo info = Decode(slot);
+    // A bike that sends no calibration keeps the file's, but its crank
+    // length is still the one every crank-dependent value needs.
+    TakeCrankLength(info.dCrankLength);
+    TakeDeviceInfo(info);
 }
 
 void CPFL_View_Signals_Monitor_ZentRovaB::ApplyDeviceInfo()
