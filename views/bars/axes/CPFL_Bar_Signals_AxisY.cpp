@@ -136,10 +136,11 @@ std::vector<SignalAxisLabel> CPFL_Bar_Signals_AxisY::CollectLabels(int nLeft, in
     const int x = IsLeft() ? nRight - 13 : nLeft + 13;
     for (int j = 0; j < nCount; ++j) {
         const CMOPFL_Signal& signal = *signals[static_cast<size_t>(j)];
-        const double dStep = (signal.m_dMaxValue - signal.m_dMinValue) / kRowsPerRange * pPage->m_nAmplitudeDivisor;
+        double dMin = 0.0, dMax = 0.0;
+        pPage->GetShownRange(signal, dMin, dMax);
+        const double dStep = (dMax - dMin) / kRowsPerRange * pPage->m_nAmplitudeDivisor;
         // The decimals follow the end of the range farther from zero, with its sign.
-        const double dFar = std::fabs(signal.m_dMaxValue) > std::fabs(signal.m_dMinValue) ? signal.m_dMaxValue
-                                                                                          : signal.m_dMinValue;
+        const double dFar = std::fabs(dMax) > std::fabs(dMin) ? dMax : dMin;
         const char* pszFormat = dFar < 100.0 ? "%.2f" : "%.1f";
         const COLORREF colour = signal.GetColorInWindow(pPage->GetDocumentKind(), 0);
         for (int r = j - nShift; r <= MaxRow; r += nCount) {
@@ -147,7 +148,7 @@ std::vector<SignalAxisLabel> CPFL_Bar_Signals_AxisY::CollectLabels(int nLeft, in
                 continue;
             const double dValue = signal.m_bSymetrical
                                       ? dStep * (nShift + r - pPage->m_nSymmetricOffset / 20)
-                                      : dStep * (nShift + r - pPage->m_nNullOffset / 20) + signal.m_dMinValue;
+                                      : dStep * (nShift + r - pPage->m_nNullOffset / 20) + dMin;
             SignalAxisLabel label{x, nBottom - m_nBottomReserve - 7 - 20 * r, r, CString(), colour};
             label.text.Format(pszFormat, dValue);
             labels.push_back(label);

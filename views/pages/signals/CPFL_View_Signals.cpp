@@ -1349,8 +1349,36 @@ void CPFL_View_Signals::GetMeasuredValueTexts(const std::vector<CObject*>& rowIt
             texts[i] = FormatTimeAtX(dx, 0, FALSE, TRUE, TRUE);
             continue;
         }
-        if (const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(rowItems[i]))
-            texts[i].Format("%.2f",
-                            (pSignal->m_dMaxValue - pSignal->m_dMinValue) / 1024.0 * m_nAmplitudeDivisor * dy);
+        if (const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(rowItems[i])) {
+            double dMin = 0.0, dMax = 0.0;
+            GetShownRange(*pSignal, dMin, dMax);
+            texts[i].Format("%.2f", (dMax - dMin) / 1024.0 * m_nAmplitudeDivisor * dy);
+        }
     }
+}
+
+BOOL CPFL_View_Signals::GetRecordedRange(const CMOPFL_Signal&, double&, double&) const
+{
+    return FALSE;
+}
+
+void CPFL_View_Signals::GetShownRange(const CMOPFL_Signal& signal, double& dMin, double& dMax) const
+{
+    dMin = signal.m_dMinValue;
+    dMax = signal.m_dMaxValue;
+    double dLow = 0.0, dHigh = 0.0;
+    const double dRange = dMax - dMin;
+    if (signal.m_bSymetrical || !(dRange > 0.0) || !std::isfinite(dRange) || !GetRecordedRange(signal, dLow, dHigh))
+        return;
+    // A range of 1024 pixels, halved by the default amplitude: values past
+    // the page's height would be drawn off the plot.
+    CRect client;
+    GetClientRect(&client);
+    const double dPixels = client.Height() - m_nNullOffset - 4;
+    const double dFactor = signal.m_dUnitCoef > 0.0 ? signal.m_dUnitCoef : 1.0;
+    dMin = std::min(dMin, dLow);
+    if (!(dPixels > 0.0) || !(dHigh > dMin))
+        return;
+    const double dNeeded = (dHigh - dMin) * 1024.0 * dFactor / (dPixels * SignalAmplitudeTable[1]);
+    dMax = std::max(dMax, dMin + dNeeded);
 }

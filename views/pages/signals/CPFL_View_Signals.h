@@ -224,6 +224,13 @@ public:
 
     CIntBracket* GetIntervalBrackets() const { return m_pBrackets.get(); }
     CCrossCursor* GetCrossCursor() const { return m_pCross.get(); }
+    // The display range a signal is drawn, labelled and measured with: its
+    // own, widened so that at the default amplitude the page's height shows
+    // every value the page's session recorded for it.
+    void GetShownRange(const CMOPFL_Signal& signal, double& dMin, double& dMax) const;
+    // The lowest and highest calibrated value the page's session recorded
+    // for the signal; FALSE without recorded values.
+    virtual BOOL GetRecordedRange(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const;
     // The plot of the 3-D page; null when no 3-D plot is installed.
     CSurfacePlot* GetSurfacePlot() const { return m_pSurface.get(); }
 

@@ -156,7 +156,9 @@ void CPFL_View_Signals_Recall::DrawSignals(CDC* pDC, int, int, int nRight, int n
         if (pContainer == nullptr)
             continue;
         // An empty display range has no scale.
-        const double dRange = pSignal->m_dMaxValue - pSignal->m_dMinValue;
+        double dMin = 0.0, dMax = 0.0;
+        GetShownRange(*pSignal, dMin, dMax);
+        const double dRange = dMax - dMin;
         if (!(dRange != 0.0) || !std::isfinite(dRange))
             continue;
         // A container that ends before the shown stretch has nothing to
@@ -167,7 +169,7 @@ void CPFL_View_Signals_Recall::DrawSignals(CDC* pDC, int, int, int nRight, int n
         const double dScale = 1024.0 / dRange;
         const double dFactor = pSignal->m_dUnitCoef;
         const BOOL bSymmetric = pSignal->m_bSymetrical;
-        const int nBase = bSymmetric ? 0 : static_cast<int>(dFactor * dScale * pSignal->m_dMinValue / d);
+        const int nBase = bSymmetric ? 0 : static_cast<int>(dFactor * dScale * dMin / d);
         const int nZero = bSymmetric ? m_nSymmetricOffset : m_nNullOffset;
         const int nAddend = pContainer->m_nOffsetY;
         auto yOf = [&](int i) {
@@ -191,6 +193,22 @@ void CPFL_View_Signals_Recall::DrawSignals(CDC* pDC, int, int, int nRight, int n
     }
     if (pOldPen != nullptr)
         pDC->SelectObject(pOldPen);
+}
+
+BOOL CPFL_View_Signals_Recall::GetRecordedRange(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const
+{
+    const CMOPFL_SignalContainer* pContainer =
+        m_pSession != nullptr ? FindContainer(m_pSession, signal.m_strCDType) : nullptr;
+    if (pContainer == nullptr || pContainer->m_Samples.GetSize() == 0)
+        return FALSE;
+    const auto [pLow, pHigh] = std::minmax_element(pContainer->m_Samples.GetData(),
+                                                   pContainer->m_Samples.GetData() + pContainer->m_Samples.GetSize());
+    // A calibration may fall with the raw value.
+    const double a = pContainer->CalibrateSample(*pLow + pContainer->m_nOffsetY, TRUE);
+    const double b = pContainer->CalibrateSample(*pHigh + pContainer->m_nOffsetY, TRUE);
+    dLow = std::min(a, b);
+    dHigh = std::max(a, b);
+    return std::isfinite(dLow) && std::isfinite(dHigh);
 }
 
 void CPFL_View_Signals_Recall::DrawSurface(CDC*, int, int, int, int, int nHighlight)

@@ -172,7 +172,7 @@ protected:
     // session. Each shown signal gets its own colour and a range that puts
     // raw value v at y = bottom - v; the containers keep raw values, signal n
 // flat at kFlat + 25 n.
-    CObservedRecallPage* OpenPage()
+    CObservedRecallPage* OpenPage(int nHeight = kHeight)
     {
         Record();
         auto list = std::make_unique<CMOPFL_RecallFiles>();
@@ -186,7 +186,7 @@ protected:
         m_parent = PlainParent();
         auto* pPage = new CObservedRecallPage;
         m_document->AddView(pPage);
-        if (!pPage->Create(nullptr, "signals", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, kHeight),
+        if (!pPage->Create(nullptr, "signals", WS_CHILD | WS_VISIBLE, CRect(0, 0, kWidth, nHeight),
                            CWnd::FromHandle(m_parent), 1, nullptr))
             return nullptr;
         pPage->OnInitialUpdate();
@@ -477,4 +477,45 @@ TEST_F(RecallSignalViewTest, TheSurfacePageRendersTwiceAndCalibrationRefreshesOn
     pCall = dialogs.Last("Setup");
     ASSERT_NE(pCall, nullptr);
     EXPECT_EQ(pCall->numbers, (std::vector<LONGLONG>{2325}));
+}
+
+TEST_F(RecallSignalViewTest, ARecordedHeartRateAboveWhatThePlotsHeightShowsOfItsRangeIsStillDrawn)
+{
+    // At the default amplitude 1024 pixels show a range twice over: a plot
+    // of 280 rows shows 0 to 250 bpm only up to 135 bpm.
+    constexpr int kPlotHeight = 280;
+    CObservedRecallPage* pPage = OpenPage(kPlotHeight);
+    ASSERT_NE(pPage, nullptr);
+    pPage->SetAmplitude(1);
+    const auto heart = std::find_if(m_shown.begin(), m_shown.end(),
+                                    [](const Shown& s) { return s.pSignal->m_strCDType == "CD_HR"; });
+    ASSERT_NE(heart, m_shown.end());
+    const COLORREF heartColour = heart->pSignal->GetColorInWindow(32, 0);
+    // The heart at 140 for the first half of the ride, then at 172; the
+    // first signal stays flat at 20, within its range.
+    heart->pSignal->m_dMinValue = 0.0;
+    heart->pSignal->m_dMaxValue = 250.0;
+    const int nMiddle = pPage->FirstDrawnSample() + 300 * pPage->m_nSamplesPerPixel;
+    for (int n = 0; n < kSamples; ++n)
+        heart->pContainer->m_Samples[n] = static_cast<short>(n < nMiddle ? 140 : 172);
+
+    testsupport::PngPixels png(Shot(*pPage, "heart_rate"));
+    ASSERT_TRUE(png.Ok());
+    // The lowest row of the colour in a column right of the legend.
+    auto rowOf = [&](COLORREF colour, int x) {
+        for (int y = kPlotHeight - 1; y >= 0; --y)
+            if (png.At(x, y) == colour)
+                return y;
+        return -1;
+    };
+    const int x140 = 250;
+    const int x172 = 450;
+    const int y140 = rowOf(heartColour, x140);
+    const int y172 = rowOf(heartColour, x172);
+    EXPECT_GT(y140, 0);
+    EXPECT_GT(y172, 0);
+    EXPECT_LT(y172, y140);
+    // The range of a signal its values fit keeps its scale: 20 at half a
+    // pixel a unit.
+    EXPECT_EQ(rowOf(ColourOf(0), x140), kPlotHeight - kFlat / 2);
 }
