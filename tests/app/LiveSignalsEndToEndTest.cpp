@@ -261,15 +261,9 @@ void LiveSignalsEndToEndTest::RideAndSave(const BikeModel& model)
     ASSERT_NE(pDocument, nullptr);
     ASSERT_FALSE(pDocument->GetPaths().IsEmpty());
     const CString strRideFile = AfxPathFileName(pDocument->GetPaths().GetAt(0));
-    m_ui.Clear();
-    m_ui.questionAnswers = {QuestionAnswer::Yes};
-    const HWND hFrame = pFrame->GetSafeHwnd();
-    ::PostMessage(hFrame, WM_CLOSE, 0, 0);
-    Pump();
-    EXPECT_FALSE(::IsWindow(hFrame));
-    const auto questions = m_ui.CallsOf(Kind::QuestionBox);
+    const auto questions = CloseSaving(*pFrame);
     ASSERT_EQ(questions.size(), 1u);
-    EXPECT_EQ(questions[0].text, "Would You like to save changes in file(s)?\n" + strRideFile);
+    EXPECT_EQ(questions[0], "Would You like to save changes in file(s)?\n" + strRideFile);
 
     // The file as stored: the template's session and the ride's, which ends
     // at the ride's last sample.
