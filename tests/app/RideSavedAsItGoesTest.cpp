@@ -195,4 +195,47 @@ TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASa
     EXPECT_EQ(after.nWholeEnd, 10 * kSamplesPerSecond);
 }
 
+TEST_F(RideSavedAsItGoesTest, ClosingWithYesOnAFullDiskKeepsTheFrameOpenWithItsRide)
+{
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
+    const CString strFile = RiderFile(kModelA);
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    ASSERT_TRUE(Ride(*pPage, 0, 10 * kRecordsPerSecond));
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    const std::string bytesBefore = FileBytes(strFile);
+
+    // Yes to the close's question, and the disk is full.
+    const HWND hFrame = pFrame->GetSafeHwnd();
+    m_ui.Clear();
+    m_ui.questionAnswers = {QuestionAnswer::Yes};
+    {
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+        Pump();
+    }
+    ASSERT_TRUE(::IsWindow(hFrame)) << "a ride that could not be saved is not closed away";
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).size(), 1u);
+    EXPECT_TRUE(FileBytes(strFile) == bytesBefore);
+    EXPECT_TRUE(pFrame->GetFileObject()->IsModified(TRUE));
+
+    // With space again the next close asks again, saves and closes.
+    m_ui.Clear();
+    m_ui.questionAnswers = {QuestionAnswer::Yes};
+    ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
+    // Its check at the close may have given it its standard name.
+    const std::filesystem::path saved = SavedFile();
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(ReadStoredRide(saved).nWholeEnd, 10 * kSamplesPerSecond);
+}
+
 } // namespace

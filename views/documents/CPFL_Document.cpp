@@ -237,8 +237,12 @@ BOOL CPFL_Document::SaveModified()
         strText += "\n" + AfxPathFileName(m_textList.GetAt(i));
     CChildFrameHost* pHost = CChildFrameHost::Get();
     CWnd* pParent = pHost != nullptr ? pHost->GetMainFrameWnd() : nullptr;
-    if (AskQuestion(strText, TRUE, TRUE, pParent, FALSE) == IDOK)
-        m_pObjectTree->Save();
+    if (AskQuestion(strText, TRUE, TRUE, pParent, FALSE) == IDOK && !CPFL_View::SaveFileOrTell(*m_pObjectTree)) {
+        // Not saved (a full disk): the file stays open with its ride, to be
+        // saved again, and the next close asks again.
+        m_bSaveAnswered = FALSE;
+        return FALSE;
+    }
     return TRUE;
 }
 

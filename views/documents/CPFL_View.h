@@ -118,9 +118,14 @@ protected:
     // The main frame's command of the same id (open from database, direct).
     virtual void OnMainFrameCommand(UINT nId);
     virtual void OnSave();
+
+public:
     // Saves the file; a save that fails (its transaction undone, the file as
     // it was) is told in one box in the rider's words, and FALSE answered.
+    // The document's close question saves through it too.
     static BOOL SaveFileOrTell(CMorvexObj& file);
+
+protected:
     virtual void OnUpdateSave(CCmdUI* pCmdUI);
     virtual void OnSaveAll();
     virtual void OnUpdateSaveAll(CCmdUI* pCmdUI);
