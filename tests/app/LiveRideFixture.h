@@ -25,6 +25,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ struct BikeModel {
 // ride, 50 records a stroke, four records a report.
 inline const BikeModel kModelA = {"A", "SDE_ZENTROVA", "CPFL_View_Signals_Monitor_ZentRova", "22000001", 2000, 30, 100};
 inline const BikeModel kModelB = {"B", "SDE_ZENTROVA_B", "CPFL_View_Signals_Monitor_ZentRovaB", "25000001", 1000, 20, 100};
+
+// By the name's text: the same literal may sit at two addresses (a
+// sanitized build keeps each translation unit's own).
+inline bool IsModelA(const BikeModel& model)
+{
+    return std::string_view(model.name) == kModelA.name;
+}
 
 inline const std::vector<bikesim::RideSegment> kRideA = {{20, 90, 600, 120}};
 constexpr WORD kVendorB = 0x1209;
@@ -102,7 +110,7 @@ protected:
         devnotify::DeviceEvent event;
         event.bArrival = TRUE;
         event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
-        if (model.name == kModelA.name) {
+        if (IsModelA(model)) {
             bikesim::ModelABikeSim::Options options;
             options.ride = rideA;
             m_bikeA = std::make_unique<bikesim::ModelABikeSim>(options);

@@ -69,8 +69,8 @@ void LostBikeEndToEndTest::RideUntilLost(const BikeModel& model, Loss loss)
         devnotify::DeviceEvent event;
         event.bArrival = FALSE;
         event.classGuid = GUID_DEVINTERFACE_USB_DEVICE;
-        event.strName = devnotify::MakeUsbInterfaceName(model.name == kModelA.name ? 0x0403 : liveride::kVendorB,
-                                                         model.name == kModelA.name ? 0x6001 : liveride::kProductB,
+        event.strName = devnotify::MakeUsbInterfaceName(liveride::IsModelA(model) ? 0x0403 : liveride::kVendorB,
+                                                         liveride::IsModelA(model) ? 0x6001 : liveride::kProductB,
                                                          model.serial);
         devnotify::InjectDeviceEvent(event);
     }

@@ -56,7 +56,7 @@ class SameRideBothBikesTest : public liveride::LiveRideTest {
 protected:
     void FeedScript(const BikeModel& model, int nFirst, int n)
     {
-        if (model.name == kModelA.name) {
+        if (liveride::IsModelA(model)) {
             m_bikeA->WriteRaw(bikesim::EncodeLiveMessages(kRide, 100, kForceOffset, nFirst, n));
             return;
         }
@@ -84,7 +84,7 @@ protected:
         SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
         Pump();
         EXPECT_TRUE(BikeArrives(model, kRide));
-        if (model.name == kModelB.name)
+        if (!liveride::IsModelA(model))
             m_bikeB->SetRide(kRide, kForceOffset);
         auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
         EXPECT_NE(pFrame, nullptr);
