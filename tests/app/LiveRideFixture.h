@@ -58,6 +58,23 @@ inline const std::vector<bikesim::RideSegment> kRideA = {{20, 90, 600, 120}};
 constexpr WORD kVendorB = 0x1209;
 constexpr WORD kProductB = 0x0001;
 
+// A stored personal file read as the recall reads it, under the list;
+// null when it cannot be made.
+inline CMOPFL_Recall* LoadStoredFile(CMOPFL_RecallFiles& list, const std::filesystem::path& path,
+                                     const char* pszSubDeviceType)
+{
+    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string().c_str())));
+    if (pFile == nullptr)
+        return nullptr;
+    list.InsertChild(pFile, -1, FALSE);
+    COpenFile entry;
+    entry.m_strSubDeviceType = pszSubDeviceType;
+    CMOII_PFL info(&entry);
+    pFile->Init(&info);
+    pFile->Load(-1);
+    return pFile;
+}
+
 class LiveRideTest : public PersonFileFrameTest {
 protected:
     void BeforeStart() override
@@ -223,23 +240,6 @@ protected:
         return questions;
     }
 
-    // The saved file read back as the recall reads it, under the list;
-    // null when it cannot be made.
-    static CMOPFL_Recall* LoadRecalled(CMOPFL_RecallFiles& list, const std::filesystem::path& path,
-                                       const char* pszSubDeviceType)
-    {
-        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string().c_str())));
-        if (pFile == nullptr)
-            return nullptr;
-        list.InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = pszSubDeviceType;
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
-        return pFile;
-    }
-
     CMonitorDialogs m_dialogs;
     std::unique_ptr<bikesim::ModelABikeSim> m_bikeA;
     std::unique_ptr<bikesim::ModelBBikeSim> m_bikeB;
@@ -250,16 +250,8 @@ protected:
 class StoredRiderFile {
 public:
     StoredRiderFile(const std::filesystem::path& path, const BikeModel& model)
+        : pFile(LoadStoredFile(m_list, path, model.subDeviceType))
     {
-        pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string())));
-        if (pFile == nullptr)
-            return;
-        m_list.InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = model.subDeviceType;
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
     }
     // The last samples of its whole-session intervals.
     std::vector<int> WholeSessionEnds() const
@@ -273,10 +265,11 @@ public:
         return ends;
     }
 
-    CMOPFL_Recall* pFile = nullptr;   // owned by the list
-
 private:
-    CMOPFL_RecallFiles m_list;
+    CMOPFL_RecallFiles m_list;   // first: it owns the file
+
+public:
+    CMOPFL_Recall* pFile = nullptr;
 };
 
 // A ride whose broadcasts a receiver of the test hears for the whole test.

@@ -171,7 +171,7 @@ TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoHisFile)
     // Recalled: a session of each ride, whose whole interval ends at that
     // ride's last sample.
     CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pFile = LoadRecalled(list, first[0], kModelA.subDeviceType);
+    CMOPFL_Recall* pFile = liveride::LoadStoredFile(list, first[0], kModelA.subDeviceType);
     ASSERT_NE(pFile, nullptr);
     EXPECT_GE(pFile->CountInTypeRange(CMOPFL_Session::TypeId, 0, -1), 2);
     const CMOID intervalId(CMOPFL_Interval::TypeId, 0);

@@ -47,15 +47,9 @@ StoredRide ReadStoredRide(const std::filesystem::path& path)
 {
     StoredRide ride;
     CMOPFL_RecallFiles list;
-    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string())));
+    CMOPFL_Recall* pFile = liveride::LoadStoredFile(list, path, kModelA.subDeviceType);
     if (pFile == nullptr)
         return ride;
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = kModelA.subDeviceType;
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    pFile->Load(-1);
     const CMOID sessionId(CMOPFL_Session::TypeId, 0);
     CMOPFL_Session* pLast = nullptr;
     for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
@@ -99,6 +93,26 @@ protected:
         std::filesystem::copy_file(strPath.GetString(), copy, std::filesystem::copy_options::overwrite_existing);
         return copy;
     }
+    // Ten seconds of the long ride into a new rider file, stopped with F6.
+    void RideTenSecondsAndStop()
+    {
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+        Pump();
+        ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
+        m_strFile = RiderFile(kModelA);
+        m_pFrame = OpenMonitorFrame(kModelA.serial, m_strFile);
+        ASSERT_NE(m_pFrame, nullptr);
+        m_pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(m_pFrame->GetSignalsView());
+        ASSERT_NE(m_pPage, nullptr);
+        ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
+        ASSERT_TRUE(Ride(*m_pPage, 0, 10 * kRecordsPerSecond));
+        CHeadlessDisplay::PressKey(VK_F6);
+        Pump();
+    }
+
+    CString m_strFile;
+    CPFL_CldFrm* m_pFrame = nullptr;
+    CPFL_View_Signals_Monitor* m_pPage = nullptr;
 };
 
 TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTwoAndPassesTheCheck)
@@ -153,18 +167,11 @@ std::string FileBytes(const CString& path)
 
 TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASaveAfterwardsKeepsIt)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
-    const CString strFile = RiderFile(kModelA);
-    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pPage, nullptr);
-    ASSERT_TRUE(PressF5On(*pPage, *pPage));
-    ASSERT_TRUE(Ride(*pPage, 0, 10 * kRecordsPerSecond));
-    CHeadlessDisplay::PressKey(VK_F6);
-    Pump();
+    RideTenSecondsAndStop();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pPage = m_pPage;
     ASSERT_FALSE(pPage->IsMonitoring());
     const StoredRide before = ReadStoredRide(LeftByAKill(strFile, "before.pdb"));
     const std::string bytesBefore = FileBytes(strFile);
@@ -197,18 +204,10 @@ TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASa
 
 TEST_F(RideSavedAsItGoesTest, ClosingWithYesOnAFullDiskKeepsTheFrameOpenWithItsRide)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
-    const CString strFile = RiderFile(kModelA);
-    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pPage, nullptr);
-    ASSERT_TRUE(PressF5On(*pPage, *pPage));
-    ASSERT_TRUE(Ride(*pPage, 0, 10 * kRecordsPerSecond));
-    CHeadlessDisplay::PressKey(VK_F6);
-    Pump();
+    RideTenSecondsAndStop();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    CPFL_CldFrm* pFrame = m_pFrame;
     const std::string bytesBefore = FileBytes(strFile);
 
     // Yes to the close's question, and the disk is full.

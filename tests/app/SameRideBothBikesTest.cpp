@@ -120,16 +120,10 @@ protected:
 
         // The saved file analysed again over the ride's whole session.
         CMOPFL_RecallFiles list;
-        auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(SavedFile().string())));
+        auto* pFile = liveride::LoadStoredFile(list, SavedFile(), model.subDeviceType);
         EXPECT_NE(pFile, nullptr);
         if (pFile == nullptr)
             return result;
-        list.InsertChild(pFile, -1, FALSE);
-        COpenFile entry;
-        entry.m_strSubDeviceType = model.subDeviceType;
-        CMOII_PFL info(&entry);
-        pFile->Init(&info);
-        pFile->Load(-1);
         const CMOID personId(3460, 9);
         if (auto* pRider = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&personId)))
             result.crankRadius = pFile->GetSpecialFields()->GetValueFromBlob(&pRider->m_specialFieldsBytes,
