@@ -1,15 +1,26 @@
-// How fast the program shows its main frame, and how much memory it holds
-// when idle, beside a yardstick program. Run by hand:
-//   morvex_startup_bench [--runs N] [--idle S] [--program PATH] [--peer PATH|--no-peer] [--no-bus]
+// How fast the program shows its first window, and how much memory it
+// holds when idle, beside a yardstick program. Run by hand:
+//   morvex_startup_bench [--runs N] [--start first|later|both] [--idle S] [--program PATH]
+//                        [--peer PATH|--no-peer] [--no-bus]
 //
-// Each run gets its own Xvfb, a fresh working directory made from the
-// build's staging folder (as scripts/run makes it) and fresh HOME and XDG
-// folders. A desktop session has its message bus running, with the
-// accessibility bus on it: each run starts them (dbus-daemon), or a
-// toolkit's first client would pay for launching them itself (--no-bus
-// leaves them out, as a bare Xvfb has them). Timed from
-// just before the program is started, from outside:
-//   mapped   its first top-level window is mapped on the X server;
+// Two starts are timed:
+//   first  a fresh working directory, made from the build's staging folder
+//          as scripts/run makes it: the first-start wizard is the window;
+//   later  a copy of a working directory (and settings) whose first start
+//          has finished: made once, before the runs, by starting the
+//          program, clicking through its wizard to the main frame and
+//          leaving it through its exit key. The main frame is the window.
+// The peer starts on fresh folders each time (its first window, a dialog,
+// is the same either way). Its runs alternate with ours, the order swapped
+// every run, so that the machine's load falls on both alike; the ratio of
+// each pair is summarised too.
+//
+// Each run gets its own Xvfb and fresh HOME and XDG folders. A desktop
+// session has its message bus running, with the accessibility bus on it:
+// each run starts them (dbus-daemon), or a toolkit's first client would
+// pay for launching them itself (--no-bus leaves them out, as a bare Xvfb
+// has them). Timed from just before the program is started, from outside:
+//   mapped   the window is mapped on the X server;
 //   painted  that window's pixels are no longer one flat colour;
 //   settled  the last change to its pixels before they stayed still.
 // The resident size (VmRSS) is read S seconds after the start. The peer is
@@ -18,6 +29,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -27,6 +40,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -62,6 +76,8 @@ struct Options {
     std::string peer;
     bool noPeer = false;
     bool noBus = false;
+    bool first = true;
+    bool later = true;
 };
 
 struct RunResult {
@@ -370,69 +386,301 @@ Look LookAt(Display* dpy, Window w, int width, int height)
     return look;
 }
 
+// ---- a run's folders, X server and bus ----
+
+// The main frame's title starts so in every working mode.
+constexpr const char* kFrameTitle = "ZENTROVA Morvex";
+
+struct Session {
+    fs::path home;
+    Xvfb xvfb;
+    Display* dpy = nullptr;
+    SessionBus bus;
+    std::vector<std::string> env;
+    bool noBus = false;
+
+    // Fresh HOME and XDG folders; false when no temporary folder could be made.
+    bool MakeHome()
+    {
+        char templ[] = "/tmp/startup-bench-XXXXXX";
+        if (mkdtemp(templ) == nullptr)
+            return false;
+        home = templ;
+        for (const fs::path& p : {Data(), home / "config", home / "cache", home / "runtime"})
+            fs::create_directories(p);
+        fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
+        return true;
+    }
+
+    fs::path Data() const { return home / "data"; }
+    fs::path Work() const { return Data() / "morvex"; }
+
+    // The Xvfb, the display connection and the bus; a reason when one failed.
+    std::string Open(bool withBus)
+    {
+        if (!xvfb.Start())
+            return "Xvfb did not start";
+        dpy = XOpenDisplay(xvfb.Name().c_str());
+        if (dpy == nullptr)
+            return "cannot open the Xvfb display";
+        XSetErrorHandler(OnXError);
+        XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
+        XSync(dpy, False);
+        env = {
+            "DISPLAY=" + xvfb.Name(),
+            "HOME=" + home.string(),
+            "XDG_DATA_HOME=" + Data().string(),
+            "XDG_CONFIG_HOME=" + (home / "config").string(),
+            "XDG_CACHE_HOME=" + (home / "cache").string(),
+            "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
+        };
+        if (withBus && bus.Start(env))
+            env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address);
+        else
+            noBus = true;
+        return std::string();
+    }
+
+    ~Session()
+    {
+        bus.Stop();
+        if (dpy != nullptr)
+            XCloseDisplay(dpy);
+        xvfb.Stop();
+        if (!home.empty())
+            fs::remove_all(home);
+    }
+};
+
+bool MakeWorkingDirectory(const fs::path& work)
+{
+    const pid_t maker = Spawn({MORVEX_WORKDIR_SCRIPT, MORVEX_STAGING_DIR, work.string()}, {}, "", -1, false);
+    int status = 0;
+    waitpid(maker, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// ---- the later start's folders ----
+
+unsigned long RootPixel(Display* dpy, int x, int y)
+{
+    g_xError = false;
+    XImage* image = XGetImage(dpy, DefaultRootWindow(dpy), x, y, 1, 1, AllPlanes, ZPixmap);
+    XSync(dpy, False);
+    if (image == nullptr || g_xError) {
+        if (image != nullptr)
+            XDestroyImage(image);
+        return ~0ul;
+    }
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xFFFFFF;
+    XDestroyImage(image);
+    return pixel;
+}
+
+// The first viewable top-level window the test accepts, or None.
+Window FindViewable(Display* dpy, const std::function<bool(Window, const XWindowAttributes&)>& accept)
+{
+    Window root = None;
+    Window parent = None;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    Window found = None;
+    XSync(dpy, False);
+    if (XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &count) == 0)
+        return None;
+    for (unsigned int i = 0; i < count && found == None; ++i) {
+        XWindowAttributes attrs{};
+        g_xError = false;
+        if (XGetWindowAttributes(dpy, children[i], &attrs) != 0 && !g_xError && attrs.map_state == IsViewable &&
+            accept(children[i], attrs))
+            found = children[i];
+    }
+    if (children != nullptr)
+        XFree(children);
+    return found;
+}
+
+// Waits for the condition while the program runs; false on its end or the
+// time limit, with the reason.
+bool WaitFor(pid_t pid, std::chrono::seconds limit, const std::function<bool()>& done, std::string& why)
+{
+    const auto until = Clock::now() + limit;
+    while (Clock::now() < until) {
+        if (done())
+            return true;
+        if (Exited(pid, why))
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    why = "timed out";
+    return false;
+}
+
+// The pointer rests on the point before the click, longer than the
+// toolkit's double-click time: two clicks on the same "Next" would be
+// taken for one double click.
+void ClickAt(Display* dpy, int x, int y)
+{
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, 0);
+    XFlush(dpy);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    XTestFakeButtonEvent(dpy, 1, True, 0);
+    XTestFakeButtonEvent(dpy, 1, False, 0);
+    XFlush(dpy);
+}
+
+void PressKey(Display* dpy, KeySym key, bool control)
+{
+    const KeyCode ctrl = XKeysymToKeycode(dpy, XK_Control_L);
+    const KeyCode code = XKeysymToKeycode(dpy, key);
+    if (control)
+        XTestFakeKeyEvent(dpy, ctrl, True, 0);
+    XTestFakeKeyEvent(dpy, code, True, 0);
+    XTestFakeKeyEvent(dpy, code, False, 0);
+    if (control)
+        XTestFakeKeyEvent(dpy, ctrl, False, 0);
+    XFlush(dpy);
+}
+
+// A home whose first start has finished, as the program leaves it: the
+// program is started on a fresh working directory, its wizard is clicked
+// through (the migration, then "Next" on the language and on the working
+// mode, each left as it was), and the main frame is closed through its
+// exit key, which writes the rescue copies of a normal exit. The wizard
+// has no title and takes no keys: it is found by its shape (518 x 254
+// dialog units) and clicked where it draws its buttons.
+std::string PrepareLaterStart(const std::string& program, bool withBus, fs::path& prepared)
+{
+    Session s;
+    if (!s.MakeHome())
+        return "no temporary folder";
+    if (!MakeWorkingDirectory(s.Work()))
+        return "the working directory could not be made";
+    if (std::string why = s.Open(withBus); !why.empty())
+        return why;
+    Display* dpy = s.dpy;
+    const pid_t pid = Spawn({program}, s.env, s.Work().string());
+    std::string why;
+    auto fail = [&](const std::string& what) {
+        EndGroup(pid);
+        return what + (why.empty() ? std::string() : " (" + why + ")");
+    };
+
+    XWindowAttributes wizard{};
+    const auto findWizard = [&] {
+        return FindViewable(dpy, [&](Window, const XWindowAttributes& a) {
+                   const double ratio = static_cast<double>(a.width) / std::max(a.height, 1);
+                   if (a.width <= 600 || a.width >= 1400 || ratio <= 2.0 || ratio >= 2.4)
+                       return false;
+                   wizard = a;
+                   return true;
+               }) != None;
+    };
+    if (!WaitFor(pid, std::chrono::seconds(60), findWizard, why))
+        return fail("no first-start wizard showed");
+    const auto point = [&](double xUnits, double yUnits) {
+        return std::pair<int, int>{wizard.x + static_cast<int>(xUnits * wizard.width / 518.0),
+                                   wizard.y + static_cast<int>(yUnits * wizard.height / 254.0)};
+    };
+    // A step's button turns orange while it is the current step.
+    const unsigned long currentStep = 0xEA8028;
+    const auto stepShows = [&](double yUnits) {
+        const auto [x, y] = point(126, yUnits);
+        return [=] { return RootPixel(dpy, x, y) == currentStep; };
+    };
+    const auto [nextX, nextY] = point(460, 228);
+    if (!WaitFor(pid, std::chrono::seconds(120), stepShows(132), why))
+        return fail("the wizard's migration did not end in its language step");
+    ClickAt(dpy, nextX, nextY);
+    if (!WaitFor(pid, std::chrono::seconds(30), stepShows(164), why))
+        return fail("the wizard did not go on to its working-mode step");
+    ClickAt(dpy, nextX, nextY);
+
+    Window frame = None;
+    const auto findFrame = [&] {
+        frame = FindViewable(dpy, [&](Window w, const XWindowAttributes&) {
+            return WindowTitle(dpy, w).rfind(kFrameTitle, 0) == 0;
+        });
+        return frame != None;
+    };
+    if (!WaitFor(pid, std::chrono::seconds(60), findFrame, why))
+        return fail("no main frame came after the wizard");
+    // Whatever comes over the frame (the intro) is up before the exit key.
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    int status = -1;
+    for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
+        if (attempt > 0) {
+            PressKey(dpy, XK_Escape, false);   // a dialog over the frame
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+        }
+        g_xError = false;
+        XSetInputFocus(dpy, frame, RevertToParent, CurrentTime);
+        XSync(dpy, False);
+        PressKey(dpy, XK_x, true);   // the exit key of every working mode
+        const auto until = Clock::now() + std::chrono::seconds(20);
+        while (Clock::now() < until && waitpid(pid, &status, WNOHANG) != pid) {
+            status = -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    if (status == -1)
+        return fail("the program did not end on its exit key");
+    kill(-pid, SIGKILL);   // what it started and left behind
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return "the program's exit after the wizard failed";
+    // The folders outlive the session: the runs copy them.
+    char templ[] = "/tmp/startup-bench-later-XXXXXX";
+    if (mkdtemp(templ) == nullptr)
+        return "no temporary folder";
+    prepared = templ;
+    for (const char* part : {"data", "config", "cache"})
+        fs::copy(s.home / part, prepared / part, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    return std::string();
+}
+
 // ---- one run ----
 
-RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds, bool withBus)
+struct Start {
+    bool isMorvex = false;
+    // Copied into the run's home; empty for fresh folders.
+    fs::path prepared;
+    // The first start's window is the wizard, which the window manager
+    // does not place (override-redirect).
+    bool acceptOverrideRedirect = false;
+    // The window's title must start so; empty for any.
+    std::string titlePrefix;
+};
+
+RunResult RunOnce(const std::string& program, const Start& start, double idleSeconds, bool withBus)
 {
     RunResult result;
-    char templ[] = "/tmp/startup-bench-XXXXXX";
-    if (mkdtemp(templ) == nullptr) {
+    Session s;
+    if (!s.MakeHome()) {
         result.failure = "no temporary folder";
         return result;
     }
-    const fs::path home = templ;
-    const fs::path data = home / "data";
-    for (const fs::path& p : {data, home / "config", home / "cache", home / "runtime"})
-        fs::create_directories(p);
-    fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-
-    std::string cwd = home.string();
-    if (isMorvex) {
-        const fs::path work = data / "morvex";
-        const pid_t maker = Spawn({MORVEX_WORKDIR_SCRIPT, MORVEX_STAGING_DIR, work.string()}, {}, "", -1, false);
-        int status = 0;
-        waitpid(maker, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    std::string cwd = s.home.string();
+    if (start.isMorvex) {
+        if (!start.prepared.empty()) {
+            for (const char* part : {"data", "config", "cache"})
+                fs::copy(start.prepared / part, s.home / part,
+                         fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        } else if (!MakeWorkingDirectory(s.Work())) {
             result.failure = "the working directory could not be made";
-            fs::remove_all(home);
             return result;
         }
-        cwd = work.string();
+        cwd = s.Work().string();
     }
-
-    Xvfb xvfb;
-    if (!xvfb.Start()) {
-        result.failure = "Xvfb did not start";
-        fs::remove_all(home);
+    if (std::string why = s.Open(withBus); !why.empty()) {
+        result.failure = why;
         return result;
     }
-    Display* dpy = XOpenDisplay(xvfb.Name().c_str());
-    if (dpy == nullptr) {
-        result.failure = "cannot open the Xvfb display";
-        xvfb.Stop();
-        fs::remove_all(home);
-        return result;
-    }
-    XSetErrorHandler(OnXError);
+    result.noBus = s.noBus;
+    Display* dpy = s.dpy;
     const Window root = DefaultRootWindow(dpy);
-    XSelectInput(dpy, root, SubstructureNotifyMask);
-    XSync(dpy, False);
 
-    std::vector<std::string> env = {
-        "DISPLAY=" + xvfb.Name(),
-        "HOME=" + home.string(),
-        "XDG_DATA_HOME=" + data.string(),
-        "XDG_CONFIG_HOME=" + (home / "config").string(),
-        "XDG_CACHE_HOME=" + (home / "cache").string(),
-        "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-    };
-    SessionBus bus;
-    if (withBus && bus.Start(env))
-        env.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus.address);
-    else
-        result.noBus = true;
-    const Clock::time_point start = Clock::now();
-    const pid_t pid = Spawn({program}, env, cwd);
+    const Clock::time_point startTime = Clock::now();
+    const pid_t pid = Spawn({program}, s.env, cwd);
 
     Window frame = None;
     // Unset while still the clock's epoch.
@@ -444,7 +692,7 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds,
     const int xfd = ConnectionNumber(dpy);
     while (true) {
         const Clock::time_point now = Clock::now();
-        if (now - start > kTimeout) {
+        if (now - startTime > kTimeout) {
             result.failure = mapped != unset ? "the window did not settle" : "no window appeared";
             break;
         }
@@ -461,7 +709,8 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds,
         while (XPending(dpy) > 0) {
             XEvent ev;
             XNextEvent(dpy, &ev);
-            if (ev.type == MapNotify && frame == None && ev.xmap.event == root && !ev.xmap.override_redirect) {
+            if (ev.type == MapNotify && frame == None && ev.xmap.event == root &&
+                (start.acceptOverrideRedirect || !ev.xmap.override_redirect)) {
                 const long owner = WindowPid(dpy, ev.xmap.window);
                 if (owner == -1 || owner == pid) {
                     frame = ev.xmap.window;
@@ -495,13 +744,17 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds,
     }
 
     if (result.failure.empty()) {
-        result.ok = true;
-        result.mapped = Seconds(mapped - start);
-        result.painted = Seconds(painted - start);
-        result.settled = Seconds(lastChange - start);
         result.title = WindowTitle(dpy, frame);
-        const auto idleAt = start + std::chrono::duration_cast<Clock::duration>(
-                                        std::chrono::duration<double>(idleSeconds));
+        if (!start.titlePrefix.empty() && result.title.rfind(start.titlePrefix, 0) != 0)
+            result.failure = "its first window was \"" + result.title + "\", not the main frame";
+    }
+    if (result.failure.empty()) {
+        result.ok = true;
+        result.mapped = Seconds(mapped - startTime);
+        result.painted = Seconds(painted - startTime);
+        result.settled = Seconds(lastChange - startTime);
+        const auto idleAt = startTime + std::chrono::duration_cast<Clock::duration>(
+                                            std::chrono::duration<double>(idleSeconds));
         std::this_thread::sleep_until(std::max(idleAt, Clock::now()));
         std::string why;
         if (Exited(pid, why)) {
@@ -513,10 +766,6 @@ RunResult RunOnce(const std::string& program, bool isMorvex, double idleSeconds,
         }
     }
     EndGroup(pid);
-    bus.Stop();
-    XCloseDisplay(dpy);
-    xvfb.Stop();
-    fs::remove_all(home);
     return result;
 }
 
@@ -541,62 +790,82 @@ Stats Summarise(std::vector<double> v)
     return s;
 }
 
+// The runs of one program in one kind of start.
 struct Series {
     std::string name;
-    Stats mapped, painted, settled, rssMiB, groupRssMiB;
-    int good = 0;
-};
-
-std::optional<Series> Measure(const std::string& name, const std::string& program, bool isMorvex,
-                              const Options& options)
-{
     std::vector<double> mapped, painted, settled, rss, group;
-    Series series;
-    series.name = name;
-    for (int i = 0; i < options.runs; ++i) {
-        const RunResult r = RunOnce(program, isMorvex, options.idleSeconds, !options.noBus);
+
+    // Prints the run's line; false for a failed run.
+    bool Add(int run, const RunResult& r, bool busWanted)
+    {
         if (!r.ok) {
-            std::printf("  %s run %d: %s\n", name.c_str(), i + 1, r.failure.c_str());
-            continue;
+            std::printf("  %s run %d: %s\n", name.c_str(), run, r.failure.c_str());
+            std::fflush(stdout);
+            return false;
         }
         std::printf("  %s run %d: mapped %.3f s, painted %.3f s, settled %.3f s, VmRSS %.1f MB (%.1f MB with "
                     "children); window %dx%d \"%s\"%s\n",
-                    name.c_str(), i + 1, r.mapped, r.painted, r.settled, r.rssKiB / 1024.0,
-                    r.groupRssKiB / 1024.0, r.width, r.height, r.title.c_str(),
-                    r.noBus && !options.noBus ? " (no dbus-daemon: no session bus)" : "");
+                    name.c_str(), run, r.mapped, r.painted, r.settled, r.rssKiB / 1024.0, r.groupRssKiB / 1024.0,
+                    r.width, r.height, r.title.c_str(), r.noBus && busWanted ? " (no dbus-daemon: no session bus)" : "");
         std::fflush(stdout);
         mapped.push_back(r.mapped);
         painted.push_back(r.painted);
         settled.push_back(r.settled);
         rss.push_back(r.rssKiB / 1024.0);
         group.push_back(r.groupRssKiB / 1024.0);
+        return true;
     }
-    series.good = static_cast<int>(painted.size());
-    if (series.good == 0)
-        return std::nullopt;
-    series.mapped = Summarise(mapped);
-    series.painted = Summarise(painted);
-    series.settled = Summarise(settled);
-    series.rssMiB = Summarise(rss);
-    series.groupRssMiB = Summarise(group);
-    return series;
-}
 
-void Print(const Series& s)
-{
-    std::printf("%-14s %d runs  mapped %.3f s (%.3f-%.3f)  painted %.3f s (%.3f-%.3f)  settled %.3f s "
-                "(%.3f-%.3f)\n",
-                s.name.c_str(), s.good, s.mapped.median, s.mapped.low, s.mapped.high, s.painted.median,
-                s.painted.low, s.painted.high, s.settled.median, s.settled.low, s.settled.high);
-    std::printf("%-14s idle VmRSS %.1f MB (%.1f-%.1f), %.1f MB with its child processes\n", "", s.rssMiB.median,
-                s.rssMiB.low, s.rssMiB.high, s.groupRssMiB.median);
-}
+    void Print() const
+    {
+        if (painted.empty()) {
+            std::printf("%-28s no run finished\n", name.c_str());
+            return;
+        }
+        const Stats m = Summarise(mapped);
+        const Stats p = Summarise(painted);
+        const Stats t = Summarise(settled);
+        const Stats r = Summarise(rss);
+        std::printf("%-28s %2zu runs  mapped %.3f s (%.3f-%.3f)  painted %.3f s (%.3f-%.3f)  settled %.3f s "
+                    "(%.3f-%.3f)\n",
+                    name.c_str(), painted.size(), m.median, m.low, m.high, p.median, p.low, p.high, t.median, t.low,
+                    t.high);
+        std::printf("%-28s idle VmRSS %.1f MB (%.1f-%.1f), %.1f MB with its child processes\n", "", r.median, r.low,
+                    r.high, Summarise(group).median);
+    }
+};
+
+// One kind of start of ours beside the peer, in pairs of runs.
+struct Comparison {
+    std::string label;
+    Start start;
+    Series ours;
+    Series peer;
+    std::vector<double> pairMapped, pairPainted;   // ours / the peer's, per pair
+
+    void Print() const
+    {
+        std::printf("%s:\n", label.c_str());
+        ours.Print();
+        if (peer.painted.empty())
+            return;
+        peer.Print();
+        if (pairPainted.empty())
+            return;
+        const Stats p = Summarise(pairPainted);
+        const Stats m = Summarise(pairMapped);
+        std::printf("%-28s painted %.2f (%.2f-%.2f), mapped %.2f (%.2f-%.2f) over %zu pairs; ratio of the medians: "
+                    "painted %.2f\n",
+                    "ratio morvex / peer", p.median, p.low, p.high, m.median, m.low, m.high, pairPainted.size(),
+                    Summarise(ours.painted).median / Summarise(peer.painted).median);
+    }
+};
 
 void Usage()
 {
     std::fprintf(stderr,
-                 "usage: morvex_startup_bench [--runs N] [--idle SECONDS] [--program PATH] [--peer PATH | "
-                 "--no-peer] [--no-bus]\n");
+                 "usage: morvex_startup_bench [--runs N] [--start first|later|both] [--idle SECONDS] "
+                 "[--program PATH] [--peer PATH | --no-peer] [--no-bus]\n");
 }
 
 } // namespace
@@ -613,19 +882,27 @@ int main(int argc, char** argv)
             }
             return argv[++i];
         };
-        if (arg == "--runs")
+        if (arg == "--runs") {
             options.runs = std::max(1, std::atoi(value().c_str()));
-        else if (arg == "--idle")
+        } else if (arg == "--start") {
+            const std::string which = value();
+            if (which != "first" && which != "later" && which != "both") {
+                Usage();
+                return 2;
+            }
+            options.first = which != "later";
+            options.later = which != "first";
+        } else if (arg == "--idle") {
             options.idleSeconds = std::max(1.0, std::atof(value().c_str()));
-        else if (arg == "--program")
+        } else if (arg == "--program") {
             options.program = value();
-        else if (arg == "--peer")
+        } else if (arg == "--peer") {
             options.peer = value();
-        else if (arg == "--no-peer")
+        } else if (arg == "--no-peer") {
             options.noPeer = true;
-        else if (arg == "--no-bus")
+        } else if (arg == "--no-bus") {
             options.noBus = true;
-        else {
+        } else {
             Usage();
             return 2;
         }
@@ -639,36 +916,86 @@ int main(int argc, char** argv)
     std::printf("morvex: %s, %d runs, screen %dx%d, idle size read %.1f s after the start, %s\n",
                 options.program.c_str(), options.runs, kScreenWidth, kScreenHeight, options.idleSeconds,
                 options.noBus ? "no session bus" : "with a session bus");
-    const std::optional<Series> ours = Measure("morvex", options.program, true, options);
 
-    std::optional<Series> peer;
+    std::string peerPath;
     if (!options.noPeer) {
         // The Debian package installs the program under both spellings on
         // some releases, only the capitalised one on others.
-        std::string peerPath = options.peer;
+        peerPath = options.peer;
         if (peerPath.empty())
             peerPath = FindOnPath("goldencheetah");
         if (peerPath.empty())
             peerPath = FindOnPath("GoldenCheetah");
-        if (peerPath.empty()) {
+        if (peerPath.empty())
             std::printf("goldencheetah is not installed: no yardstick (apt-get install goldencheetah)\n");
-        } else {
-            std::printf("peer: %s\n", peerPath.c_str());
-            peer = Measure("goldencheetah", peerPath, false, options);
-        }
+        else
+            std::printf("peer: %s, on fresh folders in every run\n", peerPath.c_str());
     }
 
-    std::printf("\n");
-    if (ours)
-        Print(*ours);
-    else
-        std::printf("morvex: no run finished\n");
-    if (peer)
-        Print(*peer);
-    if (ours && peer && peer->painted.median > 0) {
-        std::printf("ratio morvex / goldencheetah: painted %.2f, mapped %.2f, idle VmRSS %.2f\n",
-                    ours->painted.median / peer->painted.median, ours->mapped.median / peer->mapped.median,
-                    ours->rssMiB.median / peer->rssMiB.median);
+    std::vector<Comparison> comparisons;
+    if (options.first) {
+        Comparison c;
+        c.label = "first start (to the wizard)";
+        c.start.isMorvex = true;
+        c.start.acceptOverrideRedirect = true;
+        comparisons.push_back(c);
     }
-    return ours ? 0 : 1;
+    fs::path prepared;
+    if (options.later) {
+        std::printf("making a working directory past its first start (through the wizard)...\n");
+        std::fflush(stdout);
+        const std::string why = PrepareLaterStart(options.program, !options.noBus, prepared);
+        if (!why.empty()) {
+            std::printf("no later start: %s\n", why.c_str());
+            if (!prepared.empty())
+                fs::remove_all(prepared);
+            prepared.clear();
+        } else {
+            Comparison c;
+            c.label = "later start (to the main frame)";
+            c.start.isMorvex = true;
+            c.start.prepared = prepared;
+            c.start.titlePrefix = kFrameTitle;
+            comparisons.push_back(c);
+        }
+    }
+    for (Comparison& c : comparisons) {
+        const std::string kind = c.start.prepared.empty() ? "first" : "later";
+        c.ours.name = "morvex " + kind;
+        c.peer.name = "peer beside " + kind;
+    }
+
+    for (int i = 0; i < options.runs; ++i) {
+        for (Comparison& c : comparisons) {
+            // Ours first in odd runs, the peer first in even ones.
+            bool oursOk = false;
+            bool peerOk = false;
+            RunResult ours;
+            RunResult peer;
+            for (int turn = 0; turn < 2; ++turn) {
+                const bool oursTurn = (turn == 0) == (i % 2 == 0);
+                if (oursTurn) {
+                    ours = RunOnce(options.program, c.start, options.idleSeconds, !options.noBus);
+                    oursOk = c.ours.Add(i + 1, ours, !options.noBus);
+                } else if (!peerPath.empty()) {
+                    peer = RunOnce(peerPath, Start{}, options.idleSeconds, !options.noBus);
+                    peerOk = c.peer.Add(i + 1, peer, !options.noBus);
+                }
+            }
+            if (oursOk && peerOk) {
+                c.pairPainted.push_back(ours.painted / peer.painted);
+                c.pairMapped.push_back(ours.mapped / peer.mapped);
+            }
+        }
+    }
+    if (!prepared.empty())
+        fs::remove_all(prepared);
+
+    std::printf("\n");
+    bool any = false;
+    for (const Comparison& c : comparisons) {
+        c.Print();
+        any = any || !c.ours.painted.empty();
+    }
+    return any ? 0 : 1;
 }
