@@ -13,6 +13,7 @@
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/display/Display.h"
 
 // ---- The devices list ---------------------------------------------------
 
@@ -38,8 +39,26 @@ void CMorvexShellDialogs::RunInitialization()
 
 // ---- The start-up intro of the personal files ---------------------------
 
+namespace {
+
+// The intro takes a while to make (its pictures): the frame it comes over
+// is painted and on the screen first, as the intro's own loop would paint
+// it once the intro was made. Only paints: what is posted meanwhile is
+// still for that loop.
+void ShowMainFrameFirst()
+{
+    CWnd* pFrame = AfxGetMainWnd();
+    if (pFrame == nullptr || !pFrame->IsWindowVisible())
+        return;
+    pFrame->RedrawWindow(nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    GetDisplay()->WaitUntilDrawn(pFrame->GetSafeHwnd(), 250);
+}
+
+} // namespace
+
 int CMorvexShellDialogs::RunPersonalFileIntro()
 {
+    ShowMainFrameFirst();
     // Owned by the main frame, over which it opens centred.
     CDlgPFL_Intro dialog(nullptr);
     return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;

@@ -42,6 +42,16 @@ public:
     // theme), so that it can happen while the program waits on other work.
     virtual void WarmUp() {}
 
+    // Returns once the shown top-level window has reached the screen since
+    // it was shown (or once it is hidden or gone), or after the timeout in
+    // ms: a caller about to hold the GUI thread lets the window be seen
+    // first. Headless: at once, the surfaces are the screen.
+    virtual void WaitUntilDrawn(HWND hwnd, int timeoutMs)
+    {
+        (void)hwnd;
+        (void)timeoutMs;
+    }
+
     // Blocks until the display has input or the timeout (ms, -1 forever)
     // ends, feeding what arrives into the window manager; the message queue
     // calls it when the GUI thread has nothing to do. Headless: waits on

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -191,6 +192,8 @@ struct CGtkDisplay::Impl {
         cairo_surface_t* surface = nullptr;
         RECT rect{};          // what the window manager asked for
         bool shown = false;
+        // Its area was drawn since it was last shown.
+        bool drawn = false;
         // Configure events before the echo of our own request are stale.
         bool awaitingEcho = false;
         int staleLeft = 0;
@@ -294,6 +297,7 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer)
     cairo_set_source_surface(cr, it->second.surface, 0, 0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
+    it->second.drawn = true;
     return TRUE;
 }
 
@@ -949,6 +953,8 @@ void CGtkDisplay::ShowWindowSurface(HWND hwnd, bool show)
         auto it = impl.windows.find(hwnd);
         if (it == impl.windows.end())
             return;
+        if (show && !it->second.shown)
+            it->second.drawn = false;
         it->second.shown = show;
     }
     impl.RunOnGtk([&impl, hwnd, show] {
@@ -1036,6 +1042,36 @@ void CGtkDisplay::WarmUp()
 {
     // The settings load the theme's style sheets, tens of milliseconds.
     m_impl->RunOnGtk([] { gtk_settings_get_default(); });
+}
+
+void CGtkDisplay::WaitUntilDrawn(HWND hwnd, int timeoutMs)
+{
+    Impl& impl = *m_impl;
+    if (!impl.OnGtkThread())
+        return;
+    const auto waiting = [&impl, hwnd] {
+        std::lock_guard<std::mutex> lock(impl.mutex);
+        auto it = impl.windows.find(hwnd);
+        return it != impl.windows.end() && it->second.shown && !it->second.drawn;
+    };
+    // GTK draws once the server has mapped the window and its frame clock
+    // ticks; input that comes meanwhile waits in the pending list.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    impl.RunCalls();
+    while (waiting()) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        bool timedOut = false;
+        const guint timer = g_timeout_add(static_cast<guint>(left), OnTimeout, &timedOut);
+        g_main_context_iteration(nullptr, TRUE);
+        if (!timedOut)
+            g_source_remove(timer);
+        impl.RunCalls();
+    }
+    // The server has the pixels before the caller goes on.
+    gdk_display_sync(gdk_display_get_default());
 }
 
 void CGtkDisplay::WaitForInput(int timeoutMs)

@@ -33,6 +33,7 @@ public:
 
     // Reads GTK's theme, which the first window would otherwise wait for.
     void WarmUp() override;
+    void WaitUntilDrawn(HWND hwnd, int timeoutMs) override;
     void WaitForInput(int timeoutMs) override;
     void Wake() override;
 

@@ -159,6 +159,22 @@ TEST_F(GtkDisplayTest, PaintedWindowsAppearOnTheScreenAtTheirPositions)
         SaveRoot((std::filesystem::path(dir) / "gtk_screen.png").string());
 }
 
+// A caller about to hold the GUI thread waits for its window first: then
+// the server shows the window's pixels with no further pumping.
+TEST_F(GtkDisplayTest, AWindowWaitedForIsOnTheScreenWhenTheWaitEnds)
+{
+    g_fill = RGB(0, 160, 0);
+    HWND popup = Make(WS_POPUP | WS_VISIBLE, 120, 90, 200, 150);
+    user::PumpMessagesUntilIdle();
+    GetDisplay()->WaitUntilDrawn(popup, 10000);
+    EXPECT_EQ(RootPixel(220, 165), RGB(0, 160, 0));
+    // Hidden, there is nothing to wait for.
+    ShowWindow(popup, SW_HIDE);
+    const auto before = std::chrono::steady_clock::now();
+    GetDisplay()->WaitUntilDrawn(popup, 10000);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+}
+
 TEST_F(GtkDisplayTest, ClickThroughTheServerArrivesInClientCoordinates)
 {
     HWND framed = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 150, 400, 300);
