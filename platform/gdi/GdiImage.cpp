@@ -9,6 +9,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace gdi {
@@ -109,9 +112,13 @@ cairo_surface_t* FromPixbuf(GdkPixbuf* pixbuf)
     return surface;
 }
 
-cairo_surface_t* DecodeWithPixbuf(const unsigned char* data, std::size_t size)
+cairo_surface_t* DecodeWithPixbuf(const unsigned char* data, std::size_t size, const char* type)
 {
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    // Named, the loader need not guess the type from the bytes (which reads
+    // the desktop's MIME database on the first picture).
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(type, nullptr);
+    if (loader == nullptr)
+        loader = gdk_pixbuf_loader_new();
     GError* error = nullptr;
     bool ok = gdk_pixbuf_loader_write(loader, data, size, &error) != FALSE;
     if (error != nullptr) {
@@ -132,13 +139,45 @@ cairo_surface_t* DecodeWithPixbuf(const unsigned char* data, std::size_t size)
     return surface;
 }
 
-}  // namespace
-
-cairo_surface_t* DecodeImage(const void* data, std::size_t size)
+cairo_surface_t* CopyOf(cairo_surface_t* surface)
 {
-    if (data == nullptr || size < 4)
+    const int w = cairo_image_surface_get_width(surface);
+    const int h = cairo_image_surface_get_height(surface);
+    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    if (!Usable(copy)) {
+        cairo_surface_destroy(copy);
         return nullptr;
-    const auto* bytes = static_cast<const unsigned char*>(data);
+    }
+    cairo_surface_flush(copy);
+    // Both ARGB32 of one width: the rows are laid out alike.
+    std::memcpy(cairo_image_surface_get_data(copy), cairo_image_surface_get_data(surface),
+                static_cast<std::size_t>(cairo_image_surface_get_stride(copy)) * static_cast<std::size_t>(h));
+    cairo_surface_mark_dirty(copy);
+    return copy;
+}
+
+// The program's pictures come back again and again (each toolbar, menu
+// and image list loads its strip anew): the small ones are kept decoded,
+// found by their bytes, and each caller gets a copy of its own to draw on.
+constexpr std::size_t kKeptBytes = 64 * 1024;
+constexpr std::size_t kKeptPixels = 64 * 1024;
+constexpr std::size_t kKeptPixelsInAll = 1024 * 1024;
+
+struct KeptPictures {
+    std::mutex mutex;
+    std::unordered_map<std::string, cairo_surface_t*> byBytes;
+    std::size_t pixels = 0;
+};
+
+KeptPictures& Kept()
+{
+    // Never destroyed: pictures are still decoded while statics go.
+    static auto* kept = new KeptPictures;
+    return *kept;
+}
+
+cairo_surface_t* DecodeUncached(const unsigned char* bytes, std::size_t size)
+{
     static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (size >= sizeof kPng && std::memcmp(bytes, kPng, sizeof kPng) == 0)
         return DecodePng(bytes, size);
@@ -148,7 +187,41 @@ cairo_surface_t* DecodeImage(const void* data, std::size_t size)
     // any other bytes are refused rather than handed to a loader guessing them.
     if (!bmp && !ico)
         return nullptr;
-    return DecodeWithPixbuf(bytes, size);
+    return DecodeWithPixbuf(bytes, size, bmp ? "bmp" : "ico");
+}
+
+}  // namespace
+
+cairo_surface_t* DecodeImage(const void* data, std::size_t size)
+{
+    if (data == nullptr || size < 4)
+        return nullptr;
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    if (size > kKeptBytes)
+        return DecodeUncached(bytes, size);
+    std::string key(reinterpret_cast<const char*>(bytes), size);
+    KeptPictures& kept = Kept();
+    {
+        std::lock_guard<std::mutex> lock(kept.mutex);
+        auto it = kept.byBytes.find(key);
+        if (it != kept.byBytes.end())
+            return CopyOf(it->second);
+    }
+    cairo_surface_t* surface = DecodeUncached(bytes, size);
+    if (surface == nullptr)
+        return nullptr;
+    const auto pixels = static_cast<std::size_t>(cairo_image_surface_get_width(surface)) *
+                        static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+    if (pixels > kKeptPixels)
+        return surface;
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    if (kept.pixels + pixels > kKeptPixelsInAll || kept.byBytes.count(key) != 0)
+        return surface;
+    if (cairo_surface_t* copy = CopyOf(surface)) {
+        kept.byBytes.emplace(std::move(key), copy);
+        kept.pixels += pixels;
+    }
+    return surface;
 }
 
 cairo_surface_t* DecodeImageFile(LPCTSTR path)

@@ -115,6 +115,29 @@ TEST(GdiImageTest, PngKeepsItsPremultipliedPixels)
     EXPECT_EQ(gdi::DecodeImage(png.data(), png.size() / 2), nullptr);
 }
 
+// The same picture loaded again is a picture of its own: what was drawn
+// on the first shows neither on the second nor on a third.
+TEST(GdiImageTest, APictureDecodedAgainIsItsOwnCopy)
+{
+    const Bytes png = PngBytes();
+    Surface first(gdi::DecodeImage(png.data(), png.size()));
+    ASSERT_NE(first.s, nullptr);
+    cairo_t* cr = cairo_create(first.s);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    EXPECT_EQ(PixelAt(first.s, 1, 0), 0xFF00FF00u);
+    for (int i = 0; i < 2; ++i) {
+        Surface again(gdi::DecodeImage(png.data(), png.size()));
+        ASSERT_NE(again.s, nullptr);
+        EXPECT_NE(again.s, first.s);
+        EXPECT_EQ(cairo_image_surface_get_width(again.s), 2);
+        EXPECT_EQ(PixelAt(again.s, 0, 0), 0xFFFF0000u);
+        EXPECT_EQ(PixelAt(again.s, 1, 0), 0x80000080u);
+    }
+}
+
 TEST(GdiImageTest, BottomUpBmpComesOutTheRightWayUp)
 {
     // 3 x 2, 24 bits: rows of 9 bytes padded to 12, the bottom row first.
