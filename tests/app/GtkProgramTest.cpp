@@ -11,9 +11,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoRecordset.h"
 #include "tests/platform/gtkdisplay/XvfbFixture.h"
-
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
+#include "tests/support/XTestInput.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -187,19 +185,7 @@ protected:
         return text + "; it wrote:\n" + log;
     }
 
-    void PressKey(KeySym key, bool bControl)
-    {
-        Display* x = xvfbtest::g_x;
-        const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
-        const KeyCode code = XKeysymToKeycode(x, key);
-        if (bControl)
-            XTestFakeKeyEvent(x, control, True, 0);
-        XTestFakeKeyEvent(x, code, True, 0);
-        XTestFakeKeyEvent(x, code, False, 0);
-        if (bControl)
-            XTestFakeKeyEvent(x, control, False, 0);
-        XFlush(x);
-    }
+    void PressKey(KeySym key, bool bControl) { testsupport::FakeKey(xvfbtest::g_x, key, bControl); }
 
     // A point of the wizard given in its dialog units, on the screen.
     POINT WizardPoint(double xUnits, double yUnits) const
@@ -207,14 +193,7 @@ protected:
         return {m_wizardX + static_cast<int>(xUnits * m_wizardWidth / 518.0),
                 m_wizardY + static_cast<int>(yUnits * m_wizardHeight / 254.0)};
     }
-    void ClickAt(POINT p)
-    {
-        Display* x = xvfbtest::g_x;
-        XTestFakeMotionEvent(x, DefaultScreen(x), p.x, p.y, 0);
-        XTestFakeButtonEvent(x, 1, True, 0);
-        XTestFakeButtonEvent(x, 1, False, 0);
-        XFlush(x);
-    }
+    void ClickAt(POINT p) { testsupport::FakeClick(xvfbtest::g_x, p.x, p.y); }
     bool WaitForPixel(POINT p, COLORREF colour, std::chrono::seconds limit)
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;

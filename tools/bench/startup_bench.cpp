@@ -26,11 +26,11 @@
 // The resident size (VmRSS) is read S seconds after the start. The peer is
 // goldencheetah when it is installed; it only gives a yardstick.
 
+#include "tests/support/XTestInput.h"
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
-#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -524,22 +524,7 @@ void ClickAt(Display* dpy, int x, int y)
     XTestFakeMotionEvent(dpy, DefaultScreen(dpy), x, y, 0);
     XFlush(dpy);
     std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    XTestFakeButtonEvent(dpy, 1, True, 0);
-    XTestFakeButtonEvent(dpy, 1, False, 0);
-    XFlush(dpy);
-}
-
-void PressKey(Display* dpy, KeySym key, bool control)
-{
-    const KeyCode ctrl = XKeysymToKeycode(dpy, XK_Control_L);
-    const KeyCode code = XKeysymToKeycode(dpy, key);
-    if (control)
-        XTestFakeKeyEvent(dpy, ctrl, True, 0);
-    XTestFakeKeyEvent(dpy, code, True, 0);
-    XTestFakeKeyEvent(dpy, code, False, 0);
-    if (control)
-        XTestFakeKeyEvent(dpy, ctrl, False, 0);
-    XFlush(dpy);
+    testsupport::FakeClick(dpy, x, y);
 }
 
 // A home whose first start has finished, as the program leaves it: the
@@ -610,13 +595,13 @@ std::string PrepareLaterStart(const std::string& program, bool withBus, fs::path
     int status = -1;
     for (int attempt = 0; attempt < 3 && status == -1; ++attempt) {
         if (attempt > 0) {
-            PressKey(dpy, XK_Escape, false);   // a dialog over the frame
+            testsupport::FakeKey(dpy, XK_Escape, false);   // a dialog over the frame
             std::this_thread::sleep_for(std::chrono::seconds(1));
         }
         g_xError = false;
         XSetInputFocus(dpy, frame, RevertToParent, CurrentTime);
         XSync(dpy, False);
-        PressKey(dpy, XK_x, true);   // the exit key of every working mode
+        testsupport::FakeKey(dpy, XK_x, true);   // the exit key of every working mode
         const auto until = Clock::now() + std::chrono::seconds(20);
         while (Clock::now() < until && waitpid(pid, &status, WNOHANG) != pid) {
             status = -1;
