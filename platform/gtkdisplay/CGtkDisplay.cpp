@@ -1070,8 +1070,9 @@ void CGtkDisplay::WaitUntilDrawn(HWND hwnd, int timeoutMs)
             g_source_remove(timer);
         impl.RunCalls();
     }
-    // The server has the pixels before the caller goes on.
-    gdk_display_sync(gdk_display_get_default());
+    // Sent, not waited for: the server takes in the pixels while the
+    // caller goes on.
+    gdk_display_flush(gdk_display_get_default());
 }
 
 void CGtkDisplay::WaitForInput(int timeoutMs)

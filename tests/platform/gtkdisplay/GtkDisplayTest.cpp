@@ -161,12 +161,15 @@ TEST_F(GtkDisplayTest, PaintedWindowsAppearOnTheScreenAtTheirPositions)
 
 // A caller about to hold the GUI thread waits for its window first: then
 // the server shows the window's pixels with no further pumping.
-TEST_F(GtkDisplayTest, AWindowWaitedForIsOnTheScreenWhenTheWaitEnds)
+TEST_F(GtkDisplayTest, AWindowWaitedForReachesTheScreenWhileTheGuiThreadIsHeld)
 {
     g_fill = RGB(0, 160, 0);
     HWND popup = Make(WS_POPUP | WS_VISIBLE, 120, 90, 200, 150);
     user::PumpMessagesUntilIdle();
     GetDisplay()->WaitUntilDrawn(popup, 10000);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (RootPixel(220, 165) != RGB(0, 160, 0) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(RootPixel(220, 165), RGB(0, 160, 0));
     // Hidden, there is nothing to wait for.
     ShowWindow(popup, SW_HIDE);
