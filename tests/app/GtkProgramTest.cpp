@@ -11,6 +11,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoRecordset.h"
 #include "tests/platform/gtkdisplay/XvfbFixture.h"
+#include "tests/support/FirstStartWizard.h"
 #include "tests/support/XTestInput.h"
 
 #include <fcntl.h>
@@ -97,8 +98,7 @@ Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
 Window FindWizard(Display* x, XWindowAttributes& found)
 {
     return FindMapped(x, [&](Window, const XWindowAttributes& attributes) {
-        const double ratio = static_cast<double>(attributes.width) / std::max(attributes.height, 1);
-        if (attributes.width <= 600 || attributes.width >= 1400 || ratio <= 2.0 || ratio >= 2.4)
+        if (!testsupport::HasTheWizardsShape(attributes))
             return false;
         found = attributes;
         return true;

@@ -26,6 +26,7 @@
 // The resident size (VmRSS) is read S seconds after the start. The peer is
 // goldencheetah when it is installed; it only gives a yardstick.
 
+#include "tests/support/FirstStartWizard.h"
 #include "tests/support/XTestInput.h"
 
 #include <X11/Xatom.h>
@@ -532,8 +533,8 @@ void ClickAt(Display* dpy, int x, int y)
 // through (the migration, then "Next" on the language and on the working
 // mode, each left as it was), and the main frame is closed through its
 // exit key, which writes the rescue copies of a normal exit. The wizard
-// has no title and takes no keys: it is found by its shape (518 x 254
-// dialog units) and clicked where it draws its buttons.
+// has no title and takes no keys: it is found by its shape and clicked
+// where it draws its buttons.
 std::string PrepareLaterStart(const std::string& program, bool withBus, fs::path& prepared)
 {
     Session s;
@@ -554,8 +555,7 @@ std::string PrepareLaterStart(const std::string& program, bool withBus, fs::path
     XWindowAttributes wizard{};
     const auto findWizard = [&] {
         return FindViewable(dpy, [&](Window, const XWindowAttributes& a) {
-                   const double ratio = static_cast<double>(a.width) / std::max(a.height, 1);
-                   if (a.width <= 600 || a.width >= 1400 || ratio <= 2.0 || ratio >= 2.4)
+                   if (!testsupport::HasTheWizardsShape(a))
                        return false;
                    wizard = a;
                    return true;

@@ -1,0 +1,17 @@
+#pragma once
+// The first-start wizard on an X screen has no title: it is known by its
+// shape, its template being 518 x 254 dialog units.
+
+#include <X11/Xlib.h>
+
+#include <algorithm>
+
+namespace testsupport {
+
+inline bool HasTheWizardsShape(const XWindowAttributes& attributes)
+{
+    const double ratio = static_cast<double>(attributes.width) / std::max(attributes.height, 1);
+    return attributes.width > 600 && attributes.width < 1400 && ratio > 2.0 && ratio < 2.4;
+}
+
+}  // namespace testsupport
