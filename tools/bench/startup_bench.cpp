@@ -10,8 +10,8 @@
 //          has finished: made once, before the runs, by starting the
 //          program, clicking through its wizard to the main frame and
 //          leaving it through its exit key. The main frame is the window.
-// The peer starts on fresh folders each time (its first window, a dialog,
-// is the same either way). Its runs alternate with ours, the order swapped
+// The peer starts on fresh folders each time, in both: its first window
+// (a dialog) is the yardstick. Its runs alternate with ours, the order swapped
 // every run, so that the machine's load falls on both alike; the ratio of
 // each pair is summarised too.
 //
