@@ -346,6 +346,33 @@ TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty
     EXPECT_TRUE(CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden)).empty()) << "settled once";
 }
 
+// A rider riding on in his own file: whatever its check says at the next
+// start, that file is his, not a monitor's empty new one.
+TEST_F(CDB_PFLTest, ACutOffRideInAFileThatHeldRidesIsKeptEvenWhenItsCheckFails)
+{
+    const CString strRidden = GoodFile();
+    const CString strFailing = PersonalFile("Failing.pdb");
+    EXPECT_TRUE(CRideMarkers::HoldsRecordedSignals(strRidden));
+    EXPECT_FALSE(CRideMarkers::HoldsRecordedSignals(strFailing));
+    ASSERT_TRUE(CRideMarkers::Mark(strFailing, TRUE));
+    EXPECT_TRUE(CRideMarkers::HeldRides(strFailing));
+    ASSERT_TRUE(CRideMarkers::Mark(strRidden));
+    EXPECT_FALSE(CRideMarkers::HeldRides(strRidden));
+    struct Installed {
+        CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
+        Installed() { InstallDatabaseFileChecks(); }
+        ~Installed() { SetDatabaseFileChecks(pPrevious); }
+    } installed;
+    m_ui.Clear();
+    m_ui.trashAnswers = {TRUE};
+
+    const std::vector<CString> kept = CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden));
+    EXPECT_EQ(kept.size(), 2u);
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MoveToTrash).empty());
+    EXPECT_TRUE(::PathFileExists(strFailing));
+    EXPECT_FALSE(CRideMarkers::IsMarked(strFailing));
+}
+
 TEST_F(CDB_PFLTest, OtherExtensionIsRefusedWithItsMessage)
 {
     const CString path = CopyTemplate("PersonalFiles/Template/PersonalFileTemplate.pdb", "Anna.pdb.bak");
