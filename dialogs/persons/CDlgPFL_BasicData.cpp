@@ -299,7 +299,6 @@ void CDlgPFL_BasicData::InitContents()
     m_sex.AddString(GetResourceString(IDS_SEX_FEMALE));
     ResetPersonFields();
 
-    m_chosenFiles.assign(static_cast<size_t>(std::max(m_nPersonCount, 0)), ChosenFile());
     m_numberTexts.assign(static_cast<size_t>(std::max(m_nPersonCount, 0)), NumberTexts());
     if (m_pPersons != nullptr) {
         for (int i = 0; i < m_nPersonCount; ++i) {
@@ -439,14 +438,8 @@ void CDlgPFL_BasicData::StorePersonFields(int nSlot)
     double dWeight = -1.0;
     pPerson->m_fWeight = ReadDecimal(m_strWeight, dWeight) ? static_cast<float>(dWeight) : -1.0f;
     pPerson->m_strSubDeviceType = m_strSubDeviceType;
-    CString strFile;
-    if (m_bRideIntoChosenFile && nSlot < static_cast<int>(m_chosenFiles.size())) {
-        const ChosenFile& chosen = m_chosenFiles[static_cast<size_t>(nSlot)];
-        if (!chosen.strFileName.IsEmpty() && chosen.strLastName.CompareNoCase(m_strLastName) == 0 &&
-            chosen.strFirstName.CompareNoCase(m_strFirstName) == 0)
-            strFile = chosen.strFileName;
-    }
-    pPerson->SetValueById(PFLPERSON_FILENAME, &strFile, FALSE);
+    const CString strNoFile;
+    pPerson->SetValueById(PFLPERSON_FILENAME, &strNoFile, FALSE);
     if (CPFL_BasicDataSubDlg* pPage = DevicePage())
         pPage->StoreSpecialFields(pPerson->m_specialFieldsBytes);
     pPerson->BuildName();
@@ -601,7 +594,6 @@ void CDlgPFL_BasicData::UpdateSelectedPerson(int grid)
 {
     if (GetSafeHwnd() == nullptr)
         return;
-    long nFileRowToChoose = -1;
     if (grid == PersonGrid) {
         m_personGrid.CountSelectedRows();
         const long nRow = m_personGrid.GetCurrentRow();
@@ -609,34 +601,13 @@ void CDlgPFL_BasicData::UpdateSelectedPerson(int grid)
             const auto nId = static_cast<LONG>(reinterpret_cast<INT_PTR>(m_personGrid.GetRowData(nRow)));
             FillFilesGrid(nId);
             // The selected rider is the one OK takes.
-            const bool bNewRider = nId != m_nShownPersonId;
-            if (bNewRider) {
+            if (nId != m_nShownPersonId) {
                 LoadPersonFromDatabase(nId, 0);
                 m_nShownPersonId = nId;
-            }
-            // The list was filled anew: the chosen file is shown chosen
-            // again, a rider just taken gets his newest file.
-            if (m_bRideIntoChosenFile && m_nCurrentPerson >= 0 &&
-                m_nCurrentPerson < static_cast<int>(m_chosenFiles.size())) {
-                const CString strChosen = m_chosenFiles[static_cast<size_t>(m_nCurrentPerson)].strFileName;
-                long nChosenRow = bNewRider ? m_nNewestFileRow : -1;
-                for (long r = 0; !bNewRider && r < m_fileGrid.GetNumberRows(); ++r)
-                    if (m_fileGrid.QuickGetText(4, r) == strChosen)
-                        nChosenRow = r;
-                nFileRowToChoose = nChosenRow;
             }
         } else {
             FillFilesGrid(0);
         }
-    } else if (m_bRideIntoChosenFile) {
-        const long nFileRow = m_fileGrid.GetCurrentRow();
-        const long nPersonRow = m_personGrid.GetCurrentRow();
-        if (nFileRow >= 0 && nFileRow < m_fileGrid.GetNumberRows() && nPersonRow >= 0 &&
-            nPersonRow < m_personGrid.GetNumberRows() && m_nCurrentPerson >= 0 &&
-            m_nCurrentPerson < static_cast<int>(m_chosenFiles.size()))
-            m_chosenFiles[static_cast<size_t>(m_nCurrentPerson)] = {
-                m_fileGrid.QuickGetText(4, nFileRow), m_personGrid.QuickGetText(0, nPersonRow),
-                m_personGrid.QuickGetText(1, nPersonRow)};
     }
     const struct {
         CMorvexUCGrid& grid;
@@ -652,9 +623,6 @@ void CDlgPFL_BasicData::UpdateSelectedPerson(int grid)
             pText->Invalidate(FALSE);
         }
     }
-    // Once the list is usable.
-    if (nFileRowToChoose >= 0)
-        m_fileGrid.GotoRow(nFileRowToChoose, FALSE, -1);
     const CString strDeviceType =
         g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_strSubDeviceType) : CString();
     const bool bSubDevice =
@@ -675,7 +643,6 @@ void CDlgPFL_BasicData::FillFilesGrid(LONG nPersonId)
     CWaitCursor wait;
     m_fileGrid.EnablePainting(FALSE);
     m_fileGrid.RemoveAllRows();
-    m_nNewestFileRow = -1;
     CDaoDatabase* pDatabase = PersonalsDatabase();
     if (nPersonId != 0 && pDatabase != nullptr) {
         CMPE_FLsSet files(pDatabase);
@@ -694,15 +661,10 @@ void CDlgPFL_BasicData::FillFilesGrid(LONG nPersonId)
                 rows.push_back({files.m_Date, files.m_SubDeviceType, files.m_FileName, files.m_Group, files.m_ID});
         if (m_bFilesDescending)
             std::reverse(rows.begin(), rows.end());
-        COleDateTime newest;
         for (const Row& r : rows) {
             const long nRow = m_fileGrid.AppendEmptyRow();
             if (nRow < 0)
                 break;
-            if (m_nNewestFileRow < 0 || r.date > newest) {
-                m_nNewestFileRow = nRow;
-                newest = r.date;
-            }
             CString strText;
             strText.Format("%ld", nRow + 1);
             m_fileGrid.QuickSetText(-1, nRow, strText);
@@ -994,26 +956,19 @@ HBRUSH CDlgPFL_BasicData::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor)
 
 namespace {
 
-// The file's [GENERAL] row, and a new file's version; a database error
-// reaches the caller. A kept file keeps its date and its sessions.
-void WritePersonalFile(const CString& strPath, const CMOPFL_Person& person, const CString& strSubDeviceType,
-                       bool bNewFile)
+// The new file's [GENERAL] row and its version; a database error reaches
+// the caller.
+void WriteNewPersonalFile(const CString& strPath, const CMOPFL_Person& person, const CString& strSubDeviceType)
 {
     CDaoDatabase file;
     file.Open(strPath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     CPFL_GeneralSet general(&file);
     general.SetDefaultDBName(strPath);
-    if (!bNewFile && general.OpenSql("SELECT * FROM [GENERAL]", FALSE) > 0) {
-        general.Edit();
-    } else {
-        general.Close();
-        file.Execute("DELETE FROM [GENERAL]");
-        general.AddNew();
-        bNewFile = true;
-    }
+    file.Execute("DELETE FROM [GENERAL]");
+    general.AddNew();
     general.SetFieldIfExists("FirstName", person.m_strFirstName, FALSE);
     general.SetFieldIfExists("LastName", person.m_strLastName, FALSE);
-    if (bNewFile && general.FieldExists("Date"))
+    if (general.FieldExists("Date"))
         general.SetFieldValue("Date", COleVariant(person.GetDate()));
     general.SetFieldIfExists("Address", person.m_strAddress, FALSE);
     general.SetFieldIfExists("Email", person.m_strEmail, FALSE);
@@ -1027,14 +982,9 @@ void WritePersonalFile(const CString& strPath, const CMOPFL_Person& person, cons
     general.SetFieldIfExists("Comment", person.m_strComment, FALSE);
     if (general.FieldExists("SpecialFields"))
         general.SetFieldValue("SpecialFields", COleVariant(person.m_specialFieldsBytes));
-    if (bNewFile)
-        general.SetFieldIfExists("JustMonitor", "0", FALSE);
+    general.SetFieldIfExists("JustMonitor", "0", FALSE);
     general.Update();
     general.Close();
-    if (!bNewFile) {
-        file.Close();
-        return;
-    }
 
     CString strVersion;
     FormatDatabaseVersion(strVersion, DatabaseKindPersonalFile);
@@ -1057,16 +1007,6 @@ void CDlgPFL_BasicData::DeleteNewFiles()
         pPerson->SetValueById(PFLPERSON_FILENAME, &strNoFile, FALSE);
 }
 
-BOOL CDlgPFL_BasicData::IsKeptFile(const CMOPFL_Person& person) const
-{
-    const CString& strName = person.GetFileName();
-    if (strName.IsEmpty() || !CMPE_FLsSet::IsPlainFileName(strName))
-        return FALSE;
-    const CString strPath = PersonalFilesDirectory + strName;
-    return std::find(m_newFiles.begin(), m_newFiles.end(), strPath) == m_newFiles.end() &&
-           PathFileExists(strPath);
-}
-
 CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
 {
     m_newFiles.clear();
@@ -1075,16 +1015,6 @@ CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
     const CString strTemplate = GetPersonalFileTemplatePath();
     for (CMOPFL_Person* pPerson : *m_pPersons) {
         pPerson->m_nFurtherWord = 0;
-        if (IsKeptFile(*pPerson)) {
-            try {
-                WritePersonalFile(PersonalFilesDirectory + pPerson->GetFileName(), *pPerson, m_strSubDeviceType, false);
-            } catch (CException* e) {
-                ReportAndDelete(e);
-                DeleteNewFiles();
-                return FilesResult::WriteFailed;
-            }
-            continue;
-        }
         const CString strName = pPerson->GetDefaultFileName();
         const CString strPath = PersonalFilesDirectory + strName;
         if (!CopyFile(strTemplate, strPath, TRUE)) {
@@ -1096,7 +1026,7 @@ CDlgPFL_BasicData::FilesResult CDlgPFL_BasicData::CreatePersonalFiles()
         m_newFiles.push_back(strPath);
         pPerson->SetValueById(PFLPERSON_FILENAME, &strName, FALSE);
         try {
-            WritePersonalFile(strPath, *pPerson, m_strSubDeviceType, true);
+            WriteNewPersonalFile(strPath, *pPerson, m_strSubDeviceType);
         } catch (CException* e) {
             ReportAndDelete(e);
             DeleteNewFiles();
@@ -1145,22 +1075,13 @@ BOOL CDlgPFL_BasicData::WritePersonRows()
             const LONG nPersonId = persons.m_ID;
             persons.Close();
 
-            // A kept file has its row already: it is brought up to date.
-            const bool bKept = IsKeptFile(*pPerson) != FALSE;
             CMPE_FLsSet files(pDatabase);
-            const int nRows =
-                bKept ? files.OpenSql("SELECT * FROM [FLs] WHERE FILETYPE = 'FILETYPE_PFL' AND FILENAME = ?1",
-                                      {COleVariant(pPerson->GetFileName())}, FALSE, &strError)
-                      : files.OpenSql("SELECT * FROM [FLs] WHERE [ID] = -1", FALSE, &strError);
-            if (nRows < 0)
+            if (files.OpenSql("SELECT * FROM [FLs] WHERE [ID] = -1", FALSE, &strError) < 0)
                 AfxThrowDaoException(0, strError);
-            if (nRows > 0)
-                files.Edit();
-            else
-                files.AddNew();
+            files.AddNew();
             files.SetFieldIfExists("PersonID", IntToStr(nPersonId, 10), FALSE);
             files.SetFieldIfExists("FileType", GetFileTypeName(FILETYPE_PFL), FALSE);
-            if (nRows == 0 && files.FieldExists("Date"))
+            if (files.FieldExists("Date"))
                 files.SetFieldValue("Date", COleVariant(pPerson->GetDate()));
             files.SetFieldIfExists("Height", IntToStr(pPerson->m_nHeight, 10), FALSE);
             files.SetFieldIfExists("Weight", DoubleToStr(pPerson->m_fWeight, 10, -1), FALSE);

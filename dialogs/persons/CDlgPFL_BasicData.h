@@ -127,15 +127,6 @@ public:
     // The paths of the files this OK made so far.
     std::vector<CString> m_newFiles;
 
-    // Set by the monitor command: a rider taken from the list rides on in
-    // the file chosen in the file list (his newest one of the sub-device
-    // unless another row is clicked) instead of getting a new file.
-    BOOL m_bRideIntoChosenFile = FALSE;
-    struct ChosenFile {
-        CString strFileName, strLastName, strFirstName;
-    };
-    // Per slot; taken only while the slot still names the file's person.
-    std::vector<ChosenFile> m_chosenFiles;
     // The number texts of each slot as typed, so that a wrong one is still
     // there to be refused after a switch of slots.
     struct NumberTexts {
@@ -169,10 +160,8 @@ private:
     // The message of the first number field of the shown slot that is not
     // a plausible value, and that field; 0 when all are.
     UINT CheckNumberFields(int nSlot, int& nFocus, CString& strFieldName) const;
-    BOOL IsKeptFile(const CMOPFL_Person& person) const;
     // The PERSONS id whose data the fields show since the last selection.
     LONG m_nShownPersonId = 0;
-    long m_nNewestFileRow = -1;
     void DeletePersons();
     // The person objects of the slots (none without the caller's array).
     CMOPFL_Person* Slot(int nSlot) const;

@@ -41,9 +41,6 @@ BOOL CPersonBasicDataEntry::RunForNewFile(LPCTSTR lpszSubDeviceType, int nMode, 
     strNewFile.Empty();
     PersonArray made;
     CDlgPFL_BasicData dialog(lpszSubDeviceType, &made.persons, nullptr, nullptr, nMode, pParent);
-    // A rider monitored again rides on in his file; a logger session
-    // always gets a file of its own.
-    dialog.m_bRideIntoChosenFile = nMode == CDlgPFL_BasicData::ModeCreateFiles;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     if (nMode == CDlgPFL_BasicData::ModeCreateFiles && !made.persons.empty())

@@ -1,7 +1,7 @@
 // A rider monitored twice in the real main frame with the program's own
 // "Personal data" dialog: the first "Monitor..." names a new rider and
 // makes his file, the ride is saved; the second lists him, one click takes
-// him and his file, and the second ride goes into the same file, where
+// him, and the second ride gets a new file of his, as every monitoring does, where
 // both rides are recalled with their own sessions.
 
 #include "db/CRideMarkers.h"
@@ -122,7 +122,7 @@ protected:
     std::vector<bool> m_heldRides;
 };
 
-TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoHisFile)
+TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoANewFileOfHis)
 {
     SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
     Pump();
@@ -149,7 +149,7 @@ TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoHisFile)
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM [PERSONS]"), 1);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM [FLs]"), 1);
 
-    // The rider is offered; one click takes him and his file.
+    // The rider is offered with his file; one click takes him.
     MonitorAndRide([&](CDlgPFL_BasicData& d) {
         ASSERT_EQ(d.m_personGrid.GetNumberRows(), 1);
         EXPECT_FALSE(::IsWindowVisible(::GetDlgItem(d.m_hWnd, IDC_PFL_BD_NO_PERSONS)));
@@ -160,36 +160,43 @@ TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoHisFile)
         CHeadlessDisplay::ClickAt(centre);
         Pump();
         ASSERT_EQ(d.m_fileGrid.GetNumberRows(), 1);
-        EXPECT_EQ(d.m_fileGrid.GetCurrentRow(), 0);
         EXPECT_EQ(d.m_fileGrid.QuickGetText(4, 0), CString(first[0].filename().string().c_str()));
         CString strWeight;
         d.GetDlgItemText(IDC_PFL_BD_WEIGHT, strWeight);
         EXPECT_EQ(strWeight, "72.5");
+        // A file is named by its ride's second: this ride is a minute on,
+        // not within the second of the first as a quick test may be.
+        d.m_dtDate = d.m_dtDate + COleDateTimeSpan(0, 0, 1, 0);
         d.SendMessage(WM_COMMAND, IDOK);
     });
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(RiderFiles(), first) << "the second ride made a file of its own";
-    // The new file was the monitor's own; the second ride's file held a ride.
-    EXPECT_EQ(m_heldRides, (std::vector<bool>{false, true}));
+    // One person, a file of each ride: each monitoring makes its own file.
+    const auto both = RiderFiles();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(std::find(both.begin(), both.end(), first[0]) != both.end());
+    // Each file was the monitor's own new one.
+    EXPECT_EQ(m_heldRides, (std::vector<bool>{false, false}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM [PERSONS]"), 1);
-    EXPECT_EQ(Rows("SELECT COUNT(*) FROM [FLs]"), 1);
+    EXPECT_EQ(Rows("SELECT COUNT(*) FROM [FLs]"), 2);
     EXPECT_EQ(m_realDialogs.asked.size(), 2u);
 
-    // Recalled: a session of each ride, whose whole interval ends at that
+    // Recalled: each file holds its ride, whose whole interval ends at that
     // ride's last sample.
-    CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pFile = liveride::LoadStoredFile(list, first[0], kModelA.subDeviceType);
-    ASSERT_NE(pFile, nullptr);
-    EXPECT_GE(pFile->CountInTypeRange(CMOPFL_Session::TypeId, 0, -1), 2);
-    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
-    int nWholeRides = 0;
-    for (CMorvexObj* p = pFile->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
-         p = pFile->NextDescendant(&intervalId, -1, p))
-        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p);
-            pInterval != nullptr && pInterval->m_nID == 0 && pInterval->m_nEndSample == 2 * kModelA.nRecords)
-            ++nWholeRides;
-    EXPECT_EQ(nWholeRides, 2);
+    for (const std::filesystem::path& path : both) {
+        SCOPED_TRACE(path.filename().string());
+        CMOPFL_RecallFiles list;
+        CMOPFL_Recall* pFile = liveride::LoadStoredFile(list, path, kModelA.subDeviceType);
+        ASSERT_NE(pFile, nullptr);
+        const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+        int nWholeRides = 0;
+        for (CMorvexObj* p = pFile->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
+             p = pFile->NextDescendant(&intervalId, -1, p))
+            if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p);
+                pInterval != nullptr && pInterval->m_nID == 0 && pInterval->m_nEndSample == 2 * kModelA.nRecords)
+                ++nWholeRides;
+        EXPECT_EQ(nWholeRides, 1);
+    }
 }
 
 }  // namespace
