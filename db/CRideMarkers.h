@@ -18,9 +18,8 @@ public:
     static constexpr LPCTSTR MarkSuffix = ".riding";
 
     // FALSE when the mark could not be made. bHeldRides: the file held
-    // recorded rides before this monitor took it (a rider riding on in his
-    // file): it is kept whatever its check says, never removed as an empty
-    // new file would be.
+    // recorded rides before this monitor took it: it is kept whatever its
+    // check says, never removed as an empty new file would be.
     static BOOL Mark(LPCTSTR lpszPath, BOOL bHeldRides = FALSE);
     static void Unmark(LPCTSTR lpszPath);
     static BOOL IsMarked(LPCTSTR lpszPath);

@@ -312,6 +312,16 @@ TEST_F(CDB_PFLTest, ADamagedFileGetsOneMessageNamingItAndIsLeftAsItIs)
     }
 }
 
+// The checks the program installs, which take a failed file out of the
+// index, for as long as it lives.
+struct InstalledFileChecks {
+    CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
+    InstalledFileChecks() { InstallDatabaseFileChecks(); }
+    ~InstalledFileChecks() { SetDatabaseFileChecks(pPrevious); }
+    InstalledFileChecks(const InstalledFileChecks&) = delete;
+    InstalledFileChecks& operator=(const InstalledFileChecks&) = delete;
+};
+
 // What a program cut off during rides leaves: a file whose ride was saved
 // in part, and the new file of a ride that never started.
 TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty)
@@ -322,12 +332,7 @@ TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty
     ASSERT_TRUE(CRideMarkers::Mark(strRidden));
     ASSERT_TRUE(CRideMarkers::Mark(strEmpty));
     ASSERT_TRUE(CRideMarkers::Mark(PathOf("PersonalFiles/Gone.pdb").string().c_str()));
-    // The checks the program installs, which take a failed file out of the index.
-    struct Installed {
-        CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
-        Installed() { InstallDatabaseFileChecks(); }
-        ~Installed() { SetDatabaseFileChecks(pPrevious); }
-    } installed;
+    const InstalledFileChecks installed;
     m_ui.Clear();
     m_ui.trashAnswers = {TRUE};
 
@@ -346,8 +351,8 @@ TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty
     EXPECT_TRUE(CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden)).empty()) << "settled once";
 }
 
-// A rider riding on in his own file: whatever its check says at the next
-// start, that file is his, not a monitor's empty new one.
+// A file that held rides before the monitor took it: whatever its check
+// says at the next start, it is a rider's, not a monitor's empty new one.
 TEST_F(CDB_PFLTest, ACutOffRideInAFileThatHeldRidesIsKeptEvenWhenItsCheckFails)
 {
     const CString strRidden = GoodFile();
@@ -358,11 +363,7 @@ TEST_F(CDB_PFLTest, ACutOffRideInAFileThatHeldRidesIsKeptEvenWhenItsCheckFails)
     EXPECT_TRUE(CRideMarkers::HeldRides(strFailing));
     ASSERT_TRUE(CRideMarkers::Mark(strRidden));
     EXPECT_FALSE(CRideMarkers::HeldRides(strRidden));
-    struct Installed {
-        CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
-        Installed() { InstallDatabaseFileChecks(); }
-        ~Installed() { SetDatabaseFileChecks(pPrevious); }
-    } installed;
+    const InstalledFileChecks installed;
     m_ui.Clear();
     m_ui.trashAnswers = {TRUE};
 

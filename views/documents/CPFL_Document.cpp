@@ -122,8 +122,8 @@ CPFL_Document::~CPFL_Document()
             MoveToStandardName(strPath, strStandardName);
         } else if (m_nDocumentKind == kMonitorKind && !CRideMarkers::HeldRides(strPath)) {
             // Only a session's own new file is thrown away; a file the user
-            // recalled, or a rider's file he rode on in, is never deleted
-            // for failing the check.
+            // recalled, or one that held rides before, is never deleted for
+            // failing the check.
             toDelete.push_back(strStored);
         } else {
             strKept += "\n" + strPath;
