@@ -8,13 +8,7 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/PathHelpers.h"
 
-#include <cstring>
-#include <vector>
-
 namespace {
-
-// What the mark of a file that held rides before says.
-constexpr char kHeldRides[] = "held rides\n";
 
 CString MarkOf(LPCTSTR lpszPath)
 {
@@ -23,40 +17,15 @@ CString MarkOf(LPCTSTR lpszPath)
 
 } // namespace
 
-BOOL CRideMarkers::Mark(LPCTSTR lpszPath, BOOL bHeldRides)
+BOOL CRideMarkers::Mark(LPCTSTR lpszPath)
 {
     if (lpszPath == nullptr || *lpszPath == '\0')
         return FALSE;
     CFile mark;
     if (!mark.Open(MarkOf(lpszPath), CFile::modeCreate | CFile::modeWrite | CFile::typeBinary))
         return FALSE;
-    if (bHeldRides)
-        mark.Write(kHeldRides, static_cast<UINT>(sizeof kHeldRides - 1));
     mark.Close();
     return TRUE;
-}
-
-BOOL CRideMarkers::HeldRides(LPCTSTR lpszPath)
-{
-    if (lpszPath == nullptr || *lpszPath == '\0')
-        return FALSE;
-    CFile mark;
-    if (!mark.Open(MarkOf(lpszPath), CFile::modeRead | CFile::typeBinary))
-        return FALSE;
-    char text[sizeof kHeldRides] = {};
-    const UINT nRead = mark.Read(text, static_cast<UINT>(sizeof kHeldRides - 1));
-    mark.Close();
-    return nRead == sizeof kHeldRides - 1 && std::memcmp(text, kHeldRides, nRead) == 0;
-}
-
-BOOL CRideMarkers::HoldsRecordedSignals(LPCTSTR lpszPath)
-{
-    if (lpszPath == nullptr || !::PathFileExists(lpszPath))
-        return FALSE;
-    CDB_PFL file(lpszPath, FALSE);
-    std::vector<CDB_PFL::SignalKey> keys;
-    file.LoadSignals(keys);
-    return keys.empty() ? FALSE : TRUE;
 }
 
 void CRideMarkers::Unmark(LPCTSTR lpszPath)
@@ -90,7 +59,7 @@ std::vector<CString> CRideMarkers::SettleCutOffRides(LPCTSTR lpszFolder)
                 CDB_PFL file(strPath, FALSE);
                 bPasses = file.CheckFile(TRUE, FALSE);
             }
-            if (bPasses || HeldRides(strPath))
+            if (bPasses)
                 kept.push_back(strPath);
             else
                 DeleteTemporaryFile(strPath, 0);

@@ -17,17 +17,10 @@ public:
     // The mark of a file is a file beside it, named after it with this added.
     static constexpr LPCTSTR MarkSuffix = ".riding";
 
-    // FALSE when the mark could not be made. bHeldRides: the file held
-    // recorded rides before this monitor took it: it is kept whatever its
-    // check says, never removed as an empty new file would be.
-    static BOOL Mark(LPCTSTR lpszPath, BOOL bHeldRides = FALSE);
+    // FALSE when the mark could not be made.
+    static BOOL Mark(LPCTSTR lpszPath);
     static void Unmark(LPCTSTR lpszPath);
     static BOOL IsMarked(LPCTSTR lpszPath);
-    // The mark says the file held rides before.
-    static BOOL HeldRides(LPCTSTR lpszPath);
-    // The file holds at least one recorded signal (opens it: call it before
-    // a document holds the file).
-    static BOOL HoldsRecordedSignals(LPCTSTR lpszPath);
 
     // The files of the folder left marked: each is checked, kept or
     // removed, and unmarked. Answers the kept ones; shows nothing.

@@ -4,7 +4,6 @@
 // him, and the second ride gets a new file of his, as every monitoring does, where
 // both rides are recalled with their own sessions.
 
-#include "db/CRideMarkers.h"
 #include "config/CurrentSubdevice.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMPE_FLsSet.h"
@@ -82,9 +81,6 @@ protected:
         auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
         ASSERT_NE(pFrame, nullptr);
         ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
-        // What a cut-off program would leave the next start to know.
-        const std::vector<std::filesystem::path> files = RiderFiles();
-        m_heldRides.push_back(files.size() == 1 && CRideMarkers::HeldRides(files[0].string().c_str()));
         if (pFrame->GetShownPageId() != 1u)
             pFrame->SwitchView(1, TRUE, TRUE);
         auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
@@ -103,8 +99,7 @@ protected:
     {
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
-            if (entry.is_regular_file() && entry.path().extension() == ".pdb" &&
-                entry.path().filename().string().find("_MEIER_ANNA_") != std::string::npos)
+            if (entry.is_regular_file() && entry.path().filename().string().find("_MEIER_ANNA_") != std::string::npos)
                 files.push_back(entry.path());
         return files;
     }
@@ -119,7 +114,6 @@ protected:
 
     CRealBasicDataDialogs m_realDialogs;
     testsupport::CModalDriver m_driver;
-    std::vector<bool> m_heldRides;
 };
 
 TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoANewFileOfHis)
@@ -175,8 +169,6 @@ TEST_F(PersonalDataRoadTest, TheSecondRideOfAKeptRiderGoesIntoANewFileOfHis)
     const auto both = RiderFiles();
     ASSERT_EQ(both.size(), 2u);
     EXPECT_TRUE(std::find(both.begin(), both.end(), first[0]) != both.end());
-    // Each file was the monitor's own new one.
-    EXPECT_EQ(m_heldRides, (std::vector<bool>{false, false}));
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM [PERSONS]"), 1);
     EXPECT_EQ(Rows("SELECT COUNT(*) FROM [FLs]"), 2);
     EXPECT_EQ(m_realDialogs.asked.size(), 2u);

@@ -312,16 +312,6 @@ TEST_F(CDB_PFLTest, ADamagedFileGetsOneMessageNamingItAndIsLeftAsItIs)
     }
 }
 
-// The checks the program installs, which take a failed file out of the
-// index, for as long as it lives.
-struct InstalledFileChecks {
-    CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
-    InstalledFileChecks() { InstallDatabaseFileChecks(); }
-    ~InstalledFileChecks() { SetDatabaseFileChecks(pPrevious); }
-    InstalledFileChecks(const InstalledFileChecks&) = delete;
-    InstalledFileChecks& operator=(const InstalledFileChecks&) = delete;
-};
-
 // What a program cut off during rides leaves: a file whose ride was saved
 // in part, and the new file of a ride that never started.
 TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty)
@@ -332,7 +322,12 @@ TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty
     ASSERT_TRUE(CRideMarkers::Mark(strRidden));
     ASSERT_TRUE(CRideMarkers::Mark(strEmpty));
     ASSERT_TRUE(CRideMarkers::Mark(PathOf("PersonalFiles/Gone.pdb").string().c_str()));
-    const InstalledFileChecks installed;
+    // The checks the program installs, which take a failed file out of the index.
+    struct Installed {
+        CDatabaseFileChecks* pPrevious = GetDatabaseFileChecks();
+        Installed() { InstallDatabaseFileChecks(); }
+        ~Installed() { SetDatabaseFileChecks(pPrevious); }
+    } installed;
     m_ui.Clear();
     m_ui.trashAnswers = {TRUE};
 
@@ -349,29 +344,6 @@ TEST_F(CDB_PFLTest, CutOffRidesAreKeptWhenTheirFilePassesAndRemovedWhenItIsEmpty
     EXPECT_TRUE(Messages().empty()) << "the checks leave nothing for the next open";
     EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).empty());
     EXPECT_TRUE(CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden)).empty()) << "settled once";
-}
-
-// A file that held rides before the monitor took it: whatever its check
-// says at the next start, it is a rider's, not a monitor's empty new one.
-TEST_F(CDB_PFLTest, ACutOffRideInAFileThatHeldRidesIsKeptEvenWhenItsCheckFails)
-{
-    const CString strRidden = GoodFile();
-    const CString strFailing = PersonalFile("Failing.pdb");
-    EXPECT_TRUE(CRideMarkers::HoldsRecordedSignals(strRidden));
-    EXPECT_FALSE(CRideMarkers::HoldsRecordedSignals(strFailing));
-    ASSERT_TRUE(CRideMarkers::Mark(strFailing, TRUE));
-    EXPECT_TRUE(CRideMarkers::HeldRides(strFailing));
-    ASSERT_TRUE(CRideMarkers::Mark(strRidden));
-    EXPECT_FALSE(CRideMarkers::HeldRides(strRidden));
-    const InstalledFileChecks installed;
-    m_ui.Clear();
-    m_ui.trashAnswers = {TRUE};
-
-    const std::vector<CString> kept = CRideMarkers::SettleCutOffRides(AfxPathFolder(strRidden));
-    EXPECT_EQ(kept.size(), 2u);
-    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MoveToTrash).empty());
-    EXPECT_TRUE(::PathFileExists(strFailing));
-    EXPECT_FALSE(CRideMarkers::IsMarked(strFailing));
 }
 
 TEST_F(CDB_PFLTest, OtherExtensionIsRefusedWithItsMessage)

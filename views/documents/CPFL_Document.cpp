@@ -30,7 +30,6 @@
 #include "views/documents/COpenFilesSource.h"
 #include "views/documents/CPFL_View.h"
 
-#include <algorithm>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CPFL_Document, CMorvexDocument)
@@ -120,10 +119,9 @@ CPFL_Document::~CPFL_Document()
         }
         if (bPasses) {
             MoveToStandardName(strPath, strStandardName);
-        } else if (m_nDocumentKind == kMonitorKind && !CRideMarkers::HeldRides(strPath)) {
+        } else if (m_nDocumentKind == kMonitorKind) {
             // Only a session's own new file is thrown away; a file the user
-            // recalled, or one that held rides before, is never deleted for
-            // failing the check.
+            // recalled is never deleted for failing the check.
             toDelete.push_back(strStored);
         } else {
             strKept += "\n" + strPath;
@@ -167,13 +165,6 @@ BOOL CPFL_Document::OnOpenDocument(LPCTSTR lpszPathName)
     auto* pSource = dynamic_cast<COpenFilesSource*>(GetDocTemplate());
     COpenFileHelper* pFiles = pSource != nullptr ? pSource->GetOpenFiles() : nullptr;
     COpenFileHelper none;
-    // Which of the monitor's files held rides before it took them: asked
-    // before the document holds them.
-    std::vector<CString> heldRides;
-    if (m_nDocumentKind == kMonitorKind && pFiles != nullptr)
-        for (int i = 0; i < pFiles->GetCount(); ++i)
-            if (CRideMarkers::HoldsRecordedSignals(pFiles->GetAt(i)->m_strFileName))
-                heldRides.push_back(AfxPathFileName(pFiles->GetAt(i)->m_strFileName));
     OpenFiles(pFiles != nullptr ? *pFiles : none);
 
     CChildFrameHost* pHost = CChildFrameHost::Get();
@@ -187,14 +178,8 @@ BOOL CPFL_Document::OnOpenDocument(LPCTSTR lpszPathName)
     // Until the document settles its new files at its end, a cut-off
     // program leaves them to the next start.
     if (m_nDocumentKind == kMonitorKind)
-        for (INT_PTR i = 0; i < m_textList.GetSize(); ++i) {
-            const CString strPath = AfxPathCombine(WorkingDirectory, m_textList.GetAt(i));
-            const CString strName = AfxPathFileName(strPath);
-            const bool bHeld = std::any_of(heldRides.begin(), heldRides.end(), [&](const CString& held) {
-                return AfxComparePathNoCase(held, strName) == 0;
-            });
-            CRideMarkers::Mark(strPath, bHeld ? TRUE : FALSE);
-        }
+        for (INT_PTR i = 0; i < m_textList.GetSize(); ++i)
+            CRideMarkers::Mark(AfxPathCombine(WorkingDirectory, m_textList.GetAt(i)));
 
     // Findings that only warn are not shown; the list is emptied either way.
     if (g_pMOMVX_Errors != nullptr) {
