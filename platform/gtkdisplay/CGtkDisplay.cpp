@@ -4,8 +4,10 @@
 #include "platform/gdi/GdiFonts.h"
 #include "platform/gtkdisplay/GtkNativeDialogs.h"
 #include "platform/user/Clipboard.h"
+#include "platform/user/DialogManager.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
+#include "platform/user/MessageBox.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/ResourceCursors.h"
 #include "platform/user/Windows.h"
@@ -25,6 +27,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -580,15 +583,29 @@ bool WithoutAccessibilityBus()
     return !named;
 }
 
+// Dialogs and message boxes, with a caption or without one (the intro,
+// the first-start wizard).
+bool IsDialogWindow(HWND hwnd)
+{
+    char name[64] = {};
+    GetClassName(hwnd, name, static_cast<int>(sizeof name));
+    return std::strcmp(name, WC_DIALOG) == 0 || std::strcmp(name, user::kMessageWindowClass) == 0;
+}
+
 } // namespace
 
 void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
 {
     const LONG style = GetWindowLong(hwnd, GWL_STYLE);
+    const bool dialog = IsDialogWindow(hwnd);
     // Pop-ups without a caption (menus, tips, drop-downs) are placed exactly
-    // and kept out of the desktop's window management.
-    const bool popup = (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION;
+    // and kept out of the desktop's window management. A dialog is managed
+    // even without one: a window over every managed one would hide the
+    // boxes of other programs, and of a second copy of ours.
+    const bool popup = (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION && !dialog;
     GtkWidget* window = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    if (dialog)
+        gtk_window_set_type_hint(GTK_WINDOW(window), GDK_WINDOW_TYPE_HINT_DIALOG);
     // Our layer draws the non-client area itself.
     gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_NONE);
@@ -975,7 +992,12 @@ void CGtkDisplay::ShowWindowSurface(HWND hwnd, bool show)
 void CGtkDisplay::SetWindowTitle(HWND hwnd, const char* title)
 {
     Impl& impl = *m_impl;
-    impl.RunOnGtk([&impl, hwnd, text = std::string(title != nullptr ? title : "")] {
+    // Captions may be padded for our own caption bar; the desktop's lists
+    // and switchers show the words alone.
+    std::string text = title != nullptr ? title : "";
+    const auto first = text.find_first_not_of(" \t\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    impl.RunOnGtk([&impl, hwnd, text = std::move(text)] {
         if (GtkWidget* window = impl.WindowOf(hwnd))
             gtk_window_set_title(GTK_WINDOW(window), text.c_str());
     });
