@@ -392,7 +392,7 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
     Display* x = xvfbtest::g_x;
 
     // The message first, then the list.
-    const Window info = WaitForWindow(" INFO", 90s);
+    const Window info = WaitForWindow("INFO", 90s);
     ASSERT_NE(info, 0u);
     XSetInputFocus(x, info, RevertToParent, CurrentTime);
     XSync(x, False);
