@@ -277,6 +277,7 @@ struct DCInfo {
     // view follows the window tree (held), a paint's lives within its paint.
     bool held;
     bool client;
+    RECT painted;   // a paint's context: what the paint may change (surface pixels)
 };
 
 // Counts the changes to the window tree that can change what a window may
@@ -328,9 +329,9 @@ HDC MakeDC(Window* w, bool client, const cairo_region_t* extra)
     cairo_rectangle_int_t ext;
     cairo_region_get_extents(vis, &ext);
     cairo_region_destroy(vis);
-    (void)ext;
+    const RECT painted{ext.x + origin.x, ext.y + origin.y, ext.x + origin.x + ext.width, ext.y + origin.y + ext.height};
     std::lock_guard<std::mutex> lock(WindowDCsMutex());
-    WindowDCs()[hdc] = DCInfo{Handle(w), Handle(top), GetCurrentThreadId(), extra == nullptr, client};
+    WindowDCs()[hdc] = DCInfo{Handle(w), Handle(top), GetCurrentThreadId(), extra == nullptr, client, painted};
     if (extra == nullptr)
         gdi::SetSurfaceDCFollower(hdc, &g_treeGeneration, &PlaceDCView);
     return hdc;
@@ -2753,7 +2754,12 @@ int ReleaseDC(HWND hwnd, HDC hdc)
         WindowDCs().erase(it);
     }
     RECT r{};
-    const bool changed = gdi::TakeSurfaceDCDamage(hdc, &r);
+    bool changed = gdi::TakeSurfaceDCDamage(hdc, &r);
+    if (!info.held) {
+        // A paint shows its whole update region, drawn or not.
+        r = info.painted;
+        changed = r.right > r.left && r.bottom > r.top;
+    }
     DeleteDC(hdc);
     if (changed && Lookup(info.top) != nullptr)
         GetDisplay()->SurfaceChanged(info.top, r);
