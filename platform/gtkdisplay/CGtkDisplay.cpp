@@ -200,6 +200,11 @@ struct CGtkDisplay::Impl {
         // Configure events before the echo of our own request are stale.
         bool awaitingEcho = false;
         int staleLeft = 0;
+        // What changed on the surface since the last frame (surface pixels),
+        // handed to GTK once per tick of the window's frame clock.
+        RECT damage{};
+        bool framePending = false;
+        FrameCounts counts;
     };
 
     std::thread::id gtkThread;
@@ -302,6 +307,31 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer)
     cairo_paint(cr);
     it->second.drawn = true;
     return TRUE;
+}
+
+// One frame: the changes gathered since the last are drawn together.
+gboolean OnFrameTick(GtkWidget* widget, GdkFrameClock*, gpointer)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    RECT damage{};
+    {
+        std::lock_guard<std::mutex> lock(g_impl->mutex);
+        auto it = g_impl->windows.find(HwndOf(widget));
+        if (it == g_impl->windows.end())
+            return G_SOURCE_REMOVE;
+        CGtkDisplay::Impl::Win& win = it->second;
+        damage = win.damage;
+        win.damage = RECT{};
+        win.framePending = false;
+        if (Width(damage) > 0 && Height(damage) > 0) {
+            ++win.counts.frames;
+            win.counts.lastDamage = damage;
+        }
+    }
+    if (Width(damage) > 0 && Height(damage) > 0)
+        gtk_widget_queue_draw_area(widget, damage.left, damage.top, Width(damage), Height(damage));
+    return G_SOURCE_REMOVE;
 }
 
 gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer)
@@ -1037,17 +1067,43 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
             return;
         cairo_surface_flush(it->second.surface);
     }
+    if (Width(rect) <= 0 || Height(rect) <= 0)
+        return;
+    // Changes are gathered until the window's next frame: a burst of small
+    // draws costs one screen update per frame, of the area they touched.
     impl.RunOnGtk([&impl, hwnd, rect] {
         GtkWidget* area = nullptr;
         {
             std::lock_guard<std::mutex> lock(impl.mutex);
             auto it = impl.windows.find(hwnd);
-            if (it != impl.windows.end())
-                area = it->second.area;
+            if (it == impl.windows.end() || it->second.area == nullptr)
+                return;
+            Impl::Win& win = it->second;
+            ++win.counts.changes;
+            RECT& d = win.damage;
+            if (Width(d) <= 0 || Height(d) <= 0)
+                d = rect;
+            else
+                d = RECT{std::min(d.left, rect.left), std::min(d.top, rect.top), std::max(d.right, rect.right),
+                         std::max(d.bottom, rect.bottom)};
+            if (win.framePending)
+                return;
+            win.framePending = true;
+            area = win.area;
         }
-        if (area != nullptr)
-            gtk_widget_queue_draw_area(area, rect.left, rect.top, Width(rect), Height(rect));
+        gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
     });
+}
+
+CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    auto it = m_impl->windows.find(hwnd);
+    if (it == m_impl->windows.end())
+        return FrameCounts{};
+    FrameCounts counts = it->second.counts;
+    counts.pending = it->second.framePending;
+    return counts;
 }
 
 void GtkUseDesktopTheme()

@@ -477,6 +477,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     CDC* pDC = m_pLiveDC.get();
     CPen darkGrey(PS_SOLID, 0, OffsetDotColour);
     CPen* pOldPen = pDC != nullptr ? pDC->SelectObject(&darkGrey) : nullptr;
+    m_sweepTrace.Follow(m_nSweepX);
 
     for (int j = 0; j < k; ++j) {
         m_nRepetition = j;
@@ -549,8 +550,10 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                 pDC->MoveTo(m_lastX[i], m_lastY[i]);
                 pDC->LineTo(x, y);
                 pDC->SelectObject(pPrevious);
+                m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, std::max(1, pSignal->GetPen(0).nWidth));
             } else {
                 pDC->SetPixel(x, y, colour);
+                m_sweepTrace.AddPixel(x, y, colour);
             }
             m_lastX[i] = x;
             m_lastY[i] = y;
@@ -589,6 +592,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                 CPen* pPrevious = pDC->SelectObject(&m_blackPen);
                 CBrush* pPreviousBrush = pDC->SelectObject(&m_blackBrush);
                 pDC->Rectangle(e + 6, m_rcPlot.top, e + 8, m_rcPlot.bottom);
+                m_sweepTrace.Erase(e + 6, e + 8);
                 pDC->SelectObject(pPreviousBrush);
                 pDC->SelectObject(pPrevious);
             }
@@ -596,6 +600,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     }
     if (pDC != nullptr)
         pDC->SelectObject(pOldPen);
+    m_sweepTrace.EndRecord(m_nSweepX);
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
 }
@@ -653,6 +658,18 @@ BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
     // Nothing is shown mid-ride: Ctrl+S tells the rider what fails.
     m_bRideSaveFailed = !bSaved;
     return bSaved;
+}
+
+void CPFL_View_Signals_Monitor::DrawSignals(CDC* pDC, int, int, int, int)
+{
+    // A paint between records shows what the sweep holds; the trace of a
+    // stopped ride, or one the sweep has left for a new start, is gone.
+    if (!m_bMonitoring) {
+        m_sweepTrace.Clear();
+        return;
+    }
+    m_sweepTrace.Follow(m_nSweepX);
+    m_sweepTrace.Draw(pDC);
 }
 
 int CPFL_View_Signals_Monitor::StepLive(CAnalyseHelper& helper)

@@ -8,6 +8,7 @@
 // The bike models' leaves decode their device information.
 
 #include "device/CMorvexCommunication.h"
+#include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 
 #include <ctime>
@@ -97,6 +98,8 @@ public:
 
     // --- Overrides ---
     void ProcessLiveRecord(const BYTE* pRecord, int nBytes) override;
+    // During a ride, the trace the sweep has drawn and not erased yet.
+    void DrawSignals(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                      INT_PTR nValue5) override;
     void ReloadData(LONGLONG nSelector) override;
@@ -203,6 +206,8 @@ public:
     int m_nSessionCounter = 1;
     int m_lastX[MaxSweepChannels] = {};
     int m_lastY[MaxSweepChannels] = {};
+    // What the sweep drew and has not erased, for the paints during a ride.
+    CLiveSweepTrace m_sweepTrace;
     int m_nSample = 0;
     int m_nDeviceId = 0;
     int m_nPendingAction = 0;
