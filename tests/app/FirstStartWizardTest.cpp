@@ -225,6 +225,22 @@ protected:
         }
         AppWorkingDirectoryTest::TearDown();
     }
+    // A normal exit, then a start from the working directory, as the run
+    // command does, in the program's own resources as a new process is; a
+    // wizard that shows is left.
+    void StartAgain()
+    {
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        ShutDown();
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+        CurrentLanguageKey.Empty();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+        m_app.emplace();
+        AfxSetUiServices(&m_ui);
+        m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
+        ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+        Pump();
+    }
     // The language the installation starts in, as a previous one may leave it.
     void SetActiveLanguage(const CString& strKey)
     {
@@ -294,15 +310,7 @@ TEST_F(FirstStartWizardTest, TheWizardComesBeforeTheFrameAndItsChoicesAreTheFram
     Screenshot(pFrame->GetSafeHwnd(), "4_frame");
 
     // A normal exit, then the next start: no wizard, the same mode.
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    ShutDown();
-    // Started again from the working directory, as the run command does.
-    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
-    m_app.emplace();
-    AfxSetUiServices(&m_ui);
-    m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
-    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(m_driver.wizardsSeen, 1);
     ASSERT_NE(m_app->GetMorvexMainFrame(), nullptr);
     EXPECT_TRUE(m_app->GetMorvexMainFrame()->IsWindowVisible());
@@ -440,16 +448,7 @@ TEST_F(FirstStartWizardTest, GermanChosenInTheWizardIsTheLanguageOfTheFrameAndOf
     EXPECT_EQ(InfoTexts(), "");
     expectGerman("after the wizard");
 
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    ShutDown();
-    AfxSetResourceHandle(AfxGetInstanceHandle());
-    CurrentLanguageKey.Empty();
-    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
-    m_app.emplace();
-    AfxSetUiServices(&m_ui);
-    m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
-    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(m_driver.wizardsSeen, 1);
     EXPECT_EQ(InfoTexts(), "");
     expectGerman("at the next start");
