@@ -6,10 +6,11 @@
 #include "platform/gtkdisplay/CGtkDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
-#include "tests/support/ScreenWindows.h"
-#include "tests/support/XvfbServer.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/ScreenWindows.h"
+#include "tests/support/XvfbServer.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
