@@ -11,16 +11,10 @@
 // each step are kept under the build's Testing/screen folder.
 
 #include "db/CDB_PFL.h"
-#include "model/CMOInitInfo.h"
-#include "model/COpenFileHelper.h"
-#include "model/CMORuntimeClasses.h"
 #include "model/CMOMVX_Errors.h"
-#include "session/CMOPFL_Directories.h"
-#include "session/CMOPFL_Intervals.h"
-#include "session/CMOPFL_Person.h"
-#include "session/CMOPFL_Recall.h"
-#include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "tests/support/ModelAFiles.h"
+#include "tests/support/StoredRide.h"
 #include "tools/killtest/CKillTestEnvironment.h"
 #include "tools/killtest/CKillTestProgram.h"
 
@@ -44,59 +38,19 @@ constexpr int kRideSeconds = 3 * 60;
 constexpr int kKeptSamples = 2 * 60 * CMOPFL_SignalContainer::BaseRate;
 constexpr const char* kFrameTitle = "ZENTROVA Morvex Zentrova model A";
 
-// What the program's own load makes of a personal file.
-struct StoredRide {
-    std::string problem;
-    int nSessions = 0;
-    INT_PTR nForceSamples = -1;
-    int nWholeEnd = -1;
-};
-
-StoredRide LoadAsTheProgramDoes(const std::filesystem::path& path)
+// The file checked and loaded as the program loads a stored file; what
+// went wrong, if anything.
+std::string LoadAsTheProgramDoes(const std::filesystem::path& path, testsupport::StoredRide& ride)
 {
-    StoredRide ride;
     CKillTestProgram program(true);
     {
         CDB_PFL check(CString(path.string()), FALSE);
-        if (!check.CheckFile(TRUE, FALSE)) {
-            ride.problem = "the file check fails";
-            return ride;
-        }
+        if (!check.CheckFile(TRUE, FALSE))
+            return "the file check fails";
     }
     CMOPFL_RecallFiles list;
-    auto* pFile = dynamic_cast<CMOPFL_Recall*>(CreateObjectByTypeId(3121, CString(path.string())));
-    if (pFile == nullptr) {
-        ride.problem = "no recall file class";
-        return ride;
-    }
-    list.InsertChild(pFile, -1, FALSE);
-    COpenFile entry;
-    entry.m_strSubDeviceType = "SDE_ZENTROVA";
-    CMOII_PFL info(&entry);
-    pFile->Init(&info);
-    pFile->Load(-1);
-    if (program.Errors().GetCount() != 0)
-        ride.problem = "the load reported errors";
-    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-    CMOPFL_Session* pLast = nullptr;
-    for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
-         p = pFile->NextDescendant(&sessionId, -1, p))
-        if (auto* pSession = dynamic_cast<CMOPFL_Session*>(p)) {
-            pLast = pSession;
-            ++ride.nSessions;
-        }
-    if (pLast == nullptr)
-        return ride;
-    for (int c = 0; c < pLast->GetChildCount(); ++c)
-        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pLast->ChildAt(c));
-            pContainer != nullptr && pContainer->m_strCDType == "CD_FORCE")
-            ride.nForceSamples = pContainer->m_Samples.GetSize();
-    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
-    for (CMorvexObj* p = pLast->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
-         p = pLast->NextDescendant(&intervalId, -1, p))
-        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
-            ride.nWholeEnd = pInterval->m_nEndSample;
-    return ride;
+    ride = testsupport::StoredRideOf(testsupport::OpenModelAStoredFile(list, CString(path.string())));
+    return program.Errors().GetCount() != 0 ? "the load reported errors" : "";
 }
 
 // The personal file the open monitor has marked, or empty.
@@ -205,6 +159,7 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
 
     // The next start names the kept file in one box.
     ASSERT_TRUE(screen.StartProgram(MORVEX_PROGRAM));
+    screen.Step("second start");
     Window box = 0;
     ASSERT_TRUE(screen.AwaitWindow(" INFO", &box, 90s));
     screen.Step("cut-off box");
@@ -251,8 +206,8 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the program ended with " << status;
 
     CKillTestEnvironment(screen.WorkingDirectory(), screen.ConfigHome()).Enter();
-    const StoredRide ride = LoadAsTheProgramDoes(file);
-    EXPECT_EQ(ride.problem, "");
+    testsupport::StoredRide ride;
+    EXPECT_EQ(LoadAsTheProgramDoes(file, ride), "");
     EXPECT_EQ(ride.nSessions, 1);
     EXPECT_GE(ride.nForceSamples, kKeptSamples) << "of " << kRideSeconds * CMOPFL_SignalContainer::BaseRate << " ridden";
     EXPECT_GE(ride.nWholeEnd, kKeptSamples);

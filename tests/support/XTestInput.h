@@ -9,17 +9,21 @@
 
 namespace testsupport {
 
-inline void FakeKey(Display* x, KeySym key, bool bControl)
+// One key, with a modifier held around it when one is given (0: none).
+inline void FakeKeyCode(Display* x, KeyCode code, KeyCode modifier)
 {
-    const KeyCode control = XKeysymToKeycode(x, XK_Control_L);
-    const KeyCode code = XKeysymToKeycode(x, key);
-    if (bControl)
-        XTestFakeKeyEvent(x, control, True, 0);
+    if (modifier != 0)
+        XTestFakeKeyEvent(x, modifier, True, 0);
     XTestFakeKeyEvent(x, code, True, 0);
     XTestFakeKeyEvent(x, code, False, 0);
-    if (bControl)
-        XTestFakeKeyEvent(x, control, False, 0);
+    if (modifier != 0)
+        XTestFakeKeyEvent(x, modifier, False, 0);
     XFlush(x);
+}
+
+inline void FakeKey(Display* x, KeySym key, bool bControl)
+{
+    FakeKeyCode(x, XKeysymToKeycode(x, key), bControl ? XKeysymToKeycode(x, XK_Control_L) : 0);
 }
 
 // A left click at a point of the screen.
@@ -42,13 +46,7 @@ inline void FakeText(Display* x, const char* text)
         if (code == 0)
             continue;
         const bool bShift = XkbKeycodeToKeysym(x, code, 0, 0) != key;
-        if (bShift)
-            XTestFakeKeyEvent(x, shift, True, 0);
-        XTestFakeKeyEvent(x, code, True, 0);
-        XTestFakeKeyEvent(x, code, False, 0);
-        if (bShift)
-            XTestFakeKeyEvent(x, shift, False, 0);
-        XFlush(x);
+        FakeKeyCode(x, code, bShift ? shift : 0);
     }
 }
 
