@@ -161,7 +161,7 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
     ASSERT_TRUE(screen.StartProgram(MORVEX_PROGRAM));
     screen.Step("second start");
     Window box = 0;
-    ASSERT_TRUE(screen.AwaitWindow(" INFO", &box, 90s));
+    ASSERT_TRUE(screen.AwaitWindow("INFO", &box, 90s));
     screen.Step("cut-off box");
     // Its text, as a rider copies it: all of it selected and copied.
     screen.Click(box, 230, 74);
@@ -174,7 +174,7 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
     EXPECT_NE(text.find(file.filename().string()), std::string::npos)
         << screen.Failure("the box does not name " + file.filename().string() + ": \"" + text + "\"");
     screen.Click(box, 228, 128);
-    ASSERT_TRUE(screen.AwaitWindowGone(" INFO", 30s));
+    ASSERT_TRUE(screen.AwaitWindowGone("INFO", 30s));
     EXPECT_FALSE(std::filesystem::exists(file.string() + ".riding")) << "the mark stayed after the check";
 
     // OPN opens the kept file as any other, without a box.
