@@ -3,8 +3,6 @@
 // ride clock, as far as the samples taken and one tick beyond them, never
 // back; F6 leaves the ride's final time. Both models, the clock stepped.
 
-#include "config/CurrentSubdevice.h"
-#include "db/CMPA_SubDevicesSet.h"
 #include "session/analysis/CMOPAM_StrokeCadenceHR.h"
 #include "tests/app/LiveRideFixture.h"
 #include "views/bars/display/CPFL_Bar_Display.h"
@@ -37,16 +35,11 @@ protected:
 void LiveRideClockTest::RideWatchingTheClock(const BikeModel& model)
 {
     SCOPED_TRACE(std::string("model ") + model.name);
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(model));
-    auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
-    ASSERT_NE(pFrame, nullptr);
-    if (pFrame->GetShownPageId() != 1u)
-        pFrame->SwitchView(1, TRUE, TRUE);
-    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
+    CPFL_View_Signals_Monitor* pPage = OpenLiveSignals(model);
     ASSERT_NE(pPage, nullptr);
+    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
     ASSERT_NE(pDisplay, nullptr);
     ASSERT_TRUE(PressF5On(*pPage, *pPage));
     int nTime = -1;

@@ -3,8 +3,6 @@
 // second. Their command states are read from memory, not from the
 // database, before, during and after monitoring, for both models.
 
-#include "config/CurrentSubdevice.h"
-#include "db/CMPA_SubDevicesSet.h"
 #include "platform/dao/CDaoConnection.h"
 #include "tests/app/LiveRideFixture.h"
 
@@ -30,14 +28,7 @@ protected:
     void RideCountingIdleStatements(const BikeModel& model)
     {
         SCOPED_TRACE(std::string("model ") + model.name);
-        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
-        Pump();
-        ASSERT_TRUE(BikeArrives(model));
-        auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
-        ASSERT_NE(pFrame, nullptr);
-        if (pFrame->GetShownPageId() != 1u)
-            pFrame->SwitchView(1, TRUE, TRUE);
-        auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+        CPFL_View_Signals_Monitor* pPage = OpenLiveSignals(model);
         ASSERT_NE(pPage, nullptr);
         Pump();
         // The first pass may read what it keeps.
