@@ -16,6 +16,7 @@
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Input.h"
+#include "platform/user/Timers.h"
 #include "res/resource.h"
 #include "session/CMOFile.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -330,6 +331,10 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
         g_pMPA_ParametersSet == nullptr || g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_State_Monitor") != 0;
 
     RefreshDisplay(RefreshAll);
+    m_rideClock.Start(user::MessageClockNow());
+    ShowRideTime(0.0);
+    if (m_hWnd != nullptr)
+        SetTimer(TimerRideClock, CRideClock::TickMilliseconds);
     m_nStrokeCount = 0;
     m_nSample = 0;
     m_nNextRideSave = RideSaveSamples;
@@ -365,6 +370,9 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     // The modules keep the ride's values, so that the read-outs still show
     // its totals after the stop; the next start resets them.
     m_pLiveDC.reset();
+    if (m_hWnd != nullptr)
+        KillTimer(TimerRideClock);
+    ShowRideTime(m_rideClock.Stop(RideMilliseconds()));
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STOPPED);
     RefreshDisplay(RefreshAll);
     GrowSampleBuffers(m_nSample);
@@ -449,6 +457,18 @@ void CPFL_View_Signals_Monitor::ResetSweep()
     m_nSweepX = 0;
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
+}
+
+double CPFL_View_Signals_Monitor::RideMilliseconds() const
+{
+    return m_nSample * 1000.0 / R;
+}
+
+void CPFL_View_Signals_Monitor::ShowRideTime(double dMilliseconds)
+{
+    if (m_pFrame != nullptr)
+        if (CPFL_Bar* pDisplay = m_pFrame->GetDisplayBar())
+            pDisplay->ShowRideTime(dMilliseconds);
 }
 
 void CPFL_View_Signals_Monitor::RefreshDisplay(int nUpdateClass)
@@ -601,6 +621,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     if (pDC != nullptr)
         pDC->SelectObject(pOldPen);
     m_sweepTrace.EndRecord(m_nSweepX);
+    m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
 }
@@ -829,6 +850,10 @@ void CPFL_View_Signals_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR 
 
 void CPFL_View_Signals_Monitor::OnPageTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == TimerRideClock) {
+        ShowRideTime(m_rideClock.Tick(user::MessageClockNow()));
+        return;
+    }
     // Only code 809 arms the start: the key scrolling uses the same timer.
     if (nIDEvent == TimerCursorFollow && m_bStartOnTimer) {
         m_bStartOnTimer = FALSE;

@@ -10,6 +10,7 @@
 #include "device/CMorvexCommunication.h"
 #include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
+#include "views/pages/signals/CRideClock.h"
 
 #include <ctime>
 #include <memory>
@@ -123,6 +124,11 @@ public:
     BOOL OpenDevice();
     void ResetSweep();
     void GrowSampleBuffers(int nCapacity);
+    // The time of the samples taken, and what the display bar's time
+    // read-outs show between strokes.
+    double RideMilliseconds() const;
+    void ShowRideTime(double dMilliseconds);
+    const CRideClock& GetRideClock() const { return m_rideClock; }
     // Writes the ride so far into its file in one transaction per rider, as
     // Save at its stop would (samples up to now, end date now), and leaves
     // the ride as it was. FALSE when the file could not take it; the ride
@@ -221,6 +227,7 @@ public:
     BOOL m_bRideSaveFailed = FALSE;
     // Set by code 809: timer 13 then starts monitoring.
     BOOL m_bStartOnTimer = FALSE;
+    CRideClock m_rideClock;
     BOOL m_bAnalyseWhileMonitoring = TRUE;
     int m_nWrittenSignals = 0;
     // The cut of the transfer list was reported.
