@@ -11,7 +11,6 @@
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/LiveRideFixture.h"
 #include "tests/support/PngPixels.h"
-#include "views/panes/analysis/CAnalysisBarView.h"
 #include "views/bars/sessions/CPFL_Bar_Sessions.h"
 #include "views/pages/amgraph/CPFL_View_AMGraph.h"
 #include "views/pages/amstat/CPFL_View_AMStat.h"
@@ -41,14 +40,53 @@ protected:
     }
 
     // The page shown and painted; its picture.
-    testsupport::PngPixels ShowPage(CPFL_CldFrm& frame, UINT nPage, const std::string& name)
+    testsupport::PngPixels ShowPage(CPFL_CldFrm& frame, UINT nPage, const std::string& name, bool bRepaint = true)
     {
         frame.SwitchView(nPage, TRUE, TRUE);
         Pump();
         EXPECT_EQ(frame.GetShownPageId(), nPage);
-        if (CView* pView = frame.GetPageView(nPage))
+        // A live page draws each record as it comes: a repaint would clear it.
+        if (CView* pView = frame.GetPageView(nPage); pView != nullptr && bRepaint)
             pView->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         return testsupport::PngPixels(Shot(name.c_str()));
+    }
+
+    // The page holds what it shows, with nothing chosen on a panel.
+    static void ExpectChosen(CPFL_CldFrm& frame, UINT nPage)
+    {
+        SCOPED_TRACE(nPage);
+        CView* pView = frame.GetPageView(nPage);
+        ASSERT_NE(pView, nullptr);
+        if (auto* pStat = dynamic_cast<CPFL_View_AMStat*>(pView)) {
+            EXPECT_NE(pStat->GetCurrentModule(), nullptr);
+        }
+        if (auto* pGraph = dynamic_cast<CPFL_View_AMGraph*>(pView)) {
+            EXPECT_NE(pGraph->GetCurrentGraph(), nullptr);
+        }
+        if (auto* pPlot = dynamic_cast<CPFL_View_AMXYplot*>(pView)) {
+            EXPECT_NE(pPlot->GetCurrentPlot(), nullptr);
+        }
+        if (auto* pPolar = dynamic_cast<CPFL_View_Polar*>(pView)) {
+            ASSERT_NE(pPolar->GetCurrentSignal(), nullptr);
+            const CMOID_PFL_Signal forceId("CD_FORCE");
+            EXPECT_EQ(pPolar->GetCurrentSignal(), pPolar->m_pFileObject->FindDescendant(&forceId));
+        }
+        if (auto* pXY = dynamic_cast<CPFL_View_XYplot*>(pView)) {
+            EXPECT_NE(pXY->GetCurrentXYplot(), nullptr);
+        }
+    }
+    // A live page: its choice, and the graph's strokes in its first
+    // module's colour.
+    static void ExpectLivePage(CPFL_CldFrm& frame, UINT nPage, const testsupport::PngPixels& png)
+    {
+        ExpectChosen(frame, nPage);
+        auto* pGraph = dynamic_cast<CPFL_View_AMGraph*>(frame.GetPageView(nPage));
+        if (pGraph == nullptr)
+            return;
+        ASSERT_GT(pGraph->GetLayout().GetItemCount(), 0);
+        const CMOAnalyseModule* pFirst = pGraph->GetLayout().GetItemModule(0);
+        ASSERT_NE(pFirst, nullptr);
+        EXPECT_GT(CountIn(png, *pGraph, Rgb(pFirst->m_nColor)), 100) << "the strokes of the ride so far";
     }
 
     void RideAndRecall(const BikeModel& model);
@@ -57,17 +95,9 @@ protected:
 void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
 {
     const std::string bike = model.name;
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(model));
-    auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
+    auto* pFrame = StartRide(model);
+    ASSERT_NE(pFrame, nullptr) << "a monitoring frame of the bike";
     auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pSignals, nullptr);
-    if (pFrame->GetShownPageId() != 1u)
-        pFrame->SwitchView(1, TRUE, TRUE);
-    ASSERT_TRUE(PressF5On(*pSignals, *pSignals));
 
     // Half the ride on the signals page, the rest a part on each page.
     const UINT pages[] = {1, 8, 16, 32, 64};
@@ -87,10 +117,12 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
     for (UINT nPage : pages) {
         pFrame->SwitchView(nPage, TRUE, TRUE);
         Pump();
+        pFrame->GetPageView(nPage)->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         ride(nPart);
         ASSERT_FALSE(HasFatalFailure());
         testsupport::PngPixels png = ShowPage(*pFrame, nPage, bike + "_live_" + std::to_string(nPage) + ".png");
         ASSERT_TRUE(png.Ok());
+        ExpectLivePage(*pFrame, nPage, png);
     }
     CHeadlessDisplay::PressKey(VK_F6);
     Pump();
@@ -104,7 +136,6 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
     ASSERT_NE(pRecall, nullptr);
     m_app->OnIdle(0);
     Pump();
-    printf("type %d speed %d on %d\n", g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Type"), g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Speed"), g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_OnOff"));
     // The ride is the file's newest session, after the one the file had.
     auto* pSessions = dynamic_cast<CPFL_Bar_Sessions*>(pRecall->GetSessionsBar());
     ASSERT_NE(pSessions, nullptr);
@@ -120,18 +151,10 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
         user::PumpMessagesUntilIdle();
     }
     Pump();
-    {
-        auto* pPane = dynamic_cast<CAnalysisBarView*>(MainFrame()->m_analysesBar.GetHostedWindow());
-        printf("pane %p runs %d\n", (void*)pPane, pPane ? pPane->GetRunCount() : -1);
-        const CMOID id(CMOPFL_AnalyseModule::TypeId, 0);
-        for (CMorvexObj* p = pRecall->GetPageView(1) ? static_cast<CPFL_View*>(pRecall->GetPageView(1))->m_pFileObject->NextDescendant(&id, -1, nullptr) : nullptr; p != nullptr;
-             p = static_cast<CPFL_View*>(pRecall->GetPageView(1))->m_pFileObject->NextDescendant(&id, -1, p))
-            if (auto* m = dynamic_cast<CMOPFL_AnalyseModule*>(p))
-                printf("module %s %d amg%d ams%d amx%d pol%d\n", m->m_strModuleType.GetString(), m->GetValueCount(), m->m_bVisualAMGraphActive, m->m_bVisualAMStatActive, m->m_bVisualAMXYPlotActive, m->m_bVisualPolarActive);
-    }
     for (UINT nPage : {1u, 4u, 8u, 16u, 32u, 64u}) {
         testsupport::PngPixels png = ShowPage(*pRecall, nPage, bike + "_recall_" + std::to_string(nPage) + ".png");
         ASSERT_TRUE(png.Ok());
+        ExpectChosen(*pRecall, nPage);
     }
 }
 
