@@ -219,6 +219,23 @@ protected:
         return testsupport::PumpUntil([&] { return signals.IsMonitoring() != FALSE; });
     }
 
+    // The bike of the model arrived, "Monitor..." on a new file of its
+    // rider and F5 on the signals page: the frame, monitoring, or null.
+    CPFL_CldFrm* StartRide(const BikeModel& model)
+    {
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
+        Pump();
+        if (!BikeArrives(model))
+            return nullptr;
+        auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
+        auto* pSignals = pFrame != nullptr ? dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView()) : nullptr;
+        if (pSignals == nullptr || pFrame->GetDocumentKind() != 16u)
+            return nullptr;
+        if (pFrame->GetShownPageId() != 1u)
+            pFrame->SwitchView(1, TRUE, TRUE);
+        return PressF5On(*pSignals, *pSignals) ? pFrame : nullptr;
+    }
+
     // A file of the rider for the model.
     CString RiderFile(const BikeModel& model)
     {
