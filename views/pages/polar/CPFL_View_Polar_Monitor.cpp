@@ -251,7 +251,9 @@ void CPFL_View_Polar_Monitor::OnActivateView(BOOL bActivate, CView* pActivateVie
         m_bSuspended = TRUE;
         return;
     }
-    if (ChooseFirstPolarSignal())
+    // A page losing the frame as its document closes must not walk a file
+    // that is already gone.
+    if (bActivate && ChooseFirstPolarSignal())
         BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
     if (CPolarPultLink* pPult = GetPult())
         pPult->RefillPages();

@@ -151,7 +151,7 @@ void CPFL_View_Polar_Recall::OnActivateView(BOOL bActivate, CView* pActivateView
     CPFL_View_Polar::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!m_bReloadedOnActivation)
         return;
-    if (ChooseFirstPolarSignal())
+    if (bActivate && ChooseFirstPolarSignal())
         BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
     if (CPolarPultLink* pPult = GetPult())
         pPult->RefillPages();
