@@ -4,6 +4,7 @@
 // file saved and opened again, each recalled page drawn. Nothing is chosen
 // on a control panel first.
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/CurrentSubdevice.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "platform/user/InputInjection.h"
@@ -132,6 +133,24 @@ protected:
         EXPECT_GT(CountIn(png, page, colour), 40) << "the ride in 0x" << std::hex << colour;
     }
 
+    // The statistics page: a module with the shipped zones, and its strokes
+    // as bars in its zones' colours.
+    static void ExpectZoneBars(CPFL_CldFrm& frame, const testsupport::PngPixels& png)
+    {
+        ExpectChosen(frame, 4);
+        auto* pStat = dynamic_cast<CPFL_View_AMStat*>(frame.GetPageView(4));
+        ASSERT_NE(pStat, nullptr);
+        const auto* pModule = dynamic_cast<const CMOPFL_AnalyseModule*>(pStat->GetCurrentModule());
+        ASSERT_NE(pModule, nullptr);
+        const CMOMVX_Zones* pZones = pModule->GetZones();
+        ASSERT_NE(pZones, nullptr) << "the shipped zones of " << pModule->m_strModuleType.GetString();
+        ASSERT_GE(pZones->GetZoneNumber(), 5);
+        int nBars = 0;
+        for (int i = 0; i < pZones->GetChildCount(); ++i)
+            nBars += CountIn(png, *pStat, pZones->GetZone(i)->GetColor());
+        EXPECT_GT(nBars, 1000) << "the strokes' bars";
+    }
+
     void RideAndRecall(const BikeModel& model);
 };
 
@@ -212,7 +231,7 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
         testsupport::PngPixels png = ShowPage(*pRecall, nPage, bike + "_recall_" + std::to_string(nPage) + ".png");
         ASSERT_TRUE(png.Ok());
         if (nPage == 4u)
-            ExpectChosen(*pRecall, nPage);
+            ExpectZoneBars(*pRecall, png);
         else
             ExpectContent(*pRecall, nPage, png, "recalled");
     }
