@@ -1,7 +1,15 @@
+// A rider's road through the built program on its real screen: a first
+// start in Deutsch whose menu bar reads German, and in English a new rider
+// riding the simulated model-A bike twice (each ride a file of his), the
+// live signals, AMG and POL pages drawing during the first, its recall
+// through OPN with every page holding content, and its report printed to a
+// PDF that names him and his power. Each step's screenshot is kept under
+// the build's Testing/screen folder.
+
 #include <gtest/gtest.h>
 
-#include "tests/support/FirstStartWizard.h"
 #include "tests/support/ProgramOnScreen.h"
+#include "tests/support/RiderOnScreen.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,60 +30,7 @@ namespace {
 using namespace std::chrono_literals;
 using testsupport::ProgramOnScreen;
 
-constexpr const char* kFrameTitle = "ZENTROVA Morvex Zentrova model A";
-
-class RiderRoadOnScreenTest : public ::testing::Test {
-protected:
-    // The first start up to the task chooser: the language of the row
-    // (0 English, 1 Deutsch), NEXT, the working mode, NEXT.
-    void FirstStart(ProgramOnScreen& screen, int nLanguageRow)
-    {
-        Display* x = screen.X();
-        Window wizard = 0;
-        XWindowAttributes placed {};
-        ASSERT_TRUE(screen.Await("the first-start wizard",
-                                 [&] { return (wizard = testsupport::FindWizard(x, placed)) != 0; }, 90s));
-        const auto wizardPoint = [&](double xUnits, double yUnits) {
-            return std::pair{static_cast<int>(xUnits * placed.width / 518.0),
-                             static_cast<int>(yUnits * placed.height / 254.0)};
-        };
-        const auto stepIsCurrent = [&](double yUnits) {
-            int originX = 0;
-            int originY = 0;
-            testsupport::WindowOrigin(x, wizard, &originX, &originY);
-            const auto [px, py] = wizardPoint(126, yUnits);
-            return testsupport::ScreenPixel(x, originX + px, originY + py) == 0xEA8028u;
-        };
-        ASSERT_TRUE(screen.Await("the wizard's language step", [&] { return stepIsCurrent(132); }, 60s));
-        const auto [rowX, rowY] = wizardPoint(200, 62 + 11 * nLanguageRow);
-        screen.Click(wizard, rowX, rowY);
-        screen.Step("wizard language");
-        const auto [nextX, nextY] = wizardPoint(460, 228);
-        screen.Click(wizard, nextX, nextY);
-        ASSERT_TRUE(screen.Await("the wizard's working-mode step", [&] { return stepIsCurrent(164); }, 30s));
-        screen.Step("wizard working mode");
-        screen.Click(wizard, nextX, nextY);
-        ASSERT_TRUE(screen.Await("the task chooser", [&] {
-            m_chooser = testsupport::FindWindowOfSize(x, 749, 380);
-            int originX = 0;
-            int originY = 0;
-            if (m_chooser != 0)
-                testsupport::WindowOrigin(x, m_chooser, &originX, &originY);
-            return m_chooser != 0 && testsupport::ScreenPixel(x, originX + 72, originY + 26) == 0x345076u;
-        }, 90s));
-        screen.Step("task chooser");
-    }
-
-    Window m_chooser = 0;
-};
-
-Window FindFrameTitled(Display* x, const std::string& part)
-{
-    return testsupport::FindMapped(x, [&](Window window, const XWindowAttributes&) {
-        const std::string title = testsupport::WindowTitle(x, window);
-        return title.rfind(kFrameTitle, 0) == 0 && title.find(part) != std::string::npos;
-    });
-}
+using testsupport::FindFrameTitled;
 
 // A window's title as the toolkit gives it in UTF-8 (WM_NAME cannot carry
 // every letter).
@@ -169,7 +124,7 @@ std::vector<std::filesystem::path> RiderFiles(const std::filesystem::path& folde
 // The German first start: the wizard's Deutsch row, then the main frame's
 // menu bar in German: Alt+X opens "E&xtras" (English has no such key), and
 // "&Datei"'s third item opens the chooser under its German title.
-TEST_F(RiderRoadOnScreenTest, AFirstStartInDeutschGivesTheMainFrameAGermanMenuBar)
+TEST(RiderRoadOnScreenTest, AFirstStartInDeutschGivesTheMainFrameAGermanMenuBar)
 {
     ProgramOnScreen screen(MORVEX_SCREEN_ARTEFACTS "/RiderRoadOnScreenTest.German");
     std::string why;
@@ -178,10 +133,11 @@ TEST_F(RiderRoadOnScreenTest, AFirstStartInDeutschGivesTheMainFrameAGermanMenuBa
     Display* x = screen.X();
     ASSERT_TRUE(screen.MakeWorkingDirectory(MORVEX_SOURCE_DIR "/scripts/workdir", MORVEX_STAGING_DIR));
     ASSERT_TRUE(screen.StartProgram(MORVEX_PROGRAM));
-    ASSERT_NO_FATAL_FAILURE(FirstStart(screen, 1));
+    Window chooser = 0;
+    ASSERT_TRUE(testsupport::WalkFirstStart(screen, 1, &chooser));
     screen.Key(XK_Escape);
     Window frame = 0;
-    ASSERT_TRUE(screen.AwaitWindow(kFrameTitle, &frame, 30s));
+    ASSERT_TRUE(screen.AwaitWindow(testsupport::kModelAFrameTitle, &frame, 30s));
     ASSERT_TRUE(screen.Await("the end of the task chooser",
                              [&] { return testsupport::FindWindowOfSize(x, 749, 380) == 0; }, 30s));
     screen.Step("main frame");
@@ -214,7 +170,7 @@ TEST_F(RiderRoadOnScreenTest, AFirstStartInDeutschGivesTheMainFrameAGermanMenuBa
 // The rider's road in English: two rides of a new rider on the simulated
 // bike, each into a file of its own, the first recalled on every page and
 // its report printed to PDF.
-TEST_F(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsItsReport)
+TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsItsReport)
 {
     ProgramOnScreen screen(MORVEX_SCREEN_ARTEFACTS "/RiderRoadOnScreenTest");
     std::string why;
@@ -228,22 +184,14 @@ TEST_F(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrints
     ASSERT_TRUE(screen.StartBikeA(MORVEX_BIKESIM_A,
                                   {"--serial", "22000001", "--ride", MORVEX_SOURCE_DIR "/tests/screen/data/ride-700w.txt"}));
     ASSERT_TRUE(screen.StartProgram(MORVEX_PROGRAM));
-    ASSERT_NO_FATAL_FAILURE(FirstStart(screen, 0));
+    Window chooser = 0;
+    ASSERT_TRUE(testsupport::WalkFirstStart(screen, 0, &chooser));
 
     // A new rider.
-    screen.Click(m_chooser, 72, 162);
+    screen.Click(chooser, 72, 162);
     Window personalData = 0;
     ASSERT_TRUE(screen.AwaitWindow("Personal data", &personalData, 60s));
-    screen.Click(personalData, 228, 74);
-    screen.Type("Novak");
-    screen.Click(personalData, 228, 101);
-    screen.Type("Jana");
-    for (const auto& [nY, text] : {std::pair{204, "1980"}, std::pair{231, "180"}, std::pair{256, "75"}}) {
-        screen.Click(personalData, 167, nY);
-        screen.Type(text);
-    }
-    screen.Step("personal data");
-    screen.Click(personalData, 727, 556);
+    testsupport::EnterNewRider(screen, personalData);
     ASSERT_TRUE(screen.Await("the monitor window", [&] { return FindFrameTitled(x, "[Monitor - ") != 0; }, 60s));
     screen.Step("monitor");
 
@@ -378,21 +326,17 @@ TEST_F(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrints
     screen.Key(XK_a, true);
     screen.Type(pdf.string());
     screen.Step("save as");
-    // Save, at the chooser's lower right corner (Return would take the
-    // name's completion).
+    // Save, at the chooser's lower right corner, until the chooser takes
+    // the name (it holds a name typed moments ago back for its completion).
     XWindowAttributes saveAs {};
     XGetWindowAttributes(x, dialog, &saveAs);
-    std::this_thread::sleep_for(1s);
-    testsupport::FindMapped(x, [&](Window w, const XWindowAttributes& a) { std::printf("PROBE %lx %dx%d+%d+%d or=%d '%s'\n", w, a.width, a.height, a.x, a.y, a.override_redirect, testsupport::WindowTitle(x, w).c_str()); return false; });
-    std::printf("PROBE dialog %dx%d\n", saveAs.width, saveAs.height);
-    screen.Key(XK_Return);
-    std::this_thread::sleep_for(2s);
-    screen.Step("after return");
-    screen.Click(dialog, saveAs.width - 50, saveAs.height - 26);
-    std::this_thread::sleep_for(2s);
-    screen.Step("after click");
+    ASSERT_TRUE(screen.Await("the chooser's end on Save", [&] {
+        if (testsupport::FindMappedWindow(x, "Save As") == 0)
+            return true;
+        screen.Click(dialog, saveAs.width - 50, saveAs.height - 26);
+        return false;
+    }, 30s));
     ASSERT_TRUE(screen.Await("the printed report", [&] { return std::filesystem::exists(pdf); }, 60s));
-    ASSERT_TRUE(screen.AwaitWindowGone("Save As", 30s));
     ASSERT_TRUE(screen.Await("the report's text", [&] { return !PdfText(pdf).empty(); }, 60s));
     screen.Step("printed");
     const std::string text = PdfText(pdf);
