@@ -174,7 +174,7 @@ GdkCursor* NewImageCursor(GdkDisplay* display, const user::CursorImage& image)
 // GLib iteration returns, so the window manager is never entered from
 // inside GTK (a clipboard wait runs a nested GLib loop anywhere).
 struct PendingEvent {
-    enum Kind { Motion, Button, Scroll, Key, Char, Activate, Configure, Close } kind;
+    enum Kind { Motion, Leave, Button, Scroll, Key, Char, Activate, Configure, Close } kind;
     HWND hwnd = nullptr;
     POINT pt{};
     int vk = 0;
@@ -341,6 +341,26 @@ gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer)
     e.pt = RootPoint(event->x_root, event->y_root);
     Push(e);
     return TRUE;
+}
+
+// Grabs and their ends cross too, with the pointer where it was.
+gboolean OnLeave(GtkWidget* widget, GdkEventCrossing* event, gpointer)
+{
+    if (event->mode != GDK_CROSSING_NORMAL)
+        return FALSE;
+    PendingEvent e{PendingEvent::Leave};
+    e.hwnd = HwndOf(widget);
+    Push(e);
+    return FALSE;
+}
+
+// Whether the pointer is now over a window of this program (GDK knows only
+// its own windows).
+bool PointerOverOurs()
+{
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    GdkDevice* pointer = seat != nullptr ? gdk_seat_get_pointer(seat) : nullptr;
+    return pointer != nullptr && gdk_device_get_window_at_position(pointer, nullptr, nullptr) != nullptr;
 }
 
 int VkForButton(guint button)
@@ -644,11 +664,12 @@ void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
     g_object_set_data(G_OBJECT(window), "morvex-hwnd", hwnd);
     g_object_set_data(G_OBJECT(area), "morvex-hwnd", hwnd);
     gtk_widget_add_events(area, GDK_POINTER_MOTION_MASK | GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK |
-                                    GDK_SCROLL_MASK);
+                                    GDK_SCROLL_MASK | GDK_LEAVE_NOTIFY_MASK);
     gtk_widget_add_events(window, GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK | GDK_FOCUS_CHANGE_MASK |
                                       GDK_STRUCTURE_MASK);
     g_signal_connect(area, "draw", G_CALLBACK(OnDraw), nullptr);
     g_signal_connect(area, "motion-notify-event", G_CALLBACK(OnMotion), nullptr);
+    g_signal_connect(area, "leave-notify-event", G_CALLBACK(OnLeave), nullptr);
     g_signal_connect(area, "button-press-event", G_CALLBACK(OnButton), nullptr);
     g_signal_connect(area, "button-release-event", G_CALLBACK(OnButton), nullptr);
     g_signal_connect(area, "scroll-event", G_CALLBACK(OnScroll), nullptr);
@@ -707,6 +728,12 @@ void CGtkDisplay::Impl::FeedPending()
         switch (e.kind) {
         case PendingEvent::Motion:
             user::InjectMouseMove(e.pt);
+            break;
+        case PendingEvent::Leave:
+            // Into another window of ours its motion follows; only a leave
+            // to something else is one for our layer.
+            if (!PointerOverOurs())
+                user::InjectMouseLeave();
             break;
         case PendingEvent::Button:
             user::InjectMouseMove(e.pt);

@@ -29,12 +29,14 @@ std::atomic<UINT> g_caretBlink{530};
 
 std::mutex g_pointerMutex;
 POINT g_pointer{0, 0};
+// The pointer went over something not ours: no window of ours is under it.
+bool g_pointerAway = false;
 bool g_swapButtons = false;
 
 // Mouse events injected by other threads wait here until the GUI thread
 // retrieves their marker and routes them.
 struct RawMouse {
-    int kind;   // 0 move, 1 button, 2 wheel
+    int kind;   // 0 move, 1 button, 2 wheel, 3 left our windows
     POINT pt;
     int button;
     bool down;
@@ -127,6 +129,12 @@ POINT Pointer()
     return g_pointer;
 }
 
+bool PointerAway()
+{
+    std::lock_guard<std::mutex> lock(g_pointerMutex);
+    return g_pointerAway;
+}
+
 LPARAM PointParam(POINT pt)
 {
     return MAKELPARAM(static_cast<WORD>(static_cast<SHORT>(pt.x)), static_cast<WORD>(static_cast<SHORT>(pt.y)));
@@ -173,7 +181,7 @@ void CheckLeave()
         return;
     const POINT pt = Pointer();
     int hit = HTNOWHERE;
-    HWND under = user::detail::WindowFromScreenPoint(pt, &hit);
+    HWND under = PointerAway() ? nullptr : user::detail::WindowFromScreenPoint(pt, &hit);
     const bool nonClient = (g_track.flags & TME_NONCLIENT) != 0;
     const bool inside = under == g_track.hwnd && (nonClient ? hit != HTCLIENT : hit == HTCLIENT);
     if (inside)
@@ -373,6 +381,9 @@ void Route(const RawMouse& raw)
         break;
     case 1:
         RouteButton(raw.button, raw.down);
+        break;
+    case 3:
+        CheckLeave();
         break;
     default:
         RouteWheel(raw.delta, raw.horizontal);
@@ -954,6 +965,7 @@ void ResetInputState()
     {
         std::lock_guard<std::mutex> lock(g_pointerMutex);
         g_pointer = POINT{0, 0};
+        g_pointerAway = false;
         g_swapButtons = false;
     }
     {
@@ -971,8 +983,18 @@ void InjectMouseMove(POINT screen)
     {
         std::lock_guard<std::mutex> lock(g_pointerMutex);
         g_pointer = screen;
+        g_pointerAway = false;
     }
     Deliver(RawMouse{0, screen, 0, false, 0, false});
+}
+
+void InjectMouseLeave()
+{
+    {
+        std::lock_guard<std::mutex> lock(g_pointerMutex);
+        g_pointerAway = true;
+    }
+    Deliver(RawMouse{3, Pointer(), 0, false, 0, false});
 }
 
 void InjectMouseButton(int vkButton, bool down)

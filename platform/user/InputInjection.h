@@ -11,6 +11,9 @@
 namespace user {
 
 void InjectMouseMove(POINT screen);
+// The pointer went over another program's window or off ours: the tracked
+// window gets its leave message, as no move will reach it.
+void InjectMouseLeave();
 // vkButton: VK_LBUTTON, VK_RBUTTON or VK_MBUTTON, at the current position.
 void InjectMouseButton(int vkButton, bool down);
 // delta in WHEEL_DELTA units (120 a notch); to the focus window.

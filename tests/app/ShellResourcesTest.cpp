@@ -468,6 +468,26 @@ TEST(ShellResourcesTest, AboutBoxHasItsImageButtons)
     DestroyWindow(about);
 }
 
+// The tip is the part of the command's string after its line break.
+TEST(ShellResourcesTest, EveryTileOfTheProgramsToolbarsHasATip)
+{
+    const UINT toolbars[] = {3902, 3903, 3904, 3852, 3858, 3856, 3854, 3850, 3862, 3864, 3872, 3874, 3870, 3866,
+                             3860, 3826, 3824, 3820, 3822, 3828, 3838, 3832, 3830, 3842, 3840, 3844, 3836, 3880,
+                             3888, 3892};
+    for (const UINT toolbar : toolbars) {
+        const auto buttons = Toolbar(toolbar);
+        ASSERT_TRUE(buttons) << toolbar;
+        for (const WORD id : buttons->ids) {
+            if (id == 0)
+                continue;
+            CString text;
+            text.LoadString(id);
+            const int nl = text.Find('\n');
+            EXPECT_TRUE(nl >= 0 && nl + 1 < text.GetLength()) << "toolbar " << toolbar << " button " << id;
+        }
+    }
+}
+
 TEST(ShellResourcesTest, ShellStringsAreTheProgramsTexts)
 {
     const std::pair<UINT, const char*> strings[] = {

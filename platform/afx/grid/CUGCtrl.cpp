@@ -2056,10 +2056,14 @@ void CUGCtrl::NotifyMouseMove(CPoint point, UINT nFlags)
     if (col != m_hoverCol || row != m_hoverRow) {
         m_hoverCol = col;
         m_hoverRow = row;
-        if (col != UG_NOCELL)
+        if (col != UG_NOCELL) {
             UpdateToolTip(point);
-        else if (m_toolTip)
-            m_toolTip->Deactivate();
+        } else {
+            // A tip still waiting would come up where the pointer was.
+            KillTimer(kToolTipTimer);
+            if (m_toolTip)
+                m_toolTip->Deactivate();
+        }
     }
     OnMouseMove(col, row, &pt, nFlags, processed);
 }

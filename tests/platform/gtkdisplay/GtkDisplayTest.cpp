@@ -1,5 +1,7 @@
 // The GTK display on a real X server: each test program starts its own
 // Xvfb, so these run on machines without a screen too.
+#include "platform/afx/CToolTipCtrl.h"
+#include "platform/afx/CWnd.h"
 #include "platform/gdi/CDC.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/CGdiObject.h"
@@ -200,6 +202,62 @@ TEST_F(GtkDisplayTest, ClickThroughTheServerArrivesInClientCoordinates)
         EXPECT_EQ(l.pt.y, 30) << l.message;
     }
     EXPECT_EQ(g_log.front().message, static_cast<UINT>(WM_LBUTTONDOWN));
+}
+
+int g_leaves = 0;
+
+// Asks for its leave message at every move, as the grids do.
+LRESULT TrackingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_MOUSEMOVE) {
+        TRACKMOUSEEVENT tme{};
+        tme.cbSize = sizeof tme;
+        tme.dwFlags = TME_LEAVE;
+        tme.hwndTrack = hwnd;
+        TrackMouseEvent(&tme);
+    } else if (message == WM_MOUSELEAVE) {
+        ++g_leaves;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+TEST_F(GtkDisplayTest, AHoveredToolShowsItsTipAndThePointerLeavingForNoWindowOfOursEndsTheTracking)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = &TrackingProc;
+    wc.lpszClassName = "GtkTrackingTest";
+    RegisterClass(&wc);
+    HWND hwnd = CreateWindowEx(0, "GtkTrackingTest", "", WS_POPUP | WS_VISIBLE, 200, 150, 300, 200, nullptr,
+                               nullptr, nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    CToolTipCtrl tip;
+    ASSERT_TRUE(tip.Create(CWnd::FromHandle(hwnd)));
+    const RECT tool{20, 20, 120, 60};
+    ASSERT_TRUE(tip.AddTool(CWnd::FromHandle(hwnd), "Open the file", &tool, 1));
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
+    g_leaves = 0;
+
+    // Through the server, as a hand moves the mouse: the tip comes after
+    // its delay, mapped below the pointer, with the tool's text.
+    XTestFakeMotionEvent(g_x, DefaultScreen(g_x), 260, 190, CurrentTime);
+    XFlush(g_x);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(tip.m_hWnd); }));
+    RECT at{};
+    GetWindowRect(tip.m_hWnd, &at);
+    EXPECT_GE(at.top, 190);
+    EXPECT_GT(at.right - at.left, 20);
+    TTTOOLINFO ti{};
+    ti.cbSize = sizeof ti;
+    ASSERT_TRUE(::SendMessage(tip.m_hWnd, TTM_GETCURRENTTOOL, 0, reinterpret_cast<LPARAM>(&ti)));
+    CString text;
+    tip.GetText(text, CWnd::FromHandle(hwnd), ti.uId);
+    EXPECT_EQ(text, "Open the file");
+
+    // Off to where no window of ours lies: no move comes, the leave does.
+    XTestFakeMotionEvent(g_x, DefaultScreen(g_x), 700, 600, CurrentTime);
+    XFlush(g_x);
+    ASSERT_TRUE(PumpUntil([] { return g_leaves > 0; }));
+    EXPECT_EQ(g_leaves, 1);
 }
 
 TEST_F(GtkDisplayTest, DesktopFocusOnAWindowThatNeverActivatesLeavesTheActiveWindowAsItIs)

@@ -12,6 +12,7 @@
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/user/Input.h"
+#include "platform/user/InputInjection.h"
 #include "platform/user/Windows.h"
 #include "tests/support/DroppedComboList.h"
 #include "tests/support/HeadlessAfxTest.h"
@@ -306,6 +307,36 @@ TEST_F(CUGCtrlTest, TopRowLeftColumnAndTheCellUnderAPoint)
     Pump();
     EXPECT_EQ(grid.lastMoveCol, UG_NOCELL);
     EXPECT_EQ(grid.lastMoveRow, UG_NOCELL);
+}
+
+TEST_F(CUGCtrlTest, ACellsTipComesAfterTheDelayOnlyWhileThePointerStaysOnTheCells)
+{
+    CLogGrid& grid = MakeGrid(2, 3);
+    grid.EnableCellToolTips(TRUE);
+    CRect last;
+    ASSERT_TRUE(grid.GetCellRect(1, 2, &last));
+    CHeadlessDisplay::MoveTo(CellCentre(0, 1));
+    Pump();
+    Advance(600);
+    EXPECT_STREQ(grid.GetShownToolTip(), "0:1");
+    // Off the cells inside the grid, before a tip came: none comes later.
+    CHeadlessDisplay::MoveTo(CellCentre(1, 0));
+    Pump();
+    EXPECT_STREQ(grid.GetShownToolTip(), "");
+    CHeadlessDisplay::MoveTo(Screen(grid.m_hWnd, POINT{last.right + 20, last.bottom + 20}));
+    Pump();
+    Advance(600);
+    EXPECT_STREQ(grid.GetShownToolTip(), "");
+    // Up, then the pointer goes to another program: the tip goes with it.
+    CHeadlessDisplay::MoveTo(CellCentre(0, 2));
+    Pump();
+    Advance(600);
+    EXPECT_STREQ(grid.GetShownToolTip(), "0:2");
+    user::InjectMouseLeave();
+    Pump();
+    EXPECT_STREQ(grid.GetShownToolTip(), "");
+    Advance(600);
+    EXPECT_STREQ(grid.GetShownToolTip(), "");
 }
 
 TEST_F(CUGCtrlTest, TenThousandRowsScrollByKeys)
