@@ -11,20 +11,25 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
+#include "session/CMOPFL.h"
 #include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "session/CPFL_RideSaver.h"
 #include "tests/app/LiveRideFixture.h"
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -93,17 +98,24 @@ protected:
         std::filesystem::copy_file(strPath.GetString(), copy, std::filesystem::copy_options::overwrite_existing);
         return copy;
     }
-    // Ten seconds of the long ride into a new rider file, stopped with F6.
-    void RideTenSecondsAndStop()
+    // The monitor frame of a new rider file, the bike there; m_before is what the file held.
+    void OpenRiderFile()
     {
         SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
         Pump();
         ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
         m_strFile = RiderFile(kModelA);
+        m_before = ReadStoredRide(m_strFile.GetString());
         m_pFrame = OpenMonitorFrame(kModelA.serial, m_strFile);
         ASSERT_NE(m_pFrame, nullptr);
         m_pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(m_pFrame->GetSignalsView());
         ASSERT_NE(m_pPage, nullptr);
+    }
+    // Ten seconds of the long ride into a new rider file, stopped with F6.
+    void RideTenSecondsAndStop()
+    {
+        OpenRiderFile();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
         ASSERT_TRUE(Ride(*m_pPage, 0, 10 * kRecordsPerSecond));
         CHeadlessDisplay::PressKey(VK_F6);
@@ -111,21 +123,19 @@ protected:
     }
 
     CString m_strFile;
+    StoredRide m_before;
     CPFL_CldFrm* m_pFrame = nullptr;
     CPFL_View_Signals_Monitor* m_pPage = nullptr;
 };
 
 TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTwoAndPassesTheCheck)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
-    const CString strFile = RiderFile(kModelA);
-    const StoredRide before = ReadStoredRide(strFile.GetString());
-    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pPage, nullptr);
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    const StoredRide before = m_before;
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pPage = m_pPage;
     EXPECT_TRUE(CRideMarkers::IsMarked(strFile)) << "the open monitor file is marked for the next start";
     ASSERT_TRUE(PressF5On(*pPage, *pPage));
 
@@ -137,6 +147,8 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     ASSERT_TRUE(Ride(*pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
     ASSERT_TRUE(pPage->IsMonitoring()) << "the ride goes on through its saves";
     EXPECT_EQ(pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
+    // The copy is taken between two saves: a kill during one is the kill test's.
+    EXPECT_TRUE(pPage->FinishRideSave());
     EXPECT_FALSE(pPage->m_bRideSaveFailed);
 
     const std::filesystem::path killed = LeftByAKill(strFile, "killed.pdb");
@@ -157,6 +169,84 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     Pump();
     EXPECT_FALSE(pPage->IsMonitoring());
     EXPECT_TRUE(pFrame->GetFileObject() != nullptr && pFrame->GetFileObject()->IsModified(TRUE));
+}
+
+// Holds the worker of a background save at its start until released.
+class HeldSaves {
+public:
+    HeldSaves()
+    {
+        CPFL_RideSaver::SetWorkerGate([this] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            ++m_nArrived;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_bReleased; });
+        });
+    }
+    ~HeldSaves()
+    {
+        Release();
+        CPFL_RideSaver::SetWorkerGate(nullptr);
+    }
+    void WaitForArrival()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return m_nArrived > 0; });
+    }
+    void Release()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_nArrived = 0;
+    bool m_bReleased = false;
+};
+
+TEST_F(RideSavedAsItGoesTest, TheRideGoesOnWhileItsSaveWritesAndCtrlSAfterwardsKeepsAllOfIt)
+{
+    HeldSaves held;
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    const StoredRide before = m_before;
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pPage = m_pPage;
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+
+    // The first save starts and its worker is held: the page takes ten
+    // more seconds of records meanwhile, and the file is not touched yet.
+    const int nFirstSave = CPFL_View_Signals_Monitor::RideSaveSamples / 2;
+    ASSERT_TRUE(Ride(*pPage, 0, nFirstSave + 10 * kRecordsPerSecond));
+    held.WaitForArrival();
+    EXPECT_EQ(pPage->GetSampleIndex(), 2 * (nFirstSave + 10 * kRecordsPerSecond));
+    EXPECT_TRUE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_EQ(ReadStoredRide(LeftByAKill(strFile, "held.pdb")).nSessions, before.nSessions);
+
+    // Stopped and saved with Ctrl+S while the worker still waits: the save
+    // waits for it, then writes the whole ride over it.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    std::thread releaser([&] { held.Release(); });
+    pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    Pump();
+    releaser.join();
+    EXPECT_TRUE(pPage->FinishRideSave()) << "the held save was written, not given up";
+    EXPECT_FALSE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_FALSE(pFrame->GetFileObject()->IsModified(TRUE));
+    const std::filesystem::path saved = LeftByAKill(strFile, "saved.pdb");
+    {
+        CDB_PFL check(saved.string().c_str(), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+    }
+    const StoredRide stored = ReadStoredRide(saved);
+    EXPECT_EQ(stored.nSessions, before.nSessions + 1);
+    EXPECT_EQ(stored.nWholeEnd, 2 * (nFirstSave + 10 * kRecordsPerSecond));
+    EXPECT_EQ(stored.nForceSamples, 2 * (nFirstSave + 10 * kRecordsPerSecond));
 }
 
 std::string FileBytes(const CString& path)
