@@ -22,6 +22,7 @@
 #include "controls/base/ControlKinds.h"
 #include "model/CMORoot.h"
 #include "model/CMORuntimeClasses.h"
+#include "model/CResourceCatalogue.h"
 #include "model/COpenFileHelper.h"
 #include "config/CurrentSubdevice.h"
 #include "model/DecimalSeparator.h"
@@ -178,6 +179,9 @@ BOOL CMorvexApp::InitInstance()
     Gdiplus::GdiplusStartup(&m_gdiplusToken, &gdiplusInput, nullptr);
 
     InitWorkingDirectory();
+    // The language catalogues are shipped beside the program, whichever
+    // folder it is started in.
+    SetResourceCatalogueFolder(AfxGetProgramFolder());
     // Stretching the system databases' password takes tens of milliseconds:
     // it goes on beside the making of the frame, ready when they open.
     AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Parameters).str());

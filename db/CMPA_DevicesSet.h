@@ -35,6 +35,8 @@ public:
     BOOL GetEditWorkoutsById(int nId);
     BOOL GetDeviceFeature(LPCTSTR lpszType, int nFeature);     // FALSE for unknown codes
     BOOL GetDeviceFeatureById(int nId, int nFeature);
+    // The feature column of the row the set stands on; FALSE for unknown codes.
+    BOOL FeatureOfCurrentRow(int nFeature) const;
     BOOL GetFilterPeriodeSignalForAnalyse(int nId);
     BOOL GetEnableFilterPeriodeSignalForAnalyse(int nId);
     BOOL GetEnableFilterPeriodeSignalForAnalyseByType(LPCTSTR lpszType);
@@ -59,5 +61,4 @@ public:
 private:
     int OpenByType(LPCTSTR lpszType);
     int OpenById(int nId);
-    BOOL FeatureOfCurrentRow(int nFeature) const;
 };

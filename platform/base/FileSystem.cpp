@@ -265,6 +265,24 @@ DWORD GetCurrentDirectory(DWORD nBufferLength, LPTSTR lpBuffer)
     return CopyOut(cwd, nBufferLength, lpBuffer);
 }
 
+CString AfxGetProgramFolder()
+{
+    std::string path(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size());
+        if (n < 0) {
+            SetLastError(AfxErrnoToWin32Error(errno));
+            return CString();
+        }
+        if (static_cast<std::size_t>(n) < path.size()) {
+            path.resize(static_cast<std::size_t>(n));
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return AfxPathFolder(path.c_str());
+}
+
 BOOL SetCurrentDirectory(LPCTSTR lpPathName)
 {
     if (!CheckPath(lpPathName))

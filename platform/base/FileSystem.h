@@ -50,6 +50,9 @@ using PWIN32_FIND_DATA = WIN32_FIND_DATA*;
 DWORD GetCurrentDirectory(DWORD nBufferLength, LPTSTR lpBuffer);
 BOOL SetCurrentDirectory(LPCTSTR lpPathName);
 DWORD GetTempPath(DWORD nBufferLength, LPTSTR lpBuffer);
+// The folder of the running program's file, absolute, without a trailing
+// separator (links resolved); "" when the system cannot tell.
+CString AfxGetProgramFolder();
 
 // --- Files --------------------------------------------------------------
 // Copies content, permissions and times, then syncs. The copy is written

@@ -13,6 +13,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -69,7 +70,18 @@ constexpr int kBusyWaitMs = 10000;
 struct KeptStatements {
     // The most recently returned first.
     std::deque<std::pair<std::string, sqlite3_stmt*>> idle;
+    // Taken anew at the open and at every write: unequal to any stamp the
+    // connection, or any other, had before.
+    unsigned long long writeStamp = 0;
 };
+
+std::atomic<unsigned long long> g_nStatementsRun{0};
+
+unsigned long long NextWriteStamp()
+{
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
 
 std::mutex& KeptMutex()
 {
@@ -136,7 +148,14 @@ void GiveBack(sqlite3* db, std::string sql, sqlite3_stmt* stmt)
 void StartKeeping(sqlite3* db)
 {
     const std::lock_guard<std::mutex> lock(KeptMutex());
-    Kept()[db];
+    Kept()[db].writeStamp = NextWriteStamp();
+}
+
+void MarkWritten(sqlite3* db)
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    if (const auto it = Kept().find(db); it != Kept().end())
+        it->second.writeStamp = NextWriteStamp();
 }
 
 void StopKeeping(sqlite3* db)
@@ -232,6 +251,7 @@ CDaoStatement::CDaoStatement(sqlite3* db, const std::string& sql)
     : m_db(db)
     , m_sql(sql)
 {
+    ++g_nStatementsRun;
     m_stmt = TakeKept(db, sql, m_bKept);
     if (m_stmt != nullptr)
         return;
@@ -260,6 +280,9 @@ void CDaoStatement::Fail(int rc) const
 
 bool CDaoStatement::Step()
 {
+    // Marked before the step: a write that fails half-way may have changed rows all the same.
+    if (sqlite3_stmt_readonly(m_stmt) == 0)
+        MarkWritten(m_db);
     const int rc = sqlite3_step(m_stmt);
     if (rc == SQLITE_ROW)
         return true;
@@ -456,6 +479,18 @@ CDaoConnection::~CDaoConnection()
         ::close(m_lockFd);
 }
 
+unsigned long long CDaoConnection::StatementsRun()
+{
+    return g_nStatementsRun.load();
+}
+
+unsigned long long CDaoConnection::WriteStamp() const
+{
+    const std::lock_guard<std::mutex> lock(KeptMutex());
+    const auto it = Kept().find(m_db);
+    return it != Kept().end() ? it->second.writeStamp : 0;
+}
+
 void CDaoConnection::ThrowLastError(int rc, const std::string& context) const
 {
     const int extended = m_db != nullptr ? sqlite3_extended_errcode(m_db) : rc;
@@ -465,6 +500,8 @@ void CDaoConnection::ThrowLastError(int rc, const std::string& context) const
 
 void CDaoConnection::Exec(const std::string& sql)
 {
+    ++g_nStatementsRun;
+    MarkWritten(m_db);
     char* message = nullptr;
     const int rc = sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &message);
     if (rc != SQLITE_OK) {

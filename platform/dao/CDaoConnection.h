@@ -78,6 +78,13 @@ public:
     // Runs statements without results.
     void Exec(const std::string& sql);
 
+    // Statements prepared or run on any connection of the process so far.
+    static unsigned long long StatementsRun();
+    // Changes at every write on this connection (any statement that is not
+    // a read, and every Exec); unequal to the stamps of every other
+    // connection, so what was read under a stamp holds while it lasts.
+    unsigned long long WriteStamp() const;
+
     // Nested transactions: the outermost begins and commits; an inner
     // level is a savepoint.
     void BeginTrans();

@@ -160,6 +160,7 @@ cairo_rectangle_int_t DeviceBounds(const DeviceContext& dc)
 // destroys.
 cairo_region_t* VisibleRegion(const DeviceContext& dc)
 {
+    const_cast<DeviceContext&>(dc).EnsureView();
     const cairo_rectangle_int_t bounds = DeviceBounds(dc);
     cairo_region_t* r = cairo_region_create_rectangle(&bounds);
     if (dc.visible != nullptr)
@@ -198,6 +199,11 @@ bool ForEachPixel(DeviceContext& dc, const cairo_rectangle_int_t& area, F fn)
         return false;
     cairo_region_t* vis = VisibleRegion(dc);
     cairo_region_intersect_rectangle(vis, &area);
+    if (!cairo_region_is_empty(vis)) {
+        cairo_rectangle_int_t touched;
+        cairo_region_get_extents(vis, &touched);
+        dc.MarkDamage(touched);
+    }
     cairo_surface_flush(dc.surface);
     unsigned char* data = cairo_image_surface_get_data(dc.surface);
     const int stride = cairo_image_surface_get_stride(dc.surface);
@@ -390,6 +396,7 @@ void Paint(DeviceContext& dc, cairo_t* cr, const Builder& build, bool stroke, co
             SetColor(cr, src.color);
         break;
     }
+    dc.MarkPath(cr, stroke);
     if (stroke)
         cairo_stroke(cr);
     else
@@ -806,6 +813,7 @@ void FillDeviceRect(DeviceContext& dc, const cairo_rectangle_int_t& r, const Sou
     else
         SetColor(cr, src.color);
     cairo_rectangle(cr, r.x, r.y, r.width, r.height);
+    dc.MarkPath(cr, false);
     cairo_fill(cr);
     dc.EndDraw();
 }
@@ -909,6 +917,7 @@ BOOL Blit(DeviceContext* dst, int x, int y, int w, int h, DeviceContext* src, in
             cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
             cairo_set_source(cr, pat);
             cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+            dst->MarkPath(cr, false);
             cairo_fill(cr);
             dst->EndDraw();
         }
@@ -918,6 +927,7 @@ BOOL Blit(DeviceContext* dst, int x, int y, int w, int h, DeviceContext* src, in
         if (cairo_t* cr = dst->BeginDraw()) {
             cairo_set_source(cr, pat);
             cairo_rectangle(cr, area.x, area.y, area.width, area.height);
+            dst->MarkPath(cr, false);
             cairo_fill(cr);
             dst->EndDraw();
         }
@@ -1867,6 +1877,7 @@ void PaintLineMask(DeviceContext& dc, LineMask& mask, COLORREF colour)
     SetColor(cr, dc.rop2 == R2_BLACK ? RGB(0, 0, 0) : dc.rop2 == R2_WHITE ? RGB(255, 255, 255) : colour);
     cairo_surface_t* s = cairo_image_surface_create_for_data(mask.bytes.data(), CAIRO_FORMAT_A8, mask.area.width,
                                                              mask.area.height, mask.stride);
+    dc.MarkDamage(mask.area);
     cairo_mask_surface(cr, s, mask.area.x, mask.area.y);
     cairo_surface_destroy(s);
     dc.EndDraw();

@@ -4,6 +4,7 @@
 
 #include <glib-object.h>
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <unordered_map>
@@ -209,8 +210,17 @@ void DeviceContext::ApplyClip()
     }
 }
 
+void DeviceContext::EnsureView()
+{
+    if (viewGeneration == nullptr || *viewGeneration == viewPlacedAt || placeView == nullptr)
+        return;
+    viewPlacedAt = *viewGeneration;
+    placeView(reinterpret_cast<HDC>(this));
+}
+
 cairo_t* DeviceContext::BeginDraw()
 {
+    EnsureView();
     if (cr == nullptr)
         return nullptr;
     const bool keep = kind == DCKind::Surface && (clip != nullptr || visible != nullptr);
@@ -233,6 +243,7 @@ cairo_t* DeviceContext::BeginDraw()
         ApplyClip();
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    markedInDraw = false;
     return cr;
 }
 
@@ -240,8 +251,94 @@ void DeviceContext::EndDraw()
 {
     if (cr == nullptr)
         return;
+    if (kind == DCKind::Surface && !markedInDraw) {
+        double x1 = 0;
+        double y1 = 0;
+        double x2 = 0;
+        double y2 = 0;
+        cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+        MarkUserBox(cr, x1, y1, x2, y2);
+    }
     cairo_new_path(cr);
     cairo_restore(cr);
+}
+
+namespace {
+
+void UnionInto(cairo_rectangle_int_t& into, const cairo_rectangle_int_t& r)
+{
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    if (into.width <= 0 || into.height <= 0) {
+        into = r;
+        return;
+    }
+    const int x2 = std::max(into.x + into.width, r.x + r.width);
+    const int y2 = std::max(into.y + into.height, r.y + r.height);
+    into.x = std::min(into.x, r.x);
+    into.y = std::min(into.y, r.y);
+    into.width = x2 - into.x;
+    into.height = y2 - into.y;
+}
+
+}  // namespace
+
+void DeviceContext::MarkUserBox(cairo_t* c, double x1, double y1, double x2, double y2)
+{
+    if (kind != DCKind::Surface)
+        return;
+    markedInDraw = true;
+    double cx1 = 0;
+    double cy1 = 0;
+    double cx2 = 0;
+    double cy2 = 0;
+    cairo_clip_extents(c, &cx1, &cy1, &cx2, &cy2);
+    x1 = std::max(x1, cx1);
+    y1 = std::max(y1, cy1);
+    x2 = std::min(x2, cx2);
+    y2 = std::min(y2, cy2);
+    if (!(x2 > x1 && y2 > y1))
+        return;
+    // The corners on the surface: the matrix may scale but not rotate.
+    double ax = x1;
+    double ay = y1;
+    double bx = x2;
+    double by = y2;
+    cairo_user_to_device(c, &ax, &ay);
+    cairo_user_to_device(c, &bx, &by);
+    const int left = static_cast<int>(std::floor(std::min(ax, bx)));
+    const int top = static_cast<int>(std::floor(std::min(ay, by)));
+    const int right = static_cast<int>(std::ceil(std::max(ax, bx)));
+    const int bottom = static_cast<int>(std::ceil(std::max(ay, by)));
+    UnionInto(damage, cairo_rectangle_int_t{left, top, right - left, bottom - top});
+}
+
+void DeviceContext::MarkDamage(const cairo_rectangle_int_t& deviceRect)
+{
+    if (kind != DCKind::Surface)
+        return;
+    markedInDraw = true;
+    const double s = deviceScale;
+    const int left = static_cast<int>(std::floor(deviceRect.x * s)) + origin.x;
+    const int top = static_cast<int>(std::floor(deviceRect.y * s)) + origin.y;
+    const int right = static_cast<int>(std::ceil((deviceRect.x + deviceRect.width) * s)) + origin.x;
+    const int bottom = static_cast<int>(std::ceil((deviceRect.y + deviceRect.height) * s)) + origin.y;
+    UnionInto(damage, cairo_rectangle_int_t{left, top, right - left, bottom - top});
+}
+
+void DeviceContext::MarkPath(cairo_t* c, bool stroke)
+{
+    if (kind != DCKind::Surface)
+        return;
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    if (stroke)
+        cairo_stroke_extents(c, &x1, &y1, &x2, &y2);
+    else
+        cairo_fill_extents(c, &x1, &y1, &x2, &y2);
+    MarkUserBox(c, x1, y1, x2, y2);
 }
 
 void DeviceContext::Select(PenData* p)
@@ -341,6 +438,28 @@ void SetSurfaceDCView(HDC h, POINT origin, const cairo_region_t* visible)
     if (dc->visible != nullptr)
         cairo_region_destroy(dc->visible);
     dc->visible = visible != nullptr ? cairo_region_copy(visible) : nullptr;
+}
+
+void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeView)(HDC))
+{
+    DeviceContext* dc = LookupDC(h);
+    if (dc == nullptr || dc->kind != DCKind::Surface)
+        return;
+    dc->viewGeneration = generation;
+    dc->viewPlacedAt = generation != nullptr ? *generation : 0;
+    dc->placeView = placeView;
+}
+
+bool TakeSurfaceDCDamage(HDC h, RECT* surfaceRect)
+{
+    DeviceContext* dc = LookupDC(h);
+    if (dc == nullptr || dc->kind != DCKind::Surface || dc->damage.width <= 0 || dc->damage.height <= 0)
+        return false;
+    const cairo_rectangle_int_t d = dc->damage;
+    dc->damage = cairo_rectangle_int_t{0, 0, 0, 0};
+    if (surfaceRect != nullptr)
+        *surfaceRect = RECT{d.x, d.y, d.x + d.width, d.y + d.height};
+    return true;
 }
 
 }  // namespace gdi

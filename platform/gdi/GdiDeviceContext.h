@@ -149,6 +149,29 @@ struct DeviceContext {
     cairo_t* BeginDraw();
     void EndDraw();
 
+    // Surface contexts: the part of the surface drawing has touched since
+    // the owner last took it (surface pixels), so that a window context held
+    // between paints can still tell the screen what changed. Drawing calls
+    // mark what they lay; a call between BeginDraw and EndDraw that marks
+    // nothing counts as touching its whole clip.
+    cairo_rectangle_int_t damage{0, 0, 0, 0};
+    bool markedInDraw = false;
+    // Device pixels.
+    void MarkDamage(const cairo_rectangle_int_t& deviceRect);
+    // The path on cr, as the next fill or stroke lays it (user space of cr,
+    // within its clip).
+    void MarkPath(cairo_t* cr, bool stroke);
+    // A box in the user space of cr, within its clip.
+    void MarkUserBox(cairo_t* cr, double x1, double y1, double x2, double y2);
+
+    // Window contexts held across messages follow their window: when the
+    // owner's count of window-tree changes moved on since the view was
+    // placed, the owner places it again before the next drawing.
+    const unsigned long* viewGeneration = nullptr;
+    unsigned long viewPlacedAt = 0;
+    void (*placeView)(HDC) = nullptr;
+    void EnsureView();
+
     // A window context keeps its clip set on cr between drawing calls for
     // as long as clip, visible part, origin and scale stay as they were
     // (setting a clip of many rectangles costs more than most calls).
@@ -185,5 +208,11 @@ void RetargetSurfaceDC(HDC h, cairo_surface_t* surface);
 // Places a surface context's device space on its surface and limits it to
 // a visible region (device pixels, copied; null = no limit).
 void SetSurfaceDCView(HDC h, POINT origin, const cairo_region_t* visible);
+// Lets a surface context follow its window (see DeviceContext::placeView);
+// generation is read before each drawing, placeView called with the handle.
+void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeView)(HDC));
+// What drawing on a surface context touched since the last call (surface
+// pixels); false when nothing. The context starts over empty.
+bool TakeSurfaceDCDamage(HDC h, RECT* surfaceRect);
 
 }  // namespace gdi

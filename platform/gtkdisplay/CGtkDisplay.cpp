@@ -4,8 +4,10 @@
 #include "platform/gdi/GdiFonts.h"
 #include "platform/gtkdisplay/GtkNativeDialogs.h"
 #include "platform/user/Clipboard.h"
+#include "platform/user/DialogManager.h"
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
+#include "platform/user/MessageBox.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/ResourceCursors.h"
 #include "platform/user/Windows.h"
@@ -25,6 +27,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,6 +200,11 @@ struct CGtkDisplay::Impl {
         // Configure events before the echo of our own request are stale.
         bool awaitingEcho = false;
         int staleLeft = 0;
+        // What changed on the surface since the last frame (surface pixels),
+        // handed to GTK once per tick of the window's frame clock.
+        RECT damage{};
+        bool framePending = false;
+        FrameCounts counts;
     };
 
     std::thread::id gtkThread;
@@ -299,6 +307,31 @@ gboolean OnDraw(GtkWidget* widget, cairo_t* cr, gpointer)
     cairo_paint(cr);
     it->second.drawn = true;
     return TRUE;
+}
+
+// One frame: the changes gathered since the last are drawn together.
+gboolean OnFrameTick(GtkWidget* widget, GdkFrameClock*, gpointer)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    RECT damage{};
+    {
+        std::lock_guard<std::mutex> lock(g_impl->mutex);
+        auto it = g_impl->windows.find(HwndOf(widget));
+        if (it == g_impl->windows.end())
+            return G_SOURCE_REMOVE;
+        CGtkDisplay::Impl::Win& win = it->second;
+        damage = win.damage;
+        win.damage = RECT{};
+        win.framePending = false;
+        if (Width(damage) > 0 && Height(damage) > 0) {
+            ++win.counts.frames;
+            win.counts.lastDamage = damage;
+        }
+    }
+    if (Width(damage) > 0 && Height(damage) > 0)
+        gtk_widget_queue_draw_area(widget, damage.left, damage.top, Width(damage), Height(damage));
+    return G_SOURCE_REMOVE;
 }
 
 gboolean OnMotion(GtkWidget* widget, GdkEventMotion* event, gpointer)
@@ -580,15 +613,29 @@ bool WithoutAccessibilityBus()
     return !named;
 }
 
+// Dialogs and message boxes, with a caption or without one (the intro,
+// the first-start wizard).
+bool IsDialogWindow(HWND hwnd)
+{
+    char name[64] = {};
+    GetClassName(hwnd, name, static_cast<int>(sizeof name));
+    return std::strcmp(name, WC_DIALOG) == 0 || std::strcmp(name, user::kMessageWindowClass) == 0;
+}
+
 } // namespace
 
 void CGtkDisplay::Impl::MakeWidget(HWND hwnd)
 {
     const LONG style = GetWindowLong(hwnd, GWL_STYLE);
+    const bool dialog = IsDialogWindow(hwnd);
     // Pop-ups without a caption (menus, tips, drop-downs) are placed exactly
-    // and kept out of the desktop's window management.
-    const bool popup = (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION;
+    // and kept out of the desktop's window management. A dialog is managed
+    // even without one: a window over every managed one would hide the
+    // boxes of other programs, and of a second copy of ours.
+    const bool popup = (style & WS_POPUP) != 0 && (style & WS_CAPTION) != WS_CAPTION && !dialog;
     GtkWidget* window = gtk_window_new(popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL);
+    if (dialog)
+        gtk_window_set_type_hint(GTK_WINDOW(window), GDK_WINDOW_TYPE_HINT_DIALOG);
     // Our layer draws the non-client area itself.
     gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
     gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_NONE);
@@ -975,7 +1022,12 @@ void CGtkDisplay::ShowWindowSurface(HWND hwnd, bool show)
 void CGtkDisplay::SetWindowTitle(HWND hwnd, const char* title)
 {
     Impl& impl = *m_impl;
-    impl.RunOnGtk([&impl, hwnd, text = std::string(title != nullptr ? title : "")] {
+    // Captions may be padded for our own caption bar; the desktop's lists
+    // and switchers show the words alone.
+    std::string text = title != nullptr ? title : "";
+    const auto first = text.find_first_not_of(" \t\r\n");
+    text = first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    impl.RunOnGtk([&impl, hwnd, text = std::move(text)] {
         if (GtkWidget* window = impl.WindowOf(hwnd))
             gtk_window_set_title(GTK_WINDOW(window), text.c_str());
     });
@@ -1015,17 +1067,43 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
             return;
         cairo_surface_flush(it->second.surface);
     }
+    if (Width(rect) <= 0 || Height(rect) <= 0)
+        return;
+    // Changes are gathered until the window's next frame: a burst of small
+    // draws costs one screen update per frame, of the area they touched.
     impl.RunOnGtk([&impl, hwnd, rect] {
         GtkWidget* area = nullptr;
         {
             std::lock_guard<std::mutex> lock(impl.mutex);
             auto it = impl.windows.find(hwnd);
-            if (it != impl.windows.end())
-                area = it->second.area;
+            if (it == impl.windows.end() || it->second.area == nullptr)
+                return;
+            Impl::Win& win = it->second;
+            ++win.counts.changes;
+            RECT& d = win.damage;
+            if (Width(d) <= 0 || Height(d) <= 0)
+                d = rect;
+            else
+                d = RECT{std::min(d.left, rect.left), std::min(d.top, rect.top), std::max(d.right, rect.right),
+                         std::max(d.bottom, rect.bottom)};
+            if (win.framePending)
+                return;
+            win.framePending = true;
+            area = win.area;
         }
-        if (area != nullptr)
-            gtk_widget_queue_draw_area(area, rect.left, rect.top, Width(rect), Height(rect));
+        gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
     });
+}
+
+CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
+{
+    std::lock_guard<std::mutex> lock(m_impl->mutex);
+    auto it = m_impl->windows.find(hwnd);
+    if (it == m_impl->windows.end())
+        return FrameCounts{};
+    FrameCounts counts = it->second.counts;
+    counts.pending = it->second.framePending;
+    return counts;
 }
 
 void GtkUseDesktopTheme()

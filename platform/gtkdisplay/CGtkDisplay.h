@@ -37,6 +37,17 @@ public:
     void WaitForInput(int timeoutMs) override;
     void Wake() override;
 
+    // What reached a window's area: changes told (SurfaceChanged), frames
+    // that drew them and the area of the last such frame (surface pixels),
+    // and whether changes wait for the next frame.
+    struct FrameCounts {
+        unsigned long changes = 0;
+        unsigned long frames = 0;
+        RECT lastDamage{};
+        bool pending = false;
+    };
+    FrameCounts GetFrameCounts(HWND hwnd) const;
+
     // The X window showing hwnd (0 while it has none or it is not realised).
     unsigned long NativeWindow(HWND hwnd) const;
     // Handles what GTK has pending without blocking (tests: until the

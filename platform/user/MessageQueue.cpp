@@ -329,6 +329,7 @@ void NoteRetrieved(const MSG& msg)
 // One retrieval in queue order; sent messages are handled first.
 bool Retrieve(const std::shared_ptr<ThreadQueue>& q, MSG* out, HWND hwndFilter, UINT first, UINT last, bool remove)
 {
+    user::detail::FlushWindowDCs();
     HandleSentMessages(q);
     const WindowFilter filter(hwndFilter);
     QueueState& s = State();

@@ -31,6 +31,12 @@ RECT ClientRectOnScreen(HWND hwnd);
 void AddDestroyListener(std::function<void(HWND)> listener);
 // The top-level window (or the desktop) that holds the window.
 HWND TopLevelOf(HWND hwnd);
+// Tells the display what the thread's window contexts held across messages
+// (GetDC, GetWindowDC) drew since the last call, and follows their views to
+// where their windows now are; the queue calls it as the thread asks for its
+// next message, so drawing outside WM_PAINT reaches the screen as it would
+// once GDI's batch is flushed.
+void FlushWindowDCs();
 
 // ---- Queues (MessageQueue.cpp) ----
 // The message clock in milliseconds: the steady clock, or the manual clock

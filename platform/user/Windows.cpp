@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <mutex>
 #include <strings.h>
 
 using user::wm::Handle;
@@ -271,8 +272,25 @@ cairo_region_t* VisibleOnSurface(Window* w, bool client)
 struct DCInfo {
     HWND hwnd;
     HWND top;
-    RECT surfaceRect;   // what the context may have changed
+    DWORD thread;
+    // GetDC and GetWindowDC contexts may be held across messages: their
+    // view follows the window tree (held), a paint's lives within its paint.
+    bool held;
+    bool client;
+    RECT painted;   // a paint's context: what the paint may change (surface pixels)
 };
+
+// Counts the changes to the window tree that can change what a window may
+// draw on: sizes, places, showing, stacking, invalidation, surfaces.
+unsigned long g_treeGeneration = 0;
+
+void TreeChanged() { ++g_treeGeneration; }
+
+std::mutex& WindowDCsMutex()
+{
+    static std::mutex m;
+    return m;
+}
 
 std::map<HDC, DCInfo>& WindowDCs()
 {
@@ -287,6 +305,8 @@ cairo_surface_t* ScratchSurface()
     static cairo_surface_t* const scratch = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
     return scratch;
 }
+
+void PlaceDCView(HDC hdc);
 
 // A context on the window's top-level surface; extra (device coordinates)
 // narrows what it may touch further (BeginPaint's update region).
@@ -309,10 +329,47 @@ HDC MakeDC(Window* w, bool client, const cairo_region_t* extra)
     cairo_rectangle_int_t ext;
     cairo_region_get_extents(vis, &ext);
     cairo_region_destroy(vis);
-    const RECT changed{ext.x + origin.x, ext.y + origin.y, ext.x + origin.x + ext.width,
-                       ext.y + origin.y + ext.height};
-    WindowDCs()[hdc] = DCInfo{Handle(w), Handle(top), changed};
+    const RECT painted{ext.x + origin.x, ext.y + origin.y, ext.x + origin.x + ext.width, ext.y + origin.y + ext.height};
+    std::lock_guard<std::mutex> lock(WindowDCsMutex());
+    WindowDCs()[hdc] = DCInfo{Handle(w), Handle(top), GetCurrentThreadId(), extra == nullptr, client, painted};
+    if (extra == nullptr)
+        gdi::SetSurfaceDCFollower(hdc, &g_treeGeneration, &PlaceDCView);
     return hdc;
+}
+
+// A held context drawn on after its window moved, was covered, hidden or
+// resized lands where the window is now, as a Windows DC does.
+void PlaceDCView(HDC hdc)
+{
+    DCInfo info{};
+    {
+        std::lock_guard<std::mutex> lock(WindowDCsMutex());
+        auto it = WindowDCs().find(hdc);
+        if (it == WindowDCs().end())
+            return;
+        info = it->second;
+    }
+    Window* w = Lookup(info.hwnd);
+    if (w == nullptr)
+        return;
+    Window* top = TopLevel(w);
+    cairo_surface_t* surface = top->surface ? GetDisplay()->GetWindowSurface(Handle(top)) : nullptr;
+    if (surface == nullptr) {
+        gdi::RetargetSurfaceDC(hdc, ScratchSurface());
+        cairo_region_t* none = cairo_region_create();
+        gdi::SetSurfaceDCView(hdc, POINT{0, 0}, none);
+        cairo_region_destroy(none);
+        return;
+    }
+    gdi::RetargetSurfaceDC(hdc, surface);
+    const POINT topOrigin = WindowOrigin(top);
+    POINT origin = info.client ? ClientOrigin(w) : WindowOrigin(w);
+    origin.x -= topOrigin.x;
+    origin.y -= topOrigin.y;
+    cairo_region_t* vis = VisibleOnSurface(w, info.client);
+    cairo_region_translate(vis, -origin.x, -origin.y);
+    gdi::SetSurfaceDCView(hdc, origin, vis);
+    cairo_region_destroy(vis);
 }
 
 class WindowDCSourceImpl : public Gdiplus::WindowDCSource {
@@ -364,6 +421,7 @@ void Validate(Window* w, const cairo_region_t* rgnClient)
 // rgn: window coordinates of w (the whole window and its frame).
 void RedrawTree(Window* w, const cairo_region_t* rgnWindow, UINT flags, bool top)
 {
+    TreeChanged();
     if ((flags & RDW_INVALIDATE) != 0 && !Drawable(w))
         return;
     const int cx = w->client.left - w->rect.left;
@@ -469,6 +527,7 @@ void EnsureSurface(Window* w)
     const HWND hwnd = Handle(w);
     GetDisplay()->CreateWindowSurface(hwnd, w->rect);
     w->surface = true;
+    TreeChanged();
     GetDisplay()->RaiseWindowSurface(hwnd, SurfaceAbove(w));
     if (!w->text.empty())
         GetDisplay()->SetWindowTitle(hwnd, w->text.c_str());
@@ -479,6 +538,7 @@ void ReleaseSurface(Window* w)
     if (!w->surface)
         return;
     w->surface = false;
+    TreeChanged();
     GetDisplay()->DestroyWindowSurface(Handle(w));
 }
 
@@ -582,11 +642,14 @@ void FreeWindow(Window* w)
             FreeWindow(c);
     }
     Send(w, WM_NCDESTROY);
-    for (auto it = WindowDCs().begin(); it != WindowDCs().end();) {
-        if (it->second.hwnd == Handle(w))
-            it = WindowDCs().erase(it);
-        else
-            ++it;
+    {
+        std::lock_guard<std::mutex> lock(WindowDCsMutex());
+        for (auto it = WindowDCs().begin(); it != WindowDCs().end();) {
+            if (it->second.hwnd == Handle(w))
+                it = WindowDCs().erase(it);
+            else
+                ++it;
+        }
     }
     const bool top = IsTopLevel(w);
     // As on Windows, the menu still set on a window goes with it.
@@ -1474,6 +1537,7 @@ HWND GetDesktopWindow()
 
 BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags)
 {
+    TreeChanged();
     Window* w = Lookup(hwnd);
     if (w == nullptr || w->parent == nullptr)
         return FALSE;
@@ -2677,20 +2741,58 @@ HDC GetWindowDC(HWND hwnd)
 
 int ReleaseDC(HWND hwnd, HDC hdc)
 {
-    auto it = WindowDCs().find(hdc);
-    if (it == WindowDCs().end()) {
-        if (hwnd == nullptr && hdc != nullptr)
-            return DeleteDC(hdc) ? 1 : 0;
-        return 0;
+    DCInfo info{};
+    {
+        std::lock_guard<std::mutex> lock(WindowDCsMutex());
+        auto it = WindowDCs().find(hdc);
+        if (it == WindowDCs().end()) {
+            if (hwnd == nullptr && hdc != nullptr)
+                return DeleteDC(hdc) ? 1 : 0;
+            return 0;
+        }
+        info = it->second;
+        WindowDCs().erase(it);
     }
-    const DCInfo info = it->second;
-    WindowDCs().erase(it);
+    RECT r{};
+    bool changed = gdi::TakeSurfaceDCDamage(hdc, &r);
+    if (!info.held) {
+        // A paint shows its whole update region, drawn or not.
+        r = info.painted;
+        changed = r.right > r.left && r.bottom > r.top;
+    }
     DeleteDC(hdc);
-    const RECT& r = info.surfaceRect;
-    if (Lookup(info.top) != nullptr && r.right > r.left && r.bottom > r.top)
+    if (changed && Lookup(info.top) != nullptr)
         GetDisplay()->SurfaceChanged(info.top, r);
     return 1;
 }
+
+namespace user::detail {
+
+void FlushWindowDCs()
+{
+    const DWORD self = GetCurrentThreadId();
+    struct Change {
+        HWND top;
+        RECT rect;
+    };
+    std::vector<Change> changes;
+    {
+        std::lock_guard<std::mutex> lock(WindowDCsMutex());
+        for (auto& [hdc, info] : WindowDCs()) {
+            if (!info.held || info.thread != self)
+                continue;
+            RECT r{};
+            if (gdi::TakeSurfaceDCDamage(hdc, &r))
+                changes.push_back(Change{info.top, r});
+        }
+    }
+    for (const Change& c : changes) {
+        if (Lookup(c.top) != nullptr)
+            GetDisplay()->SurfaceChanged(c.top, c.rect);
+    }
+}
+
+}  // namespace user::detail
 
 // ============================================================ for tests
 

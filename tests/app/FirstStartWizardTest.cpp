@@ -12,10 +12,12 @@
 #include "db/CMPE_FLsSet.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
+#include "model/MorvexGlobals.h"
 #include "platform/afx/CNewMenu.h"
 #include "platform/afx/grid/CUGCtrl.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/base/Registry.h"
+#include "platform/base/Resources.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
@@ -27,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -156,6 +159,26 @@ void CollectMenuTexts(HMENU hMenu, std::vector<std::string>& texts)
     }
 }
 
+// The texts of the menu bar's own items ("&File", ...), which the menu
+// keeps itself (the kit draws only the pop-ups' items).
+std::vector<std::string> MenuBarTexts(HMENU hMenu)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; hMenu != nullptr && i < ::GetMenuItemCount(hMenu); ++i) {
+        char text[256] = {};
+        ::GetMenuString(hMenu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        texts.emplace_back(text);
+    }
+    return texts;
+}
+
+std::string ItemText(HWND dialog, int id)
+{
+    char text[512] = {};
+    ::GetWindowText(::GetDlgItem(dialog, id), text, sizeof text);
+    return text;
+}
+
 std::vector<std::string> KeyNames(const std::vector<std::string>& texts)
 {
     std::vector<std::string> keys;
@@ -189,6 +212,9 @@ protected:
     void TearDown() override
     {
         ShutDown();
+        // A test that ends in another language leaves the next in English.
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+        CurrentLanguageKey.Empty();
         if (m_driver.GetSafeHwnd() != nullptr)
             m_driver.DestroyWindow();
         user::SetManualMessageClock(false);
@@ -198,6 +224,31 @@ protected:
                 std::filesystem::remove(path);
         }
         AppWorkingDirectoryTest::TearDown();
+    }
+    // A normal exit, then a start from the working directory, as the run
+    // command does, in the program's own resources as a new process is; a
+    // wizard that shows is left.
+    void StartAgain()
+    {
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        ShutDown();
+        AfxSetResourceHandle(AfxGetInstanceHandle());
+        CurrentLanguageKey.Empty();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+        m_app.emplace();
+        AfxSetUiServices(&m_ui);
+        m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
+        ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+        Pump();
+    }
+    // The language the installation starts in, as a previous one may leave it.
+    void SetActiveLanguage(const CString& strKey)
+    {
+        CDaoDatabase db;
+        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 0");
+        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 1 WHERE [TYPE] = '" + strKey + "'");
+        db.Close();
     }
     void ShutDown()
     {
@@ -259,15 +310,7 @@ TEST_F(FirstStartWizardTest, TheWizardComesBeforeTheFrameAndItsChoicesAreTheFram
     Screenshot(pFrame->GetSafeHwnd(), "4_frame");
 
     // A normal exit, then the next start: no wizard, the same mode.
-    m_app->m_pMainWnd->SendMessage(WM_CLOSE);
-    ShutDown();
-    // Started again from the working directory, as the run command does.
-    ASSERT_EQ(::chdir(m_dir.c_str()), 0);
-    m_app.emplace();
-    AfxSetUiServices(&m_ui);
-    m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
-    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
-    Pump();
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
     EXPECT_EQ(m_driver.wizardsSeen, 1);
     ASSERT_NE(m_app->GetMorvexMainFrame(), nullptr);
     EXPECT_TRUE(m_app->GetMorvexMainFrame()->IsWindowVisible());
@@ -284,13 +327,18 @@ TEST(KeyNames, TellNamesFromWords)
 
 // The wizard in every language it offers, the intro and the main menus
 // show words, never a name of the program's; each language ends the wizard
-// without the message of a language that cannot be loaded.
+// without the message of a language that cannot be loaded. The wizard
+// shows in the language the installation starts in (each run's own), and
+// a language other than English shows its own texts on every screen.
 TEST_F(FirstStartWizardTest, EveryOfferedLanguageFinishesTheWizardAndNoScreenShowsAKeyName)
 {
     std::vector<CString> offered;
+    // Per run: the wizard's Next button and titles, the menu bar, the intro's texts.
+    std::vector<std::vector<std::string>> landmarks;
     for (int nRun = 0; nRun == 0 || nRun < static_cast<int>(offered.size()); ++nRun) {
         SCOPED_TRACE(nRun);
         std::vector<std::string> texts;
+        std::vector<std::string>& marks = landmarks.emplace_back();
         m_driver.Arm([&](HWND wizard) {
             user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
             Pump();
@@ -306,9 +354,12 @@ TEST_F(FirstStartWizardTest, EveryOfferedLanguageFinishesTheWizardAndNoScreenSho
             g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
             ClickListRow(wizard, IDC_INIT_LANGUAGES, nRun);
             CollectShownTexts(wizard, texts);
+            marks.push_back(ItemText(wizard, IDC_INIT_NEXT));
+            marks.push_back(ItemText(wizard, IDC_INIT_LANGUAGE_TITLE));
             ClickItem(wizard, IDC_INIT_NEXT);
             ClickListRow(wizard, IDC_INIT_WORKINGMODES, 0);
             CollectShownTexts(wizard, texts);
+            marks.push_back(ItemText(wizard, IDC_INIT_WORKINGMODE_TITLE));
             ClickItem(wizard, IDC_INIT_NEXT);
         });
         ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
@@ -318,12 +369,16 @@ TEST_F(FirstStartWizardTest, EveryOfferedLanguageFinishesTheWizardAndNoScreenSho
         ASSERT_NE(pFrame, nullptr);
         ASSERT_NE(pFrame->GetFrameMenu(), nullptr);
         CollectMenuTexts(pFrame->GetFrameMenu()->GetSafeHmenu(), texts);
+        for (const std::string& text : MenuBarTexts(pFrame->GetFrameMenu()->GetSafeHmenu()))
+            marks.push_back(text);
         // The intro of the standard mode, as start-up shows it over the frame.
         CDlgPFL_Intro intro(pFrame);
         ASSERT_TRUE(intro.Create(IDD_PFL_INTRO, pFrame));
         intro.ShowWindow(SW_SHOW);
         Pump();
         CollectShownTexts(intro.GetSafeHwnd(), texts);
+        marks.push_back(ItemText(intro.GetSafeHwnd(), IDC_PFL_INTRO_RECALL_DATABASE));
+        marks.push_back(ItemText(intro.GetSafeHwnd(), IDC_PFL_INTRO_SHOW_NEXT_TIME));
         intro.DestroyWindow();
         EXPECT_GT(texts.size(), 40u);
         EXPECT_EQ(KeyNames(texts), std::vector<std::string>{});
@@ -336,8 +391,67 @@ TEST_F(FirstStartWizardTest, EveryOfferedLanguageFinishesTheWizardAndNoScreenSho
         m_app.emplace();
         AfxSetUiServices(&m_ui);
         SetParameter("NewInstallation", "1");
+        if (nRun + 1 < static_cast<int>(offered.size()))
+            SetActiveLanguage(offered[static_cast<std::size_t>(nRun + 1)]);
     }
-    EXPECT_FALSE(offered.empty());
+    // English, the program's own, and each shipped catalogue.
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered[0], "LANG_ENGLISH");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), CString("LANG_GERMAN")), offered.end());
+    for (std::size_t nRun = 1; nRun < landmarks.size(); ++nRun) {
+        SCOPED_TRACE(offered[nRun].str());
+        ASSERT_EQ(landmarks[nRun].size(), landmarks[0].size());
+        for (std::size_t i = 0; i < landmarks[0].size(); ++i)
+            EXPECT_NE(landmarks[nRun][i], landmarks[0][i]) << "shown as in English";
+    }
+}
+
+// German chosen in the wizard: the frame's menus and the program's texts
+// are German, and so they are at the next start, which reads the choice
+// from the LANGUAGES table.
+TEST_F(FirstStartWizardTest, GermanChosenInTheWizardIsTheLanguageOfTheFrameAndOfTheNextStart)
+{
+    m_driver.Arm([&](HWND wizard) {
+        user::AdvanceMessageClock(CDlgMAI_Initialization::kMigrationDelay);
+        Pump();
+        g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
+        auto* pWizard = dynamic_cast<CDlgMAI_Initialization*>(CWnd::FromHandlePermanent(wizard));
+        ASSERT_NE(pWizard, nullptr);
+        CGrid_MAI_LanguagesList& languages = pWizard->GetLanguagesList();
+        int nGerman = -1;
+        for (long row = 0; row < languages.GetNumberRows(); ++row) {
+            if (CString(languages.QuickGetText(0, row)) == "LANG_GERMAN")
+                nGerman = static_cast<int>(row);
+        }
+        ASSERT_GE(nGerman, 0) << "German is not offered";
+        ClickListRow(wizard, IDC_INIT_LANGUAGES, nGerman);
+        ClickItem(wizard, IDC_INIT_NEXT);
+        ClickListRow(wizard, IDC_INIT_WORKINGMODES, 0);
+        ClickItem(wizard, IDC_INIT_NEXT);
+    });
+    const auto expectGerman = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(g_pMPA_LanguagesSet->GetActiveLanguage(), "LANG_GERMAN");
+        EXPECT_EQ(CurrentLanguageKey, "LANG_GERMAN");
+        CMainFrame* pFrame = m_app->GetMorvexMainFrame();
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_NE(pFrame->GetFrameMenu(), nullptr);
+        const std::vector<std::string> menus = MenuBarTexts(pFrame->GetFrameMenu()->GetSafeHmenu());
+        ASSERT_FALSE(menus.empty());
+        EXPECT_EQ(menus.front(), "&Datei");
+        EXPECT_NE(std::find(menus.begin(), menus.end(), "&Hilfe"), menus.end());
+        CString strTitle;
+        strTitle.LoadString(IDS_INIT_DEFINE_LANGUAGE);
+        EXPECT_EQ(strTitle, "Bitte wählen Sie die Standardsprache.");
+    };
+    ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
+    EXPECT_EQ(InfoTexts(), "");
+    expectGerman("after the wizard");
+
+    ASSERT_NO_FATAL_FAILURE(StartAgain());
+    EXPECT_EQ(m_driver.wizardsSeen, 1);
+    EXPECT_EQ(InfoTexts(), "");
+    expectGerman("at the next start");
 }
 
 // A wizard left before its end (Esc in the language step) comes back at

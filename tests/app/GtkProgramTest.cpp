@@ -12,6 +12,7 @@
 #include "platform/dao/CDaoRecordset.h"
 #include "tests/platform/gtkdisplay/XvfbFixture.h"
 #include "tests/support/FirstStartWizard.h"
+#include "tests/support/ScreenWindows.h"
 #include "tests/support/XTestInput.h"
 
 #include <fcntl.h>
@@ -36,82 +37,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The program's windows come and go while the test walks them: a window
-// gone between the query and its attributes is skipped, not fatal.
-int IgnoreVanishedWindow(Display*, XErrorEvent* pEvent)
-{
-    if (pEvent->error_code == BadWindow)
-        return 0;
-    std::fprintf(stderr, "X error %d (request %d)\n", pEvent->error_code, pEvent->request_code);
-    std::abort();
-}
-
-// The first mapped top-level window that the test accepts, or 0.
-template <class Accept>
-Window FindMapped(Display* x, Accept accept)
-{
-    XSync(x, False);
-    const auto previous = XSetErrorHandler(&IgnoreVanishedWindow);
-    struct Restore {
-        Display* x;
-        int (*previous)(Display*, XErrorEvent*);
-        ~Restore()
-        {
-            XSync(x, False);
-            XSetErrorHandler(previous);
-        }
-    } restore{x, previous};
-    Window root = 0;
-    Window parent = 0;
-    Window* children = nullptr;
-    unsigned int count = 0;
-    Window found = 0;
-    if (XQueryTree(x, DefaultRootWindow(x), &root, &parent, &children, &count) == 0)
-        return 0;
-    for (unsigned int i = 0; i < count && found == 0; ++i) {
-        XWindowAttributes attributes {};
-        if (XGetWindowAttributes(x, children[i], &attributes) != 0 && attributes.map_state == IsViewable &&
-            accept(children[i], attributes))
-            found = children[i];
-    }
-    if (children != nullptr)
-        XFree(children);
-    return found;
-}
-
-// The mapped top-level window whose title starts with the text, or 0.
-Window FindMappedWindow(Display* x, const char* pszTitlePrefix)
-{
-    return FindMapped(x, [&](Window window, const XWindowAttributes&) {
-        char* name = nullptr;
-        bool bMatch = false;
-        if (XFetchName(x, window, &name) != 0 && name != nullptr) {
-            bMatch = std::string(name).rfind(pszTitlePrefix, 0) == 0;
-            XFree(name);
-        }
-        return bMatch;
-    });
-}
-
-// The mapped top-level window of about the wizard's size (its template is
-// 518 x 254 dialog units), or 0. It has no title to look for.
-Window FindWizard(Display* x, XWindowAttributes& found)
-{
-    return FindMapped(x, [&](Window, const XWindowAttributes& attributes) {
-        if (!testsupport::HasTheWizardsShape(attributes))
-            return false;
-        found = attributes;
-        return true;
-    });
-}
-
-// The mapped top-level window of the size (the intro has no title), or 0.
-Window FindWindowOfSize(Display* x, int width, int height)
-{
-    return FindMapped(x, [&](Window, const XWindowAttributes& attributes) {
-        return attributes.width == width && attributes.height == height;
-    });
-}
+using testsupport::FindWizard;
+using testsupport::FindMappedWindow;
+using testsupport::FindWindowOfSize;
 
 bool WaitForExit(pid_t pid, int* pStatus, std::chrono::seconds limit)
 {
@@ -392,7 +320,7 @@ TEST_F(GtkProgramTest, AnUnusableStoredSubDeviceAsksForTheDeviceAndTheChoiceStar
     Display* x = xvfbtest::g_x;
 
     // The message first, then the list.
-    const Window info = WaitForWindow(" INFO", 90s);
+    const Window info = WaitForWindow("INFO", 90s);
     ASSERT_NE(info, 0u);
     XSetInputFocus(x, info, RevertToParent, CurrentTime);
     XSync(x, False);

@@ -5,7 +5,9 @@
 // records given to the program a chunk at a time, on the message clock.
 
 #include "config/CMOMVX_Devices.h"
+#include "config/CurrentSubdevice.h"
 #include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "device/CHIDDeviceList.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
@@ -190,6 +192,22 @@ protected:
         return dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
     }
 
+    // The bike arrived, "Monitor..." answered with it and a new file of the
+    // rider for its model, and the live signals page shown; null when a step failed.
+    CPFL_View_Signals_Monitor* OpenLiveSignals(const BikeModel& model)
+    {
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
+        Pump();
+        if (!BikeArrives(model))
+            return nullptr;
+        CPFL_CldFrm* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
+        if (pFrame == nullptr)
+            return nullptr;
+        if (pFrame->GetShownPageId() != 1u)
+            pFrame->SwitchView(1, TRUE, TRUE);
+        return dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    }
+
     // F5 on the window with the focus: whether the live signals page then
     // monitors, once the bike's information came.
     static bool PressF5On(CWnd& focus, const CPFL_View_Signals_Monitor& signals)
@@ -199,6 +217,23 @@ protected:
         CHeadlessDisplay::PressKey(VK_F5);
         Pump();
         return testsupport::PumpUntil([&] { return signals.IsMonitoring() != FALSE; });
+    }
+
+    // The bike of the model arrived, "Monitor..." on a new file of its
+    // rider and F5 on the signals page: the frame, monitoring, or null.
+    CPFL_CldFrm* StartRide(const BikeModel& model)
+    {
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(model.subDeviceType), TRUE);
+        Pump();
+        if (!BikeArrives(model))
+            return nullptr;
+        auto* pFrame = OpenMonitorFrame(model.serial, RiderFile(model));
+        auto* pSignals = pFrame != nullptr ? dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView()) : nullptr;
+        if (pSignals == nullptr || pFrame->GetDocumentKind() != 16u)
+            return nullptr;
+        if (pFrame->GetShownPageId() != 1u)
+            pFrame->SwitchView(1, TRUE, TRUE);
+        return PressF5On(*pSignals, *pSignals) ? pFrame : nullptr;
     }
 
     // A file of the rider for the model.

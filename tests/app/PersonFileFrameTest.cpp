@@ -8,9 +8,11 @@
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
 #include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "db/CMPA_XYplotSet.h"
 #include "model/CMOMVX_Errors.h"
 #include "platform/afx/CCmdTarget.h"
+#include "platform/dao/CDaoConnection.h"
 #include "platform/user/Menus.h"
 #include "tests/app/PersonFileFrameFixture.h"
 
@@ -292,6 +294,41 @@ TEST_F(PersonFileFrameTest, TheXYplotPageNeedsTheDeviceFeatureAndTheOpenPlotTabl
     EXPECT_FALSE(enabled(2834));
     g_pMPA_XYplotSet = pTable;
     EXPECT_TRUE(enabled(2834));
+}
+
+// The feature is kept in memory between the idle passes that ask for it,
+// and follows the rows as the program's own set writes them.
+TEST_F(PersonFileFrameTest, TheXYplotPageFollowsTheDeviceRowsTheProgramWrites)
+{
+    CPFL_CldFrm* pFrame = Open(RecallTemplate(), "xyrows.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    auto enabled = [pFrame] { return IsCommandEnabled(pFrame, 2834); };
+    auto writeFeature = [](const char* pszType, int nOn) {
+        CMPA_DevicesSet devices(g_pMPA_DevicesSet->m_pDatabase);
+        ASSERT_EQ(devices.OpenSql("SELECT * FROM [DEVICES] WHERE TYPE = ?1", {COleVariant(pszType)}), 1);
+        devices.Edit();
+        devices.SetFieldValue("XYplotView", COleVariant(static_cast<LONG>(nOn)));
+        devices.Update();
+    };
+    ASSERT_TRUE(enabled());
+    const unsigned long long nBefore = CDaoConnection::StatementsRun();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_TRUE(enabled());
+    EXPECT_EQ(CDaoConnection::StatementsRun(), nBefore);
+
+    writeFeature("DE_ZENTROVA", 0);
+    EXPECT_FALSE(enabled());
+    // Another sub-device asks its own device's row.
+    const int nModelA = CurrentSubdeviceId;
+    const int nModelB = g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA_B");
+    ASSERT_GE(nModelB, 0);
+    ASSERT_NE(g_pMPA_SubDevicesSet->GetDeviceTypeById(nModelB), "DE_ZENTROVA");
+    CurrentSubdeviceId = nModelB;
+    EXPECT_TRUE(enabled());
+    CurrentSubdeviceId = nModelA;
+    EXPECT_FALSE(enabled());
+    writeFeature("DE_ZENTROVA", 1);
+    EXPECT_TRUE(enabled());
 }
 
 TEST_F(PersonFileFrameTest, TheActivationCodesRepaintEveryBarTheSelectionReaches)

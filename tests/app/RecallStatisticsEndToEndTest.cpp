@@ -84,16 +84,17 @@ TEST_F(RecallStatisticsEndToEndTest, TheHoursModuleSpreadsOverItsZonesInTheZoneC
     ASSERT_NE(pPage, nullptr) << "the program's own statistics page";
     ASSERT_NE(pPage->m_pFileObject, nullptr);
 
-    // "Analyse modules statistics" from the menu: a white page until a
-    // module is chosen, without the page's bars.
+    // "Analyse modules statistics" from the menu: the page opens on the
+    // file's first module switched on for it.
     MainFrame()->SendMessage(WM_COMMAND, kAnalyseModulesStatistics, 0);
     Idle();
     ASSERT_EQ(pFrame->GetShownPageId(), 4u);
-    EXPECT_EQ(pPage->GetCurrentModule(), nullptr);
+    const auto* pFirst = dynamic_cast<CMOPFL_AnalyseModule*>(pPage->GetCurrentModule());
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(pFirst->m_bVisualAMStatActive);
     CPFL_Bar* pAxisX = pFrame->GetAMStatAxisXBar();
     ASSERT_NE(pAxisX, nullptr) << "the program's own statistics bars";
-    EXPECT_FALSE(pAxisX->IsWindowVisible());
-    Shot("stat_1_none.png");
+    Shot("stat_1_first.png");
 
     // The opening run filled the modules; one with zones, as the panel
     // chooses it.

@@ -19,6 +19,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CPFL_RideSaver.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/support/StoredRide.h"
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
 
@@ -40,41 +41,13 @@ constexpr int kRecordsPerSecond = 100;
 constexpr int kSamplesPerSecond = 200;
 const std::vector<bikesim::RideSegment> kLongRide = {{200, 90, 600, 120}};
 
-// A stored file as the recall opens it: its last session's whole-session
-// interval end and the samples of its force, which every stroke fills.
-struct StoredRide {
-    int nSessions = 0;
-    int nWholeEnd = -1;
-    INT_PTR nForceSamples = -1;
-};
+using testsupport::StoredRide;
 
+// A stored file as the recall opens it.
 StoredRide ReadStoredRide(const std::filesystem::path& path)
 {
-    StoredRide ride;
     CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pFile = liveride::LoadStoredFile(list, path, kModelA.subDeviceType);
-    if (pFile == nullptr)
-        return ride;
-    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-    CMOPFL_Session* pLast = nullptr;
-    for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
-         p = pFile->NextDescendant(&sessionId, -1, p))
-        if (auto* pSession = dynamic_cast<CMOPFL_Session*>(p)) {
-            pLast = pSession;
-            ++ride.nSessions;
-        }
-    if (pLast == nullptr)
-        return ride;
-    for (int c = 0; c < pLast->GetChildCount(); ++c)
-        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pLast->ChildAt(c));
-            pContainer != nullptr && pContainer->m_strCDType == "CD_FORCE")
-            ride.nForceSamples = pContainer->m_Samples.GetSize();
-    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
-    for (CMorvexObj* p = pLast->NextDescendant(&intervalId, -1, nullptr); p != nullptr;
-         p = pLast->NextDescendant(&intervalId, -1, p))
-        if (auto* pInterval = dynamic_cast<CMOPFL_Interval*>(p); pInterval != nullptr && pInterval->m_nID == 0)
-            ride.nWholeEnd = pInterval->m_nEndSample;
-    return ride;
+    return testsupport::StoredRideOf(liveride::LoadStoredFile(list, path, kModelA.subDeviceType));
 }
 
 class RideSavedAsItGoesTest : public liveride::LiveRideTest {

@@ -248,7 +248,7 @@ void ModelABikeSim::WriteAll(const std::string& bytes, bool bMayDrop)
 void ModelABikeSim::Run()
 {
     using Clock = std::chrono::steady_clock;
-    const int rate = m_options.samplesPerSecond;
+    const int rate = m_options.samplesPerSecond * std::max(m_options.speed, 1);
     const Clock::time_point start = Clock::now();
     std::int64_t streamed = 0;
     while (!m_pty.Stopping()) {

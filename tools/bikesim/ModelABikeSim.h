@@ -116,6 +116,10 @@ public:
 
     struct Options {
         int samplesPerSecond = 100;   // 0: no stream, only Emit
+        // Live messages go out this many times faster than the bike's own
+        // clock, the ride keeping its pace in messages: a test rides its
+        // minutes in less time.
+        int speed = 1;
         int forceOffset = 40;
         float crankLength = 175.0f;   // mm
         int firmwareWord = 120;       // version 1.2

@@ -32,10 +32,11 @@ void OnSilence(int nSignal)
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--offset F] [--ride FILE]\n"
-                 "                        [--log SECONDS] [--record OUT --messages N]\n"
+                 "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--speed N] [--offset F]\n"
+                 "                        [--ride FILE] [--log SECONDS] [--record OUT --messages N]\n"
                  "                        [--silent] [--identity ID]\n"
                  "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
+                 "  --speed: live messages go out N times faster than HZ, for tests\n"
                  "  --log: the log card holds the ride's first SECONDS as session 0\n"
                  "  --record: writes the ride's first N live messages into OUT, as the bike\n"
                  "  would stream them, instead of running the bike\n"
@@ -60,6 +61,10 @@ int main(int argc, char** argv)
             serial = argv[++i];
         } else if (std::strcmp(argv[i], "--rate") == 0 && hasValue) {
             options.samplesPerSecond = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--speed") == 0 && hasValue) {
+            options.speed = std::atoi(argv[++i]);
+            if (options.speed < 1)
+                return Usage();
         } else if (std::strcmp(argv[i], "--offset") == 0 && hasValue) {
             options.forceOffset = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--ride") == 0 && hasValue) {

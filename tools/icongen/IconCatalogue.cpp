@@ -1,6 +1,7 @@
 #include "tools/icongen/IconCatalogue.h"
 
 #include "tools/icongen/CheckBoxPictures.h"
+#include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/EditorPictures.h"
 #include "tools/icongen/IconImage.h"
@@ -31,7 +32,8 @@ constexpr Rgb kGrey{192, 192, 192};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kInk{255, 255, 255};
 
-// Short letters per command; other commands show their last two digits.
+// Short letters per command, for those without a glyph; any other
+// command would show its last two digits.
 const std::map<unsigned, std::string> kLabels = {
     {2500, "DL"}, {2501, "CAL"}, {2502, "CC"}, {2507, "TR"}, {2508, "RC"}, {2509, "FS"}, {2510, "CHK"},
     {2520, "SET"}, {2535, "0"}, {2539, "FW"}, {2751, "MON"}, {2752, "DB"}, {2753, "OPN"}, {2774, "SAV"},
@@ -156,13 +158,22 @@ Image ButtonStrip(const ToolbarButtons& toolbar, int width, int height, int maxS
     for (unsigned command : toolbar.buttons) {
         if (command == 0)
             continue;
-        // Small buttons have room for two letters.
-        std::string label = LabelFor(command);
-        if (width < 24 && label.size() > 2)
-            label.resize(2);
-        image.Tile(x + 1, 1, width - 2, height - 2, width / 6, ColourFor(command));
-        image.Text(x + 1, 1, width - 2, height - 2, label,
-                   Image::FittingScale(label, width - 8, height - 8, maxScale), kInk);
+        const Rgb fill = ColourFor(command);
+        Image button(width, height, kGrey);
+        button.Tile(1, 1, width - 2, height - 2, width / 6, fill);
+        if (HasCommandGlyph(command)) {
+            button = WithCommandGlyph(command, button, kInk, fill, kGrey);
+        } else {
+            // Small buttons have room for two letters.
+            std::string label = LabelFor(command);
+            if (width < 24 && label.size() > 2)
+                label.resize(2);
+            button.Text(1, 1, width - 2, height - 2, label,
+                        Image::FittingScale(label, width - 8, height - 8, maxScale), kInk);
+        }
+        for (int row = 0; row < height; ++row)
+            for (int col = 0; col < width; ++col)
+                image.Set(x + col, row, button.At(col, row));
         x += width;
     }
     return image;
@@ -271,6 +282,8 @@ Image GridCell()
 }
 
 }  // namespace
+
+bool HasCommandPicture(unsigned command) { return HasCommandGlyph(command) || kLabels.contains(command); }
 
 void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& outDir)
 {

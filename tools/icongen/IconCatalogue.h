@@ -12,6 +12,11 @@ namespace icongen {
 // The script of the images, which the resource scripts include.
 inline constexpr const char* kImagesScriptName = "shell_images.rc";
 
+// Whether a toolbar button of the command shows a picture of its own (a
+// glyph, or the short letters of the command) rather than the tile
+// numbered with the command's last two digits.
+bool HasCommandPicture(unsigned command);
+
 // Writes every image into outDir/images and the script outDir/shell_images.rc
 // (BITMAP and ICON statements with paths relative to outDir). Throws
 // std::runtime_error when a toolbar the images need is not in the script.

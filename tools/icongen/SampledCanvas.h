@@ -25,6 +25,16 @@ public:
         : m_fine(width * kScale, height * kScale, background), m_width(width), m_height(height)
     {
     }
+    // Drawing over a picture: each of its pixels becomes kScale x kScale
+    // samples, so that what is not drawn over comes back unchanged.
+    explicit SampledCanvas(const Image& ground)
+        : m_fine(ground.Width() * kScale, ground.Height() * kScale, Rgb{}), m_width(ground.Width()),
+          m_height(ground.Height())
+    {
+        for (int y = 0; y < m_fine.Height(); ++y)
+            for (int x = 0; x < m_fine.Width(); ++x)
+                m_fine.Set(x, y, ground.At(x / kScale, y / kScale));
+    }
 
     void Rect(double x, double y, double w, double h, Rgb colour)
     {

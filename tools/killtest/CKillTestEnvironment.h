@@ -8,7 +8,16 @@
 
 class CKillTestEnvironment {
 public:
-    explicit CKillTestEnvironment(std::filesystem::path root) : m_root(std::move(root)) {}
+    explicit CKillTestEnvironment(std::filesystem::path root)
+        : m_root(root), m_install(root / "install"), m_config(root / "config")
+    {
+    }
+    // An installation laid out elsewhere, such as a user's working
+    // directory and settings folder: only entered, never made or removed.
+    CKillTestEnvironment(std::filesystem::path install, std::filesystem::path config)
+        : m_install(std::move(install)), m_config(std::move(config))
+    {
+    }
 
     // Lays out a new root from the staged installation (an old one goes).
     void Create(const std::filesystem::path& staging) const;
@@ -18,9 +27,11 @@ public:
     void Remove() const;
 
     const std::filesystem::path& Root() const { return m_root; }
-    std::filesystem::path Install() const { return m_root / "install"; }
-    std::filesystem::path Config() const { return m_root / "config"; }
+    std::filesystem::path Install() const { return m_install; }
+    std::filesystem::path Config() const { return m_config; }
 
 private:
     std::filesystem::path m_root;
+    std::filesystem::path m_install;
+    std::filesystem::path m_config;
 };

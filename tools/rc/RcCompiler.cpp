@@ -285,7 +285,7 @@ void RcCompiler::CompileStringTable(const RcToken& keyword)
         }
         if (!IsValidUtf8(text))
             throw RcError(where, "string for id " + std::to_string(id) + " is not valid UTF-8");
-        m_resources.AddString(static_cast<unsigned>(id), std::move(text), where);
+        m_resources.AddString(static_cast<unsigned>(id), Translated(text, where), where);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "tools/rc/RcResources.h"
 #include "tools/rc/RcTokenStream.h"
 #include "tools/rc/RcTokenizer.h"
+#include "tools/rc/RcTranslation.h"
 
 #include "platform/base/ResourceFormats.h"
 
@@ -30,6 +31,13 @@ public:
     // Compiles one script into Resources(); several scripts share the ids
     // and the tables. Throws RcError for any fault in the script.
     void CompileFile(const std::filesystem::path& script);
+
+    // Texts in the places a catalogue translates are looked up in the
+    // table (kept as they are without an entry); null compiles them as
+    // written. The table must outlive the compiling.
+    void SetTranslation(const RcTranslation* table) { m_translation = table; }
+    // Every text met in such a place, as written, in script order.
+    const std::vector<RcTranslatableText>& TranslatableTexts() const { return m_translatable; }
 
     const RcResources& Resources() const { return m_resources; }
     const RcIdTable& Ids() const { return m_ids; }
@@ -77,6 +85,9 @@ private:
     unsigned ReadLanguage();
     RcToken ExpectBlockOpen(const RcToken& type);
     RcToken ExpectString(const char* what);
+    // The text of a caption, control, menu item or string in the
+    // catalogue's language; noted as translatable.
+    std::string Translated(const std::string& text, const RcLocation& where);
     bool SkipComma();
     void ExpectComma(const char* before);
     // An expression of numbers, script ids and the built-in names.
@@ -98,4 +109,6 @@ private:
     RcResources m_resources;
     unsigned m_language = 0;   // set by top-level LANGUAGE statements
     std::vector<std::string> m_filesRead;
+    const RcTranslation* m_translation = nullptr;
+    std::vector<RcTranslatableText> m_translatable;
 };

@@ -59,12 +59,19 @@ void RcEmitter::WriteResourceTable(const RcResources& resources, std::string& ou
            std::to_string(entries.size()) + "u;\n";
 }
 
-std::vector<unsigned char> RcEmitter::Catalogue(const RcResources& resources)
+std::vector<unsigned char> RcEmitter::Catalogue(const RcResources& resources, CatalogueContent content)
 {
+    const auto wanted = [content](const RcResourceKey& key) {
+        return content == CatalogueContent::Everything ||
+               (key.typeName.empty() && (key.typeId == RT_DIALOG_ID || key.typeId == RT_MENU_ID ||
+                                         key.typeId == RT_ACCELERATOR_ID));
+    };
     ResourceCatalogue catalogue;
     for (const auto& [id, entry] : resources.Strings())
         catalogue.strings.push_back(CatalogueString{id, entry.text});
     for (const auto& [key, entry] : resources.Entries()) {
+        if (!wanted(key))
+            continue;
         CatalogueResource resource;
         resource.typeId = static_cast<WORD>(key.typeId);
         resource.typeName = key.typeName;

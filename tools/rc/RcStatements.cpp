@@ -209,6 +209,16 @@ RcToken RcCompiler::ExpectString(const char* what)
     return token;
 }
 
+std::string RcCompiler::Translated(const std::string& text, const RcLocation& where)
+{
+    m_translatable.push_back({text, where});
+    if (m_translation != nullptr) {
+        if (const std::string* translated = m_translation->Find(text))
+            return *translated;
+    }
+    return text;
+}
+
 RcToken RcCompiler::ExpectBlockOpen(const RcToken& type)
 {
     RcToken open = Next();
@@ -310,7 +320,8 @@ void RcCompiler::CompileDialog(const RcToken& name, const RcToken& type)
         } else if (option.IsKeyword("EXSTYLE")) {
             dialog.exStyle = Style(0);
         } else if (option.IsKeyword("CAPTION")) {
-            dialog.caption = ExpectString("the caption text").text;
+            const RcToken caption = ExpectString("the caption text");
+            dialog.caption = Translated(caption.text, caption.where);
         } else if (option.IsKeyword("FONT")) {
             dialog.hasFont = true;
             dialog.font.pointSize = static_cast<WORD>(Value());
@@ -373,10 +384,12 @@ void RcCompiler::CompileControl(const RcToken& keyword, DialogTemplate& dialog)
 
     // The text: a string, or an ordinal written as a number or an id.
     if (kind->form == ControlForm::Text || kind->form == ControlForm::Generic) {
-        if (Peek().kind == RcTokenKind::String)
-            item.text = Next().text;
-        else
+        if (Peek().kind == RcTokenKind::String) {
+            const RcToken text = Next();
+            item.text = Translated(text.text, text.where);
+        } else {
             item.text = "#" + std::to_string(static_cast<WORD>(Value()));
+        }
         ExpectComma("the control id");
     } else if (kind->form == ControlForm::Icon) {
         const RcToken icon = Next();
@@ -508,7 +521,8 @@ void RcCompiler::CompileMenuItems(const RcToken& open, std::vector<MenuItem>& it
             items.push_back(std::move(item));
             continue;
         }
-        item.text = ExpectString("the menu text").text;
+        const RcToken text = ExpectString("the menu text");
+        item.text = Translated(text.text, text.where);
         if (popup)
             item.flags |= MF_POPUP;
         if (ex) {

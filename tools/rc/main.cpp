@@ -1,9 +1,11 @@
 // morvex_rc: compiles resource scripts into a C++ source of tables, or
-// into a language catalogue file the program loads at run time.
-//   morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin) [-d out.d] script.rc...
+// into a language catalogue file the program loads at run time, with the
+// texts translated by a table (see RcTranslation.h).
+//   morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin [-t table]) [-d out.d] script.rc...
 #include "tools/rc/RcCompiler.h"
 #include "tools/rc/RcEmitter.h"
 #include "tools/rc/RcError.h"
+#include "tools/rc/RcTranslation.h"
 
 #include <cstdio>
 #include <fstream>
@@ -15,7 +17,7 @@ namespace {
 
 int Usage()
 {
-    std::cerr << "usage: morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin) [-d out.d] script.rc...\n";
+    std::cerr << "usage: morvex_rc [-I dir]... (-o out.cpp | -c catalogue.bin [-t table]) [-d out.d] script.rc...\n";
     return 2;
 }
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv)
     std::string output;
     std::string catalogue;
     std::string depfile;
+    std::string table;
     std::vector<std::string> scripts;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -68,6 +71,8 @@ int main(int argc, char** argv)
             output = value(2);
         else if (arg == "-c")
             catalogue = value(2);
+        else if (arg == "-t")
+            table = value(2);
         else if (arg == "-d")
             depfile = value(2);
         else if (arg.starts_with("-"))
@@ -75,10 +80,16 @@ int main(int argc, char** argv)
         else
             scripts.push_back(arg);
     }
-    if (output.empty() == catalogue.empty() || scripts.empty())
+    // The program's own resources are the English ones: only a catalogue is translated.
+    if (output.empty() == catalogue.empty() || scripts.empty() || (!table.empty() && catalogue.empty()))
         return Usage();
 
+    RcTranslation translation;
     try {
+        if (!table.empty()) {
+            translation = RcTranslation::Read(table);
+            compiler.SetTranslation(&translation);
+        }
         for (const std::string& script : scripts)
             compiler.CompileFile(script);
     } catch (const RcError& error) {
@@ -89,12 +100,16 @@ int main(int argc, char** argv)
     // Written only after the whole input compiled, so a failed run leaves no half table.
     if (!output.empty() && !WriteFile(output, RcEmitter::CppSource(compiler.Resources())))
         return 1;
-    if (!catalogue.empty() && !WriteFile(catalogue, RcEmitter::Catalogue(compiler.Resources())))
+    if (!catalogue.empty() && !WriteFile(catalogue, RcEmitter::Catalogue(compiler.Resources(),
+                                                                       table.empty() ? RcEmitter::CatalogueContent::Everything
+                                                                                     : RcEmitter::CatalogueContent::Texts)))
         return 1;
     if (!depfile.empty()) {
         std::string line = DepfileEscape(output.empty() ? catalogue : output) + ":";
         for (const std::string& file : compiler.FilesRead())
             line += " " + DepfileEscape(file);
+        if (!table.empty())
+            line += " " + DepfileEscape(table);
         if (!WriteFile(depfile, line + "\n"))
             return 1;
     }

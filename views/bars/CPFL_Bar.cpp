@@ -62,6 +62,8 @@ void CPFL_Bar::OnBarMouseMove(UINT nFlags, CPoint point)
 
 void CPFL_Bar::RefreshValues(int) {}
 
+void CPFL_Bar::ShowRideTime(double) {}
+
 void CPFL_Bar::DrawAxis(CDC*, int, int, int, int, int) {}
 
 int CPFL_Bar::ShownBarWidth(CPFL_Bar* pBar)

@@ -39,6 +39,9 @@ public:
     // The display bar redraws its read-outs of the update class (1 each
     // second, 2 each stroke, 0xFFFF all); other bars have none.
     virtual void RefreshValues(int nUpdateClass);
+    // The display bar's time read-outs show the live page's ride clock; a
+    // negative time gives them back to their modules. Other bars have none.
+    virtual void ShowRideTime(double dMilliseconds);
     // The axis bars draw their scale in a rectangle (the page hands them a
     // printer's context and a rectangle of its own); mode -1 draws it all.
     // Other bars have none.

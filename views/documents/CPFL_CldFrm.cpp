@@ -1,6 +1,7 @@
 #include "views/documents/CPFL_CldFrm.h"
 
 #include "db/CMOTable.h"
+#include "db/CDeviceRowsCache.h"
 #include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMPA_XYplotSet.h"
@@ -42,8 +43,6 @@ constexpr DWORD kBottom = 0x8208;
 constexpr DWORD kRight = 0x4108;
 constexpr DWORD kLeft = 0x1408;
 constexpr int kLowerPaneHeight = 125;
-// The XY-plot page needs the device feature and the [XYPLOT] table.
-constexpr int kFeatureXYplotView = 1;
 
 using R = PFLBarRow;
 constexpr PFLBarRowInfo kBarRows[PFLBarRowCount] = {
@@ -378,8 +377,9 @@ void CPFL_CldFrm::OnUpdateSwitchPage(CCmdUI* pCmdUI)
 {
     const ULONGLONG nPage = PageOfCommand(pCmdUI->m_nID);
     if (nPage == 64) {
-        const BOOL bFeature = g_pMPA_DevicesSet != nullptr &&
-                              g_pMPA_DevicesSet->GetDeviceFeature(CurrentDeviceType(), kFeatureXYplotView);
+        // From memory: this runs on every idle pass, one after each packet of a streaming bike.
+        const BOOL bFeature = CDeviceRowsCache::Shared().GetDeviceFeatureOfSubDevice(
+            CurrentSubdeviceId, CMPA_DevicesSet::FeatureXYplotView);
         // The table was opened at start-up when its set is there; the set
         // itself is queried only when used.
         pCmdUI->Enable(bFeature && g_pMPA_XYplotSet != nullptr);

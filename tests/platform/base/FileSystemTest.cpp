@@ -444,3 +444,17 @@ TEST_F(FileSystemTest, CurrentAndTemporaryFolders)
     else
         ::unsetenv("TMPDIR");
 }
+
+// The program's folder is where its file is, whatever the current folder:
+// the language catalogues are looked for there.
+TEST(ProgramFolder, IsTheFolderOfTheRunningProgramsFile)
+{
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(std::filesystem::temp_directory_path());
+    const CString strFolder = AfxGetProgramFolder();
+    std::filesystem::current_path(previous);
+    ASSERT_FALSE(strFolder.IsEmpty());
+    EXPECT_EQ(std::filesystem::path(strFolder.str()), std::filesystem::canonical("/proc/self/exe").parent_path());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(strFolder.str()) / "test_base"));
+    EXPECT_FALSE(strFolder.Right(1) == "/");
+}

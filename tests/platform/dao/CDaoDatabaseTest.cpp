@@ -325,3 +325,56 @@ TEST_F(DatabaseTest, AStatementKeptForItsNextUseSeesTheFileAsItIsThen)
     first.Open(path, TRUE, FALSE, ";PWD=plomkishu");
     EXPECT_TRUE(first.IsOpen());
 }
+
+// A reader may keep what it read while the stamp stands: reads leave it,
+// every kind of write moves it, and no two connections share one.
+TEST_F(DatabaseTest, TheWriteStampMovesWithEveryWriteAndOnlyThen)
+{
+    const CString path = MakeFile("stamp.mvb");
+    CDaoDatabase db;
+    db.Open(path, FALSE, FALSE, ";PWD=plomkishu");
+    auto stamp = [&db] { return db.Connection().WriteStamp(); };
+    const unsigned long long nOpened = stamp();
+    EXPECT_NE(nOpened, 0u);
+
+    const unsigned long long nStatements = CDaoConnection::StatementsRun();
+    EXPECT_EQ(Rows(db), 3);
+    EXPECT_EQ(stamp(), nOpened);
+    EXPECT_GT(CDaoConnection::StatementsRun(), nStatements);
+
+    unsigned long long nLast = nOpened;
+    auto moved = [&] {
+        const bool bMoved = stamp() != nLast;
+        nLast = stamp();
+        return bMoved;
+    };
+    db.Execute("UPDATE [Parameters] SET [Value] = '2' WHERE Name = 'WorkingMode'");
+    EXPECT_TRUE(moved()) << "an update";
+    {
+        CDaoRecordset set(&db);
+        set.Open(dbOpenDynaset, "SELECT * FROM [Parameters]");
+        set.Edit();
+        set.SetFieldValue("Value", "3");
+        set.Update();
+    }
+    EXPECT_TRUE(moved()) << "a recordset's edit";
+    db.Execute("UPDATE [Parameters] SET [Value] = '4' WHERE Name = 'Nobody'");
+    EXPECT_TRUE(moved()) << "a write that changed no row may have been anything";
+    db.Connection().Exec("ALTER TABLE Parameters ADD COLUMN Extra INTEGER DEFAULT 1");
+    EXPECT_TRUE(moved()) << "a change of the table";
+    db.BeginTrans();
+    db.Execute("DELETE FROM [Parameters]");
+    EXPECT_TRUE(moved()) << "a deletion in a transaction";
+    db.Rollback();
+    EXPECT_TRUE(moved()) << "its rollback";
+    EXPECT_EQ(Rows(db), 3);
+    EXPECT_FALSE(moved()) << "a read";
+
+    CDaoDatabase other;
+    other.Open(path, FALSE, TRUE, ";PWD=plomkishu");
+    EXPECT_NE(other.Connection().WriteStamp(), nLast);
+    other.Close();
+    db.Close();
+    db.Open(path, FALSE, FALSE, ";PWD=plomkishu");
+    EXPECT_NE(stamp(), nLast) << "the file opened anew";
+}

@@ -9,93 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ScreenWindows.h"
+#include "tests/support/XvfbServer.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
-#include <cairo.h>
 #include <chrono>
-#include <csignal>
-#include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <poll.h>
 #include <string>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 namespace xvfbtest {
 
 using Clock = std::chrono::steady_clock;
-
-inline std::string FindOnPath(const char* name)
-{
-    const char* path = std::getenv("PATH");
-    std::string dirs = path != nullptr ? path : "/usr/bin:/bin";
-    size_t start = 0;
-    while (start <= dirs.size()) {
-        size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
-            end = dirs.size();
-        const std::string candidate = dirs.substr(start, end - start) + "/" + name;
-        if (access(candidate.c_str(), X_OK) == 0)
-            return candidate;
-        start = end + 1;
-    }
-    return {};
-}
-
-// An Xvfb of our own on a display number it picks itself (-displayfd);
-// it dies with this process.
-class XServer {
-public:
-    bool Start(std::string* error)
-    {
-        const std::string xvfb = FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            *error = "no Xvfb";
-            return false;
-        }
-        int fds[2];
-        if (pipe(fds) != 0) {
-            *error = "pipe failed";
-            return false;
-        }
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(fds[0]);
-            const std::string fd = std::to_string(fds[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x800x24", "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        std::string number;
-        const auto deadline = Clock::now() + std::chrono::seconds(20);
-        while (Clock::now() < deadline && number.find('\n') == std::string::npos) {
-            pollfd p{fds[0], POLLIN, 0};
-            if (poll(&p, 1, 200) <= 0)
-                continue;
-            char buf[32];
-            const ssize_t n = read(fds[0], buf, sizeof buf);
-            if (n <= 0)
-                break;
-            number.append(buf, static_cast<size_t>(n));
-        }
-        close(fds[0]);
-        if (number.find('\n') == std::string::npos) {
-            *error = "Xvfb did not start";
-            return false;
-        }
-        name_ = ":" + number.substr(0, number.find('\n'));
-        return true;
-    }
-    const std::string& Name() const { return name_; }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
+using testsupport::XServer;
 
 inline XServer* g_server = nullptr;
 inline Display* g_x = nullptr;   // the test's own connection: screenshots and XTest
@@ -131,22 +59,7 @@ inline COLORREF RootPixel(int x, int y)
 // The whole root window as PNG, for a look.
 inline bool SaveRoot(const std::string& path)
 {
-    const int w = DisplayWidth(g_x, DefaultScreen(g_x));
-    const int h = DisplayHeight(g_x, DefaultScreen(g_x));
-    XImage* image = XGetImage(g_x, DefaultRootWindow(g_x), 0, 0, w, h, AllPlanes, ZPixmap);
-    if (image == nullptr)
-        return false;
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
-    unsigned char* data = cairo_image_surface_get_data(s);
-    const int stride = cairo_image_surface_get_stride(s);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-            reinterpret_cast<uint32_t*>(data + y * stride)[x] = static_cast<uint32_t>(XGetPixel(image, x, y) & 0xFFFFFF);
-    cairo_surface_mark_dirty(s);
-    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(s);
-    XDestroyImage(image);
-    return ok;
+    return testsupport::SaveScreen(g_x, path);
 }
 
 // Runs the GUI thread's messages and GTK's events until done() or the

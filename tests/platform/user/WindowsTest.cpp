@@ -392,6 +392,44 @@ TEST_F(WindowsTest, ChildPaintingLandsAtItsOffsetClippedToItsParent)
     EXPECT_EQ(SurfacePixel(top, 70, 70), 0xFFFFFFu);
 }
 
+// A context held across messages (the live pages keep theirs for a whole
+// ride) draws where its window is when the thread took its last message:
+// nothing while the window is hidden under another, at its new place once
+// moved, on the new surface once the top-level was resized.
+TEST_F(WindowsTest, AHeldContextFollowsItsWindow)
+{
+    g_fill = RGB(0, 0, 255);
+    HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+    HWND page = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 1);
+    user::PumpMessagesUntilIdle();
+    HDC held = GetDC(page);
+    ASSERT_NE(held, nullptr);
+    auto drawRed = [&] {
+        user::PumpMessagesUntilIdle();
+        CDC::FromHandle(held)->FillSolidRect(10, 10, 5, 5, RGB(255, 0, 0));
+    };
+
+    // Another page in its place, itself hidden.
+    ShowWindow(page, SW_HIDE);
+    HWND other = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 2);
+    ASSERT_NE(other, nullptr);
+    drawRed();
+    EXPECT_EQ(SurfacePixel(top, 12, 12), 0x0000FFu);
+
+    DestroyWindow(other);
+    SetWindowPos(page, nullptr, 100, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
+    drawRed();
+    EXPECT_EQ(SurfacePixel(top, 112, 12), 0xFF0000u);
+    EXPECT_NE(SurfacePixel(top, 12, 12), 0xFF0000u);
+
+    // A wider top-level gets a surface of its own.
+    SetWindowPos(top, nullptr, 0, 0, 400, 100, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(page, nullptr, 300, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    drawRed();
+    EXPECT_EQ(SurfacePixel(top, 312, 12), 0xFF0000u);
+    ReleaseDC(page, held);
+}
+
 TEST_F(WindowsTest, ANullRectangleWindowIsEmptyButReceivesPostedMessages)
 {
     HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);

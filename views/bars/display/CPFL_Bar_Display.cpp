@@ -8,6 +8,7 @@
 #include "platform/gdi/CDC.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/analysis/CMOAM.h"
+#include "session/analysis/CMOPAM_StrokeCadenceHR.h"
 #include "views/bars/display/CDisplayRows.h"
 #include "views/documents/CPFL_CldFrm.h"
 
@@ -225,36 +226,65 @@ void CPFL_Bar_Display::SetCaptions()
     }
 }
 
+namespace {
+
+// The read-outs of the time ridden so far.
+BOOL IsRideTimeItem(const CMOPFL_AnalyseModule* pModule)
+{
+    const CMorvexObj* pParameter = pModule->GetParameter();
+    return dynamic_cast<const CMOPAM_TimeTotal*>(pParameter) != nullptr ||
+           dynamic_cast<const CMOPAM_ElapsedTime_PostProc_Total*>(pParameter) != nullptr;
+}
+
+} // namespace
+
 void CPFL_Bar_Display::RefreshValues(int nUpdateKind)
 {
     // Modules made or destroyed since the collection: the items again.
     if (m_nItemsStamp != CMOPFL_AnalyseModule::GetLifetimeStamp())
         CollectItems();
     for (int i = 0; i < GetItemCount(); ++i) {
-        CMOPFL_AnalyseModule* pModule = GetItem(i);
-        auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter());
+        const auto* pParameter = dynamic_cast<const CMOAM*>(GetItem(i)->GetParameter());
         const int nKind = pParameter != nullptr ? pParameter->GetUpdateKind() : 0;
-        if (nUpdateKind != kAllUpdateKinds && nUpdateKind != nKind)
-            continue;
-        const CAnalyseParameterAccess* pAccess = pModule->GetParameterAccess();
-        const double dValue = pAccess != nullptr ? pAccess->GetCurrentValue() : AMNoValue();
-
-        COLORREF crBackground = m_crBackground;
-        COLORREF crOn = m_crText;
-        DWORD dwZone = 0;
-        if (m_bZoneColours && pModule->m_bZonesAllowed && pModule->GetZones() != nullptr &&
-            pModule->GetZones()->GetZoneColor(dValue, dwZone)) {
-            crBackground = static_cast<COLORREF>(dwZone) & 0xFFFFFFu;
-            crOn = IsDarkColor(crBackground) ? RGB(255, 255, 255) : RGB(0, 0, 0);
-        }
-        CDigiStatic& readout = GetReadout(i);
-        readout.SetBackgroundColor(crBackground);
-        readout.SetSegmentColors(crOn, crBackground);
-        CString strText;
-        if (pParameter != nullptr)
-            pParameter->FormatValue(strText, dValue);
-        else
-            strText = pModule->FormatValue(dValue);
-        readout.SetText(strText);
+        if (nUpdateKind == kAllUpdateKinds || nUpdateKind == nKind)
+            RefreshItem(i);
     }
+}
+
+void CPFL_Bar_Display::ShowRideTime(double dMilliseconds)
+{
+    m_dRideTime = dMilliseconds;
+    if (m_nItemsStamp != CMOPFL_AnalyseModule::GetLifetimeStamp())
+        CollectItems();
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (IsRideTimeItem(GetItem(i)))
+            RefreshItem(i);
+}
+
+void CPFL_Bar_Display::RefreshItem(int nIndex)
+{
+    CMOPFL_AnalyseModule* pModule = GetItem(nIndex);
+    auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter());
+    const CAnalyseParameterAccess* pAccess = pModule->GetParameterAccess();
+    double dValue = pAccess != nullptr ? pAccess->GetCurrentValue() : AMNoValue();
+    if (m_dRideTime >= 0.0 && IsRideTimeItem(pModule))
+        dValue = m_dRideTime;
+
+    COLORREF crBackground = m_crBackground;
+    COLORREF crOn = m_crText;
+    DWORD dwZone = 0;
+    if (m_bZoneColours && pModule->m_bZonesAllowed && pModule->GetZones() != nullptr &&
+        pModule->GetZones()->GetZoneColor(dValue, dwZone)) {
+        crBackground = static_cast<COLORREF>(dwZone) & 0xFFFFFFu;
+        crOn = IsDarkColor(crBackground) ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    }
+    CDigiStatic& readout = GetReadout(nIndex);
+    readout.SetBackgroundColor(crBackground);
+    readout.SetSegmentColors(crOn, crBackground);
+    CString strText;
+    if (pParameter != nullptr)
+        pParameter->FormatValue(strText, dValue);
+    else
+        strText = pModule->FormatValue(dValue);
+    readout.SetText(strText);
 }

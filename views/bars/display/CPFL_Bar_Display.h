@@ -49,6 +49,11 @@ public:
     // The read-outs whose parameter has the update kind (1 each second,
     // 2 after each stroke), or all of them for kAllUpdateKinds.
     void RefreshValues(int nUpdateKind) override;
+    // The read-outs of the ride's total time show this time instead of
+    // their module's, which changes once per stroke; a negative time gives
+    // them back.
+    void ShowRideTime(double dMilliseconds) override;
+    double GetRideTime() const { return m_dRideTime; }
     // Background and segment colours, and whether zone colours are on.
     void LoadColours();
     int CollectItems();
@@ -82,6 +87,9 @@ private:
     // pointers are good while it holds.
     unsigned m_nItemsStamp = 0;
     BOOL m_bZoneColours = FALSE;
+    double m_dRideTime = -1.0;   // milliseconds; negative: none
+
+    void RefreshItem(int nIndex);
 };
 
 class CPFL_Bar_Display_Monitor : public CPFL_Bar_Display {

@@ -131,6 +131,11 @@ void CPFL_View_AMGraph::ReloadGraphs()
     m_Graphs.Load(m_pFileObject);
     if (nCurrent != -1)
         m_pGraph = FindGraph(nCurrent);
+    // The page opens on the first graph of modules the file holds, as the
+    // panel's list opens on its first row.
+    for (int i = 0; i < m_Graphs.GetCount() && m_pGraph == nullptr; ++i)
+        if (m_Graphs.GetAt(i)->CountModulesInDocument(m_pFileObject) > 0)
+            m_pGraph = m_Graphs.GetAt(i);
     if (CAMGraphListLink* pList = GetGraphList())
         pList->FillGraphList();
 }
@@ -580,7 +585,7 @@ void CPFL_View_AMGraph::DrawNoModulesMessage(CDC* pDC)
     const UINT nOldAlign = pDC->SetTextAlign(TA_CENTER | TA_TOP);
     const COLORREF crOld = pDC->SetTextColor(RGB(0, 0, 0));
     pDC->TextOut(nWidth / 2, nHeight / 2 - 10, "Analyse modules for this graph are not activated!");
-    pDC->TextOut(nWidth / 2, nHeight / 2 + 5, "Call EDIT ANALYSIS MODULES and import the modules.");
+    pDC->TextOut(nWidth / 2, nHeight / 2 + 5, "This file holds none of its modules.");
     pDC->SetTextColor(crOld);
     pDC->SetTextAlign(nOldAlign);
     pDC->SetBkMode(nOldMode);

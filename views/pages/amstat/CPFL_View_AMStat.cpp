@@ -63,6 +63,31 @@ void CPFL_View_AMStat::SetCurrentModule(CMOPFL_AnalyseModule* pModule)
     m_strModuleKey = pModule != nullptr ? pModule->m_strModuleType : CString();
 }
 
+BOOL CPFL_View_AMStat::ChooseFirstStatModule()
+{
+    if (GetStatModule() != nullptr || m_pFileObject == nullptr)
+        return FALSE;
+    // The first module switched on for this page, as the panel's grid opens
+    // on its first row; one that has zones before one that has none.
+    CMOPFL_AnalyseModule* pFirst = nullptr;
+    for (CMorvexObj* pList = m_pFileObject->NextDescendant(&kModuleLists, -1, nullptr); pList != nullptr;
+         pList = m_pFileObject->NextDescendant(&kModuleLists, -1, pList))
+        for (int i = 0; i < pList->GetChildCount(); ++i) {
+            auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pList->ChildAt(i));
+            if (pModule == nullptr || !pModule->m_bVisualAMStatActive)
+                continue;
+            if (pFirst == nullptr)
+                pFirst = pModule;
+            const CMOMVX_Zones* pZones = pModule->GetZones();
+            if (pZones != nullptr && pZones->GetChildCount() > 0 && pZones->HasValidRange(GetDocumentKind())) {
+                SetCurrentModule(pModule);
+                return TRUE;
+            }
+        }
+    SetCurrentModule(pFirst);
+    return pFirst != nullptr;
+}
+
 CObject* CPFL_View_AMStat::GetCurrentModule()
 {
     return GetStatModule();

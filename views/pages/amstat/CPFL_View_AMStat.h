@@ -41,6 +41,9 @@ public:
     // As the statistics panel sets it; the caller broadcasts
     // UPD_AMSTAT_CHANGED after. Null clears the choice.
     void SetCurrentModule(CMOPFL_AnalyseModule* pModule);
+    // Without a module, the file's first one switched on for the page; TRUE
+    // when one was taken.
+    BOOL ChooseFirstStatModule();
     // The chosen module while it is still one of the file's modules: a
     // recreated list gives the module of the same key, a vanished one none.
     CObject* GetCurrentModule() override;

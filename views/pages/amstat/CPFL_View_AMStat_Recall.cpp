@@ -156,6 +156,8 @@ void CPFL_View_AMStat_Recall::OnActivateView(BOOL bActivate, CView* pActivateVie
     CPFL_View_AMStat::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate)
         return;
+    if (ChooseFirstStatModule())
+        BroadcastUpdate(FALSE, -1, -1, UPD_AMSTAT_CHANGED);
     if (auto* pPult = dynamic_cast<CAMStatPultBarLink*>(m_pPultBar)) {
         pPult->RefreshFilterAndModules();
         if (m_pPultBar->GetSafeHwnd() != nullptr)

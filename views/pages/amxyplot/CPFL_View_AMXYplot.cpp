@@ -137,6 +137,11 @@ void CPFL_View_AMXYplot::ReloadPlots()
     m_Plots.Load(m_pFileObject);
     if (nCurrent != -1)
         m_pPlot = FindPlot(nCurrent);
+    // The page opens on the first plot of modules the file holds, as the
+    // panel's list opens on its first row.
+    for (int i = 0; i < m_Plots.GetCount() && m_pPlot == nullptr; ++i)
+        if (m_Plots.GetAt(i)->HasXModule(m_pFileObject) && m_Plots.GetAt(i)->HasYModule(m_pFileObject))
+            m_pPlot = m_Plots.GetAt(i);
     FillPanelList();
 }
 
@@ -295,7 +300,7 @@ void CPFL_View_AMXYplot::DrawMessage(CDC* pDC, int nWhich)
         pDC->TextOut(nWidth / 2, nHeight / 2, "No Analyse module XYplot defined!");
     } else if (nWhich == 0) {
         pDC->TextOut(nWidth / 2, nHeight / 2 - 10, "Analyse modules for this graph are not activated!");
-        pDC->TextOut(nWidth / 2, nHeight / 2 + 5, "Call EDIT ANALYSIS MODULES and import the modules.");
+        pDC->TextOut(nWidth / 2, nHeight / 2 + 5, "This file holds none of its modules.");
     }
 }
 

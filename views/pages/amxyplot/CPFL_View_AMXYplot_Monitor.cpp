@@ -94,8 +94,12 @@ void CPFL_View_AMXYplot_Monitor::OnActivateView(BOOL bActivate, CView* pActivate
     CPFL_View_AMXYplot::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate || pActivateView != this)
         return;
-    // The live page keeps its definitions; the panel's list is refilled.
-    FillPanelList();
+    // The live page keeps its definitions once it has them; the panel's
+    // list is refilled.
+    if (m_pPlot == nullptr)
+        ReloadPlots();
+    else
+        FillPanelList();
     FocusPanel();
 }
 

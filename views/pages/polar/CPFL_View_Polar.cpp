@@ -741,3 +741,17 @@ void CPFL_View_Polar::OnRButtonDown(UINT nFlags, CPoint point) { OnPageRButtonDo
 BOOL CPFL_View_Polar::OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message) { return OnPageSetCursor(pWnd, nHitTest, message); }
 void CPFL_View_Polar::OnLButtonDblClk(UINT nFlags, CPoint point) { OnPageLButtonDblClk(nFlags, point); }
 void CPFL_View_Polar::OnSetFocus(CWnd* pOldWnd) { OnPageSetFocus(pOldWnd); }
+
+BOOL CPFL_View_Polar::ChooseFirstPolarSignal()
+{
+    if (m_pSignal != nullptr || m_pFileObject == nullptr)
+        return FALSE;
+    const CMOID signals(CMOPFL_Signal::TypeId, 0);
+    for (CMorvexObj* p = m_pFileObject->NextDescendant(&signals, -1, nullptr); p != nullptr;
+         p = m_pFileObject->NextDescendant(&signals, -1, p))
+        if (auto* pSignal = dynamic_cast<CMOPFL_Signal*>(p); pSignal != nullptr && pSignal->m_bPolarValid) {
+            m_pSignal = pSignal;
+            return TRUE;
+        }
+    return FALSE;
+}

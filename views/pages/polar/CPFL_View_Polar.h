@@ -85,6 +85,9 @@ public:
     // --- The polar item, as the panel's list sets it before it broadcasts 281 ---
     void SetCurrentSignal(CMOPFL_Signal* pSignal) { m_pSignal = pSignal; }
     CMOPFL_Signal* GetCurrentSignal() const { return m_pSignal; }
+    // Without an item, the file's first signal valid for the polar page, as
+    // the panel's list opens on its first row; TRUE when one was taken.
+    BOOL ChooseFirstPolarSignal();
 
     // --- Settings; an index that does not change broadcasts nothing ---
     void SetManualScale(BOOL bManual);

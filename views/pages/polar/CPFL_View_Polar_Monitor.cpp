@@ -251,6 +251,10 @@ void CPFL_View_Polar_Monitor::OnActivateView(BOOL bActivate, CView* pActivateVie
         m_bSuspended = TRUE;
         return;
     }
+    // A page losing the frame as its document closes must not walk a file
+    // that is already gone.
+    if (bActivate && ChooseFirstPolarSignal())
+        BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
     if (CPolarPultLink* pPult = GetPult())
         pPult->RefillPages();
     if (m_bReloadedOnActivation && m_pPultBar != nullptr && m_pPultBar->GetSafeHwnd() != nullptr)

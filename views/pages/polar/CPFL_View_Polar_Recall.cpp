@@ -151,6 +151,8 @@ void CPFL_View_Polar_Recall::OnActivateView(BOOL bActivate, CView* pActivateView
     CPFL_View_Polar::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!m_bReloadedOnActivation)
         return;
+    if (bActivate && ChooseFirstPolarSignal())
+        BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
     if (CPolarPultLink* pPult = GetPult())
         pPult->RefillPages();
     if (m_pCross && m_pCross->RemoveAll())

@@ -81,6 +81,8 @@ public:
     static constexpr int R = 200;
     static constexpr int H = R / 2;
     static constexpr int TimerCursorFollow = 13;
+    // The live page's ride clock, while it monitors.
+    static constexpr int TimerRideClock = 14;
     static constexpr int MaxVerticalShift = 30;
 
     ~CPFL_View_Signals() override;

@@ -16,6 +16,7 @@
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Input.h"
+#include "platform/user/Timers.h"
 #include "res/resource.h"
 #include "session/CMOFile.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -330,6 +331,10 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
         g_pMPA_ParametersSet == nullptr || g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_State_Monitor") != 0;
 
     RefreshDisplay(RefreshAll);
+    m_rideClock.Start(user::MessageClockNow());
+    ShowRideTime(0.0);
+    if (m_hWnd != nullptr)
+        SetTimer(TimerRideClock, CRideClock::TickMilliseconds);
     m_nStrokeCount = 0;
     m_nSample = 0;
     m_nNextRideSave = RideSaveSamples;
@@ -365,6 +370,9 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     // The modules keep the ride's values, so that the read-outs still show
     // its totals after the stop; the next start resets them.
     m_pLiveDC.reset();
+    if (m_hWnd != nullptr)
+        KillTimer(TimerRideClock);
+    ShowRideTime(m_rideClock.Stop(RideMilliseconds()));
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STOPPED);
     RefreshDisplay(RefreshAll);
     GrowSampleBuffers(m_nSample);
@@ -451,6 +459,18 @@ void CPFL_View_Signals_Monitor::ResetSweep()
         Invalidate(FALSE);
 }
 
+double CPFL_View_Signals_Monitor::RideMilliseconds() const
+{
+    return m_nSample * 1000.0 / R;
+}
+
+void CPFL_View_Signals_Monitor::ShowRideTime(double dMilliseconds)
+{
+    if (m_pFrame != nullptr)
+        if (CPFL_Bar* pDisplay = m_pFrame->GetDisplayBar())
+            pDisplay->ShowRideTime(dMilliseconds);
+}
+
 void CPFL_View_Signals_Monitor::RefreshDisplay(int nUpdateClass)
 {
     if (m_pFrame != nullptr)
@@ -477,6 +497,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     CDC* pDC = m_pLiveDC.get();
     CPen darkGrey(PS_SOLID, 0, OffsetDotColour);
     CPen* pOldPen = pDC != nullptr ? pDC->SelectObject(&darkGrey) : nullptr;
+    m_sweepTrace.Follow(m_nSweepX);
 
     for (int j = 0; j < k; ++j) {
         m_nRepetition = j;
@@ -549,8 +570,10 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                 pDC->MoveTo(m_lastX[i], m_lastY[i]);
                 pDC->LineTo(x, y);
                 pDC->SelectObject(pPrevious);
+                m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, std::max(1, pSignal->GetPen(0).nWidth));
             } else {
                 pDC->SetPixel(x, y, colour);
+                m_sweepTrace.AddPixel(x, y, colour);
             }
             m_lastX[i] = x;
             m_lastY[i] = y;
@@ -589,6 +612,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                 CPen* pPrevious = pDC->SelectObject(&m_blackPen);
                 CBrush* pPreviousBrush = pDC->SelectObject(&m_blackBrush);
                 pDC->Rectangle(e + 6, m_rcPlot.top, e + 8, m_rcPlot.bottom);
+                m_sweepTrace.Erase(e + 6, e + 8);
                 pDC->SelectObject(pPreviousBrush);
                 pDC->SelectObject(pPrevious);
             }
@@ -596,6 +620,8 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     }
     if (pDC != nullptr)
         pDC->SelectObject(pOldPen);
+    m_sweepTrace.EndRecord(m_nSweepX);
+    m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
 }
@@ -662,6 +688,18 @@ BOOL CPFL_View_Signals_Monitor::FinishRideSave()
         return !m_bRideSaveFailed;
     m_bRideSaveFailed = !m_pFileObject->WaitForSaveWhileRecording();
     return !m_bRideSaveFailed;
+}
+
+void CPFL_View_Signals_Monitor::DrawSignals(CDC* pDC, int, int, int, int)
+{
+    // A paint between records shows what the sweep holds; the trace of a
+    // stopped ride, or one the sweep has left for a new start, is gone.
+    if (!m_bMonitoring) {
+        m_sweepTrace.Clear();
+        return;
+    }
+    m_sweepTrace.Follow(m_nSweepX);
+    m_sweepTrace.Draw(pDC);
 }
 
 int CPFL_View_Signals_Monitor::StepLive(CAnalyseHelper& helper)
@@ -821,6 +859,10 @@ void CPFL_View_Signals_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR 
 
 void CPFL_View_Signals_Monitor::OnPageTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == TimerRideClock) {
+        ShowRideTime(m_rideClock.Tick(user::MessageClockNow()));
+        return;
+    }
     // Only code 809 arms the start: the key scrolling uses the same timer.
     if (nIDEvent == TimerCursorFollow && m_bStartOnTimer) {
         m_bStartOnTimer = FALSE;

@@ -8,7 +8,9 @@
 // The bike models' leaves decode their device information.
 
 #include "device/CMorvexCommunication.h"
+#include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
+#include "views/pages/signals/CRideClock.h"
 
 #include <ctime>
 #include <memory>
@@ -97,6 +99,8 @@ public:
 
     // --- Overrides ---
     void ProcessLiveRecord(const BYTE* pRecord, int nBytes) override;
+    // During a ride, the trace the sweep has drawn and not erased yet.
+    void DrawSignals(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                      INT_PTR nValue5) override;
     void ReloadData(LONGLONG nSelector) override;
@@ -120,6 +124,11 @@ public:
     BOOL OpenDevice();
     void ResetSweep();
     void GrowSampleBuffers(int nCapacity);
+    // The time of the samples taken, and what the display bar's time
+    // read-outs show between strokes.
+    double RideMilliseconds() const;
+    void ShowRideTime(double dMilliseconds);
+    const CRideClock& GetRideClock() const { return m_rideClock; }
     // Writes the ride so far into its file in one transaction per rider, as
     // Save at its stop would (samples up to now, end date now), and leaves
     // the ride as it was: what the save writes is taken now, a worker
@@ -207,6 +216,8 @@ public:
     int m_nSessionCounter = 1;
     int m_lastX[MaxSweepChannels] = {};
     int m_lastY[MaxSweepChannels] = {};
+    // What the sweep drew and has not erased, for the paints during a ride.
+    CLiveSweepTrace m_sweepTrace;
     int m_nSample = 0;
     int m_nDeviceId = 0;
     int m_nPendingAction = 0;
@@ -220,6 +231,7 @@ public:
     BOOL m_bRideSaveFailed = FALSE;
     // Set by code 809: timer 13 then starts monitoring.
     BOOL m_bStartOnTimer = FALSE;
+    CRideClock m_rideClock;
     BOOL m_bAnalyseWhileMonitoring = TRUE;
     int m_nWrittenSignals = 0;
     // The cut of the transfer list was reported.

@@ -163,6 +163,23 @@ CXYplot* CPFL_View_XYplot::FindXYplot(int nId) const
     return nullptr;
 }
 
+CXYplot* CPFL_View_XYplot::FirstDrawableXYplot()
+{
+    // The page opens on the first definition it can draw, as the panel's
+    // list opens on its first row; the live page draws no surface.
+    CXYplot* const pKept = m_pPlot;
+    CXYplot* pFound = nullptr;
+    for (int i = 0; i < m_Plots.GetCount() && pFound == nullptr; ++i) {
+        m_pPlot = m_Plots.GetAt(i);
+        if (GetDocumentKind() == 16 && GetXYplotTypeKind(m_pPlot->m_nType) != XYPLOT_KIND_GRID)
+            continue;
+        if (FindComponentSignal(TRUE, 0) != nullptr && FindComponentSignal(FALSE, 0) != nullptr)
+            pFound = m_pPlot;
+    }
+    m_pPlot = pKept;
+    return pFound;
+}
+
 int CPFL_View_XYplot::GetCurrentKind() const
 {
     return m_pPlot != nullptr ? GetXYplotTypeKind(m_pPlot->m_nType) : 0;
@@ -181,6 +198,8 @@ void CPFL_View_XYplot::ReloadXYplots()
     m_Plots.Load(m_pFileObject);
     if (nCurrent != -1)
         m_pPlot = FindXYplot(nCurrent);
+    if (m_pPlot == nullptr)
+        m_pPlot = FirstDrawableXYplot();
     if (CXYplotListLink* pList = GetXYplotList())
         pList->FillXYplotList();
 }

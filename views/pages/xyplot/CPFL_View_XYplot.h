@@ -229,6 +229,8 @@ protected:
     void DrawComponentCaptions(CDC* pDC);
     // Reloads the definitions, keeping the current one by its ID.
     void ReloadXYplots();
+    // The first definition whose first pair the file holds; none without one.
+    CXYplot* FirstDrawableXYplot();
     // The placed marks go; the properties pane forgets them.
     void RemoveCursors();
     CObject* CrossCursorToken() const;

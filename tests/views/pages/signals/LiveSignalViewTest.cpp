@@ -45,6 +45,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -632,6 +633,53 @@ TEST_F(LiveSignalViewTest, AScriptedRideSweepsItsChannelsOnBlack)
     EXPECT_GT(png.Count(CRect(6, 0, 706, 320), coloured), 300);
     EXPECT_EQ(png.Count(CRect(716, 0, 760, 320), [](COLORREF c) { return c != RGB(0, 0, 0); }), 0);
     EXPECT_GT(png.Count(CRect(770, 0, 806, 320), [](COLORREF c) { return c == RGB(96, 96, 96); }), 0);
+}
+
+// A paint during the ride (a menu closed over the plot, another window
+// gone from it) draws the trace the sweep holds; a paint after the stop, or
+// after a reset of the sweep, leaves the plot black.
+TEST_F(LiveSignalViewTest, APaintDuringTheRideDrawsTheTraceAgain)
+{
+    CPageA* pPage = OpenPage<CPageA>(406, 240);
+    ASSERT_NE(pPage, nullptr);
+    Start(*pPage);
+    pPage->m_nZoomIndex = 0;
+    constexpr double kPi = 3.14159265358979323846;
+    // 250 records: 500 columns on a plot of 400, so the sweep has wrapped.
+    for (int r = 0; r < 250; ++r) {
+        const auto nForce = static_cast<std::int16_t>(40 + 560 * std::fabs(std::sin(2 * kPi * r * 0.015)));
+        DeliverLive(*pPage, {Record(static_cast<std::int16_t>(r), nForce, 0, 0, static_cast<std::int16_t>(110 + r / 5))});
+    }
+    ASSERT_EQ(pPage->m_nSweepX, 100);
+    auto coloured = [](COLORREF c) { return c != RGB(0, 0, 0) && c != RGB(96, 96, 96); };
+    auto tracePixels = [&](const std::string& path) {
+        testsupport::PngPixels png(path);
+        std::vector<std::tuple<int, int, COLORREF>> pixels;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 406; ++x)
+                if (coloured(png.At(x, y)))
+                    pixels.emplace_back(x, y, png.At(x, y));
+        return pixels;
+    };
+    const auto drawn = tracePixels(Shot(m_parent, "live"));
+    ASSERT_GT(drawn.size(), 300u);
+
+    pPage->Invalidate(TRUE);
+    EXPECT_EQ(tracePixels(Shot(m_parent, "repainted")), drawn);
+
+    // The ride goes on over the repainted plot as over the live one.
+    for (int r = 0; r < 20; ++r)
+        DeliverLive(*pPage, {Record(1, 300)});
+    const auto goneOn = tracePixels(Shot(m_parent, "went_on"));
+    pPage->Invalidate(TRUE);
+    EXPECT_EQ(tracePixels(Shot(m_parent, "went_on_repainted")), goneOn);
+
+    pPage->ResetSweep();
+    EXPECT_TRUE(tracePixels(Shot(m_parent, "reset")).empty());
+    for (int r = 0; r < 20; ++r)
+        DeliverLive(*pPage, {Record(1, 300)});
+    pPage->StopMonitoring();
+    EXPECT_TRUE(tracePixels(Shot(m_parent, "stopped")).empty());
 }
 
 TEST_F(LiveSignalViewTest, ATransferListLongerThanTheRecordWritesOnlyTheRecordsWordsAndIsReportedOnce)

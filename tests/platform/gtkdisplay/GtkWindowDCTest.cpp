@@ -1,0 +1,128 @@
+// Drawing through a window's own context outside WM_PAINT (GetDC, a context
+// held across messages as the live pages hold theirs) on the GTK display:
+// what is drawn reaches the X server at the window's next frame, a burst of
+// draws between two frames is one frame of the area they touched.
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
+#include "platform/gtkdisplay/CGtkDisplay.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "XvfbFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace xvfbtest;
+
+// Paints its client black, as the live page's plot.
+LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
+constexpr POINT kAt{100, 80};   // the pop-up's place on the screen
+
+class GtkWindowDCTest : public XvfbTest {
+protected:
+    static void SetUpTestSuite()
+    {
+        XvfbTest::SetUpTestSuite();
+        WNDCLASS wc{};
+        wc.lpfnWndProc = &BlackProc;
+        wc.lpszClassName = "GtkWindowDCTest";
+        RegisterClass(&wc);
+    }
+    // A shown black pop-up, on the screen.
+    HWND ShownBlack()
+    {
+        HWND hwnd = CreateWindowEx(0, "GtkWindowDCTest", "", WS_POPUP | WS_VISIBLE, kAt.x, kAt.y, 400, 200, nullptr,
+                                   nullptr, nullptr, nullptr);
+        EXPECT_NE(hwnd, nullptr);
+        EXPECT_TRUE(PumpUntil([&] {
+            return IsMapped(hwnd) && !Counts(hwnd).pending && RootPixel(kAt.x + 200, kAt.y + 100) == RGB(0, 0, 0);
+        }));
+        return hwnd;
+    }
+    static CGtkDisplay::FrameCounts Counts(HWND hwnd) { return GetGtkDisplay()->GetFrameCounts(hwnd); }
+    // Lets GTK run until the window has drawn a frame after `frames`.
+    static bool AwaitFrameAfter(HWND hwnd, unsigned long frames)
+    {
+        return PumpUntil([&] { return Counts(hwnd).frames > frames; });
+    }
+};
+
+TEST_F(GtkWindowDCTest, ADrawingOnAHeldContextReachesTheScreenAtTheNextFrame)
+{
+    HWND hwnd = ShownBlack();
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const unsigned long before = Counts(hwnd).frames;
+    dc.FillSolidRect(50, 40, 20, 10, RGB(255, 0, 0));
+    CPen green(PS_SOLID, 1, RGB(0, 255, 0));
+    CPen* old = dc.SelectObject(&green);
+    dc.MoveTo(100, 150);
+    dc.LineTo(180, 150);
+    dc.SelectObject(old);
+    dc.SetPixel(300, 20, RGB(0, 0, 255));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 60, kAt.y + 45) == RGB(255, 0, 0); }))
+        << std::hex << RootPixel(kAt.x + 60, kAt.y + 45);
+    EXPECT_EQ(RootPixel(kAt.x + 140, kAt.y + 150), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 300, kAt.y + 20), RGB(0, 0, 255));
+    EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 0, 0));
+    // Only what was drawn went to the screen, not the whole window.
+    const RECT damage = Counts(hwnd).lastDamage;
+    EXPECT_GE(damage.left, 50);
+    EXPECT_GE(damage.top, 20);
+    EXPECT_LE(damage.right, 301);
+    EXPECT_LE(damage.bottom, 151);
+    ReleaseDC(hwnd, dc.Detach());
+}
+
+// 200 draws between two frames, as 200 live records a second come between
+// frames at most a few apart: one frame draws them all, of their area only.
+TEST_F(GtkWindowDCTest, ABurstOfDrawsBetweenFramesIsOneFrameOfTheAreaTheyTouched)
+{
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "held context" : "a context per draw");
+        HWND hwnd = ShownBlack();
+        HDC kept = held ? GetDC(hwnd) : nullptr;
+        const CGtkDisplay::FrameCounts before = Counts(hwnd);
+        for (int i = 0; i < 200; ++i) {
+            CDC dc;
+            dc.Attach(held ? kept : GetDC(hwnd));
+            dc.SetPixel(20 + i, 60 + i % 5, RGB(255, 255, 0));
+            if (held)
+                dc.Detach();
+            else
+                ReleaseDC(hwnd, dc.Detach());
+            // The thread takes its next message; GTK does not run meanwhile.
+            MSG msg;
+            PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        }
+        EXPECT_EQ(Counts(hwnd).changes - before.changes, 200u);
+        ASSERT_TRUE(AwaitFrameAfter(hwnd, before.frames));
+        const CGtkDisplay::FrameCounts after = Counts(hwnd);
+        EXPECT_EQ(after.frames - before.frames, 1u);
+        EXPECT_EQ(after.lastDamage.left, 20);
+        EXPECT_EQ(after.lastDamage.top, 60);
+        EXPECT_EQ(after.lastDamage.right, 220);
+        EXPECT_EQ(after.lastDamage.bottom, 65);
+        EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 219, kAt.y + 60 + 199 % 5) == RGB(255, 255, 0); }));
+        EXPECT_EQ(RootPixel(kAt.x + 20, kAt.y + 60), RGB(255, 255, 0));
+        if (held)
+            ReleaseDC(hwnd, kept);
+        DestroyWindow(hwnd);
+    }
+}
+
+}  // namespace
