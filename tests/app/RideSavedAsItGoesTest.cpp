@@ -26,6 +26,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -94,6 +95,9 @@ protected:
         CHeadlessDisplay::PressKey(VK_F6);
         Pump();
     }
+
+    // Defined below, beside the class that holds the saves.
+    void CloseWhileHeld(QuestionAnswer answer);
 
     CString m_strFile;
     StoredRide m_before;
@@ -227,6 +231,122 @@ std::string FileBytes(const CString& path)
     std::ifstream in(path.GetString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The recording services that also run a step of the test when a question
+// is asked, on the thread that asks.
+class AskingUi : public CRecordingUiServices {
+public:
+    explicit AskingUi(std::function<void()> fnOnQuestion)
+        : m_fnOnQuestion(std::move(fnOnQuestion)), m_pPrevious(AfxSetUiServices(this))
+    {
+    }
+    ~AskingUi() override { AfxSetUiServices(m_pPrevious); }
+    AskingUi(const AskingUi&) = delete;
+    AskingUi& operator=(const AskingUi&) = delete;
+    QuestionAnswer QuestionBox(const CString& text, BOOL showNoToAll, BOOL showYesToAll, CWnd* pParent,
+                               BOOL modified) override
+    {
+        m_fnOnQuestion();
+        return CRecordingUiServices::QuestionBox(text, showNoToAll, showYesToAll, pParent, modified);
+    }
+
+private:
+    std::function<void()> m_fnOnQuestion;
+    CUiServices* m_pPrevious;
+};
+
+// The frame closes while the worker is held: the worker is let go as the
+// close asks, so it writes while the close goes on. Yes saves the whole ride
+// after it; No leaves the file with the held save, never a part of it.
+void RideSavedAsItGoesTest::CloseWhileHeld(QuestionAnswer answer)
+{
+    HeldSaves held;
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
+    const int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
+    ASSERT_TRUE(Ride(*m_pPage, 0, nRecords));
+    held.WaitForArrival();
+
+    const HWND hFrame = m_pFrame->GetSafeHwnd();
+    AskingUi ui([&] { held.Release(); });
+    ui.questionAnswers = {answer};
+    ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
+    for (const auto& call : ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+        ADD_FAILURE() << call.text.GetString();
+
+    const std::filesystem::path saved = SavedFile();
+    ASSERT_FALSE(saved.empty());
+    {
+        CDB_PFL check(saved.string().c_str(), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+    }
+    const StoredRide stored = ReadStoredRide(saved);
+    EXPECT_EQ(stored.nSessions, m_before.nSessions + 1);
+    const int nExpected = answer == QuestionAnswer::Yes ? 2 * nRecords : CPFL_View_Signals_Monitor::RideSaveSamples;
+    EXPECT_EQ(stored.nWholeEnd, nExpected);
+    EXPECT_EQ(stored.nForceSamples, nExpected);
+}
+
+TEST_F(RideSavedAsItGoesTest, ClosingWithYesWhileASaveWritesSavesTheWholeRide)
+{
+    CloseWhileHeld(QuestionAnswer::Yes);
+}
+
+TEST_F(RideSavedAsItGoesTest, ClosingWithNoWhileASaveWritesLeavesTheWholeHeldSave)
+{
+    CloseWhileHeld(QuestionAnswer::No);
+}
+
+TEST_F(RideSavedAsItGoesTest, ABackgroundSaveOnAFullDiskIsSilentKeepsTheFileAndTheNextCtrlSTellsIt)
+{
+    HeldSaves held;
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
+    const int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
+    ASSERT_TRUE(Ride(*m_pPage, 0, nRecords));
+    held.WaitForArrival();
+    const std::string bytesBefore = FileBytes(m_strFile);
+
+    m_ui.Clear();
+    {
+        // The worker's first write finds the disk full.
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        held.Release();
+        EXPECT_FALSE(m_pPage->FinishRideSave());
+    }
+    Pump();
+    EXPECT_TRUE(m_ui.calls.empty()) << "nothing is shown mid-ride";
+    EXPECT_TRUE(FileBytes(m_strFile) == bytesBefore) << "the file keeps its last save";
+    EXPECT_TRUE(m_pPage->IsMonitoring());
+    EXPECT_EQ(m_pPage->GetSampleIndex(), 2 * nRecords);
+
+    // Still full at Ctrl+S: the one box, and the ride stays to be saved.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    {
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+        Pump();
+    }
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).size(), 1u);
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+    EXPECT_TRUE(FileBytes(m_strFile) == bytesBefore);
+    EXPECT_TRUE(m_pFrame->GetFileObject()->IsModified(TRUE));
+
+    m_ui.Clear();
+    m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    Pump();
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).empty());
+    const StoredRide after = ReadStoredRide(LeftByAKill(m_strFile, "after.pdb"));
+    EXPECT_EQ(after.nSessions, m_before.nSessions + 1);
+    EXPECT_EQ(after.nWholeEnd, 2 * nRecords);
+}
+
 
 TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASaveAfterwardsKeepsIt)
 {
