@@ -17,6 +17,7 @@
 #include "res/resource.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPerson.h"
+#include "session/CMOPFL_SignalContainer.h"
 #include "session/CPFL_RideSaver.h"
 #include "platform/dao/CDaoCapturedSave.h"
 #include "platform/dao/CDaoConnection.h"
@@ -257,6 +258,18 @@ BOOL CMOPFL::StartSaveWhileRecording()
         m_pRideSaver = std::make_unique<CPFL_RideSaver>();
     m_pRideSaver->Start(std::move(saves));
     return TRUE;
+}
+
+void CMOPFL::ForgetHandedSamples()
+{
+    // A save that still writes keeps the chunks it was handed.
+    const auto forget = [](const auto& self, CMorvexObj* pNode) -> void {
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pNode))
+            pContainer->ForgetHandedSamples();
+        for (int i = 0; i < pNode->GetChildCount(); ++i)
+            self(self, pNode->ChildAt(i));
+    };
+    forget(forget, this);
 }
 
 BOOL CMOPFL::IsSavingWhileRecording() const

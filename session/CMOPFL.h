@@ -62,6 +62,9 @@ public:
     // Waits for the background save; FALSE when the last one failed (its
     // files keep what they held before). Every save and the file's end wait here.
     BOOL WaitForSaveWhileRecording();
+    // The containers forget the samples the background saves took: a ride
+    // starts or stops, and the samples may change from then on.
+    void ForgetHandedSamples();
     // TRUE while StartSaveWhileRecording takes what the save writes.
     BOOL IsCapturingRideSave() const { return m_bCapturing; }
     // Answers 1 without visiting the children.

@@ -17,6 +17,8 @@
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoCapturedSave.h"
+#include "platform/dao/CDaoConnection.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
@@ -376,24 +378,31 @@ void StoreSampleForm(CArchive& ar, int nMemoryMode, int nStep, const int* pRuns,
         ar << pSamples[i];
 }
 
-// A copy of what a container stores, built into its blob on the thread
-// that writes: the container itself goes on growing meanwhile.
+// What a container stores, built into its blob on the thread that writes:
+// the container itself goes on growing meanwhile.
 class CStoredSamples : public CDaoLateBlob {
 public:
-    explicit CStoredSamples(const CMOPFL_SignalContainer& container)
+    CStoredSamples(CMOPFL_SignalContainer& container, BOOL bRideGoesOn)
         : m_nMemoryMode(container.m_nMemoryMode), m_nStep(container.GetStoreStep()),
           m_runs(container.m_RunLengthData.GetData(),
                  container.m_RunLengthData.GetData() + container.m_RunLengthData.GetSize()),
-          m_samples(container.m_Samples.GetData(), container.m_Samples.GetData() + container.m_Samples.GetSize())
+          m_chunks(container.HandOverSamples(bRideGoesOn))
     {
     }
 
     void Build(std::vector<unsigned char>& bytes) const override
     {
+        std::vector<short> samples;
+        std::size_t nCount = 0;
+        for (const auto& pChunk : m_chunks)
+            nCount += pChunk->size();
+        samples.reserve(nCount);
+        for (const auto& pChunk : m_chunks)
+            samples.insert(samples.end(), pChunk->begin(), pChunk->end());
         CByteArray blob;
         StoreArchiveBytes(blob, [&](CArchive& ar) {
             StoreSampleForm(ar, m_nMemoryMode, m_nStep, m_runs.data(), static_cast<INT_PTR>(m_runs.size()),
-                            m_samples.data(), static_cast<INT_PTR>(m_samples.size()));
+                            samples.data(), static_cast<INT_PTR>(samples.size()));
         });
         bytes.assign(blob.GetData(), blob.GetData() + blob.GetSize());
     }
@@ -402,7 +411,7 @@ private:
     int m_nMemoryMode;
     int m_nStep;
     std::vector<int> m_runs;
-    std::vector<short> m_samples;
+    CMOPFL_SignalContainer::SampleChunks m_chunks;
 };
 
 } // namespace
@@ -473,6 +482,31 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
         std::fill_n(pSamples + static_cast<INT_PTR>(i) * nStep, nStep, stored[static_cast<std::size_t>(i)]);
 }
 
+CMOPFL_SignalContainer::SampleChunks CMOPFL_SignalContainer::HandOverSamples(BOOL bRideGoesOn)
+{
+    const INT_PTR nCount = m_Samples.GetSize();
+    // Fewer samples than handed over: they were not the ride's.
+    if (!bRideGoesOn || nCount < m_nHandedSamples)
+        ForgetHandedSamples();
+    if (nCount > m_nHandedSamples) {
+        const short* pSamples = m_Samples.GetData();
+        m_handedSamples.push_back(
+            std::make_shared<const std::vector<short>>(pSamples + m_nHandedSamples, pSamples + nCount));
+        m_nHandedSamples = nCount;
+    }
+    if (bRideGoesOn)
+        return m_handedSamples;
+    SampleChunks chunks = std::move(m_handedSamples);
+    ForgetHandedSamples();
+    return chunks;
+}
+
+void CMOPFL_SignalContainer::ForgetHandedSamples()
+{
+    m_handedSamples.clear();
+    m_nHandedSamples = 0;
+}
+
 void CMOPFL_SignalContainer::StoreValues(CByteArray& blob)
 {
     StoreSerializedBlob(*this, blob);
@@ -486,7 +520,10 @@ void CMOPFL_SignalContainer::LoadValues(const CByteArray& blob)
 void CMOPFL_SignalContainer::AppendSignalRow(CPFL_SignalsSet& set, int nRowId, int nSessionId)
 {
     set.AddNew();
-    set.SetFieldLateBlob("Values", std::make_shared<CStoredSamples>(*this));
+    // Only the background saves of a running ride capture their writes.
+    const BOOL bRideGoesOn = set.m_pDatabase != nullptr && set.m_pDatabase->IsOpen() &&
+                             set.m_pDatabase->Connection().Capture() != nullptr;
+    set.SetFieldLateBlob("Values", std::make_shared<CStoredSamples>(*this, bRideGoesOn));
     set.SetCalibrationCoefs(m_Coefficients);
     auto number = [&](LPCTSTR lpszColumn, int nValue) {
         set.SetFieldIfExists(lpszColumn, IntToStr(nValue, 10), FALSE);

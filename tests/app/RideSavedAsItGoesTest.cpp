@@ -51,6 +51,24 @@ StoredRide ReadStoredRide(const std::filesystem::path& path)
     return testsupport::StoredRideOf(liveride::LoadStoredFile(list, path, kModelA.subDeviceType));
 }
 
+// The force samples of a file's last session (those of a running ride are
+// grown ahead: n of them).
+std::vector<short> LastForceSamples(const CMorvexObj* pFile, INT_PTR n)
+{
+    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
+    const CMorvexObj* pLast = nullptr;
+    for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
+         p = pFile->NextDescendant(&sessionId, -1, p))
+        pLast = p;
+    for (int c = 0; pLast != nullptr && c < pLast->GetChildCount(); ++c)
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pLast->ChildAt(c));
+            pContainer != nullptr && pContainer->m_strCDType == "CD_FORCE" && pContainer->m_Samples.GetSize() >= n)
+            return std::vector<short>(pContainer->m_Samples.GetData(), pContainer->m_Samples.GetData() + n);
+    return {};
+}
+
+class HeldSaves;
+
 class RideSavedAsItGoesTest : public liveride::LiveRideTest {
 protected:
     // Records [nFirst, nFirst + n) of the long ride, pumped through.
@@ -97,6 +115,8 @@ protected:
     }
 
     // Defined below, beside the class that holds the saves.
+    static constexpr int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
+    void RideToTheHeldSave(HeldSaves& held);
     void CloseWhileHeld(QuestionAnswer answer);
 
     CString m_strFile;
@@ -139,6 +159,16 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     EXPECT_LE(stored.nForceSamples, 180 * kSamplesPerSecond);
     EXPECT_GE(stored.nWholeEnd, 120 * kSamplesPerSecond);
     EXPECT_LE(stored.nWholeEnd, 180 * kSamplesPerSecond);
+    {
+        // Six saves, each handed only the samples since the last: the file
+        // holds the ride's samples themselves, in their order.
+        CMOPFL_RecallFiles list;
+        const CMorvexObj* pStored = liveride::LoadStoredFile(list, killed, kModelA.subDeviceType);
+        ASSERT_NE(pStored, nullptr);
+        const std::vector<short> samples = LastForceSamples(pStored, stored.nForceSamples);
+        EXPECT_FALSE(samples.empty());
+        EXPECT_TRUE(samples == LastForceSamples(pFrame->GetFileObject(), stored.nForceSamples));
+    }
 
     // The ride itself was not cut by its saves: the stop ends it at its last
     // sample, and the file stays to be saved.
@@ -258,15 +288,21 @@ private:
 // The frame closes while the worker is held: the worker is let go as the
 // close asks, so it writes while the close goes on. Yes saves the whole ride
 // after it; No leaves the file with the held save, never a part of it.
-void RideSavedAsItGoesTest::CloseWhileHeld(QuestionAnswer answer)
+// Ten seconds past the first save, whose worker is held.
+void RideSavedAsItGoesTest::RideToTheHeldSave(HeldSaves& held)
 {
-    HeldSaves held;
     OpenRiderFile();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
-    const int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
     ASSERT_TRUE(Ride(*m_pPage, 0, nRecords));
     held.WaitForArrival();
+}
+
+void RideSavedAsItGoesTest::CloseWhileHeld(QuestionAnswer answer)
+{
+    HeldSaves held;
+    RideToTheHeldSave(held);
+    ASSERT_FALSE(HasFatalFailure());
 
     const HWND hFrame = m_pFrame->GetSafeHwnd();
     AskingUi ui([&] { held.Release(); });
@@ -304,12 +340,8 @@ TEST_F(RideSavedAsItGoesTest, ClosingWithNoWhileASaveWritesLeavesTheWholeHeldSav
 TEST_F(RideSavedAsItGoesTest, ABackgroundSaveOnAFullDiskIsSilentKeepsTheFileAndTheNextCtrlSTellsIt)
 {
     HeldSaves held;
-    OpenRiderFile();
+    RideToTheHeldSave(held);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
-    const int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
-    ASSERT_TRUE(Ride(*m_pPage, 0, nRecords));
-    held.WaitForArrival();
     const std::string bytesBefore = FileBytes(m_strFile);
 
     m_ui.Clear();

@@ -339,6 +339,8 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
     m_nSample = 0;
     m_nNextRideSave = RideSaveSamples;
     m_bRideSaveFailed = FALSE;
+    if (m_pFileObject != nullptr)
+        m_pFileObject->ForgetHandedSamples();
     m_nSweepX = 0;
     std::fill(std::begin(m_lastX), std::end(m_lastX), 0);
     std::fill(std::begin(m_lastY), std::end(m_lastY), 0);
@@ -376,6 +378,8 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STOPPED);
     RefreshDisplay(RefreshAll);
     GrowSampleBuffers(m_nSample);
+    if (m_pFileObject != nullptr)
+        m_pFileObject->ForgetHandedSamples();
     m_nCapacity = 0;
     m_nStrokeCount = 0;
     m_nSample = 0;
