@@ -394,6 +394,25 @@ void CMainFrame::CreateContextMenus()
 
 void CMainFrame::ReloadContextMenus() { CreateContextMenus(); }
 
+void CMainFrame::ReloadStatusBar()
+{
+    if (m_wndStatusBar.GetSafeHwnd() == nullptr)
+        return;
+    // The panes take their texts, and so their widths, when they are set.
+    m_wndStatusBar.SetIndicators(kStatusIndicators, static_cast<int>(std::size(kStatusIndicators)));
+    ShowIdleMessage();
+    RecalcLayout();
+}
+
+void CMainFrame::ShowIdleMessage()
+{
+    CString strIdle;
+    if (!strIdle.LoadString(AFX_IDS_IDLEMESSAGE))
+        strIdle = "Ready";
+    if (m_wndStatusBar.GetSafeHwnd() != nullptr)
+        m_wndStatusBar.SetPaneText(0, strIdle);
+}
+
 CNewMenu* CMainFrame::GetContextMenu(int nMode) const
 {
     const int nSlot = WorkingModeColumn(nMode);
@@ -491,11 +510,7 @@ void CMainFrame::LoadFrameMenu(UINT nMenuId, BOOL bForce)
         ::DestroyMenu(hOld);
     }
 
-    CString strIdle;
-    if (!strIdle.LoadString(AFX_IDS_IDLEMESSAGE))
-        strIdle = "Ready";
-    if (m_wndStatusBar.GetSafeHwnd() != nullptr)
-        m_wndStatusBar.SetPaneText(0, strIdle);
+    ShowIdleMessage();
     LoadAccelTable(MAKEINTRESOURCE(IDR_MAINFRAME));
     UnlockWindowUpdate();
 }

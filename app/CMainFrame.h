@@ -71,6 +71,7 @@ public:
     UINT GetViewToolbarId(ULONGLONG nDocumentKind, ULONGLONG nViewType) const override;
     void UpdateTitle() override;
     void ReloadContextMenus() override;
+    void ReloadStatusBar() override;
     CNewMenu* GetContextMenu(int nMode) const;   // mode 1, 2 or 4
     CNewMenu* GetFrameMenu() const { return m_pFrameMenu; }
 
@@ -224,6 +225,8 @@ protected:
     void ShowToolbarsForActiveView();
     CViewBar* BarOfCommand(UINT nId);
     void UninstallFrom();
+    // The idle message of the current language in the message pane.
+    void ShowIdleMessage();
 
 private:
     CMorvexToolbars m_toolbars;

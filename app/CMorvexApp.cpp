@@ -19,6 +19,7 @@
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CMOMorvex.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/controls/ControlStyleRecord.h"
 #include "controls/base/ControlKinds.h"
 #include "model/CMORoot.h"
 #include "model/CMORuntimeClasses.h"
@@ -188,6 +189,10 @@ BOOL CMorvexApp::InitInstance()
     AfxDaoPrepareKey(GetDatabasePassword(MorvexDatabaseKind::Personals).str());
     // So does the toolkit's reading of its theme, which the frame needs.
     GetDisplay()->WarmUp();
+    // And the parsing of the control styles' record texts (once per run),
+    // which the configuration's first style needs.
+    if (!m_styleTexts.valid())
+        m_styleTexts = std::async(std::launch::async, [] { FindStyleRecordDef(nullptr); });
 
     LoadLogoBitmap();
     ReleasedObjects.DeleteAll();

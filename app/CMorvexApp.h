@@ -11,6 +11,7 @@
 #include "platform/afx/CWinApp.h"
 #include "platform/base/CString.h"
 
+#include <future>
 #include <map>
 #include <memory>
 
@@ -105,6 +106,9 @@ protected:
     CMainFrame* m_pMainFrame = nullptr;
     std::map<int, std::unique_ptr<CMorvexDocTemplate>> m_templates;
     ULONG_PTR m_gdiplusToken = 0;
+    // The parsing of the control styles' record texts, begun at the start
+    // of InitInstance; waited for (at the latest) when the object goes.
+    std::future<void> m_styleTexts;
     UINT m_nLastKey = 0;
     CSystemInfoSource* m_pSystemInfo = nullptr;
     CRescueOperations* m_pRescueOperations = nullptr;

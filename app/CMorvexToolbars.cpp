@@ -134,7 +134,7 @@ int CMorvexToolbars::CreateToolbar(CMorvexToolbar& record)
     toolbar.EnableDocking(record.dwDockingSides);
     if (record.nDockSide != 0)
         DockToolbar(&record, record.nDockBeside, record.nDockSide);
-    m_pFrame->ShowControlBar(&toolbar, TRUE, FALSE);
+    m_pFrame->ShowControlBar(&toolbar, TRUE, m_bLayoutAfterAll);
     return 1;
 }
 
@@ -184,11 +184,15 @@ void CMorvexToolbars::DockToolbar(CMorvexToolbar* pToolbar, UINT nBesideId, UINT
 BOOL CMorvexToolbars::AddProgramToolbars()
 {
     BOOL bAll = TRUE;
+    m_bLayoutAfterAll = TRUE;
     for (const ProgramToolbar& row : kProgramToolbars) {
         if (AddToolbar(row.lpszName, row.dwKindMask, 0, row.dwViewMask, 0, row.dwModeMask, row.dwVisible, 1,
                        row.wResourceId, row.nBitmapId, row.nDockSide, row.nDockBeside) != 1)
             bAll = FALSE;
     }
+    m_bLayoutAfterAll = FALSE;
+    if (m_pFrame != nullptr)
+        m_pFrame->RecalcLayout();
     return bAll;
 }
 

@@ -71,5 +71,8 @@ private:
     int CreateToolbar(CMorvexToolbar& record);
 
     CFrameWnd* m_pFrame = nullptr;
+    // While the program's toolbars are added, the frame lays them out once
+    // at the end (and where a bar docks beside another), not after each.
+    BOOL m_bLayoutAfterAll = FALSE;
     std::vector<std::unique_ptr<CMorvexToolbar>> m_toolbars;
 };

@@ -6,7 +6,9 @@
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
+#include "platform/base/CException.h"
 #include "platform/base/FileSystem.h"
+#include "platform/dao/DaoKeys.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/display/Display.h"
 #include "platform/user/MessageBox.h"
@@ -34,6 +36,23 @@ void TellAnotherInstanceRuns(const CString& workingDirectory)
     std::fprintf(stderr, "morvex: %s\n", text.GetString());
     if (dynamic_cast<CHeadlessDisplay*>(GetDisplay()) == nullptr)
         MessageBox(nullptr, text, "Morvex", MB_OK | MB_ICONINFORMATION);
+}
+
+// The shared drawing resources open the display and its fonts while the
+// program's statics are made, tens of milliseconds before main. Stretching
+// the system databases' password goes on beside that, first of all
+// statics, so its key is ready when they open; the application asks again
+// (a key asked for twice is stretched once).
+__attribute__((constructor(101))) void PrepareSystemDatabaseKeys()
+{
+    try {
+        for (const MorvexDatabaseKind kind : {MorvexDatabaseKind::Parameters, MorvexDatabaseKind::Personals})
+            AfxDaoPrepareKey(GetDatabasePassword(kind).str());
+    } catch (CException* e) {
+        // The application's own request stretches it then.
+        e->Delete();
+    } catch (...) {
+    }
 }
 
 } // namespace

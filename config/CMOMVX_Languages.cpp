@@ -41,8 +41,8 @@ int FindCatalogueRow(LPCTSTR lpszKey)
     return -1;
 }
 
-// The frame's menu, toolbars and context menus come from the resources, so
-// they are built again in the new language.
+// The frame's menu, toolbars, context menus and status bar come from the
+// resources, so they are built again in the new language.
 void RebuildFrameResources()
 {
     CMainFrameAccess* pFrame = CMainFrameAccess::Get();
@@ -51,6 +51,7 @@ void RebuildFrameResources()
     pFrame->LoadFrameMenu(GetWorkingModeResourceId(), TRUE);
     pFrame->ShowToolbarsForState(1, 0, 0x20000000, 0, nullptr, TRUE, 0);
     pFrame->ReloadContextMenus();
+    pFrame->ReloadStatusBar();
 }
 
 } // namespace

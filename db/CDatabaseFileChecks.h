@@ -8,18 +8,28 @@
 
 #include "platform/base/CString.h"
 
+#include <memory>
+
 class CDatabaseFileChecks {
 public:
     virtual ~CDatabaseFileChecks() = default;
 
-    // CDB_MorvexParameters::Check and ::CheckVersion on the file: 1 when
-    // every check passes; CheckVersion non-zero when the stored version is
-    // accepted. nShowErrors 1 sends the findings to the errors dialog.
-    virtual int CheckParametersDatabase(const CString& path, int nShowErrors) = 0;
-    virtual int CheckParametersDatabaseVersion(const CString& path, int nShowErrors) = 0;
-    // The same for the personals database (CDB_MorvexPersonals).
-    virtual int CheckPersonalsDatabase(const CString& path, int nShowErrors) = 0;
-    virtual int CheckPersonalsDatabaseVersion(const CString& path, int nShowErrors) = 0;
+    // A system database opened for its start-up check: it holds the file
+    // exclusively until it goes, and all its checks run on that one open
+    // (each open of an encrypted file costs its key set-up and schema read).
+    class CSystemDatabase {
+    public:
+        virtual ~CSystemDatabase() = default;
+        // CDB_MorvexParameters::Check or CDB_MorvexPersonals::Check: 1 when
+        // every check passes. nShowErrors 1 sends the findings to the errors
+        // dialog.
+        virtual int Check(int nShowErrors) = 0;
+        // Their CheckVersion: non-zero when the stored version is accepted.
+        virtual int CheckVersion(int nShowErrors) = 0;
+    };
+    // A file that cannot be opened still gives an object, whose checks fail.
+    virtual std::unique_ptr<CSystemDatabase> OpenParametersDatabase(const CString& path) = 0;
+    virtual std::unique_ptr<CSystemDatabase> OpenPersonalsDatabase(const CString& path) = 0;
 
     // CDB_PFL::CheckFile and CDB_RFL::CheckFile: the full check of one
     // personal or race file, version included; non-zero when it passes.

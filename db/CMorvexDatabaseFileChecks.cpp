@@ -16,30 +16,29 @@ CDB_MorvexPersonals PersonalsIndex()
     return CDB_MorvexPersonals("");
 }
 
+template <class TDatabase>
+class CSystemDatabaseOf : public CDatabaseFileChecks::CSystemDatabase {
+public:
+    explicit CSystemDatabaseOf(const CString& path) : m_db(path) {}
+    int Check(int nShowErrors) override { return m_db.Check(nShowErrors); }
+    int CheckVersion(int nShowErrors) override { return m_db.CheckVersion(nShowErrors); }
+
+private:
+    TDatabase m_db;
+};
+
 } // namespace
 
-int CMorvexDatabaseFileChecks::CheckParametersDatabase(const CString& path, int nShowErrors)
+std::unique_ptr<CDatabaseFileChecks::CSystemDatabase> CMorvexDatabaseFileChecks::OpenParametersDatabase(
+    const CString& path)
 {
-    CDB_MorvexParameters db(path);
-    return db.Check(nShowErrors);
+    return std::make_unique<CSystemDatabaseOf<CDB_MorvexParameters>>(path);
 }
 
-int CMorvexDatabaseFileChecks::CheckParametersDatabaseVersion(const CString& path, int nShowErrors)
+std::unique_ptr<CDatabaseFileChecks::CSystemDatabase> CMorvexDatabaseFileChecks::OpenPersonalsDatabase(
+    const CString& path)
 {
-    CDB_MorvexParameters db(path);
-    return db.CheckVersion(nShowErrors);
-}
-
-int CMorvexDatabaseFileChecks::CheckPersonalsDatabase(const CString& path, int nShowErrors)
-{
-    CDB_MorvexPersonals db(path);
-    return db.Check(nShowErrors);
-}
-
-int CMorvexDatabaseFileChecks::CheckPersonalsDatabaseVersion(const CString& path, int nShowErrors)
-{
-    CDB_MorvexPersonals db(path);
-    return db.CheckVersion(nShowErrors);
+    return std::make_unique<CSystemDatabaseOf<CDB_MorvexPersonals>>(path);
 }
 
 int CMorvexDatabaseFileChecks::CheckPersonalFile(const CString& path, int nShowErrors, int nExactVersion)

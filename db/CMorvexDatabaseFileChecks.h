@@ -6,10 +6,8 @@
 
 class CMorvexDatabaseFileChecks : public CDatabaseFileChecks {
 public:
-    int CheckParametersDatabase(const CString& path, int nShowErrors) override;
-    int CheckParametersDatabaseVersion(const CString& path, int nShowErrors) override;
-    int CheckPersonalsDatabase(const CString& path, int nShowErrors) override;
-    int CheckPersonalsDatabaseVersion(const CString& path, int nShowErrors) override;
+    std::unique_ptr<CSystemDatabase> OpenParametersDatabase(const CString& path) override;
+    std::unique_ptr<CSystemDatabase> OpenPersonalsDatabase(const CString& path) override;
     // nExactVersion: the file must carry exactly the current version and
     // its contents are not examined (the templates); the version is always
     // checked.

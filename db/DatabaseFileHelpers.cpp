@@ -19,6 +19,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -108,8 +109,7 @@ BOOL FailSystemCheck(UINT nId)
 
 struct SystemDatabaseCheck {
     const CString& path;
-    int (CDatabaseFileChecks::*pfnCheck)(const CString&, int);
-    int (CDatabaseFileChecks::*pfnCheckVersion)(const CString&, int);
+    std::unique_ptr<CDatabaseFileChecks::CSystemDatabase> (CDatabaseFileChecks::*pfnOpen)(const CString&);
     UINT nNotOpened;
     UINT nVersionInvalid;
     UINT nMistake;
@@ -122,13 +122,21 @@ BOOL CheckSystemDatabase(const SystemDatabaseCheck& db)
     CDatabaseFileChecks* pChecks = GetDatabaseFileChecks();
     if (pChecks == nullptr || !CheckFileReadable(db.path, FALSE))
         return FailSystemCheck(db.nNotOpened);
-    if ((pChecks->*db.pfnCheck)(db.path, 1) == 0)
-        return FailSystemCheck(db.nNotOpened);
-    if ((pChecks->*db.pfnCheckVersion)(db.path, 1) == 0)
-        return FailSystemCheck(db.nVersionInvalid);
-    if ((pChecks->*db.pfnCheck)(db.path, 1) != 1)
-        return FailSystemCheck(db.nMistake);
-    return TRUE;
+    // The file is held from the first check to the last, so nothing else
+    // changes it between them. The second check proves what the first one's
+    // content step (default settings, migrated keys) wrote.
+    UINT nFailure = 0;
+    {
+        const std::unique_ptr<CDatabaseFileChecks::CSystemDatabase> pDatabase = (pChecks->*db.pfnOpen)(db.path);
+        if (pDatabase->Check(1) == 0)
+            nFailure = db.nNotOpened;
+        else if (pDatabase->CheckVersion(1) == 0)
+            nFailure = db.nVersionInvalid;
+        else if (pDatabase->Check(1) != 1)
+            nFailure = db.nMistake;
+    }
+    // Its box shows with the file let go.
+    return nFailure != 0 ? FailSystemCheck(nFailure) : TRUE;
 }
 
 CString TemplatePath(const CString& folder, LPCTSTR lpszName)
@@ -228,14 +236,12 @@ BOOL CompactDatabase(LPCTSTR lpszSource, LPCTSTR lpszDestination, LPCTSTR lpszPa
 BOOL OpenSystemDatabases()
 {
     const SystemDatabaseCheck parameters{ParametersDatabasePath,
-                                         &CDatabaseFileChecks::CheckParametersDatabase,
-                                         &CDatabaseFileChecks::CheckParametersDatabaseVersion,
+                                         &CDatabaseFileChecks::OpenParametersDatabase,
                                          IDS_PARAMETERS_DB_NOT_OPENED,
                                          IDS_PARAMETERS_DB_VERSION_INVALID,
                                          IDS_PARAMETERS_DB_MISTAKE};
     const SystemDatabaseCheck personals{PersonalsDatabasePath,
-                                        &CDatabaseFileChecks::CheckPersonalsDatabase,
-                                        &CDatabaseFileChecks::CheckPersonalsDatabaseVersion,
+                                        &CDatabaseFileChecks::OpenPersonalsDatabase,
                                         IDS_PERSONALS_DB_NOT_OPENED,
                                         IDS_PERSONALS_DB_VERSION_INVALID,
                                         IDS_PERSONALS_DB_MISTAKE};

@@ -26,6 +26,9 @@ public:
     // Replaces the frame menu unless the id is current and bForce is off.
     virtual void LoadFrameMenu(UINT nMenuId, BOOL bForce) = 0;
     virtual void ReloadContextMenus() = 0;
+    // The status bar's indicators and idle message read again from the
+    // resources, after a language switch.
+    virtual void ReloadStatusBar() {}
     // Opens sub-menu nIndex of the working mode's context menu at a screen
     // point (TPM_* flags); pOwner takes the command, the main frame when
     // null. -1 shows nothing and answers -1.

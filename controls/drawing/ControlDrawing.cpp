@@ -731,12 +731,11 @@ void DrawTextWithShadowW(Graphics* g, const std::u16string& text, const Font& fo
 
 Bitmap* LoadBitmapFromResource(UINT nResourceId, LPCSTR lpszResourceType)
 {
-    HRSRC hResource = FindResource(nullptr, AfxMakeIntResource(nResourceId), lpszResourceType);
-    if (hResource == nullptr)
+    // The language's catalogue first: its pictures with words are its own.
+    const void* pData = nullptr;
+    std::size_t nSize = 0;
+    if (!AfxFindResourceData(AfxMakeIntResource(nResourceId), lpszResourceType, pData, nSize))
         return nullptr;
-    const DWORD nSize = SizeofResource(nullptr, hResource);
-    HGLOBAL hData = LoadResource(nullptr, hResource);
-    const void* pData = hData != nullptr ? LockResource(hData) : nullptr;
     return BitmapFromImageBytes(pData, nSize).release();
 }
 

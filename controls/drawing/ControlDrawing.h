@@ -139,7 +139,8 @@ void DrawTextWithShadowW(Gdiplus::Graphics* g, const std::u16string& text, const
 
 // --- Pictures --------------------------------------------------------------------
 
-// A bitmap of the program's resource (PNG pictures under the type "PNG");
+// A bitmap of the resources (PNG pictures under the type "PNG"), the
+// current language's catalogue's when it has one, else the program's;
 // null when it cannot be found or read. The caller deletes it.
 Gdiplus::Bitmap* LoadBitmapFromResource(UINT nResourceId, LPCSTR lpszResourceType);
 // The drag cursor: the arrow with a label of the picture (optional) and

@@ -35,4 +35,7 @@ public:
     UINT m_nOffsetPage = 0;
     // Where a job printed to the "PDF file" printer goes; empty asks the user.
     CString m_strOutputFile;
+    // The name the save dialog proposes for it; empty: the document's own
+    // path with ".pdf".
+    CString m_strProposedOutput;
 };

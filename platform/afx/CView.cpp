@@ -9,6 +9,7 @@
 #include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/base/FileSystem.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/Input.h"
 
@@ -218,7 +219,11 @@ void CView::OnFilePrint()
     const bool toFile = device == AFX_PDF_PRINTER_NAME;
     CString output = toFile ? printInfo.m_strOutputFile : MakeSpoolFile();
     if (toFile && output.IsEmpty()) {
-        CFileDialog dlg(FALSE, "pdf", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF files (*.pdf)|*.pdf||", this);
+        CString proposed = printInfo.m_strProposedOutput;
+        if (proposed.IsEmpty() && m_pDocument != nullptr && !m_pDocument->GetPathName().IsEmpty())
+            proposed = AfxPathChangeExtension(m_pDocument->GetPathName(), ".pdf");
+        CFileDialog dlg(FALSE, "pdf", proposed.IsEmpty() ? nullptr : proposed.GetString(),
+                        OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, "PDF files (*.pdf)|*.pdf||", this);
         if (dlg.DoModal() != IDOK)
             return;
         output = dlg.GetPathName();

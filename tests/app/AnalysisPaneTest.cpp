@@ -6,6 +6,7 @@
 // sends and read the sheets from the real analysis grid.
 
 #include "model/CMOID.h"
+#include "model/DecimalSeparator.h"
 #include "model/MorvexGlobals.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/CMOPFL_Intervals.h"
@@ -13,6 +14,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
+#include "platform/afx/CPaintDC.h"
 #include "platform/afx/grid/UGDefs.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/app/PersonFileFrameFixture.h"
@@ -344,9 +346,11 @@ TEST_F(AnalysisPaneTest, AnIntervalSelectedWithoutValueWaitsForTheNextFillAndThe
     CGrid_PFL_Analysis& grid = Grid();
     ASSERT_GT(grid.GetNumberCols(), 2);
     EXPECT_EQ(grid.GetNumberRows(), 6);
-    // Column 0 is the clock signal, in times of day; column 1 the force.
-    EXPECT_EQ(grid.GetText(0, 0), "09:00:02,000");
-    EXPECT_EQ(grid.GetText(0, 4), "09:00:06,000");
+    // Column 0 is the clock signal, in times of day with the program's
+    // separator (a point here); column 1 the force.
+    ASSERT_EQ(GetActiveDecimalSeparator(), '.');
+    EXPECT_EQ(grid.GetText(0, 0), "09:00:02.000");
+    EXPECT_EQ(grid.GetText(0, 4), "09:00:06.000");
     const auto* pContainer = static_cast<const CMOPFL_SignalContainer*>(grid.GetCellValue(2, 1));
     ASSERT_NE(pContainer, nullptr);
     ASSERT_EQ(pContainer->m_strCDType, "CD_FORCE");
@@ -446,6 +450,61 @@ TEST_F(AnalysisPaneTest, TheSignalsSheetHeadsColumnsInTheSignalColoursAndLeavesO
     EXPECT_NE(grid.GetText(0, 0), "");
     EXPECT_EQ(grid.GetText(1, -2), pClock->m_strShortName);
     EXPECT_NE(grid.GetText(1, 0), "");
+}
+
+// Every number of the pane with the program's one decimal separator, the
+// clock column too, and each signal column wide enough for its texts in
+// the grid's font.
+TEST_F(AnalysisPaneTest, EveryNumberOfThePaneUsesTheProgramsSeparatorAndFitsItsColumn)
+{
+    CPFL_View_Signals_Recall* pPage = OpenRecorded(Record("ZENTROVA_Berg_Point.pdb", analyse_ride::kRideSamples, 0, 2000));
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(Pane()->GetCurrentEntry(), nullptr);
+    for (const char chSeparator : {'.', ','}) {
+        DecimalSeparatorScope scope(chSeparator);
+        const char chOther = chSeparator == '.' ? ',' : '.';
+        BroadcastUpdate(FALSE, -1, -1, UPD_SIGNAL_UNITS_CHANGED);
+        Pump();
+        // The module values of the other sheets carry their own time
+        // format; their numbers are checked with the point.
+        for (int nSheet : chSeparator == '.' ? std::vector<int>{0, 1, 2} : std::vector<int>{2}) {
+            ShowSheet(nSheet);
+            CGrid_PFL_Analysis& grid = Grid();
+            ASSERT_GT(grid.GetNumberRows(), 0) << nSheet;
+            int nNumbers = 0;
+            for (int c = 0; c < grid.GetNumberCols(); ++c)
+                for (long r = 0; r < grid.GetNumberRows(); ++r) {
+                    const CString text = grid.GetText(c, r);
+                    if (text.FindOneOf("0123456789") < 0)
+                        continue;
+                    ++nNumbers;
+                    ASSERT_LT(text.Find(chOther), 0) << "sheet " << nSheet << " (" << c << ", " << r << ") "
+                                                    << text.GetString() << " with " << chSeparator;
+                }
+            EXPECT_GT(nNumbers, 0) << nSheet;
+        }
+        // The signals sheet: the clock column ends in its separator and
+        // three digits, and every text fits its column.
+        CGrid_PFL_Analysis& grid = Grid();
+        CClientDC dc(&grid);
+        CFont* pOld = dc.SelectObject(grid.GetDefFont());
+        bool bClock = false;
+        for (int c = 0; c < grid.GetNumberCols(); ++c) {
+            const CString first = grid.GetText(c, 0);
+            if (first.GetLength() == 12 && first.Mid(2, 1) == ":") {
+                bClock = true;
+                EXPECT_EQ(first[8], chSeparator) << first.GetString();
+            }
+            for (long r : {-2L, -1L, 0L, grid.GetNumberRows() - 1}) {
+                const CString text = grid.GetText(c, r);
+                EXPECT_GE(grid.GetColWidth(c), dc.GetTextExtent(text).cx + 5)
+                    << "column " << c << " row " << r << " " << text.GetString();
+            }
+        }
+        dc.SelectObject(pOld);
+        EXPECT_TRUE(bClock);
+    }
+    Shot("analysis_pane_signals_fitted.png");
 }
 
 TEST_F(AnalysisPaneTest, MenusOptionsAndClosingFollowTheirRules)

@@ -156,6 +156,15 @@ protected:
         db.Execute(CString("UPDATE [PARAMETERS] SET [VALUE] = '") + pszValue + "' WHERE [NAME] = '" + pszName + "'");
         db.Close();
     }
+    // The language the next start loads, as a previous run may leave it.
+    void SetActiveLanguage(const CString& strKey)
+    {
+        CDaoDatabase db;
+        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
+        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 0");
+        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 1 WHERE [TYPE] = '" + strKey + "'");
+        db.Close();
+    }
 
     std::string m_previousCwd;
 };

@@ -14,6 +14,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -212,6 +213,58 @@ TEST_F(CMorvexToolbarsTest, IntervalsDocksAtTheBottomRightOfSessions)
     CTrueColorToolBar& main = toolbars_->FindToolbar(3903)->toolbar;
     ASSERT_NE(main.m_pDockBar, nullptr);
     EXPECT_EQ(static_cast<UINT>(main.m_pDockBar->GetDlgCtrlID()), AFX_IDW_DOCKBAR_TOP);
+}
+
+// The program's toolbars are laid out once, after the last is added: each
+// still takes the place it had when the frame laid out after every one.
+TEST_F(CMorvexToolbarsTest, ToolbarsLaidOutAtTheEndTakeThePlacesOfOneByOne)
+{
+    ASSERT_TRUE(toolbars_->AddProgramToolbars());
+    CFrameWnd* other = new CFrameWnd;
+    ASSERT_TRUE(other->Create(nullptr, "One by one", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 1000, 700)));
+    other->EnableDocking(CBRS_ALIGN_ANY);
+    auto oneByOne = std::make_unique<CMorvexToolbars>();
+    oneByOne->SetFrame(other);
+    for (int i = 0; i < toolbars_->GetCount(); ++i) {
+        const CMorvexToolbar& r = *toolbars_->GetAt(i);
+        ASSERT_EQ(oneByOne->AddToolbar(r.strName, r.dwKindMask, r.dwKindMask2, r.dwViewMask, r.dwViewMask2,
+                                       r.dwModeMask, r.dwVisible, r.dwMain, r.wResourceId, r.nBitmapId, r.nDockSide,
+                                       r.nDockBeside),
+                  1);
+    }
+    auto places = [](CMorvexToolbars& bars, CFrameWnd* frame) {
+        std::vector<std::string> out;
+        for (int i = 0; i < bars.GetCount(); ++i) {
+            CTrueColorToolBar& bar = bars.GetAt(i)->toolbar;
+            CRect rect;
+            bar.GetWindowRect(&rect);
+            frame->ScreenToClient(&rect);
+            out.push_back(std::to_string(bars.GetAt(i)->wResourceId) + (bar.IsVisible() ? " shown " : " hidden ") +
+                          std::to_string(rect.left) + "," + std::to_string(rect.top) + " " +
+                          std::to_string(rect.Width()) + "x" + std::to_string(rect.Height()));
+        }
+        return out;
+    };
+    Pump();
+    EXPECT_EQ(places(*toolbars_, frame_), places(*oneByOne, other));
+    struct State {
+        int mode;
+        DWORD kind;
+        DWORD view;
+    };
+    for (const State& st : {State{1, 1, 0x20000000}, State{2, 32, 64}, State{2, 16, 1}, State{4, 256, 128}}) {
+        SCOPED_TRACE(st.kind);
+        CurrentWorkingMode = st.mode;
+        for (CMorvexToolbars* bars : {toolbars_.get(), oneByOne.get()}) {
+            bars->ShowToolbarsForState(st.kind, 0, st.view, 0, TRUE, FALSE);
+            bars->ShowToolbar(3801, 1);
+            bars->ShowToolbar(3802, 1);
+        }
+        Pump();
+        EXPECT_EQ(places(*toolbars_, frame_), places(*oneByOne, other));
+    }
+    oneByOne.reset();
+    other->DestroyWindow();
 }
 
 TEST_F(CMorvexToolbarsTest, AToolbarWithoutItsResourceStaysOutOfTheList)

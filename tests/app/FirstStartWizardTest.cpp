@@ -5,6 +5,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CMorvexShellDialogs.h"
+#include "config/CMOMVX_Languages.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_LanguagesSet.h"
@@ -14,6 +15,7 @@
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CNewMenu.h"
+#include "platform/afx/CStatusBar.h"
 #include "platform/afx/grid/CUGCtrl.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/base/Registry.h"
@@ -172,6 +174,19 @@ std::vector<std::string> MenuBarTexts(HMENU hMenu)
     return texts;
 }
 
+// The status bar's message and its key indicators' texts.
+std::vector<std::string> StatusBarTexts(CMainFrame* pFrame)
+{
+    std::vector<std::string> texts;
+    auto* pBar = dynamic_cast<CStatusBar*>(pFrame->GetControlBar(AFX_IDW_STATUS_BAR));
+    if (pBar == nullptr)
+        return texts;
+    texts.emplace_back(pBar->GetPaneText(0).GetString());
+    for (UINT nId : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+        texts.emplace_back(pBar->GetPaneText(pBar->CommandToIndex(nId)).GetString());
+    return texts;
+}
+
 std::string ItemText(HWND dialog, int id)
 {
     char text[512] = {};
@@ -240,15 +255,6 @@ protected:
         m_driver.Arm([](HWND wizard) { ::EndDialog(wizard, IDCANCEL); });
         ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
         Pump();
-    }
-    // The language the installation starts in, as a previous one may leave it.
-    void SetActiveLanguage(const CString& strKey)
-    {
-        CDaoDatabase db;
-        db.Open(ParametersDatabasePath, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::Parameters));
-        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 0");
-        db.Execute("UPDATE [LANGUAGES] SET [ACTIVE] = 1 WHERE [TYPE] = '" + strKey + "'");
-        db.Close();
     }
     void ShutDown()
     {
@@ -443,6 +449,7 @@ TEST_F(FirstStartWizardTest, GermanChosenInTheWizardIsTheLanguageOfTheFrameAndOf
         CString strTitle;
         strTitle.LoadString(IDS_INIT_DEFINE_LANGUAGE);
         EXPECT_EQ(strTitle, "Bitte wählen Sie die Standardsprache.");
+        EXPECT_EQ(StatusBarTexts(pFrame), (std::vector<std::string>{"Bereit", "UF", "NUM", "RF"}));
     };
     ASSERT_TRUE(m_app->InitInstance()) << InfoTexts();
     EXPECT_EQ(InfoTexts(), "");
@@ -452,6 +459,10 @@ TEST_F(FirstStartWizardTest, GermanChosenInTheWizardIsTheLanguageOfTheFrameAndOf
     EXPECT_EQ(m_driver.wizardsSeen, 1);
     EXPECT_EQ(InfoTexts(), "");
     expectGerman("at the next start");
+
+    // And back: the frame made in German reads English.
+    ASSERT_TRUE(g_pMOMVX_Languages->LoadLanguage(LanguageEnglishKey));
+    EXPECT_EQ(StatusBarTexts(m_app->GetMorvexMainFrame()), (std::vector<std::string>{"Ready", "CAP", "NUM", "SCRL"}));
 }
 
 // A wizard left before its end (Esc in the language step) comes back at

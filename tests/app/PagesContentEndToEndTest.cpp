@@ -4,6 +4,7 @@
 // file saved and opened again, each recalled page drawn. Nothing is chosen
 // on a control panel first.
 
+#include "config/CMOMVX_ZonesFamilies.h"
 #include "config/CurrentSubdevice.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "platform/user/InputInjection.h"
@@ -42,8 +43,11 @@ protected:
     // The page shown and painted; its picture.
     testsupport::PngPixels ShowPage(CPFL_CldFrm& frame, UINT nPage, const std::string& name, bool bRepaint = true)
     {
-        frame.SwitchView(nPage, TRUE, TRUE);
-        Pump();
+        // Shown again, the live signals page would start a new sweep.
+        if (frame.GetShownPageId() != nPage) {
+            frame.SwitchView(nPage, TRUE, TRUE);
+            Pump();
+        }
         EXPECT_EQ(frame.GetShownPageId(), nPage);
         // A live page draws each record as it comes: a repaint would clear it.
         if (CView* pView = frame.GetPageView(nPage); pView != nullptr && bRepaint)
@@ -75,18 +79,76 @@ protected:
             EXPECT_NE(pXY->GetCurrentXYplot(), nullptr);
         }
     }
-    // A live page: its choice, and the graph's strokes in its first
-    // module's colour.
-    static void ExpectLivePage(CPFL_CldFrm& frame, UINT nPage, const testsupport::PngPixels& png)
+    // The colour the page draws the ride in: the force signal's on the
+    // signal page, the polar page's signal's, the first X signal's of the
+    // XY plot, the X module's of the parameter plot, the first module's of
+    // the graph; 0xFFFFFFFF for a page without one.
+    static COLORREF ContentColour(CPFL_CldFrm& frame, UINT nPage)
     {
+        CView* pView = frame.GetPageView(nPage);
+        auto* pPfl = dynamic_cast<CPFL_View*>(pView);
+        if (pPfl == nullptr || pPfl->m_pFileObject == nullptr)
+            return 0xFFFFFFFFu;
+        const ULONGLONG nKind = frame.GetDocumentKind();
+        auto signalColour = [&](const CString& key) -> COLORREF {
+            const CMOID_PFL_Signal id(key);
+            const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(pPfl->m_pFileObject->FindDescendant(&id));
+            return pSignal != nullptr ? pSignal->GetColorInWindow(nKind, 0) : 0xFFFFFFFFu;
+        };
+        if (nPage == 1)
+            return signalColour("CD_FORCE");
+        if (auto* pPolar = dynamic_cast<CPFL_View_Polar*>(pView))
+            return pPolar->GetCurrentSignal() != nullptr ? pPolar->GetCurrentSignal()->GetColorInWindow(nKind, 0)
+                                                         : 0xFFFFFFFFu;
+        if (auto* pXY = dynamic_cast<CPFL_View_XYplot*>(pView))
+            return pXY->GetCurrentXYplot() != nullptr && pXY->GetCurrentXYplot()->m_XKeys.GetSize() > 0
+                       ? signalColour(pXY->GetCurrentXYplot()->m_XKeys[0])
+                       : 0xFFFFFFFFu;
+        if (auto* pPlot = dynamic_cast<CPFL_View_AMXYplot*>(pView))
+            return pPlot->GetXModule() != nullptr ? Rgb(pPlot->GetXModule()->m_nColor) : 0xFFFFFFFFu;
+        if (auto* pGraph = dynamic_cast<CPFL_View_AMGraph*>(pView))
+            return pGraph->GetLayout().GetItemCount() > 0 && pGraph->GetLayout().GetItemModule(0) != nullptr
+                       ? Rgb(pGraph->GetLayout().GetItemModule(0)->m_nColor)
+                       : 0xFFFFFFFFu;
+        return 0xFFFFFFFFu;
+    }
+    // The page's choice, and the ride drawn in its colour: at least the
+    // pixels a few strokes make.
+    static void ExpectContent(CPFL_CldFrm& frame, UINT nPage, const testsupport::PngPixels& png, const char* what)
+    {
+        SCOPED_TRACE(std::string(what) + " page " + std::to_string(nPage));
         ExpectChosen(frame, nPage);
-        auto* pGraph = dynamic_cast<CPFL_View_AMGraph*>(frame.GetPageView(nPage));
-        if (pGraph == nullptr)
+        const COLORREF colour = ContentColour(frame, nPage);
+        ASSERT_NE(colour, 0xFFFFFFFFu) << "a colour to draw the ride in";
+        CView& page = *frame.GetPageView(nPage);
+        if (dynamic_cast<CPFL_View_AMXYplot*>(&page) != nullptr) {
+            // An even ride puts its strokes on a few 2 x 2 dots; the X
+            // caption at the bottom is left out.
+            CRect rc;
+            page.GetWindowRect(&rc);
+            rc.DeflateRect(0, 20);
+            EXPECT_GE(png.Count(rc, [colour](COLORREF c) { return c == colour; }), 4) << "a stroke's dot";
             return;
-        ASSERT_GT(pGraph->GetLayout().GetItemCount(), 0);
-        const CMOAnalyseModule* pFirst = pGraph->GetLayout().GetItemModule(0);
-        ASSERT_NE(pFirst, nullptr);
-        EXPECT_GT(CountIn(png, *pGraph, Rgb(pFirst->m_nColor)), 100) << "the strokes of the ride so far";
+        }
+        EXPECT_GT(CountIn(png, page, colour), 40) << "the ride in 0x" << std::hex << colour;
+    }
+
+    // The statistics page: a module with the shipped zones, and its strokes
+    // as bars in its zones' colours.
+    static void ExpectZoneBars(CPFL_CldFrm& frame, const testsupport::PngPixels& png)
+    {
+        ExpectChosen(frame, 4);
+        auto* pStat = dynamic_cast<CPFL_View_AMStat*>(frame.GetPageView(4));
+        ASSERT_NE(pStat, nullptr);
+        const auto* pModule = dynamic_cast<const CMOPFL_AnalyseModule*>(pStat->GetCurrentModule());
+        ASSERT_NE(pModule, nullptr);
+        const CMOMVX_Zones* pZones = pModule->GetZones();
+        ASSERT_NE(pZones, nullptr) << "the shipped zones of " << pModule->m_strModuleType.GetString();
+        ASSERT_GE(pZones->GetZoneNumber(), 5);
+        int nBars = 0;
+        for (int i = 0; i < pZones->GetChildCount(); ++i)
+            nBars += CountIn(png, *pStat, pZones->GetZone(i)->GetColor());
+        EXPECT_GT(nBars, 1000) << "the strokes' bars";
     }
 
     void RideAndRecall(const BikeModel& model);
@@ -120,9 +182,14 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
         pFrame->GetPageView(nPage)->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
         ride(nPart);
         ASSERT_FALSE(HasFatalFailure());
-        testsupport::PngPixels png = ShowPage(*pFrame, nPage, bike + "_live_" + std::to_string(nPage) + ".png");
+        // As the ride goes, then a repaint of the same.
+        const std::string name = bike + "_live_" + std::to_string(nPage);
+        testsupport::PngPixels going(Shot((name + "_going.png").c_str()));
+        ASSERT_TRUE(going.Ok());
+        ExpectContent(*pFrame, nPage, going, "live");
+        testsupport::PngPixels png = ShowPage(*pFrame, nPage, name + ".png");
         ASSERT_TRUE(png.Ok());
-        ExpectLivePage(*pFrame, nPage, png);
+        ExpectContent(*pFrame, nPage, png, "live, repainted");
     }
     CHeadlessDisplay::PressKey(VK_F6);
     Pump();
@@ -151,10 +218,22 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
         user::PumpMessagesUntilIdle();
     }
     Pump();
+    // The ride's strokes analysed: the graph's first module has a value a stroke.
+    auto* pGraph = dynamic_cast<CPFL_View_AMGraph*>(pRecall->GetPageView(8));
+    ASSERT_NE(pGraph, nullptr);
+    pRecall->SwitchView(8, TRUE, TRUE);
+    Pump();
+    ASSERT_GT(pGraph->GetLayout().GetItemCount(), 0);
+    ASSERT_NE(pGraph->GetLayout().GetItemModule(0), nullptr);
+    EXPECT_GE(pGraph->GetLayout().GetItemModule(0)->GetValueCount(), model.nRevolutions - 2)
+        << "the strokes of the ride, from the analysis of its session";
     for (UINT nPage : {1u, 4u, 8u, 16u, 32u, 64u}) {
         testsupport::PngPixels png = ShowPage(*pRecall, nPage, bike + "_recall_" + std::to_string(nPage) + ".png");
         ASSERT_TRUE(png.Ok());
-        ExpectChosen(*pRecall, nPage);
+        if (nPage == 4u)
+            ExpectZoneBars(*pRecall, png);
+        else
+            ExpectContent(*pRecall, nPage, png, "recalled");
     }
 }
 

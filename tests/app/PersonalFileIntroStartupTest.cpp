@@ -5,6 +5,7 @@
 // and a stored "0" starts without it.
 
 #include "app/CMainFrame.h"
+#include "app/CMorvexToolbars.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -70,6 +71,18 @@ protected:
         });
     }
 
+    // The frame's toolbars shown now.
+    int VisibleToolbarCount() const
+    {
+        CMorvexToolbars& toolbars = m_app->GetMorvexMainFrame()->GetToolbars();
+        int n = 0;
+        for (int i = 0; i < toolbars.GetCount(); ++i) {
+            if (toolbars.GetAt(i)->toolbar.GetSafeHwnd() != nullptr && toolbars.GetAt(i)->toolbar.IsWindowVisible())
+                ++n;
+        }
+        return n;
+    }
+
     CIntroStartupDialogs m_dialogs;
     int m_nIntros = 0;
     bool m_bFrameMaximised = false;
@@ -116,6 +129,47 @@ TEST_F(PersonalFileIntroStartupTest, ExitClosesOnlyTheIntroAndAStoredZeroStartsW
     user::PumpMessagesUntilIdle();
     EXPECT_EQ(m_nIntros, 1);
     EXPECT_TRUE(m_dialogs.calls.empty());
+}
+
+// Esc is the intro's "Exit": the frame stays as "Exit" leaves it, with
+// its toolbars, in both languages.
+TEST_F(PersonalFileIntroStartupTest, EscLeavesTheFrameAsExitDoesWithItsToolbars)
+{
+    for (const char* language : {"LANG_ENGLISH", "LANG_GERMAN"}) {
+        SCOPED_TRACE(language);
+        if (!m_app) {
+            m_app.emplace();
+            AfxSetUiServices(&m_ui);
+        }
+        SetActiveLanguage(language);
+        ArmClick(IDC_PFL_INTRO_EXIT);
+        ASSERT_TRUE(m_app->InitInstance()) << InfoTexts().size() << " information boxes";
+        user::PumpMessagesUntilIdle();
+        const int nAfterExit = VisibleToolbarCount();
+        EXPECT_GT(nAfterExit, 0);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        EndStartedApp(*m_app);
+        m_app.reset();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+
+        m_app.emplace();
+        AfxSetUiServices(&m_ui);
+        m_driver.Arm("", [this](HWND) {
+            ++m_nIntros;
+            CHeadlessDisplay::PressKey(VK_ESCAPE);
+            user::PumpMessagesUntilIdle();
+        });
+        ASSERT_TRUE(m_app->InitInstance()) << InfoTexts().size() << " information boxes";
+        user::PumpMessagesUntilIdle();
+        EXPECT_TRUE(m_driver.Ran());
+        EXPECT_TRUE(m_dialogs.calls.empty());
+        EXPECT_EQ(VisibleToolbarCount(), nAfterExit);
+        m_app->m_pMainWnd->SendMessage(WM_CLOSE);
+        EndStartedApp(*m_app);
+        m_app.reset();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+    }
+    EXPECT_EQ(m_nIntros, 4);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintDialog.h"
 #include "platform/afx/CPrintInfo.h"
+#include "platform/base/FileSystem.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/user/InputInjection.h"
 #include "session/CMOPFL_Person.h"
 #include "tests/app/KeyedFileChoice.h"
@@ -65,11 +67,15 @@ IMPLEMENT_DYNCREATE(CCountingReportPage, CPFL_View_Report_Recall)
 // typed and Enter. A dialog that never shows is given up.
 class CKeyedPrintChoice : public CWnd {
 public:
+    // An output of kProposed takes the name the save dialog proposes.
+    static inline const CString kProposed = "<proposed>";
     void Arm(UINT nPrinterKey, const CString& strOutput)
     {
         m_nPrinterKey = nPrinterKey;
         m_strOutput = strOutput;
         printer.Empty();
+        proposedName.Empty();
+        proposedFolder.Empty();
         saved = false;
         m_nStage = 0;
         m_nTicks = 0;
@@ -77,6 +83,8 @@ public:
     }
 
     CString printer;
+    CString proposedName;
+    CString proposedFolder;
     bool saved = false;
 
 protected:
@@ -105,6 +113,20 @@ protected:
             m_nStage = m_strOutput.IsEmpty() ? 3 : 1;
             if (m_nStage == 3)
                 KillTimer(1);
+        } else if (m_nStage == 1 && title == "Save As" && m_strOutput == kProposed) {
+            char name[512] = {};
+            ::GetWindowText(::GetDlgItem(hDialog, AFX_IDC_FILE_NAME), name, sizeof(name));
+            proposedName = name;
+            const HWND hLookIn = ::GetDlgItem(hDialog, AFX_IDC_FILE_LOOKIN);
+            const int nShown = static_cast<int>(::SendMessage(hLookIn, CB_GETCURSEL, 0, 0));
+            char folder[512] = {};
+            if (nShown >= 0)
+                ::SendMessage(hLookIn, CB_GETLBTEXT, static_cast<WPARAM>(nShown), reinterpret_cast<LPARAM>(folder));
+            proposedFolder = folder;
+            KillTimer(1);
+            // Nothing proposed: nothing to save under.
+            saved = !proposedName.IsEmpty();
+            CHeadlessDisplay::PressKey(saved ? VK_RETURN : VK_ESCAPE);
         } else if (m_nStage == 1 && title == "Save As") {
             CHeadlessDisplay::TypeText(m_strOutput);
             m_nStage = 2;
@@ -439,6 +461,106 @@ TEST_F(ReportPageEndToEndTest, TheRecordedHourIsShownPagedPrintedToPdfAndCupsAnd
     ASSERT_TRUE(fs::exists(job));
     EXPECT_EQ(PdfPages(job), nPages);
     EXPECT_EQ(RunCommand("pdftotext '" + job.string() + "' - 2>/dev/null"), RunCommand("pdftotext '" + pdf.string() + "' - 2>/dev/null"));
+}
+
+// The words of a PDF with their boxes in points, as pdftotext reads them.
+struct PdfWord {
+    int nPage;
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const fs::path& pdf)
+{
+    std::vector<PdfWord> words;
+    const std::string html = RunCommand("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    int nPage = 0;
+    for (size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+        if (html.compare(at, 5, "<page") == 0) {
+            ++nPage;
+            continue;
+        }
+        if (html.compare(at, 6, "<word ") != 0)
+            continue;
+        PdfWord word{nPage, 0, 0, 0, 0, {}};
+        if (std::sscanf(html.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\">", &word.xMin,
+                        &word.yMin, &word.xMax, &word.yMax) != 4)
+            continue;
+        const size_t text = html.find('>', at) + 1;
+        word.text = html.substr(text, html.find('<', text) - text);
+        words.push_back(word);
+    }
+    return words;
+}
+
+// A short ride printed to the "PDF file" printer under the name the save
+// dialog proposes: the file's own name and folder; the section captions as
+// tall as the rider's data around them, and nothing past the right margin.
+TEST_F(ReportPageEndToEndTest, AShortRidePrintsUnderItsOwnNameWithReadableCaptionsInsideTheMargins)
+{
+    const CString path = RecordNamedRide("ReportShort.pdb", 20);
+    CCountingReportPage* pPage = OpenOnReportPage("ReportShort.pdb");
+    ASSERT_NE(pPage, nullptr);
+    CReport* pReport = pPage->GetReport();
+    ASSERT_NE(pReport, nullptr);
+    const int nPages = pReport->GetPageCount();
+
+    // The folder a dialog of another kind of file was left in is not where it starts.
+    TCHAR current[MAX_PATH * 4] = {};
+    ::GetCurrentDirectory(sizeof current, current);
+    ASSERT_TRUE(::SetCurrentDirectory(RaceFilesDirectory));
+    struct Back {
+        const TCHAR* psz;
+        ~Back() { ::SetCurrentDirectory(psz); }
+    } back{current};
+    m_printChoice.Arm(VK_END, CKeyedPrintChoice::kProposed);
+    CtrlP();
+    Idle();
+    EXPECT_EQ(m_printChoice.printer, AFX_PDF_PRINTER_NAME);
+    ASSERT_TRUE(m_printChoice.saved);
+    const CString expected = AfxPathChangeExtension(path, ".pdf");
+    EXPECT_EQ(m_printChoice.proposedName, AfxPathFileName(expected));
+    EXPECT_EQ(fs::path(m_printChoice.proposedFolder.GetString()), fs::path(AfxPathFolder(expected).GetString()));
+    const fs::path pdf = expected.GetString();
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(PdfPages(pdf), nPages);
+    const std::string text = RunCommand("pdftotext '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_NE(text.find(AfxPathFileName(path).GetString()), std::string::npos) << "the file name item";
+
+    // Heights of the words in points: a caption (free text) against a
+    // label of the rider's data (the 10 pt cell font), both on page 1.
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    auto height = [&](const std::string& word) {
+        for (const PdfWord& w : words)
+            if (w.text == word)
+                return w.yMax - w.yMin;
+        return 0.0;
+    };
+    const double label = height("Name:");
+    ASSERT_GT(label, 8.0) << "a 10 pt label";
+    for (const char* caption : {"statistic", "legend:"})
+        EXPECT_GT(height(caption), 0.8 * label) << caption << " against " << label;
+
+    // Nothing past the right margin (20 mm) nor the left one (15 mm), on any page.
+    const double pageWidth = 2100 / 254.0 * 72;
+    for (const PdfWord& w : words) {
+        EXPECT_LE(w.xMax, pageWidth - 200 / 254.0 * 72 + 0.5) << w.text << " on page " << w.nPage;
+        EXPECT_GE(w.xMin, 150 / 254.0 * 72 - 0.5) << w.text << " on page " << w.nPage;
+    }
+    // And no ink there: each page rendered at 100 dpi.
+    for (int n = 1; n <= nPages; ++n) {
+        const fs::path rendered = m_root / ("short-" + std::to_string(n));
+        ASSERT_EQ(std::system(("pdftoppm -r 100 -f " + std::to_string(n) + " -l " + std::to_string(n) +
+                               " -singlefile -png '" + pdf.string() + "' '" + rendered.string() + "'")
+                                  .c_str()),
+                  0);
+        testsupport::PngPixels page(rendered.string() + ".png");
+        ASSERT_TRUE(page.Ok());
+        const int nRight = (2100 - 200) * 100 / 254 + 1;
+        const auto ink = [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 600; };
+        EXPECT_EQ(page.Count(RECT{nRight, 0, page.Width(), page.Height()}, ink), 0) << "page " << n;
+        EXPECT_GT(page.Count(RECT{0, 0, nRight, page.Height()}, ink), 0) << "page " << n;
+    }
 }
 
 TEST_F(ReportPageEndToEndTest, ThePageKeysTurnAtTheEdgesAndAPageRangeLeavesItsLastPage)

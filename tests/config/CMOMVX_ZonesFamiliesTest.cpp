@@ -473,8 +473,8 @@ protected:
         m_families = std::make_unique<CMOMVX_ZonesFamilies>();
         m_families->Init();
 
-        // The tests' own module rows in place of the shipped ones.
-        for (const char* table : {"PAMSTODEVICE", "RAMSTODEVICE", "AAMSTODEVICE"})
+        // The tests' own module and zones rows in place of the shipped ones.
+        for (const char* table : {"PAMSTODEVICE", "RAMSTODEVICE", "AAMSTODEVICE", "ZONESFAMILIES"})
             Exec((std::string("DELETE FROM [") + table + "]").c_str());
         for (const char* sub : {"SDE_ZENTROVA", "SDE_ZENTROVA_B"}) {
             Exec("INSERT INTO [PAMSTODEVICE] ([ID], [SubDeviceType], [ComponentType], [Name], [Sort], [Unit]) "

@@ -1,8 +1,13 @@
 #include "db/CMorvexDatabaseFileChecks.h"
 #include "db/DatabaseFileHelpers.h"
+#include "platform/dao/CDaoConnection.h"
 #include "tests/db/DatabaseCheckFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -54,15 +59,52 @@ TEST_F(InstalledChecksTest, SystemDatabaseHeldElsewhereStopsTheStartUp)
     }
 }
 
-TEST_F(InstalledChecksTest, WrongParametersVersionIsReportedAsSuch)
+TEST_F(InstalledChecksTest, DamagedSystemDatabaseGivesItsBoxAndIsLetGo)
 {
-    {
-        CDaoDatabase db;
-        OpenForTest(db, ParametersDatabasePath, MorvexDatabaseKind::Parameters);
-        db.Execute("UPDATE [_MorvexParametersInfo_] SET [Value] = '2.60.19.0' WHERE DESCRIPTION = '_Version_'");
+    struct Case {
+        const CString& path;
+        MorvexDatabaseKind kind;
+        const char* damage;
+        const char* box;
+        std::string record;
+    };
+    const std::string parameters(ParametersDatabasePath.GetString());
+    const std::string personals(PersonalsDatabasePath.GetString());
+    const Case cases[] = {
+        {ParametersDatabasePath, MorvexDatabaseKind::Parameters, "DROP TABLE [PAMS]",
+         "MorvexParameters database - couldn't be opened", "MorvexParameters.mvb: Error in [PAMS] table []"},
+        {ParametersDatabasePath, MorvexDatabaseKind::Parameters,
+         "UPDATE [_MorvexParametersInfo_] SET [Value] = '2.60.19.0' WHERE DESCRIPTION = '_Version_'",
+         "MorvexParameters database - version not valid", parameters + ": Earlier database version!"},
+        {PersonalsDatabasePath, MorvexDatabaseKind::Personals, "DROP TABLE [RFLs]",
+         "MorvexPersonals database - couldn't be opened", "MorvexPersonals.mvb: Error in [RFLs] table []"},
+        {PersonalsDatabasePath, MorvexDatabaseKind::Personals,
+         "UPDATE [_MorvexPersonalsInfo_] SET [Value] = '1.0.0.6' WHERE DESCRIPTION = '_Version_'",
+         "MorvexPersonals database - version not valid", personals + ": Earlier database version!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.damage);
+        const std::string sound = std::string(c.path.GetString()) + ".sound";
+        std::filesystem::copy_file(c.path.GetString(), sound, std::filesystem::copy_options::overwrite_existing);
+        {
+            CDaoDatabase db;
+            OpenForTest(db, c.path, c.kind);
+            db.Connection().Exec(c.damage);
+        }
+        m_ui.Clear();
+        m_dialogs.clear();
+        EXPECT_FALSE(OpenSystemDatabases());
+        EXPECT_EQ(InfoBoxes(), std::vector<CString>{c.box});
+        ASSERT_EQ(m_dialogs.size(), 1u);
+        EXPECT_EQ(m_dialogs[0].at(0).message, c.record);
+        // Nothing holds the damaged file any more.
+        CDaoDatabase again;
+        again.Open(c.path, TRUE, FALSE, MakeDatabaseConnect(c.kind));
+        EXPECT_TRUE(again.IsOpen());
+        again.Close();
+        std::filesystem::rename(sound, c.path.GetString());
     }
-    EXPECT_FALSE(OpenSystemDatabases());
-    EXPECT_EQ(InfoBoxes(), std::vector<CString>{"MorvexParameters database - version not valid"});
-    ASSERT_EQ(m_dialogs.size(), 1u);
-    EXPECT_EQ(m_dialogs[0].at(0).message, std::string(ParametersDatabasePath.GetString()) + ": Earlier database version!");
+    m_ui.Clear();
+    EXPECT_TRUE(OpenSystemDatabases());
+    EXPECT_TRUE(InfoBoxes().empty());
 }

@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -41,19 +42,36 @@ public:
         int nShowErrors = 0;
         int nSecondFlag = 0;
         size_t trashCallsBefore = 0;
+        size_t infoBoxesBefore = 0;
     };
 
     explicit CRecordingFileChecks(const CRecordingUiServices& ui) : m_ui(ui) {}
 
-    int CheckParametersDatabase(const CString& path, int n) override { return Record("ParametersCheck", path, n); }
-    int CheckParametersDatabaseVersion(const CString& path, int n) override
+    // Records its open, its checks and its close under the database's name.
+    class CRecordingDatabase : public CSystemDatabase {
+    public:
+        CRecordingDatabase(CRecordingFileChecks& owner, std::string name, const CString& path)
+            : m_owner(owner), m_name(std::move(name)), m_path(path)
+        {
+            m_owner.Record((m_name + "Open").c_str(), m_path, 0);
+        }
+        ~CRecordingDatabase() override { m_owner.Record((m_name + "Close").c_str(), m_path, 0); }
+        int Check(int n) override { return m_owner.Record((m_name + "Check").c_str(), m_path, n); }
+        int CheckVersion(int n) override { return m_owner.Record((m_name + "Version").c_str(), m_path, n); }
+
+    private:
+        CRecordingFileChecks& m_owner;
+        std::string m_name;
+        CString m_path;
+    };
+
+    std::unique_ptr<CSystemDatabase> OpenParametersDatabase(const CString& path) override
     {
-        return Record("ParametersVersion", path, n);
+        return std::make_unique<CRecordingDatabase>(*this, "Parameters", path);
     }
-    int CheckPersonalsDatabase(const CString& path, int n) override { return Record("PersonalsCheck", path, n); }
-    int CheckPersonalsDatabaseVersion(const CString& path, int n) override
+    std::unique_ptr<CSystemDatabase> OpenPersonalsDatabase(const CString& path) override
     {
-        return Record("PersonalsVersion", path, n);
+        return std::make_unique<CRecordingDatabase>(*this, "Personals", path);
     }
     int CheckPersonalFile(const CString& path, int n, int m) override { return Record("PersonalFile", path, n, m); }
     int CheckRaceFile(const CString& path, int n, int m) override { return Record("RaceFile", path, n, m); }
@@ -74,7 +92,8 @@ public:
 private:
     int Record(const char* name, const CString& path, int nShowErrors, int nSecondFlag = 0)
     {
-        calls.push_back({name, path, nShowErrors, nSecondFlag, m_ui.CallsOf(Kind::MoveToTrash).size()});
+        calls.push_back({name, path, nShowErrors, nSecondFlag, m_ui.CallsOf(Kind::MoveToTrash).size(),
+                         m_ui.CallsOf(Kind::InfoBox).size()});
         std::deque<int>& queue = answers[name];
         if (queue.empty())
             return 1;
@@ -241,12 +260,15 @@ TEST_F(DatabaseFileHelpersTest, SystemDatabasesRunEveryStepInOrder)
 {
     InstallChecks();
     EXPECT_TRUE(OpenSystemDatabases());
-    const std::vector<std::string> expected = {"ParametersCheck", "ParametersVersion", "ParametersCheck",
-                                               "PersonalsCheck",  "PersonalsVersion",  "PersonalsCheck"};
+    // Each database is opened once and held through its three checks.
+    const std::vector<std::string> expected = {
+        "ParametersOpen", "ParametersCheck", "ParametersVersion", "ParametersCheck", "ParametersClose",
+        "PersonalsOpen",  "PersonalsCheck",  "PersonalsVersion",  "PersonalsCheck",  "PersonalsClose"};
     EXPECT_EQ(m_checks.Names(), expected);
     for (size_t i = 0; i < m_checks.calls.size(); ++i) {
-        EXPECT_EQ(m_checks.calls[i].path, i < 3 ? ParametersDatabasePath : PersonalsDatabasePath) << i;
-        EXPECT_EQ(m_checks.calls[i].nShowErrors, 1) << i;
+        EXPECT_EQ(m_checks.calls[i].path, i < 5 ? ParametersDatabasePath : PersonalsDatabasePath) << i;
+        const bool isCheck = i % 5 != 0 && i % 5 != 4;
+        EXPECT_EQ(m_checks.calls[i].nShowErrors, isCheck ? 1 : 0) << i;
     }
     EXPECT_TRUE(m_ui.calls.empty());
 }
@@ -260,14 +282,15 @@ TEST_F(DatabaseFileHelpersTest, SystemDatabasesStopAtTheFirstFailingStep)
         const char* text;
     };
     const Case cases[] = {
-        {"ParametersCheck", {0}, 1, "MorvexParameters database - couldn't be opened"},
-        {"ParametersVersion", {0}, 2, "MorvexParameters database - version not valid"},
-        {"ParametersCheck", {1, 0}, 3, "MorvexParameters database - mistake in database"},
+        // Calls made count the open and the close of each database.
+        {"ParametersCheck", {0}, 3, "MorvexParameters database - couldn't be opened"},
+        {"ParametersVersion", {0}, 4, "MorvexParameters database - version not valid"},
+        {"ParametersCheck", {1, 0}, 5, "MorvexParameters database - mistake in database"},
         // The second check must answer exactly 1; the first only non-zero.
-        {"ParametersCheck", {2, 2}, 3, "MorvexParameters database - mistake in database"},
-        {"PersonalsCheck", {0}, 4, "MorvexPersonals database - couldn't be opened"},
-        {"PersonalsVersion", {0}, 5, "MorvexPersonals database - version not valid"},
-        {"PersonalsCheck", {1, -1}, 6, "MorvexPersonals database - mistake in database"},
+        {"ParametersCheck", {2, 2}, 5, "MorvexParameters database - mistake in database"},
+        {"PersonalsCheck", {0}, 8, "MorvexPersonals database - couldn't be opened"},
+        {"PersonalsVersion", {0}, 9, "MorvexPersonals database - version not valid"},
+        {"PersonalsCheck", {1, -1}, 10, "MorvexPersonals database - mistake in database"},
     };
     InstallChecks();
     for (const Case& c : cases) {
@@ -277,6 +300,9 @@ TEST_F(DatabaseFileHelpersTest, SystemDatabasesStopAtTheFirstFailingStep)
         m_ui.Clear();
         EXPECT_FALSE(OpenSystemDatabases()) << c.text;
         EXPECT_EQ(m_checks.calls.size(), c.callsMade) << c.text;
+        // The failed database is let go before its box shows.
+        EXPECT_NE(m_checks.calls.back().name.find("Close"), std::string::npos) << c.text;
+        EXPECT_EQ(m_checks.calls.back().infoBoxesBefore, 0u) << c.text;
         const auto boxes = m_ui.CallsOf(Kind::InfoBox);
         ASSERT_EQ(boxes.size(), 1u) << c.text;
         EXPECT_EQ(boxes[0].text, c.text);
@@ -289,7 +315,8 @@ TEST_F(DatabaseFileHelpersTest, MissingSystemDatabaseFailsWithItsOpenText)
     InstallChecks();
     std::filesystem::remove(PersonalsDatabasePath.GetString());
     EXPECT_FALSE(OpenSystemDatabases());
-    const std::vector<std::string> parametersOnly = {"ParametersCheck", "ParametersVersion", "ParametersCheck"};
+    const std::vector<std::string> parametersOnly = {"ParametersOpen", "ParametersCheck", "ParametersVersion",
+                                                     "ParametersCheck", "ParametersClose"};
     EXPECT_EQ(m_checks.Names(), parametersOnly);
     EXPECT_EQ(InfoTexts(), std::vector<CString>{"MorvexPersonals database - couldn't be opened"});
 

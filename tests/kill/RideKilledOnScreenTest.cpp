@@ -20,8 +20,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/FirstStartWizard.h"
 #include "tests/support/ProgramOnScreen.h"
+#include "tests/support/RiderOnScreen.h"
 
 #include <chrono>
 #include <filesystem>
@@ -31,12 +31,12 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::FindFrameTitled;
 using testsupport::ProgramOnScreen;
 
 constexpr int kSpeed = 4;
 constexpr int kRideSeconds = 3 * 60;
 constexpr int kKeptSamples = 2 * 60 * CMOPFL_SignalContainer::BaseRate;
-constexpr const char* kFrameTitle = "ZENTROVA Morvex Zentrova model A";
 
 // The file checked and loaded as the program loads a stored file; what
 // went wrong, if anything.
@@ -63,14 +63,6 @@ std::filesystem::path MarkedFile(const std::filesystem::path& folder)
     return {};
 }
 
-Window FindFrameTitled(Display* x, const std::string& part)
-{
-    return testsupport::FindMapped(x, [&](Window window, const XWindowAttributes&) {
-        const std::string title = testsupport::WindowTitle(x, window);
-        return title.rfind(kFrameTitle, 0) == 0 && title.find(part) != std::string::npos;
-    });
-}
-
 TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWithAtLeastItsFirstTwo)
 {
     ProgramOnScreen screen(MORVEX_SCREEN_ARTEFACTS "/RideKilledOnScreenTest");
@@ -83,58 +75,12 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
     ASSERT_TRUE(screen.StartBikeA(MORVEX_BIKESIM_A, {"--serial", "22000001", "--speed", std::to_string(kSpeed)}));
     ASSERT_TRUE(screen.StartProgram(MORVEX_PROGRAM));
 
-    // The wizard: NEXT on the language and on the working mode, each once
-    // its step button turns the current step's orange.
-    Window wizard = 0;
-    XWindowAttributes placed {};
-    ASSERT_TRUE(screen.Await("the first-start wizard", [&] { return (wizard = testsupport::FindWizard(x, placed)) != 0; },
-                             90s));
-    const auto wizardPoint = [&](double xUnits, double yUnits) {
-        return std::pair{static_cast<int>(xUnits * placed.width / 518.0),
-                         static_cast<int>(yUnits * placed.height / 254.0)};
-    };
-    const auto stepIsCurrent = [&](double yUnits) {
-        int originX = 0;
-        int originY = 0;
-        testsupport::WindowOrigin(x, wizard, &originX, &originY);
-        const auto [px, py] = wizardPoint(126, yUnits);
-        return testsupport::ScreenPixel(x, originX + px, originY + py) == 0xEA8028u;
-    };
-    ASSERT_TRUE(screen.Await("the wizard's language step", [&] { return stepIsCurrent(132); }, 60s));
-    screen.Step("wizard language");
-    const auto [nextX, nextY] = wizardPoint(460, 228);
-    screen.Click(wizard, nextX, nextY);
-    ASSERT_TRUE(screen.Await("the wizard's working-mode step", [&] { return stepIsCurrent(164); }, 30s));
-    screen.Step("wizard working mode");
-    screen.Click(wizard, nextX, nextY);
-
-    // The task chooser (no title; known by its size), drawn once the rim
-    // of MONITOR shows.
     Window chooser = 0;
-    ASSERT_TRUE(screen.Await("the task chooser", [&] {
-        chooser = testsupport::FindWindowOfSize(x, 749, 380);
-        int originX = 0;
-        int originY = 0;
-        if (chooser != 0)
-            testsupport::WindowOrigin(x, chooser, &originX, &originY);
-        return chooser != 0 && testsupport::ScreenPixel(x, originX + 72, originY + 26) == 0x345076u;
-    }, 90s));
-    screen.Step("task chooser");
+    ASSERT_TRUE(testsupport::WalkFirstStart(screen, 0, &chooser));
     screen.Click(chooser, 72, 162);
-
-    // A new rider: last and first name, birth year, height and weight.
     Window personalData = 0;
     ASSERT_TRUE(screen.AwaitWindow("Personal data", &personalData, 60s));
-    screen.Click(personalData, 228, 74);
-    screen.Type("Novak");
-    screen.Click(personalData, 228, 101);
-    screen.Type("Jana");
-    for (const auto& [nY, text] : {std::pair{204, "1980"}, std::pair{231, "180"}, std::pair{256, "75"}}) {
-        screen.Click(personalData, 167, nY);
-        screen.Type(text);
-    }
-    screen.Step("personal data");
-    screen.Click(personalData, 727, 556);
+    testsupport::EnterNewRider(screen, personalData);
 
     // The monitor window over the rider's new file, which it marks.
     Window frame = 0;
@@ -184,7 +130,7 @@ TEST(RideKilledOnScreenTest, ARideKilledAfterThreeMinutesReopensAtTheNextStartWi
     screen.Click(intro, 16 + 70, 297 + 32);
     ASSERT_TRUE(screen.Await("the end of the task chooser", [&] { return testsupport::FindWindowOfSize(x, 749, 380) == 0; },
                              30s));
-    ASSERT_TRUE(screen.AwaitWindow(kFrameTitle, &frame, 30s));
+    ASSERT_TRUE(screen.AwaitWindow(testsupport::kModelAFrameTitle, &frame, 30s));
     screen.Click(frame, 127, 64);
     Window chooserDialog = 0;
     ASSERT_TRUE(screen.AwaitWindow("Open personal file", &chooserDialog, 60s));

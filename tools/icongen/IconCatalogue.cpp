@@ -21,6 +21,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace icongen {
@@ -105,7 +106,8 @@ constexpr unsigned kMainIcon = 3700;
 
 class Writer {
 public:
-    explicit Writer(const std::filesystem::path& outDir) : m_outDir(outDir)
+    explicit Writer(const std::filesystem::path& outDir, std::string scriptName = kImagesScriptName)
+        : m_outDir(outDir), m_scriptName(std::move(scriptName))
     {
         std::filesystem::create_directories(outDir / "images");
     }
@@ -136,16 +138,28 @@ public:
 
     void Finish() const
     {
-        std::ofstream file(m_outDir / kImagesScriptName, std::ios::trunc);
+        std::ofstream file(m_outDir / m_scriptName, std::ios::trunc);
         file << "// Written by icongen at build time.\n" << m_script.str();
         if (!file)
-            throw std::runtime_error("cannot write " + (m_outDir / kImagesScriptName).string());
+            throw std::runtime_error("cannot write " + (m_outDir / m_scriptName).string());
     }
 
 private:
     std::filesystem::path m_outDir;
+    std::string m_scriptName;
     std::ostringstream m_script;
 };
+
+// The pictures with words in them, in the words' language.
+void WriteWordedPictures(Writer& writer, const PictureWords& words)
+{
+    for (const NamedImage& picture : InitializationWordedBitmaps(words))
+        writer.Bitmap(picture.id, picture.name, picture.image);
+    const NamedImage wizard = InitializationPicture(words);
+    writer.Png(wizard.id, wizard.name, wizard.image, kInitializationKey);
+    for (const NamedImage& picture : IntroPictures(words))
+        writer.Png(picture.id, picture.name, picture.image, kIntroKey);
+}
 
 // One image per non-separator button, `size` wide, in button order.
 Image ButtonStrip(const ToolbarButtons& toolbar, int width, int height, int maxScale)
@@ -359,19 +373,20 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     for (const NamedImage& picture : RiderPictures())
         writer.Png(picture.id, picture.name, picture.image, kRiderKey);
 
-    // The first-start wizard's picture, buttons, flags and mode pictures.
+    // The first-start wizard's flags and mode pictures.
     for (const NamedImage& picture : InitializationBitmaps())
         writer.Bitmap(picture.id, picture.name, picture.image);
-    const NamedImage wizard = InitializationPicture();
-    writer.Png(wizard.id, wizard.name, wizard.image, kInitializationKey);
 
     // The intervals editor's form toggle.
     for (const NamedImage& picture : IntervalsFormPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
-    // The personal files' start-up intro: its picture and buttons.
-    for (const NamedImage& picture : IntroPictures())
+    // The intro's logo.
+    for (const NamedImage& picture : IntroLogoPictures())
         writer.Png(picture.id, picture.name, picture.image, kIntroKey);
+
+    // The wizard's and the intro's pictures with words, in English.
+    WriteWordedPictures(writer, PictureWords());
 
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
@@ -383,6 +398,13 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     writer.Icon(kMainIcon, "morvex", icon, kWhite);
     WriteCursors(writer);
 
+    writer.Finish();
+}
+
+void WriteLanguagePictures(const PictureWords& words, const std::filesystem::path& outDir)
+{
+    Writer writer(outDir, kLanguagePicturesScriptName);
+    WriteWordedPictures(writer, words);
     writer.Finish();
 }
 

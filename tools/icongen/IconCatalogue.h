@@ -4,6 +4,7 @@
 // names them.
 
 #include "tools/icongen/IconScript.h"
+#include "tools/icongen/PictureWords.h"
 
 #include <filesystem>
 
@@ -11,6 +12,8 @@ namespace icongen {
 
 // The script of the images, which the resource scripts include.
 inline constexpr const char* kImagesScriptName = "shell_images.rc";
+// The script of a language's pictures, which its catalogue takes whole.
+inline constexpr const char* kLanguagePicturesScriptName = "language_images.rc";
 
 // Whether a toolbar button of the command shows a picture of its own (a
 // glyph, or the short letters of the command) rather than the tile
@@ -21,5 +24,11 @@ bool HasCommandPicture(unsigned command);
 // (BITMAP and ICON statements with paths relative to outDir). Throws
 // std::runtime_error when a toolbar the images need is not in the script.
 void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& outDir);
+
+// Writes the pictures with words (the wizard's and the intro's) in the
+// words' language into outDir/images and the script
+// outDir/language_images.rc. Throws std::runtime_error for a word the
+// language lacks or the font cannot draw.
+void WriteLanguagePictures(const PictureWords& words, const std::filesystem::path& outDir);
 
 }  // namespace icongen

@@ -1,13 +1,13 @@
 #include "tools/icongen/IconFont.h"
 
-#include <cctype>
+#include "platform/base/TextEncoding.h"
 
 namespace icongen {
 
 namespace {
 
 struct Entry {
-    char c;
+    char32_t c;
     Glyph rows;
 };
 
@@ -34,20 +34,61 @@ constexpr Entry kGlyphs[] = {
     {'?', {0x0E, 0x11, 0x01, 0x02, 0x04, 0x00, 0x04}}, {'.', {0x00, 0x00, 0x00, 0x00, 0x00, 0x0C, 0x0C}},
     {'/', {0x01, 0x01, 0x02, 0x04, 0x08, 0x10, 0x10}}, {' ', {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}},
     {'>', {0x08, 0x04, 0x02, 0x01, 0x02, 0x04, 0x08}}, {'<', {0x02, 0x04, 0x08, 0x10, 0x08, 0x04, 0x02}},
+    // The umlauts' letters are a row shorter, under their two dots.
+    {U'\u00C4', {0x0A, 0x00, 0x0E, 0x11, 0x1F, 0x11, 0x11}}, {U'\u00D6', {0x0A, 0x00, 0x0E, 0x11, 0x11, 0x11, 0x0E}},
+    {U'\u00DC', {0x0A, 0x00, 0x11, 0x11, 0x11, 0x11, 0x0E}}, {U'\u00DF', {0x0C, 0x12, 0x12, 0x14, 0x12, 0x12, 0x14}},
 };
 
 constexpr Glyph kBox = {0x1F, 0x11, 0x11, 0x11, 0x11, 0x11, 0x1F};
 
-}  // namespace
 
-const Glyph& GlyphOf(char c)
+char32_t Upper(char32_t c)
 {
-    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 'A';
+    // ä ö ü to Ä Ö Ü; ß has no capital in the font and stays.
+    if (c == U'\u00E4' || c == U'\u00F6' || c == U'\u00FC')
+        return c - 0x20;
+    return c;
+}
+
+const Entry* Find(char32_t c)
+{
+    const char32_t upper = Upper(c);
     for (const Entry& entry : kGlyphs) {
         if (entry.c == upper)
-            return entry.rows;
+            return &entry;
     }
-    return kBox;
+    return nullptr;
+}
+
+}  // namespace
+
+const Glyph& GlyphOf(char32_t c)
+{
+    const Entry* entry = Find(c);
+    return entry != nullptr ? entry->rows : kBox;
+}
+
+bool HasGlyph(char32_t c) { return Find(c) != nullptr; }
+
+std::u32string CodePoints(const std::string& utf8)
+{
+    std::u32string out;
+    for (std::size_t pos = 0; pos < utf8.size();)
+        out += textenc::DecodeUtf8(utf8, pos);
+    return out;
+}
+
+std::string MissingGlyphs(const std::string& utf8)
+{
+    std::string missing;
+    const std::u32string chars = CodePoints(utf8);
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (!HasGlyph(chars[i]) && chars.find(chars[i]) == i)
+            textenc::AppendUtf8(missing, chars[i] == textenc::kInvalidCodePoint ? textenc::kReplacementChar : chars[i]);
+    }
+    return missing;
 }
 
 }  // namespace icongen

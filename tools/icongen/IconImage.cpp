@@ -127,7 +127,7 @@ int TextWidth(int letters, int scale)
 
 int Image::FittingScale(const std::string& text, int width, int height, int maxScale)
 {
-    const int n = static_cast<int>(text.size());
+    const int n = static_cast<int>(CodePoints(text).size());
     for (int scale = maxScale; scale > 1; --scale) {
         if (TextWidth(n, scale) <= width && 7 * scale <= height)
             return scale;
@@ -137,12 +137,13 @@ int Image::FittingScale(const std::string& text, int width, int height, int maxS
 
 void Image::Text(int x, int y, int width, int height, const std::string& text, int scale, Rgb colour)
 {
-    const int n = static_cast<int>(text.size());
+    const std::u32string chars = CodePoints(text);
+    const int n = static_cast<int>(chars.size());
     const int textWidth = TextWidth(n, scale);
     const int left = x + (width - textWidth) / 2;
     const int top = y + (height - 7 * scale) / 2;
     for (int i = 0; i < n; ++i) {
-        const Glyph& glyph = GlyphOf(text[static_cast<std::size_t>(i)]);
+        const Glyph& glyph = GlyphOf(chars[static_cast<std::size_t>(i)]);
         for (int row = 0; row < 7; ++row) {
             for (int col = 0; col < 5; ++col) {
                 if ((glyph[static_cast<std::size_t>(row)] & (0x10 >> col)) == 0)

@@ -38,6 +38,25 @@ constexpr int kMoveWidth = 126;
 constexpr int kMoveHeight = 39;
 
 
+// The buttons' words are drawn at scale 2 unless they need less to fit
+// between minLeft and right.
+double FittedScale(const std::string& word, double minLeft, double right)
+{
+    if (SampledCanvas::TextWidth(word, 2) <= right - minLeft)
+        return 2;
+    // Below scale 2 the letters keep a one-pixel gap.
+    const double n = static_cast<double>(CodePoints(word).size());
+    return (right - minLeft - (n - 1)) / (5 * n);
+}
+
+// Where a word starts: at its usual place, or as far left as it must to
+// end by right.
+double FittedLeft(const std::string& word, double usual, double minLeft, double right)
+{
+    const double width = SampledCanvas::TextWidth(word, FittedScale(word, minLeft, right));
+    return std::max(minLeft, std::min(usual, right - width));
+}
+
 // --- The step buttons -------------------------------------------------------------
 
 enum class Look { Idle, Hot, Current, Done };
@@ -60,24 +79,27 @@ Image StepButton(int number, const std::string& label, Look look)
         const std::string digit = std::to_string(number);
         c.Text(centre.x - SampledCanvas::TextWidth(digit, 2) / 2, centre.y - 7, digit, 2, look == Look::Current ? kAccent : ink);
     }
-    c.Text(44, (kStepHeight - 14) / 2.0, label, 2, ink);
+    const double scale = FittedScale(label, 44, kStepWidth - 8);
+    c.Text(44, (kStepHeight - 7 * scale) / 2.0, label, scale, ink);
     return c.Reduced();
 }
 
 // --- Back and Next ------------------------------------------------------------------
 
-Image NextButton(bool hot)
+Image NextButton(const std::string& word, bool hot)
 {
     SampledCanvas c(kMoveWidth, kMoveHeight, kFoot);
     c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, hot ? kBlueHot : kBlue);
-    c.Text(30, (kMoveHeight - 14) / 2.0, "NEXT", 2, kWhite);
+    // Before the arrow.
+    const double scale = FittedScale(word, 12, 84);
+    c.Text(FittedLeft(word, 30, 12, 84), (kMoveHeight - 7 * scale) / 2.0, word, scale, kWhite);
     c.Polyline({{93, 12.5}, {100, 19.5}, {93, 26.5}}, 3, kWhite);
     return c.Reduced();
 }
 
 enum class BackLook { Normal, Hot, Off };
 
-Image BackButton(BackLook look)
+Image BackButton(const std::string& word, BackLook look)
 {
     const Rgb edge = look == BackLook::Off ? Rgb{212, 217, 224} : look == BackLook::Hot ? Rgb{110, 135, 170}
                                                                                         : Rgb{150, 165, 185};
@@ -87,7 +109,9 @@ Image BackButton(BackLook look)
     c.RoundRect(1, 1, kMoveWidth - 2, kMoveHeight - 2, 8, edge);
     c.RoundRect(2.5, 2.5, kMoveWidth - 5, kMoveHeight - 5, 6.5, fill);
     c.Polyline({{33, 12.5}, {26, 19.5}, {33, 26.5}}, 3, ink);
-    c.Text(53, (kMoveHeight - 14) / 2.0, "BACK", 2, ink);
+    // After the arrow.
+    const double scale = FittedScale(word, 41, kMoveWidth - 8);
+    c.Text(FittedLeft(word, 53, 41, kMoveWidth - 8), (kMoveHeight - 7 * scale) / 2.0, word, scale, ink);
     return c.Reduced();
 }
 
@@ -182,24 +206,35 @@ Image RaceMode()
 
 }  // namespace
 
+std::vector<NamedImage> InitializationWordedBitmaps(const PictureWords& words)
+{
+    const std::string update = words("Update");
+    const std::string language = words("Language");
+    const std::string mode = words("Working mode");
+    const std::string next = words("Next");
+    const std::string back = words("Back");
+    return {
+        {7292, "init_step1", StepButton(1, update, Look::Idle)},
+        {7312, "init_step1_current", StepButton(1, update, Look::Current)},
+        {7305, "init_step1_done", StepButton(1, update, Look::Done)},
+        {7294, "init_step2", StepButton(2, language, Look::Idle)},
+        {7293, "init_step2_hot", StepButton(2, language, Look::Hot)},
+        {7311, "init_step2_current", StepButton(2, language, Look::Current)},
+        {7296, "init_step3", StepButton(3, mode, Look::Idle)},
+        {7297, "init_step3_hot", StepButton(3, mode, Look::Hot)},
+        {7310, "init_step3_current", StepButton(3, mode, Look::Current)},
+        {7313, "init_next", NextButton(next, false)},
+        {7316, "init_next_hot", NextButton(next, true)},
+        {7315, "init_back", BackButton(back, BackLook::Normal)},
+        {7314, "init_back_hot", BackButton(back, BackLook::Hot)},
+        {7317, "init_back_off", BackButton(back, BackLook::Off)},
+    };
+}
+
 std::vector<NamedImage> InitializationBitmaps()
 {
     static constexpr Rgb frRed{237, 41, 57};
     return {
-        {7292, "init_step1", StepButton(1, "UPDATE", Look::Idle)},
-        {7312, "init_step1_current", StepButton(1, "UPDATE", Look::Current)},
-        {7305, "init_step1_done", StepButton(1, "UPDATE", Look::Done)},
-        {7294, "init_step2", StepButton(2, "LANGUAGE", Look::Idle)},
-        {7293, "init_step2_hot", StepButton(2, "LANGUAGE", Look::Hot)},
-        {7311, "init_step2_current", StepButton(2, "LANGUAGE", Look::Current)},
-        {7296, "init_step3", StepButton(3, "WORKING MODE", Look::Idle)},
-        {7297, "init_step3_hot", StepButton(3, "WORKING MODE", Look::Hot)},
-        {7310, "init_step3_current", StepButton(3, "WORKING MODE", Look::Current)},
-        {7313, "init_next", NextButton(false)},
-        {7316, "init_next_hot", NextButton(true)},
-        {7315, "init_back", BackButton(BackLook::Normal)},
-        {7314, "init_back_hot", BackButton(BackLook::Hot)},
-        {7317, "init_back_off", BackButton(BackLook::Off)},
         {7411, "flag_english", Flag(UnionFlag)},
         {7412, "flag_french",
          Flag([](double u, double) { return Bands(u, Rgb{0, 35, 149}, kWhite, frRed); })},
@@ -218,7 +253,7 @@ std::vector<NamedImage> InitializationBitmaps()
     };
 }
 
-NamedImage InitializationPicture()
+NamedImage InitializationPicture(const PictureWords& words)
 {
     SampledCanvas c(kPictureWidth, kPictureHeight, kFoot);
     c.Rect(0, 0, kBandWidth, kPictureHeight, kNavy);
@@ -238,7 +273,7 @@ NamedImage InitializationPicture()
 
     const std::string title = "MORVEX";
     c.Text((kBandWidth - SampledCanvas::TextWidth(title, 5)) / 2, 34, title, 5, kWhite);
-    const std::string subtitle = "FIRST START";
+    const std::string subtitle = words("First start");
     c.Text((kBandWidth - SampledCanvas::TextWidth(subtitle, 2)) / 2, 86, subtitle, 2, kPale);
     c.RoundRect(kBandWidth / 2.0 - 22, 110, 44, 3, 1.5, kAccent);
 

@@ -6,6 +6,7 @@
 // language and a picture per working mode. Everything is drawn four times
 // larger and scaled down, so edges are smooth.
 
+#include "tools/icongen/PictureWords.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <vector>
@@ -15,10 +16,11 @@ namespace icongen {
 // Never drawn: the picture has no transparent pixel.
 inline constexpr Rgb kInitializationKey{255, 0, 255};
 
-// Bitmaps 7292-7317 (the buttons), 7411-7417 (the flags) and 7470-7472
-// (the working modes).
+// Bitmaps 7292-7317, the buttons, with the language's words.
+std::vector<NamedImage> InitializationWordedBitmaps(const PictureWords& words);
+// Bitmaps 7411-7417 (the flags) and 7470-7472 (the working modes).
 std::vector<NamedImage> InitializationBitmaps();
 // PNG resource 2323, the size of the wizard's client area.
-NamedImage InitializationPicture();
+NamedImage InitializationPicture(const PictureWords& words);
 
 }  // namespace icongen

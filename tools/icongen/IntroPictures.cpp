@@ -2,7 +2,10 @@
 
 #include "tools/icongen/SampledCanvas.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 namespace icongen {
@@ -127,13 +130,44 @@ void Transfer(SampledCanvas& c, double cx, const Look& look)
     c.Polyline({{cx - 4, 84}, {cx + 3, 92}, {cx - 4, 100}}, 3.5, kAccent);
 }
 
-Image TaskButton(int width, const std::vector<std::string>& label, const Pictogram& pictogram, const Look& look)
+constexpr double kTaskScale = 1.8;
+
+// The task's name in lines that fit the button, word by word.
+std::vector<std::string> Wrapped(const std::string& text, int width)
+{
+    const double room = width - 12;
+    std::vector<std::string> lines;
+    std::string word;
+    const auto add = [&] {
+        if (word.empty())
+            return;
+        if (!lines.empty() && SampledCanvas::TextWidth(lines.back() + " " + word, kTaskScale) <= room)
+            lines.back() += " " + word;
+        else
+            lines.push_back(word);
+        word.clear();
+    };
+    for (const char c : text + " ") {
+        if (c == ' ')
+            add();
+        else
+            word += c;
+    }
+    for (const std::string& line : lines) {
+        if (SampledCanvas::TextWidth(line, kTaskScale) > room)
+            throw std::runtime_error("the intro's \"" + line + "\" is wider than its button");
+    }
+    return lines;
+}
+
+Image TaskButton(int width, const std::string& name, const Pictogram& pictogram, const Look& look)
 {
     SampledCanvas c(width, kTaskHeight, kNavy);
     Panel(c, width, kTaskHeight, look);
     const double cx = width / 2.0;
     pictogram(c, cx, look);
-    constexpr double kScale = 1.8;
+    const std::vector<std::string> label = Wrapped(name, width);
+    constexpr double kScale = kTaskScale;
     constexpr double kLine = 7 * kScale + 7;
     const double top = 190 - kLine * static_cast<double>(label.size()) / 2;
     for (std::size_t i = 0; i < label.size(); ++i)
@@ -142,7 +176,7 @@ Image TaskButton(int width, const std::vector<std::string>& label, const Pictogr
     return c.Reduced();
 }
 
-Image ExitButton(const Look& look)
+Image ExitButton(const std::string& word, const Look& look)
 {
     constexpr int kWidth = 139;
     SampledCanvas c(kWidth, kFootHeight, kNavy);
@@ -152,7 +186,12 @@ Image ExitButton(const Look& look)
     c.Rect(25, 19, 16, 31, look.fill);
     c.Line({30, 33}, {50, 33}, 3.5, kAccent);
     c.Polyline({{44, 26}, {51, 33}, {44, 40}}, 3.5, kAccent);
-    c.Text(66, (kFootHeight - 7 * 3) / 2.0, "EXIT", 3, look.label);
+    // Right of the door, smaller when the word is long.
+    const double room = kWidth - 8 - 60;
+    const double scale = std::min(3.0, std::floor(room / SampledCanvas::TextWidth(word, 1) * 10) / 10);
+    const double width = SampledCanvas::TextWidth(word, scale);
+    c.Text(std::max(60.0, std::min(66.0, kWidth - 8 - width)), (kFootHeight - 7 * scale) / 2.0, word, scale,
+           look.label);
     return c.Reduced();
 }
 
@@ -168,7 +207,7 @@ Image LogoButton(const Look& look)
     return c.Reduced();
 }
 
-Image Background()
+Image Background(const PictureWords& words)
 {
     SampledCanvas c(kPictureWidth, kPictureHeight, kNavy);
     c.Rect(0, 0, kPictureWidth, 1, kEdge);
@@ -176,7 +215,7 @@ Image Background()
     c.Rect(0, 0, 1, kPictureHeight, kEdge);
     c.Rect(kPictureWidth - 1, 0, 1, kPictureHeight, kEdge);
     c.Text(17, 8, "ZENTROVA MORVEX", 1.4, kWhite);
-    const std::string prompt = "CHOOSE YOUR TASK";
+    const std::string prompt = words("Choose your task");
     c.Text(kPictureWidth - 17 - SampledCanvas::TextWidth(prompt, 1.4), 8, prompt, 1.4, kPale);
     // The foot between "Exit" and the logo, round the check box.
     c.RoundRect(170, 303, 402, 53, 8, Rgb{34, 56, 86});
@@ -187,34 +226,39 @@ struct Task {
     unsigned standard;
     const char* name;
     int width;
-    std::vector<std::string> label;
+    const char* text;  // the button's text in the dialog's template
     Pictogram pictogram;
 };
 
 }  // namespace
 
-std::vector<NamedImage> IntroPictures()
+std::vector<NamedImage> IntroPictures(const PictureWords& words)
 {
     const Task tasks[] = {
-        {2339, "intro_monitor", 111, {"MONITOR"}, Monitor},
-        {2347, "intro_recall_database", 118, {"RECALL", "FROM", "DATABASE"}, RecallFromDatabase},
-        {2349, "intro_recall_file", 118, {"RECALL", "FROM FILE"}, RecallFromFile},
-        {2341, "intro_race", 118, {"RACE"}, Race},
-        {2351, "intro_recall_race", 119, {"RECALL", "RACE FROM", "DATABASE"}, RecallRaceFromDatabase},
-        {2353, "intro_transfer", 129, {"TRANSFER"}, Transfer},
+        {2339, "intro_monitor", 111, "Monitor", Monitor},
+        {2347, "intro_recall_database", 118, "Recall from database", RecallFromDatabase},
+        {2349, "intro_recall_file", 118, "Recall from file", RecallFromFile},
+        {2341, "intro_race", 118, "Race", Race},
+        {2351, "intro_recall_race", 119, "Recall Race from database", RecallRaceFromDatabase},
+        {2353, "intro_transfer", 129, "Transfer", Transfer},
     };
     std::vector<NamedImage> pictures;
-    pictures.push_back({2324, "intro_background", Background()});
-    pictures.push_back({2325, "intro_exit", ExitButton(kStandard)});
-    pictures.push_back({2326, "intro_exit_alt", ExitButton(kAlternate)});
+    pictures.push_back({2324, "intro_background", Background(words)});
+    const std::string exit = words("Exit");
+    pictures.push_back({2325, "intro_exit", ExitButton(exit, kStandard)});
+    pictures.push_back({2326, "intro_exit_alt", ExitButton(exit, kAlternate)});
     for (const Task& task : tasks) {
-        pictures.push_back({task.standard, task.name, TaskButton(task.width, task.label, task.pictogram, kStandard)});
+        const std::string name = words(task.text);
+        pictures.push_back({task.standard, task.name, TaskButton(task.width, name, task.pictogram, kStandard)});
         pictures.push_back({task.standard + 1, std::string(task.name) + "_alt",
-                            TaskButton(task.width, task.label, task.pictogram, kAlternate)});
+                            TaskButton(task.width, name, task.pictogram, kAlternate)});
     }
-    pictures.push_back({2355, "intro_logo", LogoButton(kStandard)});
-    pictures.push_back({2356, "intro_logo_alt", LogoButton(kAlternate)});
     return pictures;
+}
+
+std::vector<NamedImage> IntroLogoPictures()
+{
+    return {{2355, "intro_logo", LogoButton(kStandard)}, {2356, "intro_logo_alt", LogoButton(kAlternate)}};
 }
 
 }  // namespace icongen

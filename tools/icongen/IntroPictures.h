@@ -5,6 +5,7 @@
 // maker's logo. The buttons are opaque, their corners in the picture's
 // navy, so they lie on it without a seam.
 
+#include "tools/icongen/PictureWords.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <vector>
@@ -15,7 +16,10 @@ namespace icongen {
 inline constexpr Rgb kIntroKey{255, 0, 255};
 
 // PNG resources 2324 (the picture), 2325/2326 ("Exit"), 2339-2342 and
-// 2347-2354 (the tasks) and 2355/2356 (the logo).
-std::vector<NamedImage> IntroPictures();
+// 2347-2354 (the tasks), with the language's words; the tasks' names are
+// wrapped to their buttons (std::runtime_error for a word wider than one).
+std::vector<NamedImage> IntroPictures(const PictureWords& words);
+// PNG resources 2355/2356, the logo.
+std::vector<NamedImage> IntroLogoPictures();
 
 }  // namespace icongen

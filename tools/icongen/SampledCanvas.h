@@ -99,7 +99,7 @@ public:
     void Text(double x, double y, const std::string& text, double scale, Rgb colour)
     {
         double left = x;
-        for (char c : text) {
+        for (char32_t c : CodePoints(text)) {
             const Glyph& glyph = GlyphOf(c);
             for (int row = 0; row < 7; ++row) {
                 for (int col = 0; col < 5; ++col) {
@@ -112,7 +112,7 @@ public:
     }
     static double TextWidth(const std::string& text, double scale)
     {
-        const double n = static_cast<double>(text.size());
+        const double n = static_cast<double>(CodePoints(text).size());
         return n * 5 * scale + (n - 1) * Gap(scale);
     }
 

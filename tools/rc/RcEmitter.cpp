@@ -3,6 +3,7 @@
 #include "platform/base/ResourceFormats.h"
 
 #include <cstdio>
+#include <map>
 #include <utility>
 
 std::string RcEmitter::CppSource(const RcResources& resources)
@@ -59,7 +60,8 @@ void RcEmitter::WriteResourceTable(const RcResources& resources, std::string& ou
            std::to_string(entries.size()) + "u;\n";
 }
 
-std::vector<unsigned char> RcEmitter::Catalogue(const RcResources& resources, CatalogueContent content)
+std::vector<unsigned char> RcEmitter::Catalogue(const RcResources& resources, CatalogueContent content,
+                                                const RcResources* pictures)
 {
     const auto wanted = [content](const RcResourceKey& key) {
         return content == CatalogueContent::Everything ||
@@ -69,9 +71,18 @@ std::vector<unsigned char> RcEmitter::Catalogue(const RcResources& resources, Ca
     ResourceCatalogue catalogue;
     for (const auto& [id, entry] : resources.Strings())
         catalogue.strings.push_back(CatalogueString{id, entry.text});
+    // In the runtime's order; the language's pictures in place of the program's.
+    std::map<RcResourceKey, const RcResourceEntry*> chosen;
     for (const auto& [key, entry] : resources.Entries()) {
-        if (!wanted(key))
-            continue;
+        if (wanted(key))
+            chosen[key] = &entry;
+    }
+    if (pictures != nullptr) {
+        for (const auto& [key, entry] : pictures->Entries())
+            chosen[key] = &entry;
+    }
+    for (const auto& [key, pEntry] : chosen) {
+        const RcResourceEntry& entry = *pEntry;
         CatalogueResource resource;
         resource.typeId = static_cast<WORD>(key.typeId);
         resource.typeName = key.typeName;

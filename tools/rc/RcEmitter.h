@@ -18,12 +18,15 @@ public:
     static std::string CppSource(const RcResources& resources);
 
     // The same resources as a language catalogue file. A catalogue of
-    // texts holds only the string table, dialogs, menus and accelerators:
-    // pictures and toolbars are the same in every language, and the
-    // program takes what a catalogue lacks from its own resources.
+    // texts holds only the string table, dialogs, menus and accelerators,
+    // and the language's own pictures (those with words in them) when
+    // given: the other pictures and the toolbars are the same in every
+    // language, and the program takes what a catalogue lacks from its own
+    // resources.
     enum class CatalogueContent { Everything, Texts };
     static std::vector<unsigned char> Catalogue(const RcResources& resources,
-                                                CatalogueContent content = CatalogueContent::Everything);
+                                                CatalogueContent content = CatalogueContent::Everything,
+                                                const RcResources* pictures = nullptr);
 
     // A C++ string literal for the bytes: printable ASCII as is, the rest
     // escaped, so the output reads the same whatever the compiler's charset.

@@ -8,6 +8,7 @@
 #include "views/reports/CReportElement.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -210,8 +211,20 @@ void CReport::CreateFonts(int nKind, HDC hDC)
         m_metrics[i] = spec.metrics;
     }
     // Font 6 is the stock variable font; an own copy, so Clear can delete it.
+    // Its height is in pixels of the screen's logical inch: taken as it
+    // stands on a printer's DC it would print a few points high, so it is
+    // brought to the same size on the layout device, like the others.
     LOGFONT lf{};
     ::GetObject(::GetStockObject(ANSI_VAR_FONT), sizeof(lf), &lf);
+    HDC hScreen = ::GetDC(nullptr);
+    const int nScreenPixelsPerInch = hScreen != nullptr ? ::GetDeviceCaps(hScreen, LOGPIXELSY) : 96;
+    if (hScreen != nullptr)
+        ::ReleaseDC(nullptr, hScreen);
+    if (nScreenPixelsPerInch > 0) {
+        POINT height{0, std::abs(lf.lfHeight) * nPixelsPerInch / nScreenPixelsPerInch};
+        pDC->DPtoLP(&height);
+        lf.lfHeight = lf.lfHeight < 0 ? -std::abs(height.y) : std::abs(height.y);
+    }
     m_pFonts[kFreeTextFont] = new CFont;
     m_pFonts[kFreeTextFont]->CreateFontIndirect(&lf);
     CFont* pOld = pDC->SelectObject(m_pFonts[kFreeTextFont]);
@@ -404,6 +417,31 @@ void CReport::AddText(const CString& text, int nFont, COLORREF color, int nAlign
                             text, nFont, color, nFormat));
 }
 
+int CReport::FitLine(CDC* pDC, const char* psz, int nStart, int nLength, int nWidth) const
+{
+    pDC->SetTextJustification(0, 0);
+    int nFit = 0;
+    SIZE size{};
+    pDC->GetTextExtentExPoint(psz + nStart, nLength - nStart, nWidth, &nFit, nullptr, &size);
+    int nEnd = nStart + nFit;
+    if (nEnd < nLength && psz[nEnd] != m_chBreak) {
+        int nBreak = nEnd - 1;
+        while (nBreak > nStart && psz[nBreak] != m_chBreak)
+            --nBreak;
+        if (nBreak > nStart)
+            nEnd = nBreak;
+        else if (nFit > 0)
+            // No break on the line: the word is cut one character short.
+            nEnd -= LastCharacterLength(psz, nStart, nEnd);
+    }
+    // A line holds at least one whole character.
+    if (nEnd <= nStart)
+        nEnd = nStart + 1;
+    while (nEnd < nLength && (static_cast<unsigned char>(psz[nEnd]) & 0xC0) == 0x80)
+        ++nEnd;
+    return nEnd;
+}
+
 void CReport::AddWrappedText(const CString& text)
 {
     CDC* pDC = m_hLayoutDC != nullptr ? CDC::FromHandle(m_hLayoutDC) : nullptr;
@@ -420,26 +458,7 @@ void CReport::AddWrappedText(const CString& text)
     while (nStart < nLength) {
         if (m_nPosition + nLineHeight > nLowest)
             NewPage(false);
-        pDC->SetTextJustification(0, 0);
-        int nFit = 0;
-        SIZE size{};
-        pDC->GetTextExtentExPoint(psz + nStart, nLength - nStart, nWidth, &nFit, nullptr, &size);
-        int nEnd = nStart + nFit;
-        if (nEnd < nLength && psz[nEnd] != m_chBreak) {
-            int nBreak = nEnd - 1;
-            while (nBreak > nStart && psz[nBreak] != m_chBreak)
-                --nBreak;
-            if (nBreak > nStart)
-                nEnd = nBreak;
-            else if (nFit > 0)
-                // No break on the line: the word is cut one character short.
-                nEnd -= LastCharacterLength(psz, nStart, nEnd);
-        }
-        // A line holds at least one whole character.
-        if (nEnd <= nStart)
-            nEnd = nStart + 1;
-        while (nEnd < nLength && (static_cast<unsigned char>(psz[nEnd]) & 0xC0) == 0x80)
-            ++nEnd;
+        int nEnd = FitLine(pDC, psz, nStart, nLength, nWidth);
         AddElement(new CTextBox(this,
                                 RECT{m_nLeftMargin, m_nPosition, m_nPageWidth - m_nRightMargin,
                                      m_nPosition + nLineHeight},
@@ -449,6 +468,43 @@ void CReport::AddWrappedText(const CString& text)
         m_nPosition += nLineHeight;
         nStart = nEnd;
     }
+    if (pOldFont != nullptr)
+        pDC->SelectObject(pOldFont);
+}
+
+void CReport::AddWrappedCell(int nColumn, const CString& text, COLORREF color)
+{
+    CDC* pDC = m_hLayoutDC != nullptr ? CDC::FromHandle(m_hLayoutDC) : nullptr;
+    if (m_pColumns == nullptr || m_nColumnCount <= 0 || pDC == nullptr) {
+        AddCell(nColumn, text, color);
+        return;
+    }
+    RECT cell = GetColumnRect(nColumn);
+    CFont* pOldFont = m_pFonts[kCellFont] != nullptr ? pDC->SelectObject(m_pFonts[kCellFont]) : nullptr;
+    pDC->SetTextCharacterExtra(0);
+    if (pDC->GetTextExtent(text).cx <= cell.right - cell.left) {
+        if (pOldFont != nullptr)
+            pDC->SelectObject(pOldFont);
+        AddCell(nColumn, text, color);
+        return;
+    }
+    cell.right = m_nPageWidth - m_nRightMargin;
+    const char* psz = text.GetString();
+    const int nLength = text.GetLength();
+    const UINT nFormat =
+        FormatOfAlignment(nColumn >= 0 && nColumn < m_nColumnCount ? m_pColumns[nColumn].nAlignment : 0);
+    int nStart = 0;
+    do {
+        int nEnd = nLength > 0 ? FitLine(pDC, psz, nStart, nLength, cell.right - cell.left) : 0;
+        AddElement(new CTextBox(this, RECT{cell.left, m_nPosition, cell.right, m_nPosition + m_metrics[kCellFont].nLineHeight},
+                                CString(psz + nStart, nEnd - nStart), kCellFont, color, nFormat));
+        if (nEnd < nLength && psz[nEnd] == m_chBreak)
+            ++nEnd;
+        nStart = nEnd;
+        // Each further line on a line of its own, breaking the page as a line feed does.
+        if (nStart < nLength)
+            LineFeed();
+    } while (nStart < nLength);
     if (pOldFont != nullptr)
         pDC->SelectObject(pOldFont);
 }

@@ -72,6 +72,9 @@ public:
     void AddCell(int nColumn, const CString& text, COLORREF color = RGB(0, 0, 0));
     void AddText(const CString& text, int nFont, COLORREF color, int nAlignment);
     void AddWrappedText(const CString& text);
+    // A cell from its column to the right margin, in the cell font, word
+    // wrapped onto further lines; the position stays on the last of them.
+    void AddWrappedCell(int nColumn, const CString& text, COLORREF color = RGB(0, 0, 0));
     BOOL EndReport();
 
     // --- The result ---
@@ -118,6 +121,9 @@ public:
 private:
     void AddElement(CReportElement* pElement);
     void AddRuleAt(int nLeft, int nRight, int y);
+    // The end of the line of free text from nStart that fits nWidth with
+    // the font selected in the DC: at a break, else the word cut.
+    int FitLine(CDC* pDC, const char* psz, int nStart, int nLength, int nWidth) const;
     void DeleteFonts();
     // The default printer's context (or the screen's) in MM_LOMETRIC.
     HDC TakeLayoutDC();

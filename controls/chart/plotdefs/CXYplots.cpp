@@ -14,6 +14,7 @@
 #include "session/CMOPFL_Sessions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -63,6 +64,19 @@ BOOL ScanSamples(const CMOPFL_SignalContainer& container, double dUnitCoef, int 
             dMax = v;
     }
     return TRUE;
+}
+
+// A constant signal gives a range of no width, onto which no value maps: it
+// gets a tenth of its value (at least 1) on each side.
+void WidenEmptyRange(double& dMax, double& dMin)
+{
+    if (dMax != dMin)
+        return;
+    const double dValue = dMax;
+    const double dHalf = std::max(1.0, std::fabs(dValue) / 10.0);
+    dMax = dValue + dHalf;
+    dMin = dValue - dHalf;
+    RoundRangeOutward(dMax, dMin);
 }
 
 } // namespace
@@ -130,6 +144,7 @@ void CXYplot::ComputeAxis(const CStringArray& keys, double* pMax, double* pMin, 
             dMin = pSignal->m_dMinValue;
         }
         RoundRangeOutward(dMax, dMin);
+        WidenEmptyRange(dMax, dMin);
         pMax[nSlot] = dMax;
         pMin[nSlot] = dMin;
         pEmpty[nSlot] = FALSE;

@@ -176,7 +176,9 @@ void CPFL_Bar_Intervals::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2
     switch (nCode) {
     case UPD_SESSION_SELECTED:
     case UPD_INTERVALS_REBUILT:
-        RefillTabs(0, nValue1, TRUE);
+        // Value 1: the newly selected interval is analysed, whatever the
+        // broadcast carried.
+        RefillTabs(0, 1, TRUE);
         ShowAndRepaintBars();
         break;
     case UPD_INTERVAL_ADDED:

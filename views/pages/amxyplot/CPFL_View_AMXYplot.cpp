@@ -341,6 +341,22 @@ void CPFL_View_AMXYplot::DrawLabels(CDC* pDC)
 }
 
 void CPFL_View_AMXYplot::DrawData(CDC*) {}
+
+void CPFL_View_AMXYplot::DrawDots(CDC* pDC)
+{
+    CMOAnalyseModule* pX = GetXModule();
+    CMOAnalyseModule* pY = GetYModule();
+    CDotScale scale;
+    if (pX == nullptr || pY == nullptr || !GetDotScale(scale))
+        return;
+    const CMODoubleArray& xs = pX->GetValues();
+    const CMODoubleArray& ys = pY->GetValues();
+    const int nStrokes = static_cast<int>(std::min(xs.GetSize(), ys.GetSize()));
+    const COLORREF colour = static_cast<COLORREF>(pX->m_nColor);
+    for (int i = 0; i < nStrokes; ++i)
+        if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
+            DrawDot(pDC, DotAt(scale, xs[i], ys[i]), colour);
+}
 void CPFL_View_AMXYplot::ReservedPlotHook1() {}
 void CPFL_View_AMXYplot::ReservedPlotHook2() {}
 

@@ -184,6 +184,8 @@ protected:
     CObject* CrossCursorToken() const;
     // The 2 x 2 dot of a stroke.
     void DrawDot(CDC* pDC, const CPoint& point, COLORREF colour) const;
+    // A dot per stroke of the X and Y modules, in the X module's colour.
+    void DrawDots(CDC* pDC);
 
     afx_msg void OnSize(UINT nType, int cx, int cy);
     afx_msg void OnMouseMove(UINT nFlags, CPoint point);

@@ -113,10 +113,13 @@ void CPFL_View_AMXYplot_Monitor::OnDraw(CDC* pDC)
 {
     if (pDC == nullptr)
         return;
+    // The strokes of the ride so far: each stroke's end repaints the page.
     if (pDC->IsPrinting()) {
-        PaintShared(pDC);
+        if (PaintShared(pDC))
+            DrawDots(pDC);
         return;
     }
     CMyMemDC dc(pDC, &m_rcPlot);
-    PaintShared(&dc);
+    if (PaintShared(&dc))
+        DrawDots(&dc);
 }

@@ -81,20 +81,9 @@ void CPFL_View_AMXYplot_Recall::OnDraw(CDC* pDC)
 
 void CPFL_View_AMXYplot_Recall::DrawData(CDC* pDC)
 {
-    CMOAnalyseModule* pX = GetXModule();
-    CMOAnalyseModule* pY = GetYModule();
-    if (pX == nullptr || pY == nullptr) {
+    if (GetXModule() == nullptr || GetYModule() == nullptr) {
         DrawMessage(pDC, 0);
         return;
     }
-    CDotScale scale;
-    if (!GetDotScale(scale))
-        return;
-    const CMODoubleArray& xs = pX->GetValues();
-    const CMODoubleArray& ys = pY->GetValues();
-    const int nStrokes = static_cast<int>(std::min(xs.GetSize(), ys.GetSize()));
-    const COLORREF colour = static_cast<COLORREF>(pX->m_nColor);
-    for (int i = 0; i < nStrokes; ++i)
-        if (std::isfinite(xs[i]) && std::isfinite(ys[i]))
-            DrawDot(pDC, DotAt(scale, xs[i], ys[i]), colour);
+    DrawDots(pDC);
 }

@@ -95,6 +95,8 @@ void CPFL_View_Polar_Monitor::ResetRevolutions()
 {
     m_nLastEnd = m_nMiddle = -1;
     m_nPreviousStart = m_nPreviousMiddle = m_nPreviousEnd = -1;
+    m_nOlderStart = m_nOlderMiddle = m_nOlderEnd = -1;
+    m_bHasNewest = FALSE;
 }
 
 int CPFL_View_Polar_Monitor::GetLiveSampleCount() const
@@ -129,7 +131,7 @@ CMOPFL_SignalContainer* CPFL_View_Polar_Monitor::FindLiveContainer() const
     return nullptr;
 }
 
-void CPFL_View_Polar_Monitor::DrawLiveRevolution(CDC* pDC)
+void CPFL_View_Polar_Monitor::AdvanceRevolution()
 {
     m_pContainer = FindLiveContainer();
     const int nCount = GetLiveSampleCount();
@@ -137,18 +139,10 @@ void CPFL_View_Polar_Monitor::DrawLiveRevolution(CDC* pDC)
         const int nFrom = m_nPreviousStart != -1 ? m_nPreviousStart : m_nLastEnd;
         UpdateAutoMaximum(0, 0, m_pContainer, -1, -1, nFrom, nFrom != -1 ? nCount : -1);
     }
-    double k = 0.0;
-    double a = 0.0;
-    const BOOL bScale = m_pContainer != nullptr && GetCurveScale(PlotRadius(), k, a);
-    if (bScale && m_nPreviousStart != -1) {
-        CPen grey(PS_SOLID, 0, kPreviousColour);
-        CPen* pOldPen = pDC->SelectObject(&grey);
-        DrawCurve(pDC, *m_pContainer,
-                  PlanRevolution(m_nPreviousStart, m_nPreviousMiddle, m_nPreviousEnd, m_dStartAngle,
-                                 PolarCurveForm::MonitorPrevious),
-                  k, a);
-        pDC->SelectObject(pOldPen);
-    }
+    m_nOlderStart = m_nPreviousStart;
+    m_nOlderMiddle = m_nPreviousMiddle;
+    m_nOlderEnd = m_nPreviousEnd;
+    m_bHasNewest = FALSE;
     if (nCount < m_nLastEnd)
         m_nLastEnd = -1;
     const int nStart = m_nLastEnd;
@@ -159,10 +153,31 @@ void CPFL_View_Polar_Monitor::DrawLiveRevolution(CDC* pDC)
     m_nPreviousStart = nStart;
     m_nPreviousMiddle = m_nMiddle;
     m_nPreviousEnd = nEnd;
+    m_bHasNewest = TRUE;
+}
+
+void CPFL_View_Polar_Monitor::DrawRevolutions(CDC* pDC)
+{
+    double k = 0.0;
+    double a = 0.0;
+    const BOOL bScale = m_pContainer != nullptr && GetCurveScale(PlotRadius(), k, a);
+    if (bScale && m_nOlderStart != -1) {
+        CPen grey(PS_SOLID, 0, kPreviousColour);
+        CPen* pOldPen = pDC->SelectObject(&grey);
+        DrawCurve(pDC, *m_pContainer,
+                  PlanRevolution(m_nOlderStart, m_nOlderMiddle, m_nOlderEnd, m_dStartAngle,
+                                 PolarCurveForm::MonitorPrevious),
+                  k, a);
+        pDC->SelectObject(pOldPen);
+    }
+    if (!m_bHasNewest)
+        return;
     if (bScale) {
         CPen pen(PS_SOLID, 2, m_pSignal->m_crMoColor);
         CPen* pOldPen = pDC->SelectObject(&pen);
-        DrawCurve(pDC, *m_pContainer, PlanRevolution(nStart, m_nMiddle, nEnd, m_dStartAngle, PolarCurveForm::MonitorNew),
+        DrawCurve(pDC, *m_pContainer,
+                  PlanRevolution(m_nPreviousStart, m_nPreviousMiddle, m_nPreviousEnd, m_dStartAngle,
+                                 PolarCurveForm::MonitorNew),
                   k, a);
         pDC->SelectObject(pOldPen);
     }
@@ -180,13 +195,17 @@ void CPFL_View_Polar_Monitor::OnDraw(CDC* pDC)
     GetClientRect(&m_rcPlot);
     CMyMemDC dc(pDC, &m_rcPlot);
     PaintBasePage(&dc);
-    if (m_bNewRevolution) {
-        if (!m_bSuspended) {
-            DrawAnalysisModules(&dc, PolarCurrentStroke, 1);
-            DrawLiveRevolution(&dc);
-        }
+    if (m_bSuspended) {
         m_bNewRevolution = FALSE;
+        return;
     }
+    // A stroke's end moves the revolutions on; any other paint draws the
+    // same two again, so an exposed or reshown page keeps its curve.
+    DrawAnalysisModules(&dc, PolarCurrentStroke, 1);
+    if (m_bNewRevolution)
+        AdvanceRevolution();
+    m_bNewRevolution = FALSE;
+    DrawRevolutions(&dc);
 }
 
 void CPFL_View_Polar_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3,

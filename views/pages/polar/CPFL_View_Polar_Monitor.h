@@ -17,11 +17,13 @@ public:
 
     CPFL_View_Polar_Monitor();
 
-    // The five revolution indexes back to none.
+    // The revolution indexes back to none.
     void ResetRevolutions();
-    // The live step of a paint: the previous revolution in grey, the new
-    // one from the last end to the newest sample in the signal's colour.
-    void DrawLiveRevolution(CDC* pDC);
+    // The live revolution step at a stroke's end: the newest revolution
+    // becomes the older one and the samples since it the newest.
+    void AdvanceRevolution();
+    // The older revolution grey, the newest in the signal's colour.
+    void DrawRevolutions(CDC* pDC);
     // The live signals page's current sample count, 0 without it.
     int GetLiveSampleCount() const;
     // The current signal's container among the live page's lists.
@@ -50,6 +52,11 @@ public:
     int m_nPreviousStart = -1;
     int m_nPreviousMiddle = -1;
     int m_nPreviousEnd = -1;
+    // The revolution before the newest, drawn grey.
+    int m_nOlderStart = -1;
+    int m_nOlderMiddle = -1;
+    int m_nOlderEnd = -1;
+    BOOL m_bHasNewest = FALSE;
     // Set until the page is first activated: the live step draws nothing.
     BOOL m_bSuspended = TRUE;
 

@@ -8,8 +8,10 @@
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
+#include "session/CMOPFL_Person.h"
 #include "views/CChildFrameHost.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/bars/CReportPultBarLink.h"
@@ -51,6 +53,7 @@ namespace {
 
 constexpr ULONGLONG kRecallKind = 32;
 constexpr int kDevicesChanged = 12;
+const CMOID kPerson(3460, 9);
 
 // How the report page answers a person-file command it hands to the
 // signals page: its update goes there too, or is one that changes nothing
@@ -550,6 +553,16 @@ void CPFL_View_Report_Recall::RebuildReport(INT_PTR)
         CMvxRep_PersonalFile().Build(*pReport, pSignals);
     if (m_hWnd != nullptr)
         Invalidate(TRUE);
+}
+
+BOOL CPFL_View_Report_Recall::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    const auto* pSignals = m_pFrame != nullptr ? dynamic_cast<CPFL_View_Signals*>(m_pFrame->GetSignalsView()) : nullptr;
+    const CMorvexObj* pFile = pSignals != nullptr ? pSignals->GetPageFile() : nullptr;
+    const auto* pPerson = pFile != nullptr ? dynamic_cast<const CMOPFL_Person*>(pFile->FindDescendant(&kPerson)) : nullptr;
+    if (pInfo != nullptr && pPerson != nullptr && !pPerson->GetFileName().IsEmpty())
+        pInfo->m_strProposedOutput = AfxPathChangeExtension(pPerson->GetFileName(), ".pdf");
+    return CPFL_View_Report::OnPreparePrinting(pInfo);
 }
 
 void CPFL_View_Report_Recall::ReloadData(LONGLONG nSelector)

@@ -132,4 +132,7 @@ public:
     void ReloadData(LONGLONG nSelector) override;
     void ShowContextMenu(CPoint point) override;
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
+    // Printed to a file, the report is proposed under the personal file's
+    // own name and folder.
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
 };

@@ -91,6 +91,46 @@ void CPFL_View_XYplot_Monitor::ResetLastPoints()
 {
     for (CPoint& point : m_lastPoints)
         point = CPoint(NoPoint, NoPoint);
+    for (auto& trace : m_traces)
+        trace.clear();
+}
+
+void CPFL_View_XYplot_Monitor::DrawTraceStep(CDC& dc, int nPair, const CMOPFL_Signal& xSignal, const CPoint& point)
+{
+    const COLORREF colour = xSignal.GetColorInWindow(m_nDocumentKind, 0);
+    CPoint& last = m_lastPoints[nPair];
+    if (last.x != NoPoint) {
+        CPen pen(PS_SOLID, std::max(1, xSignal.GetPen(CMOPFL_Signal::LineWidthXYPlot).nWidth), colour);
+        CPen* pOldPen = dc.SelectObject(&pen);
+        dc.MoveTo(last);
+        dc.LineTo(point);
+        dc.SelectObject(pOldPen);
+    } else {
+        // The first pair of a trace is a single point.
+        dc.SetPixel(point.x, point.y, colour);
+    }
+    last = point;
+}
+
+void CPFL_View_XYplot_Monitor::DrawTraces(CDC& dc)
+{
+    for (CPoint& point : m_lastPoints)
+        point = CPoint(NoPoint, NoPoint);
+    if (m_pPlot == nullptr || GetCurrentKind() != XYPLOT_KIND_GRID)
+        return;
+    const CXYplotGeometry geometry = GetGeometry();
+    for (int p = 0; p < geometry.nPairCount && p < 2; ++p) {
+        const CXYplotGeometry::Pair& pair = geometry.pairs[p];
+        const CMOPFL_Signal* pXSignal = m_pXSignals[pair.nX];
+        if (pXSignal == nullptr || m_pYSignals[pair.nY] == nullptr)
+            continue;
+        const CXYplotRanges ranges = GetPairRanges(pair, XYPLOT_SCALE_PLOT);
+        for (const auto& [x, y] : m_traces[p]) {
+            CPoint point;
+            if (MapPoint(geometry, pair, ranges, x, y, point))
+                DrawTraceStep(dc, p, *pXSignal, point);
+        }
+    }
 }
 
 void CPFL_View_XYplot_Monitor::BindPlotSignals()
@@ -179,23 +219,15 @@ void CPFL_View_XYplot_Monitor::ProcessLiveRecord(const BYTE*, int)
         if (n > pX->m_Samples.GetSize() || n > pY->m_Samples.GetSize())
             continue;
         CPoint point;
+        const double x = LiveValue(*pX, *pXSignal, n);
+        const double y = LiveValue(*pY, *pYSignal, n);
+        // Kept for the paints until the stroke ends.
+        if (p < 2)
+            m_traces[p].emplace_back(x, y);
         // Always the definition's ranges; an empty one draws nothing.
-        if (!MapPoint(geometry, pair, GetPairRanges(pair, XYPLOT_SCALE_PLOT), LiveValue(*pX, *pXSignal, n),
-                      LiveValue(*pY, *pYSignal, n), point))
+        if (!MapPoint(geometry, pair, GetPairRanges(pair, XYPLOT_SCALE_PLOT), x, y, point))
             continue;
-        const COLORREF colour = pXSignal->GetColorInWindow(m_nDocumentKind, 0);
-        CPoint& last = m_lastPoints[p];
-        if (last.x != NoPoint) {
-            CPen pen(PS_SOLID, std::max(1, pXSignal->GetPen(CMOPFL_Signal::LineWidthXYPlot).nWidth), colour);
-            CPen* pOldPen = dc.SelectObject(&pen);
-            dc.MoveTo(last);
-            dc.LineTo(point);
-            dc.SelectObject(pOldPen);
-        } else {
-            // The first pair of a trace is a single point.
-            dc.SetPixel(point.x, point.y, colour);
-        }
-        last = point;
+        DrawTraceStep(dc, p, *pXSignal, point);
     }
 }
 
@@ -216,7 +248,6 @@ void CPFL_View_XYplot_Monitor::OnDraw(CDC* pDC)
         return;
     if (m_pPlot != nullptr)
         m_pPlot->ComputeRanges(m_pFileObject, nullptr, nullptr);
-    ResetLastPoints();
     if (pDC->IsPrinting()) {
         const CRect rcScreen = m_rcPlot;
         if (PaintShared(pDC))
@@ -225,8 +256,10 @@ void CPFL_View_XYplot_Monitor::OnDraw(CDC* pDC)
         return;
     }
     CMyMemDC dc(pDC, &m_rcPlot);
-    if (PaintShared(&dc))
+    if (PaintShared(&dc)) {
         DrawLiveLabels(&dc);
+        DrawTraces(dc);
+    }
 }
 
 void CPFL_View_XYplot_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3,
@@ -240,9 +273,13 @@ void CPFL_View_XYplot_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR n
         BindPlotSignals();
         break;
     case UPD_STROKE_ENDED:
+        // The trace shows the current stroke: a new one starts empty.
+        ResetLastPoints();
+        if (m_hWnd != nullptr)
+            Invalidate(FALSE);
+        break;
     case UPD_VIEW_ACTIVATED:
     case 801:
-        // The repaint clears the trace: it shows the current stroke.
         if (m_hWnd != nullptr)
             Invalidate(FALSE);
         break;

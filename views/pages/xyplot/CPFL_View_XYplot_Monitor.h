@@ -7,6 +7,9 @@
 
 #include "views/pages/xyplot/CPFL_View_XYplot.h"
 
+#include <utility>
+#include <vector>
+
 class CPFL_View_Signals_Monitor;
 
 class CPFL_View_XYplot_Monitor : public CPFL_View_XYplot {
@@ -55,9 +58,15 @@ public:
     CMOPFL_SignalContainer* m_pXContainers[2] = {nullptr, nullptr};
     CMOPFL_SignalContainer* m_pYContainers[2] = {nullptr, nullptr};
     CPoint m_lastPoints[2] = {CPoint(NoPoint, NoPoint), CPoint(NoPoint, NoPoint)};
+    // The values of each pair since the stroke began, drawn again by a paint.
+    std::vector<std::pair<double, double>> m_traces[2];
     CView* m_pSignalView = nullptr;
 
 protected:
     static BOOL IsSignalViewCommand(UINT nID);
+    // The traces emptied: the next pair of each starts with a point.
     void ResetLastPoints();
+    // The line from the pair's last point to the point, or the point alone.
+    void DrawTraceStep(CDC& dc, int nPair, const CMOPFL_Signal& xSignal, const CPoint& point);
+    void DrawTraces(CDC& dc);
 };

@@ -6,6 +6,7 @@
 #include "model/CMainFrameAccess.h"
 #include "model/MorvexGlobals.h"
 #include "model/MorvexHelpers.h"
+#include "model/DecimalSeparator.h"
 #include "model/OutputFormats.h"
 #include "model/gui/CMyMemDC.h"
 #include "model/gui/MessageBoxes.h"
@@ -31,6 +32,7 @@
 #include "views/pages/signals/CPFL_View_Signals.h"
 
 #include <algorithm>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CAnalysisBarView, CView)
 
@@ -543,18 +545,53 @@ void CAnalysisBarView::LoadSignalValues(FileEntry* pEntry)
             // A container shorter than the interval leaves its cells empty.
             if (e < 0 || e >= nSamples)
                 break;
+            // Times and values with the program's separator.
             if (bClock)
-                text = FormatTimeMs(pSession != nullptr ? pSession->m_StartDate.m_dt : 0.0, e, 1);
+                text = FormatTimeMs(pSession != nullptr ? pSession->m_StartDate.m_dt : 0.0, e,
+                                    GetActiveDecimalSeparator() == ',');
             else
-                text.Format("%.2f", pContainer->CalibrateSample(pContainer->m_Samples[e], TRUE) *
-                                        pSignal->m_dUnitCoef);
+                text = DoubleToStr(pContainer->CalibrateSample(pContainer->m_Samples[e], TRUE) * pSignal->m_dUnitCoef,
+                                   0, 2);
             grid.QuickSetText(nCol, nRow, text);
             if ((nRow + 1) % nProgressStep == 0)
                 progress.StepIt();
         }
     }
+    FitSignalColumns(grid);
     WriteCornerCell(grid);
     grid.RedrawAll();
+}
+
+void CAnalysisBarView::FitSignalColumns(CGrid_PFL_Analysis& grid)
+{
+    if (grid.GetSafeHwnd() == nullptr)
+        return;
+    CClientDC dc(&grid);
+    const long nRows = grid.GetNumberRows();
+    for (int c = 0; c < grid.GetNumberCols(); ++c) {
+        // The headings and the longest text of the column, measured as the
+        // cell draws it: the digits of a number are all as wide.
+        std::vector<long> rows{-2, -1};
+        int nLongest = -1;
+        for (long r = 0; r < nRows; ++r) {
+            const int nLength = grid.GetText(c, r).GetLength();
+            if (nLength > nLongest) {
+                nLongest = nLength;
+                rows.push_back(r);
+            }
+        }
+        int nWidth = SignalColumnWidth;
+        for (long r : rows) {
+            CUGCell cell;
+            grid.GetCellIndirect(c, r, &cell);
+            CSize size(grid.GetColWidth(c), 0);
+            if (CUGCellType* pType = grid.GetCellType(cell.GetCellType()))
+                pType->GetBestSize(&dc, &size, &cell);
+            nWidth = std::max<int>(nWidth, size.cx);
+        }
+        if (nWidth != grid.GetColWidth(c))
+            grid.SetColWidth(c, nWidth);
+    }
 }
 
 // --- Sheets shown and the grid's calls ---------------------------------------------

@@ -95,6 +95,8 @@ public:
     void Refresh(FileEntry* pEntry, CAnalyseHelper* pHelper, BOOL bAll);
     void FillSignalColumns(FileEntry* pEntry);
     void LoadSignalValues(FileEntry* pEntry);
+    // Each column of the signals sheet as wide as its widest text.
+    void FitSignalColumns(CGrid_PFL_Analysis& grid);
     void PlaceGrid(FileEntry* pEntry);
     // The waiting first run of the entry, done now when its file is the
     // active page's; otherwise it waits until the file is shown again.

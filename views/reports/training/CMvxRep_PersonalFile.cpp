@@ -161,7 +161,8 @@ void CMvxRep_PersonalFile::WriteLabelValue(CReport& report, const CString& label
 {
     report.SetColumns(kLabelValueColumns, CountOf(kLabelValueColumns));
     report.AddCell(0, label, kBlack);
-    report.AddCell(1, value, kBlack);
+    // A long value (a file's path) wraps inside the margin.
+    report.AddWrappedCell(1, value, kBlack);
     report.LineFeed();
     m_bSectionStart = false;
 }
@@ -432,7 +433,7 @@ BOOL CMvxRep_PersonalFile::WriteLegend(CGrid_PFL_Analysis* pGrid, CReport& repor
         report.LineFeed();
         CString description;
         description.Format("%s", pModule->m_strDescription.GetString());
-        report.AddText(description, 5, kBlack, 0);
+        report.AddWrappedCell(0, description, kBlack);
         report.LineFeed();
         report.LineFeed(true);
     }

@@ -450,11 +450,12 @@ TEST_F(CXYplotRangesTest, AnIntervalScansFromItsStartUpToItsEndAndIsCutToTheSamp
         Slot force, heartRate;
     };
     const Case cases[] = {
-        // Only sample 500: force -82.5.
-        {500, 501, {FALSE, -83.0, -82.0}, {FALSE, 60.0, 60.0}},
-        // The end sample is not included.
-        {1234, 1235, {FALSE, 305.0, 305.0}, {FALSE, 181.0, 181.0}},
-        {1233, 1234, {FALSE, 302.0, 303.0}, {FALSE, 93.0, 93.0}},
+        // Only sample 500: force -82.5. A constant value gets a tenth of
+        // itself on each side, rounded outward: the heart rate 60.
+        {500, 501, {FALSE, -83.0, -82.0}, {FALSE, 54.0, 66.0}},
+        // The end sample is not included: force 305, heart rate 181.
+        {1234, 1235, {FALSE, 274.0, 336.0}, {FALSE, 162.0, 200.0}},
+        {1233, 1234, {FALSE, 302.0, 303.0}, {FALSE, 83.0, 103.0}},
         // Past the samples: the tail 1900 .. 1999 (force 120 .. 972.5).
         {1900, 5000, {FALSE, 120.0, 973.0}, {FALSE, 60.0, 159.0}},
         {-10, 2, {FALSE, 220.0, 223.0}, {FALSE, 60.0, 61.0}},

@@ -469,7 +469,7 @@ protected:
     CRuntimeClass* PageClass() const override { return RUNTIME_CLASS(CPFL_View_AMXYplot_Monitor_ZentRova); }
 };
 
-TEST_F(AMXYplotLivePageTest, TheLivePageShowsTheGridAndCaptionsButNoDots)
+TEST_F(AMXYplotLivePageTest, TheLivePageShowsTheGridTheCaptionsAndTheStrokesSoFar)
 {
     ASSERT_EQ(page_->GetDocumentKind(), 16u);
     CMOAnalyseModule* pX = Modules()[0];
@@ -487,7 +487,10 @@ TEST_F(AMXYplotLivePageTest, TheLivePageShowsTheGridAndCaptionsButNoDots)
     // The grid's first vertical line and its zero line.
     EXPECT_EQ(PixelAt(png, *page_, 10, rc.Height() / 2), ::GetSysColor(COLOR_BTNFACE));
     EXPECT_EQ(PixelAt(png, *page_, rc.Width() / 3, rc.Height() - 11), ::GetSysColor(COLOR_BTNFACE));
-    EXPECT_EQ(CountColour(png, CRect(11, 20, rc.Width() - 10, rc.Height() - 20), RGB(200, 0, 0)), 0) << "no dots";
+    // The ride as it goes: a 2 x 2 dot a stroke; the strokes at the extremes
+    // lie on the edges the count leaves out, the middle one inside.
+    EXPECT_EQ(CountColour(png, CRect(11, 20, rc.Width() - 10, rc.Height() - 20), RGB(200, 0, 0)), 4)
+        << "the middle stroke's dot";
 }
 
 } // namespace

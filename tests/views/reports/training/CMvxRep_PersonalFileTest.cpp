@@ -54,13 +54,20 @@ protected:
         CMvxRep_PersonalFile writer;
         return writer.Build(report, file.pPage);
     }
-    // The value cell written right after a label cell.
+    // The value cell written right after a label cell, with the lines a
+    // long value wraps onto (boxes of the same left edge right below it).
     static CString ValueAfter(const CReport& report, const char* pszLabel)
     {
         const auto texts = Texts(report);
         for (size_t i = 0; i + 1 < texts.size(); ++i)
-            if (texts[i]->GetText() == pszLabel)
-                return texts[i + 1]->GetText();
+            if (texts[i]->GetText() == pszLabel) {
+                CString value = texts[i + 1]->GetText();
+                for (size_t k = i + 2; k < texts.size() && texts[k]->GetRect().left == texts[i + 1]->GetRect().left &&
+                                       texts[k]->GetRect().top == texts[k - 1]->GetRect().bottom;
+                     ++k)
+                    value += texts[k]->GetText();
+                return value;
+            }
         return "<none>";
     }
 
@@ -140,8 +147,16 @@ TEST_F(CMvxRep_PersonalFileTest, AnUnusedGroupHidesItsItemsAndItemsBeforeTheFirs
     EXPECT_EQ(Find(report, "Device:"), nullptr);
     EXPECT_STREQ(ValueAfter(report, "File name:"), file.pPerson->GetFileName());
     EXPECT_STREQ(ValueAfter(report, "Length:"), file.pWhole->FormatLength());
-    // Header, title, two label-value pairs.
-    EXPECT_EQ(Texts(report).size(), 6u);
+    // Header, title, two label-value pairs; the long path wraps onto lines
+    // of its own inside the right margin.
+    const auto texts = Texts(report);
+    size_t nContinued = 0;
+    for (size_t k = 1; k < texts.size(); ++k) {
+        const RECT& r = texts[k]->GetRect();
+        nContinued += r.left > 150 && r.left == texts[k - 1]->GetRect().left && r.top == texts[k - 1]->GetRect().bottom;
+        EXPECT_LE(r.right, 2100 - 200) << texts[k]->GetText().GetString();
+    }
+    EXPECT_EQ(texts.size() - nContinued, 6u);
 }
 
 TEST_F(CMvxRep_PersonalFileTest, PersonItemsWithoutTheirValueGiveNoLine)
