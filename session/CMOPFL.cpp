@@ -17,6 +17,11 @@
 #include "res/resource.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPerson.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "session/CPFL_RideSaver.h"
+#include "platform/dao/CDaoCapturedSave.h"
+#include "platform/dao/CDaoConnection.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "session/PFLNodeAccess.h"
 #include "session/PFLNodeHelpers.h"
 
@@ -149,6 +154,8 @@ CMOPFL::CMOPFL(int nTypeId, LPCTSTR lpszName, WORD wStyle) : CMOFile(nTypeId, lp
 
 CMOPFL::~CMOPFL()
 {
+    // The worker writes the riders' files, which close with the children.
+    WaitForSaveWhileRecording();
     delete m_pSaveProgressBar;
     m_pSaveProgressBar = nullptr;
 }
@@ -167,6 +174,8 @@ void CMOPFL::Refresh(int nArg, BOOL bModified, BOOL bNotify)
 int CMOPFL::Save()
 {
     CWaitCursor wait;
+    // Never two writers: a background save ends first.
+    WaitForSaveWhileRecording();
     // The bar goes with the save even when a person's save throws.
     struct BarScope {
         CProgressBar*& pBar;
@@ -185,9 +194,99 @@ int CMOPFL::Save()
 
 int CMOPFL::SaveWhileRecording()
 {
+    WaitForSaveWhileRecording();
     const int nResult = CMorvexObj::Save();
     SetModified(TRUE, FALSE, TRUE);
     return nResult;
+}
+
+std::vector<CDaoDatabase*> CMOPFL::RiderDatabases() const
+{
+    std::vector<CDaoDatabase*> databases;
+    CMorvexObjArray persons;
+    CollectChildren(this, kPersonsFirst, kPersonsRange, persons);
+    for (INT_PTR i = 0; i < persons.GetSize(); ++i) {
+        const auto* pPerson = dynamic_cast<const CMOPFL_Person*>(persons[i]);
+        CDaoDatabase* pDatabase = pPerson != nullptr ? pPerson->GetDatabase() : nullptr;
+        if (pDatabase != nullptr && pDatabase->IsOpen())
+            databases.push_back(pDatabase);
+    }
+    return databases;
+}
+
+BOOL CMOPFL::StartSaveWhileRecording()
+{
+    if (IsSavingWhileRecording())
+        return FALSE;
+    WaitForSaveWhileRecording();
+    const std::vector<CDaoDatabase*> databases = RiderDatabases();
+    std::vector<std::unique_ptr<CDaoCapturedSave>> saves;
+    BOOL bTaken = TRUE;
+    std::size_t nCapturing = 0;
+    struct CapturingScope {
+        BOOL& bCapturing;
+        ~CapturingScope() { bCapturing = FALSE; }
+    } scope{m_bCapturing};
+    m_bCapturing = TRUE;
+    try {
+        for (CDaoDatabase* pDatabase : databases) {
+            pDatabase->BeginCapture();
+            ++nCapturing;
+        }
+        CMorvexObj::Save();
+    } catch (CException* e) {
+        e->Delete();
+        bTaken = FALSE;
+    } catch (...) {
+        // No database may stay capturing: its next writes would be lost.
+        for (std::size_t i = 0; i < nCapturing; ++i)
+            databases[i]->EndCapture();
+        throw;
+    }
+    for (std::size_t i = 0; i < nCapturing; ++i) {
+        std::unique_ptr<CDaoCapturedSave> pSave = databases[i]->EndCapture();
+        if (pSave == nullptr)
+            bTaken = FALSE;
+        else
+            saves.push_back(std::move(pSave));
+    }
+    SetModified(TRUE, FALSE, TRUE);
+    m_bCaptureFailed = !bTaken;
+    if (!bTaken)
+        return FALSE;
+    if (m_pRideSaver == nullptr)
+        m_pRideSaver = std::make_unique<CPFL_RideSaver>();
+    m_pRideSaver->Start(std::move(saves));
+    return TRUE;
+}
+
+void CMOPFL::ForgetHandedSamples()
+{
+    // A save that still writes keeps the chunks it was handed.
+    const auto forget = [](const auto& self, CMorvexObj* pNode) -> void {
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pNode))
+            pContainer->ForgetHandedSamples();
+        for (int i = 0; i < pNode->GetChildCount(); ++i)
+            self(self, pNode->ChildAt(i));
+    };
+    forget(forget, this);
+}
+
+BOOL CMOPFL::IsSavingWhileRecording() const
+{
+    return m_pRideSaver != nullptr && m_pRideSaver->IsRunning();
+}
+
+BOOL CMOPFL::WaitForSaveWhileRecording()
+{
+    // Walks begun on this thread since the capture would keep the worker
+    // from committing while this thread waits for it.
+    if (IsSavingWhileRecording()) {
+        for (CDaoDatabase* pDatabase : RiderDatabases())
+            pDatabase->Connection().EndReads();
+    }
+    const BOOL bWritten = m_pRideSaver == nullptr || m_pRideSaver->Wait();
+    return bWritten && !m_bCaptureFailed;
 }
 
 int CMOPFL::VisitChildren()

@@ -17,7 +17,12 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+#include <memory>
+#include <vector>
+
 class CProgressBar;
+class CPFL_RideSaver;
+class CDaoDatabase;
 
 // Window types of the two personal-file lists.
 enum : ULONGLONG {
@@ -48,6 +53,20 @@ public:
     // The save of a ride that goes on: the same writes, without the wait
     // cursor or the bar, and the file stays modified, since the ride does.
     int SaveWhileRecording();
+    // The same save in the background of the ride: what it writes is taken
+    // now, on this thread, and a worker writes it, one transaction per
+    // rider's file. FALSE when a save still runs or nothing could be taken;
+    // a capture that failed counts as a failed save.
+    BOOL StartSaveWhileRecording();
+    BOOL IsSavingWhileRecording() const;
+    // Waits for the background save; FALSE when the last one failed (its
+    // files keep what they held before). Every save and the file's end wait here.
+    BOOL WaitForSaveWhileRecording();
+    // The containers forget the samples the background saves took: a ride
+    // starts or stops, and the samples may change from then on.
+    void ForgetHandedSamples();
+    // TRUE while StartSaveWhileRecording takes what the save writes.
+    BOOL IsCapturingRideSave() const { return m_bCapturing; }
     // Answers 1 without visiting the children.
     int VisitChildren() override;
     BOOL FillPropertyGrid(CMFCPropertyGridCtrl* pGrid) override;
@@ -120,9 +139,14 @@ protected:
     // The Type column of the device type's [TRANSFER] rows, ordered by ID.
     void CollectTransferTypes(CStringArray& types) const;
     BOOL HasVisibleAxisSignal(BOOL bSymetrical) const;
+    // The open files of the riders, which a save writes.
+    std::vector<CDaoDatabase*> RiderDatabases() const;
 
     CProgressBar* m_pSaveProgressBar = nullptr;
     CObject* m_pOwner = nullptr;
+    std::unique_ptr<CPFL_RideSaver> m_pRideSaver;
+    BOOL m_bCaptureFailed = FALSE;
+    BOOL m_bCapturing = FALSE;
     int m_nLoadAllAMs = 0;
     int m_nMaxPeriodeFreq = 0;
     int m_nFilterPeriodeSignalForAnalyse = 0;

@@ -305,6 +305,11 @@ void CMOPFL_AnalyseModules::Load(int)
 
 int CMOPFL_AnalyseModules::Save()
 {
+    // The modules' settings belong to the program, not to the ride: a save
+    // in the background of the ride leaves them to Ctrl+S and the close.
+    const CMOPFL* pFile = FileOf(this);
+    if (pFile != nullptr && pFile->IsCapturingRideSave())
+        return 1;
     CDaoDatabase* pDatabase = g_pMPA_PAMsToDeviceSet != nullptr ? g_pMPA_PAMsToDeviceSet->m_pDatabase : nullptr;
     if (pDatabase == nullptr || !pDatabase->IsOpen())
         return CMOAnalyseModules::Save();

@@ -10,11 +10,15 @@
 #include "model/CMorvexError.h"
 #include "model/CMorvexUnits.h"
 #include "config/properties/ConfigurationGridRows.h"
+#include "model/CBMemFile.h"
 #include "model/OutputFormats.h"
 #include "model/SerializedBlob.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
+#include "platform/dao/CDaoCapturedSave.h"
+#include "platform/dao/CDaoConnection.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "res/resource.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Person.h"
@@ -26,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <vector>
 
 IMPLEMENT_DYNCREATE(CMOPFL_SignalContainer, CMorvexObj)
@@ -336,43 +341,86 @@ int CMOPFL_SignalContainer::GetStoreStep() const
     return BaseRate / ClampSampleRate(m_nSampleRate);
 }
 
+namespace {
+
+// The stored form of a container's samples: the run list it has (or one
+// made from the samples), or every step-th sample of the advanced forms.
+void StoreSampleForm(CArchive& ar, int nMemoryMode, int nStep, const int* pRuns, INT_PTR nRuns,
+                     const short* pSamples, INT_PTR count)
+{
+    if (nMemoryMode == PFL_MEMORYMODE_STANDARD) {
+        if (nRuns > 0 || count == 0) {
+            if (nRuns > 0)
+                ar.Write(pRuns, static_cast<UINT>(nRuns * sizeof(int)));
+            return;
+        }
+        // Samples that never had a run list still get one, so they are not lost.
+        std::vector<int> runs;
+        for (INT_PTR i = 0; i < count;) {
+            INT_PTR j = i + 1;
+            while (j < count && pSamples[j] == pSamples[i])
+                ++j;
+            runs.push_back(static_cast<int>(j - i));
+            runs.push_back(pSamples[i]);
+            i = j;
+        }
+        ar << static_cast<int>(count) << static_cast<int>(runs.size() + 2);
+        if (!runs.empty())
+            ar.Write(runs.data(), static_cast<UINT>(runs.size() * sizeof(int)));
+        return;
+    }
+    if (!IsAdvancedForm(nMemoryMode))
+        return;
+    ar << static_cast<int>(count / nStep);
+    // A count that is not a multiple of the step leaves one sample more
+    // than the count announces; readers ignore it.
+    for (INT_PTR i = 0; i < count; i += nStep)
+        ar << pSamples[i];
+}
+
+// What a container stores, built into its blob on the thread that writes:
+// the container itself goes on growing meanwhile.
+class CStoredSamples : public CDaoLateBlob {
+public:
+    CStoredSamples(CMOPFL_SignalContainer& container, BOOL bRideGoesOn)
+        : m_nMemoryMode(container.m_nMemoryMode), m_nStep(container.GetStoreStep()),
+          m_runs(container.m_RunLengthData.GetData(),
+                 container.m_RunLengthData.GetData() + container.m_RunLengthData.GetSize()),
+          m_chunks(container.HandOverSamples(bRideGoesOn))
+    {
+    }
+
+    void Build(std::vector<unsigned char>& bytes) const override
+    {
+        std::vector<short> samples;
+        std::size_t nCount = 0;
+        for (const auto& pChunk : m_chunks)
+            nCount += pChunk->size();
+        samples.reserve(nCount);
+        for (const auto& pChunk : m_chunks)
+            samples.insert(samples.end(), pChunk->begin(), pChunk->end());
+        CByteArray blob;
+        StoreArchiveBytes(blob, [&](CArchive& ar) {
+            StoreSampleForm(ar, m_nMemoryMode, m_nStep, m_runs.data(), static_cast<INT_PTR>(m_runs.size()),
+                            samples.data(), static_cast<INT_PTR>(samples.size()));
+        });
+        bytes.assign(blob.GetData(), blob.GetData() + blob.GetSize());
+    }
+
+private:
+    int m_nMemoryMode;
+    int m_nStep;
+    std::vector<int> m_runs;
+    CMOPFL_SignalContainer::SampleChunks m_chunks;
+};
+
+} // namespace
+
 void CMOPFL_SignalContainer::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        if (m_nMemoryMode == PFL_MEMORYMODE_STANDARD) {
-            if (m_RunLengthData.GetSize() > 0 || m_Samples.GetSize() == 0) {
-                if (m_RunLengthData.GetSize() > 0)
-                    ar.Write(m_RunLengthData.GetData(),
-                             static_cast<UINT>(m_RunLengthData.GetSize() * sizeof(m_RunLengthData[0])));
-                return;
-            }
-            // Samples that never had a run list still get one, so they are not lost.
-            std::vector<int> runs;
-            const short* pSamples = m_Samples.GetData();
-            const INT_PTR count = m_Samples.GetSize();
-            for (INT_PTR i = 0; i < count;) {
-                INT_PTR j = i + 1;
-                while (j < count && pSamples[j] == pSamples[i])
-                    ++j;
-                runs.push_back(static_cast<int>(j - i));
-                runs.push_back(pSamples[i]);
-                i = j;
-            }
-            ar << static_cast<int>(count) << static_cast<int>(runs.size() + 2);
-            if (!runs.empty())
-                ar.Write(runs.data(), static_cast<UINT>(runs.size() * sizeof(int)));
-            return;
-        }
-        if (!IsAdvancedForm(m_nMemoryMode))
-            return;
-        const int nStep = GetStoreStep();
-        const INT_PTR count = m_Samples.GetSize();
-        ar << static_cast<int>(count / nStep);
-        // A count that is not a multiple of the step leaves one sample more
-        // than the count announces; readers ignore it.
-        const short* pSamples = m_Samples.GetData();
-        for (INT_PTR i = 0; i < count; i += nStep)
-            ar << pSamples[i];
+        StoreSampleForm(ar, m_nMemoryMode, GetStoreStep(), m_RunLengthData.GetData(), m_RunLengthData.GetSize(),
+                        m_Samples.GetData(), m_Samples.GetSize());
         return;
     }
 
@@ -434,6 +482,31 @@ void CMOPFL_SignalContainer::Serialize(CArchive& ar)
         std::fill_n(pSamples + static_cast<INT_PTR>(i) * nStep, nStep, stored[static_cast<std::size_t>(i)]);
 }
 
+CMOPFL_SignalContainer::SampleChunks CMOPFL_SignalContainer::HandOverSamples(BOOL bRideGoesOn)
+{
+    const INT_PTR nCount = m_Samples.GetSize();
+    // Fewer samples than handed over: they were not the ride's.
+    if (!bRideGoesOn || nCount < m_nHandedSamples)
+        ForgetHandedSamples();
+    if (nCount > m_nHandedSamples) {
+        const short* pSamples = m_Samples.GetData();
+        m_handedSamples.push_back(
+            std::make_shared<const std::vector<short>>(pSamples + m_nHandedSamples, pSamples + nCount));
+        m_nHandedSamples = nCount;
+    }
+    if (bRideGoesOn)
+        return m_handedSamples;
+    SampleChunks chunks = std::move(m_handedSamples);
+    ForgetHandedSamples();
+    return chunks;
+}
+
+void CMOPFL_SignalContainer::ForgetHandedSamples()
+{
+    m_handedSamples.clear();
+    m_nHandedSamples = 0;
+}
+
 void CMOPFL_SignalContainer::StoreValues(CByteArray& blob)
 {
     StoreSerializedBlob(*this, blob);
@@ -446,10 +519,11 @@ void CMOPFL_SignalContainer::LoadValues(const CByteArray& blob)
 
 void CMOPFL_SignalContainer::AppendSignalRow(CPFL_SignalsSet& set, int nRowId, int nSessionId)
 {
-    CByteArray values;
-    StoreValues(values);
     set.AddNew();
-    set.m_Values.Copy(values);
+    // Only the background saves of a running ride capture their writes.
+    const BOOL bRideGoesOn = set.m_pDatabase != nullptr && set.m_pDatabase->IsOpen() &&
+                             set.m_pDatabase->Connection().Capture() != nullptr;
+    set.SetFieldLateBlob("Values", std::make_shared<CStoredSamples>(*this, bRideGoesOn));
     set.SetCalibrationCoefs(m_Coefficients);
     auto number = [&](LPCTSTR lpszColumn, int nValue) {
         set.SetFieldIfExists(lpszColumn, IntToStr(nValue, 10), FALSE);

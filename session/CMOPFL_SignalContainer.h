@@ -20,6 +20,9 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+#include <memory>
+#include <vector>
+
 class CMPA_CompsToDeviceSet;
 class CPFL_SignalsSet;
 
@@ -114,8 +117,21 @@ public:
     CString m_strUnitType = "UNIT_NONE";
     int m_nUnitCode = 0;
 
+    // The samples so far as shared, unchanging chunks, for a save that
+    // writes them later. The background saves of a running ride keep the
+    // chunks they took, since the ride only adds samples: each copies only
+    // what came since. Any other save takes a whole copy and forgets them,
+    // and so does a ride's start and stop.
+    using SampleChunks = std::vector<std::shared_ptr<const std::vector<short>>>;
+    SampleChunks HandOverSamples(BOOL bRideGoesOn);
+    void ForgetHandedSamples();
+
 protected:
     CMOPFL_SignalContainer(int nTypeId, WORD wStyle);
+
+private:
+    SampleChunks m_handedSamples;
+    INT_PTR m_nHandedSamples = 0;
 };
 
 // The container of a live session.

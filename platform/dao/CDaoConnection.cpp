@@ -1,5 +1,7 @@
 #include "platform/dao/CDaoConnection.h"
 
+#include "platform/dao/CDaoCapturedSave.h"
+
 #include "platform/base/CString.h"
 #include "platform/base/FaultInjection.h"
 #include "platform/base/PathHelpers.h"
@@ -62,6 +64,8 @@ CString Quoted(const CString& path)
 // they close. PRAGMA statements are never kept: some take their answer
 // when prepared.
 constexpr std::size_t kKeptStatements = 64;
+
+constexpr int kBusyWaitMs = 10000;
 
 struct KeptStatements {
     // The most recently returned first.
@@ -390,8 +394,13 @@ std::unique_ptr<CDaoConnection> CDaoConnection::Create(const CString& path, cons
     return OpenConnection(path, password, true, false, true);
 }
 
+std::unique_ptr<CDaoConnection> CDaoConnection::OpenBeside(const CString& path, const CString& password)
+{
+    return OpenConnection(path, password, false, false, false, false);
+}
+
 std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& path, const CString& password,
-                                                               bool exclusive, bool readOnly, bool create)
+                                                               bool exclusive, bool readOnly, bool create, bool lock)
 {
     std::unique_ptr<CDaoConnection> c(new CDaoConnection());
     c->m_path = AfxNativePath(path);
@@ -418,7 +427,7 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
         if (!createdPath.IsEmpty())
             ::unlink(createdPath);
     };
-    if (::flock(c->m_lockFd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+    if (lock && ::flock(c->m_lockFd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
         c.reset();
         removeCreated();
         AfxThrowDaoException(DAO_ERR_FILE_IN_USE,
@@ -431,6 +440,9 @@ std::unique_ptr<CDaoConnection> CDaoConnection::OpenConnection(const CString& pa
         if (rc != SQLITE_OK)
             c->ThrowLastError(rc, std::string(path));
         sqlite3_extended_result_codes(c->m_db, 1);
+        // A connection beside the holder's waits for the holder's reads to end.
+        if (!lock)
+            c->WaitForLocks();
         if (!password.IsEmpty()) {
             std::string sql = "PRAGMA key = \"" + AfxDaoKeyForSalt(password.str(), FileSalt(c->m_lockFd)) + "\"";
             try {
@@ -501,15 +513,34 @@ void CDaoConnection::Exec(const std::string& sql)
     }
 }
 
+void CDaoConnection::WaitForLocks()
+{
+    sqlite3_busy_timeout(m_db, kBusyWaitMs);
+}
+
+void CDaoConnection::EndReads()
+{
+    ++m_readEpoch;
+    for (sqlite3_stmt* p = sqlite3_next_stmt(m_db, nullptr); p != nullptr; p = sqlite3_next_stmt(m_db, p)) {
+        if (sqlite3_stmt_busy(p) != 0)
+            sqlite3_reset(p);
+    }
+}
+
 // After an I/O error SQLite may end the whole transaction by itself while
 // callers still hold their levels: the work is gone, nothing is left to undo.
 bool CDaoConnection::TransactionLost() const
 {
-    return m_depth > 0 && sqlite3_get_autocommit(m_db) != 0;
+    return m_pCapture == nullptr && m_depth > 0 && sqlite3_get_autocommit(m_db) != 0;
 }
 
 void CDaoConnection::BeginTrans()
 {
+    if (m_pCapture != nullptr) {
+        ++m_pCapture->m_nDepth;
+        ++m_depth;
+        return;
+    }
     // A new level on a lost transaction would quietly start another one.
     if (TransactionLost())
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The transaction was rolled back after an error.");
@@ -521,6 +552,11 @@ void CDaoConnection::CommitTrans()
 {
     if (m_depth == 0)
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "There is no transaction to commit.");
+    if (m_pCapture != nullptr) {
+        --m_pCapture->m_nDepth;
+        --m_depth;
+        return;
+    }
     // The level stays, so the caller's rollback unwinds it.
     if (TransactionLost())
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The transaction was rolled back after an error.");
@@ -544,6 +580,12 @@ void CDaoConnection::Rollback()
 {
     if (m_depth == 0)
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "There is no transaction to roll back.");
+    if (m_pCapture != nullptr) {
+        --m_pCapture->m_nDepth;
+        --m_depth;
+        m_pCapture->m_bVoid = true;
+        return;
+    }
     if (TransactionLost()) {
         --m_depth;
         return;

@@ -53,6 +53,8 @@ private:
     bool m_bKept = false;
 };
 
+class CDaoCapturedSave;
+
 class CDaoConnection {
 public:
     // Opens an existing file; never creates one. The password may be empty
@@ -61,6 +63,9 @@ public:
                                                 bool readOnly);
     // Creates a new file (it must not exist), keyed with the password.
     static std::unique_ptr<CDaoConnection> Create(const CString& path, const CString& password);
+    // A second connection, for another thread, to a file this process holds
+    // open exclusively: it takes no lock of its own, the holder's covers it.
+    static std::unique_ptr<CDaoConnection> OpenBeside(const CString& path, const CString& password);
 
     ~CDaoConnection();
     CDaoConnection(const CDaoConnection&) = delete;
@@ -86,9 +91,24 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const { return m_depth; }
+    // While a capture is set, writes go into it instead of the file and
+    // transactions only count their levels; reads still read the file.
+    CDaoCapturedSave* Capture() const { return m_pCapture; }
+    void SetCapture(CDaoCapturedSave* pCapture) { m_pCapture = pCapture; }
     // TRUE when SQLite ended the transaction by itself (after an I/O error)
     // while levels are still held.
     bool TransactionLost() const;
+
+    // Ends the reads still running on this connection (a walk's statement
+    // holds the file's read lock), so that another connection of this
+    // process can commit; the walks go on by look-ups. Each call starts a
+    // new read epoch.
+    void EndReads();
+    unsigned ReadEpoch() const { return m_readEpoch; }
+    // A lock another connection of this process holds is waited for (a few
+    // seconds) instead of failing at once: a connection beside this one
+    // writes (OpenBeside).
+    void WaitForLocks();
 
     // Column names and declared types of a table; empty when it has none.
     struct ColumnInfo {
@@ -109,13 +129,16 @@ public:
 private:
     CDaoConnection() = default;
     static std::unique_ptr<CDaoConnection> OpenConnection(const CString& path, const CString& password,
-                                                          bool exclusive, bool readOnly, bool create);
+                                                          bool exclusive, bool readOnly, bool create,
+                                                          bool lock = true);
 
     sqlite3* m_db = nullptr;
     int m_lockFd = -1;
     CString m_path;
     bool m_readOnly = false;
     int m_depth = 0;
+    CDaoCapturedSave* m_pCapture = nullptr;
+    unsigned m_readEpoch = 0;
 };
 
 // Maps a SQLite result code and message to the engine's error and throws it.

@@ -1,8 +1,10 @@
 #include "platform/dao/CDaoDatabase.h"
 
+#include "platform/dao/CDaoCapturedSave.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoException.h"
 #include "platform/dao/JetSql.h"
+#include "platform/dao/CDaoRecordset.h"
 
 #include <sqlcipher/sqlite3.h>
 
@@ -17,6 +19,16 @@ void RequireOpen(const CDaoDatabase& db)
 {
     if (!db.IsOpen())
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The database is not open.");
+}
+
+// "DELETE FROM table" with no condition: the table is empty afterwards.
+bool IsWholeTableDelete(const std::string& sql)
+{
+    constexpr std::string_view head = "DELETE FROM ";
+    if (sql.size() <= head.size() || AfxCompareStringNoCase(std::string_view(sql).substr(0, head.size()), head) != 0)
+        return false;
+    const std::string_view rest = std::string_view(sql).substr(head.size());
+    return rest.find_first_of(" \t\r\n") == std::string_view::npos;
 }
 
 } // namespace
@@ -197,6 +209,8 @@ void CDaoDatabase::Close()
             break;
         }
     }
+    if (m_pCapture != nullptr)
+        EndCapture();
     m_pConnection.reset();
     m_strName.Empty();
     m_strPassword.Empty();
@@ -210,6 +224,43 @@ BOOL CDaoDatabase::CanUpdate() const
 CString CDaoDatabase::GetConnect() const
 {
     return m_strPassword.IsEmpty() ? CString() : CString(";PWD=") + m_strPassword;
+}
+
+void CDaoDatabase::BeginCapture()
+{
+    RequireOpen(*this);
+    if (m_pCapture != nullptr || m_pConnection->TransactionDepth() > 0)
+        AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "A capture needs a database without a transaction.");
+    m_pCapture = std::make_unique<CDaoCapturedSave>(m_strName, m_strPassword);
+    m_pConnection->SetCapture(m_pCapture.get());
+    // The capture is written beside this connection, which then meets its locks.
+    m_pConnection->WaitForLocks();
+}
+
+std::unique_ptr<CDaoCapturedSave> CDaoDatabase::EndCapture()
+{
+    std::unique_ptr<CDaoCapturedSave> pCapture = std::move(m_pCapture);
+    if (pCapture == nullptr)
+        return nullptr;
+    if (m_pConnection != nullptr) {
+        m_pConnection->SetCapture(nullptr);
+        // Levels left open by the capture were never begun on the file.
+        while (m_pConnection->TransactionDepth() > 0) {
+            pCapture->m_bVoid = true;
+            m_pConnection->Rollback();
+        }
+    }
+    for (CDaoRecordset* pSet : pCapture->Recordsets()) {
+        if (pSet->IsOpen())
+            pSet->Close();
+    }
+    // A walk left running would hold the file's read lock, and the
+    // connection that writes the capture could not commit.
+    if (m_pConnection != nullptr)
+        m_pConnection->EndReads();
+    if (pCapture->m_bVoid)
+        return nullptr;
+    return pCapture;
 }
 
 CDaoConnection& CDaoDatabase::Connection() const
@@ -231,6 +282,13 @@ void CDaoDatabase::Execute(LPCTSTR lpszSQL, const std::vector<COleVariant>& para
         AfxThrowDaoException(DAO_ERR_SYNTAX, CString("Syntax error in the query (") + sql.error.c_str() + ").");
     if (sql.isSelect)
         AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "Execute cannot run a select query; open a recordset.");
+    if (CDaoCapturedSave* pCapture = m_pConnection->Capture()) {
+        if (params.empty() && IsWholeTableDelete(sql.sql))
+            pCapture->NoteEmptied(sql.table);
+        pCapture->Add({sql.sql, params, false, {}});
+        m_lRecordsAffected = 0;
+        return;
+    }
     CDaoStatement statement(m_pConnection->Handle(), sql.sql);
     AfxDaoBindParams(statement, params);
     statement.Step();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class CDaoCapturedSave;
 class CDaoConnection;
 class CDaoDatabase;
 
@@ -117,12 +118,20 @@ public:
 
     CDaoWorkspace* m_pWorkspace;
 
+    // From BeginCapture to EndCapture the writes on this database are kept
+    // instead of done (CDaoCapturedSave); the file keeps its content. The
+    // capture ends with the sets it touched closed, and answers null when
+    // a rollback during it voided the save.
+    void BeginCapture();
+    std::unique_ptr<CDaoCapturedSave> EndCapture();
+
     // The open connection, for the recordsets and definitions on it.
     CDaoConnection& Connection() const;
 
 private:
     CString m_strPassword;
     std::unique_ptr<CDaoConnection> m_pConnection;
+    std::unique_ptr<CDaoCapturedSave> m_pCapture;
     CString m_strName;
     long m_lRecordsAffected = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/dao/CDaoRecordset.h"
 
 #include "platform/base/TextEncoding.h"
+#include "platform/dao/CDaoCapturedSave.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
@@ -274,10 +275,14 @@ void CDaoRecordset::OpenQuery(int nOpenType, const CString& sql, const std::vect
         if (jet.sql.compare(0, prefix.size(), prefix) != 0)
             AfxThrowDaoException(DAO_ERR_OPERATION_FAILED, "The query could not be prepared: " + sql);
         const std::string rest = jet.sql.substr(prefix.size());
-        CDaoStatement ids(db, "SELECT _rowid_" + rest);
-        AfxDaoBindParams(ids, params);
-        while (ids.Step())
-            rows.push_back({ids.ColumnInt(0), false});
+        // A table the captured save emptied has no rows for it.
+        const CDaoCapturedSave* pCapture = connection.Capture();
+        if (pCapture == nullptr || !pCapture->IsEmptied(jet.table)) {
+            CDaoStatement ids(db, "SELECT _rowid_" + rest);
+            AfxDaoBindParams(ids, params);
+            while (ids.Step())
+                rows.push_back({ids.ColumnInt(0), false});
+        }
         scanSql = "SELECT _rowid_, " + jet.selectList + rest;
         fetch = std::make_unique<CDaoStatement>(db, prefix + " FROM " + jet.fromClause + " WHERE _rowid_ = ?1");
         for (int i = 0; i < fetch->ColumnCount(); ++i)
@@ -325,6 +330,8 @@ void CDaoRecordset::OpenQuery(int nOpenType, const CString& sql, const std::vect
         m_bindingColumns.push_back(index);
     }
     m_bOpen = true;
+    if (CDaoCapturedSave* pCapture = connection.Capture())
+        pCapture->NoteRecordset(this);
     if (m_nLive > 0) {
         SetPosition(0);
     } else {
@@ -455,9 +462,11 @@ bool CDaoRecordset::LoadCurrent()
 
 bool CDaoRecordset::ScanTo(long pos)
 {
-    sqlite3* db = m_pDatabase->Connection().Handle();
+    const CDaoConnection& connection = m_pDatabase->Connection();
+    sqlite3* db = connection.Handle();
     const long long changes = sqlite3_total_changes(db);
-    if (m_scan != nullptr && (changes != m_scanChanges || pos <= m_scanIndex))
+    if (m_scan != nullptr &&
+        (changes != m_scanChanges || pos <= m_scanIndex || connection.ReadEpoch() != m_scanEpoch))
         m_scan.reset();
     if (m_scan == nullptr) {
         // Start a scan only where a walk begins; a jump is a look-up.
@@ -467,6 +476,7 @@ bool CDaoRecordset::ScanTo(long pos)
         AfxDaoBindParams(*m_scan, m_params);
         m_scanIndex = -1;
         m_scanChanges = changes;
+        m_scanEpoch = connection.ReadEpoch();
     }
     while (m_scanIndex < pos) {
         if (!m_scan->Step()) {
@@ -712,6 +722,11 @@ COleVariant CDaoRecordset::ConvertForColumn(const COleVariant& value, const Colu
 
 void CDaoRecordset::BindColumn(CDaoStatement& st, int index, const COleVariant& value, const Column&) const
 {
+    AfxDaoBindColumnValue(st, index, value);
+}
+
+void AfxDaoBindColumnValue(CDaoStatement& st, int index, const COleVariant& value)
+{
     switch (value.vt) {
     case VT_EMPTY:
     case VT_NULL: st.BindNull(index); return;
@@ -810,6 +825,17 @@ void CDaoRecordset::SetFieldValueNull(LPCTSTR lpszName)
     SetFieldValue(lpszName, COleVariant::Null());
 }
 
+void CDaoRecordset::SetFieldLateBlob(LPCTSTR lpszName, std::shared_ptr<const CDaoLateBlob> pBlob)
+{
+    if (m_nEditMode == dbEditNone)
+        AfxThrowDaoException(DAO_ERR_UPDATE_WITHOUT_EDIT, "Update or CancelUpdate without AddNew or Edit.");
+    const int index = ColumnIndex(lpszName);
+    if (index < 0)
+        AfxThrowDaoException(DAO_ERR_ITEM_NOT_FOUND, CString("Item not found in this collection: ") + lpszName);
+    m_editValues.erase(index);
+    m_lateBlobs[index] = std::move(pBlob);
+}
+
 void CDaoRecordset::SetFieldValueNull(int nIndex)
 {
     SetFieldValue(nIndex, COleVariant::Null());
@@ -897,6 +923,7 @@ void CDaoRecordset::EndEdit()
     // Moving away from an edit drops it, as the engine does.
     m_nEditMode = dbEditNone;
     m_editValues.clear();
+    m_lateBlobs.clear();
     m_memberCache.clear();
 }
 
@@ -951,7 +978,7 @@ void CDaoRecordset::Update()
     for (std::size_t i = 0; i < m_bindings.size(); ++i) {
         const int column = m_bindingColumns[i];
         const Column& target = m_columns[static_cast<std::size_t>(column)];
-        if (writes.count(column) != 0 || !target.inTable || target.counter)
+        if (writes.count(column) != 0 || m_lateBlobs.count(column) != 0 || !target.inTable || target.counter)
             continue;
         const COleVariant now = MemberValue(m_bindings[i]);
         bool changed = m_nEditMode == dbEditAdd;
@@ -974,7 +1001,30 @@ void CDaoRecordset::Update()
         }
     }
 
-    sqlite3* db = m_pDatabase->Connection().Handle();
+    CDaoConnection& connection = m_pDatabase->Connection();
+    CDaoCapturedSave* pCapture = connection.Capture();
+    // Late blobs are built now, unless a captured save builds them when it writes.
+    for (const auto& [column, pBlob] : m_lateBlobs) {
+        COleVariant bytes;
+        bytes.vt = VT_ARRAY | VT_UI1;
+        bytes.llVal = 0;
+        if (pCapture == nullptr)
+            pBlob->Build(bytes.m_bytes);
+        writes[column] = std::move(bytes);
+    }
+    auto captured = [&](std::string sql) {
+        CDaoCapturedSave::Write write{std::move(sql), {}, true, {}};
+        int index = 1;
+        for (const auto& [column, value] : writes) {
+            const auto late = m_lateBlobs.find(column);
+            if (late != m_lateBlobs.end())
+                write.lateBlobs.emplace_back(index, late->second);
+            write.values.push_back(value);
+            ++index;
+        }
+        return write;
+    };
+    sqlite3* db = connection.Handle();
     const std::string table = QuoteSqlName(m_strTable.view());
     if (m_nEditMode == dbEditAdd) {
         std::string names;
@@ -987,6 +1037,13 @@ void CDaoRecordset::Update()
         }
         const std::string sql = n == 0 ? "INSERT INTO " + table + " DEFAULT VALUES"
                                        : "INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")";
+        if (pCapture != nullptr) {
+            pCapture->Add(captured(sql));
+            pCapture->NoteRecordset(this);
+            // The row is not in the file yet: it stays out of the result.
+            EndEdit();
+            return;
+        }
         CDaoStatement st(db, sql);
         int index = 1;
         for (const auto& [column, value] : writes)
@@ -1009,7 +1066,16 @@ void CDaoRecordset::Update()
                     " = ?" + std::to_string(n + 1);
             ++n;
         }
-        CDaoStatement st(db, "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?" + std::to_string(n + 1));
+        const std::string sql = "UPDATE " + table + " SET " + sets + " WHERE _rowid_ = ?" + std::to_string(n + 1);
+        if (pCapture != nullptr) {
+            CDaoCapturedSave::Write write = captured(sql);
+            write.values.push_back(COleVariant(static_cast<LONGLONG>(m_rows[static_cast<std::size_t>(m_pos)].rowid)));
+            pCapture->Add(std::move(write));
+            pCapture->NoteRecordset(this);
+            EndEdit();
+            return;
+        }
+        CDaoStatement st(db, sql);
         int index = 1;
         for (const auto& [column, value] : writes)
             BindColumn(st, index++, value, m_columns[static_cast<std::size_t>(column)]);
@@ -1028,10 +1094,15 @@ void CDaoRecordset::Delete()
         AfxThrowDaoException(DAO_ERR_READ_ONLY, "The recordset cannot be updated.");
     EndEdit();
     RowRef& row = m_rows[static_cast<std::size_t>(m_pos)];
-    CDaoStatement st(m_pDatabase->Connection().Handle(),
-                     "DELETE FROM " + QuoteSqlName(m_strTable.view()) + " WHERE _rowid_ = ?1");
-    st.BindInt(1, row.rowid);
-    st.Step();
+    const std::string sql = "DELETE FROM " + QuoteSqlName(m_strTable.view()) + " WHERE _rowid_ = ?1";
+    if (CDaoCapturedSave* pCapture = m_pDatabase->Connection().Capture()) {
+        pCapture->Add({sql, {COleVariant(static_cast<LONGLONG>(row.rowid))}, true, {}});
+        pCapture->NoteRecordset(this);
+    } else {
+        CDaoStatement st(m_pDatabase->Connection().Handle(), sql);
+        st.BindInt(1, row.rowid);
+        st.Step();
+    }
     row.deleted = true;
     --m_nLive;
 }

@@ -24,6 +24,7 @@ class CDaoQueryDef;
 class CDaoTableDef;
 class CDaoRecordset;
 class CDaoStatement;
+class CDaoLateBlob;
 
 enum : int {
     AFX_DAO_USE_DEFAULT_TYPE = -1,
@@ -137,6 +138,9 @@ public:
     void SetFieldValue(int nIndex, LPCTSTR lpszValue);
     void SetFieldValueNull(LPCTSTR lpszName);
     void SetFieldValueNull(int nIndex);
+    // A blob column of the edit row whose bytes are built only when the
+    // write is done: at Update, or on the thread that writes a captured save.
+    void SetFieldLateBlob(LPCTSTR lpszName, std::shared_ptr<const CDaoLateBlob> pBlob);
 
     virtual CString GetDefaultDBName();
     virtual CString GetDefaultSQL();
@@ -202,6 +206,7 @@ private:
     std::vector<int> m_bindingColumns;               // result column of each binding
     short m_nEditMode = dbEditNone;
     std::map<int, COleVariant> m_editValues;         // explicit SetFieldValue writes
+    std::map<int, std::shared_ptr<const CDaoLateBlob>> m_lateBlobs;
     std::vector<COleVariant> m_memberCache;          // members when the edit began
     std::unique_ptr<CDaoStatement> m_fetch;          // reads one row by its rowid
     // Walking forward reads the rows from one running statement, which is
@@ -210,5 +215,9 @@ private:
     std::unique_ptr<CDaoStatement> m_scan;
     long m_scanIndex = -1;
     long long m_scanChanges = 0;
+    unsigned m_scanEpoch = 0;
     bool ScanTo(long pos);
 };
+
+// Binds a value as a recordset writes it into its column (a NaN keeps its bits).
+void AfxDaoBindColumnValue(CDaoStatement& st, int index, const COleVariant& value);

@@ -11,21 +11,27 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/COpenFileHelper.h"
+#include "session/CMOPFL.h"
 #include "session/CMOPFL_Directories.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Recall.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
+#include "session/CPFL_RideSaver.h"
 #include "tests/app/LiveRideFixture.h"
 #include "tests/support/StoredRide.h"
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -44,6 +50,24 @@ StoredRide ReadStoredRide(const std::filesystem::path& path)
     CMOPFL_RecallFiles list;
     return testsupport::StoredRideOf(liveride::LoadStoredFile(list, path, kModelA.subDeviceType));
 }
+
+// The force samples of a file's last session (those of a running ride are
+// grown ahead: n of them).
+std::vector<short> LastForceSamples(const CMorvexObj* pFile, INT_PTR n)
+{
+    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
+    const CMorvexObj* pLast = nullptr;
+    for (CMorvexObj* p = pFile->NextDescendant(&sessionId, -1, nullptr); p != nullptr;
+         p = pFile->NextDescendant(&sessionId, -1, p))
+        pLast = p;
+    for (int c = 0; pLast != nullptr && c < pLast->GetChildCount(); ++c)
+        if (auto* pContainer = dynamic_cast<CMOPFL_SignalContainer*>(pLast->ChildAt(c));
+            pContainer != nullptr && pContainer->m_strCDType == "CD_FORCE" && pContainer->m_Samples.GetSize() >= n)
+            return std::vector<short>(pContainer->m_Samples.GetData(), pContainer->m_Samples.GetData() + n);
+    return {};
+}
+
+class HeldSaves;
 
 class RideSavedAsItGoesTest : public liveride::LiveRideTest {
 protected:
@@ -66,39 +90,49 @@ protected:
         std::filesystem::copy_file(strPath.GetString(), copy, std::filesystem::copy_options::overwrite_existing);
         return copy;
     }
-    // Ten seconds of the long ride into a new rider file, stopped with F6.
-    void RideTenSecondsAndStop()
+    // The monitor frame of a new rider file, the bike there; m_before is what the file held.
+    void OpenRiderFile()
     {
         SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
         Pump();
         ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
         m_strFile = RiderFile(kModelA);
+        m_before = ReadStoredRide(m_strFile.GetString());
         m_pFrame = OpenMonitorFrame(kModelA.serial, m_strFile);
         ASSERT_NE(m_pFrame, nullptr);
         m_pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(m_pFrame->GetSignalsView());
         ASSERT_NE(m_pPage, nullptr);
+    }
+    // Ten seconds of the long ride into a new rider file, stopped with F6.
+    void RideTenSecondsAndStop()
+    {
+        OpenRiderFile();
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
         ASSERT_TRUE(Ride(*m_pPage, 0, 10 * kRecordsPerSecond));
         CHeadlessDisplay::PressKey(VK_F6);
         Pump();
     }
 
+    // Defined below, beside the class that holds the saves.
+    static constexpr int nRecords = CPFL_View_Signals_Monitor::RideSaveSamples / 2 + 10 * kRecordsPerSecond;
+    void RideToTheHeldSave(HeldSaves& held);
+    void CloseWhileHeld(QuestionAnswer answer);
+
     CString m_strFile;
+    StoredRide m_before;
     CPFL_CldFrm* m_pFrame = nullptr;
     CPFL_View_Signals_Monitor* m_pPage = nullptr;
 };
 
 TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTwoAndPassesTheCheck)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(kModelA, bikesim::Ride(kLongRide)));
-    const CString strFile = RiderFile(kModelA);
-    const StoredRide before = ReadStoredRide(strFile.GetString());
-    auto* pFrame = OpenMonitorFrame(kModelA.serial, strFile);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pPage, nullptr);
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    const StoredRide before = m_before;
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pPage = m_pPage;
     EXPECT_TRUE(CRideMarkers::IsMarked(strFile)) << "the open monitor file is marked for the next start";
     ASSERT_TRUE(PressF5On(*pPage, *pPage));
 
@@ -110,6 +144,8 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     ASSERT_TRUE(Ride(*pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
     ASSERT_TRUE(pPage->IsMonitoring()) << "the ride goes on through its saves";
     EXPECT_EQ(pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
+    // The copy is taken between two saves: a kill during one is the kill test's.
+    EXPECT_TRUE(pPage->FinishRideSave());
     EXPECT_FALSE(pPage->m_bRideSaveFailed);
 
     const std::filesystem::path killed = LeftByAKill(strFile, "killed.pdb");
@@ -123,6 +159,16 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     EXPECT_LE(stored.nForceSamples, 180 * kSamplesPerSecond);
     EXPECT_GE(stored.nWholeEnd, 120 * kSamplesPerSecond);
     EXPECT_LE(stored.nWholeEnd, 180 * kSamplesPerSecond);
+    {
+        // Six saves, each handed only the samples since the last: the file
+        // holds the ride's samples themselves, in their order.
+        CMOPFL_RecallFiles list;
+        const CMorvexObj* pStored = liveride::LoadStoredFile(list, killed, kModelA.subDeviceType);
+        ASSERT_NE(pStored, nullptr);
+        const std::vector<short> samples = LastForceSamples(pStored, stored.nForceSamples);
+        EXPECT_FALSE(samples.empty());
+        EXPECT_TRUE(samples == LastForceSamples(pFrame->GetFileObject(), stored.nForceSamples));
+    }
 
     // The ride itself was not cut by its saves: the stop ends it at its last
     // sample, and the file stays to be saved.
@@ -132,11 +178,207 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     EXPECT_TRUE(pFrame->GetFileObject() != nullptr && pFrame->GetFileObject()->IsModified(TRUE));
 }
 
+// Holds the worker of a background save at its start until released.
+class HeldSaves {
+public:
+    HeldSaves()
+    {
+        CPFL_RideSaver::SetWorkerGate([this] {
+            std::unique_lock<std::mutex> lock(m_lock);
+            ++m_nArrived;
+            m_changed.notify_all();
+            m_changed.wait(lock, [this] { return m_bReleased; });
+        });
+    }
+    ~HeldSaves()
+    {
+        Release();
+        CPFL_RideSaver::SetWorkerGate(nullptr);
+    }
+    void WaitForArrival()
+    {
+        std::unique_lock<std::mutex> lock(m_lock);
+        m_changed.wait(lock, [this] { return m_nArrived > 0; });
+    }
+    void Release()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        m_bReleased = true;
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_changed;
+    int m_nArrived = 0;
+    bool m_bReleased = false;
+};
+
+TEST_F(RideSavedAsItGoesTest, TheRideGoesOnWhileItsSaveWritesAndCtrlSAfterwardsKeepsAllOfIt)
+{
+    HeldSaves held;
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    const CString strFile = m_strFile;
+    const StoredRide before = m_before;
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pPage = m_pPage;
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+
+    // The first save starts and its worker is held: the page takes ten
+    // more seconds of records meanwhile, and the file is not touched yet.
+    const int nFirstSave = CPFL_View_Signals_Monitor::RideSaveSamples / 2;
+    ASSERT_TRUE(Ride(*pPage, 0, nFirstSave + 10 * kRecordsPerSecond));
+    held.WaitForArrival();
+    EXPECT_EQ(pPage->GetSampleIndex(), 2 * (nFirstSave + 10 * kRecordsPerSecond));
+    EXPECT_TRUE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_EQ(ReadStoredRide(LeftByAKill(strFile, "held.pdb")).nSessions, before.nSessions);
+
+    // Stopped and saved with Ctrl+S while the worker still waits: the save
+    // waits for it, then writes the whole ride over it.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    std::thread releaser([&] { held.Release(); });
+    pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    Pump();
+    releaser.join();
+    EXPECT_TRUE(pPage->FinishRideSave()) << "the held save was written, not given up";
+    EXPECT_FALSE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_FALSE(pFrame->GetFileObject()->IsModified(TRUE));
+    const std::filesystem::path saved = LeftByAKill(strFile, "saved.pdb");
+    {
+        CDB_PFL check(saved.string().c_str(), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+    }
+    const StoredRide stored = ReadStoredRide(saved);
+    EXPECT_EQ(stored.nSessions, before.nSessions + 1);
+    EXPECT_EQ(stored.nWholeEnd, 2 * (nFirstSave + 10 * kRecordsPerSecond));
+    EXPECT_EQ(stored.nForceSamples, 2 * (nFirstSave + 10 * kRecordsPerSecond));
+}
+
 std::string FileBytes(const CString& path)
 {
     std::ifstream in(path.GetString(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// The recording services that also run a step of the test when a question
+// is asked, on the thread that asks.
+class AskingUi : public CRecordingUiServices {
+public:
+    explicit AskingUi(std::function<void()> fnOnQuestion)
+        : m_fnOnQuestion(std::move(fnOnQuestion)), m_pPrevious(AfxSetUiServices(this))
+    {
+    }
+    ~AskingUi() override { AfxSetUiServices(m_pPrevious); }
+    AskingUi(const AskingUi&) = delete;
+    AskingUi& operator=(const AskingUi&) = delete;
+    QuestionAnswer QuestionBox(const CString& text, BOOL showNoToAll, BOOL showYesToAll, CWnd* pParent,
+                               BOOL modified) override
+    {
+        m_fnOnQuestion();
+        return CRecordingUiServices::QuestionBox(text, showNoToAll, showYesToAll, pParent, modified);
+    }
+
+private:
+    std::function<void()> m_fnOnQuestion;
+    CUiServices* m_pPrevious;
+};
+
+// The frame closes while the worker is held: the worker is let go as the
+// close asks, so it writes while the close goes on. Yes saves the whole ride
+// after it; No leaves the file with the held save, never a part of it.
+// Ten seconds past the first save, whose worker is held.
+void RideSavedAsItGoesTest::RideToTheHeldSave(HeldSaves& held)
+{
+    OpenRiderFile();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
+    ASSERT_TRUE(Ride(*m_pPage, 0, nRecords));
+    held.WaitForArrival();
+}
+
+void RideSavedAsItGoesTest::CloseWhileHeld(QuestionAnswer answer)
+{
+    HeldSaves held;
+    RideToTheHeldSave(held);
+    ASSERT_FALSE(HasFatalFailure());
+
+    const HWND hFrame = m_pFrame->GetSafeHwnd();
+    AskingUi ui([&] { held.Release(); });
+    ui.questionAnswers = {answer};
+    ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+    Pump();
+    ASSERT_FALSE(::IsWindow(hFrame));
+    EXPECT_EQ(ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
+    for (const auto& call : ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+        ADD_FAILURE() << call.text.GetString();
+
+    const std::filesystem::path saved = SavedFile();
+    ASSERT_FALSE(saved.empty());
+    {
+        CDB_PFL check(saved.string().c_str(), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+    }
+    const StoredRide stored = ReadStoredRide(saved);
+    EXPECT_EQ(stored.nSessions, m_before.nSessions + 1);
+    const int nExpected = answer == QuestionAnswer::Yes ? 2 * nRecords : CPFL_View_Signals_Monitor::RideSaveSamples;
+    EXPECT_EQ(stored.nWholeEnd, nExpected);
+    EXPECT_EQ(stored.nForceSamples, nExpected);
+}
+
+TEST_F(RideSavedAsItGoesTest, ClosingWithYesWhileASaveWritesSavesTheWholeRide)
+{
+    CloseWhileHeld(QuestionAnswer::Yes);
+}
+
+TEST_F(RideSavedAsItGoesTest, ClosingWithNoWhileASaveWritesLeavesTheWholeHeldSave)
+{
+    CloseWhileHeld(QuestionAnswer::No);
+}
+
+TEST_F(RideSavedAsItGoesTest, ABackgroundSaveOnAFullDiskIsSilentKeepsTheFileAndTheNextCtrlSTellsIt)
+{
+    HeldSaves held;
+    RideToTheHeldSave(held);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string bytesBefore = FileBytes(m_strFile);
+
+    m_ui.Clear();
+    {
+        // The worker's first write finds the disk full.
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        held.Release();
+        EXPECT_FALSE(m_pPage->FinishRideSave());
+    }
+    Pump();
+    EXPECT_TRUE(m_ui.calls.empty()) << "nothing is shown mid-ride";
+    EXPECT_TRUE(FileBytes(m_strFile) == bytesBefore) << "the file keeps its last save";
+    EXPECT_TRUE(m_pPage->IsMonitoring());
+    EXPECT_EQ(m_pPage->GetSampleIndex(), 2 * nRecords);
+
+    // Still full at Ctrl+S: the one box, and the ride stays to be saved.
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    {
+        CFaultScope full(AfxFaultPoint::Write, 1, ENOSPC);
+        m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+        Pump();
+    }
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).size(), 1u);
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+    EXPECT_TRUE(FileBytes(m_strFile) == bytesBefore);
+    EXPECT_TRUE(m_pFrame->GetFileObject()->IsModified(TRUE));
+
+    m_ui.Clear();
+    m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    Pump();
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox).empty());
+    const StoredRide after = ReadStoredRide(LeftByAKill(m_strFile, "after.pdb"));
+    EXPECT_EQ(after.nSessions, m_before.nSessions + 1);
+    EXPECT_EQ(after.nWholeEnd, 2 * nRecords);
+}
+
 
 TEST_F(RideSavedAsItGoesTest, ASaveOnAFullDiskSaysSoKeepsTheFileAndTheRideAndASaveAfterwardsKeepsIt)
 {

@@ -12,6 +12,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "tools/bench/BenchInstallation.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -52,8 +53,9 @@ int RecordOneHour(CMOPFL_MonitorFiles& list, const CString& path, CMOPFL_Monitor
 
 // The save a running ride makes every half minute, after the ride's first
 // minutes (the argument): the file holds the previous save, which the new
-// one replaces in its transaction. It runs on the GUI thread while the bike's
-// messages wait in the ring.
+// one replaces in its transaction. Its time is the whole save up to the
+// worker's commit; gui_ms is the part the GUI thread spends, while the
+// bike's messages wait in the ring.
 void BM_SaveWhileRecording(benchmark::State& state)
 {
     const int nSamples = CMOPFL_SignalContainer::BaseRate * 60 * static_cast<int>(state.range(0));
@@ -65,8 +67,22 @@ void BM_SaveWhileRecording(benchmark::State& state)
         return;
     }
     pFile->SaveWhileRecording();
-    for (auto _ : state)
-        pFile->SaveWhileRecording();
+    // The GUI thread's share: what the save writes taken on it, the worker
+    // started; the rest is the worker's, up to its commit.
+    double dGuiSeconds = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        if (!pFile->StartSaveWhileRecording()) {
+            state.SkipWithError("the save could not be started");
+            break;
+        }
+        dGuiSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!pFile->WaitForSaveWhileRecording()) {
+            state.SkipWithError("the background save failed");
+            break;
+        }
+    }
+    state.counters["gui_ms"] = benchmark::Counter(dGuiSeconds * 1000.0, benchmark::Counter::kAvgIterations);
     state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(path.GetString())) / (1024.0 * 1024.0);
 }
 

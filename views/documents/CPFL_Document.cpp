@@ -285,17 +285,27 @@ CPFL_Document_Monitor::~CPFL_Document_Monitor()
     m_pComHelper.reset();
 }
 
+void CPFL_Document_Monitor::StopRide()
+{
+    if (CMorvexCommunication* pCommunication = m_pComHelper->GetCommunication())
+        pCommunication->StopAcquisition(TRUE);
+    if (auto* pSignals = dynamic_cast<CPFL_View*>(GetActiveFrameView(1)))
+        pSignals->StopMonitoring();
+}
+
+BOOL CPFL_Document_Monitor::SaveModified()
+{
+    StopRide();
+    return CPFL_Document::SaveModified();
+}
+
 void CPFL_Document_Monitor::OnCloseDocument()
 {
     m_bClosing = TRUE;
-    if (CMorvexCommunication* pCommunication = m_pComHelper->GetCommunication())
-        pCommunication->StopAcquisition(TRUE);
+    StopRide();
     // Live values that still arrive are taken as 0 from now on.
-    if (auto* pSignals = dynamic_cast<CPFL_View*>(GetActiveFrameView(1))) {
-        pSignals->StopMonitoring();
+    if (auto* pSignals = dynamic_cast<CPFL_View*>(GetActiveFrameView(1)))
         pSignals->m_bClosing = TRUE;
-    }
-    m_bClosing = TRUE;
     CloseFiles();
     CMorvexDocument::OnCloseDocument();
 }

@@ -63,10 +63,15 @@ public:
 
     // Stops the bike and the live page before the files close.
     void OnCloseDocument() override;
+    // A ride that goes on is stopped before the question: its save holds
+    // the ride up to now with its end, not the room grown ahead of it.
+    BOOL SaveModified() override;
 
     CComHelper* GetComHelper() const { return m_pComHelper.get(); }
 
 private:
+    void StopRide();
+
     std::unique_ptr<CComHelper> m_pComHelper;
 };
 

@@ -339,6 +339,8 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
     m_nSample = 0;
     m_nNextRideSave = RideSaveSamples;
     m_bRideSaveFailed = FALSE;
+    if (m_pFileObject != nullptr)
+        m_pFileObject->ForgetHandedSamples();
     m_nSweepX = 0;
     std::fill(std::begin(m_lastX), std::end(m_lastX), 0);
     std::fill(std::begin(m_lastY), std::end(m_lastY), 0);
@@ -376,6 +378,8 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STOPPED);
     RefreshDisplay(RefreshAll);
     GrowSampleBuffers(m_nSample);
+    if (m_pFileObject != nullptr)
+        m_pFileObject->ForgetHandedSamples();
     m_nCapacity = 0;
     m_nStrokeCount = 0;
     m_nSample = 0;
@@ -628,9 +632,14 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
 
 BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
 {
+    // A save still writing is let be: the next sample asks again.
+    if (m_pFileObject != nullptr && m_pFileObject->IsSavingWhileRecording())
+        return FALSE;
     m_nNextRideSave = m_nSample + RideSaveSamples;
     if (m_pFileObject == nullptr || m_pContainerLists == nullptr || m_nSample <= 0)
         return FALSE;
+    // The last save has ended: what it left is known now.
+    m_bRideSaveFailed = !m_pFileObject->WaitForSaveWhileRecording();
     // The containers are grown ahead of the ride: the file gets the samples
     // so far, and the room comes back afterwards (a vector keeps it).
     std::vector<std::pair<CMOPFL_SignalContainer*, INT_PTR>> grown;
@@ -661,14 +670,9 @@ BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
             pWhole->m_nEndSample = m_nSample;
     });
 
-    BOOL bSaved = TRUE;
-    try {
-        m_pFileObject->SaveWhileRecording();
-    } catch (CException* e) {
-        // Each rider's transaction was undone: the file keeps the last save.
-        e->Delete();
-        bSaved = FALSE;
-    }
+    // Only what the save writes is taken here; a worker writes it, and each
+    // rider's transaction that fails is undone: the file keeps the last save.
+    const BOOL bStarted = m_pFileObject->StartSaveWhileRecording();
     for (const SessionEnd& end : ends) {
         end.pSession->m_EndDate = end.end;
         if (end.pWhole != nullptr)
@@ -677,8 +681,17 @@ BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
     for (auto& [pContainer, nSize] : grown)
         pContainer->m_Samples.SetSize(nSize);
     // Nothing is shown mid-ride: Ctrl+S tells the rider what fails.
-    m_bRideSaveFailed = !bSaved;
-    return bSaved;
+    if (!bStarted)
+        m_bRideSaveFailed = TRUE;
+    return bStarted;
+}
+
+BOOL CPFL_View_Signals_Monitor::FinishRideSave()
+{
+    if (m_pFileObject == nullptr)
+        return !m_bRideSaveFailed;
+    m_bRideSaveFailed = !m_pFileObject->WaitForSaveWhileRecording();
+    return !m_bRideSaveFailed;
 }
 
 void CPFL_View_Signals_Monitor::DrawSignals(CDC* pDC, int, int, int, int)

@@ -131,9 +131,13 @@ public:
     const CRideClock& GetRideClock() const { return m_rideClock; }
     // Writes the ride so far into its file in one transaction per rider, as
     // Save at its stop would (samples up to now, end date now), and leaves
-    // the ride as it was. FALSE when the file could not take it; the ride
+    // the ride as it was: what the save writes is taken now, a worker
+    // writes it while the ride goes on. FALSE when no save could be
+    // started (one still writes, or the file could not take it); the ride
     // goes on in memory either way.
     BOOL SaveRideSoFar();
+    // Waits for the save that writes; FALSE when it failed.
+    BOOL FinishRideSave();
 
     CMorvexCommunication* GetCommunication() const;
     BOOL IsMonitoring() const { return m_bMonitoring; }
