@@ -59,6 +59,12 @@ __attribute__((constructor(101))) void PrepareSystemDatabaseKeys()
 
 int main(int argc, char** argv)
 {
+    // The keys prepared before main are stretched on threads of their own:
+    // each way out of main waits for them, before the crypto library's own
+    // end at exit takes away what those threads still use.
+    struct PreparedKeysJoined {
+        ~PreparedKeysJoined() { AfxDaoForgetKeys(); }
+    } preparedKeysJoined;
     // Without a screen the program would run unseen until killed: say so,
     // unless a display (headless among them) was asked for by name.
     if (!IsSet("MORVEX_DISPLAY") && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
