@@ -9,9 +9,7 @@
 #include "platform/dao/CDaoConnection.h"
 #include "tests/app/LiveRideFixture.h"
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -58,14 +56,7 @@ protected:
     template <typename Condition>
     bool LoopUntil(Condition condition)
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > limit)
-                return false;
-            m_app->PumpPendingMessages();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::PumpUntil(condition, [this] { m_app->PumpPendingMessages(); });
     }
 
     // The state of the shown toolbar button of the command, as
