@@ -12,6 +12,7 @@
 #include "db/CRideMarkers.h"
 #include "db/DatabaseFileHelpers.h"
 #include "device/CDeviceGuiDispatcher.h"
+#include "device/DeviceMessages.h"
 #include "model/BroadcastUpdate.h"
 #include "config/CMOMVX_Communications.h"
 #include "model/CMOMVX_Errors.h"
@@ -356,6 +357,11 @@ BOOL CMorvexApp::OnIdle(LONG lCount)
         return TRUE;
     }
     return bMore;
+}
+
+BOOL CMorvexApp::IsPacedIdleMessage(const MSG* pMsg)
+{
+    return pMsg->message == WM_COMM_PACKET || CWinAppEx::IsPacedIdleMessage(pMsg);
 }
 
 void CMorvexApp::SettleCutOffRides()

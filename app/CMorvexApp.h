@@ -51,6 +51,8 @@ public:
     // The first idle pass after a start-up, when the frame has painted,
     // does what the frame need not show (RunAfterFirstPaint).
     BOOL OnIdle(LONG lCount) override;
+    // A streaming bike's packets pace the idle pass as timers do.
+    BOOL IsPacedIdleMessage(const MSG* pMsg) override;
     // The templates are not in the framework's list: their documents are
     // asked here, so closing the main frame offers to save them.
     BOOL SaveAllModified() override;

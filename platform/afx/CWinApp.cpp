@@ -13,6 +13,7 @@
 #include "platform/user/CWindowUiServices.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 
 #include <cerrno>
@@ -73,6 +74,8 @@ CWinApp::CWinApp(LPCTSTR lpszAppName)
 
 CWinApp::~CWinApp()
 {
+    if (m_nIdlePaceTimer != 0)
+        ::KillTimer(nullptr, m_nIdlePaceTimer);
     delete m_pDocManager;
     m_pDocManager = nullptr;
     SelectPrinter(nullptr, nullptr, TRUE);
@@ -248,24 +251,69 @@ BOOL CWinApp::IsIdleMessage(MSG* pMsg)
     return pMsg->message != WM_PAINT && pMsg->message != 0x0118;
 }
 
-int CWinApp::Run()
+BOOL CWinApp::IsPacedIdleMessage(const MSG* pMsg)
 {
-    BOOL bIdle = TRUE;
-    LONG lIdleCount = 0;
+    return pMsg->message == WM_TIMER;
+}
+
+void CWinApp::OnIdlePaceTimer(HWND, UINT, UINT_PTR nIDEvent, DWORD)
+{
+    // One-shot: its message only wakes the loop for the pass it put off.
+    ::KillTimer(nullptr, nIDEvent);
+    if (g_pApp != nullptr && g_pApp->m_nIdlePaceTimer == nIDEvent)
+        g_pApp->m_nIdlePaceTimer = 0;
+}
+
+BOOL CWinApp::PumpPendingMessages()
+{
     MSG peek{};
     for (;;) {
-        while (bIdle && !::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
-            if (!OnIdle(lIdleCount++))
-                bIdle = FALSE;
-        }
-        do {
+        while (::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE)) {
             if (!PumpMessage())
-                return ExitInstance();
+                return FALSE;
             if (IsIdleMessage(&m_msgCur)) {
-                bIdle = TRUE;
-                lIdleCount = 0;
+                if (!IsPacedIdleMessage(&m_msgCur))
+                    m_bIdlePromptly = true;
+                m_bIdle = TRUE;
+                m_lIdleCount = 0;
             }
-        } while (::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE));
+        }
+        if (!m_bIdle)
+            return TRUE;
+        if (m_lIdleCount == 0) {
+            const ULONGLONG now = user::MessageClockNow();
+            const ULONGLONG since = now - m_ullLastIdlePass;
+            if (!m_bIdlePromptly && m_bIdlePassed && since < kIdlePacing) {
+                if (m_nIdlePaceTimer == 0)
+                    m_nIdlePaceTimer = ::SetTimer(nullptr, 0, static_cast<UINT>(kIdlePacing - since), &OnIdlePaceTimer);
+                return TRUE;
+            }
+            if (m_nIdlePaceTimer != 0) {
+                ::KillTimer(nullptr, m_nIdlePaceTimer);
+                m_nIdlePaceTimer = 0;
+            }
+            m_bIdlePromptly = false;
+            m_bIdlePassed = true;
+            m_ullLastIdlePass = now;
+            ++m_nIdlePasses;
+        }
+        if (!OnIdle(m_lIdleCount++))
+            m_bIdle = FALSE;
+    }
+}
+
+int CWinApp::Run()
+{
+    // Each loop starts with a pass, as a fresh loop would.
+    m_bIdle = TRUE;
+    m_lIdleCount = 0;
+    m_bIdlePromptly = true;
+    MSG peek{};
+    for (;;) {
+        if (!PumpPendingMessages())
+            return ExitInstance();
+        if (!::PeekMessage(&peek, nullptr, 0, 0, PM_NOREMOVE))
+            ::WaitMessage();
     }
 }
 

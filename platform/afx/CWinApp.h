@@ -43,6 +43,9 @@ public:
     virtual int ExitInstance();
     // The message loop; returns ExitInstance() once WM_QUIT arrives.
     virtual int Run();
+    // One round of the loop that never blocks: every queued message, then
+    // the idle work that is due. FALSE once WM_QUIT came (in m_msgCur).
+    BOOL PumpPendingMessages();
     // lCount counts the idle calls since the last message: 0 updates the
     // command user interface of the main window, 1 deletes the temporary
     // window wrappers. TRUE asks for another call.
@@ -50,6 +53,16 @@ public:
     // Messages that restart idle processing: all but repeated mouse moves
     // at the same place and paints.
     virtual BOOL IsIdleMessage(MSG* pMsg);
+    // Idle messages that come in streams (timers here; an application adds
+    // its own): after them the idle pass waits until kIdlePacing ms of the
+    // message clock have gone by since the last one, so a stream pays for
+    // ten passes a second rather than one per message. Any other idle
+    // message (a key, a click, a command) has its pass as soon as the queue
+    // is empty.
+    virtual BOOL IsPacedIdleMessage(const MSG* pMsg);
+    static constexpr DWORD kIdlePacing = 100;
+    // The idle passes the loop ran (its OnIdle(0) calls).
+    unsigned long GetIdlePassCount() const { return m_nIdlePasses; }
     // The framework's walk (AfxInternalPreTranslateMessage).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
     // One GetMessage and its dispatch; FALSE on WM_QUIT.
@@ -144,8 +157,18 @@ private:
     static LPTSTR Duplicate(LPCTSTR lpsz);
     static void Free(LPCTSTR& lpsz);
 
+    static void OnIdlePaceTimer(HWND, UINT, UINT_PTR nIDEvent, DWORD);
+
     POINT m_ptCursorLast{-1, -1};
     UINT m_nMsgLast = 0;
+    // The loop's idle state between rounds.
+    BOOL m_bIdle = TRUE;
+    LONG m_lIdleCount = 0;
+    bool m_bIdlePromptly = true;
+    bool m_bIdlePassed = false;
+    ULONGLONG m_ullLastIdlePass = 0;
+    UINT_PTR m_nIdlePaceTimer = 0;
+    unsigned long m_nIdlePasses = 0;
     CString m_strCmdLine;
 };
 

@@ -265,20 +265,23 @@ void DeviceContext::EndDraw()
 
 namespace {
 
-void UnionInto(cairo_rectangle_int_t& into, const cairo_rectangle_int_t& r)
+// Past this many boxes the damage is their bounding box.
+constexpr int kDamageBoxes = 16;
+
+void UnionInto(std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)>& into, const cairo_rectangle_int_t& r)
 {
     if (r.width <= 0 || r.height <= 0)
         return;
-    if (into.width <= 0 || into.height <= 0) {
-        into = r;
+    if (into == nullptr) {
+        into.reset(cairo_region_create_rectangle(&r));
         return;
     }
-    const int x2 = std::max(into.x + into.width, r.x + r.width);
-    const int y2 = std::max(into.y + into.height, r.y + r.height);
-    into.x = std::min(into.x, r.x);
-    into.y = std::min(into.y, r.y);
-    into.width = x2 - into.x;
-    into.height = y2 - into.y;
+    cairo_region_union_rectangle(into.get(), &r);
+    if (cairo_region_num_rectangles(into.get()) > kDamageBoxes) {
+        cairo_rectangle_int_t extents;
+        cairo_region_get_extents(into.get(), &extents);
+        into.reset(cairo_region_create_rectangle(&extents));
+    }
 }
 
 }  // namespace
@@ -450,15 +453,23 @@ void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeVi
     dc->placeView = placeView;
 }
 
-bool TakeSurfaceDCDamage(HDC h, RECT* surfaceRect)
+bool TakeSurfaceDCDamage(HDC h, std::vector<RECT>* surfaceRects)
 {
     DeviceContext* dc = LookupDC(h);
-    if (dc == nullptr || dc->kind != DCKind::Surface || dc->damage.width <= 0 || dc->damage.height <= 0)
+    if (dc == nullptr || dc->kind != DCKind::Surface || dc->damage == nullptr)
         return false;
-    const cairo_rectangle_int_t d = dc->damage;
-    dc->damage = cairo_rectangle_int_t{0, 0, 0, 0};
-    if (surfaceRect != nullptr)
-        *surfaceRect = RECT{d.x, d.y, d.x + d.width, d.y + d.height};
+    const auto damage = std::move(dc->damage);
+    dc->damage.reset();
+    if (cairo_region_is_empty(damage.get()))
+        return false;
+    if (surfaceRects != nullptr) {
+        surfaceRects->clear();
+        for (int i = 0; i < cairo_region_num_rectangles(damage.get()); ++i) {
+            cairo_rectangle_int_t d;
+            cairo_region_get_rectangle(damage.get(), i, &d);
+            surfaceRects->push_back(RECT{d.x, d.y, d.x + d.width, d.y + d.height});
+        }
+    }
     return true;
 }
 

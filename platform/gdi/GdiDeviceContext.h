@@ -153,8 +153,10 @@ struct DeviceContext {
     // the owner last took it (surface pixels), so that a window context held
     // between paints can still tell the screen what changed. Drawing calls
     // mark what they lay; a call between BeginDraw and EndDraw that marks
-    // nothing counts as touching its whole clip.
-    cairo_rectangle_int_t damage{0, 0, 0, 0};
+    // nothing counts as touching its whole clip. A few boxes, not one around
+    // them all: a live page's trace and the column it erases 60 pixels ahead
+    // would otherwise send the plot between them to the screen.
+    std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> damage{nullptr, &cairo_region_destroy};
     bool markedInDraw = false;
     // Device pixels.
     void MarkDamage(const cairo_rectangle_int_t& deviceRect);
@@ -212,7 +214,7 @@ void SetSurfaceDCView(HDC h, POINT origin, const cairo_region_t* visible);
 // generation is read before each drawing, placeView called with the handle.
 void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeView)(HDC));
 // What drawing on a surface context touched since the last call (surface
-// pixels); false when nothing. The context starts over empty.
-bool TakeSurfaceDCDamage(HDC h, RECT* surfaceRect);
+// pixels, a few boxes); false when nothing. The context starts over empty.
+bool TakeSurfaceDCDamage(HDC h, std::vector<RECT>* surfaceRects);
 
 }  // namespace gdi

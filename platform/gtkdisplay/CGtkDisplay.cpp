@@ -24,6 +24,7 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -201,8 +202,10 @@ struct CGtkDisplay::Impl {
         bool awaitingEcho = false;
         int staleLeft = 0;
         // What changed on the surface since the last frame (surface pixels),
-        // handed to GTK once per tick of the window's frame clock.
-        RECT damage{};
+        // handed to GTK once per tick of the window's frame clock. A region,
+        // not its bounding box: a live page's sweep column and its read-outs
+        // far below would otherwise copy most of the window every frame.
+        std::shared_ptr<cairo_region_t> damage;
         bool framePending = false;
         FrameCounts counts;
     };
@@ -314,23 +317,31 @@ gboolean OnFrameTick(GtkWidget* widget, GdkFrameClock*, gpointer)
 {
     if (g_impl == nullptr)
         return G_SOURCE_REMOVE;
-    RECT damage{};
+    std::shared_ptr<cairo_region_t> damage;
     {
         std::lock_guard<std::mutex> lock(g_impl->mutex);
         auto it = g_impl->windows.find(HwndOf(widget));
         if (it == g_impl->windows.end())
             return G_SOURCE_REMOVE;
         CGtkDisplay::Impl::Win& win = it->second;
-        damage = win.damage;
-        win.damage = RECT{};
+        damage = std::move(win.damage);
         win.framePending = false;
-        if (Width(damage) > 0 && Height(damage) > 0) {
+        if (damage != nullptr && !cairo_region_is_empty(damage.get())) {
             ++win.counts.frames;
-            win.counts.lastDamage = damage;
+            cairo_rectangle_int_t extents;
+            cairo_region_get_extents(damage.get(), &extents);
+            win.counts.lastDamage = RECT{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height};
+            unsigned long nPixels = 0;
+            for (int i = 0; i < cairo_region_num_rectangles(damage.get()); ++i) {
+                cairo_rectangle_int_t r;
+                cairo_region_get_rectangle(damage.get(), i, &r);
+                nPixels += static_cast<unsigned long>(r.width) * static_cast<unsigned long>(r.height);
+            }
+            win.counts.lastDamagePixels = nPixels;
         }
     }
-    if (Width(damage) > 0 && Height(damage) > 0)
-        gtk_widget_queue_draw_area(widget, damage.left, damage.top, Width(damage), Height(damage));
+    if (damage != nullptr && !cairo_region_is_empty(damage.get()))
+        gtk_widget_queue_draw_region(widget, damage.get());
     return G_SOURCE_REMOVE;
 }
 
@@ -1107,12 +1118,10 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
                 return;
             Impl::Win& win = it->second;
             ++win.counts.changes;
-            RECT& d = win.damage;
-            if (Width(d) <= 0 || Height(d) <= 0)
-                d = rect;
-            else
-                d = RECT{std::min(d.left, rect.left), std::min(d.top, rect.top), std::max(d.right, rect.right),
-                         std::max(d.bottom, rect.bottom)};
+            if (win.damage == nullptr)
+                win.damage.reset(cairo_region_create(), &cairo_region_destroy);
+            const cairo_rectangle_int_t r{rect.left, rect.top, Width(rect), Height(rect)};
+            cairo_region_union_rectangle(win.damage.get(), &r);
             if (win.framePending)
                 return;
             win.framePending = true;

@@ -43,7 +43,8 @@ public:
     struct FrameCounts {
         unsigned long changes = 0;
         unsigned long frames = 0;
-        RECT lastDamage{};
+        RECT lastDamage{};                   // the bounding box of its changes
+        unsigned long lastDamagePixels = 0;  // the pixels they cover
         bool pending = false;
     };
     FrameCounts GetFrameCounts(HWND hwnd) const;

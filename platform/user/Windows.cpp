@@ -20,6 +20,7 @@
 #include <map>
 #include <mutex>
 #include <strings.h>
+#include <vector>
 
 using user::wm::Handle;
 using user::wm::Lookup;
@@ -2753,16 +2754,17 @@ int ReleaseDC(HWND hwnd, HDC hdc)
         info = it->second;
         WindowDCs().erase(it);
     }
-    RECT r{};
-    bool changed = gdi::TakeSurfaceDCDamage(hdc, &r);
+    std::vector<RECT> rects;
+    bool changed = gdi::TakeSurfaceDCDamage(hdc, &rects);
     if (!info.held) {
         // A paint shows its whole update region, drawn or not.
-        r = info.painted;
-        changed = r.right > r.left && r.bottom > r.top;
+        rects.assign(1, info.painted);
+        changed = info.painted.right > info.painted.left && info.painted.bottom > info.painted.top;
     }
     DeleteDC(hdc);
     if (changed && Lookup(info.top) != nullptr)
-        GetDisplay()->SurfaceChanged(info.top, r);
+        for (const RECT& r : rects)
+            GetDisplay()->SurfaceChanged(info.top, r);
     return 1;
 }
 
@@ -2781,9 +2783,10 @@ void FlushWindowDCs()
         for (auto& [hdc, info] : WindowDCs()) {
             if (!info.held || info.thread != self)
                 continue;
-            RECT r{};
-            if (gdi::TakeSurfaceDCDamage(hdc, &r))
-                changes.push_back(Change{info.top, r});
+            std::vector<RECT> rects;
+            if (gdi::TakeSurfaceDCDamage(hdc, &rects))
+                for (const RECT& r : rects)
+                    changes.push_back(Change{info.top, r});
         }
     }
     for (const Change& c : changes) {

@@ -29,18 +29,25 @@ inline HWND CreateTargetWindow(const char* lpszClassName, WNDPROC pfnProc)
                           nullptr);
 }
 
-// Pumps messages until the condition holds; FALSE after ten seconds.
-template <typename Condition>
-bool PumpUntil(Condition condition)
+// Pumps messages (through pump) until the condition holds; FALSE after ten
+// seconds.
+template <typename Condition, typename Pump>
+bool PumpUntil(Condition condition, Pump pump)
 {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (!condition()) {
         if (std::chrono::steady_clock::now() > limit)
             return false;
-        user::PumpMessagesUntilIdle();
+        pump();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+template <typename Condition>
+bool PumpUntil(Condition condition)
+{
+    return PumpUntil(condition, [] { user::PumpMessagesUntilIdle(); });
 }
 
 }  // namespace testsupport

@@ -1,7 +1,7 @@
 // Drawing through a window's own context outside WM_PAINT (GetDC, a context
 // held across messages as the live pages hold theirs) on the GTK display:
 // what is drawn reaches the X server at the window's next frame, a burst of
-// draws between two frames is one frame of the area they touched.
+// draws between two frames is one frame of the areas they touched.
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gtkdisplay/CGtkDisplay.h"
@@ -123,6 +123,37 @@ TEST_F(GtkWindowDCTest, ABurstOfDrawsBetweenFramesIsOneFrameOfTheAreaTheyTouched
             ReleaseDC(hwnd, kept);
         DestroyWindow(hwnd);
     }
+}
+
+// Draws of two messages at two far corners, as a live page's sweep and its
+// read-outs below, and two far apart in one message: the frame copies their
+// areas, not the window between them.
+TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
+{
+    HWND hwnd = ShownBlack();
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const unsigned long before = Counts(hwnd).frames;
+    MSG msg;
+    dc.FillSolidRect(10, 10, 10, 10, RGB(255, 0, 0));
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    dc.FillSolidRect(380, 180, 10, 10, RGB(0, 255, 0));
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    // One message's draws as far apart, as the trace and the column it erases ahead.
+    dc.FillSolidRect(10, 150, 2, 40, RGB(0, 0, 255));
+    dc.FillSolidRect(80, 150, 2, 40, RGB(0, 0, 255));
+    PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    const CGtkDisplay::FrameCounts after = Counts(hwnd);
+    EXPECT_EQ(after.frames - before, 1u);
+    EXPECT_LE(after.lastDamage.left, 10);
+    EXPECT_GE(after.lastDamage.right, 390);
+    EXPECT_GE(after.lastDamagePixels, 200u + 160u);
+    EXPECT_LE(after.lastDamagePixels, 2u * 12 * 12 + 2u * 4 * 42);
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 385, kAt.y + 185) == RGB(0, 255, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 15, kAt.y + 15), RGB(255, 0, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
 }
 
 }  // namespace
