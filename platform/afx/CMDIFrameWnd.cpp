@@ -233,6 +233,11 @@ void CMDIFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 
 BOOL CMDIFrameWnd::PreCreateWindow(CREATESTRUCT& cs)
 {
+    // No background brush: the bars and the MDI client cover the client
+    // area, and without clip-children an erase would wipe children that
+    // painted before the frame did.
+    if (cs.lpszClass == nullptr)
+        cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursor(nullptr, IDC_ARROW), nullptr);
     if (!CFrameWnd::PreCreateWindow(cs))
         return FALSE;
     cs.style &= ~FWS_PREFIXTITLE;

@@ -227,13 +227,17 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
     ASSERT_NE(pGraph->GetLayout().GetItemModule(0), nullptr);
     EXPECT_GE(pGraph->GetLayout().GetItemModule(0)->GetValueCount(), model.nRevolutions - 2)
         << "the strokes of the ride, from the analysis of its session";
+    // Each page as the switch leaves it, then repainted.
     for (UINT nPage : {1u, 4u, 8u, 16u, 32u, 64u}) {
-        testsupport::PngPixels png = ShowPage(*pRecall, nPage, bike + "_recall_" + std::to_string(nPage) + ".png");
-        ASSERT_TRUE(png.Ok());
-        if (nPage == 4u)
-            ExpectZoneBars(*pRecall, png);
-        else
-            ExpectContent(*pRecall, nPage, png, "recalled");
+        for (const bool bRepaint : {false, true}) {
+            const std::string name = bike + "_recall_" + std::to_string(nPage) + (bRepaint ? "" : "_switched") + ".png";
+            testsupport::PngPixels png = ShowPage(*pRecall, nPage, name, bRepaint);
+            ASSERT_TRUE(png.Ok());
+            if (nPage == 4u)
+                ExpectZoneBars(*pRecall, png);
+            else
+                ExpectContent(*pRecall, nPage, png, bRepaint ? "recalled, repainted" : "recalled");
+        }
     }
 }
 

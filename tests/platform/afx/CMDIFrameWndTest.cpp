@@ -3,6 +3,7 @@
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CDocument.h"
 #include "platform/afx/CMenu.h"
+#include "platform/afx/CPaintDC.h"
 #include "platform/afx/CView.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/base/Resources.h"
@@ -14,8 +15,11 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 
+#include <cairo.h>
+
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -114,6 +118,30 @@ public:
 BEGIN_MESSAGE_MAP(CMainFrame, CMDIFrameWnd)
     ON_COMMAND_EX(ID_CMD_ROUTE, &CMainFrame::OnRoute)
 END_MESSAGE_MAP()
+
+// A window of one colour, as a bar of the frame's is.
+class CBlueChild : public CWnd {
+    DECLARE_MESSAGE_MAP()
+protected:
+    afx_msg void OnPaint()
+    {
+        CPaintDC dc(this);
+        CRect rc;
+        GetClientRect(&rc);
+        dc.FillSolidRect(&rc, RGB(0, 0, 255));
+    }
+};
+BEGIN_MESSAGE_MAP(CBlueChild, CWnd)
+    ON_WM_PAINT()
+END_MESSAGE_MAP()
+
+std::uint32_t SurfacePixel(HWND top, int x, int y)
+{
+    cairo_surface_t* s = GetHeadlessDisplay()->GetWindowSurface(top);
+    cairo_surface_flush(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    return reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(s))[x] & 0xFFFFFF;
+}
 
 MenuItem Item(UINT id, const char* text)
 {
@@ -322,6 +350,31 @@ TEST_F(CMDIFrameWndTest, ClosingAModifiedChildAsksFirst)
     EXPECT_EQ(ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 2u);
     EXPECT_EQ(CNamedDoc::alive, 0);
     EXPECT_EQ(CLogChild::alive, 0);
+}
+
+// A child that paints before the frame does (a page painting as it takes
+// the focus, while the frame waits for its paint) keeps its pixels: the
+// frame erases nothing under its children.
+TEST_F(CMDIFrameWndTest, AChildPaintedBeforeTheFrameKeepsItsPixelsWhenTheFramePaints)
+{
+    // Above the MDI client, as a bar the layout leaves room for.
+    CRect client;
+    pMain->GetClientRect(&client);
+    ::MoveWindow(pMain->m_hWndMDIClient, 0, 80, client.Width(), client.Height() - 80, TRUE);
+    CBlueChild child;
+    ASSERT_TRUE(child.Create(AfxRegisterWndClass(0), nullptr, WS_CHILD | WS_VISIBLE, CRect(0, 0, client.Width(), 80),
+                             pMain, 1));
+    user::PumpMessagesUntilIdle();
+    CRect frame;
+    pMain->GetWindowRect(&frame);
+    CRect rc;
+    child.GetWindowRect(&rc);
+    const CPoint inside(rc.CenterPoint().x - frame.left, rc.CenterPoint().y - frame.top);
+    ASSERT_EQ(SurfacePixel(pMain->m_hWnd, inside.x, inside.y), 0x0000FFu);
+    pMain->Invalidate(TRUE);
+    child.UpdateWindow();
+    user::PumpMessagesUntilIdle();
+    EXPECT_EQ(SurfacePixel(pMain->m_hWnd, inside.x, inside.y), 0x0000FFu);
 }
 
 }  // namespace
