@@ -642,12 +642,10 @@ TEST_F(LiveSignalViewTest, AColourChangedDuringTheRideDrawsTheNextLinesInIt)
     ASSERT_NE(pPage, nullptr);
     Start(*pPage);
     pPage->m_nZoomIndex = 0;
-    constexpr double kPi = 3.14159265358979323846;
+    // The force climbing and falling again: lines, not single pixels.
     auto ride = [&](int nFrom, int nTo) {
-        for (int r = nFrom; r < nTo; ++r) {
-            const auto nForce = static_cast<std::int16_t>(40 + 560 * std::fabs(std::sin(2 * kPi * r * 0.015)));
-            DeliverLive(*pPage, {Record(static_cast<std::int16_t>(r), nForce, 0, 0, static_cast<std::int16_t>(110 + r / 5))});
-        }
+        for (int r = nFrom; r < nTo; ++r)
+            DeliverLive(*pPage, {Record(1, static_cast<std::int16_t>(100 + 8 * std::abs(r % 40 - 20)))});
     };
     ride(0, 60);
     ASSERT_EQ(pPage->m_nSweepX, 120);
