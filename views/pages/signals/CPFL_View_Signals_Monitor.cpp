@@ -499,8 +499,6 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     const int nPerPixel = SignalZoomTable[static_cast<size_t>(std::clamp(m_nZoomIndex, 0, 3))];
     const int nSweepWidth = m_rcPlot.right - 6;
     CDC* pDC = m_pLiveDC.get();
-    CPen darkGrey(PS_SOLID, 0, OffsetDotColour);
-    CPen* pOldPen = pDC != nullptr ? pDC->SelectObject(&darkGrey) : nullptr;
     m_sweepTrace.Follow(m_nSweepX);
 
     for (int j = 0; j < k; ++j) {
@@ -569,12 +567,12 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             const COLORREF colour = pSignal->GetColorInWindow(m_nDocumentKind, 0);
             const int x = m_nSweepX + 6;
             if (m_nSweepX != 0 && m_lastX[i] == m_nSweepX + 5) {
-                CPen pen(PS_SOLID, std::max(1, pSignal->GetPen(0).nWidth), colour);
-                CPen* pPrevious = pDC->SelectObject(&pen);
+                const int nWidth = std::max(1, pSignal->GetPen(0).nWidth);
+                CPen* pPrevious = pDC->SelectObject(&SweepPen(i, colour, nWidth));
                 pDC->MoveTo(m_lastX[i], m_lastY[i]);
                 pDC->LineTo(x, y);
                 pDC->SelectObject(pPrevious);
-                m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, std::max(1, pSignal->GetPen(0).nWidth));
+                m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, nWidth);
             } else {
                 pDC->SetPixel(x, y, colour);
                 m_sweepTrace.AddPixel(x, y, colour);
@@ -612,22 +610,32 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                     pDC->SetPixel(m_nSweepX + 6, y0 - 1 - m_nSymmetricOffset, OffsetDotColour);
                 if (m_bShowNullLine)
                     pDC->SetPixel(m_nSweepX + 6, y0 - 1 - m_nNullOffset, OffsetDotColour);
+                // One fill covers what the black-framed black rectangle did;
+                // the background colour it sets is put back.
                 const int e = (m_nSweepX + 60) % nSweepWidth;
-                CPen* pPrevious = pDC->SelectObject(&m_blackPen);
-                CBrush* pPreviousBrush = pDC->SelectObject(&m_blackBrush);
-                pDC->Rectangle(e + 6, m_rcPlot.top, e + 8, m_rcPlot.bottom);
+                const COLORREF crBack = pDC->GetBkColor();
+                pDC->FillSolidRect(e + 6, m_rcPlot.top, 2, m_rcPlot.bottom - m_rcPlot.top, RGB(0, 0, 0));
+                pDC->SetBkColor(crBack);
                 m_sweepTrace.Erase(e + 6, e + 8);
-                pDC->SelectObject(pPreviousBrush);
-                pDC->SelectObject(pPrevious);
             }
         }
     }
-    if (pDC != nullptr)
-        pDC->SelectObject(pOldPen);
     m_sweepTrace.EndRecord(m_nSweepX);
     m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
+}
+
+CPen& CPFL_View_Signals_Monitor::SweepPen(int nSignal, COLORREF colour, int nWidth)
+{
+    CPen& pen = m_sweepPens[nSignal];
+    if (pen.GetSafeHandle() == nullptr || m_sweepPenColours[nSignal] != colour || m_sweepPenWidths[nSignal] != nWidth) {
+        pen.DeleteObject();
+        pen.CreatePen(PS_SOLID, nWidth, colour);
+        m_sweepPenColours[nSignal] = colour;
+        m_sweepPenWidths[nSignal] = nWidth;
+    }
+    return pen;
 }
 
 BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()

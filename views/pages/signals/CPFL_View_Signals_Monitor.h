@@ -124,6 +124,9 @@ public:
     BOOL OpenDevice();
     void ResetSweep();
     void GrowSampleBuffers(int nCapacity);
+    // The pen of a signal's sweep lines, made again only when its colour
+    // or width changed.
+    CPen& SweepPen(int nSignal, COLORREF colour, int nWidth);
     // The time of the samples taken, and what the display bar's time
     // read-outs show between strokes.
     double RideMilliseconds() const;
@@ -216,6 +219,9 @@ public:
     int m_nSessionCounter = 1;
     int m_lastX[MaxSweepChannels] = {};
     int m_lastY[MaxSweepChannels] = {};
+    CPen m_sweepPens[MaxSweepChannels];
+    COLORREF m_sweepPenColours[MaxSweepChannels] = {};
+    int m_sweepPenWidths[MaxSweepChannels] = {};
     // What the sweep drew and has not erased, for the paints during a ride.
     CLiveSweepTrace m_sweepTrace;
     int m_nSample = 0;

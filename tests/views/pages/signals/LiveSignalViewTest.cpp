@@ -635,6 +635,32 @@ TEST_F(LiveSignalViewTest, AScriptedRideSweepsItsChannelsOnBlack)
     EXPECT_GT(png.Count(CRect(770, 0, 806, 320), [](COLORREF c) { return c == RGB(96, 96, 96); }), 0);
 }
 
+// A colour changed during the ride draws the lines from then on in it.
+TEST_F(LiveSignalViewTest, AColourChangedDuringTheRideDrawsTheNextLinesInIt)
+{
+    CPageA* pPage = OpenPage<CPageA>(406, 240);
+    ASSERT_NE(pPage, nullptr);
+    Start(*pPage);
+    pPage->m_nZoomIndex = 0;
+    // The force climbing and falling again: lines, not single pixels.
+    auto ride = [&](int nFrom, int nTo) {
+        for (int r = nFrom; r < nTo; ++r)
+            DeliverLive(*pPage, {Record(1, static_cast<std::int16_t>(100 + 8 * std::abs(r % 40 - 20)))});
+    };
+    ride(0, 60);
+    ASSERT_EQ(pPage->m_nSweepX, 120);
+    constexpr COLORREF kMagenta = RGB(255, 0, 255);
+    for (INT_PTR i = 0; i < pPage->m_pTransferSignals->GetSize(); ++i)
+        if (auto* pSignal = dynamic_cast<CMOPFL_Signal*>(pPage->m_pTransferSignals->GetAt(i)))
+            pSignal->SetColorInWindow(pPage->m_nDocumentKind, 0, kMagenta);
+    ride(60, 120);
+    testsupport::PngPixels png(Shot(m_parent, "recoloured"));
+    ASSERT_TRUE(png.Ok());
+    auto magenta = [](COLORREF c) { return c == kMagenta; };
+    EXPECT_EQ(png.Count(CRect(6, 0, 124, 240), magenta), 0);
+    EXPECT_GT(png.Count(CRect(128, 0, 246, 240), magenta), 100);
+}
+
 // A paint during the ride (a menu closed over the plot, another window
 // gone from it) draws the trace the sweep holds; a paint after the stop, or
 // after a reset of the sweep, leaves the plot black.
