@@ -7,8 +7,10 @@
 #include "db/CMPA_SubDevicesSet.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
+#include "model/DecimalSeparator.h"
 #include "model/MorvexGlobals.h"
 #include "model/MorvexHelpers.h"
+#include "model/OutputFormats.h"
 #include "model/gui/DrawingGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/base/CProgressBar.h"
@@ -698,6 +700,8 @@ double ValueOfKind(const CMOAnalyseModule* pModule, int nKind)
     return pParameter != nullptr ? pParameter->GetValue(nKind) : AMNoValue();
 }
 
+// Clock layouts put '.' before their fraction; the grids show one
+// separator, the program's, for times and numbers alike.
 CString FormatModuleValue(CMOAnalyseModule* pModule, CMOAM* pParameter, double dValue)
 {
     CString text;
@@ -705,6 +709,8 @@ CString FormatModuleValue(CMOAnalyseModule* pModule, CMOAM* pParameter, double d
         pParameter->FormatValue(text, dValue);
     else
         text = pModule->FormatValue(dValue);
+    if (pModule->m_nOutputFormat != OF_VALUE)
+        text.Replace('.', GetActiveDecimalSeparator());
     return text;
 }
 

@@ -463,11 +463,15 @@ TEST_F(AnalysisPaneTest, EveryNumberOfThePaneUsesTheProgramsSeparatorAndFitsItsC
     for (const char chSeparator : {'.', ','}) {
         DecimalSeparatorScope scope(chSeparator);
         const char chOther = chSeparator == '.' ? ',' : '.';
+        // The program keeps its separator for the run: every sheet is
+        // built anew under the one of this pass.
+        BroadcastUpdate(FALSE, -1, -1, UPD_ANALYSIS_MODE_CHANGED);
         BroadcastUpdate(FALSE, -1, -1, UPD_SIGNAL_UNITS_CHANGED);
         Pump();
-        // The module values of the other sheets carry their own time
-        // format; their numbers are checked with the point.
-        for (int nSheet : chSeparator == '.' ? std::vector<int>{0, 1, 2} : std::vector<int>{2}) {
+        // The module times of the summary and periods sheets too: each
+        // clock text has its fraction after the program's separator.
+        int nTimes = 0;
+        for (int nSheet : {0, 1, 2}) {
             ShowSheet(nSheet);
             CGrid_PFL_Analysis& grid = Grid();
             ASSERT_GT(grid.GetNumberRows(), 0) << nSheet;
@@ -480,9 +484,15 @@ TEST_F(AnalysisPaneTest, EveryNumberOfThePaneUsesTheProgramsSeparatorAndFitsItsC
                     ++nNumbers;
                     ASSERT_LT(text.Find(chOther), 0) << "sheet " << nSheet << " (" << c << ", " << r << ") "
                                                     << text.GetString() << " with " << chSeparator;
+                    const int nColon = text.ReverseFind(':');
+                    if (nSheet != 2 && nColon > 0 && text.GetLength() > nColon + 3) {
+                        ++nTimes;
+                        EXPECT_EQ(text[nColon + 3], chSeparator) << "sheet " << nSheet << " " << text.GetString();
+                    }
                 }
             EXPECT_GT(nNumbers, 0) << nSheet;
         }
+        EXPECT_GT(nTimes, 0) << "no module time on the summary or periods sheet";
         // The signals sheet: the clock column ends in its separator and
         // three digits, and every text fits its column.
         CGrid_PFL_Analysis& grid = Grid();
