@@ -90,6 +90,7 @@ public:
         pid_ = -1;
     }
     const std::string& Name() const { return name_; }
+    pid_t Pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;

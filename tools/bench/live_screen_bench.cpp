@@ -16,6 +16,7 @@
 #include "platform/gtkdisplay/CGtkDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "tests/support/XvfbServer.h"
 #include "tools/bench/BenchInstallation.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "views/documents/CPFL_Document.h"
@@ -28,9 +29,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
-#include <poll.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -46,37 +45,6 @@ const WORD kModelAInfo[] = {162, 6, 23, 0, 40, 0, 0, 1, 44, 0, 0, 3, 0, 63, 0, 0
                             1, 62, 6, 120, 74, 6, 58, 0, 0, 0, 36, 103, 0, 0, 0, 0, 3};
 
 pid_t g_xvfb = -1;
-
-// An Xvfb on a display number it picks; the name, or empty.
-std::string StartXvfb()
-{
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    g_xvfb = fork();
-    if (g_xvfb == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    while (number.find('\n') == std::string::npos) {
-        pollfd p{fds[0], POLLIN, 0};
-        if (poll(&p, 1, 20000) <= 0)
-            break;
-        char buf[32];
-        const ssize_t n = read(fds[0], buf, sizeof buf);
-        if (n <= 0)
-            break;
-        number.append(buf, static_cast<size_t>(n));
-    }
-    close(fds[0]);
-    return number.find('\n') == std::string::npos ? std::string() : ":" + number.substr(0, number.find('\n'));
-}
 
 double ProcessCpuSeconds(pid_t pid)
 {
@@ -240,12 +208,14 @@ int main(int argc, char** argv)
     }
     // The display is chosen before main: the ride runs in a child started
     // with the server named.
-    const std::string name = StartXvfb();
-    if (name.empty()) {
-        std::fprintf(stderr, "no Xvfb\n");
+    testsupport::XServer server;
+    std::string error;
+    if (!server.Start(&error, "1920x1080x24")) {
+        std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    ::setenv("DISPLAY", name.c_str(), 1);
+    g_xvfb = server.Pid();
+    ::setenv("DISPLAY", server.Name().c_str(), 1);
     ::setenv("MORVEX_DISPLAY", "gtk", 1);
     ::setenv("MORVEX_BENCH_XVFB_PID", std::to_string(g_xvfb).c_str(), 1);
     const pid_t child = fork();
@@ -255,7 +225,6 @@ int main(int argc, char** argv)
     }
     int status = 0;
     waitpid(child, &status, 0);
-    kill(g_xvfb, SIGTERM);
-    waitpid(g_xvfb, nullptr, 0);
+    server.Stop();
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
 }
