@@ -6,8 +6,10 @@
 #include "tests/support/FirstStartWizard.h"
 #include "tests/support/ProgramOnScreen.h"
 
+#include <cctype>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace testsupport {
@@ -72,17 +74,42 @@ inline ::testing::AssertionResult WalkFirstStart(ProgramOnScreen& screen, int nL
 }
 
 // A new rider in the open "Personal data": last and first name, birth
-// year, height and weight, then OK.
+// year, height and weight, then OK. Each field is read back through the
+// clipboard: on a loaded machine keys can still reach the field focused
+// before the click, so a pass that leaves any field wrong is typed again
+// (each text replaces its field's whole content).
 inline void EnterNewRider(ProgramOnScreen& screen, Window personalData)
 {
-    screen.Click(personalData, 228, 74);
-    screen.Type("Novak");
-    screen.Click(personalData, 228, 101);
-    screen.Type("Jana");
-    for (const auto& [nY, text] : {std::pair{204, "1980"}, std::pair{231, "180"}, std::pair{256, "75"}}) {
-        screen.Click(personalData, 167, nY);
-        screen.Type(text);
+    struct Field {
+        int x, y;
+        const char* text;
+    };
+    const Field fields[] = {{228, 74, "Novak"}, {228, 101, "Jana"}, {167, 204, "1980"}, {167, 231, "180"},
+                            {167, 256, "75"}};
+    bool bAllRead = false;
+    for (int pass = 0; pass < 3 && !bAllRead; ++pass) {
+        bAllRead = true;
+        for (const Field& field : fields) {
+            screen.Click(personalData, field.x, field.y);
+            screen.Key(XK_a, true);
+            screen.Type(field.text);
+            screen.Key(XK_a, true);
+            screen.Key(XK_c, true);
+            // The copy reaches the clipboard a moment later: wait for it.
+            // Names are kept in capitals.
+            std::string wanted(field.text);
+            for (char& c : wanted)
+                c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            std::string read;
+            for (int i = 0; i < 20 && read != wanted; ++i) {
+                read = screen.Clipboard();
+                if (read != wanted)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            bAllRead = bAllRead && read == wanted;
+        }
     }
+    EXPECT_TRUE(bAllRead) << "a field of \"Personal data\" did not keep what was typed into it";
     screen.Step("personal data");
     screen.Click(personalData, 727, 556);
 }
