@@ -129,32 +129,28 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
 {
     OpenRiderFile();
     ASSERT_FALSE(HasFatalFailure());
-    const CString strFile = m_strFile;
-    const StoredRide before = m_before;
-    CPFL_CldFrm* pFrame = m_pFrame;
-    CPFL_View_Signals_Monitor* pPage = m_pPage;
-    EXPECT_TRUE(CRideMarkers::IsMarked(strFile)) << "the open monitor file is marked for the next start";
-    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    EXPECT_TRUE(CRideMarkers::IsMarked(m_strFile)) << "the open monitor file is marked for the next start";
+    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
 
     // Just short of the first save nothing of the ride is on disk.
     const int nFirstSave = CPFL_View_Signals_Monitor::RideSaveSamples / 2;
-    ASSERT_TRUE(Ride(*pPage, 0, nFirstSave - 500));
-    EXPECT_EQ(ReadStoredRide(LeftByAKill(strFile, "early.pdb")).nSessions, before.nSessions);
+    ASSERT_TRUE(Ride(*m_pPage, 0, nFirstSave - 500));
+    EXPECT_EQ(ReadStoredRide(LeftByAKill(m_strFile, "early.pdb")).nSessions, m_before.nSessions);
 
-    ASSERT_TRUE(Ride(*pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
-    ASSERT_TRUE(pPage->IsMonitoring()) << "the ride goes on through its saves";
-    EXPECT_EQ(pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
+    ASSERT_TRUE(Ride(*m_pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
+    ASSERT_TRUE(m_pPage->IsMonitoring()) << "the ride goes on through its saves";
+    EXPECT_EQ(m_pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
     // The copy is taken between two saves: a kill during one is the kill test's.
-    EXPECT_TRUE(pPage->FinishRideSave());
-    EXPECT_FALSE(pPage->m_bRideSaveFailed);
+    EXPECT_TRUE(m_pPage->FinishRideSave());
+    EXPECT_FALSE(m_pPage->m_bRideSaveFailed);
 
-    const std::filesystem::path killed = LeftByAKill(strFile, "killed.pdb");
+    const std::filesystem::path killed = LeftByAKill(m_strFile, "killed.pdb");
     {
         CDB_PFL check(killed.string().c_str(), FALSE);
         EXPECT_TRUE(check.CheckFile(TRUE, FALSE)) << "the file of a cut-off ride passes its check";
     }
     const StoredRide stored = ReadStoredRide(killed);
-    EXPECT_EQ(stored.nSessions, before.nSessions + 1);
+    EXPECT_EQ(stored.nSessions, m_before.nSessions + 1);
     EXPECT_GE(stored.nForceSamples, 120 * kSamplesPerSecond);
     EXPECT_LE(stored.nForceSamples, 180 * kSamplesPerSecond);
     EXPECT_GE(stored.nWholeEnd, 120 * kSamplesPerSecond);
@@ -167,15 +163,15 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
         ASSERT_NE(pStored, nullptr);
         const std::vector<short> samples = LastForceSamples(pStored, stored.nForceSamples);
         EXPECT_FALSE(samples.empty());
-        EXPECT_TRUE(samples == LastForceSamples(pFrame->GetFileObject(), stored.nForceSamples));
+        EXPECT_TRUE(samples == LastForceSamples(m_pFrame->GetFileObject(), stored.nForceSamples));
     }
 
     // The ride itself was not cut by its saves: the stop ends it at its last
     // sample, and the file stays to be saved.
     CHeadlessDisplay::PressKey(VK_F6);
     Pump();
-    EXPECT_FALSE(pPage->IsMonitoring());
-    EXPECT_TRUE(pFrame->GetFileObject() != nullptr && pFrame->GetFileObject()->IsModified(TRUE));
+    EXPECT_FALSE(m_pPage->IsMonitoring());
+    EXPECT_TRUE(m_pFrame->GetFileObject() != nullptr && m_pFrame->GetFileObject()->IsModified(TRUE));
 }
 
 // Holds the worker of a background save at its start until released.
@@ -219,39 +215,35 @@ TEST_F(RideSavedAsItGoesTest, TheRideGoesOnWhileItsSaveWritesAndCtrlSAfterwardsK
     HeldSaves held;
     OpenRiderFile();
     ASSERT_FALSE(HasFatalFailure());
-    const CString strFile = m_strFile;
-    const StoredRide before = m_before;
-    CPFL_CldFrm* pFrame = m_pFrame;
-    CPFL_View_Signals_Monitor* pPage = m_pPage;
-    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    ASSERT_TRUE(PressF5On(*m_pPage, *m_pPage));
 
     // The first save starts and its worker is held: the page takes ten
     // more seconds of records meanwhile, and the file is not touched yet.
     const int nFirstSave = CPFL_View_Signals_Monitor::RideSaveSamples / 2;
-    ASSERT_TRUE(Ride(*pPage, 0, nFirstSave + 10 * kRecordsPerSecond));
+    ASSERT_TRUE(Ride(*m_pPage, 0, nFirstSave + 10 * kRecordsPerSecond));
     held.WaitForArrival();
-    EXPECT_EQ(pPage->GetSampleIndex(), 2 * (nFirstSave + 10 * kRecordsPerSecond));
-    EXPECT_TRUE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
-    EXPECT_EQ(ReadStoredRide(LeftByAKill(strFile, "held.pdb")).nSessions, before.nSessions);
+    EXPECT_EQ(m_pPage->GetSampleIndex(), 2 * (nFirstSave + 10 * kRecordsPerSecond));
+    EXPECT_TRUE(dynamic_cast<CMOPFL*>(m_pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_EQ(ReadStoredRide(LeftByAKill(m_strFile, "held.pdb")).nSessions, m_before.nSessions);
 
     // Stopped and saved with Ctrl+S while the worker still waits: the save
     // waits for it, then writes the whole ride over it.
     CHeadlessDisplay::PressKey(VK_F6);
     Pump();
     std::thread releaser([&] { held.Release(); });
-    pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+    m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
     Pump();
     releaser.join();
-    EXPECT_TRUE(pPage->FinishRideSave()) << "the held save was written, not given up";
-    EXPECT_FALSE(dynamic_cast<CMOPFL*>(pFrame->GetFileObject())->IsSavingWhileRecording());
-    EXPECT_FALSE(pFrame->GetFileObject()->IsModified(TRUE));
-    const std::filesystem::path saved = LeftByAKill(strFile, "saved.pdb");
+    EXPECT_TRUE(m_pPage->FinishRideSave()) << "the held save was written, not given up";
+    EXPECT_FALSE(dynamic_cast<CMOPFL*>(m_pFrame->GetFileObject())->IsSavingWhileRecording());
+    EXPECT_FALSE(m_pFrame->GetFileObject()->IsModified(TRUE));
+    const std::filesystem::path saved = LeftByAKill(m_strFile, "saved.pdb");
     {
         CDB_PFL check(saved.string().c_str(), FALSE);
         EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
     }
     const StoredRide stored = ReadStoredRide(saved);
-    EXPECT_EQ(stored.nSessions, before.nSessions + 1);
+    EXPECT_EQ(stored.nSessions, m_before.nSessions + 1);
     EXPECT_EQ(stored.nWholeEnd, 2 * (nFirstSave + 10 * kRecordsPerSecond));
     EXPECT_EQ(stored.nForceSamples, 2 * (nFirstSave + 10 * kRecordsPerSecond));
 }
