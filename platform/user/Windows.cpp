@@ -210,6 +210,59 @@ RECT ClientFromWindow(const RECT& wr, DWORD style, DWORD exStyle, int menuBar = 
 
 // ------------------------------------------------------------ visible region
 
+// What w and its descendants will paint again (pending updates and frames),
+// within w, in surface pixels.
+cairo_region_t* RepaintedOnSurface(const Window* w, POINT topOrigin)
+{
+    cairo_region_t* r = cairo_region_create();
+    const POINT wo = WindowOrigin(w);
+    const POINT co = ClientOrigin(w);
+    const cairo_rectangle_int_t whole{wo.x - topOrigin.x, wo.y - topOrigin.y, Width(w->rect), Height(w->rect)};
+    const cairo_rectangle_int_t inner{co.x - topOrigin.x, co.y - topOrigin.y, Width(w->client), Height(w->client)};
+    if (w->ncPaint) {
+        cairo_region_union_rectangle(r, &whole);
+        cairo_region_subtract_rectangle(r, &inner);
+    }
+    if (w->update != nullptr) {
+        cairo_region_t* u = cairo_region_copy(w->update);
+        cairo_region_translate(u, inner.x, inner.y);
+        cairo_region_union(r, u);
+        cairo_region_destroy(u);
+    }
+    for (const Window* c : w->children) {
+        if ((c->style & WS_VISIBLE) == 0)
+            continue;
+        const POINT o = WindowOrigin(c);
+        const cairo_rectangle_int_t cr{o.x - topOrigin.x, o.y - topOrigin.y, Width(c->rect), Height(c->rect)};
+        cairo_region_subtract_rectangle(r, &cr);
+        cairo_region_t* inChild = RepaintedOnSurface(c, topOrigin);
+        cairo_region_intersect_rectangle(inChild, &inner);
+        cairo_region_union(r, inChild);
+        cairo_region_destroy(inChild);
+    }
+    return r;
+}
+
+// The children of w that have painted and will not paint again: as on
+// Windows, where a window's background is erased when it is shown, its
+// own later paint never covers them (only what they will repaint).
+cairo_region_t* KeptByChildren(const Window* w, POINT topOrigin)
+{
+    cairo_region_t* kept = cairo_region_create();
+    for (const Window* c : w->children) {
+        if ((c->style & WS_VISIBLE) == 0)
+            continue;
+        const POINT o = WindowOrigin(c);
+        const cairo_rectangle_int_t cr{o.x - topOrigin.x, o.y - topOrigin.y, Width(c->rect), Height(c->rect)};
+        cairo_region_union_rectangle(kept, &cr);
+        cairo_region_t* again = RepaintedOnSurface(c, topOrigin);
+        cairo_region_subtract(kept, again);
+        cairo_region_destroy(again);
+    }
+    return kept;
+}
+
+
 // The part of the top-level surface a window may draw on, in surface pixels
 // (top-level window coordinates). client: the client area, else the whole
 // window.
@@ -323,6 +376,11 @@ HDC MakeDC(Window* w, bool client, const cairo_region_t* extra)
     origin.x -= topOrigin.x;
     origin.y -= topOrigin.y;
     cairo_region_t* vis = scratch ? cairo_region_create() : VisibleOnSurface(w, client);
+    if (extra != nullptr && client && !scratch && (w->style & WS_CLIPCHILDREN) == 0 && !w->children.empty()) {
+        cairo_region_t* kept = KeptByChildren(w, topOrigin);
+        cairo_region_subtract(vis, kept);
+        cairo_region_destroy(kept);
+    }
     cairo_region_translate(vis, -origin.x, -origin.y);
     if (extra != nullptr)
         cairo_region_intersect(vis, extra);

@@ -392,6 +392,48 @@ TEST_F(WindowsTest, ChildPaintingLandsAtItsOffsetClippedToItsParent)
     EXPECT_EQ(SurfacePixel(top, 70, 70), 0xFFFFFFu);
 }
 
+// A dialog without WS_CLIPCHILDREN paints after a child that painted at once
+// (a grid filled while the dialog's own paint still waits): the child keeps
+// its pixels, as on Windows; a child still to paint is painted over and then
+// paints itself.
+TEST_F(WindowsTest, AParentPaintingLaterKeepsOffChildrenThatPaintedAlready)
+{
+    struct Case {
+        const char* name;
+        bool childPaintsFirst;      // UpdateWindow on the child before the pump
+        bool onlyPanelInvalid;      // top and panel invalid, the grandchild not
+        COLORREF pumpedFill;        // what children paint during the pump
+        std::uint32_t expected;     // the grandchild's pixel afterwards
+    };
+    const Case cases[] = {
+        {"painted at once", true, false, RGB(0, 255, 0), 0xFF0000u},
+        {"still to paint", false, false, RGB(0, 255, 0), 0x00FF00u},
+        {"inside a clipping panel that repaints", false, true, RGB(0, 255, 0), 0xFF0000u},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND top = Make(WS_POPUP, 0, 0, 100, 100);
+        HWND panel = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 10, 10, 60, 60, top, 1);
+        HWND grid = Make(WS_CHILD | WS_VISIBLE, 10, 10, 30, 30, panel, 2);
+        g_fill = RGB(255, 0, 0);
+        if (c.onlyPanelInvalid) {
+            ShowWindow(top, SW_SHOWNA);
+            user::PumpMessagesUntilIdle();
+            RedrawWindow(top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN);
+            InvalidateRect(panel, nullptr, TRUE);
+        } else {
+            ShowWindow(top, SW_SHOWNA);
+            if (c.childPaintsFirst)
+                UpdateWindow(grid);
+        }
+        g_fill = c.pumpedFill;
+        user::PumpMessagesUntilIdle();
+        EXPECT_EQ(SurfacePixel(top, 30, 30), c.expected);
+        EXPECT_EQ(SurfacePixel(top, 5, 5), 0xFFFFFFu);  // the top's own background
+        DestroyWindow(top);
+    }
+}
+
 // A context held across messages (the live pages keep theirs for a whole
 // ride) draws where its window is when the thread took its last message:
 // nothing while the window is hidden under another, at its new place once
