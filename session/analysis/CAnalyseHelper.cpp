@@ -462,9 +462,11 @@ private:
     std::set<const CMorvexObj*> m_changedBefore;
 };
 
-// The filtered sample: the mean of the raw samples nIndex - nHalf to nIndex
-// + nHalf, cut at sample 0, at nLast and at the container's end, divided by
-// the samples actually summed so the edges are not pulled toward 0.
+// The filtered sample: the mean of the raw samples nIndex - nHalf to nIndex,
+// cut at sample 0, divided by the samples actually summed. It trails its
+// sample as the live step's mean does, so a recalled ride finds its strokes
+// and peaks where the live one did (a centred window put them up to nHalf
+// samples later).
 double FilteredSample(const CMOPFL_SignalContainer& container, int nIndex, int nHalf, int nLast)
 {
     // The window of one sample (a device whose strokes may be as short as
@@ -474,7 +476,7 @@ double FilteredSample(const CMOPFL_SignalContainer& container, int nIndex, int n
                    ? static_cast<double>(container.m_Samples.GetData()[nIndex])
                    : 0.0;
     const int nLow = std::max(nIndex - nHalf, 0);
-    const int nHigh = std::min({nIndex + nHalf, nLast, static_cast<int>(container.m_Samples.GetSize()) - 1});
+    const int nHigh = std::min({nIndex, nLast, static_cast<int>(container.m_Samples.GetSize()) - 1});
     if (nLow > nHigh)
         return 0.0;
     const short* pSamples = container.m_Samples.GetData();

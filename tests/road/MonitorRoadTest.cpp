@@ -508,6 +508,48 @@ TEST_F(MonitorRoad, AnUnequalRideGivesTheLegsTheirShares)
     ExpectTruth(live, truth);
 }
 
+// With a period-signal filter as wide as a device of 10 strokes a second
+// needs (10 samples each side), the recalled strokes find their force peaks
+// where the live ones did, within one sample: the live mean trails its
+// sample by half its window, and recall takes its mean as late.
+TEST_F(MonitorRoad, AFilteredRideGivesItsPeaksWhereTheLiveOneDid)
+{
+    ParametersDatabase()->Execute("UPDATE [SUBDEVICES] SET MaxPeriodeFreq = 10");
+    ParametersDatabase()->Execute("UPDATE [DEVICES] SET EnableFilterPeriodeSignalForAnalyse = 1");
+    const std::vector<bikesim::RideSegment> ride = {{60, 90, 600, 120, 450}};
+    const int nRecords = 60 * kRecordsPerSecond;
+    StartBike(false, ride);
+    StartMonitoring();
+    ASSERT_EQ(m_pFile->GetMaxPeriodeFreq(), 10);
+    Ride(bikesim::EncodeLiveMessages(bikesim::Ride(ride), kRecordsPerSecond, kForceOffset, 0, nRecords), nRecords,
+         std::chrono::seconds(60));
+    ASSERT_EQ(LivePackets(), nRecords);
+    const StrokeValues live = m_live;
+    SaveAndClose();
+    const StrokeValues recalled = AnalyseStored(true);
+    ASSERT_FALSE(recalled.empty());
+    const size_t nOffset = recalled.at("AN_CADENCE").size() > live.at("AN_CADENCE").size() ? 1 : 0;
+
+    // One sample of a stroke at 90 rpm: 5 ms, 360 * 1.5 / 200 degrees.
+    struct Compared {
+        const char* key;
+        double dOneSample;
+    };
+    const Compared compared[] = {
+        {"AN_LEFTANGLETOFORCEPEAK_BIKE", 2.7}, {"AN_RIGHTANGLETOFORCEPEAK_BIKE", 2.7},
+        {"AN_LEFTTIMETOFORCEPEAK_BIKE", 5.0}, {"AN_RIGHTTIMETOFORCEPEAK_BIKE", 5.0},
+    };
+    for (const Compared& c : compared) {
+        SCOPED_TRACE(c.key);
+        const std::vector<double>& a = live.at(c.key);
+        const std::vector<double>& b = recalled.at(c.key);
+        ASSERT_GE(a.size(), 60u);
+        ASSERT_NEAR(static_cast<double>(b.size()), static_cast<double>(a.size() + nOffset), 1.0);
+        for (size_t s = 1; s + 1 < a.size() && s + nOffset + 1 < b.size(); ++s)
+            ASSERT_NEAR(b[s + nOffset], a[s], c.dOneSample * 1.01) << "live stroke " << s << " of " << a.size();
+    }
+}
+
 // FNV-1a over every module's key and the bits of its stored values, in the
 // helper's list order.
 std::uint32_t StoredValuesDigest(const CAnalyseHelper& helper)

@@ -413,10 +413,10 @@ short UnevenForce(int nSample)
 } // namespace
 
 // With the device's filter on and MAXPERIODEFREQ 50 the half window is 2:
-// each calibrated and zeroed value is the mean of the five raw samples
-// around the index, cut at sample 0 and at the interval's last sample, and
-// divided by the samples summed there.
-TEST_F(AnalyseRunTest, TheFilterTakesTheMeanOfTheSamplesAroundTheIndex)
+// each calibrated and zeroed value is the mean of the three raw samples up
+// to the index, as the live step takes it, cut at sample 0 and divided by
+// the samples summed there.
+TEST_F(AnalyseRunTest, TheFilterTakesTheMeanOfTheSamplesUpToTheIndex)
 {
     struct Row {
         const char* what;
@@ -461,7 +461,7 @@ TEST_F(AnalyseRunTest, TheFilterTakesTheMeanOfTheSamplesAroundTheIndex)
                 const int n = seen.nSample;
                 long long nSum = 0;
                 int nCount = 0;
-                for (int k = std::max(0, n - row.nHalf); k <= std::min(interval.nEnd - 1, n + row.nHalf); ++k) {
+                for (int k = std::max(0, n - row.nHalf); k <= n; ++k) {
                     nSum += UnevenForce(k);
                     ++nCount;
                 }
@@ -478,8 +478,8 @@ TEST_F(AnalyseRunTest, TheFilterTakesTheMeanOfTheSamplesAroundTheIndex)
     EXPECT_FALSE(helper.IsBroken());
 }
 
-// The filter's edges on a ramp 0, 10, 20, ...: 10 at sample 0, the ramp
-// itself inside, the mean of the last three at the interval's last sample.
+// The filter's edges on a ramp 0, 10, 20, ...: the first sample itself at
+// sample 0, inside the ramp one sample late (the window's middle).
 TEST_F(AnalyseRunTest, OnARampTheFilteredEdgesAreMeansOfTheSamplesSummed)
 {
     SetSetting("Setup_Analysis_Speed", 0);
@@ -499,8 +499,8 @@ TEST_F(AnalyseRunTest, OnARampTheFilteredEdgesAreMeansOfTheSamplesSummed)
         int nSample;
         double dMean;
     };
-    for (const Row& row : {Row{0, 10.0}, Row{1, 15.0} /* (0 + 10 + 20 + 30) / 4 */, Row{2, 20.0}, Row{500, 5000.0},
-                           Row{998, 9975.0} /* (9960 + 9970 + 9980 + 9990) / 4 */, Row{999, 9980.0}}) {
+    for (const Row& row : {Row{0, 0.0}, Row{1, 5.0} /* (0 + 10) / 2 */, Row{2, 10.0}, Row{500, 4990.0},
+                           Row{998, 9970.0} /* (9960 + 9970 + 9980) / 3 */, Row{999, 9980.0}}) {
         SCOPED_TRACE(row.nSample);
         const RecordingParameter::Seen& seen = pParameter->seen.at(static_cast<size_t>(row.nSample));
         ASSERT_EQ(seen.nSample, row.nSample);
