@@ -210,14 +210,20 @@ RECT ClientFromWindow(const RECT& wr, DWORD style, DWORD exStyle, int menuBar = 
 
 // ------------------------------------------------------------ visible region
 
+// A window's whole rectangle in surface pixels.
+cairo_rectangle_int_t OnSurface(const Window* w, POINT topOrigin)
+{
+    const POINT o = WindowOrigin(w);
+    return cairo_rectangle_int_t{o.x - topOrigin.x, o.y - topOrigin.y, Width(w->rect), Height(w->rect)};
+}
+
 // What w and its descendants will paint again (pending updates and frames),
 // within w, in surface pixels.
 cairo_region_t* RepaintedOnSurface(const Window* w, POINT topOrigin)
 {
     cairo_region_t* r = cairo_region_create();
-    const POINT wo = WindowOrigin(w);
     const POINT co = ClientOrigin(w);
-    const cairo_rectangle_int_t whole{wo.x - topOrigin.x, wo.y - topOrigin.y, Width(w->rect), Height(w->rect)};
+    const cairo_rectangle_int_t whole = OnSurface(w, topOrigin);
     const cairo_rectangle_int_t inner{co.x - topOrigin.x, co.y - topOrigin.y, Width(w->client), Height(w->client)};
     if (w->ncPaint) {
         cairo_region_union_rectangle(r, &whole);
@@ -232,8 +238,7 @@ cairo_region_t* RepaintedOnSurface(const Window* w, POINT topOrigin)
     for (const Window* c : w->children) {
         if ((c->style & WS_VISIBLE) == 0)
             continue;
-        const POINT o = WindowOrigin(c);
-        const cairo_rectangle_int_t cr{o.x - topOrigin.x, o.y - topOrigin.y, Width(c->rect), Height(c->rect)};
+        const cairo_rectangle_int_t cr = OnSurface(c, topOrigin);
         cairo_region_subtract_rectangle(r, &cr);
         cairo_region_t* inChild = RepaintedOnSurface(c, topOrigin);
         cairo_region_intersect_rectangle(inChild, &inner);
@@ -252,8 +257,7 @@ cairo_region_t* KeptByChildren(const Window* w, POINT topOrigin)
     for (const Window* c : w->children) {
         if ((c->style & WS_VISIBLE) == 0)
             continue;
-        const POINT o = WindowOrigin(c);
-        const cairo_rectangle_int_t cr{o.x - topOrigin.x, o.y - topOrigin.y, Width(c->rect), Height(c->rect)};
+        const cairo_rectangle_int_t cr = OnSurface(c, topOrigin);
         cairo_region_union_rectangle(kept, &cr);
         cairo_region_t* again = RepaintedOnSurface(c, topOrigin);
         cairo_region_subtract(kept, again);
