@@ -286,4 +286,53 @@ TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFor
     EXPECT_FALSE(pSignals->IsMonitoring());
 }
 
+// A rider who stops pedalling while the bike streams ends no stroke: the
+// kept trace stays within the longest stroke, and the page still draws it.
+TEST_F(XYplotLiveEndToEndTest, AStreamWithoutStrokesKeepsNoMoreThanAStrokesWorthOfTrace)
+{
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+    Pump();
+    // A minute standing still: no cadence, no force, the heart at 110.
+    const bikesim::Ride still({{60, 0, 0, 110}});
+    ASSERT_TRUE(BikeArrives(kModelA, still));
+    auto* pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, "XYStill.pdb", "Dal"));
+    ASSERT_NE(pFrame, nullptr);
+    auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pSignals, nullptr);
+    if (pFrame->GetShownPageId() != 1u)
+        pFrame->SwitchView(1, TRUE, TRUE);
+    ASSERT_TRUE(PressF5On(*pSignals, *pSignals));
+    MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
+    Pump();
+    auto* pPage = dynamic_cast<CPFL_View_XYplot_Monitor*>(pFrame->GetXYplotView());
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_NE(Choose(*pPage, XYPLOT_KIND_GRID), nullptr);
+    pPage->SetFilter(0);
+    Pump();
+    ASSERT_NE(pPage->m_pXContainers[0], nullptr);
+
+    const int nLimit = CPFL_View_XYplot_Monitor::GetTracePairLimit();
+    ASSERT_GT(nLimit, 0);
+    constexpr int kRecords = 6000;
+    for (int nDone = 0; nDone < kRecords; nDone += 500) {
+        const std::string before = bikesim::EncodeLiveMessages(still, testsupport::kRideRecordsPerSecond,
+                                                               testsupport::kRideForceOffset, 0, nDone);
+        const std::string after = bikesim::EncodeLiveMessages(still, testsupport::kRideRecordsPerSecond,
+                                                              testsupport::kRideForceOffset, 0, nDone + 500);
+        m_bikeA->WriteRaw(after.substr(before.size()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= 2 * (nDone + 500); }));
+        EXPECT_LE(static_cast<int>(pPage->m_traces[0].size()), nLimit) << nDone;
+    }
+    Pump();
+    EXPECT_EQ(static_cast<int>(pPage->m_traces[0].size()), nLimit) << "a stroke's worth, no stroke ended";
+
+    // A paint draws the kept trace again, up to the newest pair.
+    const CPoint newest = pPage->GetLastPoint(0);
+    ASSERT_NE(newest.x, CPFL_View_XYplot_Monitor::NoPoint);
+    pPage->RedrawWindow();
+    testsupport::PngPixels png(Shot("xy_live_still.png"));
+    EXPECT_EQ(PixelAt(png, *pPage, pPage->GetLastPoint(0)), pPage->m_pXSignals[0]->GetColorInWindow(16, 0));
+    EXPECT_EQ(pPage->GetLastPoint(0), newest);
+}
+
 } // namespace
