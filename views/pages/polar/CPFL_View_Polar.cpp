@@ -26,6 +26,7 @@
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -640,13 +641,8 @@ void CPFL_View_Polar::OnPageLButtonDown(UINT, CPoint point)
 
 void CPFL_View_Polar::OnPageRButtonDown(UINT, CPoint point)
 {
-    if (IsRecall() && m_pCross && m_pCross->CountPlaced() > 0) {
-        m_pCross->RemoveAll();
-        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
-            pPane->UpdateMeasuredValues(nullptr);
-        ::ReleaseCapture();
+    if (IsRecall() && CPageCrossCursorMouse::RemovePlaced(m_pCross.get(), GetPropertiesPane()))
         return;
-    }
     CPoint screen = point;
     ClientToScreen(&screen);
     ShowContextMenu(screen);

@@ -20,6 +20,7 @@
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageListCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -700,33 +701,17 @@ void CPFL_View_XYplot::OnDestroy()
 
 void CPFL_View_XYplot::OnListCommand(UINT nId)
 {
-    CXYplotListLink* pList = GetXYplotList();
-    if (pList == nullptr)
-        return;
-    switch (nId) {
-    case ID_XYPLOT_ADD: pList->AddXYplot(); break;
-    case ID_XYPLOT_EDIT: pList->EditSelectedXYplot(); break;
-    case ID_XYPLOT_DELETE: pList->DeleteSelectedXYplot(); break;
-    case ID_XYPLOT_DELETE_ALL: pList->DeleteAllXYplots(); break;
-    case ID_XYPLOT_COMMENT: pList->EditXYplotFromView(); break;
-    default: break;
-    }
+    static void (CXYplotListLink::*const actions[CPageListCommands::CommandCount])() = {
+        &CXYplotListLink::AddXYplot, &CXYplotListLink::EditSelectedXYplot, &CXYplotListLink::DeleteSelectedXYplot,
+        &CXYplotListLink::DeleteAllXYplots, &CXYplotListLink::EditXYplotFromView};
+    CPageListCommands(ID_XYPLOT_ADD).Run(nId, GetXYplotList(), actions);
 }
 
 void CPFL_View_XYplot::OnUpdateListCommand(CCmdUI* pCmdUI)
 {
     const CXYplotListLink* pList = GetXYplotList();
-    const int nSelected = pList != nullptr ? pList->GetSelectedXYplotCount() : 0;
-    const int nRows = pList != nullptr ? pList->GetXYplotRowCount() : 0;
-    BOOL bEnable = pList != nullptr;
-    switch (pCmdUI->m_nID) {
-    case ID_XYPLOT_EDIT:
-    case ID_XYPLOT_COMMENT: bEnable = nSelected == 1; break;
-    case ID_XYPLOT_DELETE: bEnable = nSelected >= 1; break;
-    case ID_XYPLOT_DELETE_ALL: bEnable = nRows > 0; break;
-    default: break;
-    }
-    pCmdUI->Enable(bEnable);
+    CPageListCommands(ID_XYPLOT_ADD).Update(pCmdUI, pList != nullptr, pList != nullptr ? pList->GetSelectedXYplotCount() : 0,
+                                         pList != nullptr ? pList->GetXYplotRowCount() : 0);
 }
 
 void CPFL_View_XYplot::OnFilter(UINT nId)
