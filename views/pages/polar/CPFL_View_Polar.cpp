@@ -653,23 +653,8 @@ BOOL CPFL_View_Polar::OnPageSetCursor(CWnd*, UINT, UINT)
 {
     if (!m_bInitialised)
         return TRUE;
-    UINT nCursor = 0;
-    if (m_pCross) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH: nCursor = CrossingCursorId; break;
-        case CCrossCursor::MODE_VERTICAL: nCursor = VerticalCursorId; break;
-        case CCrossCursor::MODE_HORIZONTAL: nCursor = HorizontalCursorId; break;
-        default: break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt(m_pCross.get(), CPageCrossCursorMouse::CursorIn(*this),
+                                       CrossingCursorId, VerticalCursorId, HorizontalCursorId);
     return TRUE;
 }
 

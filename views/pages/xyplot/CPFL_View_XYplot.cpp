@@ -20,6 +20,7 @@
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
 #include "views/pages/CPageListCommands.h"
 
 #include <algorithm>
@@ -657,23 +658,8 @@ void CPFL_View_XYplot::OnPageRButtonDown(UINT, CPoint point)
 
 BOOL CPFL_View_XYplot::OnPageSetCursor(CWnd*, UINT, UINT)
 {
-    UINT nCursor = 0;
-    if (IsRecall() && m_bInitialised && m_pCross && GetCurrentKind() == XYPLOT_KIND_GRID) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH: nCursor = CrossingCursorId; break;
-        case CCrossCursor::MODE_VERTICAL: nCursor = VerticalCursorId; break;
-        case CCrossCursor::MODE_HORIZONTAL: nCursor = HorizontalCursorId; break;
-        default: break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt((IsRecall() && m_bInitialised && GetCurrentKind() == XYPLOT_KIND_GRID) ? m_pCross.get() : nullptr, CPageCrossCursorMouse::CursorIn(*this),
+                                       CrossingCursorId, VerticalCursorId, HorizontalCursorId);
     return TRUE;
 }
 
