@@ -5,6 +5,7 @@
 #include "platform/base/CArchive.h"
 #include "session/CMOModule.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,6 +50,17 @@ void RoundRangeOutward(double& dMaximum, double& dMinimum)
     dMinimum = RoundMinimumDown(dMinimum);
 }
 
+void WidenEmptyRange(double& dMax, double& dMin)
+{
+    if (dMax != dMin)
+        return;
+    const double dValue = dMax;
+    const double dHalf = std::max(1.0, std::fabs(dValue) / 10.0);
+    dMax = dValue + dHalf;
+    dMin = dValue - dHalf;
+    RoundRangeOutward(dMax, dMin);
+}
+
 void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMaximum, double& dMinimum)
 {
     if (pModule == nullptr)
@@ -77,6 +89,9 @@ void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMa
         dMaximum = dMax;
         dMinimum = dMin;
         RoundRangeOutward(dMaximum, dMinimum);
+        // A module constant over the ride still has a scale: its dots lie
+        // in the middle rather than on the axis.
+        WidenEmptyRange(dMaximum, dMinimum);
     } else if (nKind == 2) {
         const CMOMVX_Zones* pZones = pModule->GetZones();
         dMaximum = pZones != nullptr ? pZones->GetMaxX() : 0.0;

@@ -21,8 +21,13 @@ public:
 // minimum is not checked against the maximum.
 void RoundRangeOutward(double& dMaximum, double& dMinimum);
 
+// A range of no width, onto which no value maps, gets a tenth of its value
+// (at least 1) on each side, rounded outward; any other range stays.
+void WidenEmptyRange(double& dMax, double& dMin);
+
 // Kind 1: the range of the module's values, rounded outward
-// (RoundRangeOutward); 0 and 0 without a finite value.
+// (RoundRangeOutward) and widened where it has no width (WidenEmptyRange);
+// 0 and 0 without a finite value.
 // Kind 2: the bounds of the module's zone list, 0 and 0 without zones.
 // Any other kind leaves both outputs as they are.
 void GetAnalyseModuleValueRange(int nKind, const CMOModule* pModule, double& dMaximum, double& dMinimum);

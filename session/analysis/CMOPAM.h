@@ -141,8 +141,10 @@ namespace PAMRules {
 inline constexpr double TwoPi = 6.283185307179586;
 // Circumference of the crank circle in metres for a radius in millimetres.
 inline double Circumference(double dRadiusMm) { return dRadiusMm / 1000.0 * TwoPi; }
+// The longest stroke the analysis takes: 30 revolutions per minute.
+inline constexpr double LongestStrokeSeconds = 2.0;
 // 0.25 s to 2.0 s, both included: 30 to 240 revolutions per minute.
-inline bool IsValidStrokeDuration(double dSeconds) { return dSeconds >= 0.25 && dSeconds <= 2.0; }
+inline bool IsValidStrokeDuration(double dSeconds) { return dSeconds >= 0.25 && dSeconds <= LongestStrokeSeconds; }
 // Bike speed in km/h of a power in watts.
 double BikeSpeed(double dPower);
 // Energy in kcal of a power held for a time in seconds; 0 for a power of 0.

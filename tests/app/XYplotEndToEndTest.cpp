@@ -52,8 +52,42 @@ COLORREF PixelAt(const testsupport::PngPixels& png, CWnd& wnd, CPoint point)
 }
 
 using XYplotEndToEndTest = RecordedHourTest;
-using XYplotLiveEndToEndTest = liveride::LiveRideTest;
 using liveride::kModelA;
+
+class XYplotLiveEndToEndTest : public liveride::LiveRideTest {
+protected:
+    // The model-A bike riding the ride into a new file of the rider, its
+    // monitor started with F5, then "XY plot" with the first 2-D
+    // definition, filter off.
+    void OpenLivePage(const bikesim::Ride& ride, const char* pszFile)
+    {
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+        Pump();
+        ASSERT_TRUE(BikeArrives(kModelA, ride));
+        m_pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, pszFile, "Dal"));
+        ASSERT_NE(m_pFrame, nullptr);
+        ASSERT_EQ(m_pFrame->GetDocumentKind(), 16u);
+        m_pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(m_pFrame->GetSignalsView());
+        ASSERT_NE(m_pSignals, nullptr);
+        if (m_pFrame->GetShownPageId() != 1u)
+            m_pFrame->SwitchView(1, TRUE, TRUE);
+        ASSERT_TRUE(PressF5On(*m_pSignals, *m_pSignals));
+        MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
+        Pump();
+        ASSERT_EQ(m_pFrame->GetShownPageId(), 64u);
+        m_pPage = dynamic_cast<CPFL_View_XYplot_Monitor*>(m_pFrame->GetXYplotView());
+        ASSERT_NE(m_pPage, nullptr) << "the program's own live XY-plot page";
+        ASSERT_NE(Choose(*m_pPage, XYPLOT_KIND_GRID), nullptr);
+        m_pPage->SetFilter(0);
+        Pump();
+        ASSERT_NE(m_pPage->m_pXContainers[0], nullptr) << "the live session's force";
+        ASSERT_NE(m_pPage->m_pYContainers[0], nullptr);
+    }
+
+    CPFL_CldFrm* m_pFrame = nullptr;
+    CPFL_View_Signals_Monitor* m_pSignals = nullptr;
+    CPFL_View_XYplot_Monitor* m_pPage = nullptr;
+};
 
 TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlightedStroke)
 {
@@ -142,29 +176,10 @@ TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlighte
 
 TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUses)
 {
-    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
-    Pump();
-    ASSERT_TRUE(BikeArrives(kModelA, testsupport::RideScript()));
-    auto* pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, "XYRide.pdb", "Dal"));
-    ASSERT_NE(pFrame, nullptr);
-    ASSERT_EQ(pFrame->GetDocumentKind(), 16u);
-    auto* pSignals = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
-    ASSERT_NE(pSignals, nullptr);
-    if (pFrame->GetShownPageId() != 1u)
-        pFrame->SwitchView(1, TRUE, TRUE);
-    ASSERT_TRUE(PressF5On(*pSignals, *pSignals));
-
-    // "XY plot", the first 2-D definition, filter off.
-    MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
-    Pump();
-    ASSERT_EQ(pFrame->GetShownPageId(), 64u);
-    auto* pPage = dynamic_cast<CPFL_View_XYplot_Monitor*>(pFrame->GetXYplotView());
-    ASSERT_NE(pPage, nullptr) << "the program's own live XY-plot page";
-    ASSERT_NE(Choose(*pPage, XYPLOT_KIND_GRID), nullptr);
-    pPage->SetFilter(0);
-    Pump();
-    ASSERT_NE(pPage->m_pXContainers[0], nullptr) << "the live session's force";
-    ASSERT_NE(pPage->m_pYContainers[0], nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenLivePage(testsupport::RideScript(), "XYRide.pdb"));
+    CPFL_CldFrm* pFrame = m_pFrame;
+    CPFL_View_Signals_Monitor* pSignals = m_pSignals;
+    CPFL_View_XYplot_Monitor* pPage = m_pPage;
     // A unit whose factor is not 1, on a force with a raw zero: taking the
     // factor before or after the calibration differs.
     CMOPFL_Signal* pX = pPage->m_pXSignals[0];
@@ -284,6 +299,40 @@ TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFor
     pPage->SendMessage(WM_COMMAND, 2904);
     Pump();
     EXPECT_FALSE(pSignals->IsMonitoring());
+}
+
+// A rider who stops pedalling while the bike streams ends no stroke: the
+// kept trace stays within the longest stroke, and the page still draws it.
+TEST_F(XYplotLiveEndToEndTest, AStreamWithoutStrokesKeepsNoMoreThanAStrokesWorthOfTrace)
+{
+    // A minute standing still: no cadence, no force, the heart at 110.
+    const bikesim::Ride still({{60, 0, 0, 110}});
+    ASSERT_NO_FATAL_FAILURE(OpenLivePage(still, "XYStill.pdb"));
+    CPFL_View_Signals_Monitor* pSignals = m_pSignals;
+    CPFL_View_XYplot_Monitor* pPage = m_pPage;
+
+    const int nLimit = CPFL_View_XYplot_Monitor::GetTracePairLimit();
+    ASSERT_GT(nLimit, 0);
+    constexpr int kRecords = 6000;
+    for (int nDone = 0; nDone < kRecords; nDone += 500) {
+        const std::string before = bikesim::EncodeLiveMessages(still, testsupport::kRideRecordsPerSecond,
+                                                               testsupport::kRideForceOffset, 0, nDone);
+        const std::string after = bikesim::EncodeLiveMessages(still, testsupport::kRideRecordsPerSecond,
+                                                              testsupport::kRideForceOffset, 0, nDone + 500);
+        m_bikeA->WriteRaw(after.substr(before.size()));
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pSignals->GetSampleIndex() >= 2 * (nDone + 500); }));
+        EXPECT_LE(static_cast<int>(pPage->m_traces[0].size()), nLimit) << nDone;
+    }
+    Pump();
+    EXPECT_EQ(static_cast<int>(pPage->m_traces[0].size()), nLimit) << "a stroke's worth, no stroke ended";
+
+    // A paint draws the kept trace again, up to the newest pair.
+    const CPoint newest = pPage->GetLastPoint(0);
+    ASSERT_NE(newest.x, CPFL_View_XYplot_Monitor::NoPoint);
+    pPage->RedrawWindow();
+    testsupport::PngPixels png(Shot("xy_live_still.png"));
+    EXPECT_EQ(PixelAt(png, *pPage, pPage->GetLastPoint(0)), pPage->m_pXSignals[0]->GetColorInWindow(16, 0));
+    EXPECT_EQ(pPage->GetLastPoint(0), newest);
 }
 
 } // namespace

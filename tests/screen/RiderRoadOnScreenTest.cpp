@@ -289,7 +289,9 @@ TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsIt
     screen.Key(XK_Return);
     ASSERT_TRUE(screen.Await("the recalled file", [&] { return FindFrameTitled(x, "[Name: NOVAK JANA") != 0; }, 60s));
     screen.Step("recall SIG");
-    expectContent("the recalled signals page", [&] { return pixelsOf(kForce, 260, 150, 1320, 560) > 300; });
+    expectContent("the recalled signals page", [&] {
+        return pixelsOf(kForce, 260, 150, 1320, 560) > 300 && pixelsOf(kHeartRate, 260, 150, 1320, 560) > 300;
+    });
     // The pages' tiles and where each draws its plot.
     // Their tiles and how many coloured pixels each plot holds at least:
     // AMX marks each stroke with a point, and a steady ride's strokes

@@ -381,7 +381,7 @@ TEST(CMOModulesTest, CopyTakesTheSubDeviceType)
 
 // --- Display range and plot blob ----------------------------------------------------
 
-TEST(AnalyseModuleValueRangeTest, KindOneRoundsTheValuesOutward)
+TEST(AnalyseModuleValueRangeTest, KindOneRoundsTheValuesOutwardAndWidensAConstantModule)
 {
     const struct {
         std::vector<double> values;
@@ -392,8 +392,12 @@ TEST(AnalyseModuleValueRangeTest, KindOneRoundsTheValuesOutward)
         {{-2.5, 3.2}, 4.0, -3.0},
         {{1.0, 5.0}, 5.0, 1.0},
         {{-7.0, -1.2}, -1.0, -7.0},
-        {{0.0, 0.0}, 0.0, 0.0},
-        {{kNaN, 0.5, kInf, -kInf}, 0.5, 0.5},
+        // A constant module keeps a scale: a tenth of its value, at least
+        // 1, on each side.
+        {{0.0, 0.0}, 1.0, -1.0},
+        {{7.0, 7.0, 7.0}, 8.0, 6.0},
+        {{-250.0, -250.0}, -225.0, -275.0},
+        {{kNaN, 0.5, kInf, -kInf}, 2.0, -0.5},
         {{kNaN, kInf}, 0.0, 0.0},
         {{}, 0.0, 0.0},
     };

@@ -66,19 +66,6 @@ BOOL ScanSamples(const CMOPFL_SignalContainer& container, double dUnitCoef, int 
     return TRUE;
 }
 
-// A constant signal gives a range of no width, onto which no value maps: it
-// gets a tenth of its value (at least 1) on each side.
-void WidenEmptyRange(double& dMax, double& dMin)
-{
-    if (dMax != dMin)
-        return;
-    const double dValue = dMax;
-    const double dHalf = std::max(1.0, std::fabs(dValue) / 10.0);
-    dMax = dValue + dHalf;
-    dMin = dValue - dHalf;
-    RoundRangeOutward(dMax, dMin);
-}
-
 } // namespace
 
 // --- CXYplot -----------------------------------------------------------------------

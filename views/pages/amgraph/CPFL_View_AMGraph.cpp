@@ -18,6 +18,8 @@
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
+#include "views/pages/CPageListCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -766,18 +768,8 @@ void CPFL_View_AMGraph::OnViewSize(UINT nType, int cx, int cy)
 
 void CPFL_View_AMGraph::OnPageMouseMove(UINT nFlags, CPoint point)
 {
-    if (IsRecall()) {
-        CPropertiesPaneLink* pPane = GetPropertiesPane();
-        if (!m_rcPlot.PtInRect(point)) {
-            if (pPane != nullptr)
-                pPane->ClearHover();
-        } else {
-            if (pPane != nullptr)
-                pPane->UpdateCursorValues(point.x, point.y);
-            if (m_pCross && m_pCross->IsMoving() && m_pCross->MoveTo(-1, point.x, point.y) && pPane != nullptr)
-                pPane->UpdateMeasuredValues(CrossCursorToken());
-        }
-    }
+    if (IsRecall())
+        CPageCrossCursorMouse::Move(m_pCross.get(), GetPropertiesPane(), m_rcPlot, point, CrossCursorToken());
     TrackMouseOverBars(nFlags, point.x, point.y);
 }
 
@@ -817,13 +809,8 @@ void CPFL_View_AMGraph::OnPageLButtonDown(UINT, CPoint point)
 
 void CPFL_View_AMGraph::OnPageRButtonDown(UINT, CPoint point)
 {
-    if (IsRecall() && m_pCross && m_pCross->CountPlaced() > 0) {
-        m_pCross->RemoveAll();
-        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
-            pPane->UpdateMeasuredValues(nullptr);
-        ::ReleaseCapture();
+    if (IsRecall() && CPageCrossCursorMouse::RemovePlaced(m_pCross.get(), GetPropertiesPane()))
         return;
-    }
     CPoint screen = point;
     ClientToScreen(&screen);
     ShowContextMenu(screen);
@@ -832,30 +819,9 @@ void CPFL_View_AMGraph::OnPageRButtonDown(UINT, CPoint point)
 
 BOOL CPFL_View_AMGraph::OnPageSetCursor(CWnd*, UINT, UINT)
 {
-    UINT nCursor = 0;
-    if (IsRecall() && m_bInitialised && m_pCross) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH:
-            nCursor = CrossingCursorId;
-            break;
-        case CCrossCursor::MODE_VERTICAL:
-            nCursor = VerticalCursorId;
-            break;
-        case CCrossCursor::MODE_HORIZONTAL:
-            nCursor = HorizontalCursorId;
-            break;
-        default:
-            break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt(IsRecall() && m_bInitialised ? m_pCross.get() : nullptr,
+                                       CPageCrossCursorMouse::CursorIn(*this), CrossingCursorId, VerticalCursorId,
+                                       HorizontalCursorId);
     return TRUE;
 }
 
@@ -868,10 +834,7 @@ void CPFL_View_AMGraph::OnPageTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == TimerCursorFollow) {
         KillTimer(TimerCursorFollow);
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        OnPageMouseMove(0, point);
+        OnPageMouseMove(0, CPageCrossCursorMouse::CursorIn(*this));
         return;
     }
     Default();
@@ -886,33 +849,17 @@ void CPFL_View_AMGraph::OnPageSetFocus(CWnd*)
 
 void CPFL_View_AMGraph::OnGraphCommand(UINT nId)
 {
-    CAMGraphListLink* pList = GetGraphList();
-    if (pList == nullptr)
-        return;
-    switch (nId) {
-    case ID_AMGRAPH_ADD: pList->AddGraph(); break;
-    case ID_AMGRAPH_EDIT: pList->EditSelectedGraph(); break;
-    case ID_AMGRAPH_DELETE: pList->DeleteSelectedGraph(); break;
-    case ID_AMGRAPH_DELETE_ALL: pList->DeleteAllGraphs(); break;
-    case ID_AMGRAPH_COMMENT: pList->EditGraphComment(); break;
-    default: break;
-    }
+    static void (CAMGraphListLink::*const actions[CPageListCommands::CommandCount])() = {
+        &CAMGraphListLink::AddGraph, &CAMGraphListLink::EditSelectedGraph, &CAMGraphListLink::DeleteSelectedGraph,
+        &CAMGraphListLink::DeleteAllGraphs, &CAMGraphListLink::EditGraphComment};
+    CPageListCommands(ID_AMGRAPH_ADD).Run(nId, GetGraphList(), actions);
 }
 
 void CPFL_View_AMGraph::OnUpdateGraphCommand(CCmdUI* pCmdUI)
 {
     const CAMGraphListLink* pList = GetGraphList();
-    const int nSelected = pList != nullptr ? pList->GetSelectedGraphCount() : 0;
-    const int nRows = pList != nullptr ? pList->GetGraphRowCount() : 0;
-    BOOL bEnable = pList != nullptr;
-    switch (pCmdUI->m_nID) {
-    case ID_AMGRAPH_EDIT:
-    case ID_AMGRAPH_COMMENT: bEnable = nSelected == 1; break;
-    case ID_AMGRAPH_DELETE: bEnable = nSelected >= 1; break;
-    case ID_AMGRAPH_DELETE_ALL: bEnable = nRows > 0; break;
-    default: break;
-    }
-    pCmdUI->Enable(bEnable);
+    CPageListCommands(ID_AMGRAPH_ADD).Update(pCmdUI, pList != nullptr, pList != nullptr ? pList->GetSelectedGraphCount() : 0,
+                                         pList != nullptr ? pList->GetGraphRowCount() : 0);
 }
 
 void CPFL_View_AMGraph::OnAmplitude(UINT nId)

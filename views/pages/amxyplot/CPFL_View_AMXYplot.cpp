@@ -17,6 +17,8 @@
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
+#include "views/pages/CPageListCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -534,18 +536,8 @@ void CPFL_View_AMXYplot::OnViewSize(UINT nType, int cx, int cy)
 
 void CPFL_View_AMXYplot::OnPageMouseMove(UINT nFlags, CPoint point)
 {
-    if (IsRecall()) {
-        CPropertiesPaneLink* pPane = GetPropertiesPane();
-        if (!m_rcPlot.PtInRect(point)) {
-            if (pPane != nullptr)
-                pPane->ClearHover();
-        } else {
-            if (pPane != nullptr)
-                pPane->UpdateCursorValues(point.x, point.y);
-            if (m_pCross && m_pCross->IsMoving() && m_pCross->MoveTo(-1, point.x, point.y) && pPane != nullptr)
-                pPane->UpdateMeasuredValues(CrossCursorToken());
-        }
-    }
+    if (IsRecall())
+        CPageCrossCursorMouse::Move(m_pCross.get(), GetPropertiesPane(), m_rcPlot, point, CrossCursorToken());
     TrackMouseOverBars(nFlags, point.x, point.y);
 }
 
@@ -597,23 +589,9 @@ void CPFL_View_AMXYplot::OnPageRButtonDown(UINT, CPoint point)
 
 BOOL CPFL_View_AMXYplot::OnPageSetCursor(CWnd*, UINT, UINT)
 {
-    UINT nCursor = 0;
-    if (IsRecall() && m_bInitialised && m_pCross) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH: nCursor = CrossingCursorId; break;
-        case CCrossCursor::MODE_VERTICAL: nCursor = VerticalCursorId; break;
-        case CCrossCursor::MODE_HORIZONTAL: nCursor = HorizontalCursorId; break;
-        default: break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt(IsRecall() && m_bInitialised ? m_pCross.get() : nullptr,
+                                       CPageCrossCursorMouse::CursorIn(*this), CrossingCursorId, VerticalCursorId,
+                                       HorizontalCursorId);
     return TRUE;
 }
 
@@ -626,10 +604,7 @@ void CPFL_View_AMXYplot::OnPageTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == TimerCursorFollow) {
         KillTimer(TimerCursorFollow);
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        OnPageMouseMove(0, point);
+        OnPageMouseMove(0, CPageCrossCursorMouse::CursorIn(*this));
         return;
     }
     Default();
@@ -645,33 +620,17 @@ void CPFL_View_AMXYplot::OnPageSetFocus(CWnd*)
 
 void CPFL_View_AMXYplot::OnPlotCommand(UINT nId)
 {
-    CAMXYplotListLink* pList = GetPlotList();
-    if (pList == nullptr)
-        return;
-    switch (nId) {
-    case ID_AMXYPLOT_ADD: pList->AddPlot(); break;
-    case ID_AMXYPLOT_EDIT: pList->EditSelectedPlot(); break;
-    case ID_AMXYPLOT_DELETE: pList->DeleteSelectedPlot(); break;
-    case ID_AMXYPLOT_DELETE_ALL: pList->DeleteAllPlots(); break;
-    case ID_AMXYPLOT_COMMENT: pList->EditPlotComment(); break;
-    default: break;
-    }
+    static void (CAMXYplotListLink::*const actions[CPageListCommands::CommandCount])() = {
+        &CAMXYplotListLink::AddPlot, &CAMXYplotListLink::EditSelectedPlot, &CAMXYplotListLink::DeleteSelectedPlot,
+        &CAMXYplotListLink::DeleteAllPlots, &CAMXYplotListLink::EditPlotComment};
+    CPageListCommands(ID_AMXYPLOT_ADD).Run(nId, GetPlotList(), actions);
 }
 
 void CPFL_View_AMXYplot::OnUpdatePlotCommand(CCmdUI* pCmdUI)
 {
     const CAMXYplotListLink* pList = GetPlotList();
-    const int nSelected = pList != nullptr ? pList->GetSelectedPlotCount() : 0;
-    const int nRows = pList != nullptr ? pList->GetPlotRowCount() : 0;
-    BOOL bEnable = pList != nullptr;
-    switch (pCmdUI->m_nID) {
-    case ID_AMXYPLOT_EDIT:
-    case ID_AMXYPLOT_COMMENT: bEnable = nSelected == 1; break;
-    case ID_AMXYPLOT_DELETE: bEnable = nSelected >= 1; break;
-    case ID_AMXYPLOT_DELETE_ALL: bEnable = nRows > 0; break;
-    default: break;
-    }
-    pCmdUI->Enable(bEnable);
+    CPageListCommands(ID_AMXYPLOT_ADD).Update(pCmdUI, pList != nullptr, pList != nullptr ? pList->GetSelectedPlotCount() : 0,
+                                         pList != nullptr ? pList->GetPlotRowCount() : 0);
 }
 
 void CPFL_View_AMXYplot::OnAmplitude(UINT nId)

@@ -26,6 +26,7 @@
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
 
 #include <algorithm>
 #include <cmath>
@@ -640,13 +641,8 @@ void CPFL_View_Polar::OnPageLButtonDown(UINT, CPoint point)
 
 void CPFL_View_Polar::OnPageRButtonDown(UINT, CPoint point)
 {
-    if (IsRecall() && m_pCross && m_pCross->CountPlaced() > 0) {
-        m_pCross->RemoveAll();
-        if (CPropertiesPaneLink* pPane = GetPropertiesPane())
-            pPane->UpdateMeasuredValues(nullptr);
-        ::ReleaseCapture();
+    if (IsRecall() && CPageCrossCursorMouse::RemovePlaced(m_pCross.get(), GetPropertiesPane()))
         return;
-    }
     CPoint screen = point;
     ClientToScreen(&screen);
     ShowContextMenu(screen);
@@ -657,23 +653,8 @@ BOOL CPFL_View_Polar::OnPageSetCursor(CWnd*, UINT, UINT)
 {
     if (!m_bInitialised)
         return TRUE;
-    UINT nCursor = 0;
-    if (m_pCross) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH: nCursor = CrossingCursorId; break;
-        case CCrossCursor::MODE_VERTICAL: nCursor = VerticalCursorId; break;
-        case CCrossCursor::MODE_HORIZONTAL: nCursor = HorizontalCursorId; break;
-        default: break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt(m_pCross.get(), CPageCrossCursorMouse::CursorIn(*this),
+                                       CrossingCursorId, VerticalCursorId, HorizontalCursorId);
     return TRUE;
 }
 

@@ -1370,8 +1370,9 @@ void CPFL_View_Signals::GetShownRange(const CMOPFL_Signal& signal, double& dMin,
     const double dRange = dMax - dMin;
     if (signal.m_bSymetrical || !(dRange > 0.0) || !std::isfinite(dRange) || !GetRecordedRange(signal, dLow, dHigh))
         return;
-    // A range of 1024 pixels, halved by the default amplitude: values past
-    // the page's height would be drawn off the plot.
+    // A range of 1024 pixels, at the largest amplitude (the staged
+    // setting): values past the page's height would be drawn off the plot,
+    // and a smaller amplitude only brings them lower.
     CRect client;
     GetClientRect(&client);
     const double dPixels = client.Height() - m_nNullOffset - 4;
@@ -1379,6 +1380,6 @@ void CPFL_View_Signals::GetShownRange(const CMOPFL_Signal& signal, double& dMin,
     dMin = std::min(dMin, dLow);
     if (!(dPixels > 0.0) || !(dHigh > dMin))
         return;
-    const double dNeeded = (dHigh - dMin) * 1024.0 * dFactor / (dPixels * SignalAmplitudeTable[1]);
+    const double dNeeded = (dHigh - dMin) * 1024.0 * dFactor / (dPixels * SignalAmplitudeTable[0]);
     dMax = std::max(dMax, dMin + dNeeded);
 }

@@ -227,8 +227,8 @@ public:
     CIntBracket* GetIntervalBrackets() const { return m_pBrackets.get(); }
     CCrossCursor* GetCrossCursor() const { return m_pCross.get(); }
     // The display range a signal is drawn, labelled and measured with: its
-    // own, widened so that at the default amplitude the page's height shows
-    // every value the page's session recorded for it.
+    // own, widened so that at every amplitude the page's height shows every
+    // value the page's session recorded for it.
     void GetShownRange(const CMOPFL_Signal& signal, double& dMin, double& dMax) const;
     // The lowest and highest calibrated value the page's session recorded
     // for the signal; FALSE without recorded values.

@@ -20,6 +20,8 @@
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
+#include "views/pages/CPageCrossCursorMouse.h"
+#include "views/pages/CPageListCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -656,23 +658,8 @@ void CPFL_View_XYplot::OnPageRButtonDown(UINT, CPoint point)
 
 BOOL CPFL_View_XYplot::OnPageSetCursor(CWnd*, UINT, UINT)
 {
-    UINT nCursor = 0;
-    if (IsRecall() && m_bInitialised && m_pCross && GetCurrentKind() == XYPLOT_KIND_GRID) {
-        CPoint point;
-        ::GetCursorPos(&point);
-        ScreenToClient(&point);
-        int nIndex = -1;
-        switch (m_pCross->HitTest(point.x, point.y, nIndex)) {
-        case CCrossCursor::MODE_BOTH: nCursor = CrossingCursorId; break;
-        case CCrossCursor::MODE_VERTICAL: nCursor = VerticalCursorId; break;
-        case CCrossCursor::MODE_HORIZONTAL: nCursor = HorizontalCursorId; break;
-        default: break;
-        }
-    }
-    HCURSOR hCursor = nCursor != 0 ? ::LoadCursor(AfxGetResourceHandle(), AfxMakeIntResource(nCursor)) : nullptr;
-    if (hCursor == nullptr)
-        hCursor = ::LoadCursor(nullptr, IDC_ARROW);
-    ::SetCursor(hCursor);
+    CPageCrossCursorMouse::SetCursorAt((IsRecall() && m_bInitialised && GetCurrentKind() == XYPLOT_KIND_GRID) ? m_pCross.get() : nullptr, CPageCrossCursorMouse::CursorIn(*this),
+                                       CrossingCursorId, VerticalCursorId, HorizontalCursorId);
     return TRUE;
 }
 
@@ -700,33 +687,17 @@ void CPFL_View_XYplot::OnDestroy()
 
 void CPFL_View_XYplot::OnListCommand(UINT nId)
 {
-    CXYplotListLink* pList = GetXYplotList();
-    if (pList == nullptr)
-        return;
-    switch (nId) {
-    case ID_XYPLOT_ADD: pList->AddXYplot(); break;
-    case ID_XYPLOT_EDIT: pList->EditSelectedXYplot(); break;
-    case ID_XYPLOT_DELETE: pList->DeleteSelectedXYplot(); break;
-    case ID_XYPLOT_DELETE_ALL: pList->DeleteAllXYplots(); break;
-    case ID_XYPLOT_COMMENT: pList->EditXYplotFromView(); break;
-    default: break;
-    }
+    static void (CXYplotListLink::*const actions[CPageListCommands::CommandCount])() = {
+        &CXYplotListLink::AddXYplot, &CXYplotListLink::EditSelectedXYplot, &CXYplotListLink::DeleteSelectedXYplot,
+        &CXYplotListLink::DeleteAllXYplots, &CXYplotListLink::EditXYplotFromView};
+    CPageListCommands(ID_XYPLOT_ADD).Run(nId, GetXYplotList(), actions);
 }
 
 void CPFL_View_XYplot::OnUpdateListCommand(CCmdUI* pCmdUI)
 {
     const CXYplotListLink* pList = GetXYplotList();
-    const int nSelected = pList != nullptr ? pList->GetSelectedXYplotCount() : 0;
-    const int nRows = pList != nullptr ? pList->GetXYplotRowCount() : 0;
-    BOOL bEnable = pList != nullptr;
-    switch (pCmdUI->m_nID) {
-    case ID_XYPLOT_EDIT:
-    case ID_XYPLOT_COMMENT: bEnable = nSelected == 1; break;
-    case ID_XYPLOT_DELETE: bEnable = nSelected >= 1; break;
-    case ID_XYPLOT_DELETE_ALL: bEnable = nRows > 0; break;
-    default: break;
-    }
-    pCmdUI->Enable(bEnable);
+    CPageListCommands(ID_XYPLOT_ADD).Update(pCmdUI, pList != nullptr, pList != nullptr ? pList->GetSelectedXYplotCount() : 0,
+                                         pList != nullptr ? pList->GetXYplotRowCount() : 0);
 }
 
 void CPFL_View_XYplot::OnFilter(UINT nId)

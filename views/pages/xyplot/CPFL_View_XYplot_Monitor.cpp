@@ -10,6 +10,7 @@
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
+#include "session/analysis/CMOPAM.h"
 #include "views/CChildFrameHost.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/ActiveFrameLookups.h"
@@ -79,6 +80,11 @@ void CPFL_View_XYplot_Monitor::ApplyDeviceInfo() {}
 CPFL_View_Signals_Monitor* CPFL_View_XYplot_Monitor::GetSignalView() const
 {
     return dynamic_cast<CPFL_View_Signals_Monitor*>(m_pSignalView);
+}
+
+int CPFL_View_XYplot_Monitor::GetTracePairLimit()
+{
+    return static_cast<int>(PAMRules::LongestStrokeSeconds * CPFL_View_Signals::R);
 }
 
 void CPFL_View_XYplot_Monitor::BindObjects()
@@ -221,9 +227,13 @@ void CPFL_View_XYplot_Monitor::ProcessLiveRecord(const BYTE*, int)
         CPoint point;
         const double x = LiveValue(*pX, *pXSignal, n);
         const double y = LiveValue(*pY, *pYSignal, n);
-        // Kept for the paints until the stroke ends.
-        if (p < 2)
+        // Kept for the paints until the stroke ends; a rider who stops
+        // pedalling ends none, and what is older than a stroke is not drawn.
+        if (p < 2) {
             m_traces[p].emplace_back(x, y);
+            if (static_cast<int>(m_traces[p].size()) > GetTracePairLimit())
+                m_traces[p].pop_front();
+        }
         // Always the definition's ranges; an empty one draws nothing.
         if (!MapPoint(geometry, pair, GetPairRanges(pair, XYPLOT_SCALE_PLOT), x, y, point))
             continue;

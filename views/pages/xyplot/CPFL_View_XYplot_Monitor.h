@@ -7,8 +7,8 @@
 
 #include "views/pages/xyplot/CPFL_View_XYplot.h"
 
+#include <deque>
 #include <utility>
-#include <vector>
 
 class CPFL_View_Signals_Monitor;
 
@@ -33,6 +33,8 @@ public:
     double LiveValue(const CMOPFL_SignalContainer& container, const CMOPFL_Signal& signal, int n) const;
     const CPoint& GetLastPoint(int nPair) const { return m_lastPoints[nPair]; }
     CPFL_View_Signals_Monitor* GetSignalView() const;
+    // The pairs of the longest stroke the analysis takes, at the base rate.
+    static int GetTracePairLimit();
 
     // --- Operations added, in slot order ---
     virtual void ApplyDeviceInfo();
@@ -58,8 +60,10 @@ public:
     CMOPFL_SignalContainer* m_pXContainers[2] = {nullptr, nullptr};
     CMOPFL_SignalContainer* m_pYContainers[2] = {nullptr, nullptr};
     CPoint m_lastPoints[2] = {CPoint(NoPoint, NoPoint), CPoint(NoPoint, NoPoint)};
-    // The values of each pair since the stroke began, drawn again by a paint.
-    std::vector<std::pair<double, double>> m_traces[2];
+    // The values of each pair since the stroke began, drawn again by a paint;
+    // no more than the longest stroke holds (GetTracePairLimit), the oldest
+    // going first while no stroke ends.
+    std::deque<std::pair<double, double>> m_traces[2];
     CView* m_pSignalView = nullptr;
 
 protected:

@@ -217,8 +217,8 @@ TEST_F(AMXYplotPageTest, WithoutADefinitionOrItsModulesThePageSaysSo)
 
 // Every stroke with two finite values is a 2 x 2 dot in the X module's
 // colour where the formula puts it; amplitude /4 quarters its distance
-// from the ranges' lower-left corner; an empty range puts the dots on the
-// axis.
+// from the ranges' lower-left corner; a constant module puts them in the
+// middle.
 TEST_F(AMXYplotPageTest, TheDotsLieWhereTheirValuesPutThem)
 {
     const std::vector<CMOAnalyseModule*> modules = Modules();
@@ -259,15 +259,20 @@ TEST_F(AMXYplotPageTest, TheDotsLieWhereTheirValuesPutThem)
     EXPECT_EQ(PixelAt(quarter, *page_, fourth.x, fourth.y), RGB(200, 0, 0));
     EXPECT_NE(PixelAt(quarter, *page_, full.x, full.y), RGB(200, 0, 0));
 
-    // X all one value: its range is empty and every dot sits on the Y axis.
+    // X all one value over the ride: its range is widened around it, so
+    // the dots stand in a column in the middle, none on the Y axis.
     page_->SetAmplitude(0);
     Fill(pX, {7, 7, 7});
     Fill(pY, {0, 25, 50});
-    testsupport::PngPixels flat = Screen("dots_empty_range");
+    testsupport::PngPixels flat = Screen("dots_constant_module");
     page_->GetModuleRange(pX, xmax, xmin);
-    ASSERT_EQ(xmax, xmin);
+    ASSERT_EQ(xmax, 8.0);
+    ASSERT_EQ(xmin, 6.0);
     EXPECT_EQ(DotPixels(flat), 12);
-    EXPECT_EQ(CountColour(flat, CRect(11, 0, 13, page_->m_rcPlot.Height()), RGB(200, 0, 0)), 12);
+    EXPECT_EQ(CountColour(flat, CRect(0, 0, 13, page_->m_rcPlot.Height()), RGB(200, 0, 0)), 0);
+    const int xMiddle = Expected(7, 0, xmin, xmax, ymin, ymax, 1).x;
+    EXPECT_EQ(xMiddle - 11, page_->GetLayout().GetPlotWidth() / 2);
+    EXPECT_EQ(CountColour(flat, CRect(xMiddle, 0, xMiddle + 2, page_->m_rcPlot.Height()), RGB(200, 0, 0)), 12);
 }
 
 // The stroke's ring is drawn in XOR, so a second mark takes it away.

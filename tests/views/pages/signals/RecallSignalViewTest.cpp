@@ -481,12 +481,12 @@ TEST_F(RecallSignalViewTest, TheSurfacePageRendersTwiceAndCalibrationRefreshesOn
 
 TEST_F(RecallSignalViewTest, ARecordedHeartRateAboveWhatThePlotsHeightShowsOfItsRangeIsStillDrawn)
 {
-    // At the default amplitude 1024 pixels show a range twice over: a plot
-    // of 280 rows shows 0 to 250 bpm only up to 135 bpm.
+    // At the largest amplitude, the staged one, 1024 pixels show a range
+    // once: a plot of 280 rows shows 0 to 250 bpm only up to 68 bpm, and at
+    // the next amplitude up to 135 bpm.
     constexpr int kPlotHeight = 280;
     CObservedRecallPage* pPage = OpenPage(kPlotHeight);
     ASSERT_NE(pPage, nullptr);
-    pPage->SetAmplitude(1);
     const auto heart = std::find_if(m_shown.begin(), m_shown.end(),
                                     [](const Shown& s) { return s.pSignal->m_strCDType == "CD_HR"; });
     ASSERT_NE(heart, m_shown.end());
@@ -499,23 +499,27 @@ TEST_F(RecallSignalViewTest, ARecordedHeartRateAboveWhatThePlotsHeightShowsOfIts
     for (int n = 0; n < kSamples; ++n)
         heart->pContainer->m_Samples[n] = static_cast<short>(n < nMiddle ? 140 : 172);
 
-    testsupport::PngPixels png(Shot(*pPage, "heart_rate"));
-    ASSERT_TRUE(png.Ok());
-    // The lowest row of the colour in a column right of the legend.
-    auto rowOf = [&](COLORREF colour, int x) {
-        for (int y = kPlotHeight - 1; y >= 0; --y)
-            if (png.At(x, y) == colour)
-                return y;
-        return -1;
-    };
-    const int x140 = 250;
-    const int x172 = 450;
-    const int y140 = rowOf(heartColour, x140);
-    const int y172 = rowOf(heartColour, x172);
-    EXPECT_GT(y140, 0);
-    EXPECT_GT(y172, 0);
-    EXPECT_LT(y172, y140);
-    // The range of a signal its values fit keeps its scale: 20 at half a
-    // pixel a unit.
-    EXPECT_EQ(rowOf(ColourOf(0), x140), kPlotHeight - kFlat / 2);
+    for (int nAmplitude : {1, 0}) {
+        SCOPED_TRACE(nAmplitude);
+        pPage->SetAmplitude(nAmplitude);
+        testsupport::PngPixels png(Shot(*pPage, ("heart_rate_" + std::to_string(nAmplitude)).c_str()));
+        ASSERT_TRUE(png.Ok());
+        // The lowest row of the colour in a column right of the legend.
+        auto rowOf = [&](COLORREF colour, int x) {
+            for (int y = kPlotHeight - 1; y >= 0; --y)
+                if (png.At(x, y) == colour)
+                    return y;
+            return -1;
+        };
+        const int x140 = 250;
+        const int x172 = 450;
+        const int y140 = rowOf(heartColour, x140);
+        const int y172 = rowOf(heartColour, x172);
+        EXPECT_GT(y140, 0);
+        EXPECT_GT(y172, 0);
+        EXPECT_LT(y172, y140);
+        // The range of a signal its values fit keeps its scale: 20 at a
+        // pixel a unit, halved by the amplitude's divisor.
+        EXPECT_EQ(rowOf(ColourOf(0), x140), kPlotHeight - kFlat / pPage->m_nAmplitudeDivisor);
+    }
 }
