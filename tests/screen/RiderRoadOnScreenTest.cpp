@@ -301,12 +301,24 @@ TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsIt
         int tileX;
         int nPixels;
     };
+    // A page's check waits for the page area to change first: the content
+    // of the page shown before would pass it too.
+    const auto pageArea = [&] {
+        std::uint64_t digest = 1469598103934665603ull;
+        CountPixels(x, 0, 80, 1600, 700, [&](std::uint32_t c) {
+            digest = (digest ^ c) * 1099511628211ull;
+            return false;
+        });
+        return digest;
+    };
     for (const RecallPage& page : {RecallPage{"AMS", 209, 100}, RecallPage{"AMG", 252, 100},
                                    RecallPage{"AMX", 295, 1}, RecallPage{"XY", 381, 100}}) {
+        const std::uint64_t before = pageArea();
         screen.Click(root, page.tileX, 60);
+        expectContent(std::string("the recalled ") + page.name + " page", [&] {
+            return pageArea() != before && chromaticPixels(210, 125, 1370, 600) >= page.nPixels;
+        });
         screen.Step(std::string("recall ") + page.name);
-        expectContent(std::string("the recalled ") + page.name + " page",
-                      [&] { return chromaticPixels(210, 125, 1370, 600) >= page.nPixels; });
     }
     screen.Click(root, 338, 60);
     screen.Step("recall POL");
