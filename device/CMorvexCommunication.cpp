@@ -514,8 +514,15 @@ void CMorvexCommunication::OnTransferBlock(const CommPacketSlot* pSlot)
 
 void CMorvexCommunication::OnTransferWords(const CommPacketSlot* pSlot)
 {
-    for (int i = 3; i <= 8; ++i)
-        StoreTransferWord(static_cast<short>(pSlot->words[i]));
+    // A message with the six words and a trailer came over a 7-bit line
+    // (model A): the words' top bits are in the first trailer byte, bit j
+    // for word j, as a block's are. A shorter one (model B's 8-bit report)
+    // holds the words whole.
+    const bool bTopBitsAfter = (pSlot->words[0] & 0x7F) >= 12;
+    for (int j = 0; j < 6; ++j) {
+        const WORD w = pSlot->words[3 + j];
+        StoreTransferWord(static_cast<short>(bTopBitsAfter ? (w & 0x7F) + 128 * ((pSlot->words[9] >> j) & 1) : w));
+    }
 }
 
 void CMorvexCommunication::StoreTransferWord(short nValue)

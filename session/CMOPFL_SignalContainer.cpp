@@ -294,22 +294,8 @@ double CMOPFL_SignalContainer::CalibrateSample(double dRaw, BOOL bSubtractOffset
 
 double CMOPFL_SignalContainer::GetCalibratedMean(int nIndex, int nHalfWidth, int nAddend) const
 {
-    const INT_PTR size = m_Samples.GetSize();
-    if (nIndex < 0 || nIndex >= size || nHalfWidth < 0)
-        AfxThrowInvalidArgException();
-    // The addend is the page's vertical offset of the signal: it applies
-    // with the filter off as well.
-    if (nHalfWidth == 0)
-        return CalibrateSample(static_cast<double>(m_Samples[nIndex]) + nAddend, TRUE);
-    const INT_PTR left = nIndex - nHalfWidth >= 0 ? nHalfWidth : nIndex;
-    const INT_PTR right = static_cast<INT_PTR>(nIndex) + nHalfWidth < size ? nHalfWidth : 0;
     const short* pSamples = m_Samples.GetData();
-    // The centre sample counts twice, in the sum and in the divisor.
-    long long sum = pSamples[nIndex];
-    for (INT_PTR i = nIndex - left; i <= nIndex + right; ++i)
-        sum += pSamples[i];
-    const double dMean = static_cast<double>(sum) / static_cast<double>(left + right + 2);
-    return CalibrateSample(dMean + nAddend, TRUE);
+    return CalibratedMeanOf(nIndex, nHalfWidth, nAddend, [pSamples](int i) { return pSamples[i]; });
 }
 
 int CMOPFL_SignalContainer::ComponentTypeCode(LPCTSTR lpszKey)

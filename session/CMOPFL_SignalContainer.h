@@ -17,6 +17,7 @@
 #include "db/CCalibrationCoefs.h"
 #include "model/CMorvexObj.h"
 #include "platform/base/CArray.h"
+#include "platform/base/CException.h"
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
@@ -74,6 +75,9 @@ public:
     // window is cut at the start and has no right part near the end. An
     // index outside the samples throws CInvalidArgException*.
     double GetCalibratedMean(int nIndex, int nHalfWidth, int nAddend) const;
+    // The same mean of the values value(i) gives for the samples' indices.
+    template <class Value>
+    double CalibratedMeanOf(int nIndex, int nHalfWidth, int nAddend, Value value) const;
 
     // Step between stored samples: 200 / SampleRate, the rate taken inside 1..200.
     int GetStoreStep() const;
@@ -133,6 +137,26 @@ private:
     SampleChunks m_handedSamples;
     INT_PTR m_nHandedSamples = 0;
 };
+
+template <class Value>
+double CMOPFL_SignalContainer::CalibratedMeanOf(int nIndex, int nHalfWidth, int nAddend, Value value) const
+{
+    const INT_PTR size = m_Samples.GetSize();
+    if (nIndex < 0 || nIndex >= size || nHalfWidth < 0)
+        AfxThrowInvalidArgException();
+    // The addend is the page's vertical offset of the signal: it applies
+    // with the filter off as well.
+    if (nHalfWidth == 0)
+        return CalibrateSample(static_cast<double>(value(nIndex)) + nAddend, TRUE);
+    const INT_PTR left = nIndex - nHalfWidth >= 0 ? nHalfWidth : nIndex;
+    const INT_PTR right = static_cast<INT_PTR>(nIndex) + nHalfWidth < size ? nHalfWidth : 0;
+    // The centre sample counts twice, in the sum and in the divisor.
+    long long sum = value(nIndex);
+    for (INT_PTR i = nIndex - left; i <= nIndex + right; ++i)
+        sum += value(static_cast<int>(i));
+    const double dMean = static_cast<double>(sum) / static_cast<double>(left + right + 2);
+    return CalibrateSample(dMean + nAddend, TRUE);
+}
 
 // The container of a live session.
 class CMOPFL_MoSignalContainer : public CMOPFL_SignalContainer {

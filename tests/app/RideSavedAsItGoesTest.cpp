@@ -445,3 +445,61 @@ TEST_F(RideSavedAsItGoesTest, ClosingWithYesOnAFullDiskKeepsTheFrameOpenWithItsR
 }
 
 } // namespace
+
+// However the frame closes, the rider's file that passes its check stays,
+// under its standard name, with what was saved of the ride.
+class RideClosedTest : public RideSavedAsItGoesTest {
+protected:
+    enum class Close { AfterCtrlS, AnsweringYes, AnsweringNo };
+    void RideAndClose(Close how)
+    {
+        RideTenSecondsAndStop();
+        ASSERT_FALSE(HasFatalFailure());
+        if (how == Close::AfterCtrlS) {
+            m_pPage->SendMessage(WM_COMMAND, ID_PFL_SAVE, 0);
+            Pump();
+            ASSERT_FALSE(m_pFrame->GetFileObject()->IsModified(TRUE));
+        }
+        m_ui.Clear();
+        m_ui.questionAnswers = {how == Close::AnsweringNo ? QuestionAnswer::No : QuestionAnswer::Yes};
+        const HWND hFrame = m_pFrame->GetSafeHwnd();
+        ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+        Pump();
+        ASSERT_FALSE(::IsWindow(hFrame));
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), how == Close::AfterCtrlS ? 0u : 1u);
+
+        // The rider's one file, renamed at the close.
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
+            if (entry.is_regular_file() && entry.path().extension() == ".pdb")
+                files.push_back(entry.path());
+        ASSERT_EQ(files.size(), 1u);
+        const std::filesystem::path kept = files.front();
+        EXPECT_NE(kept.filename(), "Ride.pdb");
+        EXPECT_FALSE(CRideMarkers::IsMarked(CString(kept.string().c_str())));
+        {
+            CDB_PFL check(kept.string().c_str(), FALSE);
+            EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+            EXPECT_EQ(check.GetStandardFileName(), CString(kept.filename().string().c_str()));
+        }
+        const StoredRide stored = ReadStoredRide(kept);
+        const BOOL bSaved = how != Close::AnsweringNo;
+        EXPECT_EQ(stored.nSessions, m_before.nSessions + (bSaved ? 1 : 0));
+        EXPECT_EQ(stored.nForceSamples, bSaved ? 2 * 10 * kRecordsPerSecond : m_before.nForceSamples);
+    }
+};
+
+TEST_F(RideClosedTest, ClosedAfterCtrlSTheRideEndsUnderItsStandardNameWithEveryRow)
+{
+    RideAndClose(Close::AfterCtrlS);
+}
+
+TEST_F(RideClosedTest, ClosedAnsweringYesTheRideEndsUnderItsStandardNameWithEveryRow)
+{
+    RideAndClose(Close::AnsweringYes);
+}
+
+TEST_F(RideClosedTest, ClosedAnsweringNoTheFileAsItWasEndsUnderItsStandardName)
+{
+    RideAndClose(Close::AnsweringNo);
+}

@@ -14,6 +14,7 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
+#include "session/CTimeChannel.h"
 #include "session/analysis/CActiveFrameViewLookup.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/app/LiveRideFixture.h"
@@ -174,6 +175,58 @@ TEST_F(XYplotEndToEndTest, TheRecordedHourIsPlottedWithItsAxisBarsAndAHighlighte
     EXPECT_GT(marked.Count(rcPage, inColour), 0);
 }
 
+TEST_F(XYplotEndToEndTest, TheRecordedHourRunsOnceFromLeftToRightOnTheTimeAxis)
+{
+    testsupport::RecordRideHour("XYTime.pdb");
+    auto* pFrame = OpenByKeys("XYTime.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    MainFrame()->SendMessage(WM_COMMAND, 2834, 0);
+    Idle();
+    auto* pPage = dynamic_cast<CPFL_View_XYplot_Recall*>(pFrame->GetXYplotView());
+    ASSERT_NE(pPage, nullptr);
+    CXYplot* pPlot = Choose(*pPage, XYPLOT_KIND_GRID, XYPLOT_TYPE_1X2);
+    ASSERT_NE(pPlot, nullptr);
+    ASSERT_EQ(pPlot->m_strName, "Force and Heart rate in time");
+    Idle();
+    const CMOPFL_Signal* pX = pPage->FindComponentSignal(TRUE, 0);
+    ASSERT_NE(pX, nullptr);
+    ASSERT_EQ(pX->m_strCDType, "CD_TIME");
+    // The scale holds the hour's counts, far past the 16 bits they are kept in.
+    EXPECT_GE(pPlot->m_dXMax[0], testsupport::kHourRecords - 1.0);
+    EXPECT_LE(pPlot->m_dXMin[0], 0.0);
+    pPage->RedrawWindow();
+    testsupport::PngPixels shot(Shot("xy_time_hour.png"));
+    ASSERT_TRUE(shot.Ok());
+
+    // Each later sample lies no further left, from the scale's left end to its right.
+    const CXYplotGeometry g = pPage->GetGeometry();
+    ASSERT_TRUE(g.IsValid());
+    const CRect rcPlot(g.PlotRect(g.pairs[0]));
+    CPoint previous;
+    ASSERT_TRUE(pPage->SamplePoint(g, 0, 0, previous));
+    EXPECT_LE(previous.x, rcPlot.left + rcPlot.Width() / 50);
+    for (int i = testsupport::kHourSamples / 256; i < testsupport::kHourSamples; i += testsupport::kHourSamples / 256) {
+        CPoint point;
+        ASSERT_TRUE(pPage->SamplePoint(g, 0, i, point)) << i;
+        ASSERT_GE(point.x, previous.x) << "sample " << i << " of the hour";
+        previous = point;
+    }
+    EXPECT_GE(previous.x, rcPlot.right - rcPlot.Width() / 50);
+
+    // The picture: the trace fills the plot's width rather than folding back into a part of it.
+    const COLORREF colour = pX->GetColorInWindow(32, 0);
+    CRect rcScreen = rcPlot;
+    pPage->ClientToScreen(&rcScreen);
+    int nColumns = 0;
+    for (int x = rcScreen.left; x < rcScreen.right; ++x) {
+        BOOL bTraced = FALSE;
+        for (int y = rcScreen.top; y < rcScreen.bottom && !bTraced; ++y)
+            bTraced = shot.At(x, y) == colour;
+        nColumns += bTraced ? 1 : 0;
+    }
+    EXPECT_GE(nColumns, rcScreen.Width() * 9 / 10);
+}
+
 TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFormUses)
 {
     ASSERT_NO_FATAL_FAILURE(OpenLivePage(testsupport::RideScript(), "XYRide.pdb"));
@@ -265,12 +318,13 @@ TEST_F(XYplotLiveEndToEndTest, TheLiveFormTracesTheRideAtThePixelsTheRecalledFor
     // sample before it, where scaling before calibrating would differ.
     const CXYplotRanges ranges = recalled.GetPairRanges(g.pairs[0], XYPLOT_SCALE_PLOT);
     const CMOPFL_SignalContainer& force = *pPage->m_pXContainers[0];
-    const CMOPFL_SignalContainer& heart = *pPage->m_pYContainers[0];
+    CTimeChannel forceValues(&force);
+    CTimeChannel heart(pPage->m_pYContainers[0]);
     int nDiffering = 0;
     for (int i = n - 400; i < n; ++i) {
         CPoint livePoint;
         CPoint recalledPoint;
-        ASSERT_TRUE(CPFL_View_XYplot::MapPoint(g, g.pairs[0], ranges, pPage->LiveValue(force, *pX, i + 1),
+        ASSERT_TRUE(CPFL_View_XYplot::MapPoint(g, g.pairs[0], ranges, pPage->LiveValue(forceValues, *pX, i + 1),
                                                pPage->LiveValue(heart, *pPage->m_pYSignals[0], i + 1), livePoint));
         ASSERT_TRUE(recalled.SamplePoint(g, 0, i, recalledPoint));
         EXPECT_EQ(livePoint, recalledPoint) << i;

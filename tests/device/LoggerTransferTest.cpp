@@ -10,6 +10,7 @@
 #include "device/CComHelper.h"
 #include "device/CCommWorkerFtdi.h"
 #include "device/CCommunicationZentRova.h"
+#include "device/TransferRecords.h"
 #include "model/COpenFileHelper.h"
 #include "platform/afx/CWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -658,7 +659,7 @@ TEST_F(LoggerTransferRoad, TheLoggedSessionArrivesOverTheLineAndIsSavedSampleFor
 }
 
 // The simulated bike's session messages read by the device's own parser:
-// blocks carry 8-bit words, plain messages six 7-bit ones.
+// blocks and plain messages both bring the 8-bit words whole.
 TEST(LoggedSessionMessages, TheParserRebuildsTheWordsOfBothForms)
 {
     std::vector<bikesim::LoggedRecord> records;
@@ -688,11 +689,8 @@ TEST(LoggedSessionMessages, TheParserRebuildsTheWordsOfBothForms)
         EXPECT_EQ(std::count(results.begin(), results.end(), 1), static_cast<long>(results.size()));
 
         std::vector<int> words = bikesim::LoggedWords(session.records);
-        if (form.bPlain) {
-            for (int& w : words)
-                w &= 0x7F;
+        if (form.bPlain)
             words.resize(84 * 6, 0);   // the last message is filled up
-        }
         ASSERT_EQ(comm.m_nReceivedWords, static_cast<int>(words.size()));
         std::vector<int> received;
         for (INT_PTR i = 0; i < comm.m_transferSamples.GetSize(); ++i)
@@ -702,3 +700,67 @@ TEST(LoggedSessionMessages, TheParserRebuildsTheWordsOfBothForms)
 }
 
 } // namespace
+
+namespace {
+
+// An hour of the simulated bike's ride at 100 records a second, as its log
+// card holds it, with a marker every ten minutes.
+bikesim::LoggedSession LoggedHour()
+{
+    constexpr int kRate = 100;
+    const bikesim::Ride ride;
+    bikesim::LoggedSession session;
+    for (long n = 0; n < 3600L * kRate; ++n) {
+        const bikesim::RideSample s = ride.SampleAt(n, kRate, 40);
+        session.records.push_back({s.force, s.leftPedal, s.rightPedal, 0});
+    }
+    for (int m = 1; m <= 5; ++m) {
+        const size_t at = static_cast<size_t>(m) * 600 * kRate;
+        session.records[at].marker = 0xF;
+        session.records[at + 1].marker = m;
+        session.records[at + 2].marker = 0xA;
+    }
+    return session;
+}
+
+} // namespace
+
+// An hour sent in either form reaches the buffer whole: the force, the
+// pedal counts and the markers of its last record are those of the card.
+TEST(LoggedSessionMessages, AnHourOfEitherFormKeepsItsForcePedalCountsAndMarkers)
+{
+    const bikesim::LoggedSession hour = LoggedHour();
+    const std::vector<int> words = bikesim::LoggedWords(hour.records);
+    int nLeft = 0, nRight = 0, bLeftArmed = 0, bRightArmed = 0;
+    for (const bikesim::LoggedRecord& r : hour.records) {
+        CountPedalEdge(r.leftPedal ? 1 : 0, nLeft, bLeftArmed);
+        CountPedalEdge(r.rightPedal ? 1 : 0, nRight, bRightArmed);
+    }
+    ASSERT_GT(nLeft, 3000) << "a ride of many revolutions";
+    for (const bool bPlain : {false, true}) {
+        SCOPED_TRACE(bPlain ? "plain words" : "blocks");
+        bikesim::LoggedSession session = hour;
+        session.plainWords = bPlain;
+        CCommunicationZentRova comm;
+        testsupport::FeedBytes(comm, bikesim::EncodeLoggedSession(session));
+        ASSERT_GE(comm.m_nReceivedWords, static_cast<int>(words.size()));
+        int nWrong = 0;
+        for (size_t i = 0; i < words.size(); ++i)
+            nWrong += comm.m_transferSamples[static_cast<INT_PTR>(i)] != words[i] ? 1 : 0;
+        EXPECT_EQ(nWrong, 0);
+
+        CTransferRecordReader reader(comm.m_transferSamples.GetData(), static_cast<INT_PTR>(words.size()), 40);
+        TransferRecord record;
+        std::vector<int> markers;
+        int nForceWrong = 0;
+        for (size_t n = 0; reader.Read(record); ++n) {
+            nForceWrong += record.nForce != std::max(40, hour.records[n].force) ? 1 : 0;
+            if (markers.empty() || markers.back() != record.nMarker)
+                markers.push_back(record.nMarker);
+        }
+        EXPECT_EQ(nForceWrong, 0);
+        EXPECT_EQ(record.nLeftPedal, nLeft);
+        EXPECT_EQ(record.nRightPedal, nRight);
+        EXPECT_EQ(markers, (std::vector<int>{0, 0x1A, 0x2A, 0x3A, 0x4A, 0x5A}));
+    }
+}

@@ -167,10 +167,16 @@ std::string EncodeLoggedSession(const LoggedSession& session)
     std::string out = EncodeRawMessage(ModelABikeSim::TransferStartId, {});
     if (session.plainWords) {
         for (size_t first = 0; first < words.size(); first += 6) {
-            std::vector<int> six(6, 0);
-            for (size_t k = 0; k < 6 && first + k < words.size(); ++k)
-                six[k] = words[first + k] & 0x7F;
-            out += EncodeRawMessage(ModelABikeSim::TransferWordsId, six);
+            // Six words of seven bits, then their top bits in the first
+            // trailer byte.
+            std::vector<int> body(7, 0);
+            for (size_t k = 0; k < 6 && first + k < words.size(); ++k) {
+                body[k] = words[first + k] & 0x7F;
+                body[6] |= ((words[first + k] >> 7) & 1) << k;
+            }
+            std::string message = EncodeRawMessage(ModelABikeSim::TransferWordsId, {body.begin(), body.begin() + 6});
+            message[9] = static_cast<char>(body[6]);
+            out += message;
         }
     } else {
         for (size_t first = 0; first < words.size(); first += ModelABikeSim::BlockWords)

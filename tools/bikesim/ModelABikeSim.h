@@ -74,9 +74,8 @@ struct LoggedRecord {
 // A session on the log card and how the bike sends it.
 struct LoggedSession {
     std::vector<LoggedRecord> records;
-    // Messages 54 of six words in place of blocks (51). The line carries
-    // seven bits a word, so words above 127 arrive without their top bit:
-    // the bike sends its sessions in blocks.
+    // Messages 54 of six 7-bit words in place of blocks (51), their top
+    // bits in the first of the three trailer bytes.
     bool plainWords = false;
     int endMessageId = 52;     // 52 or 56
 };

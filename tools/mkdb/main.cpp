@@ -1,22 +1,31 @@
 // morvex_mkdb: makes the staged installation from the schema and rows files.
 //   morvex_mkdb <schema-dir> <data-dir> <staging-dir> [stamp-file]
+//   morvex_mkdb --upgrade <staged parameters file> <working parameters file>
 // The passwords are the installation settings' (run it with an empty
 // settings folder so that the shipped defaults apply).
 #include "tools/mkdb/MkdbError.h"
 #include "tools/mkdb/MkdbStager.h"
+#include "tools/mkdb/MkdbUpgrader.h"
 
 #include "platform/base/CException.h"
 
 #include <fstream>
+#include <cstring>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
+    const bool bUpgrade = argc == 4 && std::strcmp(argv[1], "--upgrade") == 0;
     if (argc != 4 && argc != 5) {
-        std::cerr << "usage: morvex_mkdb <schema-dir> <data-dir> <staging-dir> [stamp-file]\n";
+        std::cerr << "usage: morvex_mkdb <schema-dir> <data-dir> <staging-dir> [stamp-file]\n"
+                     "       morvex_mkdb --upgrade <staged parameters file> <working parameters file>\n";
         return 2;
     }
     try {
+        if (bUpgrade) {
+            MkdbUpgrader::Upgrade(argv[2], argv[3]);
+            return 0;
+        }
         MkdbStager stager(argv[1], argv[2]);
         stager.Stage(argv[3]);
         if (argc == 5) {

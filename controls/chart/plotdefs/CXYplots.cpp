@@ -12,6 +12,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CMOPFL_Sessions.h"
+#include "session/CTimeChannel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +49,16 @@ BOOL ScanSamples(const CMOPFL_SignalContainer& container, double dUnitCoef, int 
     nEnd = std::min(nEnd, nCount);
     if (nEnd <= nStart)
         return FALSE;
+    if (CTimeChannel::IsTimeContainer(container)) {
+        // The time goes past the 16 bits it is kept in.
+        CTimeChannel clock(&container);
+        for (int s = nStart; s < nEnd; ++s) {
+            const double v = clock.CalibratedAt(s) * dUnitCoef;
+            dMin = std::min(dMin, v);
+            dMax = std::max(dMax, v);
+        }
+        return TRUE;
+    }
     constexpr int RawValues = 1 << 16;
     std::vector<unsigned char> occurs(RawValues, 0);
     const short* pSamples = container.m_Samples.GetData();

@@ -19,6 +19,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
+#include "session/CTimeChannel.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "session/analysis/CPeriodesStrip.h"
 #include "views/CPFLDialogs.h"
@@ -1330,8 +1331,7 @@ void CPFL_View_Signals::GetCursorValueTexts(int x, int y, const std::vector<CObj
         const int nSample = XToSample(x - pContainer->m_nOffsetX);
         if (nSample < 0 || nSample >= pContainer->m_Samples.GetSize())
             continue;
-        texts[i].Format("%.2f", pContainer->CalibrateSample(pContainer->m_Samples[nSample], TRUE) *
-                                    pSignal->m_dUnitCoef);
+        texts[i].Format("%.2f", CTimeChannel(pContainer).CalibratedAt(nSample) * pSignal->m_dUnitCoef);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
 #include "session/CPeriodeInfo.h"
+#include "session/CTimeChannel.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/CChildFrameHost.h"
 #include "views/CPFLDialogs.h"
@@ -172,8 +173,9 @@ void CPFL_View_Signals_Recall::DrawSignals(CDC* pDC, int, int, int nRight, int n
         const int nBase = bSymmetric ? 0 : static_cast<int>(dFactor * dScale * dMin / d);
         const int nZero = bSymmetric ? m_nSymmetricOffset : m_nNullOffset;
         const int nAddend = pContainer->m_nOffsetY;
+        CTimeChannel values(pContainer);
         auto yOf = [&](int i) {
-            const double dValue = pContainer->GetCalibratedMean(i, f, nAddend);
+            const double dValue = values.CalibratedMean(i, f, nAddend);
             return y0 + nBase - static_cast<int>(dValue * dScale * dFactor / d + nZero);
         };
         CPen pen(PS_SOLID, std::max(1, pSignal->GetPen(0).nWidth), pSignal->GetColorInWindow(m_nDocumentKind, 0));
@@ -201,11 +203,17 @@ BOOL CPFL_View_Signals_Recall::GetRecordedRange(const CMOPFL_Signal& signal, dou
         m_pSession != nullptr ? FindContainer(m_pSession, signal.m_strCDType) : nullptr;
     if (pContainer == nullptr || pContainer->m_Samples.GetSize() == 0)
         return FALSE;
-    const auto [pLow, pHigh] = std::minmax_element(pContainer->m_Samples.GetData(),
-                                                   pContainer->m_Samples.GetData() + pContainer->m_Samples.GetSize());
+    // The time's counter without its wraps.
+    CTimeChannel values(pContainer);
+    long long nLow = values.RawAt(0);
+    long long nHigh = nLow;
+    for (int i = 1; i < pContainer->m_Samples.GetSize(); ++i) {
+        nLow = std::min(nLow, values.RawAt(i));
+        nHigh = std::max(nHigh, values.RawAt(i));
+    }
     // A calibration may fall with the raw value.
-    const double a = pContainer->CalibrateSample(*pLow + pContainer->m_nOffsetY, TRUE);
-    const double b = pContainer->CalibrateSample(*pHigh + pContainer->m_nOffsetY, TRUE);
+    const double a = pContainer->CalibrateSample(static_cast<double>(nLow + pContainer->m_nOffsetY), TRUE);
+    const double b = pContainer->CalibrateSample(static_cast<double>(nHigh + pContainer->m_nOffsetY), TRUE);
     dLow = std::min(a, b);
     dHigh = std::max(a, b);
     return std::isfinite(dLow) && std::isfinite(dHigh);
@@ -248,8 +256,9 @@ void CPFL_View_Signals_Recall::PrepareSurfaceData()
     const double dFactor = pSignal->m_dUnitCoef;
     double dMin = 10000000.0;
     double dMax = -10000000.0;
+    CTimeChannel values(pContainer);
     for (int i = i0; i < i1; ++i) {
-        const double v = pContainer->GetCalibratedMean(i, m_nFilterWidth, 0) * dFactor;
+        const double v = values.CalibratedMean(i, m_nFilterWidth, 0) * dFactor;
         dMin = std::min(dMin, v);
         dMax = std::max(dMax, v);
     }
@@ -270,7 +279,6 @@ void CPFL_View_Signals_Recall::PrepareSurfaceData()
 
     std::vector<double> data;
     data.reserve(static_cast<size_t>(nStrokes) * SurfaceColumns);
-    const short* pRaw = pContainer->m_Samples.GetData();
     for (int j = 0; j < nStrokes; ++j) {
         const size_t nRow = data.size();
         data.resize(nRow + SurfaceColumns, std::numeric_limits<double>::quiet_NaN());
@@ -281,7 +289,7 @@ void CPFL_View_Signals_Recall::PrepareSurfaceData()
         for (int k = std::max(0, p->m_nStart); k < p->m_nEnd && k < nCount; ++k) {
             const int nColumn = static_cast<int>((k - p->m_nStart) * SampleSeconds / dSpan * SurfaceColumns);
             if (nColumn >= 0 && nColumn < SurfaceColumns)
-                data[nRow + static_cast<size_t>(nColumn)] = pContainer->CalibrateSample(pRaw[k], TRUE) * dFactor;
+                data[nRow + static_cast<size_t>(nColumn)] = values.CalibratedAt(k) * dFactor;
         }
     }
     m_pSurface->SetSurfaceData(data.data(), nStrokes, SurfaceColumns, dSpan, 0.0, dMax, dMin, "Time", "Strokes",

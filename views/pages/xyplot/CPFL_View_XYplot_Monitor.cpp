@@ -144,6 +144,8 @@ void CPFL_View_XYplot_Monitor::BindPlotSignals()
     for (int k = 0; k < 2; ++k) {
         m_pXSignals[k] = m_pYSignals[k] = nullptr;
         m_pXContainers[k] = m_pYContainers[k] = nullptr;
+        m_xClocks[k].Reset(nullptr);
+        m_yClocks[k].Reset(nullptr);
     }
     ResetLastPoints();
     if (m_pPlot == nullptr || m_pFileObject == nullptr)
@@ -187,18 +189,17 @@ BOOL CPFL_View_XYplot_Monitor::IsPairBound(int nPair) const
     return m_pXSignals[pair.nX] != nullptr && m_pYSignals[pair.nY] != nullptr;
 }
 
-double CPFL_View_XYplot_Monitor::LiveValue(const CMOPFL_SignalContainer& container, const CMOPFL_Signal& signal,
-                                           int n) const
+double CPFL_View_XYplot_Monitor::LiveValue(CTimeChannel& clock, const CMOPFL_Signal& signal, int n) const
 {
-    const short* s = container.m_Samples.GetData();
-    int v = s[n - 1];
+    auto s = [&clock](int i) { return clock.RawAt(i); };
+    long long v = s(n - 1);
     if (n >= 5 && m_nFilterValue == 1)
-        v = (2 * s[n - 2] + s[n - 3] + s[n - 1]) / 4;
+        v = (2 * s(n - 2) + s(n - 3) + s(n - 1)) / 4;
     else if (n >= 5 && m_nFilterValue == 2)
-        v = (2 * s[n - 3] + s[n - 5] + s[n - 4] + s[n - 2] + s[n - 1]) / 6;
+        v = (2 * s(n - 3) + s(n - 5) + s(n - 4) + s(n - 2) + s(n - 1)) / 6;
     // Calibrated first, then scaled, as the recalled page and the signals
     // page take a value: both plots of one session agree.
-    return container.CalibrateSample(v, TRUE) * signal.m_dUnitCoef;
+    return clock.GetContainer()->CalibrateSample(static_cast<double>(v), TRUE) * signal.m_dUnitCoef;
 }
 
 void CPFL_View_XYplot_Monitor::ProcessLiveRecord(const BYTE*, int)
@@ -225,17 +226,23 @@ void CPFL_View_XYplot_Monitor::ProcessLiveRecord(const BYTE*, int)
         if (n > pX->m_Samples.GetSize() || n > pY->m_Samples.GetSize())
             continue;
         CPoint point;
-        const double x = LiveValue(*pX, *pXSignal, n);
-        const double y = LiveValue(*pY, *pYSignal, n);
+        CTimeChannel& x = m_xClocks[pair.nX];
+        CTimeChannel& y = m_yClocks[pair.nY];
+        if (x.GetContainer() != pX)
+            x.Reset(pX);
+        if (y.GetContainer() != pY)
+            y.Reset(pY);
+        const double dX = LiveValue(x, *pXSignal, n);
+        const double dY = LiveValue(y, *pYSignal, n);
         // Kept for the paints until the stroke ends; a rider who stops
         // pedalling ends none, and what is older than a stroke is not drawn.
         if (p < 2) {
-            m_traces[p].emplace_back(x, y);
+            m_traces[p].emplace_back(dX, dY);
             if (static_cast<int>(m_traces[p].size()) > GetTracePairLimit())
                 m_traces[p].pop_front();
         }
         // Always the definition's ranges; an empty one draws nothing.
-        if (!MapPoint(geometry, pair, GetPairRanges(pair, XYPLOT_SCALE_PLOT), x, y, point))
+        if (!MapPoint(geometry, pair, GetPairRanges(pair, XYPLOT_SCALE_PLOT), dX, dY, point))
             continue;
         DrawTraceStep(dc, p, *pXSignal, point);
     }

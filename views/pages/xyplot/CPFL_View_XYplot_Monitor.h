@@ -5,6 +5,7 @@
 // device commands and the packets of this page go there, and the samples
 // come from the live session's containers at that page's sample index.
 
+#include "session/CTimeChannel.h"
 #include "views/pages/xyplot/CPFL_View_XYplot.h"
 
 #include <deque>
@@ -30,7 +31,7 @@ public:
     BOOL IsPairBound(int nPair) const;
     // The value the page draws for sample index n of the live page (the
     // samples before n, filtered, calibrated, then scaled).
-    double LiveValue(const CMOPFL_SignalContainer& container, const CMOPFL_Signal& signal, int n) const;
+    double LiveValue(CTimeChannel& clock, const CMOPFL_Signal& signal, int n) const;
     const CPoint& GetLastPoint(int nPair) const { return m_lastPoints[nPair]; }
     CPFL_View_Signals_Monitor* GetSignalView() const;
     // The pairs of the longest stroke the analysis takes, at the base rate.
@@ -59,6 +60,9 @@ public:
     CMOPFL_Signal* m_pYSignals[2] = {nullptr, nullptr};
     CMOPFL_SignalContainer* m_pXContainers[2] = {nullptr, nullptr};
     CMOPFL_SignalContainer* m_pYContainers[2] = {nullptr, nullptr};
+    // The values of the containers above, the time's counter unwrapped.
+    CTimeChannel m_xClocks[2];
+    CTimeChannel m_yClocks[2];
     CPoint m_lastPoints[2] = {CPoint(NoPoint, NoPoint), CPoint(NoPoint, NoPoint)};
     // The values of each pair since the stroke began, drawn again by a paint;
     // no more than the longest stroke holds (GetTracePairLimit), the oldest

@@ -14,6 +14,7 @@
 #include "session/CMOPFL_Signals.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CPeriodeInfo.h"
+#include "session/CTimeChannel.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "views/CChildFrameHost.h"
 #include "views/CSurfacePlot.h"
@@ -46,9 +47,9 @@ const CMOPFL_SignalContainer* FindContainer(const CMOPFL_Session* pSession, cons
 
 // The value of a sample as the recalled pages show it: the calibrated
 // mean, then the unit's factor.
-double SampleValue(const CMOPFL_SignalContainer& container, const CMOPFL_Signal& signal, int nSample, int nFilter)
+double SampleValue(CTimeChannel& clock, const CMOPFL_Signal& signal, int nSample, int nFilter)
 {
-    return container.GetCalibratedMean(nSample, nFilter, 0) * signal.m_dUnitCoef;
+    return clock.CalibratedMean(nSample, nFilter, 0) * signal.m_dUnitCoef;
 }
 
 } // namespace
@@ -120,9 +121,10 @@ BOOL CPFL_View_XYplot_Recall::SamplePoint(const CXYplotGeometry& geometry, int n
         return FALSE;
     if (nSample < 0 || nSample >= pX->m_Samples.GetSize() || nSample >= pY->m_Samples.GetSize())
         return FALSE;
-    return MapPoint(geometry, pair, GetPairRanges(pair, m_nScaleMode),
-                    SampleValue(*pX, *pXSignal, nSample, m_nFilterValue),
-                    SampleValue(*pY, *pYSignal, nSample, m_nFilterValue), point);
+    CTimeChannel x(pX);
+    CTimeChannel y(pY);
+    return MapPoint(geometry, pair, GetPairRanges(pair, m_nScaleMode), SampleValue(x, *pXSignal, nSample, m_nFilterValue),
+                    SampleValue(y, *pYSignal, nSample, m_nFilterValue), point);
 }
 
 // --- Drawing ----------------------------------------------------------------------------
@@ -218,10 +220,12 @@ void CPFL_View_XYplot_Recall::DrawPairs(CDC* pDC, int nFrom, int nTo, int nMode)
                 pDC->Polyline(run.data(), static_cast<int>(run.size()));
             run.clear();
         };
+        CTimeChannel x(pX);
+        CTimeChannel y(pY);
         for (int i = i0; i < i1; ++i) {
             CPoint point;
-            if (!MapPoint(geometry, pair, ranges, SampleValue(*pX, *pXSignal, i, m_nFilterValue),
-                          SampleValue(*pY, *pYSignal, i, m_nFilterValue), point)) {
+            if (!MapPoint(geometry, pair, ranges, SampleValue(x, *pXSignal, i, m_nFilterValue),
+                          SampleValue(y, *pYSignal, i, m_nFilterValue), point)) {
                 drawRun();
                 continue;
             }
@@ -314,14 +318,16 @@ void CPFL_View_XYplot_Recall::PrepareSurfaceData()
     const int nStrokes = std::max(0, periodes.GetPeriodeCount(nGroup, nSubGroup));
     const int nCount = static_cast<int>(std::min(pX->m_Samples.GetSize(), pY->m_Samples.GetSize()));
     std::vector<double> data(static_cast<size_t>(nStrokes) * SurfaceColumns, std::numeric_limits<double>::quiet_NaN());
+    CTimeChannel x(pX);
+    CTimeChannel y(pY);
     for (int j = 0; j < nStrokes; ++j) {
         const CPeriodeInfo* pStroke = periodes.GetPeriode(nGroup, nSubGroup, j);
         if (pStroke == nullptr)
             continue;
         double* pRow = data.data() + static_cast<size_t>(j) * SurfaceColumns;
         for (int i = std::max(0, pStroke->m_nStart); i < pStroke->m_nEnd && i < nCount; ++i) {
-            const double dX = SampleValue(*pX, *pXSignal, i, m_nFilterValue);
-            const double dY = SampleValue(*pY, *pYSignal, i, m_nFilterValue);
+            const double dX = SampleValue(x, *pXSignal, i, m_nFilterValue);
+            const double dY = SampleValue(y, *pYSignal, i, m_nFilterValue);
             const double dColumn = std::trunc((dX - dXMin) / dXSpan * SurfaceColumns);
             if (!std::isfinite(dColumn) || !std::isfinite(dY))
                 continue;

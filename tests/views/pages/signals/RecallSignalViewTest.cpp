@@ -10,6 +10,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
+#include "session/CTimeChannel.h"
 #include "session/CMOFile.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
@@ -212,6 +213,10 @@ protected:
             // The live record has no word for the marker: its container
             // comes back empty.
             if (pContainer == nullptr || pContainer->m_Samples.GetSize() < kSamples || nColour == std::size(kColours))
+                continue;
+            // The time counter reads unwrapped: a step down in its samples
+            // is a wrap, so the shapes below are drawn with the others.
+            if (CTimeChannel::IsTimeContainer(*pContainer))
                 continue;
             pSignal->m_bReVisible = TRUE;
             pSignal->SetColorInWindow(32, 0, kColours[nColour++]);
