@@ -7,6 +7,9 @@
 // loading the sets again. A combo box on a dashboard opens its list over
 // the dashboard and is stepped with the keys.
 
+#include "config/CMOMorvex.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/base/ControlMessages.h"
@@ -155,6 +158,69 @@ TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSaving
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     EXPECT_EQ(LeftPanel(pDashboard)->GetPlacedRect().Width(), kLeftWidth + 90);
     Shot("reloaded");
+    pChild->host.SetDashboard(nullptr);
+    DropShots();
+}
+
+// A style the style collection holds now: one of the item type's stored
+// styles, or the type's built-in one.
+bool IsLivingStyleOfType(const CMorvexObj* pStyle, int nControlTypeId)
+{
+    if (pStyle == nullptr || g_pMOMVX_Controls == nullptr)
+        return false;
+    if (pStyle == g_pMOMVX_Controls->GetBuiltInStyle(nControlTypeId))
+        return true;
+    const CMOMVX_Control* pType = g_pMOMVX_Controls->FindControlType(nControlTypeId);
+    for (int i = 0; pType != nullptr && i < pType->GetChildCount(); ++i) {
+        if (pType->ChildAt(i) == pStyle)
+            return true;
+    }
+    return false;
+}
+
+// The configuration reloaded twice while the monitor shows its dashboard:
+// the styles its items pointed at are gone, and the items are bound to the
+// new ones, so the dashboard draws, saves and comes back.
+TEST_F(DashboardSplitterTest, AReloadOfTheConfigurationLeavesTheShownItemsOnLivingStyles)
+{
+    AddMonitorRows();
+    g_pMOMVX_DashboardsSets->Reload(FALSE);
+    ASSERT_NE(MonitorTheme(), nullptr);
+    MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
+    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
+    g_pMOMVX_DashboardsSets->Reload(FALSE);
+    ASSERT_NE(MonitorTheme(), nullptr);
+    CMOMVX_Dashboard* pDashboard = MonitorTheme()->GetCurrentDashboard();
+    ASSERT_NE(pDashboard, nullptr);
+    CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
+    ASSERT_NE(pChild, nullptr);
+    ASSERT_EQ(pChild->host.SetDashboard(pDashboard), 9);
+    std::vector<CMOMVX_DashboardItem*> items;
+    pDashboard->CollectItems(items);
+    ASSERT_EQ(items.size(), 9u);
+    const CMorvexObj* pFirstStyle = items[0]->GetStyleObject();
+    ASSERT_TRUE(IsLivingStyleOfType(pFirstStyle, items[0]->GetControlTypeCode()));
+    ASSERT_NE(pFirstStyle, g_pMOMVX_Controls->GetBuiltInStyle(items[0]->GetControlTypeCode()))
+        << "the panel's stored style, which a reload replaces";
+
+    for (int nReload = 1; nReload <= 2; ++nReload) {
+        SCOPED_TRACE(nReload);
+        g_pMOMorvex->ReloadConfiguration();
+        for (const CMOMVX_DashboardItem* pItem : items)
+            EXPECT_TRUE(IsLivingStyleOfType(pItem->GetStyleObject(), pItem->GetControlTypeCode()))
+                << pItem->GetName().str();
+    }
+
+    pChild->host.Invalidate(FALSE);
+    Shot("reloaded_styles");
+    // Saving writes each item's style part from its style.
+    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
+    pChild->host.SetDashboard(nullptr);
+    g_pMOMVX_DashboardsSets->Reload(FALSE);
+    ASSERT_NE(MonitorTheme(), nullptr);
+    pDashboard = MonitorTheme()->GetCurrentDashboard();
+    ASSERT_NE(pDashboard, nullptr);
+    EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     pChild->host.SetDashboard(nullptr);
     DropShots();
 }
