@@ -91,20 +91,32 @@ protected:
         CHeadlessDisplay::ReleaseAt(CPoint(start.x + dx, start.y));
         user::PumpMessagesUntilIdle();
     }
+    // The sets saved with the program's own saving and loaded again, with
+    // the dashboard shown let go first; the monitor theme's dashboard.
+    static CMOMVX_Dashboard* SavedAndLoadedAgain(CDashboardChildFrame* pShowing)
+    {
+        g_pMOMVX_DashboardsSets->SaveAll(FALSE);
+        if (pShowing != nullptr)
+            pShowing->host.SetDashboard(nullptr);
+        g_pMOMVX_DashboardsSets->Reload(FALSE);
+        return MonitorTheme() != nullptr ? MonitorTheme()->GetCurrentDashboard() : nullptr;
+    }
+    // The monitor dashboard written into the database and read back.
+    static CMOMVX_Dashboard* StoredMonitorDashboard()
+    {
+        AddMonitorRows();
+        g_pMOMVX_DashboardsSets->Reload(FALSE);
+        if (MonitorTheme() == nullptr || MonitorTheme()->GetCurrentDashboard() != nullptr)
+            return nullptr;
+        MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
+        return SavedAndLoadedAgain(nullptr);
+    }
 };
 
 TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSavingAndLoading)
 {
     // Written into the database through the program's own saving.
-    AddMonitorRows();
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr) << "the monitor theme did not load";
-    EXPECT_EQ(MonitorTheme()->GetCurrentDashboard(), nullptr);
-    MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    CMOMVX_Dashboard* pDashboard = MonitorTheme()->GetCurrentDashboard();
+    CMOMVX_Dashboard* pDashboard = StoredMonitorDashboard();
     ASSERT_NE(pDashboard, nullptr) << "the dashboard did not come back from the database";
 
     CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
@@ -148,11 +160,7 @@ TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSaving
     EXPECT_NE(LeftPanel(pDashboard)->GetControl(), nullptr) << "the restored items have their controls";
 
     // Saved and loaded again, the monitor shows the kept size.
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    pChild->host.SetDashboard(nullptr);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    pDashboard = MonitorTheme()->GetCurrentDashboard();
+    pDashboard = SavedAndLoadedAgain(pChild);
     ASSERT_NE(pDashboard, nullptr);
     EXPECT_EQ(LeftPanel(pDashboard)->GetDimension(), kLeftWidth + 90);
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
@@ -183,14 +191,7 @@ bool IsLivingStyleOfType(const CMorvexObj* pStyle, int nControlTypeId)
 // new ones, so the dashboard draws, saves and comes back.
 TEST_F(DashboardSplitterTest, AReloadOfTheConfigurationLeavesTheShownItemsOnLivingStyles)
 {
-    AddMonitorRows();
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    CMOMVX_Dashboard* pDashboard = MonitorTheme()->GetCurrentDashboard();
+    CMOMVX_Dashboard* pDashboard = StoredMonitorDashboard();
     ASSERT_NE(pDashboard, nullptr);
     CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
     ASSERT_NE(pChild, nullptr);
@@ -214,11 +215,7 @@ TEST_F(DashboardSplitterTest, AReloadOfTheConfigurationLeavesTheShownItemsOnLivi
     pChild->host.Invalidate(FALSE);
     Shot("reloaded_styles");
     // Saving writes each item's style part from its style.
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    pChild->host.SetDashboard(nullptr);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    pDashboard = MonitorTheme()->GetCurrentDashboard();
+    pDashboard = SavedAndLoadedAgain(pChild);
     ASSERT_NE(pDashboard, nullptr);
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     pChild->host.SetDashboard(nullptr);

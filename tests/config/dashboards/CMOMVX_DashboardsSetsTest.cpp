@@ -18,6 +18,7 @@
 #include "platform/dao/CDaoTableDef.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/config/dashboards/DashboardTestControls.h"
+#include "tests/config/dashboards/SetThemeNodes.h"
 #include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
@@ -773,12 +774,7 @@ TEST(DashboardsSetColumnTest, EveryCutOfAColumnLeavesTheDashboardsAsTheyWere)
     if (g_pMORuntimeClasses == nullptr)
         registry = std::make_unique<CMORuntimeClasses>();
     CMOMVX_DashboardsSet set;
-    auto* pWndType = new CMOMVX_DashboardWndType;
-    set.InsertChild(pWndType, -1, FALSE);
-    auto* pTheme = new CMOMVX_DashboardTheme;
-    pTheme->m_nID = 10;
-    pTheme->m_strDashboardTheme = "THEME_A";
-    pWndType->InsertChild(pTheme, -1, FALSE);
+    CMOMVX_DashboardTheme* pTheme = AddSetTheme(set, 10, "THEME_A");
     AddDashboard(*pTheme, 20, "Warm-up");
     AddDashboard(*pTheme, 21, "Race");
     CByteArray column;

@@ -12,6 +12,7 @@
 #include "db/CMOTables.h"
 #include "db/CMPA_DashboardsSetsSet.h"
 #include "model/CMORuntimeClasses.h"
+#include "tests/config/dashboards/SetThemeNodes.h"
 #include "tests/db/SystemDatabasesFixture.h"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,10 @@ protected:
         };
     }
 
+    // The owner's collection, loaded over its row (with that column first
+    // written when given).
+    static std::unique_ptr<CMorvexObj> LoadedOver(const Owner& owner, const std::vector<BYTE>* pColumn);
+
     std::unique_ptr<CMOTables> m_tables;
 };
 
@@ -147,12 +152,7 @@ Bytes ToBytes(const CByteArray& array)
 Bytes DashboardsColumn(LPCTSTR wndType)
 {
     CMOMVX_DashboardsSet set;
-    auto* pWndType = new CMOMVX_DashboardWndType;
-    set.InsertChild(pWndType, -1, FALSE);
-    auto* pTheme = new CMOMVX_DashboardTheme;
-    pTheme->m_nID = 10;
-    pTheme->m_strDashboardTheme = "THEME_START";
-    pWndType->InsertChild(pTheme, -1, FALSE);
+    CMOMVX_DashboardTheme* pTheme = AddSetTheme(set, 10, "THEME_START");
     auto* pDashboard = new CMOMVX_Dashboard;
     pDashboard->Init(nullptr);
     pDashboard->SetID(20);
@@ -171,30 +171,35 @@ Bytes DashboardsColumn(LPCTSTR wndType)
 
 } // namespace
 
+std::unique_ptr<CMorvexObj> FixedRowsTest::LoadedOver(const Owner& owner, const Bytes* pColumn)
+{
+    if (pColumn != nullptr) {
+        CByteArray stored;
+        stored.SetSize(static_cast<INT_PTR>(pColumn->size()));
+        std::copy(pColumn->begin(), pColumn->end(), stored.GetData());
+        Exec("UPDATE [DASHBOARDSSETS] SET Dashboards = ?1 WHERE ID = ?2",
+             {COleVariant(stored), COleVariant(owner.id)});
+    }
+    std::unique_ptr<CMorvexObj> object = owner.make();
+    object->Init();
+    object->Load(-1);
+    return object;
+}
+
 // A user's dashboards in the row come back after the collection saved it.
 TEST_F(FixedRowsTest, TheDashboardsOfTheRowSurviveSaveAndTheNextLoad)
 {
     for (const Owner& owner : Owners()) {
         SCOPED_TRACE(owner.wndType);
         const Bytes column = DashboardsColumn(owner.wndType);
-        CByteArray stored;
-        stored.SetSize(static_cast<INT_PTR>(column.size()));
-        std::copy(column.begin(), column.end(), stored.GetData());
-        Exec("UPDATE [DASHBOARDSSETS] SET Dashboards = ?1 WHERE ID = ?2",
-             {COleVariant(stored), COleVariant(owner.id)});
-
-        std::unique_ptr<CMorvexObj> object = owner.make();
-        object->Init();
-        object->Load(-1);
+        std::unique_ptr<CMorvexObj> object = LoadedOver(owner, &column);
         EXPECT_EQ(object->Save(), 1);
         ASSERT_EQ(g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE ID = ?1",
                                                     {COleVariant(owner.id)}),
                   1);
         EXPECT_EQ(ToBytes(g_pMPA_DashboardsSetsSet->m_Dashboards), column);
 
-        std::unique_ptr<CMorvexObj> next = owner.make();
-        next->Init();
-        next->Load(-1);
+        std::unique_ptr<CMorvexObj> next = LoadedOver(owner, nullptr);
         const CMOMVX_DashboardsSet* pRead = nullptr;
         if (auto* pDialogs = dynamic_cast<CMOMVX_Dialogs*>(next.get()))
             pRead = pDialogs->GetReadDashboards();
@@ -213,14 +218,7 @@ TEST_F(FixedRowsTest, DashboardsThatFindNoRowAreAFailureTheUserIsToldOf)
     for (const Owner& owner : Owners()) {
         SCOPED_TRACE(owner.wndType);
         const Bytes column = DashboardsColumn(owner.wndType);
-        CByteArray stored;
-        stored.SetSize(static_cast<INT_PTR>(column.size()));
-        std::copy(column.begin(), column.end(), stored.GetData());
-        Exec("UPDATE [DASHBOARDSSETS] SET Dashboards = ?1 WHERE ID = ?2",
-             {COleVariant(stored), COleVariant(owner.id)});
-        std::unique_ptr<CMorvexObj> object = owner.make();
-        object->Init();
-        object->Load(-1);
+        std::unique_ptr<CMorvexObj> object = LoadedOver(owner, &column);
 
         Exec("UPDATE [DASHBOARDSSETS] SET WndType = 'WNDTYPE_GONE' WHERE ID = ?1", {COleVariant(owner.id)});
         m_ui.Clear();
