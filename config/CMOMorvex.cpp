@@ -4,6 +4,7 @@
 #include "config/CMOMVX_Communications.h"
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
 #include "model/CMOMVX_Errors.h"
 #include "config/CMOMVX_SplitsFamilies.h"
@@ -100,6 +101,9 @@ void CMOMorvex::ReloadControlStyles()
         g_pMOMVX_Controls->ReloadControls(FALSE);
     if (g_pMOMVX_ControlFamilies != nullptr)
         g_pMOMVX_ControlFamilies->ReloadFamilies(FALSE);
+    // The items of the dashboards shown or held pointed at the styles just
+    // deleted.
+    CMOMVX_DashboardItem::RebindAllStyles();
 }
 
 void CMOMorvex::ReloadModeDependent()

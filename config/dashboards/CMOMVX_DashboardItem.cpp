@@ -13,6 +13,8 @@
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
 
+#include <unordered_set>
+
 IMPLEMENT_DYNCREATE(CMOMVX_DashboardItem, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOMVX_DashboardGroup, CMorvexObj)
 
@@ -30,6 +32,14 @@ constexpr ULONGLONG kMinTextArchiveBytes = 1;
 POINT Relative(POINT pt, const CRect& rc)
 {
     return POINT{pt.x - rc.left, pt.y - rc.top};
+}
+
+// Every item alive, wherever it hangs: a reload of the styles deletes the
+// objects the items point at, and binds each of them again.
+std::unordered_set<CMOMVX_DashboardItem*>& LiveItems()
+{
+    static std::unordered_set<CMOMVX_DashboardItem*> items;
+    return items;
 }
 
 // Edges included, unlike CRect::PtInRect.
@@ -57,10 +67,12 @@ CMOMVX_DashboardItem::CMOMVX_DashboardItem()
     : CMorvexObj(kTypeId)
 {
     SetImages(52, 53);
+    LiveItems().insert(this);
 }
 
 CMOMVX_DashboardItem::~CMOMVX_DashboardItem()
 {
+    LiveItems().erase(this);
     delete m_pControl;
     delete m_pSplitter;
     delete m_pSettings;
@@ -92,6 +104,22 @@ BOOL CMOMVX_DashboardItem::RelayMouseMessage(const CMODashboardMessage& message)
 void CMOMVX_DashboardItem::Load(int nFlags)
 {
     CMorvexObj::Load(nFlags);
+    BindStyle();
+}
+
+void CMOMVX_DashboardItem::RebindAllStyles()
+{
+    // An item never bound keeps writing the style it was read with.
+    for (CMOMVX_DashboardItem* pItem : LiveItems()) {
+        if (pItem->m_pStyleObject == nullptr)
+            continue;
+        pItem->m_pStyleObject = nullptr;
+        pItem->BindStyle();
+    }
+}
+
+void CMOMVX_DashboardItem::BindStyle()
+{
     if (m_bUseFamilyStyle && g_pMOMVX_ControlFamilies != nullptr)
         m_pStyleObject = g_pMOMVX_ControlFamilies->GetDefaultStyle(m_nControlTypeCode);
     else if (g_pMOMVX_Controls != nullptr)

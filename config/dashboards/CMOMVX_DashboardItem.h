@@ -55,6 +55,11 @@ public:
     // --- Operations ----------------------------------------------------------
     // Drops the settings object and makes the one of the control type.
     void CreateSettings();
+    // Binds every living item that has a style to the one its type and
+    // style id name now (the family's, the stored one or the type's
+    // built-in one): after the styles were reloaded, none points at a
+    // deleted one.
+    static void RebindAllStyles();
     // FALSE when there is no control.
     BOOL SetHighlight(BOOL bHighlight);
     // Only for a splitter that is not resizable.
@@ -158,6 +163,7 @@ private:
     void SerializeItem(CArchive& ar);
     // After the children: the style's stored form (an empty record when
     // the item has neither a style nor a snapshot).
+    void BindStyle();
     void StoreStylePart(CArchive& ar);
     void ReadStylePart(CArchive& ar);
     // What loading does between the fixed fields and the data names.

@@ -13,6 +13,8 @@
 #include "model/MorvexGlobals.h"
 #include "platform/base/CArchive.h"
 #include "platform/base/CException.h"
+#include "platform/base/UiServices.h"
+#include "res/resource.h"
 
 #include <memory>
 #include <utility>
@@ -146,6 +148,15 @@ CMOMVX_DashboardTheme* ThemeOfRecord(const std::vector<CMOMVX_DashboardTheme*>& 
 
 // --- CMOMVX_DashboardsSet ------------------------------------------------------
 
+void ReportDashboardsNotStored(LPCTSTR lpszName, LPCTSTR lpszWndType)
+{
+    CString strFormat;
+    strFormat.LoadString(IDS_DASHBOARDS_NOT_STORED);
+    CString strMessage;
+    strMessage.Format(strFormat.GetString(), lpszName, lpszWndType);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONEXCLAMATION);
+}
+
 CMOMVX_DashboardsSet::CMOMVX_DashboardsSet()
     : CMorvexObj(kTypeId)
 {
@@ -183,6 +194,18 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
     const BOOL bHolds = HoldsDashboardThemes();
     const BOOL bWriteDashboards = (bHolds && (bForce || !m_bDashboardsUnreadable)) || (bForce && bStoredDefault);
     BOOL bWroteDashboards = FALSE;
+    // Dashboards in memory that the column does not take: the row is still
+    // written, the column keeps what it had, and the save answers failure.
+    BOOL bDashboardsLeftOut = FALSE;
+    CByteArray bytes;
+    if (bWriteDashboards && pSet->FieldExists("Dashboards")) {
+        if (StoreDashboards(bytes))
+            bWroteDashboards = TRUE;
+        else
+            bDashboardsLeftOut = TRUE;
+    } else {
+        bDashboardsLeftOut = bHolds && HoldsDashboards();
+    }
     try {
         if (nRows >= 1)
             pSet->Edit();
@@ -196,13 +219,8 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
         pSet->SetFieldIfExists("Default", DecimalText(m_bDefault), FALSE);
         pSet->SetFieldIfExists("Locked", DecimalText(m_bLocked), FALSE);
         pSet->SetFieldIfExists("Template", DecimalText(m_bTemplate), FALSE);
-        if (bWriteDashboards && pSet->FieldExists("Dashboards")) {
-            CByteArray bytes;
-            if (StoreDashboards(bytes)) {
-                pSet->SetFieldValue("Dashboards", COleVariant(bytes));
-                bWroteDashboards = TRUE;
-            }
-        }
+        if (bWroteDashboards)
+            pSet->SetFieldValue("Dashboards", COleVariant(bytes));
         pSet->Update();
     } catch (CException* e) {
         if (pSet->IsOpen() && pSet->GetEditMode() != dbEditNone)
@@ -213,7 +231,22 @@ int CMOMVX_DashboardsSet::Save(BOOL bForce)
     }
     if (bWroteDashboards)
         m_bDashboardsUnreadable = FALSE;
+    if (bDashboardsLeftOut) {
+        ReportDashboardsNotStored(m_strName, strWndType);
+        return 0;
+    }
     return 1;
+}
+
+BOOL CMOMVX_DashboardsSet::HoldsDashboards() const
+{
+    if (!m_keptDashboards.empty())
+        return TRUE;
+    for (const CMOMVX_DashboardTheme* pTheme : ThemesOf(*this)) {
+        if (!DashboardsOf(*pTheme).empty())
+            return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CMOMVX_DashboardsSet::HoldsDashboardThemes() const

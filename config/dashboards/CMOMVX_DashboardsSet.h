@@ -35,7 +35,11 @@ public:
     // added). The Dashboards column takes the set's dashboards when the set
     // holds its loaded themes and could read its column; with bForce it is
     // also written when the row was stored as the default, and over a
-    // column that could not be read. 1 when a row was written.
+    // column that could not be read. 1 when a row was written with every
+    // dashboard the set holds; 0 (the user told) when the query or the
+    // write failed, or when the set holds dashboards that the column did
+    // not take (no such column, a column that could not be read, a
+    // dashboard that could not be stored), the column then as it was.
     virtual int Save(BOOL bForce);
     using CMorvexObj::Save;
 
@@ -55,6 +59,8 @@ public:
     // TRUE when the set carries its dashboard window type (the default set
     // after its themes were loaded): its dashboards are in memory.
     BOOL HoldsDashboardThemes() const;
+    // TRUE when a theme holds a dashboard or dashboards are kept aside.
+    BOOL HoldsDashboards() const;
 
     // --- Overrides -----------------------------------------------------------
     // The set has no stored form of its own: its blob is empty.
@@ -146,3 +152,7 @@ public:
     BOOL m_bMultiPersonSelect = FALSE;
     BOOL m_bEnabled = FALSE;
 };
+
+// Tells the user that the dashboards of the named row (of that window type)
+// were not stored and the database keeps those it had.
+void ReportDashboardsNotStored(LPCTSTR lpszName, LPCTSTR lpszWndType);

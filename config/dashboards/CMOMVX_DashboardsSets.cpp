@@ -180,8 +180,9 @@ void CMOMVX_DashboardsSets::Reload(BOOL bRefillTree)
     }
 }
 
-void CMOMVX_DashboardsSets::SaveAll(BOOL bForce)
+BOOL CMOMVX_DashboardsSets::SaveAll(BOOL bForce)
 {
+    BOOL bAll = TRUE;
     for (int i = 0; i < GetChildCount(); ++i) {
         const CMorvexObj* pWndType = ChildAt(i);
         for (int j = 0; j < pWndType->GetChildCount(); ++j) {
@@ -192,9 +193,11 @@ void CMOMVX_DashboardsSets::SaveAll(BOOL bForce)
             if (pSet->m_strWndType.CompareNoCase("WNDTYPE_NFW_DIALOG") == 0 ||
                 pSet->m_strWndType.CompareNoCase("WNDTYPE_NFW_ROOMPATTERN") == 0)
                 continue;
-            pSet->Save(bForce);
+            if (pSet->Save(bForce) == 0)
+                bAll = FALSE;
         }
     }
+    return bAll;
 }
 
 CMOMVX_DashboardsSet* CMOMVX_DashboardsSets::GetDefaultSet(int nView1, int nView2) const

@@ -22,7 +22,8 @@ public:
 
     // --- Added virtual operations ------------------------------------------
     // Saves every set but those of the dialog and room-pattern window types.
-    virtual void SaveAll(BOOL bForce);
+    // FALSE when a set's save failed (each failure was shown).
+    virtual BOOL SaveAll(BOOL bForce);
 
     // The tree load of the configuration root: clears the modified marks only.
     void Load(int nFlags) override;

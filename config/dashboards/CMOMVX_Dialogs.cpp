@@ -2,19 +2,55 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_DashboardsSetsSet.h"
-#include "model/CBMemFile.h"
+#include "platform/base/CException.h"
+
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CMOMVX_Dialogs, CMorvexObj)
 
 CMOMVX_Dialogs* g_pMOMVX_Dialogs = nullptr;
 
-BOOL SaveFixedDashboardsSetRow(CMorvexObj* pObject, LPCTSTR lpszWndType)
+namespace {
+
+std::vector<COleVariant> RowOf(LPCTSTR lpszWndType)
+{
+    return {COleVariant(lpszWndType)};
+}
+
+} // namespace
+
+BOOL LoadFixedDashboardsSetRow(CMOMVX_DashboardsSet& dashboards, LPCTSTR lpszWndType)
 {
     CMPA_DashboardsSetsSet* pSet = g_pMPA_DashboardsSetsSet;
-    if (pObject == nullptr || pSet == nullptr)
+    if (pSet == nullptr || !pSet->FieldExists("Dashboards") ||
+        pSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE WNDTYPE = ?1", RowOf(lpszWndType)) != 1)
         return FALSE;
-    if (pSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE WNDTYPE = ?1", {COleVariant(lpszWndType)}) != 1)
+    CByteArray bytes;
+    bytes.Copy(pSet->m_Dashboards);
+    return dashboards.LoadDashboards(bytes);
+}
+
+BOOL SaveFixedDashboardsSetRow(const CMOMVX_DashboardsSet* pDashboards, LPCTSTR lpszWndType)
+{
+    CMPA_DashboardsSetsSet* pSet = g_pMPA_DashboardsSetsSet;
+    const BOOL bHeld = pDashboards != nullptr && pDashboards->HoldsDashboards();
+    const int nRows =
+        pSet != nullptr ? pSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE WNDTYPE = ?1", RowOf(lpszWndType)) : 0;
+    // A failed query has been shown; without one row that is clearly ours
+    // only dashboards that would be lost make it a failure.
+    if (nRows < 0)
         return FALSE;
+    if (nRows != 1) {
+        if (!bHeld)
+            return TRUE;
+        ReportDashboardsNotStored("Dialogs", lpszWndType);
+        return FALSE;
+    }
+    CByteArray bytes;
+    if (pDashboards != nullptr && !pDashboards->StoreDashboards(bytes)) {
+        ReportDashboardsNotStored("Dialogs", lpszWndType);
+        return FALSE;
+    }
     try {
         pSet->Edit();
         pSet->SetFieldIfExists("SubDeviceType", "SDE_ALL", FALSE);
@@ -24,10 +60,8 @@ BOOL SaveFixedDashboardsSetRow(CMorvexObj* pObject, LPCTSTR lpszWndType)
         pSet->SetFieldIfExists("Default", "0", FALSE);
         pSet->SetFieldIfExists("Locked", "1", FALSE);
         pSet->SetFieldIfExists("Template", "0", FALSE);
-        CByteArray bytes;
-        SerializeObjectBytes(pObject, bytes, 0, 4);
-        // Written even when empty, so no blob of an earlier version stays.
-        if (pSet->FieldExists("Dashboards"))
+        // Written even when empty, so that no dashboard removed comes back.
+        if (pDashboards != nullptr && pSet->FieldExists("Dashboards"))
             pSet->SetFieldValue("Dashboards", COleVariant(bytes));
         pSet->Update();
     } catch (CException* e) {
@@ -62,19 +96,24 @@ void CMOMVX_Dialogs::Init(CMOInitInfo* pInfo)
 
 void CMOMVX_Dialogs::Load(int)
 {
+    m_bDashboardsRead = LoadFixedDashboardsSetRow(m_dashboards, "WNDTYPE_NFW_DIALOG");
     SetModified(FALSE, TRUE, FALSE);
 }
 
 int CMOMVX_Dialogs::Save()
 {
-    SaveFixedDashboardsSetRow(this, "WNDTYPE_NFW_DIALOG");
-    return CMorvexObj::Save();
+    const BOOL bSaved = SaveFixedDashboardsSetRow(GetReadDashboards(), "WNDTYPE_NFW_DIALOG");
+    CMorvexObj::Save();
+    return bSaved ? 1 : 0;
 }
 
 int CMOMVX_Dialogs::CopyValues(const CMorvexObj* pSource, INT_PTR)
 {
     const int nResult = CMorvexObj::CopyValues(pSource);
-    if (const auto* pDialogs = dynamic_cast<const CMOMVX_Dialogs*>(pSource))
+    if (const auto* pDialogs = dynamic_cast<const CMOMVX_Dialogs*>(pSource)) {
         m_controlHelper.Assign(pDialogs->m_controlHelper);
+        m_dashboards.CopyValues(&pDialogs->m_dashboards);
+        m_bDashboardsRead = pDialogs->m_bDashboardsRead;
+    }
     return nResult;
 }

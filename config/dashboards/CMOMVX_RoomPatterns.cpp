@@ -28,19 +28,24 @@ void CMOMVX_RoomPatterns::Init(CMOInitInfo* pInfo)
 
 void CMOMVX_RoomPatterns::Load(int)
 {
+    m_bDashboardsRead = LoadFixedDashboardsSetRow(m_dashboards, "WNDTYPE_NFW_ROOMPATTERN");
     SetModified(FALSE, TRUE, FALSE);
 }
 
 int CMOMVX_RoomPatterns::Save()
 {
-    SaveFixedDashboardsSetRow(this, "WNDTYPE_NFW_ROOMPATTERN");
-    return CMorvexObj::Save();
+    const BOOL bSaved = SaveFixedDashboardsSetRow(GetReadDashboards(), "WNDTYPE_NFW_ROOMPATTERN");
+    CMorvexObj::Save();
+    return bSaved ? 1 : 0;
 }
 
 int CMOMVX_RoomPatterns::CopyValues(const CMorvexObj* pSource, INT_PTR)
 {
     const int nResult = CMorvexObj::CopyValues(pSource);
-    if (const auto* pPatterns = dynamic_cast<const CMOMVX_RoomPatterns*>(pSource))
+    if (const auto* pPatterns = dynamic_cast<const CMOMVX_RoomPatterns*>(pSource)) {
         m_controlHelper.Assign(pPatterns->m_controlHelper);
+        m_dashboards.CopyValues(&pPatterns->m_dashboards);
+        m_bDashboardsRead = pPatterns->m_bDashboardsRead;
+    }
     return nResult;
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The configuration object of the room-pattern dashboard set. It keeps
 // itself in the fixed DASHBOARDSSETS row of window type
-// "WNDTYPE_NFW_ROOMPATTERN"; its dashboards come with the dashboard objects.
+// "WNDTYPE_NFW_ROOMPATTERN", its dashboards in the row's Dashboards column
+// in the dashboard sets' form.
 
+#include "config/dashboards/CMOMVX_DashboardsSet.h"
 #include "config/dashboards/CMorvexControlHelper.h"
 #include "model/CMorvexObj.h"
 
@@ -18,16 +20,23 @@ public:
 
     // Frozen (never marked modified), then initialised.
     void Init(CMOInitInfo* pInfo = nullptr) override;
-    // Only clears the modified marks.
+    // Reads the dashboards of the fixed row and clears the modified marks.
     void Load(int nFlags) override;
-    // Rewrites the fixed row when the table holds exactly one; with none or
-    // several nothing is written (there is no row that is clearly ours).
-    // Then the children.
+    // Rewrites the fixed row (SaveFixedDashboardsSetRow), then the
+    // children. 1 when the row took what the collection holds, 0 (the user
+    // told) when not.
     int Save() override;
-    // The base values, then the control helper's lists.
+    // The base values, then the control helper's lists and the dashboards.
     int CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored = 0) override;
 
+    // The dashboards the last Load read; null when it read none.
+    const CMOMVX_DashboardsSet* GetReadDashboards() const { return m_bDashboardsRead ? &m_dashboards : nullptr; }
+
     CMorvexControlHelper m_controlHelper;
+
+private:
+    CMOMVX_DashboardsSet m_dashboards;
+    BOOL m_bDashboardsRead = FALSE;
 };
 
 // The program's room patterns, null while there are none.

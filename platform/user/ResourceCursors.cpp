@@ -14,6 +14,8 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace {
@@ -47,6 +49,29 @@ HCURSOR AddCursor(std::unique_ptr<ResourceCursor> cursor)
     return reinterpret_cast<HCURSOR>(raw);
 }
 
+HCURSOR DecodeCursor(const void* data, std::size_t size)
+{
+    int hotX = 0;
+    int hotY = 0;
+    cairo_surface_t* surface = gdi::DecodeIconFile(data, size, 32, 32, &hotX, &hotY);
+    if (surface == nullptr)
+        return nullptr;
+    auto cursor = std::make_unique<ResourceCursor>();
+    user::CursorImage& image = cursor->image;
+    cairo_surface_flush(surface);
+    image.width = cairo_image_surface_get_width(surface);
+    image.height = cairo_image_surface_get_height(surface);
+    image.hotSpot = {hotX, hotY};
+    image.argb.resize(static_cast<std::size_t>(image.width) * image.height);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < image.height; ++y)
+        std::memcpy(image.argb.data() + static_cast<std::size_t>(y) * image.width, pixels + y * stride,
+                    static_cast<std::size_t>(image.width) * 4);
+    cairo_surface_destroy(surface);
+    return AddCursor(std::move(cursor));
+}
+
 HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
 {
     const void* data = nullptr;
@@ -58,16 +83,7 @@ HCURSOR LoadResourceCursor(HINSTANCE instance, LPCSTR name)
         return nullptr;
     // Loaded cursors are shared, as on Windows: the program asks again on
     // every WM_SETCURSOR and never destroys them.
-    // The bytes are kept to tell a freed table's address reused.
-    static std::mutex mutex;
-    static auto* loaded = new std::map<const void*, std::pair<std::vector<unsigned char>, HCURSOR>>;
-    std::lock_guard<std::mutex> lock(mutex);
-    auto& [bytes, cursor] = (*loaded)[data];
-    const auto* first = static_cast<const unsigned char*>(data);
-    if (cursor == nullptr || !std::equal(bytes.begin(), bytes.end(), first, first + size)) {
-        bytes.assign(first, first + size);
-        cursor = user::CreateCursorFromBytes(data, size);
-    }
+    HCURSOR cursor = user::CreateCursorFromBytes(data, size);
     if (cursor == nullptr)
         SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return cursor;
@@ -107,25 +123,19 @@ namespace user {
 
 HCURSOR CreateCursorFromBytes(const void* data, std::size_t size)
 {
-    int hotX = 0;
-    int hotY = 0;
-    cairo_surface_t* surface = gdi::DecodeIconFile(data, size, 32, 32, &hotX, &hotY);
-    if (surface == nullptr)
-        return nullptr;
-    auto cursor = std::make_unique<ResourceCursor>();
-    CursorImage& image = cursor->image;
-    cairo_surface_flush(surface);
-    image.width = cairo_image_surface_get_width(surface);
-    image.height = cairo_image_surface_get_height(surface);
-    image.hotSpot = {hotX, hotY};
-    image.argb.resize(static_cast<std::size_t>(image.width) * image.height);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* pixels = cairo_image_surface_get_data(surface);
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(image.argb.data() + static_cast<std::size_t>(y) * image.width, pixels + y * stride,
-                    static_cast<std::size_t>(image.width) * 4);
-    cairo_surface_destroy(surface);
-    return AddCursor(std::move(cursor));
+    // Keyed by the bytes, not by where they lie: a library freed and read
+    // again, or a table whose memory another one took, finds its cursor.
+    static std::mutex mutex;
+    static auto* shapes = new std::map<std::string, HCURSOR, std::less<>>;
+    const std::string_view bytes(static_cast<const char*>(data), data != nullptr ? size : 0);
+    std::lock_guard<std::mutex> lock(mutex);
+    if (const auto it = shapes->find(bytes); it != shapes->end())
+        return it->second;
+    HCURSOR cursor = DecodeCursor(data, size);
+    // What does not decode is tried again: the bytes may come from a file.
+    if (cursor != nullptr)
+        shapes->emplace(std::string(bytes), cursor);
+    return cursor;
 }
 
 HCURSOR CreateCursorFromImage(const CursorImage& image)
@@ -139,6 +149,12 @@ HCURSOR CreateCursorFromImage(const CursorImage& image)
     cursor->image = image;
     cursor->owned = true;
     return AddCursor(std::move(cursor));
+}
+
+std::size_t LiveCursorCount()
+{
+    std::lock_guard<std::mutex> lock(CursorMutex());
+    return LiveCursors().size();
 }
 
 void SetCursorDestroyedListener(CursorDestroyedListener listener)

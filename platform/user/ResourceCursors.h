@@ -27,8 +27,13 @@ bool GetCursorImage(HCURSOR cursor, CursorImage& image);
 bool GetStockCursorImage(HCURSOR cursor, CursorImage& image);
 
 // A cursor from .cur (or .ico, hot spot at the centre) bytes; the image
-// nearest 32 x 32 is taken. Null when the bytes are no cursor.
+// nearest 32 x 32 is taken. Null when the bytes are no cursor. Cursors are
+// shared, one per shape (the same bytes give the same cursor, which lives
+// as long as the process), as resource cursors are on Windows.
 HCURSOR CreateCursorFromBytes(const void* data, std::size_t size);
+
+// The cursors made here that are alive now.
+std::size_t LiveCursorCount();
 
 // A cursor showing the image, which DestroyCursor frees (resource cursors
 // are shared and stay). Null when the image is empty, its pixels do not

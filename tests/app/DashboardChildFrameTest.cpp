@@ -7,6 +7,9 @@
 // loading the sets again. A combo box on a dashboard opens its list over
 // the dashboard and is stepped with the keys.
 
+#include "config/CMOMorvex.h"
+#include "config/controls/CMOMVX_ControlStyle.h"
+#include "config/controls/CMOMVX_Controls.h"
 #include "config/dashboards/CMOMVX_Dashboard.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/base/ControlMessages.h"
@@ -88,20 +91,32 @@ protected:
         CHeadlessDisplay::ReleaseAt(CPoint(start.x + dx, start.y));
         user::PumpMessagesUntilIdle();
     }
+    // The sets saved with the program's own saving and loaded again, with
+    // the dashboard shown let go first; the monitor theme's dashboard.
+    static CMOMVX_Dashboard* SavedAndLoadedAgain(CDashboardChildFrame* pShowing)
+    {
+        g_pMOMVX_DashboardsSets->SaveAll(FALSE);
+        if (pShowing != nullptr)
+            pShowing->host.SetDashboard(nullptr);
+        g_pMOMVX_DashboardsSets->Reload(FALSE);
+        return MonitorTheme() != nullptr ? MonitorTheme()->GetCurrentDashboard() : nullptr;
+    }
+    // The monitor dashboard written into the database and read back.
+    static CMOMVX_Dashboard* StoredMonitorDashboard()
+    {
+        AddMonitorRows();
+        g_pMOMVX_DashboardsSets->Reload(FALSE);
+        if (MonitorTheme() == nullptr || MonitorTheme()->GetCurrentDashboard() != nullptr)
+            return nullptr;
+        MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
+        return SavedAndLoadedAgain(nullptr);
+    }
 };
 
 TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSavingAndLoading)
 {
     // Written into the database through the program's own saving.
-    AddMonitorRows();
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr) << "the monitor theme did not load";
-    EXPECT_EQ(MonitorTheme()->GetCurrentDashboard(), nullptr);
-    MonitorTheme()->InsertChild(MakeMonitorDashboard(), -1, TRUE);
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    CMOMVX_Dashboard* pDashboard = MonitorTheme()->GetCurrentDashboard();
+    CMOMVX_Dashboard* pDashboard = StoredMonitorDashboard();
     ASSERT_NE(pDashboard, nullptr) << "the dashboard did not come back from the database";
 
     CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
@@ -145,16 +160,64 @@ TEST_F(DashboardSplitterTest, TheUserDragsTheSplitterAndTheNewSizeSurvivesSaving
     EXPECT_NE(LeftPanel(pDashboard)->GetControl(), nullptr) << "the restored items have their controls";
 
     // Saved and loaded again, the monitor shows the kept size.
-    g_pMOMVX_DashboardsSets->SaveAll(FALSE);
-    pChild->host.SetDashboard(nullptr);
-    g_pMOMVX_DashboardsSets->Reload(FALSE);
-    ASSERT_NE(MonitorTheme(), nullptr);
-    pDashboard = MonitorTheme()->GetCurrentDashboard();
+    pDashboard = SavedAndLoadedAgain(pChild);
     ASSERT_NE(pDashboard, nullptr);
     EXPECT_EQ(LeftPanel(pDashboard)->GetDimension(), kLeftWidth + 90);
     EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     EXPECT_EQ(LeftPanel(pDashboard)->GetPlacedRect().Width(), kLeftWidth + 90);
     Shot("reloaded");
+    pChild->host.SetDashboard(nullptr);
+    DropShots();
+}
+
+// A style the style collection holds now: one of the item type's stored
+// styles, or the type's built-in one.
+bool IsLivingStyleOfType(const CMorvexObj* pStyle, int nControlTypeId)
+{
+    if (pStyle == nullptr || g_pMOMVX_Controls == nullptr)
+        return false;
+    if (pStyle == g_pMOMVX_Controls->GetBuiltInStyle(nControlTypeId))
+        return true;
+    const CMOMVX_Control* pType = g_pMOMVX_Controls->FindControlType(nControlTypeId);
+    for (int i = 0; pType != nullptr && i < pType->GetChildCount(); ++i) {
+        if (pType->ChildAt(i) == pStyle)
+            return true;
+    }
+    return false;
+}
+
+// The configuration reloaded twice while the monitor shows its dashboard:
+// the styles its items pointed at are gone, and the items are bound to the
+// new ones, so the dashboard draws, saves and comes back.
+TEST_F(DashboardSplitterTest, AReloadOfTheConfigurationLeavesTheShownItemsOnLivingStyles)
+{
+    CMOMVX_Dashboard* pDashboard = StoredMonitorDashboard();
+    ASSERT_NE(pDashboard, nullptr);
+    CDashboardChildFrame* pChild = OpenChild("Monitor", CRect(10, 10, 650, 330));
+    ASSERT_NE(pChild, nullptr);
+    ASSERT_EQ(pChild->host.SetDashboard(pDashboard), 9);
+    std::vector<CMOMVX_DashboardItem*> items;
+    pDashboard->CollectItems(items);
+    ASSERT_EQ(items.size(), 9u);
+    const CMorvexObj* pFirstStyle = items[0]->GetStyleObject();
+    ASSERT_TRUE(IsLivingStyleOfType(pFirstStyle, items[0]->GetControlTypeCode()));
+    ASSERT_NE(pFirstStyle, g_pMOMVX_Controls->GetBuiltInStyle(items[0]->GetControlTypeCode()))
+        << "the panel's stored style, which a reload replaces";
+
+    for (int nReload = 1; nReload <= 2; ++nReload) {
+        SCOPED_TRACE(nReload);
+        g_pMOMorvex->ReloadConfiguration();
+        for (const CMOMVX_DashboardItem* pItem : items)
+            EXPECT_TRUE(IsLivingStyleOfType(pItem->GetStyleObject(), pItem->GetControlTypeCode()))
+                << pItem->GetName().str();
+    }
+
+    pChild->host.Invalidate(FALSE);
+    Shot("reloaded_styles");
+    // Saving writes each item's style part from its style.
+    pDashboard = SavedAndLoadedAgain(pChild);
+    ASSERT_NE(pDashboard, nullptr);
+    EXPECT_EQ(pChild->host.SetDashboard(pDashboard), 9);
     pChild->host.SetDashboard(nullptr);
     DropShots();
 }

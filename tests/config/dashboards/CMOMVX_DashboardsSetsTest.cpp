@@ -18,6 +18,7 @@
 #include "platform/dao/CDaoTableDef.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/config/dashboards/DashboardTestControls.h"
+#include "tests/config/dashboards/SetThemeNodes.h"
 #include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
@@ -665,13 +666,41 @@ TEST_F(DashboardsSetsTest, DamagedColumnLoadsNoDashboardsAndOnlyAForcedSaveRepla
         EXPECT_EQ(HeldDashboards(pSet),
                   std::vector<std::string>{c.bReads ? "10 THEME_A: 20" : "10 THEME_A:"});
 
-        m_sets.SaveAll(FALSE);
+        EXPECT_TRUE(m_sets.SaveAll(FALSE));
         EXPECT_EQ(StoredDashboards(2), c.column);
         // Forced, the set's own dashboards replace what could not be read.
-        m_sets.SaveAll(TRUE);
+        EXPECT_TRUE(m_sets.SaveAll(TRUE));
         EXPECT_EQ(StoredDashboards(2), c.bReads ? whole : Bytes());
         EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
     }
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+}
+
+// A dashboard added after the column could not be read is not stored by a
+// plain save, which keeps the column: the save answers failure and says so.
+TEST_F(DashboardsSetsTest, DashboardsAPlainSaveLeavesOutOverADamagedColumnAreAFailure)
+{
+    const Bytes damaged = {1, 2, 3};
+    AddSetRow(2, "SDE_A", "WNDTYPE_RFL_MONITOR", "Main", TRUE, Bytes(), damaged);
+    AddThemeRow(10, "WNDTYPE_RFL_MONITOR", "THEME_A", 1);
+    m_sets.LoadForMode(4);
+    CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
+    ASSERT_NE(pSet, nullptr);
+    ASSERT_TRUE(pSet->IsDashboardsColumnUnreadable());
+    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
+    pSet->SetName("Renamed");
+
+    EXPECT_FALSE(m_sets.SaveAll(FALSE));
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 1u);
+    EXPECT_EQ(StoredDashboards(2), damaged);
+    EXPECT_NE(ReadSetRow(2).text.find("Renamed"), std::string::npos) << "the row's other values are written";
+
+    m_ui.Clear();
+    EXPECT_TRUE(m_sets.SaveAll(TRUE));
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+    EXPECT_NE(StoredDashboards(2), damaged);
+    m_sets.LoadForMode(4);
+    EXPECT_EQ(HeldDashboards(m_sets.GetDefaultSet(256, 0)), std::vector<std::string>{"10 THEME_A: 20"});
 }
 
 TEST_F(DashboardsSetsTest, ColumnOfASetThatIsNotTheDefaultIsNeverWritten)
@@ -723,11 +752,20 @@ TEST_F(DashboardsSetsTest, AnOlderDatabaseWithoutTheColumnLoadsAndSavesItsSets)
     CMOMVX_DashboardsSet* pSet = m_sets.GetDefaultSet(256, 0);
     ASSERT_NE(pSet, nullptr);
     EXPECT_FALSE(pSet->IsDashboardsColumnUnreadable());
-    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
     pSet->SetName("Renamed");
     for (const BOOL bForce : {FALSE, TRUE})
         EXPECT_EQ(pSet->Save(bForce), 1);
     EXPECT_EQ(ReadSetRow(2).text, "2 SDE_A WNDTYPE_RFL_MONITOR Renamed 0 110");
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+
+    // A dashboard added has no column to go to: the row is written and the
+    // save says that the dashboards were not.
+    AddDashboard(*ThemeOf(pSet, 10), 20, "Warm-up");
+    pSet->SetName("Again");
+    for (const BOOL bForce : {FALSE, TRUE})
+        EXPECT_EQ(pSet->Save(bForce), 0);
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 2u);
+    EXPECT_EQ(ReadSetRow(2).text, "2 SDE_A WNDTYPE_RFL_MONITOR Again 0 110");
 }
 
 TEST(DashboardsSetColumnTest, EveryCutOfAColumnLeavesTheDashboardsAsTheyWere)
@@ -736,12 +774,7 @@ TEST(DashboardsSetColumnTest, EveryCutOfAColumnLeavesTheDashboardsAsTheyWere)
     if (g_pMORuntimeClasses == nullptr)
         registry = std::make_unique<CMORuntimeClasses>();
     CMOMVX_DashboardsSet set;
-    auto* pWndType = new CMOMVX_DashboardWndType;
-    set.InsertChild(pWndType, -1, FALSE);
-    auto* pTheme = new CMOMVX_DashboardTheme;
-    pTheme->m_nID = 10;
-    pTheme->m_strDashboardTheme = "THEME_A";
-    pWndType->InsertChild(pTheme, -1, FALSE);
+    CMOMVX_DashboardTheme* pTheme = AddSetTheme(set, 10, "THEME_A");
     AddDashboard(*pTheme, 20, "Warm-up");
     AddDashboard(*pTheme, 21, "Race");
     CByteArray column;

@@ -4,14 +4,20 @@
 #include "config/dashboards/CMOMVX_Dialogs.h"
 #include "config/dashboards/CMOMVX_RoomPatterns.h"
 
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
+#include "config/dashboards/CMOMVX_DashboardsSet.h"
+
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
 #include "db/CMPA_DashboardsSetsSet.h"
 #include "model/CMORuntimeClasses.h"
+#include "tests/config/dashboards/SetThemeNodes.h"
 #include "tests/db/SystemDatabasesFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -103,24 +109,134 @@ protected:
         };
     }
 
+    // The owner's collection, loaded over its row (with that column first
+    // written when given).
+    static std::unique_ptr<CMorvexObj> LoadedOver(const Owner& owner, const std::vector<BYTE>* pColumn);
+
     std::unique_ptr<CMOTables> m_tables;
 };
 
-TEST_F(FixedRowsTest, SaveRewritesOnlyItsOwnRowWithTheFixedValuesAndAnEmptyBlob)
+TEST_F(FixedRowsTest, SaveRewritesOnlyItsOwnRowWithTheFixedValuesAndKeepsAColumnItDidNotRead)
 {
     for (const Owner& owner : Owners()) {
         SCOPED_TRACE(owner.wndType);
-        std::unique_ptr<CMorvexObj> object = owner.make();
-        object->Init();
-        object->Save();
+        // Never loaded, and loaded over a column that does not read.
+        for (const bool bLoad : {false, true}) {
+            std::unique_ptr<CMorvexObj> object = owner.make();
+            object->Init();
+            if (bLoad)
+                object->Load(-1);
+            EXPECT_EQ(object->Save(), 1);
 
-        const StoredRow expected{"SDE_ALL", owner.wndType, "Dialogs", 1, FALSE, TRUE, FALSE, 0};
-        EXPECT_EQ(Row(owner.id), expected);
-        EXPECT_FALSE(object->IsModified(TRUE));
+            const StoredRow expected{"SDE_ALL", owner.wndType, "Dialogs", 1, FALSE, TRUE, FALSE, 3};
+            EXPECT_EQ(Row(owner.id), expected);
+            EXPECT_FALSE(object->IsModified(TRUE));
+        }
     }
     EXPECT_EQ(Row(3), OldRow("WNDTYPE_PFL_MONITOR"));
     EXPECT_EQ(RowCount(), 3);
     EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+}
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+Bytes ToBytes(const CByteArray& array)
+{
+    return Bytes(array.GetData(), array.GetData() + array.GetSize());
+}
+
+// A Dashboards column in the dashboard sets' form: one dashboard with a
+// button below a theme of the window type.
+Bytes DashboardsColumn(LPCTSTR wndType)
+{
+    CMOMVX_DashboardsSet set;
+    CMOMVX_DashboardTheme* pTheme = AddSetTheme(set, 10, "THEME_START");
+    auto* pDashboard = new CMOMVX_Dashboard;
+    pDashboard->Init(nullptr);
+    pDashboard->SetID(20);
+    pDashboard->SetDashboardName("Start");
+    pDashboard->SetWndType(wndType);
+    pTheme->InsertChild(pDashboard, -1, FALSE);
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->Init(nullptr);
+    pItem->SetName("Go");
+    pItem->SetControlType("CTRL_BUTTON");
+    pDashboard->InsertChild(pItem, -1, FALSE);
+    CByteArray bytes;
+    EXPECT_TRUE(set.StoreDashboards(bytes));
+    return ToBytes(bytes);
+}
+
+} // namespace
+
+std::unique_ptr<CMorvexObj> FixedRowsTest::LoadedOver(const Owner& owner, const Bytes* pColumn)
+{
+    if (pColumn != nullptr) {
+        CByteArray stored;
+        stored.SetSize(static_cast<INT_PTR>(pColumn->size()));
+        std::copy(pColumn->begin(), pColumn->end(), stored.GetData());
+        Exec("UPDATE [DASHBOARDSSETS] SET Dashboards = ?1 WHERE ID = ?2",
+             {COleVariant(stored), COleVariant(owner.id)});
+    }
+    std::unique_ptr<CMorvexObj> object = owner.make();
+    object->Init();
+    object->Load(-1);
+    return object;
+}
+
+// A user's dashboards in the row come back after the collection saved it.
+TEST_F(FixedRowsTest, TheDashboardsOfTheRowSurviveSaveAndTheNextLoad)
+{
+    for (const Owner& owner : Owners()) {
+        SCOPED_TRACE(owner.wndType);
+        const Bytes column = DashboardsColumn(owner.wndType);
+        std::unique_ptr<CMorvexObj> object = LoadedOver(owner, &column);
+        EXPECT_EQ(object->Save(), 1);
+        ASSERT_EQ(g_pMPA_DashboardsSetsSet->OpenSql("SELECT * FROM [DASHBOARDSSETS] WHERE ID = ?1",
+                                                    {COleVariant(owner.id)}),
+                  1);
+        EXPECT_EQ(ToBytes(g_pMPA_DashboardsSetsSet->m_Dashboards), column);
+
+        std::unique_ptr<CMorvexObj> next = LoadedOver(owner, nullptr);
+        const CMOMVX_DashboardsSet* pRead = nullptr;
+        if (auto* pDialogs = dynamic_cast<CMOMVX_Dialogs*>(next.get()))
+            pRead = pDialogs->GetReadDashboards();
+        else if (auto* pPatterns = dynamic_cast<CMOMVX_RoomPatterns*>(next.get()))
+            pRead = pPatterns->GetReadDashboards();
+        ASSERT_NE(pRead, nullptr);
+        EXPECT_TRUE(pRead->HoldsDashboards());
+    }
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+}
+
+// Dashboards read from the row that has gone since are not stored: the save
+// says so and answers failure; an emptied column is written empty.
+TEST_F(FixedRowsTest, DashboardsThatFindNoRowAreAFailureTheUserIsToldOf)
+{
+    for (const Owner& owner : Owners()) {
+        SCOPED_TRACE(owner.wndType);
+        const Bytes column = DashboardsColumn(owner.wndType);
+        std::unique_ptr<CMorvexObj> object = LoadedOver(owner, &column);
+
+        Exec("UPDATE [DASHBOARDSSETS] SET WndType = 'WNDTYPE_GONE' WHERE ID = ?1", {COleVariant(owner.id)});
+        m_ui.Clear();
+        EXPECT_EQ(object->Save(), 0);
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 1u);
+        EXPECT_EQ(RowCount(), 3);
+        Exec("UPDATE [DASHBOARDSSETS] SET WndType = ?1 WHERE ID = ?2",
+             {COleVariant(owner.wndType), COleVariant(owner.id)});
+
+        // An empty column read is written empty, with nothing to tell.
+        Exec("UPDATE [DASHBOARDSSETS] SET Dashboards = ?1 WHERE ID = ?2",
+             {COleVariant(CByteArray()), COleVariant(owner.id)});
+        object->Load(-1);
+        m_ui.Clear();
+        EXPECT_EQ(object->Save(), 1);
+        EXPECT_EQ(Row(owner.id).blobSize, 0);
+        EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
+    }
 }
 
 TEST_F(FixedRowsTest, WithoutASingleRowOfItsWindowTypeNothingIsWritten)

@@ -90,6 +90,49 @@ TEST(ResourceCursorsTest, TheStockArrowHasAPictureForCodeThatDrawsIt)
     EXPECT_FALSE(user::GetStockCursorImage(loaded, image));
 }
 
+// A language library loaded, its cursor shown, the library freed, again and
+// again: each load reads the library into new memory. The cursors of one
+// shape are one cursor, so the switches leave no cursor behind.
+TEST(ResourceCursorsTest, ModulesLoadedAndFreedAgainLeaveOneCursorPerShape)
+{
+    const std::vector<unsigned char> cur = testing_icons::File(2, {{32, 0x00FF00}}, 3, 4);
+    const std::vector<unsigned char> other = testing_icons::File(2, {{32, 0x0000FF}}, 3, 4);
+    const auto cycle = [](const std::vector<unsigned char>& bytes, std::vector<std::vector<unsigned char>>& kept) {
+        kept.push_back(bytes);   // new memory, as a library read again is
+        const AFX_RESOURCE_ENTRY entries[] = {
+            {RT_GROUP_CURSOR_ID, nullptr, 50, nullptr, 0, kept.back().data(), kept.back().size()},
+        };
+        HINSTANCE module = AfxCreateResourceModule(entries, std::size(entries));
+        HCURSOR cursor = LoadCursor(module, reinterpret_cast<LPCSTR>(static_cast<ULONG_PTR>(50)));
+        EXPECT_NE(cursor, nullptr);
+        HCURSOR previous = SetCursor(cursor);
+        SetCursor(previous);
+        AfxFreeResourceModule(module);
+        return cursor;
+    };
+    std::vector<std::vector<unsigned char>> kept;
+    kept.reserve(16);
+    const HCURSOR first = cycle(cur, kept);
+    const std::size_t nLive = user::LiveCursorCount();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(cycle(cur, kept), first) << i;
+    EXPECT_EQ(user::LiveCursorCount(), nLive);
+
+    // Another shape is another cursor, once.
+    const HCURSOR second = cycle(other, kept);
+    EXPECT_NE(second, first);
+    for (int i = 0; i < 5; ++i)
+        cycle(other, kept);
+    EXPECT_EQ(user::LiveCursorCount(), nLive + 1);
+    user::CursorImage image;
+    ASSERT_TRUE(user::GetCursorImage(second, image));
+    EXPECT_EQ(image.argb[0], 0xFF0000FFu);
+
+    // Bytes handed in directly share the cursor of their shape too.
+    EXPECT_EQ(user::CreateCursorFromBytes(cur.data(), cur.size()), first);
+    EXPECT_EQ(user::LiveCursorCount(), nLive + 1);
+}
+
 std::vector<HCURSOR> g_destroyed;
 
 void NoteDestroyed(HCURSOR cursor)

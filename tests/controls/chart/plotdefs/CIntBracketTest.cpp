@@ -287,6 +287,31 @@ TEST_F(IntBracketTest, StartBracketDraggedPastTheEndSwapsTheEdgesAndCarriesOnWit
     EXPECT_EQ(m_page.mainFrame.BroadcastCodes(), std::vector<int>{UPD_INTERVALS_EDITED});
 }
 
+// The edge cursor comes from the program's resources: pages opened, hovered
+// and closed again show the one cursor and leave none behind.
+TEST_F(IntBracketTest, PagesOpenedAndClosedAgainShareTheOneEdgeCursor)
+{
+    AddStandardIntervals();
+    HCURSOR edge = nullptr;
+    std::size_t nLive = 0;
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        CSignalsPageTestWindow& page = OpenPage();
+        m_page.Move(240);
+        ASSERT_TRUE(page.Bracket().IsArmed());
+        if (i == 0) {
+            edge = GetCursor();
+            nLive = user::LiveCursorCount();
+        }
+        EXPECT_EQ(GetCursor(), edge);
+        EXPECT_EQ(user::LiveCursorCount(), nLive);
+        m_page.Move(600, 20);
+        m_page.window.reset();
+        PageWindowHarness::Pump();
+    }
+    EXPECT_EQ(user::LiveCursorCount(), nLive);
+}
+
 TEST_F(IntBracketTest, PressOnFreeSpaceCreatesTheIntervalOnTheFirstMoveAndAnnouncesItOnRelease)
 {
     AddStandardIntervals();
