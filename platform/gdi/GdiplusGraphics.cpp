@@ -61,6 +61,14 @@ std::vector<PointF> ToPointsF(const Point* pts, INT count)
     return out;
 }
 
+// The rectangles in REAL; none for no array, which the caller refuses.
+std::vector<RectF> ToRectsF(const Rect* rects, INT count)
+{
+    if (rects == nullptr || count <= 0)
+        return {};
+    return std::vector<RectF>(rects, rects + count);
+}
+
 // Pixels per unit at a resolution; Display follows the target kind.
 double UnitToPixels(Unit unit, double dpi, bool printer)
 {
@@ -1191,10 +1199,8 @@ Status Graphics::DrawRectangles(const Pen* pen, const RectF* rects, INT count)
 }
 Status Graphics::DrawRectangles(const Pen* pen, const Rect* rects, INT count)
 {
-    if (rects == nullptr || count <= 0)
-        return SetStatus(InvalidParameter);
-    std::vector<RectF> f(rects, rects + count);
-    return DrawRectangles(pen, f.data(), count);
+    const std::vector<RectF> f = ToRectsF(rects, count);
+    return f.empty() ? SetStatus(InvalidParameter) : DrawRectangles(pen, f.data(), count);
 }
 
 Status Graphics::DrawEllipse(const Pen* pen, REAL x, REAL y, REAL width, REAL height)
@@ -1324,10 +1330,8 @@ Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT coun
 }
 Status Graphics::FillRectangles(const Brush* brush, const Rect* rects, INT count)
 {
-    if (rects == nullptr || count <= 0)
-        return SetStatus(InvalidParameter);
-    std::vector<RectF> f(rects, rects + count);
-    return FillRectangles(brush, f.data(), count);
+    const std::vector<RectF> f = ToRectsF(rects, count);
+    return f.empty() ? SetStatus(InvalidParameter) : FillRectangles(brush, f.data(), count);
 }
 
 Status Graphics::FillEllipse(const Brush* brush, REAL x, REAL y, REAL width, REAL height)

@@ -34,6 +34,46 @@ const CMorvexUCGridColumn kSignals[] = {
 // The page's context menu opens on the right button's press.
 bool IsPress(int updn) { return updn == 1; }
 
+// The owner's item follows the list, unless the list is greyed.
+template <class Owner>
+void SelectInOwner(const CMorvexUCGrid& grid, Owner* owner, void (Owner::*select)(int))
+{
+    if (!grid.IsDisabled() && owner != nullptr)
+        (owner->*select)(0);
+}
+
+// A right press selects the row's item, then opens the page's menu.
+template <class Owner>
+void SelectAndOpenMenu(const CMorvexUCGrid& grid, int updn, Owner* owner, void (Owner::*select)(int), int menu)
+{
+    if (!IsPress(updn))
+        return;
+    SelectInOwner(grid, owner, select);
+    TrackGridContextMenu(menu, nullptr);
+}
+
+// A double click on a data row edits its item.
+template <class Owner>
+void EditOnDataRow(const CMorvexUCGrid& grid, long row, Owner* owner, void (Owner::*edit)())
+{
+    if (pflgrid::IsDataRow(row) && !grid.IsDisabled() && owner != nullptr)
+        (owner->*edit)();
+}
+
+// Space edits the selected item, Insert adds one, Delete deletes it.
+template <class Owner>
+void ActOnPanelKey(UINT key, Owner* owner, void (Owner::*edit)(), void (Owner::*add)(), void (Owner::*remove)())
+{
+    if (owner == nullptr)
+        return;
+    if (key == VK_SPACE)
+        (owner->*edit)();
+    else if (key == VK_INSERT)
+        (owner->*add)();
+    else if (key == VK_DELETE)
+        (owner->*remove)();
+}
+
 }  // namespace
 
 // ---- Analysis-module graphs ----
@@ -57,39 +97,27 @@ void CGrid_PFL_PultAMGraph::OnSetup()
 void CGrid_PFL_PultAMGraph::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectGraphFromGrid(0);
+    SelectInOwner(*this, m_dialog, &CAMGraphPanelGridOwner::SelectGraphFromGrid);
 }
 
 void CGrid_PFL_PultAMGraph::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (!IsPress(updn))
-        return;
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectGraphFromGrid(0);
-    TrackGridContextMenu(kContextMenu, nullptr);
+    SelectAndOpenMenu(*this, updn, m_dialog, &CAMGraphPanelGridOwner::SelectGraphFromGrid, kContextMenu);
 }
 
 void CGrid_PFL_PultAMGraph::OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnDClicked(col, row, rect, point, processed);
-    if (pflgrid::IsDataRow(row) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->EditSelectedGraph();
+    EditOnDataRow(*this, row, m_dialog, &CAMGraphPanelGridOwner::EditSelectedGraph);
 }
 
 void CGrid_PFL_PultAMGraph::OnKeyUp(UINT* vcKey, BOOL processed)
 {
     CMorvexUCGrid::OnKeyUp(vcKey, processed);
     const UINT key = pflgrid::PanelKey(*this, vcKey, PanelViewAMGraph);
-    if (m_dialog == nullptr)
-        return;
-    if (key == VK_SPACE)
-        m_dialog->EditSelectedGraph();
-    else if (key == VK_INSERT)
-        m_dialog->AddGraph();
-    else if (key == VK_DELETE)
-        m_dialog->DeleteSelectedGraph();
+    ActOnPanelKey(key, m_dialog, &CAMGraphPanelGridOwner::EditSelectedGraph, &CAMGraphPanelGridOwner::AddGraph,
+                  &CAMGraphPanelGridOwner::DeleteSelectedGraph);
 }
 
 // ---- Analysis-module statistics ----
@@ -113,25 +141,19 @@ void CGrid_PFL_PultAMStat::OnSetup()
 void CGrid_PFL_PultAMStat::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->OnGridSelectionChanged(0);
+    SelectInOwner(*this, m_dialog, &CAMStatPanelGridOwner::OnGridSelectionChanged);
 }
 
 void CGrid_PFL_PultAMStat::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (!IsPress(updn))
-        return;
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->OnGridSelectionChanged(0);
-    TrackGridContextMenu(kContextMenu, nullptr);
+    SelectAndOpenMenu(*this, updn, m_dialog, &CAMStatPanelGridOwner::OnGridSelectionChanged, kContextMenu);
 }
 
 void CGrid_PFL_PultAMStat::OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnDClicked(col, row, rect, point, processed);
-    if (pflgrid::IsDataRow(row) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->EditZones();
+    EditOnDataRow(*this, row, m_dialog, &CAMStatPanelGridOwner::EditZones);
 }
 
 void CGrid_PFL_PultAMStat::OnKeyUp(UINT* vcKey, BOOL processed)
@@ -177,39 +199,27 @@ void CGrid_PFL_PultAMXYplot::OnSetup()
 void CGrid_PFL_PultAMXYplot::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectPlotFromGrid(0);
+    SelectInOwner(*this, m_dialog, &CAMXYplotPanelGridOwner::SelectPlotFromGrid);
 }
 
 void CGrid_PFL_PultAMXYplot::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (!IsPress(updn))
-        return;
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectPlotFromGrid(0);
-    TrackGridContextMenu(kContextMenu, nullptr);
+    SelectAndOpenMenu(*this, updn, m_dialog, &CAMXYplotPanelGridOwner::SelectPlotFromGrid, kContextMenu);
 }
 
 void CGrid_PFL_PultAMXYplot::OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnDClicked(col, row, rect, point, processed);
-    if (pflgrid::IsDataRow(row) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->EditSelectedPlot();
+    EditOnDataRow(*this, row, m_dialog, &CAMXYplotPanelGridOwner::EditSelectedPlot);
 }
 
 void CGrid_PFL_PultAMXYplot::OnKeyUp(UINT* vcKey, BOOL processed)
 {
     CMorvexUCGrid::OnKeyUp(vcKey, processed);
     const UINT key = pflgrid::PanelKey(*this, vcKey, PanelViewAMXYplot);
-    if (m_dialog == nullptr)
-        return;
-    if (key == VK_SPACE)
-        m_dialog->EditSelectedPlot();
-    else if (key == VK_INSERT)
-        m_dialog->AddPlot();
-    else if (key == VK_DELETE)
-        m_dialog->DeleteSelectedPlot();
+    ActOnPanelKey(key, m_dialog, &CAMXYplotPanelGridOwner::EditSelectedPlot, &CAMXYplotPanelGridOwner::AddPlot,
+                  &CAMXYplotPanelGridOwner::DeleteSelectedPlot);
 }
 
 // ---- XY plots ----
@@ -233,39 +243,27 @@ void CGrid_PFL_PultXYplots::OnSetup()
 void CGrid_PFL_PultXYplots::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectPlotFromGrid(0);
+    SelectInOwner(*this, m_dialog, &CXYplotsPanelGridOwner::SelectPlotFromGrid);
 }
 
 void CGrid_PFL_PultXYplots::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (!IsPress(updn))
-        return;
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectPlotFromGrid(0);
-    TrackGridContextMenu(kContextMenu, nullptr);
+    SelectAndOpenMenu(*this, updn, m_dialog, &CXYplotsPanelGridOwner::SelectPlotFromGrid, kContextMenu);
 }
 
 void CGrid_PFL_PultXYplots::OnDClicked(int col, long row, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnDClicked(col, row, rect, point, processed);
-    if (pflgrid::IsDataRow(row) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->EditSelectedXYplot();
+    EditOnDataRow(*this, row, m_dialog, &CXYplotsPanelGridOwner::EditSelectedXYplot);
 }
 
 void CGrid_PFL_PultXYplots::OnKeyUp(UINT* vcKey, BOOL processed)
 {
     CMorvexUCGrid::OnKeyUp(vcKey, processed);
     const UINT key = pflgrid::PanelKey(*this, vcKey, PanelViewXYplots);
-    if (m_dialog == nullptr)
-        return;
-    if (key == VK_SPACE)
-        m_dialog->EditSelectedXYplot();
-    else if (key == VK_INSERT)
-        m_dialog->AddXYplot();
-    else if (key == VK_DELETE)
-        m_dialog->DeleteSelectedXYplot();
+    ActOnPanelKey(key, m_dialog, &CXYplotsPanelGridOwner::EditSelectedXYplot, &CXYplotsPanelGridOwner::AddXYplot,
+                  &CXYplotsPanelGridOwner::DeleteSelectedXYplot);
 }
 
 // ---- Polar ----
@@ -289,15 +287,14 @@ void CGrid_PFL_PultPolar::OnSetup()
 void CGrid_PFL_PultPolar::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectFromGrid(0);
+    SelectInOwner(*this, m_dialog, &CPanelSelectGridOwner::SelectFromGrid);
 }
 
 void CGrid_PFL_PultPolar::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (IsPress(updn) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectFromGrid(0);
+    if (IsPress(updn))
+        SelectInOwner(*this, m_dialog, &CPanelSelectGridOwner::SelectFromGrid);
 }
 
 // ---- Signals ----
@@ -321,15 +318,14 @@ void CGrid_PFL_PultSignals::OnSetup()
 void CGrid_PFL_PultSignals::OnRowChange(long oldrow, long newrow)
 {
     CMorvexUCGrid::OnRowChange(oldrow, newrow);
-    if (!IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectFromGrid(0);
+    SelectInOwner(*this, m_dialog, &CPanelSelectGridOwner::SelectFromGrid);
 }
 
 void CGrid_PFL_PultSignals::OnRClicked(int col, long row, int updn, RECT* rect, POINT* point, BOOL processed)
 {
     CMorvexUCGrid::OnRClicked(col, row, updn, rect, point, processed);
-    if (IsPress(updn) && !IsDisabled() && m_dialog != nullptr)
-        m_dialog->SelectFromGrid(0);
+    if (IsPress(updn))
+        SelectInOwner(*this, m_dialog, &CPanelSelectGridOwner::SelectFromGrid);
 }
 
 void CGrid_PFL_PultSignals::OnKeyUp(UINT* vcKey, BOOL processed)
