@@ -147,10 +147,9 @@ DWORD CCommWorkerFtdi::Transfer(bool bRead, void* pBuffer, DWORD dwLength, DWORD
     OVERLAPPED* pOv = pOverlapped != nullptr ? pOverlapped : &own;
     const BOOL bDone = bRead ? FT_W32_ReadFile(m_hPort, pBuffer, dwLength, pN, pOv)
                              : FT_W32_WriteFile(m_hPort, pBuffer, dwLength, pN, pOv);
-    if (bDone) {
-        SetEvent(pOv->hEvent);
+    // Done at once: the port has set the record's event already.
+    if (bDone)
         return 0;
-    }
     const DWORD err = GetLastError();
     if (err != ERROR_IO_PENDING)
         return Answer(err);
@@ -220,10 +219,8 @@ DWORD CCommWorkerFtdi::WaitEvent(OVERLAPPED* pOverlapped, DWORD dwTimeout)
     OVERLAPPED own;
     own.hEvent = m_hWriteEvent;
     OVERLAPPED* pOv = pOverlapped != nullptr ? pOverlapped : &own;
-    if (FT_W32_WaitCommEvent(m_hPort, &m_dwEventResult, pOv)) {
-        SetEvent(pOv->hEvent);
+    if (FT_W32_WaitCommEvent(m_hPort, &m_dwEventResult, pOv))
         return 0;
-    }
     const DWORD err = GetLastError();
     if (err != ERROR_IO_PENDING)
         return Answer(err);
@@ -436,9 +433,6 @@ void CCommWorkerFtdiEx::Listen()
             if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
                 break;
             const DWORD dwType = GetEventType();
-            DWORD dwErrors = 0;
-            COMSTAT stat;
-            FT_W32_ClearCommError(m_hPort, &dwErrors, &stat);
             if ((dwType & EV_RXCHAR) != 0 && !HandleChunk())
                 break;
             ov = OVERLAPPED {};
