@@ -430,7 +430,15 @@ void CCommWorkerFtdiEx::Listen()
         m_bListening = 1;
         for (;;) {
             const HANDLE waits[2] = {m_hStop, m_hListenerEvent};
-            if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
+            CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
+            // Until then a packet held back by the pace of the posts.
+            const DWORD dwDelay = pComm != nullptr ? pComm->GetPacketPostDelay() : INFINITE;
+            const DWORD w = WaitForMultipleObjects(2, waits, FALSE, dwDelay);
+            if (w == WAIT_TIMEOUT) {
+                pComm->PostWaitingPacket();
+                continue;
+            }
+            if (w != WAIT_OBJECT_0 + 1)
                 break;
             const DWORD dwType = GetEventType();
             if ((dwType & EV_RXCHAR) != 0 && !HandleChunk())
@@ -480,7 +488,7 @@ bool CCommWorkerFtdiEx::HandleChunk()
                 continue;
             const int nCount = pComm->m_nLastReadCount;
             if (pComm->ProcessMessage(pSlot, nCount) != 0)
-                pComm->PostPacket(pSlot, nCount);
+                pComm->PostPacket(pSlot, nCount, TRUE);
             pComm->AdvanceRing();
         }
     }
