@@ -147,10 +147,9 @@ DWORD CCommWorkerFtdi::Transfer(bool bRead, void* pBuffer, DWORD dwLength, DWORD
     OVERLAPPED* pOv = pOverlapped != nullptr ? pOverlapped : &own;
     const BOOL bDone = bRead ? FT_W32_ReadFile(m_hPort, pBuffer, dwLength, pN, pOv)
                              : FT_W32_WriteFile(m_hPort, pBuffer, dwLength, pN, pOv);
-    if (bDone) {
-        SetEvent(pOv->hEvent);
+    // Done at once: the port has set the record's event already.
+    if (bDone)
         return 0;
-    }
     const DWORD err = GetLastError();
     if (err != ERROR_IO_PENDING)
         return Answer(err);
@@ -220,10 +219,8 @@ DWORD CCommWorkerFtdi::WaitEvent(OVERLAPPED* pOverlapped, DWORD dwTimeout)
     OVERLAPPED own;
     own.hEvent = m_hWriteEvent;
     OVERLAPPED* pOv = pOverlapped != nullptr ? pOverlapped : &own;
-    if (FT_W32_WaitCommEvent(m_hPort, &m_dwEventResult, pOv)) {
-        SetEvent(pOv->hEvent);
+    if (FT_W32_WaitCommEvent(m_hPort, &m_dwEventResult, pOv))
         return 0;
-    }
     const DWORD err = GetLastError();
     if (err != ERROR_IO_PENDING)
         return Answer(err);
@@ -433,12 +430,17 @@ void CCommWorkerFtdiEx::Listen()
         m_bListening = 1;
         for (;;) {
             const HANDLE waits[2] = {m_hStop, m_hListenerEvent};
-            if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
+            CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
+            // Until then a packet held back by the pace of the posts.
+            const DWORD dwDelay = pComm != nullptr ? pComm->GetPacketPostDelay() : INFINITE;
+            const DWORD w = WaitForMultipleObjects(2, waits, FALSE, dwDelay);
+            if (w == WAIT_TIMEOUT) {
+                pComm->PostWaitingPacket();
+                continue;
+            }
+            if (w != WAIT_OBJECT_0 + 1)
                 break;
             const DWORD dwType = GetEventType();
-            DWORD dwErrors = 0;
-            COMSTAT stat;
-            FT_W32_ClearCommError(m_hPort, &dwErrors, &stat);
             if ((dwType & EV_RXCHAR) != 0 && !HandleChunk())
                 break;
             ov = OVERLAPPED {};
@@ -486,7 +488,7 @@ bool CCommWorkerFtdiEx::HandleChunk()
                 continue;
             const int nCount = pComm->m_nLastReadCount;
             if (pComm->ProcessMessage(pSlot, nCount) != 0)
-                pComm->PostPacket(pSlot, nCount);
+                pComm->PostPacket(pSlot, nCount, TRUE);
             pComm->AdvanceRing();
         }
     }

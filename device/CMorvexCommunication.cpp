@@ -401,7 +401,7 @@ void CMorvexCommunication::AdvanceRing()
     m_nWriteIndex.store(nNext);
 }
 
-void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount)
+void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced)
 {
     if (pSlot == nullptr)
         return;
@@ -413,7 +413,80 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount)
     const HWND hWnd = m_hTargetWnd.load();
     if (hWnd == nullptr || !::IsWindow(hWnd))
         return;
-    ::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
+    std::unique_lock<std::mutex> lock(m_postMutex);
+    if (hWnd != m_hBatchWnd) {
+        // A window that takes one packet per message: those left waiting
+        // for another window go first.
+        std::deque<WaitingPacket> earlier;
+        earlier.swap(m_waitingPackets);
+        m_pPostedSlot = nullptr;
+        lock.unlock();
+        for (const WaitingPacket& packet : earlier)
+            ::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(packet.pSlot),
+                          static_cast<LPARAM>(packet.nByteCount));
+        ::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
+        return;
+    }
+    // More than the ring holds: the oldest are overwritten already.
+    if (m_waitingPackets.size() >= static_cast<size_t>(RingSlots))
+        m_waitingPackets.pop_front();
+    m_waitingPackets.push_back({pSlot, nByteCount});
+    PostDue(lock, hWnd, bPaced != FALSE);
+}
+
+void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced)
+{
+    const ULONGLONG nNow = user::MessageClockNow();
+    if (m_pPostedSlot != nullptr || m_waitingPackets.empty() || (bPaced && nNow - m_nLastPost < PacketPostPace))
+        return;
+    const WaitingPacket packet = m_waitingPackets.front();
+    m_waitingPackets.pop_front();
+    m_pPostedSlot = packet.pSlot;
+    m_nLastPost = nNow;
+    lock.unlock();
+    if (!::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(packet.pSlot),
+                       static_cast<LPARAM>(packet.nByteCount))) {
+        // Nobody will take it: the next packet is posted again.
+        lock.lock();
+        if (m_pPostedSlot == packet.pSlot)
+            m_pPostedSlot = nullptr;
+    }
+}
+
+DWORD CMorvexCommunication::GetPacketPostDelay()
+{
+    std::lock_guard<std::mutex> lock(m_postMutex);
+    if (m_pPostedSlot != nullptr || m_waitingPackets.empty())
+        return INFINITE;
+    const ULONGLONG nSince = user::MessageClockNow() - m_nLastPost;
+    return nSince >= PacketPostPace ? 0 : static_cast<DWORD>(PacketPostPace - nSince);
+}
+
+void CMorvexCommunication::PostWaitingPacket()
+{
+    const HWND hWnd = m_hTargetWnd.load();
+    if (hWnd == nullptr || !::IsWindow(hWnd))
+        return;
+    std::unique_lock<std::mutex> lock(m_postMutex);
+    if (hWnd == m_hBatchWnd)
+        PostDue(lock, hWnd, true);
+}
+
+BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pPosted,
+                                             const CommPacketSlot** ppSlot, int* pByteCount)
+{
+    std::lock_guard<std::mutex> lock(m_postMutex);
+    m_hBatchWnd = hWnd;
+    if (pPosted == nullptr || pPosted != m_pPostedSlot)
+        return FALSE;   // posted one by one, before the window took batches
+    if (m_waitingPackets.empty()) {
+        m_pPostedSlot = nullptr;
+        return FALSE;
+    }
+    *ppSlot = m_waitingPackets.front().pSlot;
+    *pByteCount = m_waitingPackets.front().nByteCount;
+    m_waitingPackets.pop_front();
+    return TRUE;
 }
 
 int CMorvexCommunication::SlotIndex(const CommPacketSlot* pSlot) const

@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 
@@ -206,8 +207,23 @@ public:
     CommPacketSlot* SlotAt(int nIndex) { return &m_ring[nIndex]; }
     int GetWriteIndex() const { return m_nWriteIndex.load(); }
     // Posts the slot to the target window when it is still a window; the
-    // workers call it for a processed message, before AdvanceRing.
-    void PostPacket(CommPacketSlot* pSlot, int nByteCount);
+    // workers call it for a processed message, before AdvanceRing. A target
+    // that takes packets in batches (it asks TakeWaitingPacket) has one
+    // message out at a time: packets that come meanwhile wait, in order, and
+    // its handler takes them with it. Paced, a post also comes at most once
+    // per PacketPostPace of the message clock; the worker then posts a packet
+    // left waiting by PostWaitingPacket once GetPacketPostDelay has passed.
+    static constexpr DWORD PacketPostPace = 20;
+    void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
+    // Milliseconds until a waiting packet is due (0: now), INFINITE when
+    // none waits for its post.
+    DWORD GetPacketPostDelay();
+    void PostWaitingPacket();
+    // GUI, the handler of hWnd for the posted slot: the next packet that
+    // came while it waited, FALSE when there is none (the next one is then
+    // posted again). Asking makes the window one that takes batches.
+    BOOL TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pPosted, const CommPacketSlot** ppSlot,
+                           int* pByteCount);
     // Moves to the next slot (modulo 3000) and clears its message half.
     void AdvanceRing();
     BYTE* RawBuffer() { return m_rawBuffer; }
@@ -349,6 +365,18 @@ private:
     std::atomic<int> m_nWriteIndex{0};
     std::unique_ptr<std::atomic<std::uint32_t>[]> m_slotSequence;
     std::atomic<std::uint32_t> m_nMessageNumber{0};
+
+    struct WaitingPacket {
+        CommPacketSlot* pSlot;
+        int nByteCount;
+    };
+    void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced);
+    // Between the worker that posts and the GUI that takes.
+    std::mutex m_postMutex;
+    std::deque<WaitingPacket> m_waitingPackets;
+    const CommPacketSlot* m_pPostedSlot = nullptr;   // a batch's message out, not yet taken
+    ULONGLONG m_nLastPost = 0;                       // message clock
+    HWND m_hBatchWnd = nullptr;                      // the window that takes batches
     std::uint32_t m_nLastReadSequence = 0;   // GUI side
     int m_nDroppedSlots = 0;                 // GUI side
 };

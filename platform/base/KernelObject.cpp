@@ -27,6 +27,12 @@ namespace kernel_detail {
 
 enum class Kind { Event, Mutex, Semaphore, Thread, Foreign };
 
+// A thread in a wait: a change wakes only the waiters of the object that
+// changed. Shared, so that one woken after the lock is let go still exists.
+struct Waiter {
+    std::condition_variable changed;
+};
+
 struct Object {
     explicit Object(Kind k) : kind(k) {}
 
@@ -61,6 +67,8 @@ struct Object {
     pid_t tid = 0;
 
     std::shared_ptr<CHandleObject> foreign;
+
+    std::vector<std::shared_ptr<Waiter>> waiters;
 };
 
 } // namespace kernel_detail
@@ -68,12 +76,13 @@ struct Object {
 using kernel_detail::Kind;
 using kernel_detail::Object;
 using kernel_detail::ObjectRef;
+using kernel_detail::Waiter;
 
 namespace {
 
 struct State {
     std::mutex lock;
-    std::condition_variable changed;  // notified on every change that can satisfy a wait
+    std::condition_variable resumed;  // a thread resumed or cancelled before it started
     std::unordered_map<std::uintptr_t, ObjectRef> handles;
     std::unordered_map<std::string, ObjectRef> names;
     std::uintptr_t nextHandle = 0x1000;
@@ -88,6 +97,24 @@ State& S()
 
 // Code that lets an ObjectRef go declares it before taking the lock, so
 // that objects die outside it.
+
+// The waiters a change may release, woken once the lock is let go: woken
+// under it, each would only wait again for the lock.
+class Wakes {
+public:
+    Wakes() = default;
+    Wakes(const Wakes&) = delete;
+    Wakes& operator=(const Wakes&) = delete;
+    ~Wakes()
+    {
+        for (const std::shared_ptr<Waiter>& waiter : m_waiters)
+            waiter->changed.notify_one();
+    }
+    void AddLocked(const Object& o) { m_waiters.insert(m_waiters.end(), o.waiters.begin(), o.waiters.end()); }
+
+private:
+    std::vector<std::shared_ptr<Waiter>> m_waiters;
+};
 
 std::atomic<DWORD> g_nextThreadId{1};
 thread_local DWORD t_threadId = 0;
@@ -120,20 +147,17 @@ HANDLE AddHandleLocked(const ObjectRef& object)
     return reinterpret_cast<HANDLE>(value);
 }
 
-void AbandonMutexesLocked(DWORD threadId)
+void AbandonMutexesLocked(DWORD threadId, Wakes& wakes)
 {
-    bool any = false;
     for (auto& entry : S().handles) {
         Object& o = *entry.second;
         if (o.kind == Kind::Mutex && o.owner == threadId) {
             o.owner = 0;
             o.recursion = 0;
             o.abandoned = true;
-            any = true;
+            wakes.AddLocked(o);
         }
     }
-    if (any)
-        S().changed.notify_all();
 }
 
 // Abandons what a thread still owns when it ends; armed on the first
@@ -144,8 +168,9 @@ struct OwnerExitHook {
     {
         if (threadId == 0)
             return;
+        Wakes wakes;
         std::lock_guard<std::mutex> guard(S().lock);
-        AbandonMutexesLocked(threadId);
+        AbandonMutexesLocked(threadId, wakes);
     }
 };
 
@@ -405,39 +430,57 @@ HANDLE CreateEvent(LPSECURITY_ATTRIBUTES, BOOL bManualReset, BOOL bInitialState,
 namespace {
 
 template <class Change>
-BOOL ChangeEvent(HANDLE hEvent, Change change)
+BOOL ChangeEvent(HANDLE hEvent, bool bReleases, Change change)
 {
+    Wakes wakes;
+    ObjectRef event;
     State& s = S();
     std::lock_guard<std::mutex> guard(s.lock);
-    const ObjectRef event = FindLocked(hEvent);
+    event = FindLocked(hEvent);
     if (!event || event->kind != Kind::Event) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
+    // Setting an event that is set already changes nothing a waiter sees.
+    if (bReleases && !(event->signalled && !change.pulses))
+        wakes.AddLocked(*event);
     change(*event);
-    s.changed.notify_all();
     return TRUE;
 }
+
+struct SetChange {
+    bool pulses = false;
+    void operator()(Object& e) const { e.signalled = true; }
+};
+struct ResetChange {
+    bool pulses = false;
+    void operator()(Object& e) const { e.signalled = false; }
+};
+struct PulseChange {
+    bool pulses = true;
+    void operator()(Object& e) const
+    {
+        ++e.pulses;
+        e.pulseUnclaimed = true;
+        e.signalled = false;
+    }
+};
 
 } // namespace
 
 BOOL SetEvent(HANDLE hEvent)
 {
-    return ChangeEvent(hEvent, [](Object& e) { e.signalled = true; });
+    return ChangeEvent(hEvent, true, SetChange{});
 }
 
 BOOL ResetEvent(HANDLE hEvent)
 {
-    return ChangeEvent(hEvent, [](Object& e) { e.signalled = false; });
+    return ChangeEvent(hEvent, false, ResetChange{});
 }
 
 BOOL PulseEvent(HANDLE hEvent)
 {
-    return ChangeEvent(hEvent, [](Object& e) {
-        ++e.pulses;
-        e.pulseUnclaimed = true;
-        e.signalled = false;
-    });
+    return ChangeEvent(hEvent, true, PulseChange{});
 }
 
 // --- Mutexes ----------------------------------------------------------------
@@ -474,9 +517,11 @@ HANDLE CreateMutex(LPSECURITY_ATTRIBUTES, BOOL bInitialOwner, LPCTSTR lpName)
 
 BOOL ReleaseMutex(HANDLE hMutex)
 {
+    Wakes wakes;
+    ObjectRef mutex;
     State& s = S();
     std::lock_guard<std::mutex> guard(s.lock);
-    const ObjectRef mutex = FindLocked(hMutex);
+    mutex = FindLocked(hMutex);
     if (!mutex || mutex->kind != Kind::Mutex) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -487,7 +532,7 @@ BOOL ReleaseMutex(HANDLE hMutex)
     }
     if (--mutex->recursion == 0) {
         mutex->owner = 0;
-        s.changed.notify_all();
+        wakes.AddLocked(*mutex);
     }
     return TRUE;
 }
@@ -514,9 +559,11 @@ HANDLE CreateSemaphore(LPSECURITY_ATTRIBUTES, LONG lInitialCount, LONG lMaximumC
 
 BOOL ReleaseSemaphore(HANDLE hSemaphore, LONG lReleaseCount, LPLONG lpPreviousCount)
 {
+    Wakes wakes;
+    ObjectRef semaphore;
     State& s = S();
     std::lock_guard<std::mutex> guard(s.lock);
-    const ObjectRef semaphore = FindLocked(hSemaphore);
+    semaphore = FindLocked(hSemaphore);
     if (!semaphore || semaphore->kind != Kind::Semaphore) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
@@ -532,7 +579,7 @@ BOOL ReleaseSemaphore(HANDLE hSemaphore, LONG lReleaseCount, LPLONG lpPreviousCo
     if (lpPreviousCount != nullptr)
         *lpPreviousCount = semaphore->count;
     semaphore->count += lReleaseCount;
-    s.changed.notify_all();
+    wakes.AddLocked(*semaphore);
     return TRUE;
 }
 
@@ -600,6 +647,30 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
         objects.push_back(std::move(object));
     }
 
+    // Registered with each object while this thread sleeps on them.
+    static thread_local const std::shared_ptr<Waiter> t_waiter = std::make_shared<Waiter>();
+    struct Registration {
+        std::vector<ObjectRef>& objects;
+        bool registered = false;
+        void Register()
+        {
+            for (const ObjectRef& object : objects)
+                object->waiters.push_back(t_waiter);
+            registered = true;
+        }
+        ~Registration()
+        {
+            if (!registered)
+                return;
+            for (const ObjectRef& object : objects) {
+                auto& list = object->waiters;
+                auto it = std::find(list.begin(), list.end(), t_waiter);
+                if (it != list.end())
+                    list.erase(it);
+            }
+        }
+    } registration{objects};
+
     bool timedOut = false;
     for (;;) {
         if (bWaitAll) {
@@ -622,10 +693,12 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
         }
         if (timedOut || dwMilliseconds == 0)
             return WAIT_TIMEOUT;
+        if (!registration.registered)
+            registration.Register();
         if (dwMilliseconds == INFINITE)
-            s.changed.wait(lock);
+            t_waiter->changed.wait(lock);
         else
-            timedOut = s.changed.wait_until(lock, deadline) == std::cv_status::timeout;
+            timedOut = t_waiter->changed.wait_until(lock, deadline) == std::cv_status::timeout;
     }
 }
 
@@ -688,7 +761,7 @@ DWORD ResumeThread(HANDLE hThread)
         return 0;  // the calling thread runs
     const DWORD previous = thread->suspendCount;
     if (previous > 0 && --thread->suspendCount == 0)
-        s.changed.notify_all();
+        s.resumed.notify_all();
     return previous;
 }
 
@@ -775,7 +848,7 @@ BOOL ThreadStarting(const ObjectRef& thread)
     t_currentThread = thread;
     State& s = S();
     std::unique_lock<std::mutex> lock(s.lock);
-    s.changed.wait(lock, [&] { return thread->suspendCount == 0 || thread->cancelled; });
+    s.resumed.wait(lock, [&] { return thread->suspendCount == 0 || thread->cancelled; });
     if (thread->cancelled)
         return FALSE;
     thread->started = true;
@@ -787,12 +860,13 @@ BOOL ThreadStarting(const ObjectRef& thread)
 void ThreadFinished(const ObjectRef& thread, DWORD exitCode)
 {
     {
+        Wakes wakes;
         State& s = S();
         std::lock_guard<std::mutex> guard(s.lock);
-        AbandonMutexesLocked(thread->threadId);
+        AbandonMutexesLocked(thread->threadId, wakes);
         thread->exitCode = exitCode;
         thread->ended = true;
-        s.changed.notify_all();
+        wakes.AddLocked(*thread);
     }
     t_currentThread.reset();
 }
@@ -803,7 +877,7 @@ void CancelThread(const ObjectRef& thread)
     std::lock_guard<std::mutex> guard(s.lock);
     if (!thread->started) {
         thread->cancelled = true;
-        s.changed.notify_all();
+        s.resumed.notify_all();
     }
 }
 

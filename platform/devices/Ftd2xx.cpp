@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <poll.h>
@@ -32,6 +33,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr char kPortVariablePrefix[] = "MORVEX_FTDI_PORT_";
+
+// What the port's thread takes from the tty ahead of the readers; beyond
+// it the tty's own queue holds the rest.
+constexpr size_t kInputLimit = 64 * 1024;
 
 struct BaudEntry {
     DWORD rate;
@@ -153,11 +158,19 @@ public:
             Service(0);
             if (ov->Internal != STATUS_PENDING)
                 return Outcome(*ov, lpCount);
+            const bool bWake = PollMisses(op);
             if (op.ov == &local) {
                 // No record of the caller's: the call itself waits.
-                Wake();
+                if (bWake)
+                    Wake();
                 m_done.wait(lock, [&] { return local.Internal != STATUS_PENDING; });
                 return Outcome(local, lpCount);
+            }
+            if (!bWake) {
+                if (lpCount != nullptr)
+                    *lpCount = 0;
+                SetLastError(ERROR_IO_PENDING);
+                return FALSE;
             }
         }
         Wake();
@@ -194,7 +207,12 @@ public:
             in = 0;
         if (ioctl(m_fd, TIOCOUTQ, &out) != 0)
             out = 0;
-        *pIn = static_cast<DWORD>(std::max(in, 0));
+        size_t taken = 0;
+        {
+            std::lock_guard lock(m_mutex);
+            taken = m_inEnd - m_inStart;
+        }
+        *pIn = static_cast<DWORD>(std::max(in, 0)) + static_cast<DWORD>(taken);
         *pOut = static_cast<DWORD>(std::max(out, 0));
     }
 
@@ -384,28 +402,24 @@ private:
     {
         const Clock::time_point now = Clock::now();
         bool hungUp = false;
+        bool bFinished = false;
         for (auto it = m_ops.begin(); it != m_ops.end();) {
             PendingOp& op = *it;
             std::optional<DWORD> status;
             if (op.kind == PendingOp::Kind::Read && IsFront(it, PendingOp::Kind::Read)) {
-                while (op.done < op.length) {
-                    ssize_t n = ::read(m_fd, op.readBuffer + op.done, op.length - op.done);
-                    if (n > 0) {
-                        op.done += static_cast<DWORD>(n);
-                        op.lastByte = now;
-                        continue;
-                    }
-                    if (n < 0 && errno == EINTR)
-                        continue;
-                    if (n < 0 && errno == EIO)
-                        hungUp = true;
-                    break;
+                const size_t n = std::min<size_t>(op.length - op.done, m_inEnd - m_inStart);
+                if (n > 0) {
+                    std::memcpy(op.readBuffer + op.done, m_in.get() + m_inStart, n);
+                    m_inStart += n;
+                    op.done += static_cast<DWORD>(n);
+                    op.lastByte = now;
                 }
+                const bool bGone = m_eof && m_inStart == m_inEnd;
                 if (op.done == op.length || (op.returnOnAny && op.done > 0))
                     status = ERROR_SUCCESS;
-                else if (hungUp && op.done == 0)
+                else if (bGone && op.done == 0)
                     status = ERROR_DEVICE_NOT_CONNECTED;
-                else if (hungUp || (op.deadline && now >= *op.deadline) ||
+                else if (bGone || (op.deadline && now >= *op.deadline) ||
                          (op.intervalMs != 0 && op.done > 0 &&
                           now - op.lastByte >= std::chrono::milliseconds(op.intervalMs)))
                     status = ERROR_SUCCESS;
@@ -429,32 +443,73 @@ private:
                 else if (op.deadline && now >= *op.deadline)
                     status = ERROR_SUCCESS;
             } else if (op.kind == PendingOp::Kind::Wait) {
-                if ((m_mask & EV_RXCHAR) != 0 && HasReadableBytes()) {
+                if ((m_mask & EV_RXCHAR) != 0 && m_inStart < m_inEnd) {
                     *op.eventMask = EV_RXCHAR;
                     status = ERROR_SUCCESS;
-                } else if ((revents & (POLLHUP | POLLERR)) != 0) {
-                    hungUp = true;
-                    status = ERROR_DEVICE_NOT_CONNECTED;
                 }
             }
             if (status) {
                 Finish(op, *status);
                 it = m_ops.erase(it);
+                bFinished = true;
             } else {
                 ++it;
             }
         }
-        if (hungUp || ((revents & (POLLHUP | POLLERR)) != 0 && !HasReadableBytes())) {
+        if (m_inStart == m_inEnd)
+            m_inStart = m_inEnd = 0;
+        // Once what came before the hang-up has been read.
+        if (hungUp || (m_eof && m_inEnd == 0)) {
             m_hungUp = true;
-            CompleteAll(ERROR_DEVICE_NOT_CONNECTED);
+            if (!m_ops.empty())
+                CompleteAll(ERROR_DEVICE_NOT_CONNECTED);
         }
-        m_done.notify_all();
+        if (bFinished)
+            m_done.notify_all();
     }
 
-    bool HasReadableBytes()
+    // One read of what the tty holds (the poll said it is there).
+    void TakeInput(short revents)
     {
-        int available = 0;
-        return ioctl(m_fd, FIONREAD, &available) == 0 && available > 0;
+        if ((revents & POLLIN) != 0 && m_inEnd - m_inStart < kInputLimit) {
+            if (m_inEnd == kInputLimit) {
+                std::memmove(m_in.get(), m_in.get() + m_inStart, m_inEnd - m_inStart);
+                m_inEnd -= m_inStart;
+                m_inStart = 0;
+            }
+            ssize_t n;
+            do {
+                n = ::read(m_fd, m_in.get() + m_inEnd, kInputLimit - m_inEnd);
+            } while (n < 0 && errno == EINTR);
+            if (n > 0) {
+                m_inEnd += static_cast<size_t>(n);
+                return;
+            }
+            // Nothing more is coming once the other side is gone.
+            if ((revents & POLLHUP) != 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                m_eof = true;
+            return;
+        }
+        if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (revents & POLLIN) == 0)
+            m_eof = true;
+    }
+
+    // Whether the port's thread, as it polls now, would miss what the new
+    // operation waits for: then it must be woken to poll again.
+    bool PollMisses(const PendingOp& op) const
+    {
+        if (!m_bPolling)
+            return false;   // it polls anew once it has the lock
+        if (op.kind == PendingOp::Kind::Write && (m_pollEvents & POLLOUT) == 0)
+            return true;
+        if (op.kind != PendingOp::Kind::Write && (m_pollEvents & POLLIN) == 0 && !m_eof)
+            return true;
+        std::optional<Clock::time_point> due = op.deadline;
+        if (op.intervalMs != 0 && op.done > 0) {
+            const Clock::time_point gapEnd = op.lastByte + std::chrono::milliseconds(op.intervalMs);
+            due = due ? std::min(*due, gapEnd) : gapEnd;
+        }
+        return due && (!m_pollUntil || *due < *m_pollUntil);
     }
 
     bool IsFront(std::deque<PendingOp>::iterator it, PendingOp::Kind kind)
@@ -478,14 +533,13 @@ private:
     {
         std::unique_lock lock(m_mutex);
         while (!m_closed) {
-            short events = 0;
+            // The tty is read ahead of the readers, as the adapter's driver
+            // does, until the other side is gone or enough is waiting.
+            short events = !m_eof && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
             std::optional<Clock::time_point> nearest;
-            const bool bAny = !m_ops.empty();
             for (const PendingOp& op : m_ops) {
                 if (op.kind == PendingOp::Kind::Write)
                     events |= POLLOUT;
-                else if (op.kind == PendingOp::Kind::Read || (m_mask & EV_RXCHAR) != 0)
-                    events |= POLLIN;
                 std::optional<Clock::time_point> due = op.deadline;
                 if (op.intervalMs != 0 && op.done > 0) {
                     Clock::time_point gapEnd = op.lastByte + std::chrono::milliseconds(op.intervalMs);
@@ -500,17 +554,24 @@ private:
                 timeoutMs = static_cast<int>(std::clamp<long long>(left, 0, 60000));
             }
             pollfd fds[2] = {{m_wakeFd, POLLIN, 0}, {m_fd, events, 0}};
+            // With POLLIN the tty is watched for a hang-up too.
+            const bool bTty = events != 0 || (!m_eof && !m_ops.empty());
+            m_bPolling = true;
+            m_pollEvents = bTty ? events : 0;
+            m_pollUntil = nearest;
             lock.unlock();
-            // With operations pending the tty is watched for a hang-up too.
-            int n = ::poll(fds, bAny ? 2 : 1, timeoutMs);
+            int n = ::poll(fds, bTty ? 2 : 1, timeoutMs);
             if (n > 0 && (fds[0].revents & POLLIN) != 0) {
                 uint64_t count = 0;
                 (void)!::read(m_wakeFd, &count, sizeof count);
             }
             lock.lock();
+            m_bPolling = false;
             if (m_closed)
                 break;
-            Service(bAny && n > 0 ? fds[1].revents : 0);
+            const short revents = bTty && n > 0 ? fds[1].revents : 0;
+            TakeInput(revents);
+            Service(revents);
         }
     }
 
@@ -523,6 +584,15 @@ private:
     std::deque<PendingOp> m_ops;
     bool m_closed = false;
     bool m_hungUp = false;
+    // Bytes taken from the tty, not yet read; from m_inStart on.
+    std::unique_ptr<BYTE[]> m_in = std::make_unique<BYTE[]>(kInputLimit);
+    size_t m_inStart = 0;
+    size_t m_inEnd = 0;
+    bool m_eof = false;   // the tty's other side is gone
+    // What the port's thread polls for while it is in poll().
+    bool m_bPolling = false;
+    short m_pollEvents = 0;
+    std::optional<Clock::time_point> m_pollUntil;
     DCB m_dcb = [] {
         DCB dcb;
         dcb.BaudRate = 9600;

@@ -73,14 +73,14 @@ public:
     }
 
     // What a worker does with one complete message in the current slot.
-    CommPacketSlot* CompleteMessage(WORD wId, int nByteCount = 10)
+    CommPacketSlot* CompleteMessage(WORD wId, int nByteCount = 10, BOOL bPaced = FALSE)
     {
         CommPacketSlot* pSlot = CurrentSlot();
         pSlot->words[0] = 0x83;
         pSlot->words[1] = static_cast<WORD>(m_nDeviceAddress);
         pSlot->words[2] = wId;
         if (ProcessMessage(pSlot, nByteCount) != 0)
-            PostPacket(pSlot, nByteCount);
+            PostPacket(pSlot, nByteCount, bPaced);
         AdvanceRing();
         return pSlot;
     }
@@ -441,6 +441,93 @@ TEST_F(CMorvexCommunicationWindow, PacketsArePostedWithTheirSlotAndCountUntilThe
     EXPECT_EQ(comm.GetWriteIndex(), 3);
     Pump();
     EXPECT_EQ(received().size(), 1u);
+}
+
+// A window whose handler takes the packets that waited, as the live page does.
+class CMorvexCommunicationBatches : public CMorvexCommunicationWindow {
+protected:
+    void SetUp() override
+    {
+        CMorvexCommunicationWindow::SetUp();
+        taken().clear();
+        s_pComm = &comm;
+        m_hBatchWnd = testsupport::CreateTargetWindow("DeviceTestBatchTarget", &BatchProc);
+        ASSERT_NE(m_hBatchWnd, nullptr);
+        comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hBatchWnd), nullptr);
+    }
+    void TearDown() override
+    {
+        DestroyWindow(m_hBatchWnd);
+        s_pComm = nullptr;
+        CMorvexCommunicationWindow::TearDown();
+    }
+    static std::vector<const CommPacketSlot*>& taken()
+    {
+        static std::vector<const CommPacketSlot*> list;
+        return list;
+    }
+    static LRESULT BatchProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+    {
+        if (message != WM_COMM_PACKET)
+            return DefWindowProc(hWnd, message, wParam, lParam);
+        received().push_back({message, wParam, lParam});
+        const auto* pPosted = reinterpret_cast<const CommPacketSlot*>(wParam);
+        const CommPacketSlot* pSlot = pPosted;
+        int nByteCount = static_cast<int>(lParam);
+        do {
+            EXPECT_EQ(nByteCount, 10);
+            taken().push_back(pSlot);
+        } while (s_pComm->TakeWaitingPacket(hWnd, pPosted, &pSlot, &nByteCount));
+        return 0;
+    }
+
+    static inline TestCommunication* s_pComm = nullptr;
+    HWND m_hBatchWnd = nullptr;
+};
+
+TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPacketsInOrder)
+{
+    std::vector<const CommPacketSlot*> completed;
+    // One by one until the window's handler first asks for waiting packets.
+    completed.push_back(comm.CompleteMessage(40));
+    completed.push_back(comm.CompleteMessage(40));
+    Pump();
+    EXPECT_EQ(received().size(), 2u);
+    EXPECT_EQ(taken(), completed);
+
+    // Those that come while a message is out go with it.
+    for (int i = 0; i < 3; ++i)
+        completed.push_back(comm.CompleteMessage(40));
+    EXPECT_EQ(comm.GetPacketPostDelay(), INFINITE);
+    Pump();
+    EXPECT_EQ(received().size(), 3u);
+    EXPECT_EQ(taken(), completed);
+
+    // Paced: within the pace of the last post a packet waits for the worker
+    // to post it once the pace has passed.
+    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
+    user::AdvanceMessageClock(CMorvexCommunication::PacketPostPace - 1);
+    EXPECT_EQ(comm.GetPacketPostDelay(), 1u);
+    comm.PostWaitingPacket();
+    Pump();
+    EXPECT_EQ(received().size(), 3u) << "not due yet";
+    user::AdvanceMessageClock(1);
+    EXPECT_EQ(comm.GetPacketPostDelay(), 0u);
+    comm.PostWaitingPacket();
+    Pump();
+    EXPECT_EQ(received().size(), 4u);
+    EXPECT_EQ(taken(), completed);
+
+    // One that waits goes first to a window that takes packets one by one.
+    const CommPacketSlot* pWaiting = comm.CompleteMessage(40, 10, TRUE);
+    comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hWnd), nullptr);
+    const CommPacketSlot* pLast = comm.CompleteMessage(40, 10, TRUE);
+    Pump();
+    ASSERT_EQ(received().size(), 6u);
+    EXPECT_EQ(taken(), completed);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[4].wParam), pWaiting);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[5].wParam), pLast);
 }
 
 } // namespace

@@ -207,6 +207,32 @@ TEST_F(Ftd2xxPortTest, ClosingTheOtherSideEndsTheWaitAndLaterCalls)
     EXPECT_EQ(GetLastError(), ERROR_DEVICE_NOT_CONNECTED);
 }
 
+TEST_F(Ftd2xxPortTest, WhatCameBeforeTheOtherSideClosedIsStillReadThenTheHangUpIsTold)
+{
+    SetTimeouts(MAXDWORD, 0, 0);
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
+    DWORD events = 0;
+    if (!FT_W32_WaitCommEvent(m_port, &events, &m_ov)) {
+        ASSERT_EQ(GetLastError(), ERROR_IO_PENDING);
+        m_pty.Send("last");
+        ASSERT_EQ(WaitForSingleObject(m_event, 5000), WAIT_OBJECT_0);
+    }
+    DWORD count = 0;
+    ASSERT_TRUE(FT_W32_GetOverlappedResult(m_port, &m_ov, &count, FALSE));
+    EXPECT_EQ(events, EV_RXCHAR);
+    m_pty.CloseMaster();
+
+    BYTE buffer[16] = {};
+    ASSERT_TRUE(FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr));
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(buffer), count), "last");
+    ResetEvent(m_event);
+    if (!FT_W32_WaitCommEvent(m_port, &events, &m_ov) && GetLastError() == ERROR_IO_PENDING) {
+        ASSERT_EQ(WaitForSingleObject(m_event, 5000), WAIT_OBJECT_0);
+        EXPECT_FALSE(FT_W32_GetOverlappedResult(m_port, &m_ov, &count, FALSE));
+    }
+    EXPECT_EQ(GetLastError(), ERROR_DEVICE_NOT_CONNECTED);
+}
+
 TEST_F(Ftd2xxPortTest, CommStateReachesTheTty)
 {
     DCB dcb;

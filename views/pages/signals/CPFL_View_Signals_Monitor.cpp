@@ -723,7 +723,18 @@ int CPFL_View_Signals_Monitor::StepLive(CAnalyseHelper& helper)
 
 LRESULT CPFL_View_Signals_Monitor::OnCommPacket(WPARAM wParam, LPARAM lParam)
 {
-    return OnDevicePacket(wParam, lParam);
+    // The packets that came while this one waited come with it, in order.
+    const auto* pPosted = reinterpret_cast<const CommPacketSlot*>(wParam);
+    const CommPacketSlot* pSlot = pPosted;
+    int nByteCount = static_cast<int>(lParam);
+    for (;;) {
+        OnDevicePacket(reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
+        // Asked anew each time: a packet may have ended the ride.
+        CMorvexCommunication* pCommunication = GetCommunication();
+        if (pCommunication == nullptr ||
+            !pCommunication->TakeWaitingPacket(GetSafeHwnd(), pPosted, &pSlot, &nByteCount))
+            return 0;
+    }
 }
 
 LRESULT CPFL_View_Signals_Monitor::OnDevicePacket(WPARAM wParam, LPARAM lParam)

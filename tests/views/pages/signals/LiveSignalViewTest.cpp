@@ -367,6 +367,48 @@ TEST_F(LiveSignalViewTest, LiveMessagesAdvanceTheSampleIndexOnlyWhileMonitoring)
     EXPECT_EQ(pPage->GetSampleIndex(), 2);
 }
 
+TEST_F(LiveSignalViewTest, LivePacketsThatWaitedForTheFirstOneComeWithItInOrder)
+{
+    CPageA* pPage = OpenPage<CPageA>();
+    ASSERT_NE(pPage, nullptr);
+    Start(*pPage);
+    user::PumpMessagesUntilIdle();
+    CMorvexCommunication& comm = Communication();
+    comm.SetMonitorTarget(m_document->GetComHelper(), pPage, nullptr);
+    const int nForceWord = WordOf(*pPage, "CD_FORCE");
+    ASSERT_GE(nForceWord, 0);
+    ASSERT_LT(nForceWord, 5);
+    // As the workers leave them: posted, handled only by the page's messages.
+    auto post = [&](std::int16_t nValue) {
+        CommPacketSlot* pSlot = comm.CurrentSlot();
+        const WORD words[3] = {0, 6, 53};
+        std::copy(std::begin(words), std::end(words), pSlot->words);
+        LiveSampleRecord record{1, 1, 1, 1, 1};
+        reinterpret_cast<std::int16_t*>(&record)[nForceWord] = nValue;
+        *pSlot->Record(0) = record;
+        comm.PostPacket(pSlot, 3);
+        comm.AdvanceRing();
+    };
+    const int nStart = pPage->GetSampleIndex();
+    post(100);
+    user::PumpMessagesUntilIdle();
+    for (std::int16_t v : {200, 300, 400})
+        post(v);
+    int nMessages = 0;
+    MSG msg;
+    while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        nMessages += msg.message == WM_COMM_PACKET ? 1 : 0;
+        DispatchMessage(&msg);
+    }
+    EXPECT_EQ(nMessages, 1);
+    ASSERT_EQ(pPage->GetSampleIndex(), nStart + 8);
+    CMOPFL_SignalContainer* pForce = Container(*pPage, "CD_FORCE");
+    ASSERT_NE(pForce, nullptr);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(pForce->m_Samples[nStart + i], 100 * (i / 2 + 1)) << i;
+    EXPECT_EQ(comm.GetDroppedSlotCount(), 0);
+}
+
 TEST_F(LiveSignalViewTest, AModelBReportCarriesFourRecordsAndStepsTheAnalysisForEach)
 {
     CPageB* pPage = OpenPage<CPageB>();
