@@ -437,7 +437,8 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOO
 void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced)
 {
     const ULONGLONG nNow = user::MessageClockNow();
-    if (m_pPostedSlot != nullptr || m_waitingPackets.empty() || (bPaced && nNow - m_nLastPost < PacketPostPace))
+    if (m_pPostedSlot != nullptr || m_waitingPackets.empty() ||
+        (bPaced && m_waitingPackets.size() < 2 && nNow - m_nLastPost < PacketPostPace))
         return;
     const WaitingPacket packet = m_waitingPackets.front();
     m_waitingPackets.pop_front();
@@ -469,7 +470,7 @@ void CMorvexCommunication::PostWaitingPacket()
         return;
     std::unique_lock<std::mutex> lock(m_postMutex);
     if (hWnd == m_hBatchWnd)
-        PostDue(lock, hWnd, true);
+        PostDue(lock, hWnd, false);
 }
 
 BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pPosted,

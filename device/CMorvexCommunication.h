@@ -210,14 +210,17 @@ public:
     // workers call it for a processed message, before AdvanceRing. A target
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
-    // its handler takes them with it. Paced, a post also comes at most once
-    // per PacketPostPace of the message clock; the worker then posts a packet
-    // left waiting by PostWaitingPacket once GetPacketPostDelay has passed.
+    // its handler takes them with it. Paced, a lone packet within
+    // PacketPostPace of the message clock after the last post waits for the
+    // next one or for the worker, which posts it by PostWaitingPacket once
+    // GetPacketPostDelay has passed: the posts are halved, a stream is never
+    // held back (a test's clock may stand still while the bike streams).
     static constexpr DWORD PacketPostPace = 20;
     void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
     // Milliseconds until a waiting packet is due (0: now), INFINITE when
     // none waits for its post.
     DWORD GetPacketPostDelay();
+    // The worker's wait for the delay ended: what waits is posted.
     void PostWaitingPacket();
     // GUI, the handler of hWnd for the posted slot: the next packet that
     // came while it waited, FALSE when there is none (the next one is then

@@ -503,13 +503,12 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     EXPECT_EQ(received().size(), 3u);
     EXPECT_EQ(taken(), completed);
 
-    // Paced: within the pace of the last post a packet waits for the worker
-    // to post it once the pace has passed.
+    // Paced: within the pace of the last post a lone packet waits for the
+    // worker to post it once the pace has passed...
     completed.push_back(comm.CompleteMessage(40, 10, TRUE));
     EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
     user::AdvanceMessageClock(CMorvexCommunication::PacketPostPace - 1);
     EXPECT_EQ(comm.GetPacketPostDelay(), 1u);
-    comm.PostWaitingPacket();
     Pump();
     EXPECT_EQ(received().size(), 3u) << "not due yet";
     user::AdvanceMessageClock(1);
@@ -518,16 +517,25 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     Pump();
     EXPECT_EQ(received().size(), 4u);
     EXPECT_EQ(taken(), completed);
+    // ...but a second one goes at once with it, the clock standing still:
+    // the pace halves the posts and never holds a stream back.
+    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    Pump();
+    EXPECT_EQ(received().size(), 4u);
+    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    Pump();
+    EXPECT_EQ(received().size(), 5u);
+    EXPECT_EQ(taken(), completed);
 
     // One that waits goes first to a window that takes packets one by one.
     const CommPacketSlot* pWaiting = comm.CompleteMessage(40, 10, TRUE);
     comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hWnd), nullptr);
     const CommPacketSlot* pLast = comm.CompleteMessage(40, 10, TRUE);
     Pump();
-    ASSERT_EQ(received().size(), 6u);
+    ASSERT_EQ(received().size(), 7u);
     EXPECT_EQ(taken(), completed);
-    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[4].wParam), pWaiting);
-    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[5].wParam), pLast);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[5].wParam), pWaiting);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[6].wParam), pLast);
 }
 
 } // namespace
