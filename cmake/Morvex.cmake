@@ -7,6 +7,15 @@ set(MORVEX_WARNINGS -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor -Wno-unused-
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(APPEND MORVEX_WARNINGS -Wno-overloaded-virtual)
 endif()
+# GCC 12 at -O3 (the Release build) warns of overlapping copies inside
+# libstdc++'s basic_string::_M_replace, reached by a short literal assigned
+# to a string or added to a string temporary ("." + std::to_string(n)): the
+# compiler's own false positive (GCC bugs 105329, 105651), at every such
+# line. Only there; the other builds keep the warning.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND MORVEX_WARNINGS $<$<CONFIG:Release>:-Wno-restrict>)
+endif()
 if(MORVEX_WERROR)
   list(APPEND MORVEX_WARNINGS -Werror)
 endif()

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
@@ -58,8 +59,7 @@ CMenu* CMenu::FromHandlePermanent(HMENU hMenu)
 
 void CMenu::DeleteTempMap()
 {
-    std::map<HMENU, std::unique_ptr<CMenu>> temp;
-    temp.swap(TempMap());
+    std::map<HMENU, std::unique_ptr<CMenu>> temp = std::exchange(TempMap(), {});
     for (auto& [handle, wrapper] : temp)
         wrapper->m_hMenu = nullptr;
 }

@@ -15,6 +15,8 @@ constexpr LONGLONG kCounterFrequency = 10'000'000;
 
 std::atomic<bool> g_manualCounter{false};
 std::atomic<LONGLONG> g_manualCount{0};
+std::atomic<bool> g_tickCountHeld{false};
+std::atomic<ULONGLONG> g_heldTickCount{0};
 
 long long ClockNanoseconds(clockid_t clock)
 {
@@ -50,6 +52,8 @@ DWORD GetTickCount()
 
 ULONGLONG GetTickCount64()
 {
+    if (g_tickCountHeld.load())
+        return g_heldTickCount.load();
     return static_cast<ULONGLONG>(ClockNanoseconds(CLOCK_BOOTTIME) / 1'000'000);
 }
 
@@ -91,6 +95,17 @@ void AdvancePerformanceCounter(LONGLONG counts)
 {
     if (g_manualCounter.load())
         g_manualCount.fetch_add(counts);
+}
+
+void HoldTickCount(ULONGLONG milliseconds)
+{
+    g_heldTickCount.store(milliseconds);
+    g_tickCountHeld.store(true);
+}
+
+void ReleaseTickCount()
+{
+    g_tickCountHeld.store(false);
 }
 
 }  // namespace timing

@@ -26,4 +26,10 @@ bool IsManualPerformanceCounter();
 // Counts at the counter's frequency; nothing while the manual counter is off.
 void AdvancePerformanceCounter(LONGLONG counts);
 
+// While held, GetTickCount (and the message clock that runs on it) answers
+// the milliseconds given, so a picture of what moves with the time since
+// system start comes out the same at every run.
+void HoldTickCount(ULONGLONG milliseconds);
+void ReleaseTickCount();
+
 }  // namespace timing

@@ -17,6 +17,7 @@
 #include "platform/devices/Ftd2xx.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Sessions.h"
@@ -279,6 +280,35 @@ protected:
         bStop = true;
         if (writer.joinable())
             writer.join();
+        EndRide();
+    }
+
+    // The bytes at the bike's pace on the stepped message clock: a tenth of
+    // a second of messages written, the clock stepped as far, and those
+    // messages handled before the next, so the page's timers come between
+    // them as they come in a ride in real time.
+    void RideOnSteppedClock(const std::string& bytes)
+    {
+        constexpr DWORD kStepMs = 100;
+        constexpr size_t kStepBytes = kRecordsPerSecond * kStepMs / 1000 * 10;
+        user::SetManualMessageClock(true);
+        for (size_t nDone = 0; nDone < bytes.size(); nDone += kStepBytes) {
+            m_bike->WriteRaw(bytes.substr(nDone, kStepBytes));
+            user::AdvanceMessageClock(kStepMs);
+            const int nWritten = static_cast<int>(std::min(bytes.size(), nDone + kStepBytes) / 10);
+            if (!testsupport::PumpUntil([&] { return LivePackets() >= nWritten; })) {
+                ADD_FAILURE() << "the messages up to " << nWritten << " did not reach the page";
+                break;
+            }
+        }
+        // What the ride clock showed last, from its timer, before the stop sets it.
+        m_dRideClockShown = m_pPage->GetRideClock().GetShown();
+        user::SetManualMessageClock(false);
+        EndRide();
+    }
+
+    void EndRide()
+    {
         user::PumpMessagesUntilIdle();
         // What the strokes stored, before the stop resets the modules.
         m_live = ValuesOf(m_pFile);
@@ -416,6 +446,7 @@ protected:
     CRoadPage* m_pPage = nullptr;
     StrokeValues m_live;
     int m_nRideSamples = 0;
+    double m_dRideClockShown = 0.0;
     std::unique_ptr<bikesim::ModelABikeSim> m_bike;
     bool m_bStream = false;
     CMOMVX_Device m_device;
@@ -609,7 +640,21 @@ TEST_F(MonitorRoad, TheRecordedHourGivesTheValuesItGaveBefore)
     SetSetting("Setup_Analysis_Speed", 0);
 }
 
-// The bike streams in real time: six minutes.
+// The ride the bike streams in the test below, byte for byte, at its pace
+// on the stepped clock: in seconds, with the timers of six minutes.
+TEST_F(MonitorRoad, TheRideAtItsPaceOnTheSteppedClockLosesNoMessage)
+{
+    StartBike(false, kRide);
+    StartMonitoring();
+    RideOnSteppedClock(RecordedRide());
+    ExpectWholeRide();
+    ExpectTruth(m_live, Truth(600, 600));
+    // The page's clock kept up with the ride: its six minutes, within a tick.
+    EXPECT_NEAR(m_dRideClockShown, 360000.0, CRideClock::TickMilliseconds);
+}
+
+// The bike streams in real time: six minutes. The sanitized stage rides
+// the test above instead.
 TEST_F(MonitorRoad, TheLiveRideOverThePseudoTerminalLosesNoMessage)
 {
     StartBike(true, kRide);

@@ -78,7 +78,7 @@ protected:
     // of the page's first paint showing the hour (-1 without one), in
     // *pIdle the time until the program is idle again, and the frame
     // opened. whenPainted runs right after that paint.
-    double OpenByKeys(const char* name, CPFL_CldFrm** ppFrame, double* pIdle = nullptr,
+    double OpenByKeys(const CString& name, CPFL_CldFrm** ppFrame, double* pIdle = nullptr,
                       const std::function<void()>& whenPainted = nullptr)
     {
         Clock::time_point entered;
@@ -120,7 +120,10 @@ protected:
 
 TEST_F(RecallBench, OpenActivateAndScroll)
 {
-    const CString strHour = testsupport::RecordRideHour("HourA.pdb");
+    // The first close gives the file its rider's standard name: the later
+    // opens find it under that.
+    const CString strRecorded = testsupport::RecordRideHour("HourA.pdb");
+    const CString strHour = testsupport::StandardPathOf(strRecorded);
     const CString strOther = testsupport::RecordRideHour("HourB.pdb", {}, "Dal");
 
     // Open, five times; the load and the paint alone beside it.
@@ -128,7 +131,7 @@ TEST_F(RecallBench, OpenActivateAndScroll)
     for (int i = 0; i < 5; ++i) {
         CPFL_CldFrm* pFrame = nullptr;
         double dIdle = 0;
-        const double dOpen = OpenByKeys("HourA.pdb", &pFrame, &dIdle);
+        const double dOpen = OpenByKeys(AfxPathFileName(i == 0 ? strRecorded : strHour), &pFrame, &dIdle);
         ASSERT_GE(dOpen, 0.0);
         ASSERT_TRUE(Shows(pFrame));
         opens.push_back(dOpen);
@@ -157,7 +160,7 @@ TEST_F(RecallBench, OpenActivateAndScroll)
     // Two frames; each activation brings the other to the front.
     CPFL_CldFrm* pFirst = nullptr;
     CPFL_CldFrm* pSecond = nullptr;
-    ASSERT_GE(OpenByKeys("HourA.pdb", &pFirst), 0.0);
+    ASSERT_GE(OpenByKeys(AfxPathFileName(strHour), &pFirst), 0.0);
     // The second by the app's own opening (a second "Open Personal file
     // direct..." beside an open recall frame makes no frame yet).
     ASSERT_NE(OpenFile(RecallTemplate(), strOther), nullptr);
@@ -194,13 +197,14 @@ TEST_F(RecallBench, OpenActivateAndScroll)
 
 TEST_F(RecallBench, OneOpenCounted)
 {
-    testsupport::RecordRideHour("HourA.pdb");
+    const CString strRecorded = testsupport::RecordRideHour("HourA.pdb");
+    const CString strHour = AfxPathFileName(testsupport::StandardPathOf(strRecorded));
     CPFL_CldFrm* pFrame = nullptr;
-    ASSERT_GE(OpenByKeys("HourA.pdb", &pFrame), 0.0);
+    ASSERT_GE(OpenByKeys(AfxPathFileName(strRecorded), &pFrame), 0.0);
     Close(pFrame);
     CALLGRIND_START_INSTRUMENTATION;
     const double dOpen =
-        OpenByKeys("HourA.pdb", &pFrame, nullptr, [] { CALLGRIND_DUMP_STATS_AT("open: to the painted page"); });
+        OpenByKeys(strHour, &pFrame, nullptr, [] { CALLGRIND_DUMP_STATS_AT("open: to the painted page"); });
     CALLGRIND_DUMP_STATS_AT("open: after the painted page, until idle");
     CALLGRIND_STOP_INSTRUMENTATION;
     ASSERT_GE(dOpen, 0.0);

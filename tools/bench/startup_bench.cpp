@@ -427,8 +427,11 @@ struct Session {
         XSetErrorHandler(OnXError);
         XSelectInput(dpy, DefaultRootWindow(dpy), SubstructureNotifyMask);
         XSync(dpy, False);
+        // On this screen whatever display the caller's environment names
+        // (the tests' is headless, where no window would ever map).
         env = {
             "DISPLAY=" + xvfb.Name(),
+            "MORVEX_DISPLAY=gtk",
             "HOME=" + home.string(),
             "XDG_DATA_HOME=" + Data().string(),
             "XDG_CONFIG_HOME=" + (home / "config").string(),

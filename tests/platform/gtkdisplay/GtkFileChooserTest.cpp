@@ -220,10 +220,15 @@ TEST_F(GtkFileChooserTest, SaveChooserAnswerTakesTheDefaultExtension)
         ChooserDriver driver([&](GtkWidget* chooser, int step) {
             if (step == 0)
                 gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), "export");
-            if (step < 10)
+            // "Save" takes no click until the chooser has checked the name
+            // in its folder, which takes as long as the machine makes it:
+            // wait for the button, not for a number of ticks (but click
+            // after 20 s, so a button that never comes fails the test).
+            GtkWidget* save = gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT);
+            if (step == 0 || (!gtk_widget_is_sensitive(save) && step < 400))
                 return false;
             // As a click on "Save" would.
-            gtk_button_clicked(GTK_BUTTON(gtk_dialog_get_widget_for_response(GTK_DIALOG(chooser), GTK_RESPONSE_ACCEPT)));
+            gtk_button_clicked(GTK_BUTTON(save));
             return true;
         });
         ASSERT_EQ(dlg.DoModal(), IDOK);

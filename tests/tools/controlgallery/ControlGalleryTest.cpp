@@ -306,6 +306,30 @@ TEST_F(ControlGalleryTest, AFolderItCannotMakeStopsItWithAMessage)
     EXPECT_FALSE(fs::exists(file / "shots"));
 }
 
+// The pictures are for comparing one build with another: nothing in them
+// may move with the time of the run (the progress bar's stripes do, with
+// the time since system start).
+TEST_F(ControlGalleryTest, TwoRunsWriteTheSamePictures)
+{
+    const fs::path first = scratch_ / "first";
+    const fs::path second = scratch_ / "second";
+    ASSERT_EQ(RunGallery(first, scratch_).exitCode, 0);
+    ASSERT_EQ(RunGallery(second, scratch_).exitCode, 0);
+    const auto bytes = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    int nCompared = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(first)) {
+        const fs::path other = second / entry.path().filename();
+        ASSERT_TRUE(fs::exists(other)) << other;
+        EXPECT_TRUE(bytes(entry.path()) == bytes(other)) << entry.path().filename();
+        ++nCompared;
+    }
+    EXPECT_GT(nCompared, 100);
+    EXPECT_TRUE(fs::exists(first / "ProgressBar_stripes_x1.png"));
+}
+
 }  // namespace
 
 TEST_F(ControlGalleryTest, WritesThePolarPlotsScenesAtTheirSizes)

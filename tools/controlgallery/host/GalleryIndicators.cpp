@@ -20,6 +20,14 @@ public:
     ~CStillCounter() override { timing::SetManualPerformanceCounter(false); }
 };
 
+// Holds the time since system start while the picture is taken, so moving
+// stripes stand where that time puts them.
+class CStillTickCount : public CObject {
+public:
+    explicit CStillTickCount(ULONGLONG milliseconds) { timing::HoldTickCount(milliseconds); }
+    ~CStillTickCount() override { timing::ReleaseTickCount(); }
+};
+
 template <int Mode, int Milliseconds>
 std::unique_ptr<CObject> ClockAt(CMorvexControl& control)
 {
@@ -58,6 +66,17 @@ std::unique_ptr<CObject> BarAt(CMorvexControl& control)
     return nullptr;
 }
 
+// The stripes at that many milliseconds since system start.
+template <int Permille, int Milliseconds>
+std::unique_ptr<CObject> StripesAt(CMorvexControl& control)
+{
+    if (dynamic_cast<CMorvexProgressBar*>(&control) == nullptr)
+        return nullptr;
+    auto pStill = std::make_unique<CStillTickCount>(static_cast<ULONGLONG>(Milliseconds));
+    BarAt<3, Permille>(control);
+    return pStill;
+}
+
 // The caption under or over the trough needs the room of two lines: the
 // bar fills the scene's rectangle instead of keeping its aspect.
 template <int Position, int Alignment>
@@ -79,7 +98,7 @@ const GalleryScene kProgressBarScenes[] = {
     {"gradient_x1", 1, FALSE, BarAt<1, 618>},
     {"blocks_x1", 1, FALSE, BarAt<2, 618>},
     {"blocksfull_x1", 1, FALSE, BarAt<2, 1000>},
-    {"stripes_x1", 1, FALSE, BarAt<3, 618>},
+    {"stripes_x1", 1, FALSE, StripesAt<618, 0>},
     {"empty_x1", 1, FALSE, BarAt<1, 0>},
     {"gradient_x2", 2, FALSE, BarAt<1, 618>},
     {"captionleft_x2", 2, FALSE, BarCaption<2, 2>},
