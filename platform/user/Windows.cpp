@@ -2860,6 +2860,17 @@ int LiveWindowCount()
     return static_cast<int>(user::wm::LiveWindows().size());
 }
 
+std::vector<HWND> ChildWindows(HWND hwnd)
+{
+    std::vector<HWND> children;
+    if (const Window* w = Lookup(hwnd)) {
+        children.reserve(w->children.size());
+        for (Window* c : w->children)
+            children.push_back(Handle(c));
+    }
+    return children;
+}
+
 }  // namespace user
 
 // ============================================================ inside the window manager
