@@ -94,10 +94,7 @@ void RegisterDefaultClass()
 
 std::vector<HWND> Children(HWND hWnd)
 {
-    std::vector<HWND> children;
-    for (HWND child = ::GetTopWindow(hWnd); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
-        children.push_back(child);
-    return children;
+    return user::ChildWindows(hWnd);
 }
 
 }  // namespace
@@ -641,7 +638,7 @@ void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPAR
         } else {
             ::SendMessage(child, message, wParam, lParam);
         }
-        if (bDeep && ::IsWindow(child) && ::GetTopWindow(child) != nullptr)
+        if (bDeep)
             SendMessageToDescendants(child, message, wParam, lParam, bDeep, bOnlyPerm);
     }
 }

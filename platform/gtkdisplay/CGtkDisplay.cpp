@@ -221,6 +221,7 @@ struct CGtkDisplay::Impl {
 
     std::vector<PendingEvent> pending;   // GTK thread only
     std::atomic<bool> wakePending{false};
+    std::vector<GPollFD> pollFds = std::vector<GPollFD>(8);   // GTK thread only
 
     HCURSOR appliedCursor = nullptr;
     // GDK's cursors for our image cursors, until those are destroyed (GTK
@@ -276,6 +277,7 @@ struct CGtkDisplay::Impl {
     void MakeWidget(HWND hwnd);
     void ApplyGeometry(HWND hwnd);
     void FeedPending();
+    void RunOnePass(int timeoutMs);
     GdkCursor* NewGdkCursor(HCURSOR cursor);
     void DropImageCursor(HCURSOR cursor);
     void UpdateCursor();
@@ -1189,28 +1191,39 @@ void CGtkDisplay::WaitUntilDrawn(HWND hwnd, int timeoutMs)
     gdk_display_flush(gdk_display_get_default());
 }
 
+// One pass of GLib's loop with a single poll, as g_main_context_iteration
+// makes it, bounded by the caller's timeout too: the ready sources are
+// dispatched and whatever is left is seen by the next pass.
+void CGtkDisplay::Impl::RunOnePass(int timeoutMs)
+{
+    GMainContext* context = g_main_context_default();
+    if (!g_main_context_acquire(context))
+        return;
+    gint maxPriority = 0;
+    g_main_context_prepare(context, &maxPriority);
+    gint timeout = 0;
+    gint count = 0;
+    while ((count = g_main_context_query(context, maxPriority, &timeout, pollFds.data(),
+                                         static_cast<gint>(pollFds.size()))) > static_cast<gint>(pollFds.size()))
+        pollFds.resize(static_cast<std::size_t>(count));
+    if (timeoutMs >= 0 && (timeout < 0 || timeoutMs < timeout))
+        timeout = timeoutMs;
+    g_main_context_get_poll_func(context)(pollFds.data(), static_cast<guint>(count), timeout);
+    if (g_main_context_check(context, maxPriority, pollFds.data(), count))
+        g_main_context_dispatch(context);
+    g_main_context_release(context);
+}
+
 void CGtkDisplay::WaitForInput(int timeoutMs)
 {
     Impl& impl = *m_impl;
     impl.RunCalls();
-    bool handled = false;
-    while (g_main_context_pending(nullptr)) {
-        g_main_context_iteration(nullptr, FALSE);
-        handled = true;
-    }
     // The flag keeps a wake that came before the wait; one that comes after
-    // the check reaches the GLib wake-up the blocking iteration polls.
+    // the check reaches the GLib wake-up the poll waits on.
     const bool woken = impl.wakePending.exchange(false);
-    if (!handled && !woken && impl.pending.empty() && timeoutMs != 0) {
-        bool timedOut = false;
-        guint timer = timeoutMs > 0 ? g_timeout_add(static_cast<guint>(timeoutMs), OnTimeout, &timedOut) : 0;
-        g_main_context_iteration(nullptr, TRUE);
-        if (timer != 0 && !timedOut)
-            g_source_remove(timer);
-        while (g_main_context_pending(nullptr))
-            g_main_context_iteration(nullptr, FALSE);
-        impl.wakePending.store(false);
-    }
+    impl.RunOnePass(woken || !impl.pending.empty() ? 0 : timeoutMs);
+    // A wake during the poll was taken by it.
+    impl.wakePending.store(false);
     impl.RunCalls();
     impl.FeedPending();
     impl.UpdateCursor();

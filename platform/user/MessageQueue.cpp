@@ -205,7 +205,8 @@ void WakeQueue(DWORD threadId)
             return;
         it->second->wakePending = true;
         it->second->cv.notify_all();
-        viaDisplay = s.displayWaiter == threadId;
+        // A thread never waits while it runs: its own posts need no display wake.
+        viaDisplay = s.displayWaiter == threadId && threadId != GetCurrentThreadId();
     }
     // Outside our lock: the display may feed input back into the queues.
     if (viaDisplay)

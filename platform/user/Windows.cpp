@@ -36,6 +36,30 @@ constexpr UINT kNoClientMove = 0x1000;
 HWND g_active = nullptr;
 HWND g_locked = nullptr;
 
+// Windows that may have something to paint, so that a pass of the queue with
+// nothing to paint walks no tree. Added to wherever paint is asked for;
+// dropped lazily once a window has nothing left (or is gone).
+struct PaintPending {
+    std::mutex mutex;
+    std::vector<Window*> windows;
+};
+
+PaintPending& PendingPaints()
+{
+    static PaintPending* pending = new PaintPending;
+    return *pending;
+}
+
+bool HasPaint(const Window* w) { return w->update != nullptr || w->ncPaint || w->internalPaint; }
+
+void NotePaint(Window* w)
+{
+    PaintPending& p = PendingPaints();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    if (std::find(p.windows.begin(), p.windows.end(), w) == p.windows.end())
+        p.windows.push_back(w);
+}
+
 // A child's caption follows its own WM_NCACTIVATE (MDI children), not the
 // active top-level window.
 std::map<const Window*, bool>& ChildCaptionActive()
@@ -456,8 +480,10 @@ void AddUpdate(Window* w, const cairo_region_t* rgnClient, bool erase)
     const cairo_rectangle_int_t cr{0, 0, Width(w->client), Height(w->client)};
     cairo_region_intersect_rectangle(r, &cr);
     if (!cairo_region_is_empty(r)) {
-        if (w->update == nullptr)
+        if (w->update == nullptr) {
             w->update = cairo_region_create();
+            NotePaint(w);
+        }
         cairo_region_union(w->update, r);
         if (erase)
             w->erase = true;
@@ -500,12 +526,16 @@ void RedrawTree(Window* w, const cairo_region_t* rgnWindow, UINT flags, bool top
             cairo_region_subtract_rectangle(nc, &cr);
             const cairo_rectangle_int_t wr{0, 0, Width(w->rect), Height(w->rect)};
             cairo_region_intersect_rectangle(nc, &wr);
-            if (!cairo_region_is_empty(nc))
+            if (!cairo_region_is_empty(nc)) {
                 w->ncPaint = true;
+                NotePaint(w);
+            }
             cairo_region_destroy(nc);
         }
-        if ((flags & RDW_INTERNALPAINT) != 0)
+        if ((flags & RDW_INTERNALPAINT) != 0) {
             w->internalPaint = true;
+            NotePaint(w);
+        }
     }
     if ((flags & RDW_VALIDATE) != 0) {
         Validate(w, inClient);
@@ -912,6 +942,7 @@ UINT CaptionCommand(const Window* w, int hit)
 void RepaintCaption(Window* w)
 {
     w->ncPaint = true;
+    NotePaint(w);
     user::detail::WakeThread(w->thread);
 }
 
@@ -2417,6 +2448,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             ChildCaptionActive()[w] = wParam != 0;
         if (HasCaption(w->style)) {
             w->ncPaint = true;
+            NotePaint(w);
             user::detail::WakeThread(w->thread);
         }
         return TRUE;
@@ -2441,6 +2473,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             GetDisplay()->SetWindowTitle(hwnd, w->text.c_str());
             if (HasCaption(w->style) && Drawable(w)) {
                 w->ncPaint = true;
+                NotePaint(w);
                 user::detail::WakeThread(w->thread);
             }
         }
@@ -2889,6 +2922,17 @@ int LiveWindowCount()
     return static_cast<int>(user::wm::LiveWindows().size());
 }
 
+std::vector<HWND> ChildWindows(HWND hwnd)
+{
+    std::vector<HWND> children;
+    if (const Window* w = Lookup(hwnd)) {
+        children.reserve(w->children.size());
+        for (Window* c : w->children)
+            children.push_back(Handle(c));
+    }
+    return children;
+}
+
 }  // namespace user
 
 // ============================================================ inside the window manager
@@ -2919,12 +2963,18 @@ LRESULT CallProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return w->proc(hwnd, message, wParam, lParam);
 }
 
-HWND NextWindowToPaint(DWORD threadId)
+namespace {
+
+// Past this many, one walk of the tree (a whole frame being drawn) is cheaper
+// than placing each of them.
+constexpr std::size_t kFewPaints = 16;
+
+HWND FirstToPaintInTree(DWORD threadId)
 {
     std::function<HWND(Window*)> find = [&](Window* x) -> HWND {
         if ((x->style & WS_VISIBLE) == 0 || !x->redraw || Handle(x) == g_locked)
             return nullptr;
-        if (x->thread == threadId && (x->update != nullptr || x->ncPaint || x->internalPaint))
+        if (x->thread == threadId && HasPaint(x))
             return Handle(x);
         for (Window* c : x->children) {
             if (HWND h = find(c))
@@ -2937,6 +2987,47 @@ HWND NextWindowToPaint(DWORD threadId)
             return h;
     }
     return nullptr;
+}
+
+}  // namespace
+
+HWND NextWindowToPaint(DWORD threadId)
+{
+    // The first window in the tree's order (parents before children, each
+    // level in z-order) among those asking for paint whose whole line up to
+    // the desktop is shown, redrawn and not locked. Its place is the list of
+    // child indices from the desktop down: the smallest list comes first.
+    Window* best = nullptr;
+    std::vector<std::size_t> bestPlace;
+    std::vector<std::size_t> place;
+    PaintPending& p = PendingPaints();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    std::erase_if(p.windows, [](const Window* w) { return !w->alive || !HasPaint(w); });
+    if (p.windows.size() > kFewPaints)
+        return FirstToPaintInTree(threadId);
+    for (Window* w : p.windows) {
+        if (w->thread != threadId || w->parent == nullptr)
+            continue;
+        place.clear();
+        bool paintable = true;
+        for (Window* c = w; c->parent != nullptr; c = c->parent) {
+            const auto& siblings = c->parent->children;
+            const auto at = std::find(siblings.begin(), siblings.end(), c);
+            if ((c->style & WS_VISIBLE) == 0 || !c->redraw || Handle(c) == g_locked || at == siblings.end()) {
+                paintable = false;
+                break;
+            }
+            place.push_back(static_cast<std::size_t>(at - siblings.begin()));
+        }
+        if (!paintable)
+            continue;
+        std::reverse(place.begin(), place.end());
+        if (best == nullptr || place < bestPlace) {
+            best = w;
+            bestPlace.swap(place);
+        }
+    }
+    return best != nullptr ? Handle(best) : nullptr;
 }
 
 HWND WindowFromScreenPoint(POINT screen, int* hitTest)

@@ -1,10 +1,13 @@
 #pragma once
+
 // The window calls: classes, creation and destruction, the window tree,
 // position and visibility, window data, painting and the default window
 // procedure. Messages and timers are in MessageQueue.h and Timers.h, input,
 // focus and capture in Input.h.
 
 #include "platform/user/UserTypes.h"
+
+#include <vector>
 
 // Get/SetClassLongPtr.
 enum : int {
@@ -188,4 +191,7 @@ namespace user {
 void DestroyAllWindows();
 // Number of live windows (the desktop excluded).
 int LiveWindowCount();
+// A window's children in z-order, top first (none for a stale handle), taken
+// at once rather than a GetWindow per child.
+std::vector<HWND> ChildWindows(HWND hwnd);
 }  // namespace user

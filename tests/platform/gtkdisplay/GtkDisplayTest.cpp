@@ -10,6 +10,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/ResourceCursors.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "XvfbFixture.h"
 
@@ -286,49 +287,83 @@ TEST_F(GtkDisplayTest, DesktopFocusOnAWindowThatNeverActivatesLeavesTheActiveWin
     EXPECT_EQ(g_activations, expected);
 }
 
+// A hang in a wait means the GLib loop never woke: the test program ends
+// rather than waits forever.
+class HangGuard {
+public:
+    explicit HangGuard(const char* what)
+        : m_watchdog([this, what] {
+              std::unique_lock<std::mutex> lock(m_mutex);
+              if (!m_cv.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; })) {
+                  std::fprintf(stderr, "%s\n", what);
+                  std::_Exit(1);
+              }
+          })
+    {
+    }
+    ~HangGuard()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_cv.notify_all();
+        m_watchdog.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_done = false;
+    std::thread m_watchdog;
+};
+
 TEST_F(GtkDisplayTest, WorkerPostWakesGetMessage)
 {
     HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);
     ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
     user::PumpMessagesUntilIdle();
 
-    // A hang here would mean the GLib loop never woke: end the test program
-    // rather than wait forever.
-    std::mutex m;
-    std::condition_variable cv;
-    bool done = false;
-    std::thread watchdog([&] {
-        std::unique_lock<std::mutex> lock(m);
-        if (!cv.wait_for(lock, std::chrono::seconds(20), [&] { return done; })) {
-            std::fprintf(stderr, "GetMessage was not woken by the worker's PostMessage\n");
-            std::_Exit(1);
-        }
-    });
-    std::thread worker([hwnd] {
-        // Only makes it likely that the GUI thread is already blocked; the
-        // result must be the same either way.
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        PostMessage(hwnd, WM_APP + 1, 0, MAKELPARAM(7, 9));
-    });
-    MSG msg{};
     bool got = false;
-    while (GetMessage(&msg, nullptr, 0, 0) > 0) {
-        DispatchMessage(&msg);
-        if (msg.message == WM_APP + 1) {
-            got = true;
-            break;
-        }
-    }
-    worker.join();
     {
-        std::lock_guard<std::mutex> lock(m);
-        done = true;
+        HangGuard guard("GetMessage was not woken by the worker's PostMessage");
+        std::thread worker([hwnd] {
+            // Only makes it likely that the GUI thread is already blocked; the
+            // result must be the same either way.
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            PostMessage(hwnd, WM_APP + 1, 0, MAKELPARAM(7, 9));
+        });
+        MSG msg{};
+        while (GetMessage(&msg, nullptr, 0, 0) > 0) {
+            DispatchMessage(&msg);
+            if (msg.message == WM_APP + 1) {
+                got = true;
+                break;
+            }
+        }
+        worker.join();
     }
-    cv.notify_all();
-    watchdog.join();
     EXPECT_TRUE(got);
     ASSERT_EQ(g_log.size(), 1u);
     EXPECT_EQ(g_log[0].pt.x, 7);
+}
+
+// The wait on the display ends for the next timer though nothing else comes.
+TEST_F(GtkDisplayTest, ADueTimerEndsTheWaitOfGetMessage)
+{
+    HWND hwnd = Make(WS_POPUP | WS_VISIBLE, 10, 10, 50, 50);
+    ASSERT_TRUE(PumpUntil([&] { return IsMapped(hwnd); }));
+    user::PumpMessagesUntilIdle();
+
+    HangGuard guard("GetMessage was not woken for its timer");
+    ASSERT_NE(SetTimer(hwnd, 5, USER_TIMER_MINIMUM, nullptr), 0u);
+    MSG msg{};
+    while (GetMessage(&msg, nullptr, 0, 0) > 0 && msg.message != WM_TIMER)
+        DispatchMessage(&msg);
+    KillTimer(hwnd, 5);
+    EXPECT_EQ(msg.message, static_cast<UINT>(WM_TIMER));
+    EXPECT_EQ(msg.hwnd, hwnd);
+    EXPECT_EQ(msg.wParam, 5u);
 }
 
 TEST_F(GtkDisplayTest, AsyncKeyStateReadsTheServersKeyboard)

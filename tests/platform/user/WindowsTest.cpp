@@ -9,6 +9,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@ struct Entry {
 std::vector<Entry> g_log;
 RECT g_lastPaint{};
 int g_paints = 0;
+std::vector<HWND> g_painted;
 COLORREF g_fill = RGB(255, 0, 0);
 
 // Logs the window messages these tests follow; children paint their client
@@ -40,6 +42,7 @@ LRESULT LogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         break;
     case WM_PAINT: {
         ++g_paints;
+        g_painted.push_back(hwnd);
         PAINTSTRUCT ps;
         HDC hdc = BeginPaint(hwnd, &ps);
         g_lastPaint = ps.rcPaint;
@@ -74,6 +77,7 @@ protected:
     {
         g_log.clear();
         g_paints = 0;
+        g_painted.clear();
         g_fill = RGB(255, 0, 0);
     }
     void TearDown() override
@@ -358,6 +362,61 @@ TEST_F(WindowsTest, InvalidationGivesOnePaintWithTheUnion)
     InvalidateRect(top, nullptr, TRUE);
     UpdateWindow(top);
     EXPECT_EQ(g_paints, 1);
+}
+
+// Paints come in the tree's order whatever the order of asking, with few
+// windows waiting and with many; hidden and locked ones wait until they can.
+TEST_F(WindowsTest, PaintsComeParentsFirstInZOrderWhateverOrderTheyWereAskedIn)
+{
+    for (const int row : {2, 24}) {
+        SCOPED_TRACE(row);
+        HWND back = Make(WS_POPUP | WS_VISIBLE, 0, 0, 300, 200);
+        HWND front = Make(WS_POPUP | WS_VISIBLE, 20, 20, 300, 200);
+        HWND nested = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, back, 1);
+        Make(WS_CHILD | WS_VISIBLE, 5, 5, 20, 20, nested, 2);
+        for (int i = 0; i < row; ++i)
+            Make(WS_CHILD | WS_VISIBLE, 100 + i, 0, 10, 10, back, 10 + i);
+        Make(WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, front, 3);
+        HWND hidden = Make(WS_CHILD, 0, 0, 50, 50, front, 4);
+        user::PumpMessagesUntilIdle();
+
+        // Every window in the tree's order, the hidden one left out.
+        std::vector<HWND> expected;
+        const auto walk = [&](auto&& self, HWND w) -> void {
+            if (!IsWindowVisible(w))
+                return;
+            expected.push_back(w);
+            for (HWND c = GetWindow(w, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                self(self, c);
+        };
+        for (HWND t = GetTopWindow(nullptr); t != nullptr; t = GetWindow(t, GW_HWNDNEXT))
+            walk(walk, t);
+        ASSERT_EQ(expected.size(), static_cast<std::size_t>(row + 5));
+
+        g_painted.clear();
+        std::vector<HWND> asking(expected.rbegin(), expected.rend());
+        asking.push_back(hidden);
+        std::swap(asking.front(), asking[asking.size() / 2]);
+        for (HWND w : asking)
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+        user::PumpMessagesUntilIdle();
+        EXPECT_EQ(g_painted, expected);
+
+        g_painted.clear();
+        ShowWindow(hidden, SW_SHOWNA);
+        InvalidateRect(hidden, nullptr, FALSE);
+        ASSERT_TRUE(LockWindowUpdate(front));
+        InvalidateRect(nested, nullptr, FALSE);
+        user::PumpMessagesUntilIdle();
+        EXPECT_EQ(g_painted, (std::vector<HWND>{nested, GetWindow(nested, GW_CHILD)}));
+        g_painted.clear();
+        LockWindowUpdate(nullptr);
+        user::PumpMessagesUntilIdle();
+        EXPECT_EQ(g_painted.front(), front);
+        EXPECT_EQ(std::count(g_painted.begin(), g_painted.end(), hidden), 1);
+        user::DestroyAllWindows();
+        user::PumpMessagesUntilIdle();
+    }
 }
 
 std::uint32_t SurfacePixel(HWND top, int x, int y)
