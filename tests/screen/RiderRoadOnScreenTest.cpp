@@ -217,12 +217,25 @@ TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsIt
     expectContent("the live signals page", [&] {
         return pixelsOf(kForce, 55, 90, 1530, 605) > 300 && pixelsOf(kHeartRate, 55, 90, 1530, 605) > 300;
     });
-    screen.Click(root, 218, 60);
-    screen.Step("riding AMG");
-    expectContent("the live AMG page", [&] { return chromaticPixels(10, 115, 1570, 580) > 200; });
-    screen.Click(root, 303, 60);
-    screen.Step("riding POL");
-    expectContent("the live POL page", [&] { return pixelsOf(kForce, 10, 115, 1570, 600) > 200; });
+    // A live page's area changes all the time: its tile, pressed once the
+    // page shows, tells that the content checked is the page's own.
+    const auto areaDigest = [&](int left, int top, int width, int height) {
+        std::uint64_t digest = 1469598103934665603ull;
+        CountPixels(x, left, top, width, height, [&](std::uint32_t c) {
+            digest = (digest ^ c) * 1099511628211ull;
+            return false;
+        });
+        return digest;
+    };
+    const auto livePage = [&](const char* name, int tileX, const std::function<bool()>& holds) {
+        const std::uint64_t tile = areaDigest(tileX - 18, 45, 36, 30);
+        screen.Click(root, tileX, 60);
+        expectContent(std::string("the live ") + name + " page",
+                      [&] { return areaDigest(tileX - 18, 45, 36, 30) != tile && holds(); });
+        screen.Step(std::string("riding ") + name);
+    };
+    livePage("AMG", 218, [&] { return chromaticPixels(10, 115, 1570, 580) > 200; });
+    livePage("POL", 303, [&] { return pixelsOf(kForce, 10, 115, 1570, 600) > 200; });
     screen.Click(root, 174, 60);
     std::this_thread::sleep_until(rideStart + 20s);
     screen.Step("riding 20 s");
@@ -303,14 +316,7 @@ TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsIt
     };
     // A page's check waits for the page area to change first: the content
     // of the page shown before would pass it too.
-    const auto pageArea = [&] {
-        std::uint64_t digest = 1469598103934665603ull;
-        CountPixels(x, 0, 80, 1600, 700, [&](std::uint32_t c) {
-            digest = (digest ^ c) * 1099511628211ull;
-            return false;
-        });
-        return digest;
-    };
+    const auto pageArea = [&] { return areaDigest(0, 80, 1600, 700); };
     for (const RecallPage& page : {RecallPage{"AMS", 209, 100}, RecallPage{"AMG", 252, 100},
                                    RecallPage{"AMX", 295, 1}, RecallPage{"XY", 381, 100}}) {
         const std::uint64_t before = pageArea();
