@@ -438,7 +438,6 @@ TEST_F(RideSavedAsItGoesTest, ClosingWithYesOnAFullDiskKeepsTheFrameOpenWithItsR
     Pump();
     EXPECT_FALSE(::IsWindow(hFrame));
     EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
-    // Its check at the close may have given it its standard name.
     const std::filesystem::path saved = SavedFile();
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(ReadStoredRide(saved).nWholeEnd, 10 * kSamplesPerSecond);
