@@ -471,15 +471,32 @@ std::vector<std::filesystem::path> PersonalFilesIn(const std::filesystem::path& 
     return files;
 }
 
+enum class RideClose { AfterCtrlS, AnsweringYes, AnsweringNo, ExitAnsweringYes, ExitAnsweringNo };
+enum class RideRecalled { Unchanged, ChangedAnsweringYes, ChangedAnsweringNo };
+
+// A close of the ride's frame, or of the frame of the ride recalled after
+// a close with Ctrl+S.
+struct RideClosedCase {
+    const char* name;
+    RideClose close;
+    bool bRecalled = false;
+    RideRecalled recalled = RideRecalled::Unchanged;
+};
+
+void PrintTo(const RideClosedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 } // namespace
 
 // However the frame closes, the rider's file that passes its check stays,
 // under its standard name, with what was saved of the ride; a file recalled
 // afterwards stays as it is, under that name.
-class RideClosedTest : public RideSavedAsItGoesTest {
+class RideClosedTest : public RideSavedAsItGoesTest, public ::testing::WithParamInterface<RideClosedCase> {
 protected:
-    enum class Close { AfterCtrlS, AnsweringYes, AnsweringNo, ExitAnsweringYes, ExitAnsweringNo };
-    enum class Recalled { Unchanged, ChangedAnsweringYes, ChangedAnsweringNo };
+    using Close = RideClose;
+    using Recalled = RideRecalled;
 
     void SetUp() override
     {
@@ -597,42 +614,24 @@ protected:
     std::filesystem::path m_kept;
 };
 
-TEST_F(RideClosedTest, ClosedAfterCtrlSTheRideEndsUnderItsStandardNameWithEveryRow)
+TEST_P(RideClosedTest, TheFileEndsUnderItsStandardNameWithWhatWasSaved)
 {
-    RideAndClose(Close::AfterCtrlS);
+    const RideClosedCase& c = GetParam();
+    if (c.bRecalled)
+        RecallAndClose(c.recalled);
+    else
+        RideAndClose(c.close);
 }
 
-TEST_F(RideClosedTest, ClosedAnsweringYesTheRideEndsUnderItsStandardNameWithEveryRow)
-{
-    RideAndClose(Close::AnsweringYes);
-}
-
-TEST_F(RideClosedTest, ClosedAnsweringNoTheFileAsItWasEndsUnderItsStandardName)
-{
-    RideAndClose(Close::AnsweringNo);
-}
-
-TEST_F(RideClosedTest, ExitAnsweringYesTheRideEndsUnderItsStandardNameWithEveryRow)
-{
-    RideAndClose(Close::ExitAnsweringYes);
-}
-
-TEST_F(RideClosedTest, ExitAnsweringNoTheFileAsItWasEndsUnderItsStandardName)
-{
-    RideAndClose(Close::ExitAnsweringNo);
-}
-
-TEST_F(RideClosedTest, RecalledAndClosedUnchangedTheFileStaysUnderItsNameWithEveryRow)
-{
-    RecallAndClose(Recalled::Unchanged);
-}
-
-TEST_F(RideClosedTest, RecalledChangedAndSavedTheFileStaysUnderItsNameWithEveryRow)
-{
-    RecallAndClose(Recalled::ChangedAnsweringYes);
-}
-
-TEST_F(RideClosedTest, RecalledChangedAndNotSavedTheFileStaysUnderItsNameWithEveryRow)
-{
-    RecallAndClose(Recalled::ChangedAnsweringNo);
-}
+INSTANTIATE_TEST_SUITE_P(Closes, RideClosedTest,
+                         ::testing::Values(RideClosedCase{"ClosedAfterCtrlS", RideClose::AfterCtrlS},
+                                           RideClosedCase{"ClosedAnsweringYes", RideClose::AnsweringYes},
+                                           RideClosedCase{"ClosedAnsweringNo", RideClose::AnsweringNo},
+                                           RideClosedCase{"ExitAnsweringYes", RideClose::ExitAnsweringYes},
+                                           RideClosedCase{"ExitAnsweringNo", RideClose::ExitAnsweringNo},
+                                           RideClosedCase{"RecalledUnchanged", {}, true, RideRecalled::Unchanged},
+                                           RideClosedCase{"RecalledChangedAnsweringYes", {}, true,
+                                                          RideRecalled::ChangedAnsweringYes},
+                                           RideClosedCase{"RecalledChangedAnsweringNo", {}, true,
+                                                          RideRecalled::ChangedAnsweringNo}),
+                         [](const ::testing::TestParamInfo<RideClosedCase>& c) { return std::string(c.param.name); });
