@@ -6,6 +6,7 @@
 
 #include "config/CMOMVX_Devices.h"
 #include "config/CurrentSubdevice.h"
+#include "db/CDB_PFL.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "device/CHIDDeviceList.h"
@@ -247,15 +248,17 @@ protected:
         return strPath;
     }
 
-    // The rider's file in the folder after the close (its check may have
-    // given it its standard name).
+    // The rider's file in the folder after the close, under the standard
+    // name the close gave it; empty when no file of the rider has that name.
     std::filesystem::path SavedFile() const
     {
         for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
             if (entry.is_regular_file() && entry.path().extension() == ".pdb" &&
-                (entry.path().filename() == "Ride.pdb" ||
-                 entry.path().filename().string().find("_Dal_") != std::string::npos))
-                return entry.path();
+                entry.path().filename().string().find("_Dal_") != std::string::npos) {
+                CDB_PFL file(entry.path().string().c_str(), FALSE);
+                if (file.GetStandardFileName() == CString(entry.path().filename().string().c_str()))
+                    return entry.path();
+            }
         return {};
     }
 

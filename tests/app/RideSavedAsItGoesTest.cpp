@@ -18,7 +18,9 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CPFL_RideSaver.h"
+#include "tests/app/KeyedFileChoice.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/platform/dao/DaoTestFiles.h"
 #include "tests/support/StoredRide.h"
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
@@ -29,6 +31,7 @@
 #include <functional>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -438,19 +441,91 @@ TEST_F(RideSavedAsItGoesTest, ClosingWithYesOnAFullDiskKeepsTheFrameOpenWithItsR
     Pump();
     EXPECT_FALSE(::IsWindow(hFrame));
     EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
-    // Its check at the close may have given it its standard name.
     const std::filesystem::path saved = SavedFile();
     ASSERT_FALSE(saved.empty());
     EXPECT_EQ(ReadStoredRide(saved).nWholeEnd, 10 * kSamplesPerSecond);
 }
 
+// Every table of a stored file and its rows.
+std::map<std::string, long long> RowsOfEveryTable(const std::filesystem::path& path)
+{
+    std::map<std::string, long long> rows;
+    CDaoDatabase db;
+    db.Open(path.string().c_str(), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    for (short i = 0; i < db.GetTableDefCount(); ++i) {
+        CDaoTableDefInfo info;
+        db.GetTableDefInfo(i, info);
+        rows[info.m_strName.GetString()] = Scalar(db, "SELECT COUNT(*) FROM [" + std::string(info.m_strName) + "]");
+    }
+    db.Close();
+    return rows;
+}
+
+// The personal files in the folder.
+std::vector<std::filesystem::path> PersonalFilesIn(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".pdb")
+            files.push_back(entry.path());
+    return files;
+}
+
+enum class RideClose { AfterCtrlS, AnsweringYes, AnsweringNo, ExitAnsweringYes, ExitAnsweringNo };
+enum class RideRecalled { Unchanged, ChangedAnsweringYes, ChangedAnsweringNo };
+
+// A close of the ride's frame, or of the frame of the ride recalled after
+// a close with Ctrl+S.
+struct RideClosedCase {
+    const char* name;
+    RideClose close;
+    bool bRecalled = false;
+    RideRecalled recalled = RideRecalled::Unchanged;
+};
+
+void PrintTo(const RideClosedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 } // namespace
 
 // However the frame closes, the rider's file that passes its check stays,
-// under its standard name, with what was saved of the ride.
-class RideClosedTest : public RideSavedAsItGoesTest {
+// under its standard name, with what was saved of the ride; a file recalled
+// afterwards stays as it is, under that name.
+class RideClosedTest : public RideSavedAsItGoesTest, public ::testing::WithParamInterface<RideClosedCase> {
 protected:
-    enum class Close { AfterCtrlS, AnsweringYes, AnsweringNo };
+    using Close = RideClose;
+    using Recalled = RideRecalled;
+
+    void SetUp() override
+    {
+        RideSavedAsItGoesTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_chooser.CreateEx(0, nullptr, "Chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (m_chooser.GetSafeHwnd() != nullptr)
+            m_chooser.DestroyWindow();
+        RideSavedAsItGoesTest::TearDown();
+    }
+
+    // The program ended as after its Exit, and started again in the working directory.
+    void StartAgain()
+    {
+        EndStartedApp(*m_app);
+        m_app.reset();
+        ASSERT_EQ(::chdir(m_dir.c_str()), 0);
+        m_app.emplace();
+        BeforeStart();
+        ASSERT_TRUE(m_app->InitInstance());
+        m_app->MarkStartupComplete();
+        Pump();
+    }
+
+    // The ride's file after the close, in m_kept.
     void RideAndClose(Close how)
     {
         RideTenSecondsAndStop();
@@ -460,46 +535,103 @@ protected:
             Pump();
             ASSERT_FALSE(m_pFrame->GetFileObject()->IsModified(TRUE));
         }
+        const bool bExit = how == Close::ExitAnsweringYes || how == Close::ExitAnsweringNo;
+        const bool bSaved = how != Close::AnsweringNo && how != Close::ExitAnsweringNo;
         m_ui.Clear();
-        m_ui.questionAnswers = {how == Close::AnsweringNo ? QuestionAnswer::No : QuestionAnswer::Yes};
+        m_ui.questionAnswers = {bSaved ? QuestionAnswer::Yes : QuestionAnswer::No};
         const HWND hFrame = m_pFrame->GetSafeHwnd();
-        ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+        if (bExit)
+            MainFrame()->SendMessage(WM_COMMAND, ID_APP_EXIT);
+        else
+            ::SendMessage(hFrame, WM_CLOSE, 0, 0);
         Pump();
         ASSERT_FALSE(::IsWindow(hFrame));
         EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), how == Close::AfterCtrlS ? 0u : 1u);
 
         // The rider's one file, renamed at the close.
-        std::vector<std::filesystem::path> files;
-        for (const auto& entry : std::filesystem::directory_iterator(m_dir / "PersonalFiles"))
-            if (entry.is_regular_file() && entry.path().extension() == ".pdb")
-                files.push_back(entry.path());
+        const std::vector<std::filesystem::path> files = PersonalFilesIn(m_dir / "PersonalFiles");
         ASSERT_EQ(files.size(), 1u);
-        const std::filesystem::path kept = files.front();
-        EXPECT_NE(kept.filename(), "Ride.pdb");
-        EXPECT_FALSE(CRideMarkers::IsMarked(CString(kept.string().c_str())));
-        {
-            CDB_PFL check(kept.string().c_str(), FALSE);
-            EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
-            EXPECT_EQ(check.GetStandardFileName(), CString(kept.filename().string().c_str()));
+        m_kept = files.front();
+        EXPECT_NE(m_kept.filename(), "Ride.pdb");
+        EXPECT_FALSE(CRideMarkers::IsMarked(CString(m_kept.string().c_str())));
+        // What the exited program left is read by its next start.
+        if (bExit) {
+            ASSERT_NO_FATAL_FAILURE(StartAgain());
         }
-        const StoredRide stored = ReadStoredRide(kept);
-        const BOOL bSaved = how != Close::AnsweringNo;
+        EXPECT_EQ(SavedFile(), m_kept);
+        {
+            CDB_PFL check(m_kept.string().c_str(), FALSE);
+            EXPECT_TRUE(check.CheckFile(TRUE, FALSE));
+        }
+        const StoredRide stored = ReadStoredRide(m_kept);
         EXPECT_EQ(stored.nSessions, m_before.nSessions + (bSaved ? 1 : 0));
         EXPECT_EQ(stored.nForceSamples, bSaved ? 2 * 10 * kRecordsPerSecond : m_before.nForceSamples);
     }
+
+    // The saved ride recalled by "Open Personal file direct..." (Ctrl+F, its
+    // name typed, Enter) and closed again.
+    void RecallAndClose(Recalled how)
+    {
+        RideAndClose(Close::AfterCtrlS);
+        ASSERT_FALSE(HasFatalFailure());
+        const std::map<std::string, long long> rowsBefore = RowsOfEveryTable(m_kept);
+        ASSERT_GT(rowsBefore.size(), 1u);
+        const StoredRide before = ReadStoredRide(m_kept);
+
+        // The ride is over: the chooser's timer runs on the real clock.
+        user::SetManualMessageClock(false);
+        m_chooser.Arm(m_kept.filename().string().c_str(), nullptr);
+        user::InjectKey(VK_CONTROL, true);
+        CHeadlessDisplay::PressKey('F');
+        user::InjectKey(VK_CONTROL, false);
+        Pump();
+        ASSERT_TRUE(m_chooser.done);
+        auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+        ASSERT_NE(pFrame, nullptr);
+        ASSERT_EQ(pFrame->GetDocumentKind(), 32u);
+        if (how != Recalled::Unchanged)
+            pFrame->GetFileObject()->SetModified(TRUE, FALSE, TRUE);
+
+        m_ui.Clear();
+        m_ui.questionAnswers = {how == Recalled::ChangedAnsweringNo ? QuestionAnswer::No : QuestionAnswer::Yes};
+        const HWND hFrame = pFrame->GetSafeHwnd();
+        ::SendMessage(hFrame, WM_CLOSE, 0, 0);
+        Pump();
+        ASSERT_FALSE(::IsWindow(hFrame));
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), how == Recalled::Unchanged ? 0u : 1u);
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+            ADD_FAILURE() << call.text.GetString();
+
+        EXPECT_EQ(PersonalFilesIn(m_dir / "PersonalFiles"), std::vector<std::filesystem::path>{m_kept});
+        EXPECT_TRUE(RowsOfEveryTable(m_kept) == rowsBefore);
+        const StoredRide after = ReadStoredRide(m_kept);
+        EXPECT_EQ(after.nSessions, before.nSessions);
+        EXPECT_EQ(after.nForceSamples, before.nForceSamples);
+        EXPECT_EQ(after.nWholeEnd, before.nWholeEnd);
+    }
+
+    CKeyedFileChoice m_chooser;
+    std::filesystem::path m_kept;
 };
 
-TEST_F(RideClosedTest, ClosedAfterCtrlSTheRideEndsUnderItsStandardNameWithEveryRow)
+TEST_P(RideClosedTest, TheFileEndsUnderItsStandardNameWithWhatWasSaved)
 {
-    RideAndClose(Close::AfterCtrlS);
+    const RideClosedCase& c = GetParam();
+    if (c.bRecalled)
+        RecallAndClose(c.recalled);
+    else
+        RideAndClose(c.close);
 }
 
-TEST_F(RideClosedTest, ClosedAnsweringYesTheRideEndsUnderItsStandardNameWithEveryRow)
-{
-    RideAndClose(Close::AnsweringYes);
-}
-
-TEST_F(RideClosedTest, ClosedAnsweringNoTheFileAsItWasEndsUnderItsStandardName)
-{
-    RideAndClose(Close::AnsweringNo);
-}
+INSTANTIATE_TEST_SUITE_P(Closes, RideClosedTest,
+                         ::testing::Values(RideClosedCase{"ClosedAfterCtrlS", RideClose::AfterCtrlS},
+                                           RideClosedCase{"ClosedAnsweringYes", RideClose::AnsweringYes},
+                                           RideClosedCase{"ClosedAnsweringNo", RideClose::AnsweringNo},
+                                           RideClosedCase{"ExitAnsweringYes", RideClose::ExitAnsweringYes},
+                                           RideClosedCase{"ExitAnsweringNo", RideClose::ExitAnsweringNo},
+                                           RideClosedCase{"RecalledUnchanged", {}, true, RideRecalled::Unchanged},
+                                           RideClosedCase{"RecalledChangedAnsweringYes", {}, true,
+                                                          RideRecalled::ChangedAnsweringYes},
+                                           RideClosedCase{"RecalledChangedAnsweringNo", {}, true,
+                                                          RideRecalled::ChangedAnsweringNo}),
+                         [](const ::testing::TestParamInfo<RideClosedCase>& c) { return std::string(c.param.name); });

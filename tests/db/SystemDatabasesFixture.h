@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -21,8 +22,10 @@ protected:
     void SetUp() override
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_dir = std::filesystem::temp_directory_path() /
-                ("morvex_sysdb_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+        std::string strName = std::string(info->test_suite_name()) + "_" + info->name();
+        // A parameterised test's names hold slashes: one folder all the same.
+        std::replace(strName.begin(), strName.end(), '/', '_');
+        m_dir = std::filesystem::temp_directory_path() / ("morvex_sysdb_" + std::to_string(::getpid()) + "_" + strName);
         std::filesystem::remove_all(m_dir);
         std::filesystem::copy(MORVEX_STAGING_DIR, m_dir, std::filesystem::copy_options::recursive);
         m_previousWorkingDirectory = WorkingDirectory;
