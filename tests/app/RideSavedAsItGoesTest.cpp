@@ -25,6 +25,7 @@
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <filesystem>
@@ -140,7 +141,16 @@ TEST_F(RideSavedAsItGoesTest, ARideKilledAfterThreeMinutesKeepsAtLeastItsFirstTw
     ASSERT_TRUE(Ride(*m_pPage, 0, nFirstSave - 500));
     EXPECT_EQ(ReadStoredRide(LeftByAKill(m_strFile, "early.pdb")).nSessions, m_before.nSessions);
 
-    ASSERT_TRUE(Ride(*m_pPage, nFirstSave - 500, 180 * kRecordsPerSecond - (nFirstSave - 500)));
+    // Ten seconds at a time, each save let end before the ride goes on: in
+    // real time a save ends long before the next is due, but the records
+    // come here far faster, and on a busy machine a save still writing
+    // would put off the next ones.
+    for (int nRecord = nFirstSave - 500; nRecord < 180 * kRecordsPerSecond;) {
+        const int nCount = std::min(10 * kRecordsPerSecond, 180 * kRecordsPerSecond - nRecord);
+        ASSERT_TRUE(Ride(*m_pPage, nRecord, nCount));
+        ASSERT_TRUE(m_pPage->FinishRideSave());
+        nRecord += nCount;
+    }
     ASSERT_TRUE(m_pPage->IsMonitoring()) << "the ride goes on through its saves";
     EXPECT_EQ(m_pPage->GetSampleIndex(), 180 * kSamplesPerSecond);
     // The copy is taken between two saves: a kill during one is the kill test's.
