@@ -1357,7 +1357,7 @@ void CPFL_View_Signals::GetMeasuredValueTexts(const std::vector<CObject*>& rowIt
     }
 }
 
-BOOL CPFL_View_Signals::GetRecordedRange(const CMOPFL_Signal&, double&, double&) const
+BOOL CPFL_View_Signals::GetRangeToFit(const CMOPFL_Signal&, double&, double&) const
 {
     return FALSE;
 }
@@ -1368,7 +1368,7 @@ void CPFL_View_Signals::GetShownRange(const CMOPFL_Signal& signal, double& dMin,
     dMax = signal.m_dMaxValue;
     double dLow = 0.0, dHigh = 0.0;
     const double dRange = dMax - dMin;
-    if (signal.m_bSymetrical || !(dRange > 0.0) || !std::isfinite(dRange) || !GetRecordedRange(signal, dLow, dHigh))
+    if (signal.m_bSymetrical || !(dRange > 0.0) || !std::isfinite(dRange) || !GetRangeToFit(signal, dLow, dHigh))
         return;
     // A range of 1024 pixels, at the largest amplitude (the staged
     // setting): values past the page's height would be drawn off the plot,

@@ -228,11 +228,11 @@ public:
     CCrossCursor* GetCrossCursor() const { return m_pCross.get(); }
     // The display range a signal is drawn, labelled and measured with: its
     // own, widened so that at every amplitude the page's height shows every
-    // value the page's session recorded for it.
+    // value the page has to show for it.
     void GetShownRange(const CMOPFL_Signal& signal, double& dMin, double& dMax) const;
-    // The lowest and highest calibrated value the page's session recorded
-    // for the signal; FALSE without recorded values.
-    virtual BOOL GetRecordedRange(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const;
+    // The lowest and highest calibrated value the page has to show for the
+    // signal; FALSE when there are none.
+    virtual BOOL GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const;
     // The plot of the 3-D page; null when no 3-D plot is installed.
     CSurfacePlot* GetSurfacePlot() const { return m_pSurface.get(); }
 

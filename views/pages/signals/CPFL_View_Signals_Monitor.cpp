@@ -500,6 +500,12 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     const int nSweepWidth = m_rcPlot.right - 6;
     CDC* pDC = m_pLiveDC.get();
     m_sweepTrace.Follow(m_nSweepX);
+    // The ranges the axes label, once for the record.
+    double shownMin[MaxSweepChannels] = {};
+    double shownMax[MaxSweepChannels] = {};
+    for (int i = 0; pDC != nullptr && i < m_nWrittenSignals && i < MaxSweepChannels; ++i)
+        if (const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(m_pTransferSignals->GetAt(i)))
+            GetShownRange(*pSignal, shownMin[i], shownMax[i]);
 
     for (int j = 0; j < k; ++j) {
         m_nRepetition = j;
@@ -551,16 +557,17 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             }
 
             // An empty display range has no scale: the signal is not drawn.
-            const double dRange = pSignal->m_dMaxValue - pSignal->m_dMinValue;
-            if (pDC == nullptr || !bDrawColumn || !(dRange != 0.0) || !std::isfinite(dRange) ||
-                !IsSignalShown(pSignal) || i >= MaxSweepChannels)
+            if (pDC == nullptr || !bDrawColumn || i >= MaxSweepChannels || !IsSignalShown(pSignal))
+                continue;
+            const double dRange = shownMax[i] - shownMin[i];
+            if (!(dRange != 0.0) || !std::isfinite(dRange))
                 continue;
             const double dScale = 1024.0 / dRange;
             const double dFactor = pSignal->m_dUnitCoef;
             const double dValue = pLast->CalibrateSample(v, TRUE);
             const BOOL bSymmetric = pSignal->m_bSymetrical;
             const int nBase =
-                bSymmetric ? 0 : static_cast<int>(dScale * pSignal->m_dMinValue * dFactor) / m_nAmplitudeDivisor;
+                bSymmetric ? 0 : static_cast<int>(dScale * shownMin[i] * dFactor) / m_nAmplitudeDivisor;
             const int y = nBase + m_rcPlot.bottom + 20 * m_nVerticalShift -
                           static_cast<int>(dValue * dScale * dFactor / m_nAmplitudeDivisor) -
                           (bSymmetric ? m_nSymmetricOffset : m_nNullOffset);
@@ -624,6 +631,13 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
+}
+
+BOOL CPFL_View_Signals_Monitor::GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const
+{
+    dLow = signal.m_dMinValue;
+    dHigh = signal.m_dMaxValue;
+    return TRUE;
 }
 
 CPen& CPFL_View_Signals_Monitor::SweepPen(int nSignal, COLORREF colour, int nWidth)

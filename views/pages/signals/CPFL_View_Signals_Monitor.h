@@ -99,6 +99,8 @@ public:
 
     // --- Overrides ---
     void ProcessLiveRecord(const BYTE* pRecord, int nBytes) override;
+    // The signal's own range: a live value may come anywhere in it.
+    BOOL GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const override;
     // During a ride, the trace the sweep has drawn and not erased yet.
     void DrawSignals(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,

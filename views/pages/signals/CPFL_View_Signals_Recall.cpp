@@ -197,7 +197,7 @@ void CPFL_View_Signals_Recall::DrawSignals(CDC* pDC, int, int, int nRight, int n
         pDC->SelectObject(pOldPen);
 }
 
-BOOL CPFL_View_Signals_Recall::GetRecordedRange(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const
+BOOL CPFL_View_Signals_Recall::GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const
 {
     const CMOPFL_SignalContainer* pContainer =
         m_pSession != nullptr ? FindContainer(m_pSession, signal.m_strCDType) : nullptr;

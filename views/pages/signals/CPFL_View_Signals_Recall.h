@@ -27,7 +27,8 @@ public:
     int FirstDrawnSample() const;
     // The container of the signal in the session (by the signal's key).
     static CMOPFL_SignalContainer* FindContainer(const CMorvexObj* pSession, const CString& strKey);
-    BOOL GetRecordedRange(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const override;
+    // What the session recorded for the signal.
+    BOOL GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const override;
     // The interval the frame marks: the intervals bar's selected one, or
     // the page's own when the frame has no intervals bar.
     CMOPFL_Interval* GetFramedInterval() const;

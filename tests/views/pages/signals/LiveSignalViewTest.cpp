@@ -677,6 +677,59 @@ TEST_F(LiveSignalViewTest, AScriptedRideSweepsItsChannelsOnBlack)
     EXPECT_GT(png.Count(CRect(770, 0, 806, 320), [](COLORREF c) { return c == RGB(96, 96, 96); }), 0);
 }
 
+// A rider's heart rate, up to its signal's own maximum, is drawn on the plot
+// at the staged amplitude with either bike's shipped signals: higher the
+// higher it is.
+class LiveHeartRateTest : public LiveSignalViewTest {
+protected:
+    template <class Page>
+    void RideAtRisingHeartRates(const std::vector<WORD>& info)
+    {
+        CPFL_View_Signals_Monitor* pPage = OpenPage<Page>();
+        ASSERT_NE(pPage, nullptr);
+        ASSERT_EQ(pPage->m_nAmplitudeDivisor, 1);
+        Start(*pPage, info);
+        pPage->m_nZoomIndex = 0;
+        const int nHeart = WordOf(*pPage, "CD_HR");
+        ASSERT_GE(nHeart, 0);
+        const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(pPage->m_pTransferSignals->GetAt(nHeart));
+        ASSERT_NE(pSignal, nullptr);
+        ASSERT_EQ(pSignal->m_dMaxValue, 250.0);
+        const COLORREF purple = pSignal->GetColorInWindow(pPage->m_nDocumentKind, 0);
+
+        // A stretch of the sweep at each rate; a model-B report carries four records.
+        const std::int16_t rates[] = {150, 190, 250};
+        std::vector<CRect> bands;
+        int nPreviousY = pPage->m_rcPlot.bottom;
+        for (const std::int16_t nRate : rates) {
+            const int nFrom = pPage->m_nSweepX + 6;
+            for (int r = 0; r < 20; ++r)
+                DeliverLive(*pPage, std::vector<LiveSampleRecord>(4, Record(1, 200, 0, 0, nRate)));
+            bands.emplace_back(nFrom + 2, pPage->m_rcPlot.top, pPage->m_nSweepX + 6, pPage->m_rcPlot.bottom);
+            const int y = pPage->m_lastY[nHeart];
+            EXPECT_GE(y, pPage->m_rcPlot.top) << nRate;
+            EXPECT_LT(y, nPreviousY) << nRate;
+            nPreviousY = y;
+        }
+        testsupport::PngPixels png(Shot(m_parent, "heart"));
+        ASSERT_TRUE(png.Ok());
+        for (size_t k = 0; k < bands.size(); ++k)
+            EXPECT_GT(png.Count(bands[k], [&](COLORREF c) { return c == purple; }), bands[k].Width() / 2)
+                << rates[k];
+    }
+};
+
+TEST_F(LiveHeartRateTest, OnModelAAHeartRateUpToItsSignalsMaximumIsDrawnOnThePlot)
+{
+    RideAtRisingHeartRates<CPageA>(kModelAInfo);
+}
+
+TEST_F(LiveHeartRateTest, OnModelBAHeartRateUpToItsSignalsMaximumIsDrawnOnThePlot)
+{
+    m_path = MakePersonalFile("ZENTROVA_B_Novak_Jana.pdb", "SDE_ZENTROVA_B", "Novak", "Jana", 1);
+    RideAtRisingHeartRates<CPageB>(kModelBInfo);
+}
+
 // A colour changed during the ride draws the lines from then on in it.
 TEST_F(LiveSignalViewTest, AColourChangedDuringTheRideDrawsTheNextLinesInIt)
 {
