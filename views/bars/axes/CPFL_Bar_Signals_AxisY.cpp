@@ -141,7 +141,9 @@ std::vector<SignalAxisLabel> CPFL_Bar_Signals_AxisY::CollectLabels(int nLeft, in
         const double dStep = (dMax - dMin) / kRowsPerRange * pPage->m_nAmplitudeDivisor;
         // The decimals follow the end of the range farther from zero, with its sign.
         const double dFar = std::fabs(dMax) > std::fabs(dMin) ? dMax : dMin;
-        const char* pszFormat = dFar < 100.0 ? "%.2f" : "%.1f";
+        // Past a thousand, a decimal would push the first digit out of
+        // the bar's 45 pixels: "1484.6" read as "484.6".
+        const char* pszFormat = dFar < 100.0 ? "%.2f" : std::fabs(dFar) <= 1000.0 ? "%.1f" : "%.0f";
         const COLORREF colour = signal.GetColorInWindow(pPage->GetDocumentKind(), 0);
         for (int r = j - nShift; r <= MaxRow; r += nCount) {
             if (20 * r > nHeight || r < -1)

@@ -389,6 +389,9 @@ TEST_F(SignalAxisBarsTest, StepAndDecimalsFollowRangeAmplitudeShiftAndOffsets)
         // Both ends as far from zero: the minimum, -1000, decides on two decimals.
         {-1000, 1000, 1, 0, 0, TRUE, 60, 3, "0.00"},
         {-1000, 1000, 1, 0, 0, TRUE, 60, 4, "39.06"},
+        // Past a thousand, whole numbers: a decimal would not fit the bar.
+        {0, 100000, 1, 0, 0, FALSE, 0, 1, "1953"},
+        {0, 1500, 1, 0, 0, FALSE, 0, 1, "29"},
     };
     for (const Case& c : cases) {
         CAxisPage page(16);
