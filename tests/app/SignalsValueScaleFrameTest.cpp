@@ -12,6 +12,7 @@
 #include "views/bars/axes/CPFL_Bar_Signals_AxisYLeft.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,8 @@ protected:
 };
 
 // Every signal ranges from 0 to 1024, so the null line is where 0 lies on
-// the page, and the left scale labels it "0.0" on its long tick there.
+// the page, and the left scale labels it 0 on its long tick there ("0" past
+// a thousand: the range reaches 1024).
 TEST_F(SignalsValueScaleFrameTest, AValueLiesInTheRowOfItsLabelLiveAndRecalled)
 {
     struct Case {
@@ -109,7 +111,7 @@ TEST_F(SignalsValueScaleFrameTest, AValueLiesInTheRowOfItsLabelLiveAndRecalled)
         pLeft->GetClientRect(&rcBar);
         int nLabelRow = -1;
         for (const SignalAxisLabel& label : pLeft->CollectLabels(rcBar.left, rcBar.top, rcBar.right, rcBar.bottom))
-            if (label.text == "0.0") {
+            if (std::strtod(label.text, nullptr) == 0.0) {
                 CPoint pt(label.x, label.y + 7);
                 pLeft->ClientToScreen(&pt);
                 nLabelRow = pt.y;
