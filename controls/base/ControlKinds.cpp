@@ -32,6 +32,8 @@ const ControlKindRow kControlKinds[] = {
     {13140, "CMorvexVuMeter", "CMCS_VuMeter"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
     {13142, "CMorvexComboList", "CMCS_ComboList"},
+    // Lists, trees and tab strips.
+    {13119, "CMorvexList", "CMCS_List"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -24,6 +24,8 @@
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/list/CMCS_List.h"
+#include "controls/list/CMorvexList.h"
 #include "controls/menu/CMCS_Menu.h"
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMCS_Panel.h"
@@ -52,6 +54,7 @@
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
+#include "tools/controlgallery/host/GalleryLists.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
@@ -469,6 +472,9 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_Tooltip), "Tooltip", 0, {}, SIZE{240, 160}, SIZE{0, 0}, kGalleryTooltipScenes},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
+    // The list's sample, driven by clicks and keys.
+    {"List", CMorvexList::kTypeId, CMorvexList::kTypeId, RUNTIME_CLASS(CMorvexList), RUNTIME_CLASS(CMCS_List), "",
+     0, {}, SIZE{0, 0}, SIZE{0, 0}, GetListScenes()},
 };
 
 }  // namespace
