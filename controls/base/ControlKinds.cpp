@@ -34,6 +34,7 @@ const ControlKindRow kControlKinds[] = {
     {13142, "CMorvexComboList", "CMCS_ComboList"},
     // Lists, trees and tab strips.
     {13119, "CMorvexList", "CMCS_List"},
+    {13135, "CMorvexTab", "CMCS_Tab"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -73,7 +73,7 @@ inline constexpr UINT WM_CTRL_CAPTURE_RELEASED = 0x8480;
 inline constexpr UINT WM_CTRL_SLIDE_DONE = 0x8481;
 // wParam the graph, lParam the hovered item's index.
 inline constexpr UINT WM_GRAPH_HOVER_CHANGED = 0x8489;
-// wParam the button; lParam 0, or a tab button's index.
+// wParam the button; lParam 0, or a tab button's id.
 inline constexpr UINT WM_CTRL_COMMAND = 0x848A;
 // To the host only, 0 and 0: the user picked something, close the panel.
 inline constexpr UINT WM_CTRL_HOST_COLLAPSE = 0x848B;
@@ -99,7 +99,7 @@ inline constexpr UINT WM_TRAININGCAL_MENU_PICK = 0x8498;
 inline constexpr UINT WM_COLOR_PICKED = 0x8499;
 // wParam the check box, lParam 1 checked / 0 unchecked.
 inline constexpr UINT WM_CTRL_BUTTON_CLICKED = 0x849A;
-// wParam the tab control, lParam the button's index.
+// wParam the tab strip, lParam the selected tab's id.
 inline constexpr UINT WM_TAB_SELECTED = 0x849B;
 // WM_CAL_DATE_PICKED + 0 a day, + 1..3 an entry of the coarser lists;
 // wParam the high and lParam the low 32 bits of the whole day number.

@@ -43,6 +43,8 @@
 #include "controls/splitter/CMorvexSplitter.h"
 #include "controls/static/CMCS_Static.h"
 #include "controls/static/CMorvexStatic.h"
+#include "controls/tabs/CMCS_Tab.h"
+#include "controls/tabs/CMorvexTab.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
 #include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
@@ -475,6 +477,9 @@ const GalleryKind kGalleryKinds[] = {
     // The list's sample, driven by clicks and keys.
     {"List", CMorvexList::kTypeId, CMorvexList::kTypeId, RUNTIME_CLASS(CMorvexList), RUNTIME_CLASS(CMCS_List), "",
      0, {}, SIZE{0, 0}, SIZE{0, 0}, GetListScenes()},
+    // The tab strip's sample, picked by a click and the arrows.
+    {"Tab", CMorvexTab::kTypeId, CMorvexTab::kTypeId, RUNTIME_CLASS(CMorvexTab), RUNTIME_CLASS(CMCS_Tab), "", 0,
+     {}, SIZE{0, 0}, SIZE{0, 0}, GetTabScenes()},
 };
 
 }  // namespace

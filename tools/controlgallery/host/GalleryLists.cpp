@@ -2,7 +2,9 @@
 
 #include "controls/list/CListItem.h"
 #include "controls/list/CMorvexList.h"
+#include "controls/tabs/CMorvexTab.h"
 #include "platform/user/Input.h"
+#include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 
 #include <cmath>
@@ -57,7 +59,44 @@ const GalleryScene kListScenes[] = {
     {"paged_x2", 2, TRUE, ListSelected},
 };
 
+// A message as the message loop hands it to the strip first.
+void Translate(CMorvexControl& control, UINT nMessage, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg{control.GetSafeHwnd(), nMessage, wParam, lParam, 0, {0, 0}};
+    control.PreTranslateMessage(&msg);
+}
+
+// The sample's 26 tabs: "Ddd" (68) clicked, then Right twice with the
+// focus on the strip: tab 70 selected and outlined, the pointer over 68.
+std::unique_ptr<CObject> TabPicked(CMorvexControl& control)
+{
+    auto* pTab = dynamic_cast<CMorvexTab*>(&control);
+    CTabButton* pDdd = pTab != nullptr ? pTab->FindTab(68) : nullptr;
+    if (pDdd == nullptr)
+        return nullptr;
+    const LPARAM at = MAKELPARAM((pDdd->m_rect.left + pDdd->m_rect.right) / 2 + static_cast<int>(pTab->GetLayoutParams().m_fOffsetX),
+                                 (pDdd->m_rect.top + pDdd->m_rect.bottom) / 2 + static_cast<int>(pTab->GetLayoutParams().m_fOffsetY));
+    Translate(*pTab, WM_MOUSEMOVE, 0, at);
+    Translate(*pTab, WM_LBUTTONDOWN, MK_LBUTTON, at);
+    Translate(*pTab, WM_LBUTTONUP, 0, at);
+    user::PumpMessagesUntilIdle();
+    pTab->SetFocus();
+    Translate(*pTab, WM_KEYDOWN, VK_RIGHT, 0);
+    Translate(*pTab, WM_KEYDOWN, VK_RIGHT, 0);
+    return nullptr;
+}
+
+const GalleryScene kTabScenes[] = {
+    {"picked", 1, TRUE, TabPicked},
+    {"picked_x2", 2, TRUE, TabPicked},
+};
+
 }  // namespace
+
+std::span<const GalleryScene> GetTabScenes()
+{
+    return kTabScenes;
+}
 
 std::span<const GalleryScene> GetListScenes()
 {

@@ -8,3 +8,4 @@
 #include <span>
 
 std::span<const GalleryScene> GetListScenes();
+std::span<const GalleryScene> GetTabScenes();
