@@ -35,6 +35,7 @@ const ControlKindRow kControlKinds[] = {
     // Lists, trees and tab strips.
     {13119, "CMorvexList", "CMCS_List"},
     {13135, "CMorvexTab", "CMCS_Tab"},
+    {13139, "CMorvexTree", "CMCS_Tree"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -45,6 +45,8 @@
 #include "controls/static/CMorvexStatic.h"
 #include "controls/tabs/CMCS_Tab.h"
 #include "controls/tabs/CMorvexTab.h"
+#include "controls/tree/CMCS_Tree.h"
+#include "controls/tree/CMorvexTree.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
 #include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
@@ -480,6 +482,9 @@ const GalleryKind kGalleryKinds[] = {
     // The tab strip's sample, picked by a click and the arrows.
     {"Tab", CMorvexTab::kTypeId, CMorvexTab::kTypeId, RUNTIME_CLASS(CMorvexTab), RUNTIME_CLASS(CMCS_Tab), "", 0,
      {}, SIZE{0, 0}, SIZE{0, 0}, GetTabScenes()},
+    // The tree's sample, node 37 revealed, a node collapsed by a click.
+    {"Tree", CMorvexTree::kTypeId, CMorvexTree::kTypeId, RUNTIME_CLASS(CMorvexTree), RUNTIME_CLASS(CMCS_Tree), "",
+     0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTreeScenes()},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "controls/list/CListItem.h"
 #include "controls/list/CMorvexList.h"
 #include "controls/tabs/CMorvexTab.h"
+#include "controls/tree/CMorvexTree.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
@@ -91,7 +92,36 @@ const GalleryScene kTabScenes[] = {
     {"picked_x2", 2, TRUE, TabPicked},
 };
 
+// The sample with node 37 revealed, then "Trinaest 4" (its grandparent)
+// collapsed by a click on its expander.
+std::unique_ptr<CObject> TreeToggled(CMorvexControl& control)
+{
+    auto* pTree = dynamic_cast<CMorvexTree*>(&control);
+    if (pTree == nullptr || pTree->GetRows().empty())
+        return nullptr;
+    const CTreeLayoutParams& layout = pTree->GetLayoutParams();
+    for (CMorvexTreeNode* pNode : pTree->GetRows()) {
+        if (pNode->m_strText == "Trinaest 4") {
+            const Gdiplus::RectF& glyph = pNode->m_rcGlyph;
+            const LPARAM at = MAKELPARAM(static_cast<int>(layout.m_fOffsetX + glyph.X + glyph.Width / 2),
+                                         static_cast<int>(layout.m_fOffsetY + glyph.Y + glyph.Height / 2));
+            pTree->SendMessage(WM_LBUTTONUP, 0, at);
+            break;
+        }
+    }
+    return nullptr;
+}
+
+const GalleryScene kTreeScenes[] = {
+    {"toggled", 1, TRUE, TreeToggled},
+};
+
 }  // namespace
+
+std::span<const GalleryScene> GetTreeScenes()
+{
+    return kTreeScenes;
+}
 
 std::span<const GalleryScene> GetTabScenes()
 {

@@ -9,3 +9,4 @@
 
 std::span<const GalleryScene> GetListScenes();
 std::span<const GalleryScene> GetTabScenes();
+std::span<const GalleryScene> GetTreeScenes();
