@@ -394,6 +394,19 @@
 #define IDR_MENU_CHECK_PNG              2377
 #define IDR_MENU_ARROW_PNG              2378
 
+// The dashboard tree's expander glyphs (PNG, drawn by icongen): pointing
+// right when collapsed, down when expanded; filled normal, outlined hot.
+#define IDR_TREE_COLLAPSED_OUTLINED_PNG 2425
+#define IDR_TREE_COLLAPSED_FILLED_PNG   2426
+#define IDR_TREE_EXPANDED_OUTLINED_PNG  2427
+#define IDR_TREE_EXPANDED_FILLED_PNG    2428
+
+// The tab strip's design-preview icons (PNG, drawn by icongen), 32 x 32.
+#define IDR_TAB_SAMPLE_FLAG_PNG         2380
+#define IDR_TAB_SAMPLE_HEART_PNG        2254
+#define IDR_TAB_SAMPLE_STOPWATCH_PNG    2381
+#define IDR_TAB_SAMPLE_WHEEL_PNG        2382
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

@@ -5,6 +5,7 @@
 #include "controls/drawing/ControlDrawing.h"
 #include "model/gui/DrawingHelpers.h"
 #include "platform/user/Windows.h"
+#include "res/resource.h"
 
 using namespace Gdiplus;
 
@@ -26,7 +27,10 @@ struct SampleIcon {
     int nId;
     UINT nResource;
 };
-constexpr SampleIcon kSampleIcons[] = {{66, 2380}, {76, 2254}, {77, 2381}, {78, 2382}};
+constexpr SampleIcon kSampleIcons[] = {{66, IDR_TAB_SAMPLE_FLAG_PNG},
+                                     {76, IDR_TAB_SAMPLE_HEART_PNG},
+                                     {77, IDR_TAB_SAMPLE_STOPWATCH_PNG},
+                                     {78, IDR_TAB_SAMPLE_WHEEL_PNG}};
 
 }  // namespace
 

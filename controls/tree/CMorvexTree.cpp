@@ -237,8 +237,10 @@ void CMorvexTree::FillSampleContent()
     if (!m_pRoot)
         return;
     SetText("Tree control");
-    m_layout.SetGlyphImages(LoadBitmapFromResource(2426, "PNG"), LoadBitmapFromResource(2428, "PNG"),
-                            LoadBitmapFromResource(2425, "PNG"), LoadBitmapFromResource(2427, "PNG"));
+    m_layout.SetGlyphImages(LoadBitmapFromResource(IDR_TREE_COLLAPSED_FILLED_PNG, "PNG"),
+                            LoadBitmapFromResource(IDR_TREE_EXPANDED_FILLED_PNG, "PNG"),
+                            LoadBitmapFromResource(IDR_TREE_COLLAPSED_OUTLINED_PNG, "PNG"),
+                            LoadBitmapFromResource(IDR_TREE_EXPANDED_OUTLINED_PNG, "PNG"));
     std::vector<TreeNodeRecord> records;
     int nId = 1;
     for (const SampleNode& node : kSample)

@@ -13,6 +13,8 @@
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
+#include "tools/icongen/TabSamplePictures.h"
+#include "tools/icongen/TreeGlyphPictures.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -368,6 +370,14 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The menu's check mark and submenu arrow.
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
+
+    // The dashboard tree's expander glyphs.
+    for (const NamedImage& picture : TreeGlyphPictures())
+        writer.Png(picture.id, picture.name, picture.image, kTreeGlyphKey);
+
+    // The tab strip's design-preview icons.
+    for (const NamedImage& picture : TabSamplePictures())
+        writer.Png(picture.id, picture.name, picture.image, kTabSampleKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())

@@ -134,15 +134,15 @@ TEST_F(TabTest, TabsAreTextIconGapAndFourPaddingsWideAndMissingIconsLeaveNone)
     ASSERT_EQ(pSample->GetTabCount(), 26);
     for (int i = 0; i < 26; ++i)
         EXPECT_EQ(pSample->GetTabId(i), 65 + i);
-    // Only the four sample tabs ask for icons; each has one or none, as
-    // its picture was found.
+    // The four sample tabs carry their 32 x 32 pictures, the rest none.
     for (int i = 0; i < 26; ++i) {
         const CTabButton& tab = *pSample->GetTab(i);
-        const bool bAsks = tab.m_nId == 66 || tab.m_nId == 76 || tab.m_nId == 77 || tab.m_nId == 78;
-        if (!bAsks) {
-            EXPECT_EQ(tab.GetIcon(), nullptr) << tab.m_nId;
+        const bool bIcon = tab.m_nId == 66 || tab.m_nId == 76 || tab.m_nId == 77 || tab.m_nId == 78;
+        ASSERT_EQ(tab.GetIcon() != nullptr, bIcon) << tab.m_nId;
+        if (bIcon) {
+            EXPECT_EQ(tab.GetIcon()->GetWidth(), 32u) << tab.m_nId;
         }
-        EXPECT_EQ(tab.m_nIconWidth, tab.GetIcon() != nullptr ? 16 : 0) << tab.m_nId;
+        EXPECT_EQ(tab.m_nIconWidth, bIcon ? 16 : 0) << tab.m_nId;
     }
     // Past the strip's inner right edge the tabs are cut, not wrapped.
     EXPECT_GT(pSample->GetTab(25)->m_rect.right, static_cast<LONG>(pSample->GetLayoutParams().m_rcInner.Width));

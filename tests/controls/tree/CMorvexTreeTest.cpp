@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,11 +162,50 @@ TEST_F(TreeTest, TheSampleHas41NodesWithNode37RevealedAndTheCornerPaintedWithOne
     ASSERT_TRUE(L.m_bVerticalShown);
     EXPECT_GT(pTree->GetVerticalBar()->GetPosition(), 0.0f);
     const auto pixels = Render("tree_sample.png");
-    const LONG cx = L.m_nDrawLeft + static_cast<LONG>(L.m_rcCorner.X + L.m_rcCorner.Width / 2);
-    const LONG cy = L.m_nDrawTop + static_cast<LONG>(L.m_rcCorner.Y + L.m_rcCorner.Height / 2);
     EXPECT_FALSE(L.m_bHorizontalShown && L.m_bVerticalShown);
+    // The corner shows the vertical bar's ground, as that bar draws it alone.
+    const Gdiplus::RectF& rcCorner = L.m_rcCorner;
+    Gdiplus::Bitmap ground(static_cast<INT>(rcCorner.Width), static_cast<INT>(rcCorner.Height),
+                           Gdiplus::PixelFormat32bppARGB);
+    {
+        Gdiplus::Graphics g(&ground);
+        pTree->GetVerticalBar()->DrawBackground(&g, Gdiplus::RectF(0.0f, 0.0f, rcCorner.Width, rcCorner.Height));
+    }
+    Gdiplus::Color expected;
+    ground.GetPixel(static_cast<INT>(rcCorner.Width / 2), static_cast<INT>(rcCorner.Height / 2), &expected);
+    const LONG cx = L.m_nDrawLeft + static_cast<LONG>(rcCorner.X + rcCorner.Width / 2);
+    const LONG cy = L.m_nDrawTop + static_cast<LONG>(rcCorner.Y + rcCorner.Height / 2);
     const COLORREF corner = pixels->At(cx, cy);
-    EXPECT_FALSE(Near(corner, testsupport::ColorFromArgb(0xFFFFFFFF), 1)) << std::hex << corner;
+    EXPECT_TRUE(Near(corner, testsupport::ColorFromArgb(expected.GetValue()), 2)) << std::hex << corner;
+    EXPECT_FALSE(Near(corner, pixels->At(cx, static_cast<LONG>(L.m_nDrawTop + L.m_rcViewport.Y + 2)), 2));
+
+    // The glyphs: the collapsed one points right (taller than wide), the
+    // expanded one down (wider than tall), in the glyphs' dark ink.
+    const auto inkExtent = [&](const CMorvexTreeNode& node) {
+        LONG left = INT_MAX, right = INT_MIN, top = INT_MAX, bottom = INT_MIN;
+        const Gdiplus::RectF& g = node.m_rcGlyph;
+        for (LONG y = static_cast<LONG>(g.Y); y < static_cast<LONG>(g.Y + g.Height); ++y) {
+            for (LONG x = static_cast<LONG>(g.X); x < static_cast<LONG>(g.X + g.Width); ++x) {
+                const COLORREF c = pixels->At(L.m_nDrawLeft + x, L.m_nDrawTop + y);
+                if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 0x90) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+            }
+        }
+        return std::pair{right - left + 1, bottom - top + 1};
+    };
+    const CMorvexTreeNode* pCollapsed = pTree->GetRoot()->FindById(39);
+    const CMorvexTreeNode* pExpanded = p37->GetParent();
+    ASSERT_FALSE(pCollapsed->m_bExpanded);
+    ASSERT_TRUE(pExpanded->m_bExpanded);
+    ASSERT_TRUE(L.m_rcViewport.Contains(pCollapsed->m_rcGlyph) && L.m_rcViewport.Contains(pExpanded->m_rcGlyph));
+    const auto [collapsedWide, collapsedHigh] = inkExtent(*pCollapsed);
+    const auto [expandedWide, expandedHigh] = inkExtent(*pExpanded);
+    EXPECT_GE(collapsedHigh, 8);
+    EXPECT_LT(collapsedWide, collapsedHigh);
+    EXPECT_GE(expandedWide, 8);
+    EXPECT_LT(expandedHigh, expandedWide);
 }
 
 }  // namespace
