@@ -23,26 +23,11 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kBarLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
-
-bool InBounds(const RECT& bounds, POINT point)
-{
-    return ::PtInRect(&bounds, point) != FALSE;
-}
-
 // At its end: scrolled off the start and showing the last page.
 bool AtEnd(const CMorvexScrollbar* pBar)
 {
     return pBar != nullptr && pBar->GetPosition() > pBar->GetMinimum() &&
            pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
-RECT BarRect(const RECT& rect, const CComboListLayoutParams& layout, const RectF& bar)
-{
-    const LONG left = static_cast<LONG>(std::ceil(layout.m_fOffsetX + static_cast<float>(rect.left) + bar.X));
-    const LONG top = static_cast<LONG>(std::ceil(layout.m_fOffsetY + static_cast<float>(rect.top) + bar.Y));
-    return RECT{left, top, static_cast<LONG>(std::ceil(static_cast<float>(left) + bar.Width)),
-                static_cast<LONG>(std::ceil(static_cast<float>(top) + bar.Height))};
 }
 
 }  // namespace
@@ -80,11 +65,8 @@ void CMorvexComboList::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSetti
     CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
     AttachListStyle();
     m_items.Attach(this, m_pStyle, &m_layout);
-    if (GetHorizontalBar() == nullptr && GetSafeHwnd() != nullptr && m_bars.Create(*this)) {
-        // They hear the pointer only through this list.
-        GetHorizontalBar()->SetTrackLeave(FALSE);
-        GetVerticalBar()->SetTrackLeave(FALSE);
-    }
+    // They hear the pointer only through this list.
+    m_bars.CreateRelayed(*this);
     m_layout.SetScrollbars(GetHorizontalBar(), GetVerticalBar());
     SetupScrollbars();
     EnableSampleContent(bSample);
@@ -170,20 +152,8 @@ void CMorvexComboList::SetupScrollbars()
     m_layout.m_fScrollX = 0.0f;
     m_layout.m_fScrollY = 0.0f;
     m_layout.PositionItems();
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(m_layout.m_fItemsWidth);
-        pBar->SetPageSize(m_layout.m_rcViewport.Width);
-        pBar->SetLineStep(kHorizontalLine);
-        pBar->SetPosition(0.0f);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(static_cast<float>(GetCount()));
-        pBar->SetPageSize(static_cast<float>(m_layout.GetVerticalPage()));
-        pBar->SetLineStep(kVerticalLine);
-        pBar->SetPosition(0.0f);
-    }
+    m_bars.StartRanges({m_layout.m_fItemsWidth, m_layout.m_rcViewport.Width, kHorizontalLine},
+                       {static_cast<float>(GetCount()), static_cast<float>(m_layout.GetVerticalPage()), kVerticalLine});
 }
 
 void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
@@ -227,14 +197,8 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
 
 void CMorvexComboList::PlaceBars(const RECT& rect, BOOL bRepaint)
 {
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        const RECT place = BarRect(rect, m_layout, m_layout.m_rcHorizontalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        const RECT place = BarRect(rect, m_layout, m_layout.m_rcVerticalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
+    m_bars.MoveBars(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY, m_layout.m_rcHorizontalBar,
+                    m_layout.m_rcVerticalBar, bRepaint);
 }
 
 // --- Drawing -----------------------------------------------------------------------------
@@ -283,15 +247,7 @@ void CMorvexComboList::DrawContentLayer(Graphics* pGraphics)
         pGraphics->SetClip(&viewport, CombineModeReplace);
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
-
-    CMorvexScrollbar* pHorizontal = GetHorizontalBar();
-    CMorvexScrollbar* pVertical = GetVerticalBar();
-    if (pHorizontal != nullptr && m_layout.m_bHorizontalShown)
-        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bVerticalShown)
-        pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bHorizontalShown && m_layout.m_bVerticalShown)
-        pVertical->DrawBackground(pGraphics, m_layout.m_rcCorner);
+    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
 }
 
 // --- Input ---------------------------------------------------------------------------------
@@ -300,55 +256,14 @@ BOOL CMorvexComboList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexPresentationControl::PreTranslateMessage(pMsg);
-    struct Shown {
-        CMorvexScrollbar* pBar;
-        const RECT& bounds;
-    };
-    const Shown bars[] = {
-        {m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcVerticalBounds},
-        {m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr, m_layout.m_rcHorizontalBounds},
-    };
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_MOUSEWHEEL:
-        // The vertical bar first, as every container does.
-        for (const Shown& shown : bars) {
-            if (shown.pBar != nullptr && shown.pBar->GetSafeHwnd() != nullptr) {
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-                break;
-            }
-        }
-        break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
-                continue;
-            if (InBounds(shown.bounds, point))
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam,
-                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            else if (!shown.pBar->IsTracking())
-                shown.pBar->OnMouseLeave();
-        }
-        break;
-    }
-    case WM_LBUTTONDBLCLK: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || !InBounds(shown.bounds, point))
-                continue;
-            if ((pMsg->wParam & MK_LBUTTON) != 0)
-                shown.pBar->OnLButtonDown(static_cast<UINT>(pMsg->wParam),
-                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            return TRUE;
-        }
-        break;
-    }
-    default:
-        break;
+    const CScrollbarPair::Shown shown{m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown,
+                                      m_layout.m_rcHorizontalBounds, m_layout.m_rcVerticalBounds};
+    if (m_bars.RelayMouse(*pMsg, shown))
+        return TRUE;
+    // The keys too go to the vertical bar first, as every container does.
+    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) {
+        if (CMorvexScrollbar* pBar = m_bars.GetScrollTarget(shown); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
     }
     return CMorvexPresentationControl::PreTranslateMessage(pMsg);
 }

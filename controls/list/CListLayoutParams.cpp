@@ -5,6 +5,7 @@
 #include "controls/list/CListItem.h"
 #include "controls/list/CMorvexListArray.h"
 #include "controls/scrollbar/CMorvexScrollbar.h"
+#include "controls/scrollbar/CScrollbarPair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,13 +30,6 @@ constexpr LookNames kLookNames[CListLayoutParams::kLookCount] = {
 bool Contains(const RectF& rect, float x, float y)
 {
     return x >= rect.X && x <= rect.X + rect.Width && y >= rect.Y && y <= rect.Y + rect.Height;
-}
-
-RECT ClientOf(const RectF& rect, float fOffsetX, float fOffsetY)
-{
-    return RECT{static_cast<LONG>(std::floor(fOffsetX + rect.X)), static_cast<LONG>(std::floor(fOffsetY + rect.Y)),
-                static_cast<LONG>(std::ceil(fOffsetX + rect.X + rect.Width)),
-                static_cast<LONG>(std::ceil(fOffsetY + rect.Y + rect.Height))};
 }
 
 }  // namespace
@@ -200,37 +194,11 @@ void CListLayoutParams::LayoutCaption()
 void CListLayoutParams::Arrange()
 {
     LayoutCaption();
-    const float x = m_rcListArea.X;
-    const float y = m_rcListArea.Y;
-    const float W = m_rcListArea.Width;
-    const float H = m_rcListArea.Height;
-    const float e = m_fScrollbarWidth;
-    const float MW = m_pItems != nullptr ? m_pItems->GetWidest() : 0.0f;
-    const float TH = m_pItems != nullptr ? m_pItems->GetTotalHeight() : 0.0f;
-
-    m_rcViewport = m_rcListArea;
-    m_rcHorizontalBar = RectF(x, y + H - e, W, e);
-    m_rcVerticalBar = RectF(x + W - e, y, e, H);
-    m_rcCorner = RectF(0.0f, 0.0f, 0.0f, 0.0f);
-    m_bHorizontalShown = FALSE;
-    m_bVerticalShown = FALSE;
-    if (W < MW && H >= e && e <= W) {
-        m_bHorizontalShown = TRUE;
-        m_rcViewport.Height = H - e;
-        m_bVerticalShown = TH > H - e && e <= H - e && e <= W - e;
-    } else if (H < TH && e <= W && H >= e) {
-        m_bVerticalShown = TRUE;
-        m_rcViewport.Width = W - e;
-        m_bHorizontalShown = MW > W - e && e <= W - e && e <= H - e;
-    }
-    if (m_bHorizontalShown && m_bVerticalShown) {
-        m_rcViewport = RectF(x, y, W - e, H - e);
-        m_rcVerticalBar.Height = H - e;
-        m_rcHorizontalBar.Width = W - e;
-        m_rcCorner = RectF(x + W - e, y + H - e, e, e);
-    }
-    m_rcHorizontalClient = m_bHorizontalShown ? ClientOf(m_rcHorizontalBar, m_fOffsetX, m_fOffsetY) : RECT{0, 0, 0, 0};
-    m_rcVerticalClient = m_bVerticalShown ? ClientOf(m_rcVerticalBar, m_fOffsetX, m_fOffsetY) : RECT{0, 0, 0, 0};
+    const float fWidest = m_pItems != nullptr ? m_pItems->GetWidest() : 0.0f;
+    const float fTotal = m_pItems != nullptr ? m_pItems->GetTotalHeight() : 0.0f;
+    CScrollbarPair::FitBars(m_rcListArea, m_fScrollbarWidth, SizeF(fWidest, fTotal), PointF(m_fOffsetX, m_fOffsetY),
+                            {m_rcViewport, m_rcHorizontalBar, m_rcVerticalBar, m_rcCorner, m_bHorizontalShown,
+                             m_bVerticalShown, m_rcHorizontalClient, m_rcVerticalClient});
     LayoutItems();
 }
 

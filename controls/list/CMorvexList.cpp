@@ -31,7 +31,7 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kBarLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
+constexpr UINT kMenuLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
 
 bool InBounds(const RECT& bounds, POINT point)
 {
@@ -48,14 +48,6 @@ bool AtEnd(const CMorvexScrollbar* pBar)
 {
     return pBar != nullptr && pBar->GetPosition() != pBar->GetMinimum() &&
            pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
-RECT BarRect(const RECT& rect, const CListLayoutParams& layout, const RectF& bar)
-{
-    const float fLeft = std::ceil(layout.m_fOffsetX + static_cast<float>(rect.left) + bar.X);
-    const float fTop = std::ceil(layout.m_fOffsetY + static_cast<float>(rect.top) + bar.Y);
-    return RECT{static_cast<LONG>(fLeft), static_cast<LONG>(fTop), static_cast<LONG>(std::ceil(fLeft + bar.Width)),
-                static_cast<LONG>(std::ceil(fTop + bar.Height))};
 }
 
 }  // namespace
@@ -197,32 +189,14 @@ void CMorvexList::ConfigureScrollbars()
     m_layout.m_fHorizontalOffset = 0.0f;
     m_layout.m_fVerticalOffset = 0.0f;
     m_layout.LayoutItems();
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(m_layout.m_fContentWidth);
-        pBar->SetPageSize(m_layout.m_rcViewport.Width);
-        pBar->SetLineStep(kHorizontalLine);
-        pBar->SetPosition(0.0f);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(static_cast<float>(GetCount()));
-        pBar->SetPageSize(static_cast<float>(m_layout.m_nFullRows));
-        pBar->SetLineStep(kVerticalLine);
-        pBar->SetPosition(0.0f);
-    }
+    m_bars.StartRanges({m_layout.m_fContentWidth, m_layout.m_rcViewport.Width, kHorizontalLine},
+                       {static_cast<float>(GetCount()), static_cast<float>(m_layout.m_nFullRows), kVerticalLine});
 }
 
 void CMorvexList::UpdateScrollbars()
 {
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        pBar->SetMaximum(m_layout.m_fContentWidth);
-        pBar->SetPageSize(m_layout.m_rcViewport.Width);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        pBar->SetMaximum(static_cast<float>(GetCount()));
-        pBar->SetPageSize(static_cast<float>(m_layout.m_nFullRows));
-    }
+    m_bars.SetRanges(m_layout.m_fContentWidth, m_layout.m_rcViewport.Width, static_cast<float>(GetCount()),
+                     static_cast<float>(m_layout.m_nFullRows));
 }
 
 LRESULT CMorvexList::OnScrollChanged(WPARAM, LPARAM lParam)
@@ -256,10 +230,8 @@ void CMorvexList::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* 
 {
     CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
     CopyListStyle();
-    if (GetHorizontalBar() == nullptr && GetSafeHwnd() != nullptr && m_bars.Create(*this)) {
-        // They hear the pointer only through this list.
-        GetHorizontalBar()->SetTrackLeave(FALSE);
-        GetVerticalBar()->SetTrackLeave(FALSE);
+    // They hear the pointer only through this list.
+    if (m_bars.CreateRelayed(*this)) {
         GetHorizontalBar()->SetOwnerWindow(m_pOwner);
         GetVerticalBar()->SetOwnerWindow(m_pOwner);
     }
@@ -479,8 +451,6 @@ void CMorvexList::MoveToRect(const RECT* pRect, BOOL bRepaint)
                 m_layout.LayoutItems();
             }
         }
-        const RECT place = BarRect(*pRect, m_layout, m_layout.m_rcHorizontalBar);
-        pHorizontal->MoveToRect(&place, bRepaint);
     }
     if (pVertical != nullptr) {
         if (bVerticalAtEnd) {
@@ -501,9 +471,9 @@ void CMorvexList::MoveToRect(const RECT* pRect, BOOL bRepaint)
                 m_layout.LayoutItems();
             }
         }
-        const RECT place = BarRect(*pRect, m_layout, m_layout.m_rcVerticalBar);
-        pVertical->MoveToRect(&place, bRepaint);
     }
+    m_bars.MoveBars(*pRect, m_layout.m_fOffsetX, m_layout.m_fOffsetY, m_layout.m_rcHorizontalBar,
+                    m_layout.m_rcVerticalBar, bRepaint);
     DropBackgroundCache();
     if (nOldWidth != m_layout.m_nDrawWidth || nOldHeight != m_layout.m_nDrawHeight || bHorizontalAtEnd ||
         bVerticalAtEnd)
@@ -514,20 +484,10 @@ void CMorvexList::MoveToRect(const RECT* pRect, BOOL bRepaint)
 
 void CMorvexList::DrawBackgroundLayer(Graphics* pGraphics)
 {
-    const int nWidth = m_layout.m_nDrawWidth;
-    const int nHeight = m_layout.m_nDrawHeight;
-    if (GetBackgroundCache() == nullptr && nWidth > 0 && nHeight > 0) {
-        std::unique_ptr<Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
-        if (pCache) {
-            Graphics g(pCache.get());
-            SetHighQualityRendering(&g);
-            DrawFramedBackground(&g, m_layout.m_rcBackground, true, m_layout.m_fBorderWidth,
-                                 m_layout.m_fCornerRadius, m_layout.m_background, m_layout.m_border);
-        }
-        SetBackgroundCache(pCache.release());
-    }
-    if (GetBackgroundCache() != nullptr)
-        DrawBackgroundCache(pGraphics);
+    DrawCachedBackground(pGraphics, [this](Graphics& g) {
+        DrawFramedBackground(&g, m_layout.m_rcBackground, true, m_layout.m_fBorderWidth, m_layout.m_fCornerRadius,
+                             m_layout.m_background, m_layout.m_border);
+    });
 }
 
 void CMorvexList::DrawContentLayer(Graphics* pGraphics)
@@ -577,21 +537,13 @@ void CMorvexList::DrawContentLayer(Graphics* pGraphics)
     }
     if (Bitmap* pCache = GetContentCache())
         pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
-
-    CMorvexScrollbar* pHorizontal = GetHorizontalBar();
-    CMorvexScrollbar* pVertical = GetVerticalBar();
-    if (pHorizontal != nullptr && m_layout.m_bHorizontalShown)
-        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bVerticalShown)
-        pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bHorizontalShown && m_layout.m_bVerticalShown)
-        pVertical->DrawBackground(pGraphics, m_layout.m_rcCorner);
+    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
 }
 
 void CMorvexList::DrawForegroundLayer(Graphics* pGraphics)
 {
     if (IsPopupOpen())
-        m_pMenu->Draw(pGraphics, TRUE, kBarLayers);
+        m_pMenu->Draw(pGraphics, TRUE, kMenuLayers);
 }
 
 // --- Input ------------------------------------------------------------------------------------------
@@ -757,49 +709,17 @@ void CMorvexList::OnKey(UINT nKey)
 
 BOOL CMorvexList::RelayMouse(MSG* pMsg)
 {
-    struct Shown {
-        CMorvexScrollbar* pBar;
-        const RECT& bounds;
-    };
-    const Shown bars[] = {
-        {m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr, m_layout.m_rcHorizontalClient},
-        {m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcVerticalClient},
-    };
     const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
     const RECT& menu = m_layout.m_rcMenu;
     const bool bMenuOpen = IsPopupOpen();
     const bool bInMenu = bMenuOpen && InBounds(menu, point);
     const LPARAM menuPoint = MAKELPARAM(point.x - menu.left, point.y - menu.top);
 
-    if (pMsg->message == WM_LBUTTONDBLCLK) {
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || !InBounds(shown.bounds, point))
-                continue;
-            if (m_pMenu)
-                m_pMenu->ClearHover();
-            if ((pMsg->wParam & MK_LBUTTON) != 0)
-                shown.pBar->OnLButtonDown(static_cast<UINT>(pMsg->wParam),
-                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            return TRUE;
-        }
-        if (bInMenu) {
-            m_pMenu->PostMessage(pMsg->message, pMsg->wParam, menuPoint);
-            return TRUE;
-        }
-        if (bMenuOpen) {
+    if (m_bars.RelayMouse(*pMsg, GetShownBars())) {
+        // A double click the bar took: nothing of it is the menu's.
+        if (m_pMenu)
             m_pMenu->ClearHover();
-            return TRUE;
-        }
-        return FALSE;
-    }
-    for (const Shown& shown : bars) {
-        if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
-            continue;
-        if (InBounds(shown.bounds, point))
-            shown.pBar->PostMessage(pMsg->message, pMsg->wParam,
-                                    MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
-        else if (!shown.pBar->IsTracking())
-            shown.pBar->OnMouseLeave();
+        return TRUE;
     }
     if (!bMenuOpen)
         return FALSE;
@@ -811,6 +731,12 @@ BOOL CMorvexList::RelayMouse(MSG* pMsg)
         return FALSE;
     m_pMenu->ClearHover();
     return TRUE;
+}
+
+CScrollbarPair::Shown CMorvexList::GetShownBars() const
+{
+    return {m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcHorizontalClient,
+            m_layout.m_rcVerticalClient};
 }
 
 BOOL CMorvexList::PreTranslateMessage(MSG* pMsg)
@@ -828,14 +754,9 @@ BOOL CMorvexList::PreTranslateMessage(MSG* pMsg)
         }
         break;
     }
-    case WM_MOUSEWHEEL: {
-        CMorvexScrollbar* pBar = m_layout.m_bVerticalShown     ? GetVerticalBar()
-                                 : m_layout.m_bHorizontalShown ? GetHorizontalBar()
-                                                               : nullptr;
-        if (pBar != nullptr)
-            pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
+    case WM_MOUSEWHEEL:
+        m_bars.RelayMouse(*pMsg, GetShownBars());
         break;
-    }
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:

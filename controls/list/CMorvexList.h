@@ -123,7 +123,7 @@ private:
     void OnKey(UINT nKey);
     void MoveCaret(int nCaret);
     BOOL RelayMouse(MSG* pMsg);
-    void PlaceBars(const RECT& rect, BOOL bRepaint);
+    CScrollbarPair::Shown GetShownBars() const;
 
     CString m_strSecondText;
     int m_nHot = -1;

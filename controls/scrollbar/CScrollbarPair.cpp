@@ -5,6 +5,7 @@
 #include "platform/user/Windows.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Gdiplus;
 
@@ -131,4 +132,162 @@ void CScrollbarPair::ResetContent()
         bar.pBar->SetOrientation(bar.nOrientation);
         bar.pBar->SetNotifyWindow(m_pContainer);
     }
+}
+
+void CScrollbarPair::FitBars(const RectF& area, float fThickness, SizeF content, PointF offset, const Fit& fit)
+{
+    const float fContentWidth = content.Width;
+    const float fContentHeight = content.Height;
+    const float x = area.X;
+    const float y = area.Y;
+    const float w = area.Width;
+    const float h = area.Height;
+    const float t = fThickness;
+    fit.viewport = area;
+    fit.horizontal = RectF(x, y + h - t, w, t);
+    fit.vertical = RectF(x + w - t, y, t, h);
+    fit.corner = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    fit.bHorizontal = FALSE;
+    fit.bVertical = FALSE;
+    if (w < fContentWidth && h >= t && t <= w) {
+        fit.bHorizontal = TRUE;
+        fit.viewport.Height = h - t;
+        fit.bVertical = fContentHeight > h - t && t <= h - t && t <= w - t;
+    } else if (h < fContentHeight && t <= w && h >= t) {
+        fit.bVertical = TRUE;
+        fit.viewport.Width = w - t;
+        fit.bHorizontal = fContentWidth > w - t && t <= w - t && t <= h - t;
+    }
+    if (fit.bHorizontal && fit.bVertical) {
+        fit.viewport = RectF(x, y, w - t, h - t);
+        fit.horizontal.Width = w - t;
+        fit.vertical.Height = h - t;
+        fit.corner = RectF(x + w - t, y + h - t, t, t);
+    }
+    fit.horizontalClient = fit.bHorizontal ? ClientOf(fit.horizontal, offset.X, offset.Y) : RECT{0, 0, 0, 0};
+    fit.verticalClient = fit.bVertical ? ClientOf(fit.vertical, offset.X, offset.Y) : RECT{0, 0, 0, 0};
+}
+
+RECT CScrollbarPair::ClientOf(const RectF& rect, float fOffsetX, float fOffsetY)
+{
+    return RECT{static_cast<LONG>(std::floor(fOffsetX + rect.X)), static_cast<LONG>(std::floor(fOffsetY + rect.Y)),
+                static_cast<LONG>(std::ceil(fOffsetX + rect.X + rect.Width)),
+                static_cast<LONG>(std::ceil(fOffsetY + rect.Y + rect.Height))};
+}
+
+BOOL CScrollbarPair::CreateRelayed(CMorvexControl& container)
+{
+    if (!m_pHorizontal && container.GetSafeHwnd() != nullptr && Create(container)) {
+        m_pHorizontal->SetTrackLeave(FALSE);
+        m_pVertical->SetTrackLeave(FALSE);
+    }
+    return m_pHorizontal && m_pVertical;
+}
+
+void CScrollbarPair::StartRanges(const Range& horizontal, const Range& vertical) const
+{
+    const auto start = [](CMorvexScrollbar* pBar, const Range& range) {
+        if (pBar == nullptr)
+            return;
+        pBar->SetMinimum(0.0f);
+        pBar->SetMaximum(range.fMaximum);
+        pBar->SetPageSize(range.fPage);
+        pBar->SetLineStep(range.fLine);
+        pBar->SetPosition(0.0f);
+    };
+    start(m_pHorizontal.get(), horizontal);
+    start(m_pVertical.get(), vertical);
+}
+
+void CScrollbarPair::SetRanges(float fHorizontalMaximum, float fHorizontalPage, float fVerticalMaximum,
+                               float fVerticalPage) const
+{
+    if (m_pHorizontal) {
+        m_pHorizontal->SetMaximum(fHorizontalMaximum);
+        m_pHorizontal->SetPageSize(fHorizontalPage);
+    }
+    if (m_pVertical) {
+        m_pVertical->SetMaximum(fVerticalMaximum);
+        m_pVertical->SetPageSize(fVerticalPage);
+    }
+}
+
+void CScrollbarPair::MoveBars(const RECT& rect, float fOffsetX, float fOffsetY, const RectF& horizontal,
+                              const RectF& vertical, BOOL bRepaint) const
+{
+    const auto move = [&](CMorvexScrollbar* pBar, const RectF& bar) {
+        if (pBar == nullptr)
+            return;
+        const float fLeft = std::ceil(fOffsetX + static_cast<float>(rect.left) + bar.X);
+        const float fTop = std::ceil(fOffsetY + static_cast<float>(rect.top) + bar.Y);
+        const RECT place{static_cast<LONG>(fLeft), static_cast<LONG>(fTop),
+                         static_cast<LONG>(std::ceil(fLeft + bar.Width)), static_cast<LONG>(std::ceil(fTop + bar.Height))};
+        pBar->MoveToRect(&place, bRepaint);
+    };
+    move(m_pHorizontal.get(), horizontal);
+    move(m_pVertical.get(), vertical);
+}
+
+void CScrollbarPair::DrawShown(Graphics* pGraphics, BOOL bHorizontal, BOOL bVertical, const RectF& corner) const
+{
+    if (pGraphics == nullptr)
+        return;
+    if (m_pHorizontal && bHorizontal)
+        m_pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
+    if (m_pVertical && bVertical)
+        m_pVertical->Draw(pGraphics, FALSE, kBarLayers);
+    if (m_pVertical && (bHorizontal || bVertical) && corner.Width > 0.0f && corner.Height > 0.0f)
+        m_pVertical->DrawBackground(pGraphics, corner);
+}
+
+CMorvexScrollbar* CScrollbarPair::GetScrollTarget(const Shown& shown) const
+{
+    if (shown.bVertical && m_pVertical)
+        return m_pVertical.get();
+    if (shown.bHorizontal && m_pHorizontal)
+        return m_pHorizontal.get();
+    return nullptr;
+}
+
+BOOL CScrollbarPair::RelayMouse(const MSG& msg, const Shown& shown) const
+{
+    switch (msg.message) {
+    case WM_MOUSEWHEEL:
+        if (CMorvexScrollbar* pBar = GetScrollTarget(shown); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
+            pBar->PostMessage(msg.message, msg.wParam, msg.lParam);
+        return FALSE;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+        break;
+    default:
+        return FALSE;
+    }
+    const struct {
+        CMorvexScrollbar* pBar;
+        const RECT& bounds;
+    } bars[] = {
+        {shown.bVertical ? m_pVertical.get() : nullptr, shown.vertical},
+        {shown.bHorizontal ? m_pHorizontal.get() : nullptr, shown.horizontal},
+    };
+    const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+    for (const auto& bar : bars) {
+        if (bar.pBar == nullptr || bar.pBar->GetSafeHwnd() == nullptr)
+            continue;
+        const bool bIn = ::PtInRect(&bar.bounds, point) != FALSE;
+        const POINT at{point.x - bar.bounds.left, point.y - bar.bounds.top};
+        if (msg.message == WM_LBUTTONDBLCLK) {
+            if (!bIn)
+                continue;
+            if ((msg.wParam & MK_LBUTTON) != 0)
+                bar.pBar->OnLButtonDown(static_cast<UINT>(msg.wParam), CPoint(at.x, at.y));
+            return TRUE;
+        }
+        if (bIn)
+            bar.pBar->PostMessage(msg.message, msg.wParam, MAKELPARAM(at.x, at.y));
+        else if (!bar.pBar->IsTracking())
+            bar.pBar->OnMouseLeave();
+    }
+    return FALSE;
 }

@@ -196,22 +196,11 @@ void CMorvexTab::FillSampleContent()
 
 void CMorvexTab::DrawBackgroundLayer(Graphics* pGraphics)
 {
-    const int nWidth = m_layout.m_nDrawWidth;
-    const int nHeight = m_layout.m_nDrawHeight;
-    if (GetBackgroundCache() == nullptr && nWidth > 0 && nHeight > 0) {
-        std::unique_ptr<Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
-        if (pCache) {
-            const CColorStyleValues values(m_pStyle);
-            Graphics g(pCache.get());
-            SetHighQualityRendering(&g);
-            DrawFramedBackground(&g, m_layout.m_rcBackground, true, m_layout.m_fBorderWidth,
-                                 m_layout.m_fCornerRadius, values.Gradient("BackgroundGradient"),
-                                 values.Gradient("BorderGradient"));
-        }
-        SetBackgroundCache(pCache.release());
-    }
-    if (GetBackgroundCache() != nullptr)
-        DrawBackgroundCache(pGraphics);
+    DrawCachedBackground(pGraphics, [this](Graphics& g) {
+        const CColorStyleValues values(m_pStyle);
+        DrawFramedBackground(&g, m_layout.m_rcBackground, true, m_layout.m_fBorderWidth, m_layout.m_fCornerRadius,
+                             values.Gradient("BackgroundGradient"), values.Gradient("BorderGradient"));
+    });
 }
 
 void CMorvexTab::DrawContentLayer(Graphics* pGraphics)

@@ -25,19 +25,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr UINT kBarLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
-
 bool Contains(const RectF& rect, float x, float y)
 {
     return x >= rect.X && x <= rect.X + rect.Width && y >= rect.Y && y <= rect.Y + rect.Height;
-}
-
-RECT BarRect(const RECT& rect, const CTreeLayoutParams& layout, const RectF& bar)
-{
-    const float fLeft = std::ceil(static_cast<float>(rect.left) + layout.m_fOffsetX + bar.X);
-    const float fTop = std::ceil(static_cast<float>(rect.top) + layout.m_fOffsetY + bar.Y);
-    return RECT{static_cast<LONG>(fLeft), static_cast<LONG>(fTop), static_cast<LONG>(std::ceil(fLeft + bar.Width)),
-                static_cast<LONG>(std::ceil(fTop + bar.Height))};
 }
 
 // The design preview: 41 nodes, ids from 1, levels from 0.
@@ -217,10 +207,8 @@ void CMorvexTree::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* 
     m_pRoot = std::make_unique<CMorvexTreeNode>(&m_layout, "", 0, 0, 1);
     m_pRoot->m_nDepth = -1;
     m_pRoot->m_bExpanded = TRUE;
-    if (GetHorizontalBar() == nullptr && GetSafeHwnd() != nullptr && m_bars.Create(*this)) {
-        GetHorizontalBar()->SetTrackLeave(FALSE);
-        GetVerticalBar()->SetTrackLeave(FALSE);
-    }
+    // They hear the pointer only through this tree.
+    m_bars.CreateRelayed(*this);
     m_layout.SetScrollbars(GetHorizontalBar(), GetVerticalBar());
     CopyTreeStyle();
     EnableSampleContent(bSample);
@@ -271,14 +259,8 @@ void CMorvexTree::MoveToRect(const RECT* pRect, BOOL bRepaint)
         return;
     m_layout.FitToRect(pRect);
     CMorvexPresentationControl::MoveToRect(pRect, bRepaint);
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        const RECT place = BarRect(*pRect, m_layout, m_layout.m_rcHorizontalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        const RECT place = BarRect(*pRect, m_layout, m_layout.m_rcVerticalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
+    m_bars.MoveBars(*pRect, m_layout.m_fOffsetX, m_layout.m_fOffsetY, m_layout.m_rcHorizontalBar,
+                    m_layout.m_rcVerticalBar, bRepaint);
     DropBackgroundCache();
 }
 
@@ -286,32 +268,22 @@ void CMorvexTree::MoveToRect(const RECT* pRect, BOOL bRepaint)
 
 void CMorvexTree::DrawBackgroundLayer(Graphics* pGraphics)
 {
-    const int nWidth = m_layout.m_nDrawWidth;
-    const int nHeight = m_layout.m_nDrawHeight;
-    if (GetBackgroundCache() == nullptr && nWidth > 0 && nHeight > 0) {
-        std::unique_ptr<Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
-        if (pCache) {
-            const CTreeLayoutParams& L = m_layout;
-            Graphics g(pCache.get());
-            SetHighQualityRendering(&g);
-            DrawFramedBackground(&g, L.m_rcBackground, true, L.m_fBorderWidth, L.m_fCornerRadius, L.m_background,
-                                 L.m_border);
-            const RectF bar(L.m_rcContent.X + L.m_fInset, L.m_rcContent.Y + L.m_fInset,
-                            L.m_rcContent.Width - 2.0f * L.m_fInset, L.m_fCaptionHeight);
-            DrawFramedBackground(&g, bar, true, L.m_fCaptionBorderWidth, L.m_fCaptionCornerRadius, L.m_captionFill,
-                                 L.m_captionFrame);
-            if (L.m_pCaptionFont != nullptr && !m_strCaption.IsEmpty()) {
-                const SolidBrush text{Color(L.m_captionColor)};
-                const SolidBrush shadow{Color(L.m_captionShadowColor)};
-                DrawTextWithShadow(&g, m_strCaption, *L.m_pCaptionFont, bar, L.m_fCaptionShadowX, L.m_fCaptionShadowY,
-                                   L.m_pFormat.get(), &text, &shadow);
-            }
-            DrawFramedBackground(&g, bar, false, 0.0f, L.m_fCaptionCornerRadius, L.m_captionGlass, L.m_captionGlass);
+    DrawCachedBackground(pGraphics, [this](Graphics& g) {
+        const CTreeLayoutParams& L = m_layout;
+        DrawFramedBackground(&g, L.m_rcBackground, true, L.m_fBorderWidth, L.m_fCornerRadius, L.m_background,
+                             L.m_border);
+        const RectF bar(L.m_rcContent.X + L.m_fInset, L.m_rcContent.Y + L.m_fInset,
+                        L.m_rcContent.Width - 2.0f * L.m_fInset, L.m_fCaptionHeight);
+        DrawFramedBackground(&g, bar, true, L.m_fCaptionBorderWidth, L.m_fCaptionCornerRadius, L.m_captionFill,
+                             L.m_captionFrame);
+        if (L.m_pCaptionFont != nullptr && !m_strCaption.IsEmpty()) {
+            const SolidBrush text{Color(L.m_captionColor)};
+            const SolidBrush shadow{Color(L.m_captionShadowColor)};
+            DrawTextWithShadow(&g, m_strCaption, *L.m_pCaptionFont, bar, L.m_fCaptionShadowX, L.m_fCaptionShadowY,
+                               L.m_pFormat.get(), &text, &shadow);
         }
-        SetBackgroundCache(pCache.release());
-    }
-    if (GetBackgroundCache() != nullptr)
-        DrawBackgroundCache(pGraphics);
+        DrawFramedBackground(&g, bar, false, 0.0f, L.m_fCaptionCornerRadius, L.m_captionGlass, L.m_captionGlass);
+    });
 }
 
 void CMorvexTree::DrawContentLayer(Graphics* pGraphics)
@@ -335,15 +307,9 @@ void CMorvexTree::DrawContentLayer(Graphics* pGraphics)
             draw(pNode->GetGlyph(pNode->m_bExpanded != FALSE, pNode->m_bExpanderHot != FALSE), pNode->m_rcGlyph);
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
-    CMorvexScrollbar* pHorizontal = GetHorizontalBar();
-    CMorvexScrollbar* pVertical = GetVerticalBar();
-    if (pHorizontal != nullptr && m_layout.m_bHorizontalShown)
-        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bVerticalShown)
-        pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    // Also with one bar: the square stays painted as the bars' ground.
-    if (pVertical != nullptr && (m_layout.m_bHorizontalShown || m_layout.m_bVerticalShown))
-        pVertical->DrawBackground(pGraphics, m_layout.m_rcCorner);
+    // The corner is always placed: with one bar too it stays painted as
+    // the bars' ground.
+    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
 }
 
 // --- Input ----------------------------------------------------------------------------------------
@@ -425,50 +391,20 @@ BOOL CMorvexTree::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexPresentationControl::PreTranslateMessage(pMsg);
-    CMorvexScrollbar* pHorizontal = m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr;
-    CMorvexScrollbar* pVertical = m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr;
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
+    const CScrollbarPair::Shown shown{m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown,
+                                      m_layout.m_rcHorizontalClient, m_layout.m_rcVerticalClient};
+    if (m_bars.RelayMouse(*pMsg, shown))
+        return TRUE;
+    CMorvexScrollbar* pHorizontal = shown.bHorizontal ? GetHorizontalBar() : nullptr;
+    CMorvexScrollbar* pVertical = shown.bVertical ? GetVerticalBar() : nullptr;
+    if (pMsg->message == WM_KEYDOWN) {
         if ((pMsg->wParam == VK_LEFT || pMsg->wParam == VK_RIGHT) && pHorizontal != nullptr)
             pHorizontal->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         else if ((pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN) && pVertical != nullptr)
             pVertical->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        break;
-    case WM_KEYUP:
-    case WM_MOUSEWHEEL:
-        if (CMorvexScrollbar* pBar = pVertical != nullptr ? pVertical : pHorizontal)
+    } else if (pMsg->message == WM_KEYUP) {
+        if (CMorvexScrollbar* pBar = m_bars.GetScrollTarget(shown))
             pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        const struct {
-            CMorvexScrollbar* pBar;
-            const RECT& bounds;
-        } bars[] = {{pHorizontal, m_layout.m_rcHorizontalClient}, {pVertical, m_layout.m_rcVerticalClient}};
-        for (const auto& shown : bars) {
-            if (shown.pBar == nullptr)
-                continue;
-            const bool bIn = ::PtInRect(&shown.bounds, point) != FALSE;
-            if (pMsg->message == WM_LBUTTONDBLCLK) {
-                if (bIn && (pMsg->wParam & MK_LBUTTON) != 0) {
-                    shown.pBar->OnLButtonDown(static_cast<UINT>(pMsg->wParam),
-                                              CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
-                    return TRUE;
-                }
-            } else if (bIn) {
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam,
-                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            } else if (!shown.pBar->IsTracking()) {
-                shown.pBar->OnMouseLeave();
-            }
-        }
-        break;
-    }
-    default:
-        break;
     }
     return CMorvexPresentationControl::PreTranslateMessage(pMsg);
 }

@@ -13,6 +13,7 @@ namespace {
 
 constexpr LPCSTR kLookPrefixes[3] = {"Node", "NodeHot", "NodeSelected"};
 
+// Truncated, the right and bottom edges a whole width and height on.
 RECT ClientOf(const RectF& rect, float fOffsetX, float fOffsetY)
 {
     const LONG left = static_cast<LONG>(fOffsetX + rect.X);
