@@ -9,7 +9,7 @@
 // platform's tab control.
 
 #include "controls/base/CMorvexPresentationControl.h"
-#include "controls/tabs/CTabButton.h"
+#include "controls/tabs/CButtonArray.h"
 #include "controls/tabs/CTabLayoutParams.h"
 
 class CMorvexTab : public CMorvexPresentationControl {

@@ -1,15 +1,13 @@
 #pragma once
 // One tab of the dashboard tab strip (CMorvexTab): a text, an optional
 // icon and the owner's id, with its three looks (normal, hover, selected)
-// rendered once so that painting only copies them; and the array of the
-// strip's tabs with the rectangle the layout gives each.
+// rendered once so that painting only copies them.
 
 #include "config/properties/CColorGradient.h"
 #include "platform/base/CString.h"
 #include "platform/gdi/Gdiplus.h"
 
 #include <memory>
-#include <vector>
 
 class CMOMVX_ControlStyle;
 class CWnd;
@@ -52,23 +50,4 @@ private:
     CWnd* m_pNotifyTarget = nullptr;
     std::unique_ptr<Gdiplus::Bitmap> m_looks[kLookCount];
     std::unique_ptr<Gdiplus::Bitmap> m_pIcon;
-};
-
-// The strip's tabs and one rectangle each, both owned.
-class CButtonArray {
-public:
-    CButtonArray();
-    virtual ~CButtonArray();
-    CButtonArray(const CButtonArray&) = delete;
-    CButtonArray& operator=(const CButtonArray&) = delete;
-
-    void Add(CTabButton* pTab);
-    void RemoveAll();
-    int GetCount() const { return static_cast<int>(m_tabs.size()); }
-    CTabButton* GetTab(int nIndex) const;
-    RECT& RectAt(int nIndex) { return m_rects[static_cast<size_t>(nIndex)]; }
-
-private:
-    std::vector<std::unique_ptr<CTabButton>> m_tabs;
-    std::vector<RECT> m_rects;
 };

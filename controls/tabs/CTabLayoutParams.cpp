@@ -1,7 +1,7 @@
 #include "controls/tabs/CTabLayoutParams.h"
 
 #include "controls/coloredit/CColorStyleValues.h"
-#include "controls/tabs/CTabButton.h"
+#include "controls/tabs/CButtonArray.h"
 
 #include <cmath>
 
