@@ -110,6 +110,41 @@ TEST_F(TreeTest, AClickOnTheExpanderTogglesOnlyAndOnTheTextSelectsOnlyThatNode)
     EXPECT_EQ(spy_->Of(WM_TREE_NODE_SELECTED).size(), 2u);
 }
 
+TEST_F(TreeTest, ThePressDoesNothingAndTheReleaseActsWhereItComes)
+{
+    CMorvexTree* pTree = AddTree(RECT{20, 20, 220, 320});
+    ASSERT_NE(pTree, nullptr);
+    CMorvexTreeNode* pA = pTree->GetRoot()->AddChild("A", 1, 0, 1, 0);
+    pA->AddChild("A1", 2, 0, 1, 0);
+    CMorvexTreeNode* pB = pTree->GetRoot()->AddChild("B", 3, 0, 1, 0);
+    pTree->Rebuild();
+    const CTreeLayoutParams& L = pTree->GetLayoutParams();
+    const auto at = [&](const Gdiplus::RectF& rect) {
+        return POINT{L.m_nDrawLeft + static_cast<LONG>(rect.X + rect.Width / 2),
+                     L.m_nDrawTop + static_cast<LONG>(rect.Y + rect.Height / 2)};
+    };
+    for (const Gdiplus::RectF* pPressed : {&pA->m_rcGlyph, &pA->m_rcNode}) {
+        PressAt(at(*pPressed));
+        Pump();
+        EXPECT_FALSE(pA->m_bExpanded);
+        EXPECT_FALSE(pA->m_bSelected);
+        EXPECT_NE(::GetCapture(), pTree->GetSafeHwnd());
+        EXPECT_TRUE(spy_->Of(WM_TREE_NODE_TOGGLED).empty());
+        EXPECT_TRUE(spy_->Of(WM_TREE_NODE_SELECTED).empty());
+        // Released on another node: that node is the one clicked.
+        ReleaseAt(at(pB->m_rcNode));
+        Pump();
+        EXPECT_FALSE(pA->m_bExpanded);
+        EXPECT_FALSE(pA->m_bSelected);
+        EXPECT_TRUE(pB->m_bSelected);
+        EXPECT_EQ(spy_->Of(WM_TREE_NODE_SELECTED).size(), 1u);
+        EXPECT_TRUE(spy_->Of(WM_TREE_NODE_TOGGLED).empty());
+        pB->m_bSelected = FALSE;
+        Advance(1000);
+        spy_->log.clear();
+    }
+}
+
 TEST_F(TreeTest, RevealingScrollsTheNodeToTheTopOrTheLastPageAndAnUnknownIdChangesNothing)
 {
     CMorvexTree* pTree = AddTree(RECT{20, 20, 220, 320});
