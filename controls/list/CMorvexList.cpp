@@ -24,6 +24,7 @@ BEGIN_MESSAGE_MAP(CMorvexList, CMorvexPresentationControl)
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
     ON_WM_SETFOCUS()
+    ON_WM_KILLFOCUS()
     ON_WM_GETDLGCODE()
     ON_MESSAGE(WM_CONTEXTMENU, &CMorvexList::OnContextMenuMessage)
     ON_MESSAGE(WM_CTRL_SCROLL_CHANGED, &CMorvexList::OnScrollChanged)
@@ -36,6 +37,13 @@ constexpr UINT kMenuLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
 bool InBounds(const RECT& bounds, POINT point)
 {
     return ::PtInRect(&bounds, point) != FALSE;
+}
+
+// A one-pixel outline on the rectangle's own outer pixels: a line on its
+// edge would fall half outside and show blended.
+void DrawFocusOutline(Graphics& g, const RectF& rect)
+{
+    DrawRoundRect(&g, RectF(rect.X + 0.5f, rect.Y + 0.5f, rect.Width - 1.0f, rect.Height - 1.0f), 0.0f);
 }
 
 bool KeyDown(int vk)
@@ -525,12 +533,14 @@ void CMorvexList::DrawContentLayer(Graphics* pGraphics)
                                        m_layout.m_fItemTextShadowOffset, m_layout.m_fItemTextShadowOffset,
                                        m_layout.m_pFormat.get(), &text, &shadow);
                 }
-                if (IsFocused() && i == m_nCaret)
-                    DrawRoundRect(&g, item.m_rcCaret, 0.0f);
+                // Back to the viewport first: the item's frame leaves the
+                // clip on its interior, which would hide the outline.
                 g.SetClip(m_layout.m_rcViewport);
+                if (IsFocused() && i == m_nCaret)
+                    DrawFocusOutline(g, item.m_rcCaret);
             }
             if (!bRows && IsFocused())
-                DrawRoundRect(&g, m_layout.m_rcViewport, 0.0f);
+                DrawFocusOutline(g, m_layout.m_rcViewport);
             g.ResetClip();
         }
         SetContentCache(pCache.release());
@@ -610,6 +620,13 @@ void CMorvexList::OnSetFocus(CWnd* pOldWnd)
     const int nFirst = GetFirstSelected();
     m_nCaret = nFirst >= 0 ? nFirst : m_layout.m_nFirstVisible;
     EnsureVisible(m_nCaret);
+    Redraw();
+}
+
+void CMorvexList::OnKillFocus(CWnd* pNewWnd)
+{
+    CMorvexPresentationControl::OnKillFocus(pNewWnd);
+    // The caret's outline goes with the focus.
     Redraw();
 }
 

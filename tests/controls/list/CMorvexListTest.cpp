@@ -384,4 +384,44 @@ TEST_F(ListTest, TheSampleInATooSmallBoxShowsCaptionSelectionAndBothBars)
     EXPECT_FALSE(Near(pixels->At(cx, cy), HostColor(), 1));
 }
 
+TEST_F(ListTest, TheCaretIsOutlinedAllRoundWhileTheListHasTheFocusAndNotAfter)
+{
+    // The gallery's paged scene: the sample too big for its box, items 1
+    // to 3 selected, Page Down with the focus on it.
+    CMorvexList* pList = AddList(RECT{20, 20, 220, 260}, 0, TRUE);
+    ASSERT_NE(pList, nullptr);
+    Click(*pList, 1);
+    Click(*pList, 3, {VK_SHIFT});
+    Key(*pList, VK_NEXT);
+    const CListLayoutParams& layout = pList->GetLayoutParams();
+    ASSERT_GT(pList->GetCaretIndex(), 3);
+    ASSERT_LE(pList->GetCaretIndex(), layout.m_nLastFull);
+    const Gdiplus::RectF caret = pList->GetItem(pList->GetCaretIndex())->m_rcCaret;
+    const LONG left = layout.m_nDrawLeft + static_cast<LONG>(std::ceil(caret.X));
+    const LONG top = layout.m_nDrawTop + static_cast<LONG>(std::ceil(caret.Y));
+    const LONG right = layout.m_nDrawLeft + static_cast<LONG>(std::floor(caret.X + caret.Width)) - 1;
+    const LONG bottom = layout.m_nDrawTop + static_cast<LONG>(std::floor(caret.Y + caret.Height)) - 1;
+    const LONG midX = (left + right) / 2;
+    const LONG midY = (top + bottom) / 2;
+    const COLORREF kOutline = RGB(0x55, 0x55, 0x55);
+    struct Edge {
+        const char* name;
+        LONG x;
+        LONG y;
+    };
+    const Edge edges[] = {{"top", midX, top}, {"bottom", midX, bottom}, {"left", left, midY}, {"right", right, midY}};
+    {
+        const auto pixels = Render("list_caret_focused.png");
+        for (const Edge& e : edges)
+            EXPECT_TRUE(Near(pixels->At(e.x, e.y), kOutline, 12)) << e.name << " " << std::hex << pixels->At(e.x, e.y);
+    }
+    // The focus gone, the row shows no outline.
+    host_->SetFocus();
+    Pump();
+    ASSERT_FALSE(pList->IsFocused());
+    const auto pixels = Render("list_caret_unfocused.png");
+    for (const Edge& e : edges)
+        EXPECT_FALSE(Near(pixels->At(e.x, e.y), kOutline, 40)) << e.name;
+}
+
 }  // namespace
