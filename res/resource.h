@@ -197,10 +197,8 @@
 
 // Images
 #define IDR_LOGO_PNG                    2375
-// The push-pin pictures of the design previews (PNG, drawn by icongen):
-// pinned and unpinned, 24 x 24.
+// The push button's design-preview picture (PNG, drawn by icongen).
 #define IDR_PUSHPIN_PNG                 2387
-#define IDR_UNPINNED_PNG                2437
 // The device tiles' bike pictures (PNG, res/images/draw_bike_pictures.py),
 // the ids the device-type table names per look.
 #define IDR_BIKE_A_NORMAL_PNG           2294

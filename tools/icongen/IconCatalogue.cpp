@@ -398,11 +398,9 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The wizard's and the intro's pictures with words, in English.
     WriteWordedPictures(writer, PictureWords());
 
-    // The push-pin pictures of the design previews.
+    // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
     writer.Png(pin.id, pin.name, pin.image, kPushPinKey);
-    const NamedImage unpinned = UnpinnedPushPinPicture();
-    writer.Png(unpinned.id, unpinned.name, unpinned.image, kPushPinKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

@@ -33,16 +33,4 @@ NamedImage PushPinPicture()
     return {2387, "pushpin", image};
 }
 
-NamedImage UnpinnedPushPinPicture()
-{
-    Image image(kSize, kSize, kPushPinKey);
-    // The upright pin's parts turned a quarter to the left: cap on the
-    // right, needle pointing left.
-    Stroke(image, {21.0, 7.5}, {21.0, 16.5}, 4.0, kInk);
-    Stroke(image, {20.0, 12.0}, {13.0, 12.0}, 3.6, kInk);
-    Stroke(image, {11.5, 5.5}, {11.5, 18.5}, 3.2, kInk);
-    Stroke(image, {11.0, 12.0}, {1.5, 12.0}, 1.4, kInk);
-    return {2437, "pushpin_unpinned", image};
-}
-
 }  // namespace icongen
