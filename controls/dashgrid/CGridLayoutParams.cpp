@@ -6,6 +6,7 @@
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/scrollbar/CMorvexScrollbar.h"
 #include "platform/base/CSingleLock.h"
+#include "res/resource.h"
 
 #include <algorithm>
 #include <cmath>
@@ -30,6 +31,11 @@ CGridLayoutParams::CGridLayoutParams()
     : m_pFormat(std::make_unique<StringFormat>(StringFormatFlagsNoWrap))
 {
     m_pFormat->SetAlignment(StringAlignmentCenter);
+    m_pCheckMark.reset(LoadBitmapFromResource(IDR_GRID_CHECK_PNG, "PNG"));
+    if (m_pCheckMark) {
+        m_nCheckMarkWidth = static_cast<int>(m_pCheckMark->GetWidth());
+        m_nCheckMarkHeight = static_cast<int>(m_pCheckMark->GetHeight());
+    }
 }
 
 CGridLayoutParams::~CGridLayoutParams() = default;

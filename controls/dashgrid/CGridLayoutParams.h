@@ -156,6 +156,11 @@ public:
     std::unique_ptr<Gdiplus::Font> m_pCellFont;
     std::unique_ptr<Gdiplus::Font> m_pListFont;
     std::unique_ptr<Gdiplus::StringFormat> m_pFormat;
+    // The check box cells' tick (the program's picture 2271); null when
+    // the resources lack it.
+    std::unique_ptr<Gdiplus::Bitmap> m_pCheckMark;
+    int m_nCheckMarkWidth = 0;
+    int m_nCheckMarkHeight = 0;
 
     // --- Derived flags ------------------------------------------------------------------------
     BOOL m_bTitleShown = FALSE;

@@ -8,6 +8,7 @@
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntervalsFormPictures.h"
 #include "tools/icongen/IntroPictures.h"
+#include "tools/icongen/GridPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
@@ -368,6 +369,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The menu's check mark and submenu arrow.
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
+
+    // The dashboard grid's check mark.
+    for (const NamedImage& picture : GridPictures())
+        writer.Png(picture.id, picture.name, picture.image, kGridPictureKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())

@@ -63,6 +63,21 @@ protected:
     CMorvexControl* grid_ = nullptr;
 };
 
+TEST_F(GridMatrixTest, TheLayoutHoldsTheCheckMarkPicture)
+{
+    ASSERT_NE(layout_.m_pCheckMark, nullptr);
+    EXPECT_EQ(layout_.m_nCheckMarkWidth, 16);
+    EXPECT_EQ(layout_.m_nCheckMarkHeight, 16);
+    // The tick's ink in the middle, the key colour transparent in a corner.
+    Gdiplus::Color middle;
+    Gdiplus::Color corner;
+    layout_.m_pCheckMark->GetPixel(7, 10, &middle);
+    layout_.m_pCheckMark->GetPixel(0, 0, &corner);
+    EXPECT_EQ(middle.GetA(), 0xFF);
+    EXPECT_LT(middle.GetR(), 0x40);
+    EXPECT_EQ(corner.GetA(), 0);
+}
+
 TEST_F(GridMatrixTest, EmptyingTheRowsKeepsTheColumnsAndLeavesNothingSelected)
 {
     ASSERT_EQ(matrix_.SetSize(3, 2), 2);
