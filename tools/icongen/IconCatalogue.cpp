@@ -11,6 +11,7 @@
 #include "tools/icongen/GridPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
+#include "tools/icongen/SamplePicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
@@ -396,6 +397,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
     writer.Png(pin.id, pin.name, pin.image, kPushPinKey);
+
+    // The grid's and the tooltip's design-preview picture.
+    const NamedImage sample = SamplePicture();
+    writer.Png(sample.id, sample.name, sample.image, kSampleKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
