@@ -23,23 +23,6 @@ BEGIN_MESSAGE_MAP(CMorvexGCList, CMorvexControl)
     ON_MESSAGE(WM_CTRL_SCROLL_CHANGED, &CMorvexGCList::OnScrollChanged)
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr UINT kBarLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
-
-bool InRect(const RECT& rect, POINT point)
-{
-    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
-}
-
-bool AtEnd(const CMorvexScrollbar* pBar)
-{
-    return pBar != nullptr && pBar->GetPosition() != pBar->GetMinimum() &&
-           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
-}  // namespace
-
 CMorvexGCList::CMorvexGCList()
     : CMorvexControl("")
 {
@@ -212,8 +195,8 @@ void CMorvexGCList::MoveToRect(const RECT* pRect, BOOL bRepaint)
         return;
     CMorvexScrollbar* pHorizontal = GetHorizontalBar();
     CMorvexScrollbar* pVertical = GetVerticalBar();
-    const bool bHorizontalAtEnd = AtEnd(pHorizontal);
-    const bool bVerticalAtEnd = AtEnd(pVertical);
+    const bool bHorizontalAtEnd = CScrollbarPair::IsAtEnd(pHorizontal);
+    const bool bVerticalAtEnd = CScrollbarPair::IsAtEnd(pVertical);
 
     m_layout.FitToRect(pRect);
     m_items.RemeasureAll();
@@ -223,35 +206,31 @@ void CMorvexGCList::MoveToRect(const RECT* pRect, BOOL bRepaint)
     // A bar at its end stays at the end of the new range; any other keeps
     // its place, never past the end, and a bar that went leaves nothing
     // scrolled out of reach.
-    if (pHorizontal != nullptr) {
-        const float fLast = std::max(0.0f, m_layout.m_fTotalWidth - m_layout.m_rcItemsArea.Width);
-        float fPosition = bHorizontalAtEnd ? fLast : std::min(pHorizontal->GetPosition(), fLast);
-        if (!m_layout.m_bHorizontalShown)
-            fPosition = 0.0f;
-        pHorizontal->SetPosition(fPosition);
-        m_layout.m_fHorizontalOffset = fPosition;
-    }
+    if (pHorizontal != nullptr)
+        m_layout.m_fHorizontalOffset =
+            CScrollbarPair::KeepInRange(*pHorizontal, bHorizontalAtEnd,
+                                        m_layout.m_fTotalWidth - m_layout.m_rcItemsArea.Width,
+                                        m_layout.m_bHorizontalShown);
     if (pVertical != nullptr) {
-        const int nLast = std::max(0, m_items.GetCount() - m_layout.GetVerticalPage());
-        int nPosition = bVerticalAtEnd ? nLast : std::min(static_cast<int>(pVertical->GetPosition()), nLast);
-        if (!m_layout.m_bVerticalShown)
-            nPosition = 0;
-        pVertical->SetPosition(static_cast<float>(nPosition));
-        m_layout.m_fVerticalOffset = m_layout.GetRowStep() * static_cast<float>(nPosition);
+        // Whole items only.
+        pVertical->SetPosition(std::floor(pVertical->GetPosition()));
+        const float fLast = static_cast<float>(m_items.GetCount() - m_layout.GetVerticalPage());
+        const float fPosition =
+            CScrollbarPair::KeepInRange(*pVertical, bVerticalAtEnd, fLast, m_layout.m_bVerticalShown);
+        m_layout.m_fVerticalOffset = m_layout.GetRowStep() * fPosition;
     }
     m_layout.LayoutItems();
 
-    const auto place = [&](CMorvexScrollbar* pBar, const RectF& bar) {
-        if (pBar == nullptr)
-            return;
-        const LONG left = static_cast<LONG>(std::ceil(m_layout.m_fOffsetX + static_cast<float>(pRect->left) + bar.X));
-        const LONG top = static_cast<LONG>(std::ceil(m_layout.m_fOffsetY + static_cast<float>(pRect->top) + bar.Y));
-        const RECT rect{left, top, static_cast<LONG>(std::ceil(static_cast<float>(left) + bar.Width)),
-                        static_cast<LONG>(std::ceil(static_cast<float>(top) + bar.Height))};
-        pBar->MoveToRect(&rect, bRepaint);
-    };
-    place(pHorizontal, m_layout.m_rcHorizontalBar);
-    place(pVertical, m_layout.m_rcVerticalBar);
+    if (pHorizontal != nullptr) {
+        const RECT place = CScrollbarPair::BarWindowRect(*pRect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
+                                                          m_layout.m_rcHorizontalBar);
+        pHorizontal->MoveToRect(&place, bRepaint);
+    }
+    if (pVertical != nullptr) {
+        const RECT place = CScrollbarPair::BarWindowRect(*pRect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
+                                                          m_layout.m_rcVerticalBar);
+        pVertical->MoveToRect(&place, bRepaint);
+    }
     DropBackgroundCache();
 }
 
@@ -306,14 +285,8 @@ void CMorvexGCList::DrawContentLayer(Graphics* pGraphics)
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
 
-    CMorvexScrollbar* pHorizontal = GetHorizontalBar();
-    CMorvexScrollbar* pVertical = GetVerticalBar();
-    if (pHorizontal != nullptr && m_layout.m_bHorizontalShown)
-        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bVerticalShown)
-        pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bHorizontalShown && m_layout.m_bVerticalShown)
-        pVertical->DrawBackground(pGraphics, m_layout.m_rcCorner);
+    CScrollbarPair::DrawBars(pGraphics, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                             m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
 }
 
 // --- Input ---------------------------------------------------------------------------------
@@ -322,54 +295,12 @@ BOOL CMorvexGCList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexControl::PreTranslateMessage(pMsg);
-    struct Shown {
-        CMorvexScrollbar* pBar;
-        const RECT& bounds;
-    };
-    // The horizontal bar first for the pointer, the vertical first for keys.
-    const Shown bars[] = {
-        {m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr, m_layout.m_rcHorizontalBarWindow},
-        {m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcVerticalBarWindow},
-    };
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_MOUSEWHEEL: {
-        CMorvexScrollbar* pBar = bars[1].pBar != nullptr ? bars[1].pBar : bars[0].pBar;
-        if (pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
-            pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-        break;
-    }
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
-                continue;
-            if (InRect(shown.bounds, point))
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam,
-                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            else if (!shown.pBar->IsTracking())
-                shown.pBar->OnMouseLeave();
-        }
-        break;
-    }
-    case WM_LBUTTONDBLCLK: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || !InRect(shown.bounds, point))
-                continue;
-            if ((pMsg->wParam & MK_LBUTTON) != 0)
-                shown.pBar->OnLButtonDown(static_cast<UINT>(pMsg->wParam),
-                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            return TRUE;
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (CScrollbarPair::RelayToBars(*pMsg, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                                    m_layout.m_rcHorizontalBarWindow,
+                                    m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr,
+                                    m_layout.m_rcVerticalBarWindow))
+        return TRUE;
+    // The message goes on to the list's own handlers.
     return CMorvexControl::PreTranslateMessage(pMsg);
 }
 

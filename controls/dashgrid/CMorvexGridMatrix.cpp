@@ -370,17 +370,8 @@ void CMorvexGridMatrix::UpdateLayout()
             item.m_nMeasuredWidth = 0;
         m_nWidestRowHeader = 0;
         MeasureColumnHeaders();
-        for (int r = 0; r < m_nRows; ++r) {
-            MeasureRowHeader(*m_rowHeaders[static_cast<size_t>(r)]);
-            for (int c = 0; c < m_nColumns; ++c) {
-                CGridCell& cell = *m_rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-                MeasureCell(cell);
-                WidenColumn(c, cell);
-            }
-        }
     }
-    if (m_pLayout != nullptr)
-        m_pLayout->Layout(TRUE);
+    MeasureRows(0, m_nRows - 1);
 }
 
 void CMorvexGridMatrix::MeasureRows(int nFirst, int nLast)
