@@ -155,6 +155,21 @@ void CGridLayoutParams::ReadValues(float s, bool bScaleFrame)
     m_fColorSwatchWidth = v.Float("ColorSwatchWidth") * s;
     m_fColorSwatchHeight = v.Float("ColorSwatchHeight") * s;
     m_fDetailsButtonWidth = v.Float("DetailsButtonWidth") * s;
+    m_fDetailsDotMaxSize = v.Float("DetailsDotSize") * s;
+    m_fComboArrowMaxSize = v.Float("ComboArrowSize") * s;
+    m_fColorButtonWidth = v.Float("ColorButtonWidth") * s;
+    m_nColumnHeaderAlignment = v.Int("ColumnHeaderHorzAlignment", 2);
+    m_nColumnHeaderVAlign = v.Int("ColumnHeaderVertAlignment", 2);
+    m_nRowHeaderAlignment = v.Int("RowHeaderHorzAlignment", 3);
+    m_nRowHeaderVAlign = v.Int("RowHeaderVertAlignment", 2);
+    m_nCellAlignment = v.Int("CellHorzAlignment", 3);
+    m_nCellVAlign = v.Int("CellVertAlignment", 2);
+    m_fCornerPicturePaddingX = v.Float("CornerImagePaddingX") * s;
+    m_fCornerPicturePaddingY = v.Float("CornerImagePaddingY") * s;
+    m_fCornerPictureWidth = v.Float("CornerImageWidth") * s;
+    m_fCornerPictureHeight = v.Float("CornerImageHeight") * s;
+    m_nCornerPictureAlignment = v.Int("CornerImageHorzAlignment", 2);
+    m_nCornerPictureVAlign = v.Int("CornerImageVertAlignment", 2);
 
     m_fListFrameRadius = v.Float("ListCornerRadius") * s;
     m_fListFrameWidth = v.Float("ListBorderWidth") * s;
@@ -201,6 +216,10 @@ void CGridLayoutParams::Recalculate()
                                                                     : SizeF(0.0f, 0.0f);
     m_bHorizontalLines = m_bStyleHorizontalLines && m_fHorizontalLineWidth > 0.0f;
     m_bVerticalLines = m_bStyleVerticalLines && m_fVerticalLineWidth > 0.0f;
+    const CColorStyleValues v(m_pStyle);
+    m_bAlternate = m_nAlternateOverride != -1 ? m_nAlternateOverride != 0 : v.Int("AlternateShading") != 0;
+    m_nColorBlockWidth = m_nColorBlockOverride >= 0 ? m_nColorBlockOverride : v.Int("AlternateColumnGroup");
+    m_bPaintEmptyCells = m_nPaintEmptyOverride != -1 ? m_nPaintEmptyOverride != 0 : v.Int("PaintEmptyCells") != 0;
     const float fLine = m_bHorizontalLines ? m_fHorizontalLineWidth : 0.0f;
     m_nRowHeight = m_fCellBorderHeight > 0.0f ? Ceil(m_fRowBaseHeight + 2.0f * (m_fCellBorderHeight + fLine))
                                               : Ceil(m_fRowBaseHeight + fLine);
@@ -355,12 +374,52 @@ void CGridLayoutParams::Layout(BOOL bUpdateVisible)
     m_rcRowBandInner = deflate(m_rcRowBand);
     m_bColumnHeadersShown = m_rcColumnBandInner.Width > 0.0f && m_rcColumnBandInner.Height > 0.0f;
     m_bRowHeadersShown = m_rcRowBandInner.Width > 0.0f && m_rcRowBandInner.Height > 0.0f;
-    if (bUpdateVisible)
+    const int nRows = GetRowCount();
+    const int nColumns = GetColumnCount();
+    m_bCellMode = m_nCellClickMode == 2;
+    m_bRowsLinked = m_nRowHeaderClickMode == 3 && m_nCellClickMode == 3;
+    m_bColumnsLinked = m_nColumnHeaderClickMode == 3 && m_nCellClickMode == 4;
+    m_bDataFocusable = nRows > 0 && nColumns > 0 && m_nCellClickMode != 1;
+    m_bRowHeadersFocusable =
+        m_bRowHeadersShown && nRows > 0 && m_nRowHeaderClickMode != 1 && !(m_bRowsLinked && nColumns > 0);
+    m_bColumnHeadersFocusable =
+        m_bColumnHeadersShown && nColumns > 0 && m_nColumnHeaderClickMode != 1 && !(m_bColumnsLinked && nRows > 0);
+    const bool bCornerStyle = m_nCornerButtonOverride != -1 ? m_nCornerButtonOverride != 0
+                                                            : CColorStyleValues(m_pStyle).Int("ShowCornerCell") != 0;
+    m_bCornerButton = m_bColumnHeadersShown && m_bRowHeadersShown && bCornerStyle;
+    if (bUpdateVisible) {
+        LayoutCornerButton();
         UpdateVisibleCells();
+    }
+}
+
+void CGridLayoutParams::LayoutCornerButton()
+{
+    m_rcCornerButton = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    m_rcCornerPicture = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    if (!m_bCornerButton)
+        return;
+    const float fBorderX = std::ceil(m_fCellBorderWidth / 2.0f);
+    const float fBorderY = std::ceil(m_fCellBorderHeight / 2.0f);
+    m_rcCornerButton = RectF(m_rcRowBandInner.X + fBorderX, std::ceil(m_rcColumnBandInner.Y) + fBorderY,
+                             m_rcRowBandInner.Width - 2.0f * fBorderX - 1.0f,
+                             std::ceil(m_fColumnHeaderHeight) - 2.0f * fBorderY);
+    const RectF room(m_rcCornerButton.X + m_fCornerPicturePaddingX, m_rcCornerButton.Y + m_fCornerPicturePaddingY,
+                     m_rcCornerButton.Width - 2.0f * m_fCornerPicturePaddingX,
+                     m_rcCornerButton.Height - 2.0f * m_fCornerPicturePaddingY);
+    const float w = std::min(room.Width, m_fCornerPictureWidth);
+    const float h = std::min(room.Height, m_fCornerPictureHeight);
+    const auto align = [](int nAlign, float fStart, float fRoom, float fSize) {
+        return nAlign == 2 ? fStart + (fRoom - fSize) / 2.0f : nAlign == 3 ? fStart + fRoom - fSize : fStart;
+    };
+    m_rcCornerPicture = RectF(align(m_nCornerPictureAlignment, room.X, room.Width, w),
+                              align(m_nCornerPictureVAlign, room.Y, room.Height, h), w, h);
 }
 
 void CGridLayoutParams::UpdateVisibleCells()
 {
+    // The matrix's lock first, then this one.
+    CSingleLock matrixLock(m_pMatrix != nullptr ? &m_pMatrix->m_lock : &m_lock, TRUE);
     CSingleLock lock(&m_lock, TRUE);
     const int nRows = GetRowCount();
     const int nColumns = GetColumnCount();
@@ -408,6 +467,7 @@ void CGridLayoutParams::UpdateVisibleCells()
     }
     if (m_nFirstColumn >= 0 && m_nLastColumn < 0)
         m_nLastColumn = nColumns - 1;
+    PlaceVisibleCells();
 
     if (m_pHorizontalBar != nullptr) {
         m_pHorizontalBar->SetMaximum(GetTotalWidth());
@@ -418,6 +478,154 @@ void CGridLayoutParams::UpdateVisibleCells()
         m_pVerticalBar->SetPageSize(static_cast<float>(m_nFullyVisibleRows));
         m_pVerticalBar->SetLineStep(1.0f);
     }
+}
+
+void CGridLayoutParams::PlaceVisibleCells()
+{
+    m_columnHeaderPlaces.clear();
+    m_rowHeaderPlaces.clear();
+    m_cellPlaces.clear();
+    if (m_pMatrix == nullptr)
+        return;
+    const bool bColumns = m_nFirstColumn >= 0 && GetColumnCount() > 0;
+    const bool bRows = m_nLastRow >= m_nFirstRow && GetRowCount() > 0;
+    const int nColumnsInView = bColumns ? m_nLastColumn - m_nFirstColumn + 1 : 0;
+    const int nRowsInView = bRows ? m_nLastRow - m_nFirstRow + 1 : 0;
+    const float fHalfX = m_fCellBorderWidth / 2.0f;
+    const float fHalfY = m_fCellBorderHeight / 2.0f;
+    const float h = static_cast<float>(m_nRowHeight);
+    const auto inset = [&](float x, float y, float w, float fh) {
+        return RectF(x + fHalfX, y + fHalfY, w - 2.0f * fHalfX, fh - 2.0f * fHalfY);
+    };
+    const auto alignment = [](int nOwn, int nStyle) { return nOwn != -1 ? nOwn : nStyle; };
+    const auto pixels = [](float x, float y, float w, float fh) {
+        return RECT{static_cast<LONG>(std::floor(x)), static_cast<LONG>(std::floor(y)),
+                    static_cast<LONG>(std::ceil(x + w)), static_cast<LONG>(std::ceil(y + fh))};
+    };
+
+    m_columnHeaderPlaces.resize(static_cast<size_t>(nColumnsInView));
+    for (int i = 0; i < nColumnsInView; ++i) {
+        const int c = m_nFirstColumn + i;
+        const RECT& span = m_columnSpans[static_cast<size_t>(c)];
+        GridCellPlaces& places = m_columnHeaderPlaces[static_cast<size_t>(i)];
+        const float x = static_cast<float>(span.left);
+        const float w = static_cast<float>(span.right - span.left);
+        places.rcPixels = pixels(x, m_rcColumnBandInner.Y, w, m_rcColumnBandInner.Height);
+        PlaceCell(*m_pMatrix->GetColumnHeader(c), inset(x, m_rcColumnBandInner.Y, w, m_rcColumnBandInner.Height),
+                  places, m_fColumnHeaderPaddingX, m_fColumnHeaderPaddingY,
+                  alignment(m_pMatrix->m_columnHeaderAlignments[static_cast<size_t>(c)], m_nColumnHeaderAlignment),
+                  m_nColumnHeaderVAlign);
+    }
+    m_rowHeaderPlaces.resize(static_cast<size_t>(nRowsInView));
+    m_cellPlaces.resize(static_cast<size_t>(nRowsInView) * static_cast<size_t>(nColumnsInView));
+    for (int j = 0; j < nRowsInView; ++j) {
+        const int r = m_nFirstRow + j;
+        const float y = m_rcData.Y + static_cast<float>(j) * h;
+        GridCellPlaces& header = m_rowHeaderPlaces[static_cast<size_t>(j)];
+        header.rcPixels = pixels(m_rcRowBandInner.X, y, m_rcRowBandInner.Width, h);
+        PlaceCell(*m_pMatrix->GetRowHeader(r), inset(m_rcRowBandInner.X, y, m_rcRowBandInner.Width, h), header,
+                  m_fRowHeaderPaddingX, m_fRowHeaderPaddingY,
+                  alignment(m_pMatrix->m_nRowHeaderAlignment, m_nRowHeaderAlignment), m_nRowHeaderVAlign);
+        for (int i = 0; i < nColumnsInView; ++i) {
+            const int c = m_nFirstColumn + i;
+            const RECT& span = m_columnSpans[static_cast<size_t>(c)];
+            const float x = static_cast<float>(span.left);
+            const float w = static_cast<float>(span.right - span.left);
+            GridCellPlaces& places = m_cellPlaces[static_cast<size_t>(j * nColumnsInView + i)];
+            places.rcPixels = pixels(x, y, w, h);
+            CGridCell& cell = *m_pMatrix->GetCell(r, c);
+            PlaceCell(cell, inset(x, y, w, h), places, m_fCellPaddingX, m_fCellPaddingY,
+                      alignment(m_pMatrix->m_cellAlignments[static_cast<size_t>(c)], m_nCellAlignment), m_nCellVAlign);
+            // A pop-up is placed again when it next opens.
+            if (auto* pCombo = dynamic_cast<CGridCellCombo*>(&cell))
+                pCombo->m_pListRect.reset();
+            else if (auto* pColor = dynamic_cast<CGridCellColorPicker*>(&cell))
+                pColor->m_pPickerRect.reset();
+        }
+    }
+}
+
+void CGridLayoutParams::PlaceCell(CGridCell& cell, const RectF& rcCell, GridCellPlaces& places, float fPadX,
+                                  float fPadY, int nAlign, int nVAlign) const
+{
+    places.rcCell = rcCell;
+    RectF content(rcCell.X + fPadX, rcCell.Y + fPadY, rcCell.Width - 2.0f * fPadX, rcCell.Height - 2.0f * fPadY);
+    const float fLineX = m_bVerticalLines ? m_fVerticalLineWidth / 2.0f : 0.0f;
+    const float fLineY = m_bHorizontalLines ? m_fHorizontalLineWidth : 0.0f;
+    // A button at the cell's right edge narrows the content.
+    const auto button = [&](float fWidth) {
+        const RectF rc(rcCell.X + rcCell.Width - fLineX - fWidth, rcCell.Y + fLineY, fWidth,
+                       rcCell.Height - fLineY);
+        content.Width = std::max(0.0f, rc.X - content.X);
+        return rc;
+    };
+    const auto arrow = [&](const RectF& rc, Gdiplus::PointF* pPoints) {
+        const float fSide = std::min(std::min(rc.Width, rc.Height) - 2.0f, m_fComboArrowMaxSize);
+        const float cx = rc.X + rc.Width / 2.0f;
+        const float cy = rc.Y + rc.Height / 2.0f;
+        pPoints[0] = PointF(cx - fSide / 2.0f, cy - fSide / 4.0f);
+        pPoints[1] = PointF(cx + fSide / 2.0f, cy - fSide / 4.0f);
+        pPoints[2] = PointF(cx, cy + fSide / 4.0f);
+    };
+    if (auto* pCombo = dynamic_cast<CGridCellCombo*>(&cell)) {
+        pCombo->m_rcButton = button(m_fComboButtonWidth);
+        arrow(pCombo->m_rcButton, pCombo->m_arrow);
+    } else if (auto* pDetails = dynamic_cast<CGridCellDetails*>(&cell)) {
+        const RectF rc = button(m_fDetailsButtonWidth);
+        pDetails->m_rcButton = RECT{static_cast<LONG>(std::floor(rc.X)), static_cast<LONG>(std::floor(rc.Y)),
+                                    static_cast<LONG>(std::ceil(rc.X + rc.Width)),
+                                    static_cast<LONG>(std::ceil(rc.Y + rc.Height))};
+        const int nWidth = pDetails->m_rcButton.right - pDetails->m_rcButton.left;
+        const int nHeight = pDetails->m_rcButton.bottom - pDetails->m_rcButton.top;
+        const int c = std::min(std::min(nWidth / 7, nHeight / 3), static_cast<int>(std::ceil(m_fDetailsDotMaxSize)));
+        const int nLeft = static_cast<int>(std::ceil(static_cast<float>(pDetails->m_rcButton.left) +
+                                                     static_cast<float>(nWidth - 5 * c) / 2.0f));
+        const int nTop = pDetails->m_rcButton.top + (nHeight - c) / 2;
+        for (int i = 0; i < 3; ++i)
+            pDetails->m_rcDots[i] = RECT{nLeft + 2 * c * i, nTop, nLeft + 2 * c * i + c, nTop + c};
+    }
+    places.rcContent = content;
+
+    const SizeF size(cell.m_rcContent.Width, cell.m_rcContent.Height);
+    const auto start = [](int nHow, float fFrom, float fRoom, float fSize) {
+        return nHow == 2 ? fFrom + (fRoom - fSize) / 2.0f : nHow == 3 ? fFrom + fRoom - fSize : fFrom;
+    };
+    float x = start(nAlign, content.X, content.Width, size.Width);
+    const float y = start(nVAlign, content.Y, content.Height, size.Height);
+    if (auto* pColor = dynamic_cast<CGridCellColorPicker*>(&cell)) {
+        pColor->m_rcButton = button(m_fColorButtonWidth);
+        const float fHeight = std::min(m_fColorSwatchHeight, content.Height);
+        pColor->m_rcSwatch = RectF(content.X + (content.Width - m_fColorSwatchWidth) / 2.0f,
+                                   content.Y + (content.Height - fHeight) / 2.0f, m_fColorSwatchWidth, fHeight);
+        pColor->m_rcSwatchColor = pColor->m_rcSwatch;
+        places.rcContent = content;
+        cell.m_rcContent.X = pColor->m_rcSwatch.X;
+        cell.m_rcContent.Y = pColor->m_rcSwatch.Y;
+        return;
+    }
+    cell.m_rcContent.X = x;
+    cell.m_rcContent.Y = y;
+    if (cell.m_nKind == CGridCell::kindCheckBox && cell.m_nRow >= 0 && cell.m_nColumn >= 0) {
+        // The box at the left, centred; the text after it and the gap.
+        cell.m_rcPicture = RectF(x, y + (size.Height - m_fCheckBoxSize) / 2.0f, m_fCheckBoxSize, m_fCheckBoxSize);
+        x += m_fCheckBoxSize + m_fCheckBoxGap;
+    }
+    const RectF& box = cell.m_rcPictureBox;
+    const float fTextHeight = cell.m_rcText.Height;
+    float fTextY = y;
+    if (cell.GetPicture() != nullptr) {
+        const float fMargin = (box.Width - cell.m_rcPicture.Width) / 2.0f;
+        const float fBoxY = box.Height >= fTextHeight ? y : y + (fTextHeight - box.Height) / 2.0f;
+        cell.m_rcPicture.X = x + fMargin;
+        cell.m_rcPicture.Y = fBoxY + (box.Height - cell.m_rcPicture.Height) / 2.0f;
+        if (box.Height >= fTextHeight)
+            fTextY = y + (box.Height - fTextHeight) / 2.0f;
+        x += box.Width;
+    }
+    cell.m_rcText.X = x;
+    cell.m_rcText.Y = fTextY;
+    places.rcText = cell.m_rcText;
+    places.rcPicture = cell.m_rcPicture;
 }
 
 // --- Scrolling ---------------------------------------------------------------------------------

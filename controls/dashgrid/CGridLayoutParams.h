@@ -15,9 +15,20 @@
 #include <memory>
 #include <vector>
 
+class CGridCell;
 class CMOMVX_ControlStyle;
 class CMorvexGridMatrix;
 class CMorvexScrollbar;
+
+// Where a cell in view is drawn: its pixels, its rectangle inside the cell
+// margins, the content inside the padding, and the text and picture.
+struct GridCellPlaces {
+    RECT rcPixels{0, 0, 0, 0};
+    Gdiplus::RectF rcCell{0.0f, 0.0f, 0.0f, 0.0f};
+    Gdiplus::RectF rcContent{0.0f, 0.0f, 0.0f, 0.0f};
+    Gdiplus::RectF rcText{0.0f, 0.0f, 0.0f, 0.0f};
+    Gdiplus::RectF rcPicture{0.0f, 0.0f, 0.0f, 0.0f};
+};
 
 class CGridLayoutParams : public CParams {
 public:
@@ -115,6 +126,21 @@ public:
     float m_fColorSwatchWidth = 0.0f;
     float m_fColorSwatchHeight = 0.0f;
     float m_fDetailsButtonWidth = 0.0f;
+    float m_fDetailsDotMaxSize = 0.0f;   // DetailsDotSize
+    float m_fComboArrowMaxSize = 0.0f;   // ComboArrowSize
+    float m_fColorButtonWidth = 0.0f;
+    int m_nColumnHeaderAlignment = 2;    // ColumnHeaderHorzAlignment
+    int m_nColumnHeaderVAlign = 2;       // ColumnHeaderVertAlignment
+    int m_nRowHeaderAlignment = 3;       // RowHeaderHorzAlignment
+    int m_nRowHeaderVAlign = 2;          // RowHeaderVertAlignment
+    int m_nCellAlignment = 3;            // CellHorzAlignment
+    int m_nCellVAlign = 2;               // CellVertAlignment
+    float m_fCornerPicturePaddingX = 0.0f;  // CornerImagePaddingX
+    float m_fCornerPicturePaddingY = 0.0f;  // CornerImagePaddingY
+    float m_fCornerPictureWidth = 0.0f;     // CornerImageWidth
+    float m_fCornerPictureHeight = 0.0f;    // CornerImageHeight
+    int m_nCornerPictureAlignment = 2;      // CornerImageHorzAlignment
+    int m_nCornerPictureVAlign = 2;         // CornerImageVertAlignment
 
     // The drop-down list's sizes (the record's List values).
     float m_fListFrameRadius = 0.0f;     // ListCornerRadius
@@ -170,9 +196,24 @@ public:
     BOOL m_bVerticalLines = FALSE;
     BOOL m_bHorizontalBar = FALSE;
     BOOL m_bVerticalBar = FALSE;
-    // -1: the style's.
+    BOOL m_bAlternate = FALSE;           // AlternateShading
+    int m_nColorBlockWidth = 0;          // AlternateColumnGroup
+    BOOL m_bPaintEmptyCells = FALSE;
+    BOOL m_bCornerButton = FALSE;        // ShowCornerCell, both bands shown
+    // The zone flags the grid's interaction reads.
+    BOOL m_bCellMode = FALSE;
+    BOOL m_bRowsLinked = FALSE;
+    BOOL m_bColumnsLinked = FALSE;
+    BOOL m_bDataFocusable = FALSE;
+    BOOL m_bRowHeadersFocusable = FALSE;
+    BOOL m_bColumnHeadersFocusable = FALSE;
+    // -1 (negative for the block width): the style's.
     int m_nShowColumnHeaders = -1;
     int m_nShowRowHeaders = -1;
+    int m_nAlternateOverride = -1;
+    int m_nColorBlockOverride = -1;
+    int m_nPaintEmptyOverride = -1;
+    int m_nCornerButtonOverride = -1;
 
     // --- Rectangles (control coordinates) ------------------------------------------------------
     Gdiplus::RectF m_rcControl{0.0f, 0.0f, 0.0f, 0.0f};
@@ -186,6 +227,8 @@ public:
     Gdiplus::RectF m_rcHorizontalBar{0.0f, 0.0f, 0.0f, 0.0f};
     Gdiplus::RectF m_rcVerticalBar{0.0f, 0.0f, 0.0f, 0.0f};
     Gdiplus::RectF m_rcCorner{0.0f, 0.0f, 0.0f, 0.0f};
+    Gdiplus::RectF m_rcCornerButton{0.0f, 0.0f, 0.0f, 0.0f};
+    Gdiplus::RectF m_rcCornerPicture{0.0f, 0.0f, 0.0f, 0.0f};
     // In the parent's coordinates, right and bottom outside.
     RECT m_rcHorizontalBarWindow{0, 0, 0, 0};
     RECT m_rcVerticalBarWindow{0, 0, 0, 0};
@@ -202,6 +245,11 @@ public:
     // Per column {left, top, right, bottom}: left and right in control
     // pixels, top and bottom of the whole column of rows.
     std::vector<RECT> m_columnSpans;
+    // The cells in view: a column header per visible column, a row header
+    // per visible row, and the data cells row by row.
+    std::vector<GridCellPlaces> m_columnHeaderPlaces;
+    std::vector<GridCellPlaces> m_rowHeaderPlaces;
+    std::vector<GridCellPlaces> m_cellPlaces;
 
     // Taken while the spans are rebuilt and while they are read; after the
     // matrix's lock.
@@ -215,6 +263,12 @@ private:
     void DecideBars();
     // The data area's full rows: floor(data height / row height).
     int RowsFitting(float fHeight) const;
+    void LayoutCornerButton();
+    void PlaceVisibleCells();
+    // The cell's content, text and picture in its rectangle, and the parts
+    // of its kind.
+    void PlaceCell(CGridCell& cell, const Gdiplus::RectF& rcCell, GridCellPlaces& places, float fPadX, float fPadY,
+                   int nAlign, int nVAlign) const;
     float WidestRowHeader() const;
 
     const CMOMVX_ControlStyle* m_pStyle = nullptr;

@@ -278,4 +278,106 @@ TEST_F(GridMatrixTest, TenThousandRowsAreExactlyTenThousandRowHeights)
     }
 }
 
+// The cells in view take their places from the column spans and the row
+// pitch; the kinds' buttons sit at the right edge.
+TEST_F(GridMatrixTest, CellsInViewArePlacedInTheirColumnsAndRows)
+{
+    matrix_.SetSize(30, 4);
+    for (int c = 0; c < 4; ++c)
+        matrix_.SetColumnHeader(c, "Head", nullptr, nullptr, FALSE);
+    matrix_.SetRowHeader(0, "1.", nullptr, nullptr, FALSE);
+    matrix_.SetCell(0, 0, "12.5", nullptr, nullptr, 1, 1, FALSE);
+    CGridCellCombo* pCombo = matrix_.SetComboCell(0, 1, grid_, nullptr, 1, 1, FALSE);
+    pCombo->m_pListRect = std::make_unique<RECT>(RECT{0, 0, 10, 10});
+    CGridCell* pDetails = matrix_.SetDetailsCell(0, 2, grid_, "More", nullptr, nullptr, 1, 1, FALSE);
+    matrix_.SetCheckBoxCell(0, 3, TRUE, "On", nullptr, 1, 1, FALSE);
+    Place(400, 240);
+    ASSERT_EQ(layout_.m_nFirstColumn, 0);
+    ASSERT_EQ(layout_.m_nLastColumn, 3);
+    const int nInView = layout_.m_nLastColumn - layout_.m_nFirstColumn + 1;
+    ASSERT_EQ(layout_.m_columnHeaderPlaces.size(), static_cast<size_t>(nInView));
+    ASSERT_EQ(layout_.m_rowHeaderPlaces.size(), static_cast<size_t>(layout_.m_nLastRow - layout_.m_nFirstRow + 1));
+    ASSERT_EQ(layout_.m_cellPlaces.size(), layout_.m_rowHeaderPlaces.size() * static_cast<size_t>(nInView));
+
+    // Row 1, column 0: one pitch below row 0 in the first column's span.
+    const GridCellPlaces& first = layout_.m_cellPlaces[0];
+    const GridCellPlaces& below = layout_.m_cellPlaces[static_cast<size_t>(nInView)];
+    EXPECT_FLOAT_EQ(below.rcCell.Y - first.rcCell.Y, static_cast<float>(layout_.GetRowHeight()));
+    EXPECT_EQ(first.rcPixels.left, layout_.m_columnSpans[0].left);
+    EXPECT_EQ(first.rcPixels.right, layout_.m_columnSpans[0].right);
+    // Figures are right-aligned by the style: the text ends at the padding.
+    const CGridCell& figure = *matrix_.GetCell(0, 0);
+    EXPECT_NEAR(figure.m_rcText.X + figure.m_rcText.Width, first.rcContent.X + first.rcContent.Width, 0.01);
+    EXPECT_GT(figure.m_rcText.Width, 0.0f);
+
+    // The combo's button at the right of its cell, the content left of it,
+    // and its pop-up to be placed anew.
+    const GridCellPlaces& combo = layout_.m_cellPlaces[1];
+    EXPECT_NEAR(pCombo->m_rcButton.X + pCombo->m_rcButton.Width + layout_.m_fVerticalLineWidth / 2,
+                combo.rcCell.X + combo.rcCell.Width, 0.01);
+    EXPECT_FLOAT_EQ(pCombo->m_rcButton.Width, layout_.m_fComboButtonWidth);
+    EXPECT_LE(combo.rcContent.X + combo.rcContent.Width, pCombo->m_rcButton.X);
+    EXPECT_EQ(pCombo->m_pListRect, nullptr);
+    EXPECT_LT(pCombo->m_arrow[0].Y, pCombo->m_arrow[2].Y);
+
+    // Three dots of one size, two dots apart, centred in the button.
+    const auto& details = static_cast<const CGridCellDetails&>(*pDetails);
+    const int c = details.m_rcDots[0].right - details.m_rcDots[0].left;
+    ASSERT_GT(c, 0);
+    EXPECT_EQ(details.m_rcDots[1].left - details.m_rcDots[0].left, 2 * c);
+    EXPECT_EQ(details.m_rcDots[2].left - details.m_rcDots[0].left, 4 * c);
+    EXPECT_LE(c, static_cast<int>(std::ceil(layout_.m_fDetailsDotMaxSize)));
+
+    // The check box's square before its text.
+    const CGridCell& check = *matrix_.GetCell(0, 3);
+    EXPECT_FLOAT_EQ(check.m_rcPicture.Width, layout_.m_fCheckBoxSize);
+    EXPECT_FLOAT_EQ(check.m_rcText.X, check.m_rcPicture.X + layout_.m_fCheckBoxSize + layout_.m_fCheckBoxGap);
+
+    // The corner button where the two header bands meet.
+    ASSERT_TRUE(layout_.m_bCornerButton);
+    EXPECT_LT(layout_.m_rcCornerButton.X + layout_.m_rcCornerButton.Width, layout_.m_rcColumnBand.X);
+    EXPECT_LE(layout_.m_rcCornerButton.Y + layout_.m_rcCornerButton.Height, layout_.m_rcRowBand.Y + 0.01f);
+    // The style's modes: whole rows, row headers with them.
+    EXPECT_TRUE(layout_.m_bRowsLinked);
+    EXPECT_FALSE(layout_.m_bRowHeadersFocusable);
+    EXPECT_TRUE(layout_.m_bDataFocusable);
+}
+
+TEST_F(GridMatrixTest, ScrollingBringsRowsAndColumnsIntoViewAndHeadersAreHit)
+{
+    matrix_.SetSize(40, 12);
+    for (int c = 0; c < 12; ++c)
+        matrix_.GetColumnWidthItem(c).m_nFixedWidth = 70;
+    Place(400, 240);
+    ASSERT_TRUE(layout_.m_bVerticalBar);
+    ASSERT_TRUE(layout_.m_bHorizontalBar);
+    const int nFully = layout_.m_nFullyVisibleRows;
+
+    EXPECT_FALSE(layout_.EnsureRowVisible(0));
+    EXPECT_FALSE(layout_.EnsureRowVisible(40));
+    EXPECT_TRUE(layout_.EnsureRowVisible(30));
+    EXPECT_EQ(layout_.m_nLastFullyVisibleRow, 30);
+    EXPECT_EQ(layout_.m_nFirstRow, 30 - nFully + 1);
+    EXPECT_TRUE(layout_.EnsureRowVisible(2));
+    EXPECT_EQ(layout_.m_nFirstRow, 2);
+
+    EXPECT_TRUE(layout_.EnsureColumnVisible(11));
+    // Its right edge at the data area's; the closing line stays beyond.
+    EXPECT_FLOAT_EQ(layout_.m_fHorizontalOffset, 12 * 70 - layout_.m_rcData.Width);
+    EXPECT_EQ(layout_.m_nLastColumn, 11);
+    EXPECT_TRUE(layout_.EnsureColumnVisible(0));
+    EXPECT_EQ(layout_.m_fHorizontalOffset, 0.0f);
+
+    const float x = static_cast<float>(layout_.m_columnSpans[1].left) + 3.0f;
+    EXPECT_EQ(layout_.HitTestColumnHeader(x, layout_.m_rcColumnBandInner.Y + 2.0f), 1);
+    EXPECT_EQ(layout_.HitTestColumnHeader(x, layout_.m_rcData.Y + 2.0f), -1);
+    EXPECT_EQ(layout_.HitTestRowHeader(layout_.m_rcRowBandInner.X + 2.0f, std::ceil(layout_.m_rcData.Y) + 1.0f), 2);
+    const POINT cell = layout_.HitTestCell(x, std::ceil(layout_.m_rcData.Y) + static_cast<float>(layout_.GetRowHeight()));
+    EXPECT_EQ(cell.x, 1);
+    EXPECT_EQ(cell.y, 3);
+    layout_.m_nShowColumnHeaders = 0;
+    layout_.Layout(TRUE);
+    EXPECT_EQ(layout_.HitTestColumnHeader(x, layout_.m_rcContent.Y + 2.0f), -1);
+}
+
 }  // namespace
