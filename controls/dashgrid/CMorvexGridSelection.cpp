@@ -109,18 +109,96 @@ void CMorvexGridSelection::ToggleColumn(int nColumn)
     m_nColumnAnchor = nColumn;
 }
 
+void CMorvexGridSelection::SelectRowRange(int nFrom, int nTo)
+{
+    Clear();
+    for (int r = std::min(nFrom, nTo); r <= std::max(nFrom, nTo); ++r)
+        SelectRow(r, FALSE);
+}
+
+void CMorvexGridSelection::SelectColumnRange(int nFrom, int nTo)
+{
+    Clear();
+    for (int c = std::min(nFrom, nTo); c <= std::max(nFrom, nTo); ++c)
+        SelectColumn(c, FALSE);
+}
+
+void CMorvexGridSelection::SelectRowHeader(int nRow)
+{
+    Clear();
+    if (m_pMatrix != nullptr)
+        Mark(m_rowHeaders, m_pMatrix->GetRowHeader(nRow), true);
+    m_nRowHeaderAnchor = nRow;
+}
+
+void CMorvexGridSelection::ToggleRowHeader(int nRow)
+{
+    if (m_pMatrix != nullptr) {
+        CGridCell* pHeader = m_pMatrix->GetRowHeader(nRow);
+        Mark(m_rowHeaders, pHeader, pHeader != nullptr && pHeader->m_bSelected == 0);
+    }
+    m_nRowHeaderAnchor = nRow;
+}
+
+void CMorvexGridSelection::SelectRowHeaderRange(int nFrom, int nTo)
+{
+    Clear();
+    if (m_pMatrix != nullptr)
+        for (int r = std::min(nFrom, nTo); r <= std::max(nFrom, nTo); ++r)
+            Mark(m_rowHeaders, m_pMatrix->GetRowHeader(r), true);
+}
+
+void CMorvexGridSelection::SelectColumnHeader(int nColumn)
+{
+    Clear();
+    if (m_pMatrix != nullptr)
+        Mark(m_columnHeaders, m_pMatrix->GetColumnHeader(nColumn), true);
+    m_nColumnHeaderAnchor = nColumn;
+}
+
+void CMorvexGridSelection::ToggleColumnHeader(int nColumn)
+{
+    if (m_pMatrix != nullptr) {
+        CGridCell* pHeader = m_pMatrix->GetColumnHeader(nColumn);
+        Mark(m_columnHeaders, pHeader, pHeader != nullptr && pHeader->m_bSelected == 0);
+    }
+    m_nColumnHeaderAnchor = nColumn;
+}
+
+void CMorvexGridSelection::SelectColumnHeaderRange(int nFrom, int nTo)
+{
+    Clear();
+    if (m_pMatrix != nullptr)
+        for (int c = std::min(nFrom, nTo); c <= std::max(nFrom, nTo); ++c)
+            Mark(m_columnHeaders, m_pMatrix->GetColumnHeader(c), true);
+}
+
+int CMorvexGridSelection::Smallest(const std::vector<CGridCell*>& list, bool bRows)
+{
+    int nSmallest = -1;
+    for (const CGridCell* pCell : list) {
+        const int n = bRows ? pCell->m_nRow : pCell->m_nColumn;
+        nSmallest = nSmallest < 0 ? n : std::min(nSmallest, n);
+    }
+    return nSmallest;
+}
+
 int CMorvexGridSelection::GetTopmostSelectedRow() const
 {
-    int nRow = -1;
-    for (const CGridCell* pCell : m_cells)
-        nRow = nRow < 0 ? pCell->m_nRow : std::min(nRow, pCell->m_nRow);
-    return nRow;
+    return Smallest(m_cells, true);
 }
 
 int CMorvexGridSelection::GetLeftmostSelectedColumn() const
 {
-    int nColumn = -1;
-    for (const CGridCell* pCell : m_cells)
-        nColumn = nColumn < 0 ? pCell->m_nColumn : std::min(nColumn, pCell->m_nColumn);
-    return nColumn;
+    return Smallest(m_cells, false);
+}
+
+int CMorvexGridSelection::GetTopmostSelectedRowHeader() const
+{
+    return Smallest(m_rowHeaders, true);
+}
+
+int CMorvexGridSelection::GetLeftmostSelectedColumnHeader() const
+{
+    return Smallest(m_columnHeaders, false);
 }

@@ -97,6 +97,63 @@ TEST_F(GridMatrixTest, EmptyingTheRowsKeepsTheColumnsAndLeavesNothingSelected)
     EXPECT_EQ(matrix_.GetColumnWidthItem(1).m_nFixedWidth, 40);
 }
 
+// Each selection starts afresh but the toggles; what is marked is listed.
+TEST_F(GridMatrixTest, SelectionsMarkTheirCellsAndListThemInOrder)
+{
+    matrix_.SetSize(5, 4);
+    struct Case {
+        const char* name;
+        void (*select)(CMorvexGridSelection&);
+        size_t nCells;
+        size_t nRowHeaders;
+        size_t nColumnHeaders;
+        int nTopRow;
+        int nLeftColumn;
+    };
+    const Case cases[] = {
+        {"cell range, corners either way", [](CMorvexGridSelection& s) { s.SelectCellRange(3, 2, 1, 0); }, 9, 0, 0, 1, 0},
+        {"row range upwards", [](CMorvexGridSelection& s) { s.SelectRowRange(4, 3); }, 8, 2, 0, 3, 0},
+        {"a row toggled off again",
+         [](CMorvexGridSelection& s) {
+             s.SelectRow(1, TRUE);
+             s.ToggleRow(2);
+             s.ToggleRow(1);
+         },
+         4, 1, 0, 2, 0},
+        {"column range", [](CMorvexGridSelection& s) { s.SelectColumnRange(1, 2); }, 10, 0, 2, 0, 1},
+        {"a column toggled on", [](CMorvexGridSelection& s) {
+             s.SelectCell(0, 0);
+             s.ToggleColumn(3);
+         }, 6, 0, 1, 0, 0},
+        {"row headers alone", [](CMorvexGridSelection& s) { s.SelectRowHeaderRange(2, 4); }, 0, 3, 0, -1, -1},
+        {"column headers toggled",
+         [](CMorvexGridSelection& s) {
+             s.SelectColumnHeader(2);
+             s.ToggleColumnHeader(0);
+             s.ToggleColumnHeader(2);
+         },
+         0, 0, 1, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selection_.Clear();
+        c.select(selection_);
+        EXPECT_EQ(selection_.GetCells().size(), c.nCells);
+        EXPECT_EQ(selection_.GetRowHeaders().size(), c.nRowHeaders);
+        EXPECT_EQ(selection_.GetColumnHeaders().size(), c.nColumnHeaders);
+        EXPECT_EQ(selection_.GetTopmostSelectedRow(), c.nTopRow);
+        EXPECT_EQ(selection_.GetLeftmostSelectedColumn(), c.nLeftColumn);
+        int nMarked = 0;
+        for (int r = 0; r < 5; ++r)
+            for (int col = 0; col < 4; ++col)
+                nMarked += matrix_.GetCell(r, col)->m_bSelected;
+        EXPECT_EQ(static_cast<size_t>(nMarked), c.nCells);
+    }
+    EXPECT_EQ(selection_.GetLeftmostSelectedColumnHeader(), 0);
+    selection_.Clear();
+    EXPECT_EQ(matrix_.GetColumnHeader(0)->m_bSelected, 0);
+}
+
 TEST_F(GridMatrixTest, AReplacedSelectedCellLeavesTheSelectionBeforeItGoes)
 {
     matrix_.SetSize(2, 2);
