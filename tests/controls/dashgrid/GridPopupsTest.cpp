@@ -106,6 +106,16 @@ TEST_F(GridPopupsTest, EachBarShowsWhereTheItemsDoNotFitAndNeverThickerThanTheCo
         {"too many items", 4, 20, -1, false, false, true},
         {"a bar thicker than the content", 4, -1, -1, true, false, false},
     };
+    {
+        // At its preferred size, frame and padding included, nothing shows a bar.
+        CMorvexGCList* pList = AddList(RECT{20, 20, 320, 320}, 6, "Item of a list ");
+        ASSERT_NE(pList, nullptr);
+        const RECT size = pList->GetPreferredSize();
+        const RECT preferred{20, 20, 20 + size.right, 20 + size.bottom};
+        pList->MoveToRect(&preferred, FALSE);
+        EXPECT_FALSE(pList->GetLayoutParams().m_bHorizontalShown);
+        EXPECT_FALSE(pList->GetLayoutParams().m_bVerticalShown);
+    }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UseHost(kHostRect);
@@ -191,6 +201,17 @@ TEST_F(GridPopupsTest, ScrollingStepsByWholeFirstItemsAndAResizeKeepsTheEnds)
     pList->MoveToRect(&lower, FALSE);
     EXPECT_EQ(pBar->GetPosition(), 0.0f);
     EXPECT_EQ(layout.m_fVerticalOffset, 0.0f);
+
+    // Between the ends, and past the end of a taller list's range: it
+    // stops at the new end, nothing scrolled out of reach.
+    pBar->SetPosition(6.0f);
+    pList->SendMessage(WM_CTRL_SCROLL_CHANGED, 0, reinterpret_cast<LPARAM>(pBar));
+    const RECT tall{20, 20, 220, 20 + static_cast<LONG>(17 * fStep)};
+    pList->MoveToRect(&tall, FALSE);
+    const float fLast = static_cast<float>(20 - layout.GetVerticalPage());
+    ASSERT_LT(fLast, 6.0f);
+    EXPECT_EQ(pBar->GetPosition(), fLast);
+    EXPECT_FLOAT_EQ(layout.m_fVerticalOffset, fLast * fStep);
 }
 
 TEST_F(GridPopupsTest, APictureOnlyItemKeepsItsWidthAndAnEmptyFirstItemDividesNothingByZero)
