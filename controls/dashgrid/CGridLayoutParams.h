@@ -61,7 +61,7 @@ public:
     // --- Hit tests (control coordinates; -1 for none) -------------------------------------
     int HitTestColumnHeader(float x, float y) const;
     int HitTestRowHeader(float x, float y) const;
-    // The data cell's absolute row and column, (-1, -1) for none.
+    // The data cell's absolute column (x) and row (y); (-1, -1) for none.
     POINT HitTestCell(float x, float y) const;
     int HitTestColumn(float x) const;
     int HitTestRow(float x, float y) const;
