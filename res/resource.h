@@ -394,6 +394,13 @@
 #define IDR_MENU_CHECK_PNG              2377
 #define IDR_MENU_ARROW_PNG              2378
 
+// The dashboard grid's check mark (PNG, drawn by icongen), 16 x 16.
+#define IDR_GRID_CHECK_PNG              2271
+
+// The grid's and the tooltip's design-preview picture (PNG, drawn by
+// icongen), 16 x 16.
+#define IDR_SAMPLE_PNG                  2437
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

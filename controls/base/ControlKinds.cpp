@@ -32,6 +32,9 @@ const ControlKindRow kControlKinds[] = {
     {13140, "CMorvexVuMeter", "CMCS_VuMeter"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
     {13142, "CMorvexComboList", "CMCS_ComboList"},
+    // The dashboard grid's pop-ups.
+    {13143, "CMorvexGridColorPicker", "CMCS_GridColorPicker"},
+    {13144, "CMorvexGCList", "CMCS_GCList"},
 };
 
 // The class of that name when it is built and of the expected base.

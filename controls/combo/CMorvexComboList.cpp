@@ -21,32 +21,6 @@ BEGIN_MESSAGE_MAP(CMorvexComboList, CMorvexPresentationControl)
     ON_MESSAGE(WM_CTRL_SCROLL_CHANGED, &CMorvexComboList::OnScrollChanged)
 END_MESSAGE_MAP()
 
-namespace {
-
-constexpr UINT kBarLayers = CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT;
-
-bool InBounds(const RECT& bounds, POINT point)
-{
-    return ::PtInRect(&bounds, point) != FALSE;
-}
-
-// At its end: scrolled off the start and showing the last page.
-bool AtEnd(const CMorvexScrollbar* pBar)
-{
-    return pBar != nullptr && pBar->GetPosition() > pBar->GetMinimum() &&
-           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
-RECT BarRect(const RECT& rect, const CComboListLayoutParams& layout, const RectF& bar)
-{
-    const LONG left = static_cast<LONG>(std::ceil(layout.m_fOffsetX + static_cast<float>(rect.left) + bar.X));
-    const LONG top = static_cast<LONG>(std::ceil(layout.m_fOffsetY + static_cast<float>(rect.top) + bar.Y));
-    return RECT{left, top, static_cast<LONG>(std::ceil(static_cast<float>(left) + bar.Width)),
-                static_cast<LONG>(std::ceil(static_cast<float>(top) + bar.Height))};
-}
-
-}  // namespace
-
 CMorvexComboList::CMorvexComboList()
     : CMorvexPresentationControl(kCaption)
 {
@@ -192,8 +166,8 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
         return;
     CMorvexScrollbar* pHorizontal = GetHorizontalBar();
     CMorvexScrollbar* pVertical = GetVerticalBar();
-    const bool bHorizontalAtEnd = AtEnd(pHorizontal);
-    const bool bVerticalAtEnd = AtEnd(pVertical);
+    const bool bHorizontalAtEnd = CScrollbarPair::IsAtEnd(pHorizontal);
+    const bool bVerticalAtEnd = CScrollbarPair::IsAtEnd(pVertical);
 
     m_layout.FitToRect(pRect);
     m_items.MeasureAll();
@@ -203,22 +177,16 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
     // A bar at its end stays at the end of the new range; any other keeps
     // its place, but never past the end, and a bar that went away leaves
     // nothing scrolled out of reach.
-    if (pHorizontal != nullptr) {
-        const float fLast = std::max(0.0f, m_layout.m_fItemsWidth - m_layout.m_rcViewport.Width);
-        float fPosition = bHorizontalAtEnd ? fLast : std::min(pHorizontal->GetPosition(), fLast);
-        if (!m_layout.m_bHorizontalShown)
-            fPosition = 0.0f;
-        pHorizontal->SetPosition(fPosition);
-        m_layout.m_fScrollX = fPosition;
-    }
+    if (pHorizontal != nullptr)
+        m_layout.m_fScrollX =
+            CScrollbarPair::KeepInRange(*pHorizontal, bHorizontalAtEnd, m_layout.m_fItemsWidth - m_layout.m_rcViewport.Width,
+                                        m_layout.m_bHorizontalShown);
     if (pVertical != nullptr) {
-        const int nCount = GetCount();
-        const int nLast = std::max(0, nCount - m_layout.GetVerticalPage());
-        int nPosition = bVerticalAtEnd ? nLast : std::min(static_cast<int>(pVertical->GetPosition()), nLast);
-        if (!m_layout.m_bVerticalShown)
-            nPosition = 0;
-        pVertical->SetPosition(static_cast<float>(nPosition));
-        m_layout.m_fScrollY = static_cast<float>(m_layout.GetRowStep() * nPosition);
+        pVertical->SetPosition(std::floor(pVertical->GetPosition()));
+        const float fLast = static_cast<float>(GetCount() - m_layout.GetVerticalPage());
+        const float fPosition =
+            CScrollbarPair::KeepInRange(*pVertical, bVerticalAtEnd, fLast, m_layout.m_bVerticalShown);
+        m_layout.m_fScrollY = static_cast<float>(m_layout.GetRowStep() * static_cast<int>(fPosition));
     }
     m_layout.PositionItems();
     PlaceBars(*pRect, bRepaint);
@@ -228,11 +196,13 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
 void CMorvexComboList::PlaceBars(const RECT& rect, BOOL bRepaint)
 {
     if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        const RECT place = BarRect(rect, m_layout, m_layout.m_rcHorizontalBar);
+        const RECT place = CScrollbarPair::BarWindowRect(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
+                                                          m_layout.m_rcHorizontalBar);
         pBar->MoveToRect(&place, bRepaint);
     }
     if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        const RECT place = BarRect(rect, m_layout, m_layout.m_rcVerticalBar);
+        const RECT place = CScrollbarPair::BarWindowRect(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
+                                                          m_layout.m_rcVerticalBar);
         pBar->MoveToRect(&place, bRepaint);
     }
 }
@@ -284,14 +254,8 @@ void CMorvexComboList::DrawContentLayer(Graphics* pGraphics)
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
 
-    CMorvexScrollbar* pHorizontal = GetHorizontalBar();
-    CMorvexScrollbar* pVertical = GetVerticalBar();
-    if (pHorizontal != nullptr && m_layout.m_bHorizontalShown)
-        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bVerticalShown)
-        pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    if (pVertical != nullptr && m_layout.m_bHorizontalShown && m_layout.m_bVerticalShown)
-        pVertical->DrawBackground(pGraphics, m_layout.m_rcCorner);
+    CScrollbarPair::DrawBars(pGraphics, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                             m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
 }
 
 // --- Input ---------------------------------------------------------------------------------
@@ -300,56 +264,11 @@ BOOL CMorvexComboList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexPresentationControl::PreTranslateMessage(pMsg);
-    struct Shown {
-        CMorvexScrollbar* pBar;
-        const RECT& bounds;
-    };
-    const Shown bars[] = {
-        {m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcVerticalBounds},
-        {m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr, m_layout.m_rcHorizontalBounds},
-    };
-    switch (pMsg->message) {
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-    case WM_MOUSEWHEEL:
-        // The vertical bar first, as every container does.
-        for (const Shown& shown : bars) {
-            if (shown.pBar != nullptr && shown.pBar->GetSafeHwnd() != nullptr) {
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-                break;
-            }
-        }
-        break;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
-                continue;
-            if (InBounds(shown.bounds, point))
-                shown.pBar->PostMessage(pMsg->message, pMsg->wParam,
-                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            else if (!shown.pBar->IsTracking())
-                shown.pBar->OnMouseLeave();
-        }
-        break;
-    }
-    case WM_LBUTTONDBLCLK: {
-        const POINT point{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
-        for (const Shown& shown : bars) {
-            if (shown.pBar == nullptr || !InBounds(shown.bounds, point))
-                continue;
-            if ((pMsg->wParam & MK_LBUTTON) != 0)
-                shown.pBar->OnLButtonDown(static_cast<UINT>(pMsg->wParam),
-                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
-            return TRUE;
-        }
-        break;
-    }
-    default:
-        break;
-    }
+    if (CScrollbarPair::RelayToBars(*pMsg, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                                    m_layout.m_rcHorizontalBounds,
+                                    m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr,
+                                    m_layout.m_rcVerticalBounds))
+        return TRUE;
     return CMorvexPresentationControl::PreTranslateMessage(pMsg);
 }
 

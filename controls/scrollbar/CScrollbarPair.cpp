@@ -5,6 +5,7 @@
 #include "platform/user/Windows.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Gdiplus;
 
@@ -131,4 +132,92 @@ void CScrollbarPair::ResetContent()
         bar.pBar->SetOrientation(bar.nOrientation);
         bar.pBar->SetNotifyWindow(m_pContainer);
     }
+}
+
+bool CScrollbarPair::IsAtEnd(const CMorvexScrollbar* pBar)
+{
+    return pBar != nullptr && pBar->GetPosition() > pBar->GetMinimum() &&
+           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
+}
+
+float CScrollbarPair::KeepInRange(CMorvexScrollbar& bar, bool bWasAtEnd, float fLast, BOOL bShown)
+{
+    fLast = std::max(0.0f, fLast);
+    float fPosition = bWasAtEnd ? fLast : std::min(bar.GetPosition(), fLast);
+    if (!bShown)
+        fPosition = 0.0f;
+    bar.SetPosition(fPosition);
+    return fPosition;
+}
+
+RECT CScrollbarPair::BarWindowRect(const RECT& rect, float fOffsetX, float fOffsetY, const RectF& bar)
+{
+    const LONG left = static_cast<LONG>(std::ceil(fOffsetX + static_cast<float>(rect.left) + bar.X));
+    const LONG top = static_cast<LONG>(std::ceil(fOffsetY + static_cast<float>(rect.top) + bar.Y));
+    return RECT{left, top, static_cast<LONG>(std::ceil(static_cast<float>(left) + bar.Width)),
+                static_cast<LONG>(std::ceil(static_cast<float>(top) + bar.Height))};
+}
+
+void CScrollbarPair::DrawBars(Graphics* pGraphics, CMorvexScrollbar* pHorizontal, CMorvexScrollbar* pVertical,
+                              const RectF& corner)
+{
+    if (pHorizontal != nullptr)
+        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
+    if (pVertical != nullptr)
+        pVertical->Draw(pGraphics, FALSE, kBarLayers);
+    if (pHorizontal != nullptr && pVertical != nullptr)
+        pVertical->DrawBackground(pGraphics, corner);
+}
+
+BOOL CScrollbarPair::RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, const RECT& horizontalBounds,
+                                 CMorvexScrollbar* pVertical, const RECT& verticalBounds)
+{
+    struct Shown {
+        CMorvexScrollbar* pBar;
+        const RECT& bounds;
+    };
+    const Shown bars[] = {{pVertical, verticalBounds}, {pHorizontal, horizontalBounds}};
+    const auto inBounds = [](const RECT& bounds, POINT point) { return ::PtInRect(&bounds, point) != FALSE; };
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEWHEEL:
+        for (const Shown& shown : bars) {
+            if (shown.pBar != nullptr && shown.pBar->GetSafeHwnd() != nullptr) {
+                shown.pBar->PostMessage(msg.message, msg.wParam, msg.lParam);
+                break;
+            }
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: {
+        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        for (const Shown& shown : bars) {
+            if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
+                continue;
+            if (inBounds(shown.bounds, point))
+                shown.pBar->PostMessage(msg.message, msg.wParam,
+                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
+            else if (!shown.pBar->IsTracking())
+                shown.pBar->OnMouseLeave();
+        }
+        break;
+    }
+    case WM_LBUTTONDBLCLK: {
+        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        for (const Shown& shown : bars) {
+            if (shown.pBar == nullptr || !inBounds(shown.bounds, point))
+                continue;
+            if ((msg.wParam & MK_LBUTTON) != 0)
+                shown.pBar->OnLButtonDown(static_cast<UINT>(msg.wParam),
+                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
+            return TRUE;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return FALSE;
 }

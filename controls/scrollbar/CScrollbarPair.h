@@ -9,6 +9,7 @@
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdiplus.h"
+#include "platform/user/UserTypes.h"
 
 #include <memory>
 
@@ -47,6 +48,31 @@ public:
     BOOL OnMouseWheel(short zDelta) const;
     // Both bars' content goes; orientation and notify window stay.
     void ResetContent();
+
+    // A drop-down list's relay of a message of its own window to the bars
+    // it shows (null: not shown), each at its bounds in the list's client
+    // coordinates: keys and the wheel go to the vertical bar, else the
+    // horizontal one; the pointer to the bar it lies on, relative to it,
+    // and a bar it is not on hears it left unless it is tracking; a double
+    // click on a bar presses it there. TRUE when the message is consumed.
+    // Whether a bar stands at its end: scrolled off the start and showing
+    // the last page (false for none).
+    static bool IsAtEnd(const CMorvexScrollbar* pBar);
+    // After a resize: a bar that stood at its end goes to the new end
+    // (fLast), any other keeps its place but never past the end, and a bar
+    // no longer shown goes back to the start. Answers the new position.
+    static float KeepInRange(CMorvexScrollbar& bar, bool bWasAtEnd, float fLast, BOOL bShown);
+    // A bar's window rectangle for a list placed at the rectangle (parent
+    // coordinates) with its drawing offset: left and top rounded up, the
+    // size added and rounded up.
+    static RECT BarWindowRect(const RECT& rect, float fOffsetX, float fOffsetY, const Gdiplus::RectF& bar);
+
+    // The shown bars (null: not shown) drawn by such a list, layers 1 and
+    // 2 unclipped, and with both the corner square by the vertical bar.
+    static void DrawBars(Gdiplus::Graphics* pGraphics, CMorvexScrollbar* pHorizontal, CMorvexScrollbar* pVertical,
+                         const Gdiplus::RectF& corner);
+    static BOOL RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, const RECT& horizontalBounds,
+                            CMorvexScrollbar* pVertical, const RECT& verticalBounds);
 
 private:
     BOOL IsShown(const CMorvexScrollbar* pBar) const;

@@ -8,8 +8,10 @@
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntervalsFormPictures.h"
 #include "tools/icongen/IntroPictures.h"
+#include "tools/icongen/GridPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/PushPinPicture.h"
+#include "tools/icongen/SamplePicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
@@ -369,6 +371,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
 
+    // The dashboard grid's check mark.
+    for (const NamedImage& picture : GridPictures())
+        writer.Png(picture.id, picture.name, picture.image, kGridPictureKey);
+
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
         writer.Png(picture.id, picture.name, picture.image, kRiderKey);
@@ -391,6 +397,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
     writer.Png(pin.id, pin.name, pin.image, kPushPinKey);
+
+    // The grid's and the tooltip's design-preview picture.
+    const NamedImage sample = SamplePicture();
+    writer.Png(sample.id, sample.name, sample.image, kSampleKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

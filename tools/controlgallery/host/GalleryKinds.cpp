@@ -17,6 +17,10 @@
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/combo/CMCS_ComboBox.h"
 #include "controls/combo/CMorvexComboBox.h"
+#include "controls/dashgrid/CMCS_GCList.h"
+#include "controls/dashgrid/CMCS_GridColorPicker.h"
+#include "controls/dashgrid/CMorvexGCList.h"
+#include "controls/dashgrid/CMorvexGridColorPicker.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/drawing/ControlDrawing.h"
@@ -125,6 +129,31 @@ std::unique_ptr<CObject> ComboBothBars(CMorvexControl& control)
 
 const GalleryScene kComboBoxScenes[] = {
     {"bothbars", 1, FALSE, ComboBothBars},
+};
+
+// The dashboard grid's pop-ups on their own, in the grid's style at the
+// sizes a grid of its design size gives them. The list's sample content
+// in a list narrower and lower than its items shows both bars; the
+// picker shows the swatch of its cell's colour selected and another hot.
+const GalleryPointerLook kGridListLooks[] = {
+    {"hot", 0.3f, 0.3f, false, -1.0f, -1.0f, true},
+};
+
+std::unique_ptr<CObject> GridPickerSelected(CMorvexControl& control)
+{
+    if (auto* pPicker = dynamic_cast<CMorvexGridColorPicker*>(&control))
+        pPicker->SelectColor(CMorvexColorPicker::kPickerPalette[2 * 8 + 2]);
+    return nullptr;
+}
+
+const GalleryScene kGridPickerScenes[] = {
+    {"selected_x1", 1, FALSE, GridPickerSelected},
+    {"selected_x2", 2, FALSE, GridPickerSelected},
+};
+
+const GalleryPointerLook kGridPickerLooks[] = {
+    {"hot", 0.69f, 0.5f},
+    {"pressed", 0.31f, 0.7f, true},
 };
 
 // The sample text with a part of it dragged over: the selection, and the
@@ -467,6 +496,11 @@ const GalleryKind kGalleryKinds[] = {
     // is for the sample balloon below it.
     {"Tooltip", CMorvexTooltip::kTypeId, CMorvexTooltip::kTypeId, RUNTIME_CLASS(CMorvexTooltip),
      RUNTIME_CLASS(CMCS_Tooltip), "Tooltip", 0, {}, SIZE{240, 160}, SIZE{0, 0}, kGalleryTooltipScenes},
+    {"GridList", CMorvexGCList::kTypeId, CMorvexGCList::kTypeId, RUNTIME_CLASS(CMorvexGCList),
+     RUNTIME_CLASS(CMCS_GCList), "", 0, kGridListLooks, SIZE{150, 110}, SIZE{0, 0}},
+    {"GridColorPicker", CMorvexGridColorPicker::kTypeId, CMorvexGridColorPicker::kTypeId,
+     RUNTIME_CLASS(CMorvexGridColorPicker), RUNTIME_CLASS(CMCS_GridColorPicker), "", 0, kGridPickerLooks,
+     SIZE{184, 118}, SIZE{0, 0}, kGridPickerScenes},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };
