@@ -1,0 +1,74 @@
+#pragma once
+// The horizontal axis all series of a chart share: the window of visible
+// points over the point total, and the X labels with their sizes and
+// places. Label texts are kept between refreshes: a window that moves by n
+// points while following replaces only n labels.
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/Gdiplus.h"
+
+#include <vector>
+
+class CGraphLayoutParams;
+class CMGraphSeriesSource;
+
+class CMGraphXAxis {
+public:
+    CMGraphXAxis() = default;
+    virtual ~CMGraphXAxis() = default;
+
+    void Attach(CGraphLayoutParams* pLayout) { m_pLayout = pLayout; }
+
+    // --- The window -----------------------------------------------------------------
+    void ScrollToEnd();
+    int SetFirstVisible(int nFirst);
+    // Stores the total; following moves the window to the newest point and
+    // appends the labels of the new points. Ends with the vertical pass.
+    void SetPointTotal(int nTotal, bool bFollow);
+    // The window over every zone of a zone list.
+    void ShowAll(int nCount);
+    void Reset();
+    int GetVisiblePointCount() const { return m_nVisibleCount; }
+    int GetFirstVisiblePoint() const { return m_nFirstVisible; }
+
+    // --- Labels ---------------------------------------------------------------------
+    void BuildIndexLabels();
+    void AppendIndexLabels(int n);
+    void BuildZoneLabels(const CMGraphSeriesSource& series);
+    float GetLabelHeight() const;
+    int GetLabelStep(float fAvailable);
+    int GetZoneLabelStep(float fAvailable);
+    void LayoutIndexLabels();
+    void LayoutZoneLabels();
+    void DrawLabels(Gdiplus::Graphics* g, const Gdiplus::StringFormat* pFormat) const;
+    void DrawZoneLabels(Gdiplus::Graphics* g) const;
+    int HitLabel(const POINT& point) const;
+
+    CGraphLayoutParams* m_pLayout = nullptr;
+    bool m_bShowAll = true;
+    int m_nPointTotal = 0;
+    int m_nLastLabelled = -1;
+    int m_nFirstVisible = -1;
+    int m_nLastVisible = -1;
+    int m_nConfiguredVisible = 0;
+    int m_nVisibleCount = -1;
+    int m_nPointsInWindow = -1;
+    int m_nLabelStep = -1;
+    std::vector<CString> m_labels;
+    std::vector<Gdiplus::SizeF> m_labelSizes;
+    float m_fWidestLabel = -1.0f;
+    float m_fFirstLabelHeight = -1.0f;
+    int m_nHoveredLabel = -1;
+    int m_nStepInUse = 0;
+    int m_nLabelsLaidOut = 0;
+    Gdiplus::RectF m_rcStrip;
+    RECT m_rcStripHit{0, 0, 0, 0};
+    std::vector<Gdiplus::RectF> m_labelRects;
+    std::vector<RECT> m_labelHits;
+
+private:
+    void MeasureLabels(size_t nFrom, const Gdiplus::StringFormat* pFormat);
+    void MeasureZoneLabels();
+    void UpdateWidest();
+};
