@@ -179,7 +179,10 @@ void CGalleryChart::Recalc(bool bFollow)
     m_xAxis.LayoutIndexLabels();
     for (const auto& pSeries : m_series) {
         pSeries->m_chart.GetYAxis().LayoutLabels();
-        pSeries->m_chart.LayoutPoints();
+        if (m_nThemeId == 4)
+            pSeries->m_chart.LayoutSessionPoints();
+        else
+            pSeries->m_chart.LayoutPoints();
     }
 }
 
