@@ -325,8 +325,13 @@ void CMGraphChart::DrawBar(Graphics* g, const CGraphLayoutParams& L, const Graph
         LinearGradientBrush brush(rcOuter, Color(a), Color(b), LinearGradientModeVertical);
         g->FillPath(&brush, &outer);
     }
-    Pen outline(Color(L.m_style.outlineColor), 1.0f);
-    g->DrawPath(&outline, &outer);
+    // A bar raised to one pixel keeps its colour: the outline would cover it.
+    RectF bounds;
+    outer.GetBounds(&bounds);
+    if (bounds.Height > 1.0f) {
+        Pen outline(Color(L.m_style.outlineColor), 1.0f);
+        g->DrawPath(&outline, &outer);
+    }
     if (a == b) {
         SolidBrush brush{Color(a)};
         g->FillPath(&brush, &inner);
