@@ -48,7 +48,9 @@ void CMGraphTitle::BuildItems()
         const ARGB colour = CMGraphSeriesSource::ModuleArgb(pModule);
         entry->m_pFill->SetColor(Color(colour));
         entry->m_textColor = IsDarkArgb(colour) ? m_pLayout->m_legendTextOnDark : m_pLayout->m_legendTextOnLight;
-        const SizeF size = MeasureText(m_pLayout->GetMeasure(), entry->m_strDisplay, *m_pLayout->m_pLegendFont);
+        SizeF size = MeasureText(m_pLayout->GetMeasure(), entry->m_strDisplay, *m_pLayout->m_pLegendFont);
+        // Whole pixels: a box a hair narrower than its text trims it.
+        size.Width = std::ceil(size.Width);
         entry->m_rcNatural.Width = size.Width;
         entry->m_rcEntry.Width = size.Width;
         entry->m_rcEntry.Height = entry->m_rcFull.Height = entry->m_rcNatural.Height = size.Height;

@@ -182,8 +182,13 @@ void CMGraphXAxis::MeasureZoneLabels()
 
 float CMGraphXAxis::GetLabelHeight() const
 {
-    if (!m_labelSizes.empty())
-        return m_labelSizes.front().Height;
+    // The tallest: zone boundaries are written upwards, each as long as its text.
+    if (!m_labelSizes.empty()) {
+        float fHeight = 0.0f;
+        for (const SizeF& size : m_labelSizes)
+            fHeight = std::max(fHeight, size.Height);
+        return fHeight;
+    }
     if (m_pLayout == nullptr || !m_pLayout->m_pXLabelFont)
         return 0.0f;
     return MeasureText(m_pLayout->GetMeasure(), "0123456789", *m_pLayout->m_pXLabelFont).Height;

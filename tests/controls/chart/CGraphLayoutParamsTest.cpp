@@ -194,3 +194,29 @@ TEST(CMCS_GraphTest, MadeByItsRuntimeClassAndCopiesTheThemeId)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChartPartsTest, AuthoredLookKeepsLabelsInsideTheFrame)
+{
+    for (const int nTheme : {1, 2}) {
+        for (const int nWidth : {400, 600}) {
+            CGalleryChart& chart = NewChart(nTheme);
+            chart.AddSeries("Cadence", "rpm", 0, charttest::kBlueStored,
+                            testsupport::MakeZones(0.0, 400.0, {{0.0, 0.5, 0x3A9A5B}, {0.5, 1.0, 0xC8553D}}))
+                .Strokes({100, 350, 120, 390});
+            chart.Attach();
+            chart.FitTo(nWidth, nWidth * 3 / 5, true);
+            chart.Recalc(true);
+            const CGraphLayoutParams& L = chart.m_layout;
+            const float bottom = L.m_rcInner.Y + L.m_rcInner.Height;
+            const CMGraphYAxis& axis = nTheme == 2 ? static_cast<const CMGraphYAxis&>(chart.Series(0).m_zoneChart.GetYAxis())
+                                                   : chart.Series(0).m_chart.GetYAxis();
+            ASSERT_TRUE(axis.m_bVisible);
+            EXPECT_LE(axis.m_rcUnit.Y + axis.m_rcUnit.Height, bottom) << nTheme << " at " << nWidth;
+            EXPECT_LE(chart.m_xAxis.m_rcStrip.Y + chart.m_xAxis.m_rcStrip.Height, bottom) << nTheme << " at " << nWidth;
+        }
+    }
+}
+
+}  // namespace

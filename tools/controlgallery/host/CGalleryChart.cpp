@@ -132,8 +132,10 @@ void CGalleryChart::Attach(int nChartKind)
 {
     m_nChartKind = nChartKind;
     m_layout.SetLegend(&m_legend);
-    m_layout.ApplyStyle(this, &m_style, m_style.GetDesignWidth(), m_style.GetDesignHeight(),
-                        new Graphics(m_pMeasureBitmap.get()));
+    // Measured with the settings it is drawn with.
+    auto* pMeasure = new Graphics(m_pMeasureBitmap.get());
+    SetHighQualityRendering(pMeasure);
+    m_layout.ApplyStyle(this, &m_style, m_style.GetDesignWidth(), m_style.GetDesignHeight(), pMeasure);
     m_xAxis.Attach(&m_layout);
     m_xAxis.m_bShowAll = false;
     m_xAxis.m_nConfiguredVisible = m_layout.m_style.nVisiblePointCount;
