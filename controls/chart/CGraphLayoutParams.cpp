@@ -72,12 +72,10 @@ CGraphLayoutParams::CGraphLayoutParams()
     for (auto* p : {&m_pMultiZoneBrush1, &m_pMultiZoneBrush2, &m_pLegendBrush, &m_pLegendShadowBrush,
                     &m_pLegendHoverBrush1, &m_pLegendHoverBrush2, &m_pLegendDimBrush1, &m_pLegendDimBrush2,
                     &m_pMarkerBrush, &m_pInnerMarkerBrush, &m_pZoneInnerMarkerBrush, &m_pTooltipTextBrush,
-                    &m_pTooltipShadowBrush, &m_pZoneLabelBrush1, &m_pZoneLabelBrush2, &m_pYLabelBrush,
-                    &m_pXLabelBrush})
+                    &m_pTooltipShadowBrush, &m_pZoneLabelBrush1, &m_pZoneLabelBrush2, &m_pYLabelBrush, &m_pXLabelBrush})
         *p = std::make_unique<SolidBrush>(Color(0xFFFFFFFF));
-    for (auto* p : {&m_pLegendFramePen, &m_pHaloPen, &m_pLinePen, &m_pDropLinePen, &m_pZoneDropLinePen,
-                    &m_pHoverPen, &m_pAxisFramePen, &m_pAxisFrameHotPen, &m_pGridLinePen, &m_pFramePen,
-                    &m_pMultiZonePen})
+    for (auto* p : {&m_pLegendFramePen, &m_pHaloPen, &m_pLinePen, &m_pDropLinePen, &m_pZoneDropLinePen, &m_pHoverPen,
+                    &m_pAxisFramePen, &m_pAxisFrameHotPen, &m_pGridLinePen, &m_pFramePen, &m_pMultiZonePen})
         *p = std::make_unique<Pen>(Color(0xFFFFFFFF), 1.0f);
 }
 
@@ -108,6 +106,18 @@ int CGraphLayoutParams::GetThemeId() const
 int CGraphLayoutParams::GetSeriesCount() const
 {
     return m_pHost != nullptr ? m_pHost->GetSeriesCount() : 0;
+}
+
+RECT CGraphLayoutParams::ToHitRect(const RectF& r) const
+{
+    return RECT{static_cast<LONG>(std::floor(r.X + m_fOffsetX)), static_cast<LONG>(std::floor(r.Y + m_fOffsetY)),
+                static_cast<LONG>(std::ceil(r.X + m_fOffsetX + r.Width)),
+                static_cast<LONG>(std::ceil(r.Y + m_fOffsetY + r.Height))};
+}
+
+RectF CGraphLayoutParams::Inflate(const RectF& r, float d)
+{
+    return RectF(r.X - d, r.Y - d, r.Width + 2.0f * d, r.Height + 2.0f * d);
 }
 
 float CGraphLayoutParams::BarGapFraction(float fBarGap)
@@ -401,9 +411,8 @@ void CGraphLayoutParams::LayoutPlotVertical()
 
     const float sh = std::max(0.0f, std::min(m_fScrollbarHeightValue, m_rcPlotArea.Height - m_fScrollbarInsetY));
     m_rcScrollbar.Height = sh;
-    m_rcScrollbar.Y = m_style.nScrollbarPosition == 1
-                          ? m_rcPlotArea.Y + m_fScrollbarInsetY
-                          : m_rcPlotArea.Y + m_rcPlotArea.Height - m_fScrollbarInsetY - sh;
+    m_rcScrollbar.Y = m_style.nScrollbarPosition == 1 ? m_rcPlotArea.Y + m_fScrollbarInsetY
+                                                      : m_rcPlotArea.Y + m_rcPlotArea.Height - m_fScrollbarInsetY - sh;
     m_rcScrollbarHit.top = static_cast<LONG>(std::floor(m_rcScrollbar.Y + m_fOffsetY));
     m_rcScrollbarHit.bottom = static_cast<LONG>(std::ceil(m_rcScrollbar.Y + m_fOffsetY + sh));
     m_rcPlotHit.Y = std::floor(m_rcPlotArea.Y + m_fOffsetY);

@@ -73,6 +73,11 @@ public:
     void ClampToInnerRect(Gdiplus::RectF& box) const { ClampToRect(m_rcInner, box); }
     static void ClampToRect(const Gdiplus::RectF& area, Gdiplus::RectF& box);
 
+    // A rectangle in window coordinates for hit tests: left and top
+    // floored, right and bottom ceiled, after the fitted offsets.
+    RECT ToHitRect(const Gdiplus::RectF& rect) const;
+    static Gdiplus::RectF Inflate(const Gdiplus::RectF& rect, float d);
+
     // The bar gap fraction of a style's BarGap.
     static float BarGapFraction(float fBarGap);
 
@@ -132,10 +137,10 @@ public:
     Gdiplus::GraphicsPath m_framePath;
     Gdiplus::GraphicsPath m_glossPath;
 
-    std::unique_ptr<Gdiplus::SolidBrush> m_pMultiZoneBrush1, m_pMultiZoneBrush2, m_pLegendBrush,
-        m_pLegendShadowBrush, m_pLegendHoverBrush1, m_pLegendHoverBrush2, m_pLegendDimBrush1, m_pLegendDimBrush2,
-        m_pMarkerBrush, m_pInnerMarkerBrush, m_pZoneInnerMarkerBrush, m_pTooltipTextBrush, m_pTooltipShadowBrush,
-        m_pZoneLabelBrush1, m_pZoneLabelBrush2, m_pYLabelBrush, m_pXLabelBrush;
+    std::unique_ptr<Gdiplus::SolidBrush> m_pMultiZoneBrush1, m_pMultiZoneBrush2, m_pLegendBrush, m_pLegendShadowBrush,
+        m_pLegendHoverBrush1, m_pLegendHoverBrush2, m_pLegendDimBrush1, m_pLegendDimBrush2, m_pMarkerBrush,
+        m_pInnerMarkerBrush, m_pZoneInnerMarkerBrush, m_pTooltipTextBrush, m_pTooltipShadowBrush, m_pZoneLabelBrush1,
+        m_pZoneLabelBrush2, m_pYLabelBrush, m_pXLabelBrush;
     std::unique_ptr<Gdiplus::Pen> m_pLegendFramePen, m_pHaloPen, m_pLinePen, m_pDropLinePen, m_pZoneDropLinePen,
         m_pHoverPen, m_pAxisFramePen, m_pAxisFrameHotPen, m_pGridLinePen, m_pFramePen, m_pMultiZonePen;
     // Contrast pairs: the first for dark, the second for light backgrounds.

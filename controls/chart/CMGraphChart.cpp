@@ -18,17 +18,6 @@ using namespace Gdiplus;
 
 namespace {
 
-RECT HitRect(const RectF& r, float dx, float dy)
-{
-    return RECT{static_cast<LONG>(std::floor(r.X + dx)), static_cast<LONG>(std::floor(r.Y + dy)),
-                static_cast<LONG>(std::ceil(r.X + dx + r.Width)), static_cast<LONG>(std::ceil(r.Y + dy + r.Height))};
-}
-
-RectF Grow(const RectF& r, float d)
-{
-    return RectF(r.X - d, r.Y - d, r.Width + 2.0f * d, r.Height + 2.0f * d);
-}
-
 bool Contains(const RECT& r, const POINT& p)
 {
     return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
@@ -192,8 +181,6 @@ void CMGraphChart::Layout(bool bSessions)
     const int nFirst = m_pXAxis->m_nFirstVisible;
     const int nLast = m_pXAxis->m_nLastVisible;
     m_elements.resize(static_cast<size_t>(m_nDrawnPoints));
-    const float dx = L->m_fOffsetX;
-    const float dy = L->m_fOffsetY;
 
     if (IsLineMode()) {
         m_rcClip = RectF(L->m_rcPlot.X, L->m_rcPlotArea.Y, L->m_rcPlot.Width, L->m_rcPlotArea.Height);
@@ -216,10 +203,10 @@ void CMGraphChart::Layout(bool bSessions)
             e.dValue = v;
             e.bInRange = dMin <= v && v <= dMax;
             if (e.bInRange) {
-                e.rcMarker = RectF(at.X + L->m_rcMarker.X, at.Y + L->m_rcMarker.Y, L->m_rcMarker.Width,
-                                   L->m_rcMarker.Height);
-                e.rcHoverFrame = Grow(e.rcMarker, L->m_fHoverMargin);
-                e.rcHit = HitRect(e.rcHoverFrame, dx, dy);
+                e.rcMarker =
+                    RectF(at.X + L->m_rcMarker.X, at.Y + L->m_rcMarker.Y, L->m_rcMarker.Width, L->m_rcMarker.Height);
+                e.rcHoverFrame = CGraphLayoutParams::Inflate(e.rcMarker, L->m_fHoverMargin);
+                e.rcHit = L->ToHitRect(e.rcHoverFrame);
             }
             if (L->m_bMarkersShown)
                 e.rcInnerMarker = RectF(at.X + L->m_rcInnerMarker.X, at.Y + L->m_rcInnerMarker.Y,
@@ -241,24 +228,11 @@ void CMGraphChart::Layout(bool bSessions)
             GraphPointElement& e = m_elements[static_cast<size_t>(i)];
             e.dValue = v;
             e.bInRange = dMin <= v && v <= dMax;
-            e.rcBarOuter = RectF(slotLeft + fOffset + 0.5f, y(v) + 0.5f, fWidth - 1.0f,
-                                 k * static_cast<float>(v - dMin) - 1.0f);
-            e.pOuterPath = std::make_shared<GraphicsPath>();
-            L->BuildBarPath(*e.pOuterPath, e.rcBarOuter);
-            e.rcBarInner = Grow(e.rcBarOuter, -fInset);
-            e.pInnerPath = std::make_shared<GraphicsPath>();
-            L->BuildBarPath(*e.pInnerPath, e.rcBarInner);
-            for (RectF* r : {&e.rcBarOuter, &e.rcBarInner}) {
-                r->X -= 1.0f;
-                r->Y -= 1.0f;
-                r->Width += 2.0f;
-                r->Height += 2.0f;
-            }
-            e.rcHoverFrame = Grow(e.rcBarOuter, L->m_fHoverMargin);
-            e.rcHit = RECT{static_cast<LONG>(std::floor(e.rcBarOuter.X + dx)),
-                           static_cast<LONG>(std::floor(e.rcBarOuter.Y + dy)), 0, 0};
-            e.rcHit.right = e.rcHit.left + static_cast<LONG>(std::ceil(e.rcBarOuter.Width));
-            e.rcHit.bottom = e.rcHit.top + static_cast<LONG>(std::ceil(e.rcBarOuter.Height));
+            BuildBarShape(
+                *L,
+                RectF(slotLeft + fOffset + 0.5f, y(v) + 0.5f, fWidth - 1.0f, k * static_cast<float>(v - dMin) - 1.0f),
+                fInset, e, e.rcHit);
+            e.rcHoverFrame = CGraphLayoutParams::Inflate(e.rcOuter, L->m_fHoverMargin);
         }
     }
     if (bSessions) {
@@ -315,6 +289,27 @@ void CMGraphChart::BuildEnvelope(float x0, float pitch, double dMin, float k)
     m_bEnvelope = true;
 }
 
+void CMGraphChart::BuildBarShape(const CGraphLayoutParams& L, const RectF& outer, float fInset, GraphBarShape& bar,
+                                 RECT& hit)
+{
+    bar.rcOuter = outer;
+    bar.pOuterPath = std::make_shared<GraphicsPath>();
+    L.BuildBarPath(*bar.pOuterPath, bar.rcOuter);
+    bar.rcInner = CGraphLayoutParams::Inflate(outer, -fInset);
+    bar.pInnerPath = std::make_shared<GraphicsPath>();
+    L.BuildBarPath(*bar.pInnerPath, bar.rcInner);
+    for (RectF* r : {&bar.rcOuter, &bar.rcInner}) {
+        r->X -= 1.0f;
+        r->Y -= 1.0f;
+        r->Width += 2.0f;
+        r->Height += 2.0f;
+    }
+    hit.left = static_cast<LONG>(std::floor(bar.rcOuter.X + L.m_fOffsetX));
+    hit.top = static_cast<LONG>(std::floor(bar.rcOuter.Y + L.m_fOffsetY));
+    hit.right = hit.left + static_cast<LONG>(std::ceil(bar.rcOuter.Width));
+    hit.bottom = hit.top + static_cast<LONG>(std::ceil(bar.rcOuter.Height));
+}
+
 void CMGraphChart::DrawBar(Graphics* g, const CGraphLayoutParams& L, const GraphicsPath& outer, const RectF& rcOuter,
                            const GraphicsPath& inner, const RectF& rcInner, ARGB a, ARGB b)
 {
@@ -353,8 +348,9 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
         auto zoneOf = [this](size_t i) {
             const int index = m_pXAxis->m_nFirstVisible + static_cast<int>(i) * m_nPointStep;
             const int zone = m_pSeries->GetZoneIndex(index);
-            return zone >= 0 && zone < static_cast<int>(m_zoneColours.size()) ? &m_zoneColours[static_cast<size_t>(zone)]
-                                                                              : nullptr;
+            return zone >= 0 && zone < static_cast<int>(m_zoneColours.size())
+                       ? &m_zoneColours[static_cast<size_t>(zone)]
+                       : nullptr;
         };
         if (IsLineMode()) {
             for (size_t i = 0; i < m_elements.size(); ++i) {
@@ -395,7 +391,7 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                     a = pZone->line;
                     b = pZone->dark;
                 }
-                DrawBar(g, *L, *e.pOuterPath, e.rcBarOuter, *e.pInnerPath, e.rcBarInner, a, b);
+                DrawBar(g, *L, *e.pOuterPath, e.rcOuter, *e.pInnerPath, e.rcInner, a, b);
             }
         }
         g->Restore(state);
@@ -411,24 +407,36 @@ void CMGraphChart::Draw(Graphics* g)
     DrawFor(g, nullptr);
 }
 
+const GraphPointElement* CMGraphChart::HoveredElement() const
+{
+    if (m_nHoveredPoint < 0 || m_pXAxis == nullptr)
+        return nullptr;
+    const int offset = m_nHoveredPoint - m_pXAxis->m_nFirstVisible;
+    if (offset < 0)
+        return nullptr;
+    const int i = offset / m_nPointStep;
+    if (i >= m_nDrawnPoints || i >= static_cast<int>(m_elements.size()))
+        return nullptr;
+    return &m_elements[static_cast<size_t>(i)];
+}
+
+GraphPointElement* CMGraphChart::HoveredElement()
+{
+    return const_cast<GraphPointElement*>(static_cast<const CMGraphChart*>(this)->HoveredElement());
+}
+
 void CMGraphChart::DrawHoverFrame(Graphics* g) const
 {
     const CGraphLayoutParams* L = m_pLayout;
-    if (L == nullptr || L->m_style.nHoverFramesShown == 0 || m_nHoveredPoint < 0 || m_pXAxis == nullptr)
+    const GraphPointElement* pElement = HoveredElement();
+    if (L == nullptr || L->m_style.nHoverFramesShown == 0 || pElement == nullptr)
         return;
-    const int offset = m_nHoveredPoint - m_pXAxis->m_nFirstVisible;
-    if (offset < 0)
-        return;
-    const size_t i = static_cast<size_t>(offset / m_nPointStep);
-    if (i >= m_elements.size() || static_cast<int>(i) >= m_nDrawnPoints)
-        return;
-    const GraphPointElement& e = m_elements[i];
-    if (e.bInRange) {
-        g->DrawRectangle(L->m_pHoverPen.get(), e.rcHoverFrame);
+    if (pElement->bInRange) {
+        g->DrawRectangle(L->m_pHoverPen.get(), pElement->rcHoverFrame);
     } else if (!IsLineMode()) {
         const GraphicsState state = g->Save();
         g->IntersectClip(m_rcClip);
-        g->DrawRectangle(L->m_pHoverPen.get(), e.rcHoverFrame);
+        g->DrawRectangle(L->m_pHoverPen.get(), pElement->rcHoverFrame);
         g->Restore(state);
     }
 }
@@ -464,16 +472,11 @@ void CMGraphChart::BuildTooltip(GraphPointElement& e)
 void CMGraphChart::DrawTooltip(Graphics* g)
 {
     const CGraphLayoutParams* L = m_pLayout;
-    if (L == nullptr || L->m_style.nTooltipsShown == 0 || !L->m_bPlotHasHeight || m_nHoveredPoint < 0 ||
-        m_pXAxis == nullptr)
+    GraphPointElement* pElement = HoveredElement();
+    if (L == nullptr || L->m_style.nTooltipsShown == 0 || !L->m_bPlotHasHeight || pElement == nullptr ||
+        !pElement->bInRange)
         return;
-    const int offset = m_nHoveredPoint - m_pXAxis->m_nFirstVisible;
-    if (offset < 0)
-        return;
-    const size_t i = static_cast<size_t>(offset / m_nPointStep);
-    if (i >= m_elements.size() || !m_elements[i].bInRange)
-        return;
-    GraphPointElement& e = m_elements[i];
+    GraphPointElement& e = *pElement;
     if (!e.bTooltipBuilt)
         BuildTooltip(e);
     const GraphicsState state = g->Save();

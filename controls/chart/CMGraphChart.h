@@ -30,18 +30,23 @@ struct GraphZoneColours {
     Gdiplus::ARGB dark = 0xFF000000;
 };
 
+// A bar: its paths and their gradient rectangles (one pixel larger on the
+// left and top, two in width and height).
+struct GraphBarShape {
+    Gdiplus::RectF rcOuter;
+    Gdiplus::RectF rcInner;
+    std::shared_ptr<Gdiplus::GraphicsPath> pOuterPath;
+    std::shared_ptr<Gdiplus::GraphicsPath> pInnerPath;
+};
+
 // One drawn point (a line point, or a bar with its paths).
-struct GraphPointElement {
+struct GraphPointElement : GraphBarShape {
     double dValue = 0.0;
     Gdiplus::PointF ptAt;
-    CMorvexObj* pEntry = nullptr;   // the module's entry (theme 4)
+    CMorvexObj* pEntry = nullptr;  // the module's entry (theme 4)
     bool bNoEntry = true;
     Gdiplus::RectF rcMarker;
     Gdiplus::RectF rcInnerMarker;
-    Gdiplus::RectF rcBarOuter;
-    Gdiplus::RectF rcBarInner;
-    std::shared_ptr<Gdiplus::GraphicsPath> pOuterPath;
-    std::shared_ptr<Gdiplus::GraphicsPath> pInnerPath;
     bool bInRange = false;
     Gdiplus::RectF rcHoverFrame;
     RECT rcHit{0, 0, 0, 0};
@@ -79,6 +84,10 @@ public:
     CMGraphYAxis& GetYAxis() { return m_yAxis; }
     CVuMeter& GetZoneBar() { return m_zoneBar; }
 
+    // The bar in the outer rectangle, its inner path inset; its hit
+    // rectangle from the grown outer rectangle.
+    static void BuildBarShape(const CGraphLayoutParams& layout, const Gdiplus::RectF& outer, float fInset,
+                              GraphBarShape& bar, RECT& hit);
     // A bar's outer path in A (to B when they differ) with its outline,
     // then the inner path from B to A.
     static void DrawBar(Gdiplus::Graphics* g, const CGraphLayoutParams& layout, const Gdiplus::GraphicsPath& outer,
@@ -114,6 +123,9 @@ private:
     void Layout(bool bSessions);
     void BuildEnvelope(float x0, float pitch, double dMin, float k);
     void BuildTooltip(GraphPointElement& element);
+    // The element of the hovered point, null when none is drawn.
+    GraphPointElement* HoveredElement();
+    const GraphPointElement* HoveredElement() const;
     bool IsLineMode() const;
 
     CMGraphYAxis m_yAxis;

@@ -10,16 +10,6 @@
 
 using namespace Gdiplus;
 
-namespace {
-
-RECT HitRect(const RectF& r, float dx, float dy)
-{
-    return RECT{static_cast<LONG>(std::floor(r.X + dx)), static_cast<LONG>(std::floor(r.Y + dy)),
-                static_cast<LONG>(std::ceil(r.X + dx + r.Width)), static_cast<LONG>(std::ceil(r.Y + dy + r.Height))};
-}
-
-}  // namespace
-
 void CMGraphXAxis::ScrollToEnd()
 {
     m_nVisibleCount = m_nConfiguredVisible;
@@ -91,8 +81,9 @@ void CMGraphXAxis::MeasureLabels(size_t nFrom, const StringFormat* pFormat)
         return;
     Graphics* g = m_pLayout->GetMeasure();
     for (size_t i = nFrom; i < m_labels.size(); ++i) {
-        m_labelSizes[i] = pFormat != nullptr ? MeasureTextWithFormat(g, m_labels[i], *m_pLayout->m_pXLabelFont, *pFormat)
-                                             : MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
+        m_labelSizes[i] = pFormat != nullptr
+                              ? MeasureTextWithFormat(g, m_labels[i], *m_pLayout->m_pXLabelFont, *pFormat)
+                              : MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
     }
 }
 
@@ -174,9 +165,9 @@ void CMGraphXAxis::MeasureZoneLabels()
         return;
     Graphics* g = m_pLayout->GetMeasure();
     for (size_t i = 0; i < m_labels.size(); ++i) {
-        m_labelSizes[i] = i % 2 == 0
-                              ? MeasureTextWithFormat(g, m_labels[i], *m_pLayout->m_pXLabelFont, *m_pLayout->m_pVertical)
-                              : MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
+        m_labelSizes[i] =
+            i % 2 == 0 ? MeasureTextWithFormat(g, m_labels[i], *m_pLayout->m_pXLabelFont, *m_pLayout->m_pVertical)
+                       : MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
     }
 }
 
@@ -213,59 +204,56 @@ int CMGraphXAxis::GetZoneLabelStep(float fAvailable)
     return GetLabelStep(fAvailable);
 }
 
-void CMGraphXAxis::LayoutIndexLabels()
+bool CMGraphXAxis::StartLayout(float fHeight)
 {
     m_nLabelsLaidOut = 0;
     m_labelRects.clear();
     m_labelHits.clear();
     const CGraphLayoutParams* L = m_pLayout;
-    const int n = static_cast<int>(m_labels.size());
-    if (L == nullptr || n == 0 || L->m_rcPlot.Width <= 0.0f || m_labelSizes.size() != m_labels.size())
-        return;
+    if (L == nullptr || m_labels.empty() || L->m_rcPlot.Width <= 0.0f || m_labelSizes.size() != m_labels.size())
+        return false;
     const SizeF first = m_labelSizes.front();
     const SizeF last = m_labelSizes.back();
-    m_rcStrip = RectF(L->m_rcPlot.X - first.Width / 2.0f, L->m_fPlotAreaBottom + L->m_fLabelGap,
-                      first.Width / 2.0f + L->m_rcPlot.Width + last.Width / 2.0f, first.Height);
+    m_rcStrip =
+        RectF(L->m_rcPlot.X - first.Width / 2.0f, L->m_fPlotAreaBottom + L->m_fLabelGap,
+              first.Width / 2.0f + L->m_rcPlot.Width + last.Width / 2.0f, fHeight < 0.0f ? first.Height : fHeight);
     if (m_rcStrip.Width <= 0.0f || m_rcStrip.Height <= 0.0f)
-        return;
-    m_rcStripHit = HitRect(m_rcStrip, L->m_fOffsetX, L->m_fOffsetY);
+        return false;
+    m_rcStripHit = L->ToHitRect(m_rcStrip);
     m_nLabelStep = -1;
-    const int nStep = GetLabelStep(m_rcStrip.Width - last.Width / 2.0f);
+    return true;
+}
+
+void CMGraphXAxis::LayoutIndexLabels()
+{
+    if (!StartLayout(-1.0f))
+        return;
+    const CGraphLayoutParams* L = m_pLayout;
+    const int n = static_cast<int>(m_labels.size());
+    const SizeF first = m_labelSizes.front();
+    const int nStep = GetLabelStep(m_rcStrip.Width - m_labelSizes.back().Width / 2.0f);
     m_nStepInUse = nStep;
     m_nLabelsLaidOut = n / nStep;
     const float p = L->m_fPointPitch;
     for (int k = 0; k < m_nLabelsLaidOut; ++k) {
         const SizeF size = m_labelSizes[static_cast<size_t>(k * nStep)];
-        const float x = m_rcStrip.X + first.Width / 2.0f + p / 2.0f + static_cast<float>(k * nStep) * p - size.Width / 2.0f;
+        const float x =
+            m_rcStrip.X + first.Width / 2.0f + p / 2.0f + static_cast<float>(k * nStep) * p - size.Width / 2.0f;
         m_labelRects.emplace_back(x, m_rcStrip.Y, size.Width, size.Height);
-        m_labelHits.push_back(HitRect(m_labelRects.back(), L->m_fOffsetX, L->m_fOffsetY));
+        m_labelHits.push_back(L->ToHitRect(m_labelRects.back()));
     }
 }
 
 void CMGraphXAxis::LayoutZoneLabels()
 {
-    m_nLabelsLaidOut = 0;
-    m_labelRects.clear();
-    m_labelHits.clear();
+    if (!StartLayout(GetLabelHeight()))
+        return;
     const CGraphLayoutParams* L = m_pLayout;
     const int n = static_cast<int>(m_labels.size());
-    if (L == nullptr || n == 0 || L->m_rcPlot.Width <= 0.0f || m_labelSizes.size() != m_labels.size())
-        return;
-    const SizeF first = m_labelSizes.front();
-    const SizeF last = m_labelSizes.back();
-    float fHeight = 0.0f;
-    for (const SizeF& size : m_labelSizes)
-        fHeight = std::max(fHeight, size.Height);
-    m_rcStrip = RectF(L->m_rcPlot.X - first.Width / 2.0f, L->m_fPlotAreaBottom + L->m_fLabelGap,
-                      first.Width / 2.0f + L->m_rcPlot.Width + last.Width / 2.0f, fHeight);
-    if (m_rcStrip.Width <= 0.0f || m_rcStrip.Height <= 0.0f)
-        return;
-    m_rcStripHit = HitRect(m_rcStrip, L->m_fOffsetX, L->m_fOffsetY);
-    m_nLabelStep = -1;
-    const int nStep = GetZoneLabelStep(m_rcStrip.Width - last.Width / 2.0f);
+    const int nStep = GetZoneLabelStep(m_rcStrip.Width - m_labelSizes.back().Width / 2.0f);
     m_nStepInUse = nStep;
     const float p = L->m_fPointPitch;
-    const float x0 = m_rcStrip.X + first.Width / 2.0f;
+    const float x0 = m_rcStrip.X + m_labelSizes.front().Width / 2.0f;
     if (nStep == -2) {
         m_nLabelsLaidOut = n;
         for (int k = 0; k < n; ++k) {
@@ -282,7 +270,7 @@ void CMGraphXAxis::LayoutZoneLabels()
         }
     }
     for (const RectF& r : m_labelRects)
-        m_labelHits.push_back(HitRect(r, L->m_fOffsetX, L->m_fOffsetY));
+        m_labelHits.push_back(L->ToHitRect(r));
 }
 
 void CMGraphXAxis::DrawLabels(Graphics* g, const StringFormat* pFormat) const

@@ -68,6 +68,9 @@ public:
     std::vector<RECT> m_labelHits;
 
 private:
+    // The strip under the plot (the first label's height when negative);
+    // false when nothing can be laid out.
+    bool StartLayout(float fHeight);
     void MeasureLabels(size_t nFrom, const Gdiplus::StringFormat* pFormat);
     void MeasureZoneLabels();
     void UpdateWidest();

@@ -13,18 +13,9 @@
 
 using namespace Gdiplus;
 
-namespace {
-
-RECT HitRect(const RectF& r, float dx, float dy)
-{
-    return RECT{static_cast<LONG>(std::floor(r.X + dx)), static_cast<LONG>(std::floor(r.Y + dy)),
-                static_cast<LONG>(std::ceil(r.X + dx + r.Width)), static_cast<LONG>(std::ceil(r.Y + dy + r.Height))};
-}
-
-}  // namespace
-
 CMGraphYAxis::CMGraphYAxis()
-    : m_pLabelFormat(std::make_unique<StringFormat>(StringFormatFlagsNoWrap)), m_pUnitFill(std::make_unique<SolidBrush>(Color(0xFFFFFFFF)))
+    : m_pLabelFormat(std::make_unique<StringFormat>(StringFormatFlagsNoWrap)),
+      m_pUnitFill(std::make_unique<SolidBrush>(Color(0xFFFFFFFF)))
 {
     m_pLabelFormat->SetAlignment(StringAlignmentNear);
 }
@@ -127,10 +118,15 @@ void CMGraphYAxis::MeasureUnitLabel()
         m_strUnit.Format("[%s]", pModule->m_strUnit.GetString());
     else
         m_strUnit = "[%]";
+    MeasureUnitText();
+}
+
+void CMGraphYAxis::MeasureUnitText()
+{
     m_rcUnit.Width = m_rcUnit.Height = 0.0f;
     if (m_pLayout != nullptr && m_pLayout->m_pYLabelFont) {
-        const SizeF size =
-            MeasureTextWithFormat(m_pLayout->GetMeasure(), m_strUnit, *m_pLayout->m_pYLabelFont, *m_pLayout->m_pVertical);
+        const SizeF size = MeasureTextWithFormat(m_pLayout->GetMeasure(), m_strUnit, *m_pLayout->m_pYLabelFont,
+                                                 *m_pLayout->m_pVertical);
         m_rcUnit.Width = size.Width;
         m_rcUnit.Height = size.Height;
     }
@@ -162,8 +158,8 @@ void CMGraphYAxis::BuildLabels(const CString& format, const CString& sample)
         return;
     Graphics* g = L->GetMeasure();
     const float h = MeasureText(g, sample, *L->m_pYLabelFont).Height;
-    float H = L->m_fDrawHeight - 2.0f * L->m_fMarginY - 2.0f * L->m_fBorderWidth - L->m_fLegendGap - L->m_fLegendHeight -
-              2.0f * L->m_fPaddingY + h;
+    float H = L->m_fDrawHeight - 2.0f * L->m_fMarginY - 2.0f * L->m_fBorderWidth - L->m_fLegendGap -
+              L->m_fLegendHeight - 2.0f * L->m_fPaddingY + h;
     if (L->m_fCornerBoxWidth < L->m_fDrawWidth - 2.0f * L->m_fMarginX &&
         L->m_fCornerBoxHeight < L->m_fDrawHeight - 2.0f * L->m_fMarginY)
         H -= L->m_fCornerBoxHeight;
@@ -215,7 +211,7 @@ void CMGraphYAxis::LayoutStrip()
         m_rcStrip.Width = 0.0f;
         return;
     }
-    m_rcStripHit = HitRect(m_rcStrip, L->m_fOffsetX, L->m_fOffsetY);
+    m_rcStripHit = L->ToHitRect(m_rcStrip);
     m_rcUnitHit.left = m_rcStripHit.left;
     m_rcUnitHit.right = m_rcStripHit.right;
 }
@@ -260,8 +256,8 @@ void CMGraphYAxis::LayoutLabels()
     const float h = m_labelSizes.front().Height;
     const float left = m_rcStrip.X + pad;
     const float bottomTop = m_rcStrip.Y + m_rcStrip.Height - h - pad;
-    const float step = n > 1 ? h + (m_rcStrip.Height - 2.0f * pad - static_cast<float>(n) * h) / static_cast<float>(n - 1)
-                             : 0.0f;
+    const float step =
+        n > 1 ? h + (m_rcStrip.Height - 2.0f * pad - static_cast<float>(n) * h) / static_cast<float>(n - 1) : 0.0f;
     for (int i = 0; i < n; ++i) {
         m_labelRects.emplace_back(left, bottomTop - static_cast<float>(i) * step, m_fWidestLabel, h);
         if (i > 0 && i < n - 1)
@@ -311,9 +307,14 @@ void CMGraphYAxis::DrawLabelsAndUnit(Graphics* g, bool bColouredUnit) const
 
 void CMGraphYAxis::Draw(Graphics* g) const
 {
+    DrawAxis(g, true);
+}
+
+void CMGraphYAxis::DrawAxis(Graphics* g, bool bColouredUnit) const
+{
     if (!m_bVisible || m_pLayout == nullptr)
         return;
-    DrawLabelsAndUnit(g, true);
+    DrawLabelsAndUnit(g, bColouredUnit);
     g->DrawRectangle(m_bHighlighted ? m_pLayout->m_pAxisFrameHotPen.get() : m_pLayout->m_pAxisFramePen.get(),
                      m_rcStrip);
 }
@@ -359,20 +360,10 @@ double CMGraphZonesYAxis::GetScaleMax() const
 void CMGraphZonesYAxis::MeasureUnitLabel()
 {
     m_strUnit = "[%]";
-    m_rcUnit.Width = m_rcUnit.Height = 0.0f;
-    if (m_pLayout != nullptr && m_pLayout->m_pYLabelFont) {
-        const SizeF size =
-            MeasureTextWithFormat(m_pLayout->GetMeasure(), m_strUnit, *m_pLayout->m_pYLabelFont, *m_pLayout->m_pVertical);
-        m_rcUnit.Width = size.Width;
-        m_rcUnit.Height = size.Height;
-    }
+    MeasureUnitText();
 }
 
 void CMGraphZonesYAxis::Draw(Graphics* g) const
 {
-    if (!m_bVisible || m_pLayout == nullptr)
-        return;
-    DrawLabelsAndUnit(g, false);
-    g->DrawRectangle(m_bHighlighted ? m_pLayout->m_pAxisFrameHotPen.get() : m_pLayout->m_pAxisFramePen.get(),
-                     m_rcStrip);
+    DrawAxis(g, false);
 }

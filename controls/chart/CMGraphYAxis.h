@@ -70,6 +70,9 @@ public:
 protected:
     // The format of every label; the sample measures a label's height.
     void BuildLabels(const CString& format, const CString& sample);
+    void MeasureUnitText();
+    // Labels, unit label (in a coloured box when asked) and the frame.
+    void DrawAxis(Gdiplus::Graphics* g, bool bColouredUnit) const;
     void DrawLabelsAndUnit(Gdiplus::Graphics* g, bool bColouredUnit) const;
 
 private:

@@ -14,11 +14,6 @@ using namespace Gdiplus;
 
 namespace {
 
-RectF Grow(const RectF& r, float d)
-{
-    return RectF(r.X - d, r.Y - d, r.Width + 2.0f * d, r.Height + 2.0f * d);
-}
-
 CString ShareLabel(int nHits, float fShare)
 {
     CString text;
@@ -116,29 +111,14 @@ void CMGraphZonesChart::LayoutBars()
     float fWidth = 0.0f, fOffset = 0.0f, fInset = 0.0f;
     CMGraphChart::BarGeometry(*L, p, fWidth, fOffset, fInset);
     const float fLabelSlot = p < 1.0f ? 1.0f : p;
-    const float dx = L->m_fOffsetX;
-    const float dy = L->m_fOffsetY;
     float slotLeft = L->m_rcPlot.X;
     for (int i = 0; i < m_nBarCount; ++i) {
         const GraphZoneEntry& entry = m_entries[static_cast<size_t>(i)];
         GraphZoneBar bar;
         const float h = static_cast<float>((entry.fShare * 100.0 - dMin) * k);
-        bar.rcOuter = RectF(slotLeft + fOffset + 0.5f, L->m_fPlotBottom - h + 0.5f, fWidth - 1.0f, h - 1.0f);
-        bar.pOuterPath = std::make_shared<GraphicsPath>();
-        L->BuildBarPath(*bar.pOuterPath, bar.rcOuter);
-        bar.rcInner = Grow(bar.rcOuter, -fInset);
-        bar.pInnerPath = std::make_shared<GraphicsPath>();
-        L->BuildBarPath(*bar.pInnerPath, bar.rcInner);
-        for (RectF* r : {&bar.rcOuter, &bar.rcInner}) {
-            r->X -= 1.0f;
-            r->Y -= 1.0f;
-            r->Width += 2.0f;
-            r->Height += 2.0f;
-        }
-        bar.rcHit = RECT{static_cast<LONG>(std::floor(bar.rcOuter.X + dx)), static_cast<LONG>(std::floor(bar.rcOuter.Y + dy)),
-                         0, 0};
-        bar.rcHit.right = bar.rcHit.left + static_cast<LONG>(std::ceil(bar.rcOuter.Width));
-        bar.rcHit.bottom = bar.rcHit.top + static_cast<LONG>(std::ceil(bar.rcOuter.Height));
+        CMGraphChart::BuildBarShape(
+            *L, RectF(slotLeft + fOffset + 0.5f, L->m_fPlotBottom - h + 0.5f, fWidth - 1.0f, h - 1.0f), fInset, bar,
+            bar.rcHit);
 
         const SizeF size = MeasureText(L->GetMeasure(), entry.strLabel, *L->m_pTooltipFont);
         bar.labelTextSize = size;
@@ -151,7 +131,7 @@ void CMGraphZonesChart::LayoutBars()
         L->ClampToInnerRect(box);
         bar.rcLabel = box;
         bar.labelTextAt = PointF(box.X + pad, box.Y + pad);
-        bar.rcHoverFrame = Grow(bar.rcOuter, L->m_fHoverMargin);
+        bar.rcHoverFrame = CGraphLayoutParams::Inflate(bar.rcOuter, L->m_fHoverMargin);
         m_bars.push_back(bar);
         slotLeft += p;
     }

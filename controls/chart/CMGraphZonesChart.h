@@ -17,15 +17,11 @@ class CMGraphXAxis;
 
 struct GraphZoneEntry {
     int nHits = 0;
-    float fShare = 0.0f;   // 0..1
+    float fShare = 0.0f;  // 0..1
     CString strLabel;
 };
 
-struct GraphZoneBar {
-    Gdiplus::RectF rcOuter;
-    Gdiplus::RectF rcInner;
-    std::shared_ptr<Gdiplus::GraphicsPath> pOuterPath;
-    std::shared_ptr<Gdiplus::GraphicsPath> pInnerPath;
+struct GraphZoneBar : GraphBarShape {
     Gdiplus::RectF rcLabel;
     Gdiplus::PointF labelTextAt;
     Gdiplus::SizeF labelTextSize;

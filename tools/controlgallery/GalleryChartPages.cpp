@@ -53,6 +53,15 @@ COLORREF Stored(DWORD argb)
     return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF);
 }
 
+// A chart of the power ride with its zones, fitted and laid out.
+void PowerChart(CGalleryChart& chart, int nChartKind, int nWidth, int nHeight, int nStrokes = 200)
+{
+    chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones()).Strokes(PowerRide(nStrokes));
+    chart.Attach(nChartKind);
+    chart.FitTo(nWidth, nHeight);
+    chart.Recalc(true);
+}
+
 }  // namespace
 
 bool WriteChartPages(const std::filesystem::path& folder)
@@ -60,37 +69,25 @@ bool WriteChartPages(const std::filesystem::path& folder)
     bool ok = true;
     {
         CGalleryChart chart(1);
-        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones())
-            .Strokes(PowerRide(200));
-        chart.Attach();
-        chart.FitTo(400, 240);
-        chart.Recalc(true);
+        PowerChart(chart, 0, 400, 240);
         chart.SetHover(0, 190);
         ok = Save(chart, folder / "ChartValues.png") && ok;
     }
     {
         CGalleryChart chart(1);
-        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones())
-            .Strokes(PowerRide(200));
-        chart.Attach(2);
-        chart.FitTo(400, 240);
-        chart.Recalc(true);
+        PowerChart(chart, 2, 400, 240);
         chart.SetHover(0, 185);
         ok = Save(chart, folder / "ChartBars.png") && ok;
     }
     {
         CGalleryChart chart(1);
-        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones())
-            .Strokes(PowerRide(200));
         std::vector<double> cadence;
         for (int i = 0; i < 200; ++i)
             cadence.push_back(std::round(88.0 + 8.0 * std::sin(i / 7.0)));
         chart.AddSeries("Cadence", "rpm", 0, Stored(0xFFD9822B)).Strokes(cadence);
-        chart.Attach();
-        chart.FitTo(600, 300);
-        chart.Recalc(true);
-        chart.m_legend.SetHovered(1);
-        chart.SetHover(1, 170);
+        PowerChart(chart, 0, 600, 300);
+        chart.m_legend.SetHovered(0);
+        chart.SetHover(0, 170);
         ok = Save(chart, folder / "ChartTwoSeries.png") && ok;
     }
     {
@@ -99,8 +96,7 @@ bool WriteChartPages(const std::filesystem::path& folder)
         for (size_t i = 0; i < hour.size(); ++i)
             hour[i] += 20.0 * std::sin(static_cast<double>(i) / 40.0);
         hour[1501] = 390.0;
-        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones())
-            .Strokes(hour);
+        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones()).Strokes(hour);
         chart.m_style.SetValue(chart.m_style.GetRecordDef().IndexOf("VisiblePointCount"), std::int32_t{3000});
         chart.Attach();
         chart.FitTo(640, 240);
@@ -109,11 +105,7 @@ bool WriteChartPages(const std::filesystem::path& folder)
     }
     {
         CGalleryChart chart(2);
-        chart.AddSeries("Power", "W", 0, Stored(0xFF2F6FB2), PowerZones())
-            .Strokes(PowerRide(200));
-        chart.Attach();
-        chart.FitTo(400, 240);
-        chart.Recalc(true);
+        PowerChart(chart, 0, 400, 240);
         ok = Save(chart, folder / "ChartZones.png") && ok;
     }
     return ok;

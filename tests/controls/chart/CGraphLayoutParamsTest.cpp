@@ -29,9 +29,18 @@ TEST_F(ChartPartsTest, WithoutScaleWithSizeOnlyTheLengthsThatAlwaysScaleDouble)
         float marginX, marginY, paddingX, paddingY, line, marker;
     };
     auto take = [&L] {
-        return Lengths{L.m_pLegendFont->GetSize(), L.m_fCornerRadius,    L.m_fBorderWidth,       L.m_fGlossCornerRadius,
-                       L.m_fGlossInset,           L.m_fLegendShadowOffset, L.m_fTooltipShadowOffset, L.m_fMarginX,
-                       L.m_fMarginY,              L.m_fPaddingX,          L.m_fPaddingY,          L.m_fLineWidth,
+        return Lengths{L.m_pLegendFont->GetSize(),
+                       L.m_fCornerRadius,
+                       L.m_fBorderWidth,
+                       L.m_fGlossCornerRadius,
+                       L.m_fGlossInset,
+                       L.m_fLegendShadowOffset,
+                       L.m_fTooltipShadowOffset,
+                       L.m_fMarginX,
+                       L.m_fMarginY,
+                       L.m_fPaddingX,
+                       L.m_fPaddingY,
+                       L.m_fLineWidth,
                        L.m_fMarkerSize};
     };
     const Lengths design = take();
@@ -78,7 +87,9 @@ TEST_F(ChartPartsTest, CornerBoxTakesAbsoluteScaledSizesOnlyWhenBothAreSet)
 {
     const struct {
         float width, height, expectedWidth, expectedHeight;
-    } cases[] = {{-10.0f, 8.0f, 15.0f, 12.0f}, {0.0f, 8.0f, 0.0f, 0.0f}, {-10.0f, 0.0f, 0.0f, 0.0f},
+    } cases[] = {{-10.0f, 8.0f, 15.0f, 12.0f},
+                 {0.0f, 8.0f, 0.0f, 0.0f},
+                 {-10.0f, 0.0f, 0.0f, 0.0f},
                  {7.0f, -7.0f, 10.0f, 10.0f}};
     for (const auto& c : cases) {
         CGalleryChart& chart = NewChart();
@@ -202,16 +213,18 @@ TEST_F(ChartPartsTest, AuthoredLookKeepsLabelsInsideTheFrame)
     for (const int nTheme : {1, 2}) {
         for (const int nWidth : {400, 600}) {
             CGalleryChart& chart = NewChart(nTheme);
-            chart.AddSeries("Cadence", "rpm", 0, charttest::kBlueStored,
-                            testsupport::MakeZones(0.0, 400.0, {{0.0, 0.5, 0x3A9A5B}, {0.5, 1.0, 0xC8553D}}))
+            chart
+                .AddSeries("Cadence", "rpm", 0, charttest::kBlueStored,
+                           testsupport::MakeZones(0.0, 400.0, {{0.0, 0.5, 0x3A9A5B}, {0.5, 1.0, 0xC8553D}}))
                 .Strokes({100, 350, 120, 390});
             chart.Attach();
             chart.FitTo(nWidth, nWidth * 3 / 5, true);
             chart.Recalc(true);
             const CGraphLayoutParams& L = chart.m_layout;
             const float bottom = L.m_rcInner.Y + L.m_rcInner.Height;
-            const CMGraphYAxis& axis = nTheme == 2 ? static_cast<const CMGraphYAxis&>(chart.Series(0).m_zoneChart.GetYAxis())
-                                                   : chart.Series(0).m_chart.GetYAxis();
+            const CMGraphYAxis& axis = nTheme == 2
+                                           ? static_cast<const CMGraphYAxis&>(chart.Series(0).m_zoneChart.GetYAxis())
+                                           : chart.Series(0).m_chart.GetYAxis();
             ASSERT_TRUE(axis.m_bVisible);
             EXPECT_LE(axis.m_rcUnit.Y + axis.m_rcUnit.Height, bottom) << nTheme << " at " << nWidth;
             EXPECT_LE(chart.m_xAxis.m_rcStrip.Y + chart.m_xAxis.m_rcStrip.Height, bottom) << nTheme << " at " << nWidth;

@@ -127,14 +127,15 @@ TEST_F(ChartPartsTest, ScaleModesAndTheZoneRange)
         double zoneMin, zoneMax;
         double min, max;
     } cases[] = {
-        {2, 0.0, false, 0, 0, 0.0, 100.0},    {3, 7.0, false, 0, 0, 0.0, 7.0},     {1, 7.0, false, 0, 0, 0.0, 100.0},
-        {1, 7.0, true, 50, 50, 50.0, 150.0},  {1, 7.0, true, 20, 400, 20.0, 400.0}, {2, 250.0, false, 0, 0, 0.0, 250.0},
+        {2, 0.0, false, 0, 0, 0.0, 100.0},   {3, 7.0, false, 0, 0, 0.0, 7.0},      {1, 7.0, false, 0, 0, 0.0, 100.0},
+        {1, 7.0, true, 50, 50, 50.0, 150.0}, {1, 7.0, true, 20, 400, 20.0, 400.0}, {2, 250.0, false, 0, 0, 0.0, 250.0},
         {5, 7.0, false, 0, 0, 0.0, 100.0},
     };
     for (const auto& c : cases) {
         CGalleryChart& chart = NewChart();
-        chart.AddSeries("Power", "W", 0, charttest::kBlueStored,
-                        c.zones ? testsupport::MakeZones(c.zoneMin, c.zoneMax, {{0.0, 1.0, 0x3A9A5B}}) : nullptr)
+        chart
+            .AddSeries("Power", "W", 0, charttest::kBlueStored,
+                       c.zones ? testsupport::MakeZones(c.zoneMin, c.zoneMax, {{0.0, 1.0, 0x3A9A5B}}) : nullptr)
             .Strokes(Repeat(c.value, 5));
         SetInt("DefaultScaleMode", c.mode);
         chart.Attach();

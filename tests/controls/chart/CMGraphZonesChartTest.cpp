@@ -23,10 +23,10 @@ protected:
     {
         CGalleryChart& chart = NewChart(2);
         chart
-            .AddSeries("Power", "W", 0, charttest::kBlueStored,
-                       testsupport::MakeZones(0.0, 400.0,
-                                              {{0.0, 0.25, 0x6C97C8}, {0.25, 0.5, kGreen}, {0.5, 0.75, 0xD9822B},
-                                               {0.75, 1.0, kRed}}))
+            .AddSeries(
+                "Power", "W", 0, charttest::kBlueStored,
+                testsupport::MakeZones(
+                    0.0, 400.0, {{0.0, 0.25, 0x6C97C8}, {0.25, 0.5, kGreen}, {0.5, 0.75, 0xD9822B}, {0.75, 1.0, kRed}}))
             .Strokes(values);
         chart.Attach();
         chart.FitTo(400, 240);

@@ -2,50 +2,17 @@
 
 #include "controls/drawing/ControlDrawing.h"
 #include "model/gui/DrawingHelpers.h"
+#include "tests/support/ScriptedParameter.h"
 
 #include <algorithm>
 
 using namespace Gdiplus;
 
-namespace {
-
-// The analysis step's parameter of a module, giving the value it is told.
-class CGalleryParameter : public CMorvexObj, public CAnalyseParameterAccess {
-public:
-    CGalleryParameter() : CMorvexObj(9079, "Parameter") {}
-    BOOL HasAverageStatistic() const override { return TRUE; }
-    BOOL HasTotalStatistic() const override { return FALSE; }
-    BOOL HasMaximumStatistic() const override { return TRUE; }
-    BOOL HasMinimumStatistic() const override { return TRUE; }
-    BOOL CheckCurrentValue() override
-    {
-        m_dTotal += m_dCurrent;
-        ++m_nCounted;
-        return TRUE;
-    }
-    double GetCurrentValue() const override { return m_dCurrent; }
-    double GetAverageValue() const override { return m_nCounted > 0 ? m_dTotal / m_nCounted : 0.0; }
-    double GetTotalValue() const override { return m_dTotal; }
-    double GetReferenceValue() const override { return 0.0; }
-    void ResetParameter() override {}
-    void BindParameterInputs(INT_PTR) override {}
-    BOOL CheckComponents() override { return TRUE; }
-    void LoadParameterDeviceConstant() override {}
-
-    double m_dCurrent = 0.0;
-
-private:
-    double m_dTotal = 0.0;
-    int m_nCounted = 0;
-};
-
-}  // namespace
-
 CGalleryChartSeries::CGalleryChartSeries(CGalleryChart& chart, LPCSTR lpszCaption, LPCSTR lpszUnit, int nDecimals,
                                          COLORREF colour, std::unique_ptr<CMOMVX_Zones> pZones)
     : m_owner(chart), m_pModule(std::make_unique<CMOAnalyseModule>(3420, lpszCaption))
 {
-    m_pModule->SetParameter(new CGalleryParameter);
+    m_pModule->SetParameter(new testsupport::CScriptedParameter(TRUE, FALSE, TRUE));
     m_pModule->m_strModuleName = lpszCaption;
     m_pModule->m_strShortName = lpszCaption;
     m_pModule->m_strUnit = lpszUnit;
@@ -60,7 +27,7 @@ CGalleryChartSeries::~CGalleryChartSeries() = default;
 
 void CGalleryChartSeries::Strokes(const std::vector<double>& values)
 {
-    auto* pParameter = dynamic_cast<CGalleryParameter*>(m_pModule->GetParameterAccess());
+    auto* pParameter = dynamic_cast<testsupport::CScriptedParameter*>(m_pModule->GetParameterAccess());
     for (const double v : values) {
         pParameter->m_dCurrent = v;
         m_pModule->AppendStrokeValue();
