@@ -120,6 +120,32 @@ RectF CGraphLayoutParams::Inflate(const RectF& r, float d)
     return RectF(r.X - d, r.Y - d, r.Width + 2.0f * d, r.Height + 2.0f * d);
 }
 
+RectF CGraphLayoutParams::PlaceTooltipBox(const SizeF& text, float fSlotX, float fSlotWidth, float fTop) const
+{
+    RectF box;
+    box.Width = std::ceil(text.Width + 2.0f * m_fTooltipPadding);
+    box.Height = std::floor(text.Height + 2.0f * m_fTooltipPadding);
+    box.X = std::floor((fSlotWidth - box.Width) / 2.0f + fSlotX + m_fTooltipOffsetX);
+    box.Y = std::floor(fTop - box.Height - m_fTooltipOffsetY);
+    ClampToInnerRect(box);
+    return box;
+}
+
+void CGraphLayoutParams::DrawTooltipBox(Graphics* g, const RectF& box, const CString& text, const SizeF& textSize,
+                                        const Brush* pText, const Brush* pShadow) const
+{
+    const GraphicsState state = g->Save();
+    g->IntersectClip(m_rcInner);
+    const CColorGradient* pInterior = StyleGradient("BackgroundGradient");
+    const CColorGradient* pBorder = StyleGradient("TooltipBorderGradient");
+    if (pInterior != nullptr && pBorder != nullptr)
+        DrawFramedBackground(g, box, false, 1.0f, 0.0f, *pInterior, *pBorder);
+    const RectF rect(box.X + m_fTooltipPadding, box.Y + m_fTooltipPadding, textSize.Width, textSize.Height);
+    DrawTextWithShadow(g, text, *m_pTooltipFont, rect, m_fTooltipShadowOffset, m_fTooltipShadowOffset, m_pCentred.get(),
+                       pText, pShadow);
+    g->Restore(state);
+}
+
 float CGraphLayoutParams::BarGapFraction(float fBarGap)
 {
     return fBarGap >= 0.0f && fBarGap < 1.0f ? fBarGap / 2.0f : 0.166f;

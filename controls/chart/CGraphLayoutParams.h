@@ -78,6 +78,15 @@ public:
     RECT ToHitRect(const Gdiplus::RectF& rect) const;
     static Gdiplus::RectF Inflate(const Gdiplus::RectF& rect, float d);
 
+    // A tool-tip box around a text, centred over a slot and above a top
+    // edge, kept inside the inner rectangle.
+    Gdiplus::RectF PlaceTooltipBox(const Gdiplus::SizeF& text, float fSlotX, float fSlotWidth, float fTop) const;
+    // Its framed panel and the text at the padding, clipped to the inner
+    // rectangle.
+    void DrawTooltipBox(Gdiplus::Graphics* g, const Gdiplus::RectF& box, const CString& text,
+                        const Gdiplus::SizeF& textSize, const Gdiplus::Brush* pText,
+                        const Gdiplus::Brush* pShadow) const;
+
     // The bar gap fraction of a style's BarGap.
     static float BarGapFraction(float fBarGap);
 

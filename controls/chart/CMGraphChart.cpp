@@ -455,17 +455,9 @@ void CMGraphChart::BuildTooltip(GraphPointElement& e)
         }
         e.strTooltip.Format("%s\n%s\n%s", value.GetString(), strDate.GetString(), strTime.GetString());
     }
-    const SizeF size = MeasureText(L->GetMeasure(), e.strTooltip, *L->m_pTooltipFont);
-    e.tooltipTextSize = size;
-    const float pad = L->m_fTooltipPadding;
-    RectF box;
-    box.Width = std::ceil(size.Width + 2.0f * pad);
-    box.Height = std::floor(size.Height + 2.0f * pad);
-    box.X = std::floor((e.rcHoverFrame.Width - box.Width) / 2.0f + e.rcHoverFrame.X + L->m_fTooltipOffsetX);
-    box.Y = std::floor(e.rcHoverFrame.Y - box.Height - L->m_fTooltipOffsetY);
-    L->ClampToInnerRect(box);
-    e.rcTooltip = box;
-    e.tooltipTextAt = PointF(box.X + pad, box.Y + pad);
+    e.tooltipTextSize = MeasureText(L->GetMeasure(), e.strTooltip, *L->m_pTooltipFont);
+    e.rcTooltip = L->PlaceTooltipBox(e.tooltipTextSize, e.rcHoverFrame.X, e.rcHoverFrame.Width, e.rcHoverFrame.Y);
+    e.tooltipTextAt = PointF(e.rcTooltip.X + L->m_fTooltipPadding, e.rcTooltip.Y + L->m_fTooltipPadding);
     e.bTooltipBuilt = true;
 }
 
@@ -479,16 +471,8 @@ void CMGraphChart::DrawTooltip(Graphics* g)
     GraphPointElement& e = *pElement;
     if (!e.bTooltipBuilt)
         BuildTooltip(e);
-    const GraphicsState state = g->Save();
-    g->IntersectClip(L->m_rcInner);
-    const CColorGradient* pInterior = L->StyleGradient("BackgroundGradient");
-    const CColorGradient* pBorder = L->StyleGradient("TooltipBorderGradient");
-    if (pInterior != nullptr && pBorder != nullptr)
-        DrawFramedBackground(g, e.rcTooltip, false, 1.0f, 0.0f, *pInterior, *pBorder);
-    const RectF text(e.tooltipTextAt.X, e.tooltipTextAt.Y, e.tooltipTextSize.Width, e.tooltipTextSize.Height);
-    DrawTextWithShadow(g, e.strTooltip, *L->m_pTooltipFont, text, L->m_fTooltipShadowOffset, L->m_fTooltipShadowOffset,
-                       L->m_pCentred.get(), L->m_pTooltipTextBrush.get(), L->m_pTooltipShadowBrush.get());
-    g->Restore(state);
+    L->DrawTooltipBox(g, e.rcTooltip, e.strTooltip, e.tooltipTextSize, L->m_pTooltipTextBrush.get(),
+                      L->m_pTooltipShadowBrush.get());
 }
 
 void CMGraphChart::DrawZoneBackground(Graphics* g) const

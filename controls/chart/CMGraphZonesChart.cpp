@@ -120,17 +120,9 @@ void CMGraphZonesChart::LayoutBars()
             *L, RectF(slotLeft + fOffset + 0.5f, L->m_fPlotBottom - h + 0.5f, fWidth - 1.0f, h - 1.0f), fInset, bar,
             bar.rcHit);
 
-        const SizeF size = MeasureText(L->GetMeasure(), entry.strLabel, *L->m_pTooltipFont);
-        bar.labelTextSize = size;
-        const float pad = L->m_fTooltipPadding;
-        RectF box;
-        box.Width = std::ceil(size.Width + 2.0f * pad);
-        box.Height = std::floor(size.Height + 2.0f * pad);
-        box.X = std::floor((fLabelSlot - box.Width) / 2.0f + slotLeft + L->m_fTooltipOffsetX);
-        box.Y = std::floor(bar.rcOuter.Y + 1.0f - box.Height - L->m_fTooltipOffsetY);
-        L->ClampToInnerRect(box);
-        bar.rcLabel = box;
-        bar.labelTextAt = PointF(box.X + pad, box.Y + pad);
+        bar.labelTextSize = MeasureText(L->GetMeasure(), entry.strLabel, *L->m_pTooltipFont);
+        bar.rcLabel = L->PlaceTooltipBox(bar.labelTextSize, slotLeft, fLabelSlot, bar.rcOuter.Y + 1.0f);
+        bar.labelTextAt = PointF(bar.rcLabel.X + L->m_fTooltipPadding, bar.rcLabel.Y + L->m_fTooltipPadding);
         bar.rcHoverFrame = CGraphLayoutParams::Inflate(bar.rcOuter, L->m_fHoverMargin);
         m_bars.push_back(bar);
         slotLeft += p;
@@ -159,17 +151,8 @@ void CMGraphZonesChart::DrawLabel(Graphics* g, int i) const
     const GraphZoneBar& bar = m_bars[static_cast<size_t>(i)];
     if (entry.strLabel.IsEmpty() || entry.nHits == 0 || !(bar.rcLabel.Y + bar.rcLabel.Height < L->m_fPlotAreaBottom))
         return;
-    const GraphicsState state = g->Save();
-    g->IntersectClip(L->m_rcInner);
-    const CColorGradient* pInterior = L->StyleGradient("BackgroundGradient");
-    const CColorGradient* pBorder = L->StyleGradient("TooltipBorderGradient");
-    if (pInterior != nullptr && pBorder != nullptr)
-        DrawFramedBackground(g, bar.rcLabel, false, 1.0f, 0.0f, *pInterior, *pBorder);
-    const RectF text(bar.labelTextAt.X, bar.labelTextAt.Y, bar.labelTextSize.Width, bar.labelTextSize.Height);
-    DrawTextWithShadow(g, entry.strLabel, *L->m_pTooltipFont, text, L->m_fTooltipShadowOffset,
-                       L->m_fTooltipShadowOffset, L->m_pCentred.get(), L->m_pZoneLabelBrush1.get(),
-                       L->m_pZoneLabelBrush2.get());
-    g->Restore(state);
+    L->DrawTooltipBox(g, bar.rcLabel, entry.strLabel, bar.labelTextSize, L->m_pZoneLabelBrush1.get(),
+                      L->m_pZoneLabelBrush2.get());
 }
 
 void CMGraphZonesChart::DrawLabels(Graphics* g) const
