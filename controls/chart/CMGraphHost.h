@@ -16,6 +16,11 @@ public:
     // Null for an index outside the series.
     virtual CMGraphSeriesSource* GetSeriesSource(int nIndex) const = 0;
     virtual CMGraphXAxis* GetXAxis() const = 0;
+    // The points the X axis spans: the longest module in the person and
+    // zone themes, the last series' module in the others.
+    virtual int GetPointCount() const = 0;
+    // The chart kind of the multi-person chart (0: the style's).
+    virtual int GetPersonChartKind() const = 0;
     // The height the vertical pass keeps below the plot for unit labels.
     virtual float GetUnitLabelHeight() const = 0;
     // The tallest unit label of the series' value-chart axes.

@@ -2,8 +2,13 @@
 
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "controls/chart/CGraphLayoutParams.h"
+#include "controls/chart/CMGraphHost.h"
 #include "controls/chart/CMGraphSeriesSource.h"
 #include "controls/drawing/ControlDrawing.h"
+#include "model/MorvexHelpers.h"
+#include "platform/base/COleDateTime.h"
+#include "session/CMOModule.h"
+#include "session/CMOPerson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +55,31 @@ void CMGraphXAxis::SetPointTotal(int nTotal, bool bFollow)
     }
     if (m_pLayout != nullptr)
         m_pLayout->LayoutPlotVertical();
+}
+
+void CMGraphXAxis::BuildFromSeriesTotal(bool bFollow, bool bSessions)
+{
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    m_nPointTotal = pHost != nullptr ? std::max(0, pHost->GetPointCount()) : 0;
+    m_nLabelStep = -1;
+    if (bFollow)
+        ScrollToEnd();
+    if (bSessions)
+        BuildSessionLabels();
+    else
+        BuildIndexLabels();
+    if (m_pLayout != nullptr)
+        m_pLayout->LayoutPlotVertical();
+}
+
+void CMGraphXAxis::SetPointTotalFromSeries(bool bFollow)
+{
+    BuildFromSeriesTotal(bFollow, false);
+}
+
+void CMGraphXAxis::SetPointTotalForSessions(bool bFollow)
+{
+    BuildFromSeriesTotal(bFollow, true);
 }
 
 void CMGraphXAxis::ShowAll(int nCount)
@@ -155,6 +185,92 @@ void CMGraphXAxis::BuildZoneLabels(const CMGraphSeriesSource& series)
         }
     }
     MeasureZoneLabels();
+    UpdateWidest();
+}
+
+void CMGraphXAxis::BuildSessionLabels()
+{
+    m_labels.clear();
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    const CMGraphSeriesSource* pSeries = pHost != nullptr ? pHost->GetSeriesSource(0) : nullptr;
+    const CMOModule* pModule = pSeries != nullptr ? pSeries->GetModule() : nullptr;
+    if (pModule != nullptr) {
+        const int nEntries = static_cast<int>(pModule->m_boundObjects.GetSize());
+        for (int i = std::max(0, m_nFirstVisible); i <= m_nLastVisible && i < nEntries; ++i) {
+            const auto* pSession = dynamic_cast<const CMOSession*>(pModule->GetNotifyEntry(i));
+            m_labels.push_back(pSession != nullptr ? pSession->m_StartDate.Format(VAR_DATEVALUEONLY) : CString());
+        }
+    }
+    MeasureLabels(0, m_pLayout != nullptr ? m_pLayout->m_pVertical.get() : nullptr);
+    UpdateWidest();
+    m_nLastLabelled = m_nLastVisible;
+}
+
+void CMGraphXAxis::BuildSeriesLabels()
+{
+    m_labels.clear();
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    const int nSeries = pHost != nullptr ? pHost->GetSeriesCount() : 0;
+    const int nTheme = pHost != nullptr ? pHost->GetThemeId() : 0;
+    for (int i = 0; i < nSeries; ++i) {
+        const CMGraphSeriesSource* pSeries = pHost->GetSeriesSource(i);
+        const CMOModule* pModule = pSeries != nullptr ? pSeries->GetModule() : nullptr;
+        const CMOPerson* pPerson = nullptr;
+        for (const CMorvexObj* p = pModule != nullptr ? pModule->GetParent() : nullptr; p != nullptr;
+             p = p->GetParent()) {
+            if (p->GetTypeId() >= 3450 && p->GetTypeId() <= 3489) {
+                pPerson = dynamic_cast<const CMOPerson*>(p);
+                break;
+            }
+        }
+        CString text;
+        if (pPerson != nullptr && nTheme == 51) {
+            text.Format("%s %s", pPerson->m_strFirstName.GetString(), pPerson->m_strLastName.GetString());
+        } else if (pPerson != nullptr && nTheme == 251) {
+            // The record a compared person stands for carries its date.
+            COleDateTime date(0.0);
+            if (const auto* pSession = dynamic_cast<const CMOSession*>(pPerson->m_pAuxObject.get()))
+                date = pSession->m_StartDate;
+            text.Format("%s - %s", date.Format(VAR_DATEVALUEONLY).GetString(),
+                        date.Format(VAR_TIMEVALUEONLY).GetString());
+        } else if (pModule != nullptr && !pModule->m_strShortName.IsEmpty()) {
+            text = pModule->m_strShortName;
+        } else if (pModule != nullptr && !pModule->m_strModuleName.IsEmpty()) {
+            text = pModule->m_strModuleName;
+        } else {
+            text.Format("%d", i + 1);
+        }
+        m_labels.push_back(text);
+    }
+    MeasureLabels(0, nullptr);
+    UpdateWidest();
+}
+
+void CMGraphXAxis::BuildLegendLabels()
+{
+    m_labels.clear();
+    m_labelColours.clear();
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    const int nSeries = pHost != nullptr ? pHost->GetSeriesCount() : 0;
+    for (int i = 0; i < nSeries; ++i) {
+        const CMGraphSeriesSource* pSeries = pHost->GetSeriesSource(i);
+        const CMOModule* pModule = pSeries != nullptr ? pSeries->GetModule() : nullptr;
+        CString text;
+        if (pModule != nullptr) {
+            const CString caption =
+                !pModule->m_strShortName.IsEmpty() ? pModule->m_strShortName : pModule->m_strModuleName;
+            text.Format("%s [%s];", caption.GetString(), pModule->m_strUnit.GetString());
+        } else {
+            text.Format("%d", i + 1);
+        }
+        m_labels.push_back(text);
+        const ARGB colour = CMGraphSeriesSource::ModuleArgb(pModule);
+        LabelColours colours;
+        colours.pFill = std::make_shared<SolidBrush>(Color(colour));
+        colours.text = IsDarkArgb(colour) ? m_pLayout->m_legendLabelOnDark : m_pLayout->m_legendLabelOnLight;
+        m_labelColours.push_back(colours);
+    }
+    MeasureLabels(0, nullptr);
     UpdateWidest();
 }
 
@@ -273,18 +389,137 @@ void CMGraphXAxis::LayoutZoneLabels()
         m_labelHits.push_back(L->ToHitRect(r));
 }
 
+void CMGraphXAxis::LayoutCategoryLabels()
+{
+    m_nLabelsLaidOut = 0;
+    m_labelRects.clear();
+    m_labelHits.clear();
+    m_enlargedRects.clear();
+    const CGraphLayoutParams* L = m_pLayout;
+    const int n = static_cast<int>(m_labels.size());
+    if (L == nullptr || n == 0 || m_labelSizes.size() != m_labels.size() || L->m_rcPlot.Width <= 0.0f)
+        return;
+    const float category = L->m_rcPlot.Width / static_cast<float>(n);
+    const float left = std::min(category, m_labelSizes.front().Width) / 2.0f;
+    const float right = n == 1 ? left : std::min(category, m_labelSizes.back().Width) / 2.0f;
+    m_rcStrip = RectF(L->m_rcPlot.X - left, L->m_fPlotAreaBottom + L->m_fLabelGap, left + L->m_rcPlot.Width + right,
+                      m_labelSizes.front().Height);
+    if (m_rcStrip.Width <= 0.0f || m_rcStrip.Height <= 0.0f)
+        return;
+    m_rcStripHit = L->ToHitRect(m_rcStrip);
+    const float p = L->m_fPointPitch;
+    for (int i = 0; i < n; ++i) {
+        const SizeF size = m_labelSizes[static_cast<size_t>(i)];
+        const float w = std::min(size.Width, category);
+        const float x = L->m_rcPlot.X + p / 2.0f + static_cast<float>(i) * p - w / 2.0f;
+        m_labelRects.emplace_back(x, m_rcStrip.Y, w, size.Height);
+        m_labelHits.push_back(L->ToHitRect(m_labelRects.back()));
+        m_enlargedRects.emplace_back(x, m_rcStrip.Y, size.Width, size.Height);
+    }
+    m_nLabelStep = m_nStepInUse = 1;
+    m_nLabelsLaidOut = n;
+}
+
+void CMGraphXAxis::LayoutLabelsInRect(const RectF& rect, float fPitch)
+{
+    m_nLabelsLaidOut = 0;
+    m_labelRects.clear();
+    m_labelHits.clear();
+    const CGraphLayoutParams* L = m_pLayout;
+    const int n = static_cast<int>(m_labels.size());
+    if (L == nullptr || n == 0 || m_labelSizes.size() != m_labels.size())
+        return;
+    const SizeF first = m_labelSizes.front();
+    const SizeF last = m_labelSizes.back();
+    m_rcStrip = RectF(rect.X - first.Width / 2.0f, rect.Y + rect.Height + L->m_fLabelGap,
+                      first.Width / 2.0f + rect.Width + last.Width / 2.0f, first.Height);
+    if (m_rcStrip.Width <= 0.0f || m_rcStrip.Height <= 0.0f)
+        return;
+    m_nLabelStep = -1;
+    const int nStep = GetLabelStep(m_rcStrip.Width - last.Width / 2.0f);
+    m_nStepInUse = nStep;
+    m_nLabelsLaidOut = n / nStep;
+    for (int k = 0; k < m_nLabelsLaidOut; ++k) {
+        const SizeF size = m_labelSizes[static_cast<size_t>(k * nStep)];
+        const float centre = rect.X + static_cast<float>(k * nStep) * fPitch;
+        m_labelRects.emplace_back(centre - size.Width / 2.0f, m_rcStrip.Y, size.Width, size.Height);
+    }
+}
+
+void CMGraphXAxis::DrawEach(Graphics* g, const Font& font, const StringFormat* pFormat, const Brush* pMain,
+                            const Brush* pShadow, float fShadow) const
+{
+    for (int k = 0; k < m_nLabelsLaidOut && k < static_cast<int>(m_labelRects.size()); ++k) {
+        const size_t i = static_cast<size_t>(k * m_nStepInUse);
+        if (i >= m_labels.size())
+            break;
+        DrawTextWithShadow(g, m_labels[i], font, m_labelRects[static_cast<size_t>(k)], fShadow, fShadow, pFormat, pMain,
+                           pShadow);
+    }
+}
+
 void CMGraphXAxis::DrawLabels(Graphics* g, const StringFormat* pFormat) const
 {
     const CGraphLayoutParams* L = m_pLayout;
     if (L == nullptr || L->m_style.nXLabelsShown != 1 || m_nLabelsLaidOut == 0)
         return;
+    DrawEach(g, *L->m_pXLabelFont, pFormat, L->m_pXLabelBrush.get(), L->m_pLegendShadowBrush.get(),
+             L->StyleFloat("LabelShadowOffset", 0.0f));
+}
+
+void CMGraphXAxis::DrawCategoryLabels(Graphics* g) const
+{
+    if (m_pLayout != nullptr)
+        DrawLabels(g, m_pLayout->m_pCentredEllipsis.get());
+}
+
+void CMGraphXAxis::DrawDetailLabels(Graphics* g) const
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    if (L == nullptr || L->m_style.nXLabelsShown != 1 || m_nLabelsLaidOut == 0)
+        return;
+    DrawEach(g, *L->m_pZoneLabelFont, L->m_pVertical.get(), L->m_pZoneLabelBrush1.get(), L->m_pZoneLabelBrush2.get(),
+             L->m_fTooltipShadowOffset);
+}
+
+void CMGraphXAxis::DrawLegendLabels(Graphics* g) const
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    if (L == nullptr || L->m_style.nXLabelsShown != 1)
+        return;
+    const bool bColoured = L->m_style.nColoredLabels != 0;
     const float d = L->StyleFloat("LabelShadowOffset", 0.0f);
-    for (int k = 0; k < m_nLabelsLaidOut; ++k) {
-        const size_t i = static_cast<size_t>(k * m_nStepInUse);
-        if (i >= m_labels.size())
-            break;
-        DrawTextWithShadow(g, m_labels[i], *L->m_pXLabelFont, m_labelRects[static_cast<size_t>(k)], d, d, pFormat,
-                           L->m_pXLabelBrush.get(), L->m_pLegendShadowBrush.get());
+    const Font& font = *L->m_pXLabelFont;
+    const StringFormat* pFormat = L->m_pCentredEllipsis.get();
+    const size_t n = std::min({m_labels.size(), m_labelRects.size(), m_labelColours.size()});
+    for (size_t i = 0; i < n; ++i) {
+        if (static_cast<int>(i) == m_nHoveredLabel)
+            continue;
+        if (bColoured) {
+            g->FillRectangle(m_labelColours[i].pFill.get(), m_labelRects[i]);
+            SolidBrush text{Color(m_labelColours[i].text)};
+            g->DrawString(m_labels[i], -1, &font, m_labelRects[i], pFormat, &text);
+        } else {
+            DrawTextWithShadow(g, m_labels[i], font, m_labelRects[i], d, d, pFormat, L->m_pXLabelBrush.get(),
+                               L->m_pLegendShadowBrush.get());
+        }
+    }
+    const size_t h = static_cast<size_t>(m_nHoveredLabel);
+    if (m_nHoveredLabel < 0 || h >= n || h >= m_enlargedRects.size())
+        return;
+    const RectF& rect = m_enlargedRects[h];
+    if (bColoured) {
+        g->FillRectangle(m_labelColours[h].pFill.get(), rect);
+        g->DrawRectangle(L->m_pFramePen.get(), rect);
+        SolidBrush text{Color(m_labelColours[h].text)};
+        g->DrawString(m_labels[h], -1, &font, rect, pFormat, &text);
+    } else {
+        const CColorGradient* pInterior = L->StyleGradient("BackgroundGradient");
+        const CColorGradient* pBorder = L->StyleGradient("LegendBorderGradient");
+        if (pInterior != nullptr && pBorder != nullptr)
+            DrawFramedBackground(g, rect, false, 1.0f, 1.0f, *pInterior, *pBorder);
+        DrawTextWithShadow(g, m_labels[h], font, rect, d, d, pFormat, L->m_pXLabelBrush.get(),
+                           L->m_pLegendShadowBrush.get());
     }
 }
 

@@ -188,6 +188,11 @@ void CMGraphYAxis::RebuildLabels()
     BuildLabels(format, pModule != nullptr && pModule->m_nDecimalPlaces > 0 ? "0123456789.," : "0123456789");
 }
 
+void CMGraphYAxis::RebuildPercentLabels()
+{
+    BuildLabels("%3.1f", "0123456789.");
+}
+
 void CMGraphYAxis::LayoutStrip()
 {
     CGraphLayoutParams* L = m_pLayout;
@@ -276,7 +281,7 @@ void CMGraphYAxis::DrawGridLines(Graphics* g) const
         g->DrawLine(L->m_pGridLinePen.get(), L->m_rcPlot.X, y, L->m_rcPlot.X + L->m_rcPlot.Width, y);
 }
 
-void CMGraphYAxis::DrawLabelsAndUnit(Graphics* g, bool bColouredUnit) const
+void CMGraphYAxis::DrawLabelsAndUnit(Graphics* g, bool bColouredUnit, bool bDimmable) const
 {
     const CGraphLayoutParams* L = m_pLayout;
     const float d = L->StyleFloat("LabelShadowOffset", 0.0f);
@@ -292,7 +297,7 @@ void CMGraphYAxis::DrawLabelsAndUnit(Graphics* g, bool bColouredUnit) const
             g->FillRectangle(m_pUnitFill.get(), m_rcUnit);
             g->DrawRectangle(L->m_pFramePen.get(), m_rcUnit);
             g->DrawString(m_strUnit, -1, L->m_pYLabelFont.get(), m_rcUnit, L->m_pVertical.get(), &text);
-        } else if (pHost != nullptr && pHost->HasLabelFocus()) {
+        } else if (bDimmable && pHost != nullptr && pHost->HasLabelFocus()) {
             g->DrawString(m_strUnit, -1, L->m_pYLabelFont.get(), m_rcUnit, L->m_pVertical.get(),
                           L->m_pLegendDimBrush1.get());
         } else {
@@ -310,11 +315,11 @@ void CMGraphYAxis::Draw(Graphics* g) const
     DrawAxis(g, true);
 }
 
-void CMGraphYAxis::DrawAxis(Graphics* g, bool bColouredUnit) const
+void CMGraphYAxis::DrawAxis(Graphics* g, bool bColouredUnit, bool bDimmable) const
 {
     if (!m_bVisible || m_pLayout == nullptr)
         return;
-    DrawLabelsAndUnit(g, bColouredUnit);
+    DrawLabelsAndUnit(g, bColouredUnit, bDimmable);
     g->DrawRectangle(m_bHighlighted ? m_pLayout->m_pAxisFrameHotPen.get() : m_pLayout->m_pAxisFramePen.get(),
                      m_rcStrip);
 }
@@ -366,4 +371,66 @@ void CMGraphZonesYAxis::MeasureUnitLabel()
 void CMGraphZonesYAxis::Draw(Graphics* g) const
 {
     DrawAxis(g, false);
+}
+
+// --- CMGraphMultiZonesYAxis --------------------------------------------------------
+
+void CMGraphMultiZonesYAxis::ResetRange()
+{
+    m_dDataMin = 0.0;
+    m_dDataMax = 100.0;
+}
+
+void CMGraphMultiZonesYAxis::MeasureUnitLabel()
+{
+    m_strUnit = "[%]";
+    MeasureUnitText();
+}
+
+void CMGraphMultiZonesYAxis::Draw(Graphics* g) const
+{
+    DrawAxis(g, false);
+}
+
+// --- CMGraphMultiPersonYAxis -------------------------------------------------------
+
+void CMGraphMultiPersonYAxis::ResetRange()
+{
+    m_dDataMin = m_dDataMax = 0.0;
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    bool bFirst = true;
+    for (int i = 0; pHost != nullptr && i < pHost->GetSeriesCount(); ++i) {
+        const CMGraphSeriesSource* pSeries = pHost->GetSeriesSource(i);
+        const CMOModule* pModule = pSeries != nullptr ? pSeries->GetModule() : nullptr;
+        if (pModule == nullptr)
+            continue;
+        m_dDataMax = bFirst ? pModule->GetMaximum() : std::max(m_dDataMax, pModule->GetMaximum());
+        m_dDataMin = bFirst ? pModule->GetMinimum() : std::min(m_dDataMin, pModule->GetMinimum());
+        bFirst = false;
+    }
+}
+
+int CMGraphMultiPersonYAxis::GetChartKind() const
+{
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    const int nKind = pHost != nullptr ? pHost->GetPersonChartKind() : 0;
+    if (nKind != 0 || m_pLayout == nullptr)
+        return nKind;
+    return m_pLayout->m_style.nDefaultChartKind;
+}
+
+void CMGraphMultiPersonYAxis::MeasureUnitLabel()
+{
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    const CMGraphSeriesSource* pFirst = pHost != nullptr ? pHost->GetSeriesSource(0) : nullptr;
+    const CMOModule* pModule = pFirst != nullptr ? pFirst->GetModule() : nullptr;
+    m_strUnit.Empty();
+    if (pModule != nullptr)
+        m_strUnit.Format("[%s]", pModule->m_strUnit.GetString());
+    MeasureUnitText();
+}
+
+void CMGraphMultiPersonYAxis::Draw(Graphics* g) const
+{
+    DrawAxis(g, true, false);
 }

@@ -32,6 +32,8 @@ public:
 
     void Attach(CMGraphSeriesSource* pSeries, CGraphLayoutParams* pLayout);
     void RebuildLabels();
+    // Shares in percent with one decimal (the multi-zone charts).
+    void RebuildPercentLabels();
     void LayoutStrip();
     void PlaceUnitLabel();
     void LayoutLabels();
@@ -72,8 +74,10 @@ protected:
     void BuildLabels(const CString& format, const CString& sample);
     void MeasureUnitText();
     // Labels, unit label (in a coloured box when asked) and the frame.
-    void DrawAxis(Gdiplus::Graphics* g, bool bColouredUnit) const;
-    void DrawLabelsAndUnit(Gdiplus::Graphics* g, bool bColouredUnit) const;
+    // With bDimmable a hot axis or hovered legend entry elsewhere dims the
+    // unit label.
+    void DrawAxis(Gdiplus::Graphics* g, bool bColouredUnit, bool bDimmable = true) const;
+    void DrawLabelsAndUnit(Gdiplus::Graphics* g, bool bColouredUnit, bool bDimmable) const;
 
 private:
     int m_nChartKind = 0;
@@ -92,4 +96,24 @@ public:
 
     // Set by the zone chart after counting.
     double m_dLargestShare = 0.0;
+};
+
+// The multi-zone chart's axis: shares from 0 to 100 percent.
+class CMGraphMultiZonesYAxis : public CMGraphYAxis {
+public:
+    void ExtendRange(int, bool) override {}
+    void ResetRange() override;
+    double GetScaleMin() const override { return 0.0; }
+    double GetScaleMax() const override { return 100.0; }
+    void MeasureUnitLabel() override;
+    void Draw(Gdiplus::Graphics* g) const override;
+};
+
+// The multi-person chart's axis: the range over every series' module.
+class CMGraphMultiPersonYAxis : public CMGraphYAxis {
+public:
+    void ResetRange() override;
+    int GetChartKind() const override;
+    void MeasureUnitLabel() override;
+    void Draw(Gdiplus::Graphics* g) const override;
 };

@@ -4,6 +4,8 @@
 
 #include "controls/chart/CMGraphXAxis.h"
 #include "controls/chart/CMGraphYAxis.h"
+#include "platform/base/COleDateTime.h"
+#include "session/CMOPerson.h"
 #include "tests/controls/chart/ChartPartsFixture.h"
 
 #include <gtest/gtest.h>
@@ -213,6 +215,117 @@ TEST_F(ChartPartsTest, BarPathRoundsTheTopCornersOfWideBarsOnly)
     EXPECT_EQ(At(*narrow, 10, 10), 0xFF000000u) << "a plain rectangle";
     auto flat = fill(RectF(10.0f, 30.0f, 20.0f, 0.0f));
     EXPECT_EQ(At(*flat, 15, 30), 0xFF000000u) << "a bar of height 0 is a line";
+}
+
+}  // namespace
+
+namespace {
+
+using charttest::ChartPartsTest;
+
+TEST_F(ChartPartsTest, SessionLabelsGiveEachPointsStartDate)
+{
+    CGalleryChart& chart = NewChart(4);
+    CGalleryChartSeries& series = chart.AddSeries("Work", "kJ", 0, charttest::kBlueStored);
+    series.Strokes({300, 310});
+    std::vector<std::unique_ptr<CMOSession>> sessions;
+    for (int day : {3, 4}) {
+        sessions.push_back(std::make_unique<CMOSession>(3660, "Session"));
+        sessions.back()->m_StartDate = COleDateTime(2026, 5, day, 8, 0, 0);
+        series.GetModule()->m_boundObjects.Add(sessions.back().get());
+    }
+    chart.Attach();
+    chart.FitTo(400, 240);
+    chart.Recalc(true);
+    const CMGraphXAxis& axis = chart.m_xAxis;
+    ASSERT_EQ(axis.m_labels.size(), 2u);
+    EXPECT_EQ(std::string(axis.m_labels[1].GetString()),
+              COleDateTime(2026, 5, 4, 8, 0, 0).Format(VAR_DATEVALUEONLY).GetString());
+    // Written upwards: taller than wide.
+    EXPECT_GT(axis.m_labelSizes[0].Height, axis.m_labelSizes[0].Width);
+    series.GetModule()->m_boundObjects.RemoveAll();
+}
+
+TEST_F(ChartPartsTest, SeriesAndLegendLabels)
+{
+    CGalleryChart& chart = NewChart(51);
+    CGalleryChartSeries& anna = chart.AddSeries("Power", "W", 0, charttest::kBlueStored);
+    chart.AddSeries("", "rpm", 0, RGB(0xE3, 0xE8, 0xEF)).GetModule()->m_strModuleName.Empty();
+    chart.Attach();
+    chart.FitTo(400, 240);
+    CMOPerson person(3460, "Person");
+    person.m_strFirstName = "Anna";
+    person.m_strLastName = "Novak";
+    person.InsertChild(anna.GetModule(), -1, FALSE);
+    CMGraphXAxis& axis = chart.m_xAxis;
+    axis.BuildSeriesLabels();
+    person.DetachFromParent(anna.GetModule(), FALSE);
+    ASSERT_EQ(axis.m_labels.size(), 2u);
+    EXPECT_EQ(std::string(axis.m_labels[0].GetString()), "Anna Novak");
+    EXPECT_EQ(std::string(axis.m_labels[1].GetString()), "2");
+    axis.BuildSeriesLabels();
+    EXPECT_EQ(std::string(axis.m_labels[0].GetString()), "Power");
+
+    axis.BuildLegendLabels();
+    EXPECT_EQ(std::string(axis.m_labels[0].GetString()), "Power [W];");
+    EXPECT_EQ(std::string(axis.m_labels[1].GetString()), " [rpm];");
+    ASSERT_EQ(axis.m_labelColours.size(), 2u);
+    EXPECT_EQ(axis.m_labelColours[0].text, 0xFFFFFFFFu) << "light text on the dark blue";
+    EXPECT_EQ(axis.m_labelColours[1].text, chart.m_layout.m_legendLabelOnLight);
+}
+
+TEST_F(ChartPartsTest, CategoryLabelsKeepToTheirCategory)
+{
+    CGalleryChart& chart = NewChart(2);
+    chart.AddSeries("A rather long caption", "W", 0, charttest::kBlueStored);
+    chart.AddSeries("B", "W", 0, charttest::kBlueStored);
+    chart.Attach();
+    chart.FitTo(120, 240);
+    CMGraphXAxis& axis = chart.m_xAxis;
+    axis.ShowAll(2);
+    chart.m_layout.LayoutPlotVertical();
+    chart.m_layout.LayoutPlotHorizontal();
+    axis.BuildSeriesLabels();
+    axis.LayoutCategoryLabels();
+    const RectF& plot = chart.m_layout.m_rcPlot;
+    const float category = plot.Width / 2.0f;
+    ASSERT_EQ(axis.m_nLabelsLaidOut, 2);
+    ASSERT_GT(axis.m_labelSizes[0].Width, category);
+    EXPECT_FLOAT_EQ(axis.m_labelRects[0].Width, category);
+    EXPECT_FLOAT_EQ(axis.m_labelRects[0].X + category / 2.0f, plot.X + category / 2.0f);
+    EXPECT_FLOAT_EQ(axis.m_enlargedRects[0].Width, axis.m_labelSizes[0].Width);
+    EXPECT_FLOAT_EQ(axis.m_enlargedRects[0].X, axis.m_labelRects[0].X);
+    EXPECT_FLOAT_EQ(axis.m_rcStrip.X, plot.X - category / 2.0f);
+    const RECT& second = axis.m_labelHits[1];
+    EXPECT_EQ(axis.HitLabel(POINT{(second.left + second.right) / 2, (second.top + second.bottom) / 2}), 1);
+}
+
+TEST_F(ChartPartsTest, MultiZoneAndMultiPersonAxes)
+{
+    CGalleryChart& chart = NewChart(50);
+    chart.AddSeries("Power", "W", 0, charttest::kBlueStored).Strokes({120, 250});
+    chart.AddSeries("Power", "W", 0, charttest::kBlueStored).Strokes({80, 310});
+    chart.Attach(2);
+    chart.FitTo(400, 240);
+    CMGraphMultiPersonYAxis persons;
+    persons.Attach(nullptr, &chart.m_layout);
+    persons.ResetRange();
+    EXPECT_DOUBLE_EQ(persons.m_dDataMin, 80.0);
+    EXPECT_DOUBLE_EQ(persons.m_dDataMax, 310.0);
+    EXPECT_EQ(std::string(persons.m_strUnit.GetString()), "[W]");
+    EXPECT_EQ(persons.GetChartKind(), 2);
+
+    CMGraphMultiZonesYAxis zones;
+    zones.Attach(nullptr, &chart.m_layout);
+    zones.ResetRange();
+    zones.m_nScaleMode = CMGraphYAxis::kZeroToMax;
+    EXPECT_DOUBLE_EQ(zones.GetScaleMin(), 0.0);
+    EXPECT_DOUBLE_EQ(zones.GetScaleMax(), 100.0);
+    EXPECT_EQ(std::string(zones.m_strUnit.GetString()), "[%]");
+    zones.RebuildPercentLabels();
+    ASSERT_GE(zones.m_nLabelCount, 2);
+    EXPECT_EQ(std::string(zones.m_labels.front().GetString()), "0.0");
+    EXPECT_EQ(std::string(zones.m_labels.back().GetString()), "100.0");
 }
 
 }  // namespace

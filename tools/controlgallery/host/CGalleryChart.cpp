@@ -75,6 +75,19 @@ CMGraphSeriesSource* CGalleryChart::GetSeriesSource(int nIndex) const
     return nIndex >= 0 && nIndex < GetSeriesCount() ? m_series[static_cast<size_t>(nIndex)].get() : nullptr;
 }
 
+int CGalleryChart::GetPointCount() const
+{
+    if (m_series.empty())
+        return 0;
+    if (m_nThemeId == 50 || m_nThemeId == 51 || m_nThemeId == 251) {
+        int nLongest = 0;
+        for (const auto& pSeries : m_series)
+            nLongest = std::max(nLongest, pSeries->GetModule()->GetValueCount());
+        return nLongest;
+    }
+    return m_series.back()->GetModule()->GetValueCount();
+}
+
 bool CGalleryChart::IsZoneChart() const
 {
     return (m_nThemeId == 2 || m_nThemeId == 51 || m_nThemeId == 251) && m_series.size() == 1;
@@ -129,15 +142,10 @@ void CGalleryChart::Recalc(bool bFollow)
         series.m_zoneChart.Rebuild();
         return;
     }
-    const int nFirst = m_xAxis.m_nFirstVisible;
-    m_xAxis.m_nPointTotal = m_series.empty() ? 0 : m_series.back()->GetModule()->GetValueCount();
-    m_xAxis.m_nLabelStep = -1;
-    if (bFollow)
-        m_xAxis.ScrollToEnd();
+    if (m_nThemeId == 4)
+        m_xAxis.SetPointTotalForSessions(bFollow);
     else
-        m_xAxis.SetFirstVisible(nFirst);
-    m_xAxis.BuildIndexLabels();
-    m_layout.LayoutPlotVertical();
+        m_xAxis.SetPointTotalFromSeries(bFollow);
     for (const auto& pSeries : m_series) {
         pSeries->TakeRemainingValues();
         CMGraphYAxis& axis = pSeries->m_chart.GetYAxis();

@@ -74,6 +74,8 @@ public:
     int GetSeriesCount() const override { return static_cast<int>(m_series.size()); }
     CMGraphSeriesSource* GetSeriesSource(int nIndex) const override;
     CMGraphXAxis* GetXAxis() const override { return const_cast<CMGraphXAxis*>(&m_xAxis); }
+    int GetPointCount() const override;
+    int GetPersonChartKind() const override { return m_nChartKind; }
     float GetUnitLabelHeight() const override;
     float GetTallestUnitLabel() const override;
     bool HasLabelFocus() const override { return m_legend.m_nHovered >= 0; }
