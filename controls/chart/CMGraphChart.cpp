@@ -87,6 +87,9 @@ void CMGraphChart::AddValues(int n, bool bRescale)
 
 void CMGraphChart::Rebuild()
 {
+    // The line follows the fit as the halo around it does.
+    if (m_pLayout != nullptr)
+        m_pLinePen->SetWidth(m_pLayout->m_fLineWidth * 0.8f);
     m_yAxis.RebuildLabels();
     m_yAxis.LayoutStrip();
     m_yAxis.PlaceUnitLabel();

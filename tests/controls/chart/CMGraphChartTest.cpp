@@ -215,3 +215,21 @@ TEST_F(ValueChartTest, WindowOfAtMostOneValuePerColumnDrawsEveryStepthValue)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ValueChartTest, SeriesLineKeepsInsideItsHaloAtEveryFit)
+{
+    CGalleryChart& chart = NewChart();
+    chart.AddSeries("Power", "W", 0, charttest::kBlueStored).Strokes({100, 200, 150});
+    chart.Attach();
+    for (const int nWidth : {400, 800, 300}) {
+        chart.FitTo(nWidth, nWidth * 3 / 5, true);
+        chart.Recalc(true);
+        const CGraphLayoutParams& L = chart.m_layout;
+        EXPECT_FLOAT_EQ(chart.Series(0).m_chart.m_pLinePen->GetWidth(), 0.8f * L.m_fLineWidth) << nWidth;
+        EXPECT_FLOAT_EQ(L.m_pHaloPen->GetWidth(), L.m_fLineWidth) << nWidth;
+    }
+}
+
+}  // namespace
