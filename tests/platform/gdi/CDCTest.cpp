@@ -551,6 +551,8 @@ TEST(CDCClip, AWindowContextReportsWhatItChanged)
             CPen* old = dc.SelectObject(&pen);
             dc.MoveTo(18, 10);
             dc.LineTo(20, 14);
+            const POINT hole[] = {{18, 10}, {20, 14}, {18, 15}};
+            dc.Polyline(hole, 3);
             dc.SelectObject(old);
         }
         dc.FillSolidRect(17, 9, 3, 3, kRed);
