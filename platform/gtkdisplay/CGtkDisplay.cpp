@@ -20,6 +20,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -207,6 +208,12 @@ struct CGtkDisplay::Impl {
         // far below would otherwise copy most of the window every frame.
         std::shared_ptr<cairo_region_t> damage;
         bool framePending = false;
+        // On X11 the damage goes straight from the surface to the X window,
+        // at the end of the loop pass that drew it, at most once a frame
+        // interval: sooner damage waits on a timer for the rest of it.
+        bool sendDue = false;
+        guint sendTimer = 0;
+        std::chrono::steady_clock::time_point lastSent{};
         FrameCounts counts;
     };
 
@@ -234,6 +241,13 @@ struct CGtkDisplay::Impl {
     Display* keyDisplay = nullptr;
 
     GtkClipboard* clipboard = nullptr;
+
+    // Straight copies to X windows: whether the server takes the surfaces'
+    // words as they are (-1 not asked yet), and the GC they go through
+    // (GTK thread only).
+    int directX = -1;
+    ::GC directGc = nullptr;
+    guint sendIdle = 0;
 
     // The windows started on the bare theme; GTK's dialogs still need the
     // desktop's (GTK thread only).
@@ -274,6 +288,9 @@ struct CGtkDisplay::Impl {
         return it == windows.end() ? nullptr : it->second.window;
     }
 
+    bool SendsDirect(const Win& win);
+    void SendDamage(Win& win);
+    void SendDueDamage();
     void MakeWidget(HWND hwnd);
     void ApplyGeometry(HWND hwnd);
     void FeedPending();
@@ -344,6 +361,30 @@ gboolean OnFrameTick(GtkWidget* widget, GdkFrameClock*, gpointer)
     }
     if (damage != nullptr && !cairo_region_is_empty(damage.get()))
         gtk_widget_queue_draw_region(widget, damage.get());
+    return G_SOURCE_REMOVE;
+}
+
+gboolean OnSendTimer(gpointer hwnd)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    {
+        std::lock_guard<std::mutex> lock(g_impl->mutex);
+        auto it = g_impl->windows.find(static_cast<HWND>(hwnd));
+        if (it != g_impl->windows.end())
+            it->second.sendTimer = 0;
+    }
+    g_impl->SendDueDamage();
+    return G_SOURCE_REMOVE;
+}
+
+// Damage told while another loop runs (GTK's own dialogs) still goes out.
+gboolean OnSendIdle(gpointer)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    g_impl->sendIdle = 0;
+    g_impl->SendDueDamage();
     return G_SOURCE_REMOVE;
 }
 
@@ -951,6 +992,9 @@ CGtkDisplay::~CGtkDisplay()
     impl.imageCursors.clear();
     while (g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);
+    if (impl.directGc != nullptr)
+        XFreeGC(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), impl.directGc);
+    impl.directGc = nullptr;
     {
         std::lock_guard<std::mutex> lock(impl.keyMutex);
         if (impl.keyDisplay != nullptr)
@@ -1124,13 +1168,161 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
                 win.damage.reset(cairo_region_create(), &cairo_region_destroy);
             const cairo_rectangle_int_t r{rect.left, rect.top, Width(rect), Height(rect)};
             cairo_region_union_rectangle(win.damage.get(), &r);
-            if (win.framePending)
+            if (win.framePending || win.sendDue)
                 return;
+            if (impl.SendsDirect(win)) {
+                win.sendDue = true;
+                if (impl.sendIdle == 0)
+                    impl.sendIdle = g_idle_add_full(G_PRIORITY_DEFAULT, OnSendIdle, nullptr, nullptr);
+                return;
+            }
             win.framePending = true;
             area = win.area;
         }
         gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
     });
+}
+
+namespace {
+
+// The display's frame interval: damage sent sooner after the last waits.
+constexpr auto kSendInterval = std::chrono::milliseconds(16);
+
+}  // namespace
+
+bool CGtkDisplay::Impl::SendsDirect(const Win& win)
+{
+    if (win.window == nullptr || win.area == nullptr || win.surface == nullptr || !win.shown || !win.drawn)
+        return false;
+    GdkWindow* gw = gtk_widget_get_window(win.window);
+    if (gw == nullptr || !GDK_IS_X11_WINDOW(gw) || !gdk_window_is_viewable(gw))
+        return false;
+    Display* x = GDK_WINDOW_XDISPLAY(gw);
+    if (directX < 0) {
+        // The surface's words are 32-bit pixels in host order, 0x00RRGGBB.
+        directX = 0;
+        const std::uint32_t one = 1;
+        unsigned char low = 0;
+        std::memcpy(&low, &one, 1);
+        int n = 0;
+        bool words = false;
+        if (XPixmapFormatValues* formats = XListPixmapFormats(x, &n)) {
+            for (int i = 0; i < n; ++i)
+                words = words || (formats[i].depth == 24 && formats[i].bits_per_pixel == 32);
+            XFree(formats);
+        }
+        if (words && low == 1 && ImageByteOrder(x) == LSBFirst && DefaultDepth(x, DefaultScreen(x)) == 24) {
+            directGc = XCreateGC(x, DefaultRootWindow(x), 0, nullptr);
+            directX = directGc != nullptr ? 1 : 0;
+        }
+    }
+    if (directX != 1)
+        return false;
+    GdkVisual* visual = gdk_window_get_visual(gw);
+    guint32 red = 0;
+    guint32 green = 0;
+    guint32 blue = 0;
+    gdk_visual_get_red_pixel_details(visual, &red, nullptr, nullptr);
+    gdk_visual_get_green_pixel_details(visual, &green, nullptr, nullptr);
+    gdk_visual_get_blue_pixel_details(visual, &blue, nullptr, nullptr);
+    return gdk_visual_get_depth(visual) == 24 && red == 0xFF0000 && green == 0xFF00 && blue == 0xFF;
+}
+
+// Puts each damaged rectangle of the surface on the X window, as OnDraw
+// would paint it (mutex held).
+void CGtkDisplay::Impl::SendDamage(Win& win)
+{
+    const std::shared_ptr<cairo_region_t> damage = std::move(win.damage);
+    win.sendDue = false;
+    win.lastSent = std::chrono::steady_clock::now();
+    if (damage == nullptr)
+        return;
+    GdkWindow* gw = gtk_widget_get_window(win.window);
+    GtkAllocation at;
+    gtk_widget_get_allocation(win.area, &at);
+    cairo_surface_flush(win.surface);
+    const int width = cairo_image_surface_get_width(win.surface);
+    const int height = cairo_image_surface_get_height(win.surface);
+    const cairo_rectangle_int_t shown{0, 0, std::min(width, at.width), std::min(height, at.height)};
+    cairo_region_intersect_rectangle(damage.get(), &shown);
+    const int n = cairo_region_num_rectangles(damage.get());
+    if (n == 0)
+        return;
+    XImage image{};
+    image.width = width;
+    image.height = height;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(win.surface));
+    image.byte_order = LSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = LSBFirst;
+    image.bitmap_pad = 32;
+    image.depth = 24;
+    image.bytes_per_line = cairo_image_surface_get_stride(win.surface);
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000;
+    image.green_mask = 0xFF00;
+    image.blue_mask = 0xFF;
+    if (XInitImage(&image) == 0)
+        return;
+    Display* x = GDK_WINDOW_XDISPLAY(gw);
+    const ::Window xid = GDK_WINDOW_XID(gw);
+    unsigned long nPixels = 0;
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(damage.get(), i, &r);
+        XPutImage(x, xid, directGc, &image, r.x, r.y, at.x + r.x, at.y + r.y, static_cast<unsigned>(r.width),
+                  static_cast<unsigned>(r.height));
+        nPixels += static_cast<unsigned long>(r.width) * static_cast<unsigned long>(r.height);
+    }
+    XFlush(x);
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(damage.get(), &extents);
+    FrameCounts& c = win.counts;
+    ++c.frames;
+    ++c.directFrames;
+    c.directRects += static_cast<unsigned long>(n);
+    c.directPixels += nPixels;
+    c.lastDamage = RECT{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height};
+    c.lastDamagePixels = nPixels;
+    c.lastFrameAt = win.lastSent;
+}
+
+// Sends the damage of every window whose frame interval has passed; the
+// others wait on a timer for the rest of theirs. A window that can no
+// longer take it straight gets a frame of GTK's (GTK thread).
+void CGtkDisplay::Impl::SendDueDamage()
+{
+    if (sendIdle != 0) {
+        g_source_remove(sendIdle);
+        sendIdle = 0;
+    }
+    std::vector<GtkWidget*> framed;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [hwnd, win] : windows) {
+            if (!win.sendDue || win.sendTimer != 0)
+                continue;
+            if (!SendsDirect(win)) {
+                win.sendDue = false;
+                if (!win.framePending && win.area != nullptr) {
+                    win.framePending = true;
+                    framed.push_back(win.area);
+                }
+                continue;
+            }
+            const auto since = now - win.lastSent;
+            if (since >= kSendInterval) {
+                SendDamage(win);
+                continue;
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(kSendInterval - since).count();
+            win.sendTimer = g_timeout_add(static_cast<guint>(std::max<long long>(1, left)), OnSendTimer, hwnd);
+        }
+    }
+    for (GtkWidget* area : framed)
+        gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
 }
 
 CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
@@ -1140,7 +1332,7 @@ CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
     if (it == m_impl->windows.end())
         return FrameCounts{};
     FrameCounts counts = it->second.counts;
-    counts.pending = it->second.framePending;
+    counts.pending = it->second.framePending || it->second.sendDue;
     return counts;
 }
 
@@ -1221,6 +1413,8 @@ void CGtkDisplay::WaitForInput(int timeoutMs)
     // The flag keeps a wake that came before the wait; one that comes after
     // the check reaches the GLib wake-up the poll waits on.
     const bool woken = impl.wakePending.exchange(false);
+    // What this pass drew goes out before the thread sleeps.
+    impl.SendDueDamage();
     impl.RunOnePass(woken || !impl.pending.empty() ? 0 : timeoutMs);
     // A wake during the poll was taken by it.
     impl.wakePending.store(false);
@@ -1246,6 +1440,7 @@ unsigned long CGtkDisplay::NativeWindow(HWND hwnd) const
 void CGtkDisplay::Flush()
 {
     m_impl->RunCalls();
+    m_impl->SendDueDamage();
     gdk_display_flush(gdk_display_get_default());
     while (g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);

@@ -29,6 +29,21 @@ LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// Paints its client green: a pop-up of ours over the black one.
+LRESULT GreenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProc(hwnd, message, wParam, lParam);
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    CBrush green(RGB(0, 255, 0));
+    FillRect(dc, &client, static_cast<HBRUSH>(green.GetSafeHandle()));
+    EndPaint(hwnd, &ps);
+    return 0;
+}
+
 constexpr POINT kAt{100, 80};   // the pop-up's place on the screen
 
 class GtkWindowDCTest : public XvfbTest {
@@ -39,6 +54,9 @@ protected:
         WNDCLASS wc{};
         wc.lpfnWndProc = &BlackProc;
         wc.lpszClassName = "GtkWindowDCTest";
+        RegisterClass(&wc);
+        wc.lpfnWndProc = &GreenProc;
+        wc.lpszClassName = "GtkWindowDCTestGreen";
         RegisterClass(&wc);
     }
     // A shown black pop-up, on the screen.
@@ -133,7 +151,8 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     HWND hwnd = ShownBlack();
     CDC dc;
     dc.Attach(GetDC(hwnd));
-    const unsigned long before = Counts(hwnd).frames;
+    const CGtkDisplay::FrameCounts directBefore = Counts(hwnd);
+    const unsigned long before = directBefore.frames;
     MSG msg;
     dc.FillSolidRect(10, 10, 10, 10, RGB(255, 0, 0));
     PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
@@ -146,6 +165,10 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
     const CGtkDisplay::FrameCounts after = Counts(hwnd);
     EXPECT_EQ(after.frames - before, 1u);
+    // Straight from the surface to the X window, rectangle by rectangle.
+    EXPECT_EQ(after.directFrames - directBefore.directFrames, 1u);
+    EXPECT_EQ(after.directPixels - directBefore.directPixels, after.lastDamagePixels);
+    EXPECT_GE(after.directRects - directBefore.directRects, 3u);
     EXPECT_LE(after.lastDamage.left, 10);
     EXPECT_GE(after.lastDamage.right, 390);
     EXPECT_GE(after.lastDamagePixels, 200u + 160u);
@@ -154,6 +177,58 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     EXPECT_EQ(RootPixel(kAt.x + 15, kAt.y + 15), RGB(255, 0, 0));
     EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 0, 0));
     ReleaseDC(hwnd, dc.Detach());
+}
+
+// Draws of one pass each, as a live record a message: each pass sends
+// what it drew before the thread sleeps, but no sooner than a frame
+// interval after the last send, so a burst is a few sends, not one a draw.
+TEST_F(GtkWindowDCTest, DrawsOfManyPassesAreSentAtMostOnceAFrame)
+{
+    HWND hwnd = ShownBlack();
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const CGtkDisplay::FrameCounts before = Counts(hwnd);
+    const auto start = Clock::now();
+    constexpr int kDraws = 30;
+    for (int i = 0; i < kDraws; ++i) {
+        dc.SetPixel(20 + i, 60, RGB(255, 255, 0));
+        MSG msg;
+        PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        GetDisplay()->WaitForInput(0);
+    }
+    const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    ASSERT_TRUE(PumpUntil([&] { return !Counts(hwnd).pending && Counts(hwnd).frames > before.frames; }));
+    const unsigned long sent = Counts(hwnd).frames - before.frames;
+    EXPECT_GE(sent, 1u);
+    EXPECT_LE(sent, static_cast<unsigned long>(2 + elapsedMs / 16)) << elapsedMs << " ms";
+    EXPECT_EQ(Counts(hwnd).changes - before.changes, static_cast<unsigned long>(kDraws));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 20 + kDraws - 1, kAt.y + 60) == RGB(255, 255, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 20, kAt.y + 60), RGB(255, 255, 0));
+    ReleaseDC(hwnd, dc.Detach());
+}
+
+// A window of ours over the one drawn on, as a menu over the live page:
+// what is sent to the lower window does not cover it.
+TEST_F(GtkWindowDCTest, ADrawingSentToAWindowLeavesTheWindowOverItAsItIs)
+{
+    HWND hwnd = ShownBlack();
+    HWND over = CreateWindowEx(WS_EX_TOPMOST, "GtkWindowDCTestGreen", "", WS_POPUP | WS_VISIBLE, kAt.x + 150,
+                               kAt.y + 50, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        return IsMapped(over) && !Counts(over).pending && RootPixel(kAt.x + 200, kAt.y + 100) == RGB(0, 255, 0);
+    }));
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const unsigned long before = Counts(hwnd).frames;
+    dc.FillSolidRect(0, 0, 400, 200, RGB(255, 0, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 10, kAt.y + 10) == RGB(255, 0, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 160, kAt.y + 60), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 390, kAt.y + 190), RGB(255, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
+    DestroyWindow(over);
 }
 
 }  // namespace
