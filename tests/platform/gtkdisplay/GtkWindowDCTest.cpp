@@ -15,8 +15,10 @@ namespace {
 
 using namespace xvfbtest;
 
-// Paints its client black, as the live page's plot.
-LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// Paints its client in one colour: black as the live page's plot, green
+// for a pop-up of ours over it.
+template <COLORREF kColour>
+LRESULT SolidProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_PAINT)
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -24,22 +26,8 @@ LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client;
     GetClientRect(hwnd, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    EndPaint(hwnd, &ps);
-    return 0;
-}
-
-// Paints its client green: a pop-up of ours over the black one.
-LRESULT GreenProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message != WM_PAINT)
-        return DefWindowProc(hwnd, message, wParam, lParam);
-    PAINTSTRUCT ps;
-    HDC dc = BeginPaint(hwnd, &ps);
-    RECT client;
-    GetClientRect(hwnd, &client);
-    CBrush green(RGB(0, 255, 0));
-    FillRect(dc, &client, static_cast<HBRUSH>(green.GetSafeHandle()));
+    CBrush brush(kColour);
+    FillRect(dc, &client, static_cast<HBRUSH>(brush.GetSafeHandle()));
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -52,10 +40,10 @@ protected:
     {
         XvfbTest::SetUpTestSuite();
         WNDCLASS wc{};
-        wc.lpfnWndProc = &BlackProc;
+        wc.lpfnWndProc = &SolidProc<RGB(0, 0, 0)>;
         wc.lpszClassName = "GtkWindowDCTest";
         RegisterClass(&wc);
-        wc.lpfnWndProc = &GreenProc;
+        wc.lpfnWndProc = &SolidProc<RGB(0, 255, 0)>;
         wc.lpszClassName = "GtkWindowDCTestGreen";
         RegisterClass(&wc);
     }
