@@ -15,6 +15,9 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <atomic>
@@ -172,6 +175,62 @@ GdkCursor* NewImageCursor(GdkDisplay* display, const user::CursorImage& image)
     return cursor;
 }
 
+// A picture in memory the X server shares, which a window's changed
+// rectangles are copied into and put from: no copy through the socket.
+struct ShmStage {
+    ShmStage() = default;
+    ShmStage(const ShmStage&) = delete;
+    ShmStage& operator=(const ShmStage&) = delete;
+    ~ShmStage()
+    {
+        if (attached)
+            XShmDetach(x, &info);
+        if (image != nullptr) {
+            image->data = nullptr;
+            XDestroyImage(image);
+        }
+        if (info.shmaddr != nullptr)
+            shmdt(info.shmaddr);
+    }
+    Display* x = nullptr;
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+    bool attached = false;
+};
+
+// Null when the server cannot share memory with us (another machine's).
+std::shared_ptr<ShmStage> NewShmStage(GdkDisplay* display, Visual* visual, int width, int height)
+{
+    auto stage = std::make_shared<ShmStage>();
+    stage->x = GDK_DISPLAY_XDISPLAY(display);
+    stage->image = XShmCreateImage(stage->x, visual, 24, ZPixmap, nullptr, &stage->info, static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height));
+    if (stage->image == nullptr)
+        return nullptr;
+    stage->info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(stage->image->bytes_per_line) * height,
+                               IPC_CREAT | 0600);
+    if (stage->info.shmid < 0)
+        return nullptr;
+    void* at = shmat(stage->info.shmid, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        shmctl(stage->info.shmid, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    stage->info.shmaddr = static_cast<char*>(at);
+    stage->image->data = stage->info.shmaddr;
+    stage->info.readOnly = False;
+    gdk_x11_display_error_trap_push(display);
+    XShmAttach(stage->x, &stage->info);
+    XSync(stage->x, False);
+    const bool failed = gdk_x11_display_error_trap_pop(display) != 0;
+    // Gone with the last detach, ours or the server's.
+    shmctl(stage->info.shmid, IPC_RMID, nullptr);
+    if (failed)
+        return nullptr;
+    stage->attached = true;
+    return stage;
+}
+
 // Input gathered by the GTK handlers, fed into the window manager after the
 // GLib iteration returns, so the window manager is never entered from
 // inside GTK (a clipboard wait runs a nested GLib loop anywhere).
@@ -214,6 +273,7 @@ struct CGtkDisplay::Impl {
         bool sendDue = false;
         guint sendTimer = 0;
         std::chrono::steady_clock::time_point lastSent{};
+        std::shared_ptr<ShmStage> stage;   // GTK thread only, released there
         FrameCounts counts;
     };
 
@@ -246,6 +306,7 @@ struct CGtkDisplay::Impl {
     // words as they are (-1 not asked yet), and the GC they go through
     // (GTK thread only).
     int directX = -1;
+    bool shm = false;
     ::GC directGc = nullptr;
     guint sendIdle = 0;
 
@@ -1013,18 +1074,21 @@ void CGtkDisplay::CreateWindowSurface(HWND hwnd, const RECT& rect)
 {
     Impl& impl = *m_impl;
     GtkWidget* old = nullptr;
+    std::shared_ptr<ShmStage> oldStage;
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
         Impl::Win& w = impl.windows[hwnd];
         if (w.surface != nullptr)
             cairo_surface_destroy(w.surface);
         old = w.window;
+        oldStage = std::move(w.stage);
         w = Impl::Win{};
         w.hwnd = hwnd;
         w.surface = NewSurface(rect);
         w.rect = rect;
     }
-    impl.RunOnGtk([&impl, hwnd, old] {
+    impl.RunOnGtk([&impl, hwnd, old, oldStage = std::move(oldStage)]() mutable {
+        oldStage = nullptr;
         if (old != nullptr)
             gtk_widget_destroy(old);
         impl.MakeWidget(hwnd);
@@ -1035,19 +1099,25 @@ void CGtkDisplay::DestroyWindowSurface(HWND hwnd)
 {
     Impl& impl = *m_impl;
     GtkWidget* window = nullptr;
+    std::shared_ptr<ShmStage> stage;
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
         auto it = impl.windows.find(hwnd);
         if (it == impl.windows.end())
             return;
         window = it->second.window;
+        stage = std::move(it->second.stage);
         cairo_surface_destroy(it->second.surface);
         impl.windows.erase(it);
     }
     if (impl.grabbedFor == hwnd)
         impl.grabbedFor = nullptr;
-    if (window != nullptr)
-        impl.RunOnGtk([window] { gtk_widget_destroy(window); });
+    if (window != nullptr || stage != nullptr)
+        impl.RunOnGtk([window, stage = std::move(stage)]() mutable {
+            stage = nullptr;
+            if (window != nullptr)
+                gtk_widget_destroy(window);
+        });
 }
 
 void CGtkDisplay::MoveWindowSurface(HWND hwnd, const RECT& rect)
@@ -1214,6 +1284,7 @@ bool CGtkDisplay::Impl::SendsDirect(const Win& win)
         if (words && low == 1 && ImageByteOrder(x) == LSBFirst && DefaultDepth(x, DefaultScreen(x)) == 24) {
             directGc = XCreateGC(x, DefaultRootWindow(x), 0, nullptr);
             directX = directGc != nullptr ? 1 : 0;
+            shm = XShmQueryExtension(x) != False;
         }
     }
     if (directX != 1)
@@ -1267,12 +1338,29 @@ void CGtkDisplay::Impl::SendDamage(Win& win)
         return;
     Display* x = GDK_WINDOW_XDISPLAY(gw);
     const ::Window xid = GDK_WINDOW_XID(gw);
+    if (shm && (win.stage == nullptr || win.stage->image->width != width || win.stage->image->height != height)) {
+        win.stage = nullptr;
+        win.stage = NewShmStage(gdk_window_get_display(gw), GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), width,
+                                height);
+        shm = win.stage != nullptr;
+    }
     unsigned long nPixels = 0;
     for (int i = 0; i < n; ++i) {
         cairo_rectangle_int_t r;
         cairo_region_get_rectangle(damage.get(), i, &r);
-        XPutImage(x, xid, directGc, &image, r.x, r.y, at.x + r.x, at.y + r.y, static_cast<unsigned>(r.width),
-                  static_cast<unsigned>(r.height));
+        const unsigned w = static_cast<unsigned>(r.width);
+        const unsigned h = static_cast<unsigned>(r.height);
+        if (shm) {
+            // A later change to rows the server is still reading is sent again.
+            XImage* shared = win.stage->image;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                std::memcpy(shared->data + static_cast<std::ptrdiff_t>(y) * shared->bytes_per_line + r.x * 4,
+                            image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line + r.x * 4,
+                            static_cast<std::size_t>(r.width) * 4);
+            XShmPutImage(x, xid, directGc, shared, r.x, r.y, at.x + r.x, at.y + r.y, w, h, False);
+        } else {
+            XPutImage(x, xid, directGc, &image, r.x, r.y, at.x + r.x, at.y + r.y, w, h);
+        }
         nPixels += static_cast<unsigned long>(r.width) * static_cast<unsigned long>(r.height);
     }
     XFlush(x);

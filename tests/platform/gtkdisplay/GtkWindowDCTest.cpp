@@ -219,4 +219,30 @@ TEST_F(GtkWindowDCTest, ADrawingSentToAWindowLeavesTheWindowOverItAsItIs)
     DestroyWindow(over);
 }
 
+// A window made larger (and painted anew): what is drawn on its new part,
+// and on its old, reaches the screen from the larger picture.
+TEST_F(GtkWindowDCTest, DrawingsOnAResizedWindowReachTheScreen)
+{
+    HWND hwnd = ShownBlack();
+    // Sent once at the first size.
+    CDC first;
+    first.Attach(GetDC(hwnd));
+    unsigned long before = Counts(hwnd).frames;
+    first.FillSolidRect(10, 10, 10, 10, RGB(255, 0, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    ReleaseDC(hwnd, first.Detach());
+    SetWindowPos(hwnd, nullptr, 0, 0, 520, 280, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return !Counts(hwnd).pending && RootPixel(kAt.x + 500, kAt.y + 260) == RGB(0, 0, 0); }));
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    before = Counts(hwnd).frames;
+    dc.FillSolidRect(480, 240, 30, 30, RGB(0, 0, 255));
+    dc.FillSolidRect(30, 10, 10, 10, RGB(0, 255, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 495, kAt.y + 255) == RGB(0, 0, 255); }));
+    EXPECT_EQ(RootPixel(kAt.x + 35, kAt.y + 15), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 300, kAt.y + 150), RGB(0, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
+}
+
 }  // namespace
