@@ -1,5 +1,6 @@
 #include "tools/icongen/IconCatalogue.h"
 
+#include "tools/icongen/AnimControlPictures.h"
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
@@ -368,6 +369,12 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The menu's check mark and submenu arrow.
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
+
+    // The animated menu's item icons and the animated toolbar's pictures.
+    for (const NamedImage& picture : AnimMenuPictures())
+        writer.Png(picture.id, picture.name, picture.image, kAnimPictureKey);
+    for (const NamedImage& picture : AnimToolbarPictures())
+        writer.Png(picture.id, picture.name, picture.image, kAnimPictureKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
