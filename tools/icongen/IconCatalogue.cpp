@@ -10,6 +10,7 @@
 #include "tools/icongen/IntervalsFormPictures.h"
 #include "tools/icongen/IntroPictures.h"
 #include "tools/icongen/MenuPictures.h"
+#include "tools/icongen/MenuTrianglePicture.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
@@ -394,6 +395,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The wizard's and the intro's pictures with words, in English.
     WriteWordedPictures(writer, PictureWords());
+
+    // The triangle of a button that opens a menu.
+    const NamedImage triangle = MenuTrianglePicture();
+    writer.Png(triangle.id, triangle.name, triangle.image, kMenuTriangleKey);
 
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
