@@ -15,6 +15,7 @@
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
+#include "tools/icongen/UnpinnedPinPicture.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -403,6 +404,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
     writer.Png(pin.id, pin.name, pin.image, kPushPinKey);
+
+    // The auto-hide bar's unpinned pin.
+    const NamedImage unpinned = UnpinnedPinPicture();
+    writer.Png(unpinned.id, unpinned.name, unpinned.image, kUnpinnedPinKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));
