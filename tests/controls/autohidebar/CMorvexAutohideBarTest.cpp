@@ -334,4 +334,28 @@ TEST_F(AutohideBarHostTest, DrawsTheTabWhileCollapsedAndTheHostedToolbarWhileOpe
     EXPECT_TRUE(Near(open->At(icon.x, icon.y), RGB(0xC8, 0x55, 0x3D), 10));
 }
 
+TEST_F(AutohideBarHostTest, ABarOutsideThePreviewShowsThePicturesOfItsPinAndMenuButtons)
+{
+    CMorvexAutohideBar* pBar = AddBar(false);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_FALSE(pBar->IsSample());
+    for (const UINT nId : {CMorvexAutohideBar::kUnpinnedPicture, CMorvexAutohideBar::kPinnedPicture,
+                           CMorvexAutohideBar::kMenuPicture})
+        EXPECT_NE(pBar->GetPicture(nId), nullptr) << nId;
+    Paint();
+    const auto shot = Render("autohidebar_buttons.png");
+    auto dark = [&](const Gdiplus::RectF& rc) {
+        int n = 0;
+        for (int y = static_cast<int>(rc.Y); y < static_cast<int>(rc.Y + rc.Height); ++y) {
+            for (int x = static_cast<int>(rc.X); x < static_cast<int>(rc.X + rc.Width); ++x) {
+                const COLORREF c = shot->At(x, y);
+                n += GetRValue(c) < 0x70 && GetGValue(c) < 0x80 ? 1 : 0;
+            }
+        }
+        return n;
+    };
+    EXPECT_GT(dark(pBar->GetPinRect()), 10);
+    EXPECT_GT(dark(pBar->GetMenuButtonRect()), 5);
+}
+
 }  // namespace
