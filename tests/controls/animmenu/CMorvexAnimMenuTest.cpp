@@ -358,4 +358,18 @@ TEST_F(AnimMenuHostTest, DrawsTheSelectedItemsPanelAndTheSeparatorLine)
     EXPECT_TRUE(Near(separator, RGB(0xC3, 0xCA, 0xD4), 12));
 }
 
+TEST_F(AnimMenuHostTest, ANewStyleKeepsTheMenuLaidOutAtItsRectangle)
+{
+    CMorvexAnimMenu* pMenu = AddMenu(Table("CCCCCCCC"), RECT{20, 20, 220, 170});
+    ASSERT_NE(pMenu, nullptr);
+    const CAnimMenuLayoutParams& layout = pMenu->GetLayoutParams();
+    ASSERT_TRUE(layout.m_bScrolling);
+    SetStyleValue(*pMenu, "ItemSpacing", 2.0f);
+    pMenu->ApplyStyle();
+    // Not the style's 300 design pixels: the 150 the window has.
+    EXPECT_FLOAT_EQ(layout.m_rcControl.Height, 150.0f);
+    EXPECT_TRUE(layout.m_bScrolling);
+    EXPECT_LT(layout.m_rcViewport.Y + layout.m_rcViewport.Height, 150.0f);
+}
+
 }  // namespace

@@ -207,4 +207,15 @@ TEST_F(AnimToolbarHostTest, DrawsTheHotIconLargestAndADisabledOneGrey)
     EXPECT_EQ(GetGValue(c), GetBValue(c));
 }
 
+TEST_F(AnimToolbarHostTest, ANewStyleKeepsTheToolbarLaidOutAtItsRectangle)
+{
+    CMorvexAnimToolbar* pBar = AddToolbar(3, RECT{20, 20, 320, 68});
+    ASSERT_NE(pBar, nullptr);
+    SetStyleValue(*pBar, "CellSpacing", 6.0f);
+    pBar->ApplyStyle();
+    // The 300 pixels of the window, not the style's 400.
+    EXPECT_FLOAT_EQ(pBar->GetLayoutParams().m_rcBackground.Width, 300.0f);
+    EXPECT_EQ(pBar->HitTest(POINT{150, 24}), 1);
+}
+
 }  // namespace
