@@ -9,6 +9,7 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/animtoolbar/CMCS_AnimToolbar.h"
 #include "controls/base/ControlMessages.h"
+#include "controls/tooltip/CMorvexTooltip.h"
 #include "tests/support/ControlStyleEdits.h"
 
 #include <gtest/gtest.h>
@@ -216,6 +217,40 @@ TEST_F(AnimToolbarHostTest, ANewStyleKeepsTheToolbarLaidOutAtItsRectangle)
     // The 300 pixels of the window, not the style's 400.
     EXPECT_FLOAT_EQ(pBar->GetLayoutParams().m_rcBackground.Width, 300.0f);
     EXPECT_EQ(pBar->HitTest(POINT{150, 24}), 1);
+}
+
+TEST_F(AnimToolbarHostTest, ShowsTheHotIconsTooltipBelowTheBarAtTheCellsMiddle)
+{
+    auto* pBar = dynamic_cast<CMorvexAnimToolbar*>(Add(CMorvexAnimToolbar::kTypeId, kBarRect));
+    ASSERT_NE(pBar, nullptr);
+    pBar->SetPopupOwner(owner_.get());
+    const AnimToolbarIcon icons[] = {
+        {kFirstIcon, SolidPicture(), nullptr, "Start", "Starts the session"},
+        {kFirstIcon + 1, SolidPicture(), nullptr, "Stop", nullptr},
+        {kFirstIcon + 2, SolidPicture(), nullptr, nullptr, nullptr},
+    };
+    for (const AnimToolbarIcon& icon : icons)
+        owner_->answers[icon.nMessage] = TRUE;
+    pBar->FillIcons(icons, 3, nullptr, FALSE, FALSE);
+    ASSERT_NE(pBar->GetIcon(0)->m_pTooltip, nullptr);
+    ASSERT_NE(pBar->GetIcon(1)->m_pTooltip, nullptr);
+    EXPECT_EQ(pBar->GetIcon(2)->m_pTooltip, nullptr);
+    MoveTo(CellCentre(*pBar, 1));
+    Paint();
+    for (int i = 0; i < 2; ++i) {
+        const CMorvexTooltip& tip = *pBar->GetIcon(i)->m_pTooltip;
+        EXPECT_EQ(tip.IsFocusable(), i == 1) << i;
+        EXPECT_EQ(tip.GetPlacement(), 1) << "below";
+        EXPECT_FLOAT_EQ(tip.GetDistance(), 28.0f);
+        const POINT centre = CellCentre(*pBar, i);
+        EXPECT_EQ(tip.GetAnchor().x, centre.x) << i;
+        EXPECT_EQ(tip.GetAnchor().y, centre.y) << i;
+    }
+    const auto shot = Render("animtoolbar_tooltip.png");
+    // The balloon lies below the bar, under the hot icon.
+    const POINT below{CellCentre(*pBar, 1).x, kBarRect.bottom + 12};
+    EXPECT_FALSE(Near(shot->At(below.x, below.y), HostColor(), 10));
+    EXPECT_TRUE(Near(shot->At(CellCentre(*pBar, 0).x - 30, below.y), HostColor(), 10));
 }
 
 }  // namespace
