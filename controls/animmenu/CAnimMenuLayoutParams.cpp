@@ -59,25 +59,18 @@ CAnimMenuLayoutParams::CAnimMenuLayoutParams(CMorvexAnimMenuItemArray* pItems)
 
 CAnimMenuLayoutParams::~CAnimMenuLayoutParams() = default;
 
-void CAnimMenuLayoutParams::AttachStyle(const CMOMVX_ControlStyle* pStyle)
+void CAnimMenuLayoutParams::AttachStyle(const CMOMVX_ControlStyle* pStyle, Graphics* pMeasure)
 {
-    m_pStyle = pStyle;
-    if (pStyle == nullptr)
+    if (!TakeStyle(pStyle, pMeasure))
         return;
-    StartAtDesignSize(pStyle->GetDesignWidth(), pStyle->GetDesignHeight());
     m_fScale = 1.0f;
     const CColorStyleValues values(pStyle);
 
-    // The record's names: Border for the frame, Margin for the padding,
-    // Detail for the second text, ItemMin for the button picture, Panels
-    // for the item backgrounds, Arrow for the scroll triangles.
-    m_bScaleWithSize = values.Int("ScaleWithSize", 1);
-    m_unscaled.fCornerRadius = values.Float("CornerRadius");
-    m_unscaled.fFrameWidth = values.Float("BorderWidth");
+    // The record's names beyond the panel's: Margin for the padding, Detail
+    // for the second text, ItemMin for the button picture, Panels for the
+    // item backgrounds, Arrow for the scroll triangles.
     m_unscaled.fPaddingX = values.Float("MarginX");
     m_unscaled.fPaddingY = values.Float("MarginY");
-    m_fill = values.Gradient("BackgroundGradient");
-    m_frame = values.Gradient("BorderGradient");
     m_nSlideSteps = values.Int("SlideSteps", 1);
     m_nScrollRepeat = values.Int("ScrollRepeatInterval", 40);
     m_unscaled.fItemPadding = values.Float("ItemPaddingY");
@@ -146,8 +139,6 @@ void CAnimMenuLayoutParams::Scaled()
     const float k = m_fScale > 0.0f ? m_fScale : 1.0f;
     const Unscaled& u = m_unscaled;
     const float kStyle = m_bScaleWithSize ? k : 1.0f;
-    m_fCornerRadius = u.fCornerRadius * kStyle;
-    m_fFrameWidth = u.fFrameWidth * kStyle;
     m_fCaptionShadow = u.fCaptionShadow * kStyle;
     m_fSecondShadow = u.fSecondShadow * kStyle;
     m_fPaddingX = u.fPaddingX * k;
@@ -178,6 +169,8 @@ void CAnimMenuLayoutParams::Recalculate()
 {
     if (m_pStyle == nullptr)
         return;
+    // The panel's corner radius and frame width, and its rectangle.
+    CFramedPanelParams::Recalculate();
     const float k = m_fScale;
     if (m_bScaleWithSize && k > 0.0f) {
         m_pCaptionFont = m_bHasCaptionFont ? FontAt(m_captionLogFont, m_fCaptionFontSize * k) : nullptr;
@@ -186,11 +179,10 @@ void CAnimMenuLayoutParams::Recalculate()
     m_fBaselineOffset = m_pCaptionFont && m_pSecondFont ? GetBaselineDifference(*m_pCaptionFont, *m_pSecondFont) : 0.0f;
     Scaled();
 
-    const float W = std::floor(m_fDrawWidth);
-    const float H = std::floor(m_fDrawHeight);
-    m_rcControl = RectF(0.0f, 0.0f, W, H);
-    const float fInsetX = m_fFrameWidth + m_fPaddingX;
-    const float fInsetY = m_fFrameWidth + m_fPaddingY;
+    const float W = m_rcPanel.Width;
+    const float H = m_rcPanel.Height;
+    const float fInsetX = m_fBorderWidth + m_fPaddingX;
+    const float fInsetY = m_fBorderWidth + m_fPaddingY;
     m_rcContent = RectF(fInsetX, fInsetY, W - 2.0f * fInsetX, H - 2.0f * fInsetY);
     m_nOriginX = Floor(m_fOffsetX);
     m_nOriginY = Floor(m_fOffsetY);
@@ -331,7 +323,7 @@ float CAnimMenuLayoutParams::PlaceItem(CMorvexAnimMenuItem& item, float fTop, fl
         item.m_rcHit1 = PixelsOf(item.m_rcButton, m_nOriginX, m_nOriginY);
         item.m_rcHit2 = PixelsOf(item.m_rcIcon, m_nOriginX, m_nOriginY);
     } else {
-        const float fInset = m_fFrameWidth + m_fPaddingX;
+        const float fInset = m_fBorderWidth + m_fPaddingX;
         const LONG nTop = Floor(static_cast<float>(m_nOriginY) + bg.Y);
         item.m_rcHit1 = RECT{m_nOriginX + Ceil(fSlide + fInset), nTop, m_nRight + Ceil(fSlide - fInset),
                              nTop + Ceil(bg.Height)};

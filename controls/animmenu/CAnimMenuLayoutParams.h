@@ -1,13 +1,14 @@
 #pragma once
-// The geometry and look of the animated menu: the style's values (scaled
-// by the fitted size), fonts, brushes and scroll-button pictures, the
+// The geometry and look of the animated menu: its framed panel, the
+// style's values (scaled by the fitted size), fonts, brushes and
+// scroll-button pictures, the
 // content rectangle, the viewport between the scroll buttons, and where
 // every item lies for the current scroll offset and slide offset.
 // Coordinates are those of the drawn control (0, 0 at its top-left);
 // hit rectangles and the integer viewport are client coordinates.
 
 #include "config/properties/CColorGradient.h"
-#include "controls/base/CParams.h"
+#include "controls/base/CFramedPanelParams.h"
 #include "platform/gdi/Gdiplus.h"
 
 #include <array>
@@ -17,7 +18,7 @@ class CMOMVX_ControlStyle;
 class CMorvexAnimMenuItem;
 class CMorvexAnimMenuItemArray;
 
-class CAnimMenuLayoutParams : public CParams {
+class CAnimMenuLayoutParams : public CFramedPanelParams {
 public:
     // Slide states: shown, out to the left or right, sliding in from the
     // left or right, sliding out to the left or right.
@@ -51,8 +52,9 @@ public:
     explicit CAnimMenuLayoutParams(CMorvexAnimMenuItemArray* pItems);
     ~CAnimMenuLayoutParams() override;
 
-    // Unscaled: design size, fonts, every value and the brushes' colours.
-    void AttachStyle(const CMOMVX_ControlStyle* pStyle);
+    // Unscaled: design size, fonts, every value and the brushes' colours;
+    // the measuring graphics is taken (owned).
+    void AttachStyle(const CMOMVX_ControlStyle* pStyle, Gdiplus::Graphics* pMeasure);
     void Recalculate() override;
 
     void MeasureItem(CMorvexAnimMenuItem& item) const;
@@ -77,17 +79,11 @@ public:
     Gdiplus::Font* GetSecondFont() const { return m_pSecondFont.get(); }
     float GetCaptionFontSize() const { return m_pCaptionFont ? m_pCaptionFont->GetSize() : 0.0f; }
 
-    const CMOMVX_ControlStyle* m_pStyle = nullptr;
     CMorvexAnimMenuItemArray* m_pItems;
 
-    // --- Style values (the unscaled ones in m_style...) -------------------------------
-    BOOL m_bScaleWithSize = TRUE;
-    float m_fCornerRadius = 0.0f;
-    float m_fFrameWidth = 0.0f;
+    // --- Style values beyond the panel's, at the fitted scale ------------------------
     float m_fPaddingX = 0.0f;
     float m_fPaddingY = 0.0f;
-    CColorGradient m_frame;
-    CColorGradient m_fill;
     int m_nSlideSteps = 1;
     int m_nScrollRepeat = 40;
     float m_fItemPadding = 0.0f;
@@ -130,7 +126,6 @@ public:
     std::unique_ptr<Gdiplus::Pen> m_pSeparatorPen;
 
     // --- Geometry ----------------------------------------------------------------------
-    Gdiplus::RectF m_rcControl{0.0f, 0.0f, 0.0f, 0.0f};
     Gdiplus::RectF m_rcContent{0.0f, 0.0f, 0.0f, 0.0f};
     Gdiplus::RectF m_rcViewport{0.0f, 0.0f, 0.0f, 0.0f};
     RECT m_rcViewportPixels{0, 0, 0, 0};
@@ -168,7 +163,7 @@ private:
 
     // Unscaled values the scale multiplies.
     struct Unscaled {
-        float fCornerRadius, fFrameWidth, fPaddingX, fPaddingY, fItemPadding, fItemGap, fIconInset, fCaptionInset,
+        float fPaddingX, fPaddingY, fItemPadding, fItemGap, fIconInset, fCaptionInset,
             fSecondInset, fItemCornerRadius, fItemFrameWidth, fSeparatorWidth, fCaptionShadow, fSecondShadow,
             fIconWidth, fIconHeight, fIconPadding, fButtonWidth, fButtonHeight, fScrollInset, fScrollGap,
             fScrollHeight, fScrollCornerRadius, fScrollFrameWidth, fLargestTriangle;

@@ -75,18 +75,16 @@ void CMorvexAnimMenu::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettin
                                           LPCTSTR lpszKey, LPCTSTR lpszCaption, BOOL bSample)
 {
     CMorvexControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
-    m_layout.SetMeasure(GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
     m_items.m_pStyle = m_pStyle;
     m_items.m_pLayout = &m_layout;
-    m_layout.AttachStyle(m_pStyle);
+    m_layout.AttachStyle(m_pStyle, GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
     m_layout.Refit();
     EnableSampleContent(bSample);
 }
 
 void CMorvexAnimMenu::ApplyStyle()
 {
-    m_layout.SetMeasure(GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
-    m_layout.AttachStyle(m_pStyle);
+    m_layout.AttachStyle(m_pStyle, GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);
     // Fitted again to its rectangle: the style's design size may differ.
     m_layout.Refit();
     DropBackgroundCache();
@@ -169,21 +167,7 @@ void CMorvexAnimMenu::StartSlide(int nState, UINT nPeriod)
 
 void CMorvexAnimMenu::DrawBackgroundLayer(Graphics* pGraphics)
 {
-    if (GetBackgroundCache() == nullptr) {
-        const RectF& rc = m_layout.m_rcControl;
-        std::unique_ptr<Bitmap> pCache =
-            NewBackgroundBitmap(static_cast<INT>(rc.Width), static_cast<INT>(rc.Height));
-        if (!pCache)
-            return;
-        {
-            Graphics g(pCache.get());
-            SetHighQualityRendering(&g);
-            DrawFramedBackground(&g, rc, true, m_layout.m_fFrameWidth, m_layout.m_fCornerRadius, m_layout.m_fill,
-                                 m_layout.m_frame);
-        }
-        SetBackgroundCache(pCache.release());
-    }
-    DrawBackgroundCache(pGraphics);
+    DrawPanelBackground(pGraphics, m_layout);
 }
 
 void CMorvexAnimMenu::DrawScrollButton(Graphics* pGraphics, bool bUp)

@@ -274,13 +274,7 @@ void CMorvexAutohideBar::LayOutCollapsed()
         m_rcHover = RectF(0.0f, m - H, W, D);
     else if (nEdge == kEdgeBottom && 2.0f * H - m - D < H - t)
         m_rcHover = RectF(0.0f, H - m - D + t, W, D);
-    const float fOffsetX = m_rcHosted.X - m_rcWindowArea.X;
-    const float fOffsetY = m_rcHosted.Y - m_rcWindowArea.Y;
-    const float bw = m_layout.m_fButtonWidth;
-    const float bh = m_layout.m_fButtonHeight;
-    m_rcPin = RectF(fOffsetX + W - m_layout.m_fPinRight - bw, fOffsetY + m_layout.m_fPinTop, bw, bh);
-    m_rcMenu = RectF(fOffsetX + W - m_layout.m_fMenuRight - bw, fOffsetY + m_layout.m_fMenuTop, bw, bh);
-    m_layout.CentreTriangle(m_rcTabBackground);
+    PlaceButtons();
 }
 
 void CMorvexAutohideBar::PlaceAtExtent()
@@ -326,12 +320,19 @@ void CMorvexAutohideBar::PlaceAtExtent()
             m_rcHover = Strip(nEdge, D, ww, wh);
         break;
     }
-    const float fOffsetX = m_rcHosted.X - m_rcWindowArea.X;
-    const float fOffsetY = m_rcHosted.Y - m_rcWindowArea.Y;
+    PlaceButtons();
+}
+
+void CMorvexAutohideBar::PlaceButtons()
+{
+    // At the hosted control's top-right corner, in the bar's client
+    // coordinates; the tab triangle on the tab.
+    const float fRight = m_rcHosted.X - m_rcWindowArea.X + m_rcDesign.Width;
+    const float fTop = m_rcHosted.Y - m_rcWindowArea.Y;
     const float bw = m_layout.m_fButtonWidth;
     const float bh = m_layout.m_fButtonHeight;
-    m_rcPin = RectF(fOffsetX + W - m_layout.m_fPinRight - bw, fOffsetY + m_layout.m_fPinTop, bw, bh);
-    m_rcMenu = RectF(fOffsetX + W - m_layout.m_fMenuRight - bw, fOffsetY + m_layout.m_fMenuTop, bw, bh);
+    m_rcPin = RectF(fRight - m_layout.m_fPinRight - bw, fTop + m_layout.m_fPinTop, bw, bh);
+    m_rcMenu = RectF(fRight - m_layout.m_fMenuRight - bw, fTop + m_layout.m_fMenuTop, bw, bh);
     m_layout.CentreTriangle(m_rcTabBackground);
 }
 

@@ -102,6 +102,7 @@ private:
     void LayOutExpanded();
     void LayOutCollapsed();
     void PlaceAtExtent();
+    void PlaceButtons();
     // The window and the hosted control moved to the laid-out places.
     void MoveWindows();
     void LayOutNow();

@@ -102,7 +102,7 @@ protected:
     static LONG ExactHeight(const CMorvexAnimMenu& menu)
     {
         const CAnimMenuLayoutParams& layout = menu.GetLayoutParams();
-        const float fInsets = 2.0f * (layout.m_fFrameWidth + layout.m_fPaddingY);
+        const float fInsets = 2.0f * (layout.m_fBorderWidth + layout.m_fPaddingY);
         return static_cast<LONG>(layout.m_pItems->m_fTotalHeight + fInsets);
     }
     void Key(CMorvexAnimMenu& menu, int vk)

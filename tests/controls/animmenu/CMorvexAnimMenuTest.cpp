@@ -138,14 +138,14 @@ TEST_F(AnimMenuHostTest, WithoutScaleWithSizeTheFontsKeepTheirSizeWhilePaddingsF
         const CAnimMenuLayoutParams& layout = pMenu->GetLayoutParams();
         const float fFont = layout.GetCaptionFontSize();
         const float fPadding = layout.m_fItemPadding;
-        const float fFrame = layout.m_fFrameWidth;
+        const float fFrame = layout.m_fBorderWidth;
         pMenu->MoveToRect(RECT{0, 0, 400, 600}, FALSE);
         EXPECT_FLOAT_EQ(layout.m_fScale, 2.0f);
         EXPECT_FLOAT_EQ(layout.m_fItemPadding, 2.0f * fPadding);
         EXPECT_FLOAT_EQ(layout.m_fButtonHeight, 2.0f * 16.0f);
         const float fGrows = nScaleWithSize != 0 ? 2.0f : 1.0f;
         EXPECT_NEAR(layout.GetCaptionFontSize(), fGrows * fFont, 0.01f) << nScaleWithSize;
-        EXPECT_FLOAT_EQ(layout.m_fFrameWidth, fGrows * fFrame) << nScaleWithSize;
+        EXPECT_FLOAT_EQ(layout.m_fBorderWidth, fGrows * fFrame) << nScaleWithSize;
     }
 }
 
@@ -367,7 +367,7 @@ TEST_F(AnimMenuHostTest, ANewStyleKeepsTheMenuLaidOutAtItsRectangle)
     SetStyleValue(*pMenu, "ItemSpacing", 2.0f);
     pMenu->ApplyStyle();
     // Not the style's 300 design pixels: the 150 the window has.
-    EXPECT_FLOAT_EQ(layout.m_rcControl.Height, 150.0f);
+    EXPECT_FLOAT_EQ(layout.m_rcPanel.Height, 150.0f);
     EXPECT_TRUE(layout.m_bScrolling);
     EXPECT_LT(layout.m_rcViewport.Y + layout.m_rcViewport.Height, 150.0f);
 }
