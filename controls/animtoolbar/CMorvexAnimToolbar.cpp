@@ -299,8 +299,16 @@ void CMorvexAnimToolbar::OnMouseMove(UINT, CPoint point)
     if (m_bMouseActivity && GetPopupOwner() != nullptr)
         GetPopupOwner()->PostMessage(WM_CTRL_MOUSE_ACTIVITY, 0, 0);
     TrackLeave();
-    if (m_nPressed == -1)
-        m_nHot = m_layout.HitTest(POINT{point.x, point.y}, GetIconCount(), &m_fMain, &m_fCross);
+    if (m_nPressed != -1)
+        return;
+    const int nHot = m_nHot;
+    const float fMain = m_fMain;
+    const float fCross = m_fCross;
+    m_nHot = m_layout.HitTest(POINT{point.x, point.y}, GetIconCount(), &m_fMain, &m_fCross);
+    // The magnification follows the mouse on screen, not at some later
+    // paint.
+    if (m_nHot != nHot || (m_nHot != -1 && (m_fMain != fMain || m_fCross != fCross)))
+        Redraw();
 }
 
 void CMorvexAnimToolbar::OnLButtonDown(UINT, CPoint point)

@@ -253,4 +253,26 @@ TEST_F(AnimToolbarHostTest, ShowsTheHotIconsTooltipBelowTheBarAtTheCellsMiddle)
     EXPECT_TRUE(Near(shot->At(CellCentre(*pBar, 0).x - 30, below.y), HostColor(), 10));
 }
 
+TEST_F(AnimToolbarHostTest, AMouseMoveOverTheIconsAsksTheHostToRepaint)
+{
+    CMorvexAnimToolbar* pBar = AddToolbar(3);
+    ASSERT_NE(pBar, nullptr);
+    const POINT centre = CellCentre(*pBar, 1);
+    const struct {
+        POINT point;
+        bool bRepaint;
+    } moves[] = {
+        {centre, true},                          // a new hot icon
+        {{centre.x + 5, centre.y}, true},        // further along it
+        {{centre.x + 5, centre.y}, false},       // the same point
+        {{centre.x + 21, centre.y}, true},       // into the gap: no hot icon
+        {{centre.x + 22, centre.y + 1}, false},  // still in the gap
+    };
+    for (const auto& move : moves) {
+        const int nBefore = host_->GetRedrawRequests();
+        MoveTo(move.point);
+        EXPECT_EQ(host_->GetRedrawRequests() > nBefore, move.bRepaint) << move.point.x << "," << move.point.y;
+    }
+}
+
 }  // namespace
