@@ -81,7 +81,7 @@ CMorvexAutohideBar::CMorvexAutohideBar() : CMorvexControl("AutohideBar"), m_layo
 CMorvexAutohideBar::~CMorvexAutohideBar()
 {
     if (GetSafeHwnd() != nullptr)
-        PostToParent(WM_CTRL_DESTROYING, reinterpret_cast<WPARAM>(this), 0);
+        SendToParent(WM_CTRL_DESTROYING, reinterpret_cast<WPARAM>(this), 0);
     // The menu's window goes before this one.
     m_pPopup = nullptr;
     m_pMenu.reset();
@@ -176,7 +176,9 @@ void CMorvexAutohideBar::SetHostedControl(CMorvexControl* pControl)
         // passes it on.
         if (GetSafeHwnd() != nullptr)
             ::SetWindowPos(m_hWnd, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        MoveWindows();
+        // A bar not laid out yet places it when it is.
+        if (m_fExtent >= 0.0f)
+            MoveWindows();
     }
 }
 
