@@ -412,7 +412,9 @@ void CMorvexAnimMenu::Scroll(bool bUp, int nUnits)
         return;
     if (!m_layout.m_bScrolling || !(bUp ? m_layout.m_bCanScrollUp : m_layout.m_bCanScrollDown))
         return;
-    // A slide-in ends at once, without a message.
+    // A slide-in ends at once, without a message, and its timer with it.
+    if (nState != CAnimMenuLayoutParams::kShown && m_bTimer && m_nTimer == kSlideTimer)
+        StopTimer();
     m_layout.m_nSlideState = CAnimMenuLayoutParams::kShown;
     if (bUp)
         m_layout.ScrollUp(nUnits);

@@ -372,4 +372,25 @@ TEST_F(AnimMenuHostTest, ANewStyleKeepsTheMenuLaidOutAtItsRectangle)
     EXPECT_LT(layout.m_rcViewport.Y + layout.m_rcViewport.Height, 150.0f);
 }
 
+TEST_F(AnimMenuHostTest, ScrollingDuringASlideInEndsTheSlideAtOnceWithoutAMessage)
+{
+    CMorvexAnimMenu* pMenu = AddMenu(Table("CCCCCCCCCCCC"), kMenuRect, CAnimMenuLayoutParams::kOutLeft);
+    ASSERT_NE(pMenu, nullptr);
+    const CAnimMenuLayoutParams& layout = pMenu->GetLayoutParams();
+    pMenu->StartSlide(CAnimMenuLayoutParams::kInFromLeft);
+    Advance(CMorvexAnimMenu::kSlidePeriod);
+    ASSERT_EQ(layout.m_nSlideState, CAnimMenuLayoutParams::kInFromLeft);
+    MoveTo(POINT{kMenuRect.left + 100, kMenuRect.top + 150});
+    CHeadlessDisplay::Wheel(-120);
+    Pump();
+    EXPECT_EQ(layout.m_nSlideState, CAnimMenuLayoutParams::kShown);
+    EXPECT_FLOAT_EQ(layout.m_fScrollOffset, 25.0f);
+    EXPECT_FALSE(pMenu->IsTimerRunning());
+    for (int i = 0; i < 10; ++i)
+        Advance(CMorvexAnimMenu::kSlidePeriod);
+    EXPECT_TRUE(spy_->Of(WM_CTRL_SLIDE_DONE).empty());
+    for (int i = 0; i < pMenu->GetItemCount(); ++i)
+        EXPECT_FLOAT_EQ(pMenu->GetItem(i)->m_rcBackground.X, layout.m_rcViewport.X) << i;
+}
+
 }  // namespace
