@@ -234,12 +234,9 @@ void CMorvexAutohideBar::LayOutExpanded()
     const float H = m_rcDesign.Height;
     const int nEdge = m_layout.m_nEdge;
     m_fExtent = ExtentSize();
-    m_rcWindowArea = RectF(0.0f, 0.0f, W, H);
-    m_rcHosted = RectF(0.0f, 0.0f, W, H);
-    m_rcTab = Strip(nEdge, static_cast<float>(m_layout.m_nTab), W, H);
-    m_rcTabBackground = m_rcTab;
-    m_rcHover = Strip(nEdge, static_cast<float>(m_layout.m_nHover), W, H);
     PlaceAtExtent();
+    // Open, the hover zone is the band of the hover depth, whatever the tab.
+    m_rcHover = Strip(nEdge, static_cast<float>(m_layout.m_nHover), W, H);
 }
 
 void CMorvexAutohideBar::LayOutCollapsed()
@@ -253,20 +250,8 @@ void CMorvexAutohideBar::LayOutCollapsed()
     m_fExtent = m;
     const float t = m_layout.IsVertical() ? std::max(T, m) : T;
     m_rcWindowArea = Strip(nEdge, t, W, H);
-    switch (nEdge) {
-    case kEdgeTop:
-        m_rcHosted = RectF(0.0f, m - H, W, H);
-        break;
-    case kEdgeBottom:
-        m_rcHosted = RectF(0.0f, H - m, W, H);
-        break;
-    case kEdgeRight:
-        m_rcHosted = RectF(W, 0.0f, W, H);
-        break;
-    default:
-        m_rcHosted = RectF(-W, 0.0f, W, H);
-        break;
-    }
+    // Across the height the least extent stays in; across the width none.
+    m_rcHosted = HostedAt(m_layout.IsVertical() ? m : 0.0f);
     m_rcTab = RectF(0.0f, 0.0f, m_rcWindowArea.Width, m_rcWindowArea.Height);
     m_rcTabBackground = m_rcTab;
     m_rcHover = m_rcTab;
@@ -289,20 +274,7 @@ void CMorvexAutohideBar::PlaceAtExtent()
     const float e = m_fExtent;
     const float th = std::max(T, e);
     m_rcWindowArea = Strip(nEdge, th, W, H);
-    switch (nEdge) {
-    case kEdgeTop:
-        m_rcHosted = RectF(0.0f, e - H, W, H);
-        break;
-    case kEdgeBottom:
-        m_rcHosted = RectF(0.0f, H - e, W, H);
-        break;
-    case kEdgeRight:
-        m_rcHosted = RectF(W - e, 0.0f, W, H);
-        break;
-    default:
-        m_rcHosted = RectF(e - W, 0.0f, W, H);
-        break;
-    }
+    m_rcHosted = HostedAt(e);
     const float ww = m_rcWindowArea.Width;
     const float wh = m_rcWindowArea.Height;
     m_rcTab = Strip(nEdge, T, ww, wh);
@@ -323,6 +295,22 @@ void CMorvexAutohideBar::PlaceAtExtent()
         break;
     }
     PlaceButtons();
+}
+
+RectF CMorvexAutohideBar::HostedAt(float e) const
+{
+    const float W = m_rcDesign.Width;
+    const float H = m_rcDesign.Height;
+    switch (m_layout.m_nEdge) {
+    case kEdgeTop:
+        return RectF(0.0f, e - H, W, H);
+    case kEdgeBottom:
+        return RectF(0.0f, H - e, W, H);
+    case kEdgeRight:
+        return RectF(W - e, 0.0f, W, H);
+    default:
+        return RectF(e - W, 0.0f, W, H);
+    }
 }
 
 void CMorvexAutohideBar::PlaceButtons()

@@ -102,6 +102,8 @@ private:
     void LayOutExpanded();
     void LayOutCollapsed();
     void PlaceAtExtent();
+    // The hosted control's place with e of it reaching in from the edge.
+    Gdiplus::RectF HostedAt(float e) const;
     void PlaceButtons();
     // The window and the hosted control moved to the laid-out places.
     void MoveWindows();
