@@ -7,6 +7,9 @@
 namespace {
 
 const ControlKindRow kControlKinds[] = {
+    {13101, "CMorvexAnimMenu", "CMCS_AnimMenu"},
+    {13102, "CMorvexAnimToolbar", "CMCS_AnimToolbar"},
+    {13103, "CMorvexAutohideBar", "CMCS_AutohideBar"},
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13108, "CMorvexClock", "CMCS_Clock"},

@@ -28,6 +28,12 @@
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/animmenu/CMCS_AnimMenu.h"
+#include "controls/animmenu/CMorvexAnimMenu.h"
+#include "controls/animtoolbar/CMCS_AnimToolbar.h"
+#include "controls/animtoolbar/CMorvexAnimToolbar.h"
+#include "controls/autohidebar/CMCS_AutohideBar.h"
+#include "controls/autohidebar/CMorvexAutohideBar.h"
 #include "controls/menu/CMCS_Menu.h"
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMCS_Panel.h"
@@ -54,6 +60,7 @@
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
+#include "tools/controlgallery/host/GalleryAnimControls.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
@@ -501,6 +508,15 @@ const GalleryKind kGalleryKinds[] = {
     {"GridColorPicker", CMorvexGridColorPicker::kTypeId, CMorvexGridColorPicker::kTypeId,
      RUNTIME_CLASS(CMorvexGridColorPicker), RUNTIME_CLASS(CMCS_GridColorPicker), "", 0, kGridPickerLooks,
      SIZE{184, 118}, SIZE{0, 0}, kGridPickerScenes},
+    // The animated menu with its items, scrolled and sliding; the toolbar
+    // magnified around the pointer; the auto-hide bar on the left edge of
+    // a screen-sized host over a toolbar of session commands.
+    {"AnimMenu", CMorvexAnimMenu::kTypeId, CMorvexAnimMenu::kTypeId, RUNTIME_CLASS(CMorvexAnimMenu),
+     RUNTIME_CLASS(CMCS_AnimMenu), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetAnimMenuScenes()},
+    {"AnimToolbar", CMorvexAnimToolbar::kTypeId, CMorvexAnimToolbar::kTypeId, RUNTIME_CLASS(CMorvexAnimToolbar),
+     RUNTIME_CLASS(CMCS_AnimToolbar), "", 0, {}, SIZE{0, 0}, SIZE{480, 140}, GetAnimToolbarScenes()},
+    {"AutohideBar", CMorvexAutohideBar::kTypeId, CMorvexAutohideBar::kTypeId, RUNTIME_CLASS(CMorvexAutohideBar),
+     RUNTIME_CLASS(CMCS_AutohideBar), "", 0, {}, SIZE{0, 0}, SIZE{1024, 768}, GetAutohideBarScenes()},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
 };
