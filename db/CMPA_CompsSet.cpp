@@ -12,8 +12,7 @@ int CMPA_CompsSet::GetComponentId(LPCTSTR lpszType)
 
 BOOL CMPA_CompsSet::GetVisualization(LPCTSTR lpszType)
 {
-    OpenSql(kByType, {COleVariant(lpszType)});
-    return m_Visualization;
+    return OpenSql(kByType, {COleVariant(lpszType)}) > 0 ? m_Visualization : FALSE;
 }
 
 CString CMPA_CompsSet::GetComponentNameById(int nId)

@@ -11,7 +11,7 @@ public:
 
     // ID of a row of the type; -1 without one.
     int GetComponentId(LPCTSTR lpszType);
-    // Visualization of the first row of the type.
+    // Visualization of the first row of the type; FALSE without one.
     BOOL GetVisualization(LPCTSTR lpszType);
     // Name of the row of the id; empty without one.
     CString GetComponentNameById(int nId);

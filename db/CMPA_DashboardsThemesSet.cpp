@@ -2,6 +2,6 @@
 
 BOOL CMPA_DashboardsThemesSet::IsMultiDashboard(int nId)
 {
-    OpenSql("SELECT * FROM [DASHBOARDSTHEMES] WHERE ID = ?1", {COleVariant(static_cast<LONG>(nId))});
-    return m_MultiDashboard;
+    const int nRows = OpenSql("SELECT * FROM [DASHBOARDSTHEMES] WHERE ID = ?1", {COleVariant(static_cast<LONG>(nId))});
+    return nRows > 0 ? m_MultiDashboard : FALSE;
 }

@@ -8,5 +8,6 @@ class CMPA_DashboardsThemesSet : public CMPA_DashboardsThemesSetBase {
 public:
     using CMPA_DashboardsThemesSetBase::CMPA_DashboardsThemesSetBase;
 
+    // FALSE for an id no row has.
     BOOL IsMultiDashboard(int nId);
 };

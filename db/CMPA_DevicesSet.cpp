@@ -74,28 +74,23 @@ int CMPA_DevicesSet::GetLastDeviceId()
 
 int CMPA_DevicesSet::GetHardwareSampleRate(LPCTSTR lpszType)
 {
-    OpenByType(lpszType);
-    return m_HardwareSampleRate;
+    return OpenByType(lpszType) > 0 ? m_HardwareSampleRate : 0;
 }
 int CMPA_DevicesSet::GetHardwareSampleRateById(int nId)
 {
-    OpenById(nId);
-    return m_HardwareSampleRate;
+    return OpenById(nId) > 0 ? m_HardwareSampleRate : 0;
 }
 int CMPA_DevicesSet::GetVisualizationSampleRate(LPCTSTR lpszType)
 {
-    OpenByType(lpszType);
-    return m_VisualizationSampleRate;
+    return OpenByType(lpszType) > 0 ? m_VisualizationSampleRate : 0;
 }
 BOOL CMPA_DevicesSet::GetRemoteById(int nId)
 {
-    OpenById(nId);
-    return m_Remote;
+    return OpenById(nId) > 0 ? m_Remote : FALSE;
 }
 BOOL CMPA_DevicesSet::GetEditWorkoutsById(int nId)
 {
-    OpenById(nId);
-    return m_EditWorkouts;
+    return OpenById(nId) > 0 ? m_EditWorkouts : FALSE;
 }
 
 BOOL CMPA_DevicesSet::FeatureOfCurrentRow(int nFeature) const
@@ -113,44 +108,38 @@ BOOL CMPA_DevicesSet::FeatureOfCurrentRow(int nFeature) const
 
 BOOL CMPA_DevicesSet::GetDeviceFeature(LPCTSTR lpszType, int nFeature)
 {
-    OpenByType(lpszType);
-    return FeatureOfCurrentRow(nFeature);
+    return OpenByType(lpszType) > 0 ? FeatureOfCurrentRow(nFeature) : FALSE;
 }
 BOOL CMPA_DevicesSet::GetDeviceFeatureById(int nId, int nFeature)
 {
-    OpenById(nId);
-    return FeatureOfCurrentRow(nFeature);
+    return OpenById(nId) > 0 ? FeatureOfCurrentRow(nFeature) : FALSE;
 }
 
 BOOL CMPA_DevicesSet::GetFilterPeriodeSignalForAnalyse(int nId)
 {
-    OpenById(nId);
-    return m_FilterPeriodeSignalForAnalyse;
+    return OpenById(nId) > 0 ? m_FilterPeriodeSignalForAnalyse : FALSE;
 }
 BOOL CMPA_DevicesSet::GetEnableFilterPeriodeSignalForAnalyse(int nId)
 {
-    OpenById(nId);
-    return m_EnableFilterPeriodeSignalForAnalyse;
+    return OpenById(nId) > 0 ? m_EnableFilterPeriodeSignalForAnalyse : FALSE;
 }
 BOOL CMPA_DevicesSet::GetEnableFilterPeriodeSignalForAnalyseByType(LPCTSTR lpszType)
 {
-    OpenByType(lpszType);
-    return m_EnableFilterPeriodeSignalForAnalyse;
+    return OpenByType(lpszType) > 0 ? m_EnableFilterPeriodeSignalForAnalyse : FALSE;
 }
 BOOL CMPA_DevicesSet::GetStartAnalyseWithFirstSample(int nId)
 {
-    OpenById(nId);
-    return m_StartAnalyseWithFirstSample;
+    return OpenById(nId) > 0 ? m_StartAnalyseWithFirstSample : FALSE;
 }
 BOOL CMPA_DevicesSet::GetStartAnalyseWithFirstSampleByType(LPCTSTR lpszType)
 {
-    OpenByType(lpszType);
-    return m_StartAnalyseWithFirstSample;
+    return OpenByType(lpszType) > 0 ? m_StartAnalyseWithFirstSample : FALSE;
 }
 
 int CMPA_DevicesSet::GetOpeningView(ULONGLONG nDocKind, int nFileKind, LPCTSTR lpszType)
 {
-    OpenByType(lpszType);
+    if (OpenByType(lpszType) <= 0)
+        return -1;
     const CString* pKey = nullptr;
     if (nFileKind == 16 && nDocKind == 16)
         pKey = &m_PFL_MonitorOpeningView;

@@ -27,7 +27,8 @@ public:
     // The highest id in use; -1 for an empty table.
     int GetLastDeviceId();
 
-    // Values of the first row found; with no row the bound members stay as they were.
+    // Values of the first row found; with no row 0 or FALSE (an earlier query's row is
+    // never answered for a device that is not there).
     int GetHardwareSampleRate(LPCTSTR lpszType);
     int GetHardwareSampleRateById(int nId);
     int GetVisualizationSampleRate(LPCTSTR lpszType);

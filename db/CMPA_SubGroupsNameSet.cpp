@@ -2,7 +2,8 @@
 
 BOOL CMPA_SubGroupsNameSet::GetSubGroupById(int nId, int& nGroup, int& nSubGroup, int& nFilter)
 {
-    OpenSql("SELECT * FROM [SUBGROUPSNAME] WHERE ID = ?1", {COleVariant(static_cast<LONG>(nId))});
+    if (OpenSql("SELECT * FROM [SUBGROUPSNAME] WHERE ID = ?1", {COleVariant(static_cast<LONG>(nId))}) <= 0)
+        return FALSE;   // the outputs stay as they were
     nGroup = m_Group;
     nSubGroup = m_SubGroup;
     nFilter = m_Filter;

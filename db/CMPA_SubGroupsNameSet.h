@@ -8,6 +8,6 @@ class CMPA_SubGroupsNameSet : public CMPA_SubGroupsNameSetBase {
 public:
     using CMPA_SubGroupsNameSetBase::CMPA_SubGroupsNameSetBase;
 
-    // Group, sub-group and filter of the first row of the id; always TRUE.
+    // Group, sub-group and filter of the first row of the id; FALSE, outputs untouched, without one.
     BOOL GetSubGroupById(int nId, int& nGroup, int& nSubGroup, int& nFilter);
 };

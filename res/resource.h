@@ -407,6 +407,14 @@
 #define IDR_TAB_SAMPLE_STOPWATCH_PNG    2381
 #define IDR_TAB_SAMPLE_WHEEL_PNG        2382
 
+// The dashboard grid's check mark (PNG, drawn by icongen), 16 x 16.
+#define IDR_GRID_CHECK_PNG              2271
+
+// The auto-hide bar's unpinned pin (PNG, drawn by icongen), 24 x 24; the
+// grid's and the tooltip's design previews show it as their sample picture.
+#define IDR_UNPINNED_PNG                2437
+#define IDR_SAMPLE_PNG                  IDR_UNPINNED_PNG
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

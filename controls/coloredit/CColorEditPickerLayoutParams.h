@@ -54,6 +54,7 @@ public:
     const CMOMVX_ControlStyle* GetStyle() const { return m_pStyle; }
     const CMColorEditPickerBtn& GetButton(const ColorCell& cell) const;
     const CellLook& GetCellLook(ColorCellState state) const { return m_looks[static_cast<size_t>(state)]; }
+    void SetCellLook(ColorCellState state, const CellLook& look) { m_looks[static_cast<size_t>(state)] = look; }
     // The style's name of a panel value ("Picker" + name for the pop-up).
     CString PanelName(LPCSTR lpszName) const;
 

@@ -21,17 +21,6 @@ BEGIN_MESSAGE_MAP(CMorvexComboList, CMorvexPresentationControl)
     ON_MESSAGE(WM_CTRL_SCROLL_CHANGED, &CMorvexComboList::OnScrollChanged)
 END_MESSAGE_MAP()
 
-namespace {
-
-// At its end: scrolled off the start and showing the last page.
-bool AtEnd(const CMorvexScrollbar* pBar)
-{
-    return pBar != nullptr && pBar->GetPosition() > pBar->GetMinimum() &&
-           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
-}  // namespace
-
 CMorvexComboList::CMorvexComboList()
     : CMorvexPresentationControl(kCaption)
 {
@@ -162,8 +151,8 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
         return;
     CMorvexScrollbar* pHorizontal = GetHorizontalBar();
     CMorvexScrollbar* pVertical = GetVerticalBar();
-    const bool bHorizontalAtEnd = AtEnd(pHorizontal);
-    const bool bVerticalAtEnd = AtEnd(pVertical);
+    const bool bHorizontalAtEnd = CScrollbarPair::IsAtEnd(pHorizontal);
+    const bool bVerticalAtEnd = CScrollbarPair::IsAtEnd(pVertical);
 
     m_layout.FitToRect(pRect);
     m_items.MeasureAll();
@@ -173,22 +162,16 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
     // A bar at its end stays at the end of the new range; any other keeps
     // its place, but never past the end, and a bar that went away leaves
     // nothing scrolled out of reach.
-    if (pHorizontal != nullptr) {
-        const float fLast = std::max(0.0f, m_layout.m_fItemsWidth - m_layout.m_rcViewport.Width);
-        float fPosition = bHorizontalAtEnd ? fLast : std::min(pHorizontal->GetPosition(), fLast);
-        if (!m_layout.m_bHorizontalShown)
-            fPosition = 0.0f;
-        pHorizontal->SetPosition(fPosition);
-        m_layout.m_fScrollX = fPosition;
-    }
+    if (pHorizontal != nullptr)
+        m_layout.m_fScrollX =
+            CScrollbarPair::KeepInRange(*pHorizontal, bHorizontalAtEnd, m_layout.m_fItemsWidth - m_layout.m_rcViewport.Width,
+                                        m_layout.m_bHorizontalShown);
     if (pVertical != nullptr) {
-        const int nCount = GetCount();
-        const int nLast = std::max(0, nCount - m_layout.GetVerticalPage());
-        int nPosition = bVerticalAtEnd ? nLast : std::min(static_cast<int>(pVertical->GetPosition()), nLast);
-        if (!m_layout.m_bVerticalShown)
-            nPosition = 0;
-        pVertical->SetPosition(static_cast<float>(nPosition));
-        m_layout.m_fScrollY = static_cast<float>(m_layout.GetRowStep() * nPosition);
+        pVertical->SetPosition(std::floor(pVertical->GetPosition()));
+        const float fLast = static_cast<float>(GetCount() - m_layout.GetVerticalPage());
+        const float fPosition =
+            CScrollbarPair::KeepInRange(*pVertical, bVerticalAtEnd, fLast, m_layout.m_bVerticalShown);
+        m_layout.m_fScrollY = static_cast<float>(m_layout.GetRowStep() * static_cast<int>(fPosition));
     }
     m_layout.PositionItems();
     PlaceBars(*pRect, bRepaint);
@@ -247,7 +230,9 @@ void CMorvexComboList::DrawContentLayer(Graphics* pGraphics)
         pGraphics->SetClip(&viewport, CombineModeReplace);
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
-    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
+
+    CScrollbarPair::DrawBars(pGraphics, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                             m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
 }
 
 // --- Input ---------------------------------------------------------------------------------
@@ -256,15 +241,11 @@ BOOL CMorvexComboList::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexPresentationControl::PreTranslateMessage(pMsg);
-    const CScrollbarPair::Shown shown{m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown,
-                                      m_layout.m_rcHorizontalBounds, m_layout.m_rcVerticalBounds};
-    if (m_bars.RelayMouse(*pMsg, shown))
+    if (CScrollbarPair::RelayToBars(*pMsg, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                                    m_layout.m_rcHorizontalBounds,
+                                    m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr,
+                                    m_layout.m_rcVerticalBounds))
         return TRUE;
-    // The keys too go to the vertical bar first, as every container does.
-    if (pMsg->message == WM_KEYDOWN || pMsg->message == WM_KEYUP) {
-        if (CMorvexScrollbar* pBar = m_bars.GetScrollTarget(shown); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
-            pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-    }
     return CMorvexPresentationControl::PreTranslateMessage(pMsg);
 }
 

@@ -51,13 +51,6 @@ bool KeyDown(int vk)
     return (::GetKeyState(vk) & 0x8000) != 0;
 }
 
-// Scrolled off the start and showing the last page.
-bool AtEnd(const CMorvexScrollbar* pBar)
-{
-    return pBar != nullptr && pBar->GetPosition() != pBar->GetMinimum() &&
-           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
-}
-
 }  // namespace
 
 CMorvexList::CMorvexList()
@@ -440,8 +433,8 @@ void CMorvexList::MoveToRect(const RECT* pRect, BOOL bRepaint)
         return;
     CMorvexScrollbar* pHorizontal = GetHorizontalBar();
     CMorvexScrollbar* pVertical = GetVerticalBar();
-    const bool bHorizontalAtEnd = AtEnd(pHorizontal);
-    const bool bVerticalAtEnd = AtEnd(pVertical);
+    const bool bHorizontalAtEnd = CScrollbarPair::IsAtEnd(pHorizontal);
+    const bool bVerticalAtEnd = CScrollbarPair::IsAtEnd(pVertical);
     const int nOldWidth = m_layout.m_nDrawWidth;
     const int nOldHeight = m_layout.m_nDrawHeight;
 
@@ -547,7 +540,8 @@ void CMorvexList::DrawContentLayer(Graphics* pGraphics)
     }
     if (Bitmap* pCache = GetContentCache())
         pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
-    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
+    CScrollbarPair::DrawBars(pGraphics, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                             m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
 }
 
 void CMorvexList::DrawForegroundLayer(Graphics* pGraphics)
@@ -732,7 +726,7 @@ BOOL CMorvexList::RelayMouse(MSG* pMsg)
     const bool bInMenu = bMenuOpen && InBounds(menu, point);
     const LPARAM menuPoint = MAKELPARAM(point.x - menu.left, point.y - menu.top);
 
-    if (m_bars.RelayMouse(*pMsg, GetShownBars())) {
+    if (RelayToShownBars(*pMsg)) {
         // A double click the bar took: nothing of it is the menu's.
         if (m_pMenu)
             m_pMenu->ClearHover();
@@ -750,10 +744,12 @@ BOOL CMorvexList::RelayMouse(MSG* pMsg)
     return TRUE;
 }
 
-CScrollbarPair::Shown CMorvexList::GetShownBars() const
+BOOL CMorvexList::RelayToShownBars(const MSG& msg) const
 {
-    return {m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcHorizontalClient,
-            m_layout.m_rcVerticalClient};
+    return CScrollbarPair::RelayToBars(msg, m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                                       m_layout.m_rcHorizontalClient,
+                                       m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr,
+                                       m_layout.m_rcVerticalClient);
 }
 
 BOOL CMorvexList::PreTranslateMessage(MSG* pMsg)
@@ -772,7 +768,7 @@ BOOL CMorvexList::PreTranslateMessage(MSG* pMsg)
         break;
     }
     case WM_MOUSEWHEEL:
-        m_bars.RelayMouse(*pMsg, GetShownBars());
+        RelayToShownBars(*pMsg);
         break;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

@@ -124,7 +124,8 @@ private:
     void OnKey(UINT nKey);
     void MoveCaret(int nCaret);
     BOOL RelayMouse(MSG* pMsg);
-    CScrollbarPair::Shown GetShownBars() const;
+    // The pointer and the wheel for the shown bars; TRUE when a bar took it.
+    BOOL RelayToShownBars(const MSG& msg) const;
 
     CString m_strSecondText;
     int m_nHot = -1;

@@ -134,6 +134,94 @@ void CScrollbarPair::ResetContent()
     }
 }
 
+bool CScrollbarPair::IsAtEnd(const CMorvexScrollbar* pBar)
+{
+    return pBar != nullptr && pBar->GetPosition() > pBar->GetMinimum() &&
+           pBar->GetMaximum() - pBar->GetPageSize() <= pBar->GetPosition();
+}
+
+float CScrollbarPair::KeepInRange(CMorvexScrollbar& bar, bool bWasAtEnd, float fLast, BOOL bShown)
+{
+    fLast = std::max(0.0f, fLast);
+    float fPosition = bWasAtEnd ? fLast : std::min(bar.GetPosition(), fLast);
+    if (!bShown)
+        fPosition = 0.0f;
+    bar.SetPosition(fPosition);
+    return fPosition;
+}
+
+RECT CScrollbarPair::BarWindowRect(const RECT& rect, float fOffsetX, float fOffsetY, const RectF& bar)
+{
+    const LONG left = static_cast<LONG>(std::ceil(fOffsetX + static_cast<float>(rect.left) + bar.X));
+    const LONG top = static_cast<LONG>(std::ceil(fOffsetY + static_cast<float>(rect.top) + bar.Y));
+    return RECT{left, top, static_cast<LONG>(std::ceil(static_cast<float>(left) + bar.Width)),
+                static_cast<LONG>(std::ceil(static_cast<float>(top) + bar.Height))};
+}
+
+void CScrollbarPair::DrawBars(Graphics* pGraphics, CMorvexScrollbar* pHorizontal, CMorvexScrollbar* pVertical,
+                              const RectF& corner)
+{
+    if (pHorizontal != nullptr)
+        pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
+    if (pVertical != nullptr)
+        pVertical->Draw(pGraphics, FALSE, kBarLayers);
+    if (pHorizontal != nullptr && pVertical != nullptr)
+        pVertical->DrawBackground(pGraphics, corner);
+}
+
+BOOL CScrollbarPair::RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, const RECT& horizontalBounds,
+                                 CMorvexScrollbar* pVertical, const RECT& verticalBounds)
+{
+    struct Shown {
+        CMorvexScrollbar* pBar;
+        const RECT& bounds;
+    };
+    const Shown bars[] = {{pVertical, verticalBounds}, {pHorizontal, horizontalBounds}};
+    const auto inBounds = [](const RECT& bounds, POINT point) { return ::PtInRect(&bounds, point) != FALSE; };
+    switch (msg.message) {
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+    case WM_MOUSEWHEEL:
+        for (const Shown& shown : bars) {
+            if (shown.pBar != nullptr && shown.pBar->GetSafeHwnd() != nullptr) {
+                shown.pBar->PostMessage(msg.message, msg.wParam, msg.lParam);
+                break;
+            }
+        }
+        break;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: {
+        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        for (const Shown& shown : bars) {
+            if (shown.pBar == nullptr || shown.pBar->GetSafeHwnd() == nullptr)
+                continue;
+            if (inBounds(shown.bounds, point))
+                shown.pBar->PostMessage(msg.message, msg.wParam,
+                                        MAKELPARAM(point.x - shown.bounds.left, point.y - shown.bounds.top));
+            else if (!shown.pBar->IsTracking())
+                shown.pBar->OnMouseLeave();
+        }
+        break;
+    }
+    case WM_LBUTTONDBLCLK: {
+        const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
+        for (const Shown& shown : bars) {
+            if (shown.pBar == nullptr || !inBounds(shown.bounds, point))
+                continue;
+            if ((msg.wParam & MK_LBUTTON) != 0)
+                shown.pBar->OnLButtonDown(static_cast<UINT>(msg.wParam),
+                                          CPoint(point.x - shown.bounds.left, point.y - shown.bounds.top));
+            return TRUE;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return FALSE;
+}
+
 void CScrollbarPair::FitBars(const RectF& area, float fThickness, SizeF content, PointF offset, const Fit& fit)
 {
     const float fContentWidth = content.Width;
@@ -215,79 +303,12 @@ void CScrollbarPair::SetRanges(float fHorizontalMaximum, float fHorizontalPage, 
 void CScrollbarPair::MoveBars(const RECT& rect, float fOffsetX, float fOffsetY, const RectF& horizontal,
                               const RectF& vertical, BOOL bRepaint) const
 {
-    const auto move = [&](CMorvexScrollbar* pBar, const RectF& bar) {
-        if (pBar == nullptr)
-            return;
-        const float fLeft = std::ceil(fOffsetX + static_cast<float>(rect.left) + bar.X);
-        const float fTop = std::ceil(fOffsetY + static_cast<float>(rect.top) + bar.Y);
-        const RECT place{static_cast<LONG>(fLeft), static_cast<LONG>(fTop),
-                         static_cast<LONG>(std::ceil(fLeft + bar.Width)), static_cast<LONG>(std::ceil(fTop + bar.Height))};
-        pBar->MoveToRect(&place, bRepaint);
-    };
-    move(m_pHorizontal.get(), horizontal);
-    move(m_pVertical.get(), vertical);
-}
-
-void CScrollbarPair::DrawShown(Graphics* pGraphics, BOOL bHorizontal, BOOL bVertical, const RectF& corner) const
-{
-    if (pGraphics == nullptr)
-        return;
-    if (m_pHorizontal && bHorizontal)
-        m_pHorizontal->Draw(pGraphics, FALSE, kBarLayers);
-    if (m_pVertical && bVertical)
-        m_pVertical->Draw(pGraphics, FALSE, kBarLayers);
-    if (m_pVertical && (bHorizontal || bVertical) && corner.Width > 0.0f && corner.Height > 0.0f)
-        m_pVertical->DrawBackground(pGraphics, corner);
-}
-
-CMorvexScrollbar* CScrollbarPair::GetScrollTarget(const Shown& shown) const
-{
-    if (shown.bVertical && m_pVertical)
-        return m_pVertical.get();
-    if (shown.bHorizontal && m_pHorizontal)
-        return m_pHorizontal.get();
-    return nullptr;
-}
-
-BOOL CScrollbarPair::RelayMouse(const MSG& msg, const Shown& shown) const
-{
-    switch (msg.message) {
-    case WM_MOUSEWHEEL:
-        if (CMorvexScrollbar* pBar = GetScrollTarget(shown); pBar != nullptr && pBar->GetSafeHwnd() != nullptr)
-            pBar->PostMessage(msg.message, msg.wParam, msg.lParam);
-        return FALSE;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
-        break;
-    default:
-        return FALSE;
+    if (m_pHorizontal) {
+        const RECT place = BarWindowRect(rect, fOffsetX, fOffsetY, horizontal);
+        m_pHorizontal->MoveToRect(&place, bRepaint);
     }
-    const struct {
-        CMorvexScrollbar* pBar;
-        const RECT& bounds;
-    } bars[] = {
-        {shown.bVertical ? m_pVertical.get() : nullptr, shown.vertical},
-        {shown.bHorizontal ? m_pHorizontal.get() : nullptr, shown.horizontal},
-    };
-    const POINT point{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    for (const auto& bar : bars) {
-        if (bar.pBar == nullptr || bar.pBar->GetSafeHwnd() == nullptr)
-            continue;
-        const bool bIn = ::PtInRect(&bar.bounds, point) != FALSE;
-        const POINT at{point.x - bar.bounds.left, point.y - bar.bounds.top};
-        if (msg.message == WM_LBUTTONDBLCLK) {
-            if (!bIn)
-                continue;
-            if ((msg.wParam & MK_LBUTTON) != 0)
-                bar.pBar->OnLButtonDown(static_cast<UINT>(msg.wParam), CPoint(at.x, at.y));
-            return TRUE;
-        }
-        if (bIn)
-            bar.pBar->PostMessage(msg.message, msg.wParam, MAKELPARAM(at.x, at.y));
-        else if (!bar.pBar->IsTracking())
-            bar.pBar->OnMouseLeave();
+    if (m_pVertical) {
+        const RECT place = BarWindowRect(rect, fOffsetX, fOffsetY, vertical);
+        m_pVertical->MoveToRect(&place, bRepaint);
     }
-    return FALSE;
 }

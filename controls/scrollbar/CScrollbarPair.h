@@ -6,11 +6,6 @@
 // places them with Place (the vertical bar along the right edge, the
 // horizontal one along the bottom, the corner square between them) and
 // paints them in its own Draw with Draw.
-//
-// A container that draws its bars itself (hidden windows it paints and
-// relays the pointer to, as the lists and the tree do) fits them with
-// FitBars, moves them with MoveBars, paints them with DrawShown and hands
-// them the pointer with RelayMouse.
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdiplus.h"
@@ -54,9 +49,34 @@ public:
     // Both bars' content goes; orientation and notify window stay.
     void ResetContent();
 
+    // A drop-down list's relay of a message of its own window to the bars
+    // it shows (null: not shown), each at its bounds in the list's client
+    // coordinates: keys and the wheel go to the vertical bar, else the
+    // horizontal one; the pointer to the bar it lies on, relative to it,
+    // and a bar it is not on hears it left unless it is tracking; a double
+    // click on a bar presses it there. TRUE when the message is consumed.
+    // Whether a bar stands at its end: scrolled off the start and showing
+    // the last page (false for none).
+    static bool IsAtEnd(const CMorvexScrollbar* pBar);
+    // After a resize: a bar that stood at its end goes to the new end
+    // (fLast), any other keeps its place but never past the end, and a bar
+    // no longer shown goes back to the start. Answers the new position.
+    static float KeepInRange(CMorvexScrollbar& bar, bool bWasAtEnd, float fLast, BOOL bShown);
+    // A bar's window rectangle for a list placed at the rectangle (parent
+    // coordinates) with its drawing offset: left and top rounded up, the
+    // size added and rounded up.
+    static RECT BarWindowRect(const RECT& rect, float fOffsetX, float fOffsetY, const Gdiplus::RectF& bar);
+
+    // The shown bars (null: not shown) drawn by such a list, layers 1 and
+    // 2 unclipped, and with both the corner square by the vertical bar.
+    static void DrawBars(Gdiplus::Graphics* pGraphics, CMorvexScrollbar* pHorizontal, CMorvexScrollbar* pVertical,
+                         const Gdiplus::RectF& corner);
+    static BOOL RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, const RECT& horizontalBounds,
+                            CMorvexScrollbar* pVertical, const RECT& verticalBounds);
+
     // Where the bars go in an area of the container's drawing: which of
     // them show (each only where it fits beside what the other leaves),
-    // their rectangles, the corner between two shown bars (else empty) and
+    // their rectangles, the corner between two shown bars (else empty),
     // the viewport the content keeps, and the shown bars' client
     // rectangles in the window (the drawing offset in it; empty for a
     // hidden bar); written into the container's layout.
@@ -91,31 +111,9 @@ public:
     void SetRanges(float fHorizontalMaximum, float fHorizontalPage, float fVerticalMaximum,
                    float fVerticalPage) const;
     // Both bar windows to their rectangles of the container's drawing
-    // (offset in it), the container being at rect in the parent.
+    // (BarWindowRect), the container being at rect in the parent.
     void MoveBars(const RECT& rect, float fOffsetX, float fOffsetY, const Gdiplus::RectF& horizontal,
                   const Gdiplus::RectF& vertical, BOOL bRepaint) const;
-
-    // Which bars show and where the pointer reaches them (the container's
-    // window coordinates).
-    struct Shown {
-        BOOL bHorizontal;
-        BOOL bVertical;
-        const RECT& horizontal;
-        const RECT& vertical;
-    };
-    // The shown bars (layers 1 and 2, not clipped) and, while one shows, a
-    // corner that is not empty with the vertical bar's ground.
-    void DrawShown(Gdiplus::Graphics* pGraphics, BOOL bHorizontal, BOOL bVertical, const Gdiplus::RectF& corner) const;
-    // Where keys and the wheel go: the vertical bar when shown, else the
-    // horizontal one when shown, else none.
-    CMorvexScrollbar* GetScrollTarget(const Shown& shown) const;
-    // The pointer's messages for the bars: move, press and release over a
-    // shown bar go to it, bar-relative, and a shown bar not under the
-    // pointer and not tracking hears it leave; a double click in a shown
-    // bar presses it (with the left button flag) and is the bar's: TRUE,
-    // the container does no more with it. The wheel goes to the scroll
-    // target. Any other message is left alone.
-    BOOL RelayMouse(const MSG& msg, const Shown& shown) const;
 
 private:
     BOOL IsShown(const CMorvexScrollbar* pBar) const;

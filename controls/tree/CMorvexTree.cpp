@@ -307,9 +307,12 @@ void CMorvexTree::DrawContentLayer(Graphics* pGraphics)
             draw(pNode->GetGlyph(pNode->m_bExpanded != FALSE, pNode->m_bExpanderHot != FALSE), pNode->m_rcGlyph);
     }
     pGraphics->SetClip(&outer, CombineModeReplace);
-    // The corner is always placed: with one bar too it stays painted as
-    // the bars' ground.
-    m_bars.DrawShown(pGraphics, m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown, m_layout.m_rcCorner);
+    CMorvexScrollbar* pHorizontal = m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr;
+    CMorvexScrollbar* pVertical = m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr;
+    CScrollbarPair::DrawBars(pGraphics, pHorizontal, pVertical, m_layout.m_rcCorner);
+    // With one bar too the square stays painted as the bars' ground.
+    if ((pHorizontal == nullptr) != (pVertical == nullptr) && GetVerticalBar() != nullptr)
+        GetVerticalBar()->DrawBackground(pGraphics, m_layout.m_rcCorner);
 }
 
 // --- Input ----------------------------------------------------------------------------------------
@@ -391,20 +394,18 @@ BOOL CMorvexTree::PreTranslateMessage(MSG* pMsg)
 {
     if (pMsg == nullptr || pMsg->hwnd != m_hWnd)
         return CMorvexPresentationControl::PreTranslateMessage(pMsg);
-    const CScrollbarPair::Shown shown{m_layout.m_bHorizontalShown, m_layout.m_bVerticalShown,
-                                      m_layout.m_rcHorizontalClient, m_layout.m_rcVerticalClient};
-    if (m_bars.RelayMouse(*pMsg, shown))
-        return TRUE;
-    CMorvexScrollbar* pHorizontal = shown.bHorizontal ? GetHorizontalBar() : nullptr;
-    CMorvexScrollbar* pVertical = shown.bVertical ? GetVerticalBar() : nullptr;
+    CMorvexScrollbar* pHorizontal = m_layout.m_bHorizontalShown ? GetHorizontalBar() : nullptr;
+    CMorvexScrollbar* pVertical = m_layout.m_bVerticalShown ? GetVerticalBar() : nullptr;
+    // The arrows each to the bar of their direction; key releases, the
+    // wheel and the pointer as the bars are relayed to.
     if (pMsg->message == WM_KEYDOWN) {
         if ((pMsg->wParam == VK_LEFT || pMsg->wParam == VK_RIGHT) && pHorizontal != nullptr)
             pHorizontal->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
         else if ((pMsg->wParam == VK_UP || pMsg->wParam == VK_DOWN) && pVertical != nullptr)
             pVertical->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
-    } else if (pMsg->message == WM_KEYUP) {
-        if (CMorvexScrollbar* pBar = m_bars.GetScrollTarget(shown))
-            pBar->PostMessage(pMsg->message, pMsg->wParam, pMsg->lParam);
+    } else if (CScrollbarPair::RelayToBars(*pMsg, pHorizontal, m_layout.m_rcHorizontalClient, pVertical,
+                                           m_layout.m_rcVerticalClient)) {
+        return TRUE;
     }
     return CMorvexPresentationControl::PreTranslateMessage(pMsg);
 }

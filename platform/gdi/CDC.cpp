@@ -3,6 +3,7 @@
 #include "platform/gdi/GdiDeviceContext.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1871,13 +1872,35 @@ void PaintLineMask(DeviceContext& dc, LineMask& mask, COLORREF colour)
         });
         return;
     }
+    // What the mask lays where the window may draw, out of sight it lays nothing.
+    cairo_region_t* vis = VisibleRegion(dc);
+    cairo_region_intersect_rectangle(vis, &mask.area);
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int i = 0; i < cairo_region_num_rectangles(vis); ++i) {
+        cairo_rectangle_int_t b;
+        cairo_region_get_rectangle(vis, i, &b);
+        for (int y = b.y; y < b.y + b.height; ++y) {
+            const unsigned char* m = mask.At(b.x, y);
+            for (int x = 0; x < b.width; ++x) {
+                if (m[x] == 0)
+                    continue;
+                left = std::min(left, b.x + x);
+                right = std::max(right, b.x + x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    cairo_region_destroy(vis);
+    if (right <= left)
+        return;
     cairo_t* cr = dc.BeginDraw();
     if (cr == nullptr)
         return;
     SetColor(cr, dc.rop2 == R2_BLACK ? RGB(0, 0, 0) : dc.rop2 == R2_WHITE ? RGB(255, 255, 255) : colour);
     cairo_surface_t* s = cairo_image_surface_create_for_data(mask.bytes.data(), CAIRO_FORMAT_A8, mask.area.width,
                                                              mask.area.height, mask.stride);
-    dc.MarkDamage(mask.area);
+    dc.MarkDamage(cairo_rectangle_int_t{left, top, right - left, bottom - top});
     cairo_mask_surface(cr, s, mask.area.x, mask.area.y);
     cairo_surface_destroy(s);
     dc.EndDraw();

@@ -106,6 +106,55 @@ void OnChooserMapped(GtkWidget* dialog, gpointer)
     g_idle_add(FitToWorkArea, g_object_ref(dialog));
 }
 
+// The chooser holds its accept button back while it checks a typed folder,
+// and drops a Return that comes meanwhile; a rider who typed a path and
+// pressed Return at once meant it, so the Return is kept until the button
+// comes back. Any other key or a click forgets it.
+struct HeldReturn {
+    GtkWidget* accept = nullptr;
+    bool held = false;
+};
+
+gboolean OnChooserKey(GtkWidget*, GdkEventKey* event, gpointer data)
+{
+    auto* held = static_cast<HeldReturn*>(data);
+    const bool isReturn = event->keyval == GDK_KEY_Return || event->keyval == GDK_KEY_KP_Enter ||
+                          event->keyval == GDK_KEY_ISO_Enter;
+    const bool plain = (event->state & (GDK_CONTROL_MASK | GDK_MOD1_MASK | GDK_SHIFT_MASK)) == 0;
+    if (isReturn && plain)
+        held->held = held->accept != nullptr && !gtk_widget_is_sensitive(held->accept);
+    else if (!event->is_modifier)
+        held->held = false;
+    return FALSE;
+}
+
+gboolean OnChooserClick(GtkWidget*, GdkEventButton*, gpointer data)
+{
+    static_cast<HeldReturn*>(data)->held = false;
+    return FALSE;
+}
+
+void OnAcceptSensitive(GtkWidget* accept, GParamSpec*, gpointer data)
+{
+    auto* held = static_cast<HeldReturn*>(data);
+    if (!held->held || !gtk_widget_is_sensitive(accept))
+        return;
+    held->held = false;
+    gtk_widget_activate(accept);   // as a click would, with the chooser's own checks
+}
+
+void KeepReturnWhileChecking(GtkWidget* dialog)
+{
+    auto* held = new HeldReturn;
+    held->accept = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+    g_object_set_data_full(G_OBJECT(dialog), "morvex-held-return", held,
+                           [](gpointer p) { delete static_cast<HeldReturn*>(p); });
+    g_signal_connect(dialog, "key-press-event", G_CALLBACK(OnChooserKey), held);
+    g_signal_connect(dialog, "button-press-event", G_CALLBACK(OnChooserClick), held);
+    if (held->accept != nullptr)
+        g_signal_connect(held->accept, "notify::sensitive", G_CALLBACK(OnAcceptSensitive), held);
+}
+
 // A nested GLib loop on the GTK thread: our message loop is the caller and
 // waits; our windows' GTK events are queued by the display and fed once
 // the chooser is gone (the chooser is modal, so GTK keeps input from them).
@@ -114,6 +163,7 @@ gint RunChooser(GtkWidget* dialog, HWND owner)
     // The chooser sizes itself from the font when it maps, and can come out
     // larger than a small screen; keep it well inside the work area.
     g_signal_connect_after(dialog, "map", G_CALLBACK(OnChooserMapped), nullptr);
+    KeepReturnWhileChecking(dialog);
     SetTransientFor(dialog, owner);
     gtk_window_set_modal(GTK_WINDOW(dialog), TRUE);
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);

@@ -40,6 +40,7 @@ TEST_F(CompsSetTest, LookupsByTypeAndId)
     EXPECT_EQ(set.GetComponentId("CMP_O'BRIEN"), 2);
     EXPECT_EQ(set.GetComponentId("CMP_NONE"), -1);
     EXPECT_TRUE(set.GetVisualization("CMP_SPEED"));
+    EXPECT_FALSE(set.GetVisualization("CMP_NONE"));   // not the speed row read just before
     EXPECT_EQ(set.GetComponentNameById(2), "Quoted");
     EXPECT_EQ(set.GetComponentNameById(99), "");
     EXPECT_EQ(Boxes(), 0u);

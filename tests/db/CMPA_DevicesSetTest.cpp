@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 class DevicesSetTest : public ParametersDbTest {
@@ -74,6 +78,36 @@ TEST_F(DevicesSetTest, FeaturesAndValuesOfTheFirstRow)
     EXPECT_FALSE(set.GetDeviceFeature("DE_ROWER", CMPA_DevicesSet::FeatureHasID));
     EXPECT_FALSE(set.GetDeviceFeature("DE_ROWER", 7));
     EXPECT_FALSE(set.GetDeviceFeatureById(3, 0));
+}
+
+// The set still stands on the found row when the next query finds none: a
+// device that is not there must not answer with that row's values.
+TEST_F(DevicesSetTest, AMissingDeviceAnswersDefaultsNotTheRowReadBefore)
+{
+    AddDevice(3, "DE_ROWER", "Rower", true);
+    Exec("UPDATE DEVICES SET PFL_MonitorOpeningView = 'VIEWTYPE_PFL_SIGNALS'");
+    CMPA_DevicesSet set(&m_db);
+    const std::vector<std::pair<const char*, std::function<int()>>> lookups = {
+        {"HardwareSampleRate", [&] { return set.GetHardwareSampleRate("DE_NONE"); }},
+        {"HardwareSampleRateById", [&] { return set.GetHardwareSampleRateById(99); }},
+        {"RemoteById", [&] { return set.GetRemoteById(99); }},
+        {"Feature", [&] { return set.GetDeviceFeature("DE_NONE", CMPA_DevicesSet::FeatureEnabled); }},
+        {"FeatureById", [&] { return set.GetDeviceFeatureById(99, CMPA_DevicesSet::FeatureRemote); }},
+        {"OpeningView", [&] { return set.GetOpeningView(16, 16, "DE_NONE") + 1; }},
+    };
+    for (const auto& [name, lookup] : lookups) {
+        ASSERT_EQ(set.GetHardwareSampleRateById(3), 200);   // stand on the row
+        EXPECT_EQ(lookup(), 0) << name;
+    }
+    EXPECT_EQ(Boxes(), 0u);
+
+    // A query that fails (its error shown) leaves the members of the row read before.
+    ASSERT_EQ(set.GetHardwareSampleRateById(3), 200);
+    set.Close();
+    m_db.DeleteTableDef("DEVICES");
+    for (const auto& [name, lookup] : lookups)
+        EXPECT_EQ(lookup(), 0) << name << " after a failed query";
+    EXPECT_EQ(Boxes(), lookups.size());
 }
 
 TEST_F(DevicesSetTest, OpeningViewByFileAndDocumentKind)

@@ -45,6 +45,13 @@ TEST_F(GroupsNameSetTest, SubGroupWidensItsNumbers)
     EXPECT_EQ(group, 4);
     EXPECT_EQ(subGroup, -2);
     EXPECT_EQ(filter, 32767);
+
+    // An id no row has answers FALSE and leaves the outputs, not the row read before.
+    int otherGroup = -7, otherSubGroup = -7, otherFilter = -7;
+    EXPECT_FALSE(set.GetSubGroupById(99, otherGroup, otherSubGroup, otherFilter));
+    EXPECT_EQ(otherGroup, -7);
+    EXPECT_EQ(otherSubGroup, -7);
+    EXPECT_EQ(otherFilter, -7);
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "tools/controlgallery/GalleryGridPage.h"
+#include "tools/controlgallery/GalleryChartPages.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
@@ -339,6 +340,8 @@ int main(int argc, char** argv)
         if (result == 0 && !WriteDashboard(folder))
             result = 1;
         if (result == 0 && !WriteGridPage(folder))
+            result = 1;
+        if (result == 0 && !WriteChartPages(folder))
             result = 1;
         user::PumpMessagesUntilIdle();
     }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
+#include <gdk/gdkx.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 
@@ -209,6 +210,37 @@ TEST_F(GtkFileChooserTest, TheKeyboardComesBackToTheFocusWithTheKeysLetGoMeanwhi
     char text[16] = {};
     PumpUntil([&] { return ::GetWindowText(edit, text, sizeof text) > 0; }, 5);
     EXPECT_STREQ(text, "a");
+}
+
+// A rider types a name with its folder and presses Return at once: the
+// chooser still checks the folder and holds "Save" back meanwhile, but the
+// Return is not lost.
+TEST_F(GtkFileChooserTest, ReturnRightAfterATypedPathSavesOnceTheChooserHasCheckedIt)
+{
+    fs::create_directories(folder_ / "sub");
+    const CString start = folder_.string().c_str();
+    CFileDialog dlg(FALSE, "pdb", nullptr, OFN_OVERWRITEPROMPT, "Morvex personal files (*.pdb)|*.pdb||", &owner_);
+    dlg.m_ofn.lpstrInitialDir = start;
+    ChooserDriver driver([&](GtkWidget* chooser, int) {
+        XSetInputFocus(g_x, gdk_x11_window_get_xid(gtk_widget_get_window(chooser)), RevertToParent, CurrentTime);
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(chooser));
+        if (focus == nullptr || !GTK_IS_ENTRY(focus))
+            return false;
+        gtk_entry_set_text(GTK_ENTRY(focus), "");
+        const auto press = [](KeySym sym) {
+            const KeyCode code = XKeysymToKeycode(g_x, sym);
+            XTestFakeKeyEvent(g_x, code, True, CurrentTime);
+            XTestFakeKeyEvent(g_x, code, False, CurrentTime);
+        };
+        for (const char c : std::string("sub/typed"))
+            press(c == '/' ? XK_slash : static_cast<KeySym>(c));
+        press(XK_Return);
+        XSync(g_x, False);
+        return true;
+    });
+    ASSERT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_TRUE(driver.acted());
+    EXPECT_EQ(dlg.GetPathName(), CString((folder_ / "sub" / "typed.pdb").string().c_str()));
 }
 
 TEST_F(GtkFileChooserTest, SaveChooserAnswerTakesTheDefaultExtension)

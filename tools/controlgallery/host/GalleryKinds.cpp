@@ -17,6 +17,10 @@
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/combo/CMCS_ComboBox.h"
 #include "controls/combo/CMorvexComboBox.h"
+#include "controls/dashgrid/CMCS_GCList.h"
+#include "controls/dashgrid/CMCS_GridColorPicker.h"
+#include "controls/dashgrid/CMorvexGCList.h"
+#include "controls/dashgrid/CMorvexGridColorPicker.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/drawing/ControlDrawing.h"
@@ -24,6 +28,12 @@
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/animmenu/CMCS_AnimMenu.h"
+#include "controls/animmenu/CMorvexAnimMenu.h"
+#include "controls/animtoolbar/CMCS_AnimToolbar.h"
+#include "controls/animtoolbar/CMorvexAnimToolbar.h"
+#include "controls/autohidebar/CMCS_AutohideBar.h"
+#include "controls/autohidebar/CMorvexAutohideBar.h"
 #include "controls/list/CMCS_List.h"
 #include "controls/list/CMorvexList.h"
 #include "controls/menu/CMCS_Menu.h"
@@ -56,6 +66,7 @@
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
+#include "tools/controlgallery/host/GalleryAnimControls.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
 #include "tools/controlgallery/host/GalleryLists.h"
@@ -132,6 +143,31 @@ std::unique_ptr<CObject> ComboBothBars(CMorvexControl& control)
 
 const GalleryScene kComboBoxScenes[] = {
     {"bothbars", 1, FALSE, ComboBothBars},
+};
+
+// The dashboard grid's pop-ups on their own, in the grid's style at the
+// sizes a grid of its design size gives them. The list's sample content
+// in a list narrower and lower than its items shows both bars; the
+// picker shows the swatch of its cell's colour selected and another hot.
+const GalleryPointerLook kGridListLooks[] = {
+    {"hot", 0.3f, 0.3f, false, -1.0f, -1.0f, true},
+};
+
+std::unique_ptr<CObject> GridPickerSelected(CMorvexControl& control)
+{
+    if (auto* pPicker = dynamic_cast<CMorvexGridColorPicker*>(&control))
+        pPicker->SelectColor(CMorvexColorPicker::kPickerPalette[2 * 8 + 2]);
+    return nullptr;
+}
+
+const GalleryScene kGridPickerScenes[] = {
+    {"selected_x1", 1, FALSE, GridPickerSelected},
+    {"selected_x2", 2, FALSE, GridPickerSelected},
+};
+
+const GalleryPointerLook kGridPickerLooks[] = {
+    {"hot", 0.69f, 0.5f},
+    {"pressed", 0.31f, 0.7f, true},
 };
 
 // The sample text with a part of it dragged over: the selection, and the
@@ -474,6 +510,20 @@ const GalleryKind kGalleryKinds[] = {
     // is for the sample balloon below it.
     {"Tooltip", CMorvexTooltip::kTypeId, CMorvexTooltip::kTypeId, RUNTIME_CLASS(CMorvexTooltip),
      RUNTIME_CLASS(CMCS_Tooltip), "Tooltip", 0, {}, SIZE{240, 160}, SIZE{0, 0}, kGalleryTooltipScenes},
+    {"GridList", CMorvexGCList::kTypeId, CMorvexGCList::kTypeId, RUNTIME_CLASS(CMorvexGCList),
+     RUNTIME_CLASS(CMCS_GCList), "", 0, kGridListLooks, SIZE{150, 110}, SIZE{0, 0}},
+    {"GridColorPicker", CMorvexGridColorPicker::kTypeId, CMorvexGridColorPicker::kTypeId,
+     RUNTIME_CLASS(CMorvexGridColorPicker), RUNTIME_CLASS(CMCS_GridColorPicker), "", 0, kGridPickerLooks,
+     SIZE{184, 118}, SIZE{0, 0}, kGridPickerScenes},
+    // The animated menu with its items, scrolled and sliding; the toolbar
+    // magnified around the pointer; the auto-hide bar on the left edge of
+    // a screen-sized host over a toolbar of session commands.
+    {"AnimMenu", CMorvexAnimMenu::kTypeId, CMorvexAnimMenu::kTypeId, RUNTIME_CLASS(CMorvexAnimMenu),
+     RUNTIME_CLASS(CMCS_AnimMenu), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetAnimMenuScenes()},
+    {"AnimToolbar", CMorvexAnimToolbar::kTypeId, CMorvexAnimToolbar::kTypeId, RUNTIME_CLASS(CMorvexAnimToolbar),
+     RUNTIME_CLASS(CMCS_AnimToolbar), "", 0, {}, SIZE{0, 0}, SIZE{480, 140}, GetAnimToolbarScenes()},
+    {"AutohideBar", CMorvexAutohideBar::kTypeId, CMorvexAutohideBar::kTypeId, RUNTIME_CLASS(CMorvexAutohideBar),
+     RUNTIME_CLASS(CMCS_AutohideBar), "", 0, {}, SIZE{0, 0}, SIZE{1024, 768}, GetAutohideBarScenes()},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
     // The list's sample, driven by clicks and keys.

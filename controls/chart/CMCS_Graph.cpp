@@ -1,0 +1,3 @@
+#include "controls/chart/CMCS_Graph.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Graph, CMCSettings)

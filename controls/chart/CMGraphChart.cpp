@@ -1,0 +1,531 @@
+#include "controls/chart/CMGraphChart.h"
+
+#include "config/CMOMVX_ZonesFamilies.h"
+#include "config/properties/CColorGradient.h"
+#include "controls/chart/CGraphLayoutParams.h"
+#include "controls/chart/CMGraphHost.h"
+#include "controls/chart/CMGraphSeriesSource.h"
+#include "controls/chart/CMGraphXAxis.h"
+#include "controls/drawing/ControlDrawing.h"
+#include "platform/base/COleDateTime.h"
+#include "session/CMOModule.h"
+#include "session/CMOPerson.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Gdiplus;
+
+namespace {
+
+bool Contains(const RECT& r, const POINT& p)
+{
+    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+}  // namespace
+
+CMGraphChart::CMGraphChart() : m_pLinePen(std::make_unique<Pen>(Color(0xFFFFFFFF), 1.0f)) {}
+
+CMGraphChart::~CMGraphChart() = default;
+
+std::vector<GraphZoneColours> CMGraphChart::BuildZoneColours(const CMOMVX_Zones* pZones, float fDarken)
+{
+    std::vector<GraphZoneColours> colours;
+    if (pZones == nullptr)
+        return colours;
+    for (int i = 0; i < pZones->GetChildCount(); ++i) {
+        const DWORD rgb = pZones->GetZone(i)->GetColor() & 0x00FFFFFFu;
+        GraphZoneColours c;
+        c.fill = rgb | 0x4F000000u;
+        c.line = rgb | 0xFF000000u;
+        c.dark = c.line;
+        DarkenColor(c.dark, fDarken);
+        colours.push_back(c);
+    }
+    return colours;
+}
+
+void CMGraphChart::SetChartKind(int nKind)
+{
+    m_nChartKind = nKind;
+    m_yAxis.SetChartKind(nKind);
+}
+
+void CMGraphChart::Attach(CMGraphSeriesSource* pSeries, CMGraphXAxis* pXAxis, CGraphLayoutParams* pLayout)
+{
+    m_pSeries = pSeries;
+    m_pXAxis = pXAxis;
+    m_pLayout = pLayout;
+    SetChartKind(pSeries != nullptr ? pSeries->GetSharedChartKind() : 0);
+    const GraphStyleSwitches& st = pLayout->m_style;
+    m_zoneColours = BuildZoneColours(pSeries != nullptr ? pSeries->GetZones() : nullptr, st.fDarkColorFactor);
+    m_yAxis.Attach(pSeries, pLayout);
+    m_yAxis.ResetRange();
+    m_zoneBar.Configure(pSeries != nullptr ? pSeries->GetZones() : nullptr, static_cast<float>(m_yAxis.GetScaleMin()),
+                        static_cast<float>(m_yAxis.GetScaleMax()), CVuMeter::kVertical,
+                        static_cast<int>(std::ceil(pLayout->m_fZoneBarWidth)),
+                        static_cast<int>(std::ceil(pLayout->m_rcPlot.Height)), pLayout->m_fZoneBarFrameWidth,
+                        st.zoneBarFrameColor, pLayout->m_fZoneBarGap, st.fZoneBarDarkFactor, st.fZoneBarLightFactor,
+                        st.nZoneBarGradientType, st.fZoneBarFactor1, st.fZoneBarFactor2, st.fZoneBarFactor3, -1);
+    const ARGB colour = CMGraphSeriesSource::ModuleArgb(pSeries != nullptr ? pSeries->GetModule() : nullptr);
+    m_pLinePen->SetColor(Color(colour));
+    m_pLinePen->SetWidth(pLayout->m_fLineWidth * 0.8f);
+    m_pLinePen->SetLineJoin(LineJoinRound);
+    m_barColour = colour;
+    m_barDarkColour = colour;
+    DarkenColor(m_barDarkColour, st.fDarkColorFactor);
+}
+
+void CMGraphChart::AddValues(int n, bool bRescale)
+{
+    m_yAxis.ExtendRange(n, bRescale);
+    m_yAxis.LayoutStrip();
+    m_yAxis.PlaceUnitLabel();
+    LayoutZoneBar();
+}
+
+void CMGraphChart::Rebuild()
+{
+    // The line follows the fit as the halo around it does.
+    if (m_pLayout != nullptr)
+        m_pLinePen->SetWidth(m_pLayout->m_fLineWidth * 0.8f);
+    m_yAxis.RebuildLabels();
+    m_yAxis.LayoutStrip();
+    m_yAxis.PlaceUnitLabel();
+    LayoutZoneBar();
+}
+
+void CMGraphChart::LayoutZoneBar()
+{
+    CGraphLayoutParams* L = m_pLayout;
+    m_bZoneBarLaidOut = false;
+    if (L == nullptr || L->m_style.nZoneBarShown != 1 || !m_yAxis.m_bVisible ||
+        !(L->m_fZoneBarWidth < L->m_rcWorking.Width - 2.0f * L->m_fPaddingX))
+        return;
+    m_rcZoneBar = RectF(L->m_rcWorking.X, L->m_rcPlot.Y, L->m_fZoneBarWidth, L->m_rcPlot.Height);
+    const float c = std::ceil(L->m_fZoneBarWidth + L->m_fZoneBarSpacing);
+    L->m_rcWorking.X += c;
+    L->m_rcWorking.Width -= c;
+    m_yAxis.m_rcStrip.Width += c;
+    m_yAxis.m_rcStripHit.right += static_cast<LONG>(c);
+    m_yAxis.m_rcUnitHit.right += static_cast<LONG>(c);
+    const GraphStyleSwitches& st = L->m_style;
+    m_zoneBar.ConfigureSimple(m_pSeries != nullptr ? m_pSeries->GetZones() : nullptr,
+                              static_cast<float>(m_yAxis.GetScaleMin()), static_cast<float>(m_yAxis.GetScaleMax()),
+                              CVuMeter::kVertical, static_cast<int>(std::ceil(m_rcZoneBar.Width)),
+                              static_cast<int>(std::ceil(m_rcZoneBar.Height)), L->m_fZoneBarFrameWidth,
+                              st.zoneBarFrameColor, L->m_fZoneBarGap, st.fZoneBarDarkFactor, st.fZoneBarLightFactor,
+                              m_pSeries != nullptr ? m_pSeries->GetCurrentZone() : -1);
+    m_bZoneBarLaidOut = true;
+}
+
+bool CMGraphChart::IsLineMode() const
+{
+    const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
+    return m_nChartKindInUse == 1 || (pHost != nullptr && pHost->GetSeriesCount() > 1);
+}
+
+void CMGraphChart::LayoutPoints()
+{
+    Layout(false);
+}
+
+void CMGraphChart::LayoutSessionPoints()
+{
+    Layout(true);
+}
+
+void CMGraphChart::BarGeometry(const CGraphLayoutParams& L, float s, float& fWidth, float& fOffset, float& fInset)
+{
+    fInset = 0.0f;
+    fOffset = 0.0f;
+    if (s < 1.0f) {
+        fWidth = 1.0f;
+    } else if (s < 3.0f) {
+        fWidth = s;
+    } else {
+        fWidth = s * (1.0f - 2.0f * L.m_fBarGapFraction);
+        fOffset = s * L.m_fBarGapFraction;
+        if (fWidth < 3.0f) {
+            fWidth = 3.0f;
+            fOffset = (s - 3.0f) / 2.0f;
+        }
+        fInset = fWidth - 2.0f * L.m_fBarInset >= 3.0f ? L.m_fBarInset : 0.0f;
+    }
+}
+
+void CMGraphChart::Layout(bool bSessions)
+{
+    m_bSessions = bSessions;
+    m_nDrawnPoints = 0;
+    m_elements.clear();
+    m_polyline.clear();
+    m_bEnvelope = false;
+    m_bPolylineStartsBefore = false;
+    const CGraphLayoutParams* L = m_pLayout;
+    if (L == nullptr || m_pXAxis == nullptr || m_pSeries == nullptr || m_pSeries->GetModule() == nullptr)
+        return;
+    if (L->m_rcPlot.Width <= 0.0f || L->m_rcPlot.Height <= 0.0f || m_pXAxis->m_nPointsInWindow <= 0)
+        return;
+    CMOModule* pModule = m_pSeries->GetModule();
+    const CMODoubleArray& values = pModule->GetValues();
+    const int nValues = static_cast<int>(values.GetSize());
+    const float pitch = L->m_fPointPitch;
+    m_nPointStep = std::max(1, static_cast<int>(std::ceil(4.0f / pitch)));
+    m_nDrawnPoints = (m_pXAxis->m_nPointsInWindow + m_nPointStep - 1) / m_nPointStep;
+    m_nChartKindInUse = m_nChartKind != 0 ? m_nChartKind : L->m_style.nDefaultChartKind;
+
+    const double dMin = m_yAxis.GetScaleMin();
+    const double dMax = m_yAxis.GetScaleMax();
+    const float k = static_cast<float>(L->m_rcPlot.Height / (dMax - dMin));
+    auto y = [&](double v) { return L->m_fPlotBottom - k * static_cast<float>(v - dMin); };
+    const float slot = pitch * static_cast<float>(m_nPointStep);
+    const int nFirst = m_pXAxis->m_nFirstVisible;
+    const int nLast = m_pXAxis->m_nLastVisible;
+    m_elements.resize(static_cast<size_t>(m_nDrawnPoints));
+
+    if (IsLineMode()) {
+        m_rcClip = RectF(L->m_rcPlot.X, L->m_rcPlotArea.Y, L->m_rcPlot.Width, L->m_rcPlotArea.Height);
+        const float x0 = L->m_rcPlot.X - pitch / 2.0f;
+        const bool bBefore = nFirst > 0 && nFirst - 1 < nValues;
+        const bool bAfter = nLast + 1 < nValues;
+        if (bBefore) {
+            m_polyline.emplace_back(x0, y(values[nFirst - 1]));
+            m_bPolylineStartsBefore = true;
+        }
+        float xLast = x0;
+        for (int i = 0; i < m_nDrawnPoints; ++i) {
+            const int index = nFirst + i * m_nPointStep;
+            const double v = index < nValues ? values[index] : 0.0;
+            const PointF at(x0 + pitch + static_cast<float>(i) * slot, y(v));
+            xLast = at.X;
+            m_polyline.push_back(at);
+            GraphPointElement& e = m_elements[static_cast<size_t>(i)];
+            e.ptAt = at;
+            e.dValue = v;
+            e.bInRange = dMin <= v && v <= dMax;
+            if (e.bInRange) {
+                e.rcMarker =
+                    RectF(at.X + L->m_rcMarker.X, at.Y + L->m_rcMarker.Y, L->m_rcMarker.Width, L->m_rcMarker.Height);
+                e.rcHoverFrame = CGraphLayoutParams::Inflate(e.rcMarker, L->m_fHoverMargin);
+                e.rcHit = L->ToHitRect(e.rcHoverFrame);
+            }
+            if (L->m_bMarkersShown)
+                e.rcInnerMarker = RectF(at.X + L->m_rcInnerMarker.X, at.Y + L->m_rcInnerMarker.Y,
+                                        L->m_rcInnerMarker.Width, L->m_rcInnerMarker.Height);
+        }
+        if (bAfter)
+            m_polyline.emplace_back(xLast + slot, y(values[nLast + 1]));
+        // Denser than the pixel columns: the line follows every value.
+        if (pitch < 1.0f)
+            BuildEnvelope(x0, pitch, dMin, k);
+    } else {
+        m_rcClip = RectF(L->m_rcPlot.X, L->m_rcPlotArea.Y, L->m_rcPlot.Width, L->m_fPlotBottom - L->m_rcPlotArea.Y);
+        float fWidth = 0.0f, fOffset = 0.0f, fInset = 0.0f;
+        BarGeometry(*L, slot, fWidth, fOffset, fInset);
+        for (int i = 0; i < m_nDrawnPoints; ++i) {
+            const int index = nFirst + i * m_nPointStep;
+            const double v = index < nValues ? values[index] : 0.0;
+            const float slotLeft = L->m_rcPlot.X + static_cast<float>(i) * slot;
+            GraphPointElement& e = m_elements[static_cast<size_t>(i)];
+            e.dValue = v;
+            e.bInRange = dMin <= v && v <= dMax;
+            BuildBarShape(
+                *L,
+                RectF(slotLeft + fOffset + 0.5f, y(v) + 0.5f, fWidth - 1.0f, k * static_cast<float>(v - dMin) - 1.0f),
+                fInset, e, e.rcHit);
+            e.rcHoverFrame = CGraphLayoutParams::Inflate(e.rcOuter, L->m_fHoverMargin);
+        }
+    }
+    if (bSessions) {
+        for (int i = 0; i < m_nDrawnPoints; ++i) {
+            GraphPointElement& e = m_elements[static_cast<size_t>(i)];
+            e.pEntry = pModule->GetNotifyEntry(nFirst + i * m_nPointStep);
+            e.bNoEntry = e.pEntry == nullptr;
+        }
+    }
+}
+
+void CMGraphChart::BuildEnvelope(float x0, float pitch, double dMin, float k)
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    const CMODoubleArray& values = m_pSeries->GetModule()->GetValues();
+    const int nValues = static_cast<int>(values.GetSize());
+    const int nFirst = m_pXAxis->m_nFirstVisible;
+    const int nLast = std::min(m_pXAxis->m_nLastVisible, nValues - 1);
+    auto y = [&](double v) { return L->m_fPlotBottom - k * static_cast<float>(v - dMin); };
+    std::vector<PointF> line;
+    if (m_bPolylineStartsBefore)
+        line.push_back(m_polyline.front());
+    int nColumn = -1;
+    int nLow = -1, nHigh = -1;
+    auto flush = [&]() {
+        if (nColumn < 0)
+            return;
+        const float cx = L->m_rcPlot.X + static_cast<float>(nColumn) + 0.5f;
+        // In the order they came, so the stroke joins its neighbours.
+        const int a = std::min(nLow, nHigh);
+        const int b = std::max(nLow, nHigh);
+        line.emplace_back(cx, y(values[a]));
+        if (b != a)
+            line.emplace_back(cx, y(values[b]));
+    };
+    for (int index = nFirst; index <= nLast; ++index) {
+        const float x = x0 + pitch + static_cast<float>(index - nFirst) * pitch;
+        const int column = static_cast<int>(std::floor(x - L->m_rcPlot.X));
+        if (column != nColumn) {
+            flush();
+            nColumn = column;
+            nLow = nHigh = index;
+        } else {
+            if (values[index] < values[nLow])
+                nLow = index;
+            if (values[index] > values[nHigh])
+                nHigh = index;
+        }
+    }
+    flush();
+    if (m_pXAxis->m_nLastVisible + 1 < nValues)
+        line.push_back(m_polyline.back());
+    m_polyline.swap(line);
+    m_bEnvelope = true;
+}
+
+void CMGraphChart::BuildBarShape(const CGraphLayoutParams& L, const RectF& outer, float fInset, GraphBarShape& bar,
+                                 RECT& hit)
+{
+    bar.rcOuter = outer;
+    bar.pOuterPath = std::make_shared<GraphicsPath>();
+    L.BuildBarPath(*bar.pOuterPath, bar.rcOuter);
+    bar.rcInner = CGraphLayoutParams::Inflate(outer, -fInset);
+    bar.pInnerPath = std::make_shared<GraphicsPath>();
+    L.BuildBarPath(*bar.pInnerPath, bar.rcInner);
+    for (RectF* r : {&bar.rcOuter, &bar.rcInner}) {
+        r->X -= 1.0f;
+        r->Y -= 1.0f;
+        r->Width += 2.0f;
+        r->Height += 2.0f;
+    }
+    hit.left = static_cast<LONG>(std::floor(bar.rcOuter.X + L.m_fOffsetX));
+    hit.top = static_cast<LONG>(std::floor(bar.rcOuter.Y + L.m_fOffsetY));
+    hit.right = hit.left + static_cast<LONG>(std::ceil(bar.rcOuter.Width));
+    hit.bottom = hit.top + static_cast<LONG>(std::ceil(bar.rcOuter.Height));
+}
+
+void CMGraphChart::DrawBar(Graphics* g, const CGraphLayoutParams& L, const GraphicsPath& outer, const RectF& rcOuter,
+                           const GraphicsPath& inner, const RectF& rcInner, ARGB a, ARGB b)
+{
+    if (a == b) {
+        SolidBrush brush{Color(a)};
+        g->FillPath(&brush, &outer);
+    } else {
+        LinearGradientBrush brush(rcOuter, Color(a), Color(b), LinearGradientModeVertical);
+        g->FillPath(&brush, &outer);
+    }
+    // A bar raised to one pixel keeps its colour: the outline would cover it.
+    RectF bounds;
+    outer.GetBounds(&bounds);
+    if (bounds.Height > 1.0f) {
+        Pen outline(Color(L.m_style.outlineColor), 1.0f);
+        g->DrawPath(&outline, &outer);
+    }
+    if (a == b) {
+        SolidBrush brush{Color(a)};
+        g->FillPath(&brush, &inner);
+    } else {
+        LinearGradientBrush brush(rcInner, Color(b), Color(a), LinearGradientModeVertical);
+        g->FillPath(&brush, &inner);
+    }
+}
+
+void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    if (L == nullptr)
+        return;
+    if (pSeries == nullptr || pSeries == m_pSeries) {
+        const GraphicsState state = g->Save();
+        g->IntersectClip(m_rcClip);
+        const GraphStyleSwitches& st = L->m_style;
+        auto zoneOf = [this](size_t i) {
+            const int index = m_pXAxis->m_nFirstVisible + static_cast<int>(i) * m_nPointStep;
+            const int zone = m_pSeries->GetZoneIndex(index);
+            return zone >= 0 && zone < static_cast<int>(m_zoneColours.size())
+                       ? &m_zoneColours[static_cast<size_t>(zone)]
+                       : nullptr;
+        };
+        if (IsLineMode()) {
+            for (size_t i = 0; i < m_elements.size(); ++i) {
+                const GraphPointElement& e = m_elements[i];
+                if (st.nDropLinesShown != 0) {
+                    const GraphZoneColours* pZone = st.nZoneColoredDropLines != 0 ? zoneOf(i) : nullptr;
+                    Pen* pPen = L->m_pDropLinePen.get();
+                    if (pZone != nullptr) {
+                        L->m_pZoneDropLinePen->SetColor(Color(pZone->line));
+                        pPen = L->m_pZoneDropLinePen.get();
+                    }
+                    g->DrawLine(pPen, e.ptAt.X, e.ptAt.Y, e.ptAt.X, L->m_fPlotAreaBottom);
+                }
+                if (L->m_bMarkersShown && e.bInRange)
+                    g->FillEllipse(L->m_pMarkerBrush.get(), e.rcMarker);
+            }
+            if (m_polyline.size() >= 2) {
+                g->DrawLines(L->m_pHaloPen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
+                g->DrawLines(m_pLinePen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
+            }
+            if (L->m_bMarkersShown) {
+                for (size_t i = 0; i < m_elements.size(); ++i) {
+                    const GraphZoneColours* pZone = st.nZoneColoredMarkers != 0 ? zoneOf(i) : nullptr;
+                    if (pZone != nullptr) {
+                        L->m_pZoneInnerMarkerBrush->SetColor(Color(pZone->line));
+                        g->FillEllipse(L->m_pZoneInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                    } else {
+                        g->FillEllipse(L->m_pInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                    }
+                }
+            }
+        } else {
+            for (size_t i = 0; i < m_elements.size(); ++i) {
+                const GraphPointElement& e = m_elements[i];
+                ARGB a = m_barColour;
+                ARGB b = m_barDarkColour;
+                if (const GraphZoneColours* pZone = st.nZoneColoredBars != 0 ? zoneOf(i) : nullptr) {
+                    a = pZone->line;
+                    b = pZone->dark;
+                }
+                DrawBar(g, *L, *e.pOuterPath, e.rcOuter, *e.pInnerPath, e.rcInner, a, b);
+            }
+        }
+        g->Restore(state);
+    }
+    if (L->m_style.nYAxesShown == 1)
+        m_yAxis.Draw(g);
+    if (L->m_style.nZoneBarShown == 1 && m_bZoneBarLaidOut)
+        m_zoneBar.Draw(g, m_rcZoneBar.X, m_rcZoneBar.Y);
+}
+
+void CMGraphChart::Draw(Graphics* g)
+{
+    DrawFor(g, nullptr);
+}
+
+const GraphPointElement* CMGraphChart::HoveredElement() const
+{
+    if (m_nHoveredPoint < 0 || m_pXAxis == nullptr)
+        return nullptr;
+    const int offset = m_nHoveredPoint - m_pXAxis->m_nFirstVisible;
+    if (offset < 0)
+        return nullptr;
+    const int i = offset / m_nPointStep;
+    if (i >= m_nDrawnPoints || i >= static_cast<int>(m_elements.size()))
+        return nullptr;
+    return &m_elements[static_cast<size_t>(i)];
+}
+
+GraphPointElement* CMGraphChart::HoveredElement()
+{
+    return const_cast<GraphPointElement*>(static_cast<const CMGraphChart*>(this)->HoveredElement());
+}
+
+void CMGraphChart::DrawHoverFrame(Graphics* g) const
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    const GraphPointElement* pElement = HoveredElement();
+    if (L == nullptr || L->m_style.nHoverFramesShown == 0 || pElement == nullptr)
+        return;
+    if (pElement->bInRange) {
+        g->DrawRectangle(L->m_pHoverPen.get(), pElement->rcHoverFrame);
+    } else if (!IsLineMode()) {
+        const GraphicsState state = g->Save();
+        g->IntersectClip(m_rcClip);
+        g->DrawRectangle(L->m_pHoverPen.get(), pElement->rcHoverFrame);
+        g->Restore(state);
+    }
+}
+
+void CMGraphChart::BuildTooltip(GraphPointElement& e)
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    CString value;
+    value.Format(m_pSeries->GetValueFormat(), e.dValue);
+    e.strTooltip = value;
+    if (L->GetThemeId() == 4) {
+        CString strDate, strTime;
+        if (const auto* pSession = dynamic_cast<const CMOSession*>(e.pEntry)) {
+            strDate = pSession->m_StartDate.Format(VAR_DATEVALUEONLY);
+            strTime = pSession->m_StartDate.Format(VAR_TIMEVALUEONLY);
+        }
+        e.strTooltip.Format("%s\n%s\n%s", value.GetString(), strDate.GetString(), strTime.GetString());
+    }
+    e.tooltipTextSize = MeasureText(L->GetMeasure(), e.strTooltip, *L->m_pTooltipFont);
+    e.rcTooltip = L->PlaceTooltipBox(e.tooltipTextSize, e.rcHoverFrame.X, e.rcHoverFrame.Width, e.rcHoverFrame.Y);
+    e.tooltipTextAt = PointF(e.rcTooltip.X + L->m_fTooltipPadding, e.rcTooltip.Y + L->m_fTooltipPadding);
+    e.bTooltipBuilt = true;
+}
+
+void CMGraphChart::DrawTooltip(Graphics* g)
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    GraphPointElement* pElement = HoveredElement();
+    if (L == nullptr || L->m_style.nTooltipsShown == 0 || !L->m_bPlotHasHeight || pElement == nullptr ||
+        !pElement->bInRange)
+        return;
+    GraphPointElement& e = *pElement;
+    if (!e.bTooltipBuilt)
+        BuildTooltip(e);
+    L->DrawTooltipBox(g, e.rcTooltip, e.strTooltip, e.tooltipTextSize, L->m_pTooltipTextBrush.get(),
+                      L->m_pTooltipShadowBrush.get());
+}
+
+void CMGraphChart::DrawZoneBackground(Graphics* g) const
+{
+    const CGraphLayoutParams* L = m_pLayout;
+    if (L == nullptr || m_pSeries == nullptr)
+        return;
+    const int zone = m_pSeries->GetCurrentZone();
+    if (zone < 0 || zone >= static_cast<int>(m_zoneColours.size()))
+        return;
+    const ARGB fill = m_zoneColours[static_cast<size_t>(zone)].fill;
+    if (L->m_style.nZoneBackgroundShown != 0) {
+        CColorGradient gradient;
+        gradient.SetType(CColorGradient::typeVertical);
+        const bool bFirst = L->m_style.nZoneBackgroundDirection == 1;
+        gradient.AddStopArgb(0.0f, bFirst ? fill : 0u);
+        gradient.AddStopArgb(1.0f, bFirst ? 0u : fill);
+        FillRoundRectInterior(g, L->m_rcBackground, L->m_fBorderWidth, L->m_fCornerRadius, gradient);
+    }
+    if (L->m_style.nZoneFrameShown != 0) {
+        CColorGradient gradient;
+        gradient.SetType(CColorGradient::typeSolid);
+        gradient.AddStopArgb(0.0f, fill);
+        gradient.AddStopArgb(1.0f, fill);
+        FillRoundFrame(g, L->m_rcBackground, L->m_fBorderWidth, L->m_fCornerRadius, gradient);
+    }
+}
+
+int CMGraphChart::HitTest(const POINT& point) const
+{
+    if (m_pXAxis == nullptr)
+        return -1;
+    for (int i = 0; i < m_nDrawnPoints && i < static_cast<int>(m_elements.size()); ++i) {
+        const GraphPointElement& e = m_elements[static_cast<size_t>(i)];
+        if (Contains(e.rcHit, point))
+            return i * m_nPointStep + m_pXAxis->m_nFirstVisible;
+    }
+    return -1;
+}
+
+void CMGraphChart::Reset()
+{
+    m_nHoveredPoint = -1;
+    m_nDrawnPoints = 0;
+    m_elements.clear();
+    m_polyline.clear();
+    m_yAxis.m_dDataMin = m_yAxis.m_dDataMax = 0.0;
+    m_yAxis.m_dManualMin = m_yAxis.m_dManualMax = 0.0;
+    m_yAxis.ClearLabels();
+    m_yAxis.m_fWidestLabel = -1.0f;
+    m_zoneBar.SetRangeAndHighlight(-1, static_cast<float>(m_yAxis.GetScaleMin()),
+                                   static_cast<float>(m_yAxis.GetScaleMax()));
+}

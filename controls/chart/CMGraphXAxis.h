@@ -1,0 +1,104 @@
+#pragma once
+// The horizontal axis all series of a chart share: the window of visible
+// points over the point total, and the X labels with their sizes and
+// places. Label texts are kept between refreshes: a window that moves by n
+// points while following replaces only n labels.
+
+#include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
+#include "platform/gdi/Gdiplus.h"
+
+#include <memory>
+#include <vector>
+
+class CGraphLayoutParams;
+class CMGraphSeriesSource;
+
+class CMGraphXAxis {
+public:
+    CMGraphXAxis() = default;
+    virtual ~CMGraphXAxis() = default;
+
+    void Attach(CGraphLayoutParams* pLayout) { m_pLayout = pLayout; }
+
+    // --- The window -----------------------------------------------------------------
+    void ScrollToEnd();
+    int SetFirstVisible(int nFirst);
+    // Stores the total; following moves the window to the newest point and
+    // appends the labels of the new points. Ends with the vertical pass.
+    void SetPointTotal(int nTotal, bool bFollow);
+    // The total from the series, the labels of its window built anew.
+    void SetPointTotalFromSeries(bool bFollow);
+    void SetPointTotalForSessions(bool bFollow);
+    // The window over every zone of a zone list.
+    void ShowAll(int nCount);
+    void Reset();
+    int GetVisiblePointCount() const { return m_nVisibleCount; }
+    int GetFirstVisiblePoint() const { return m_nFirstVisible; }
+
+    // --- Labels ---------------------------------------------------------------------
+    void BuildIndexLabels();
+    void AppendIndexLabels(int n);
+    void BuildZoneLabels(const CMGraphSeriesSource& series);
+    // The start date of each visible point's session.
+    void BuildSessionLabels();
+    // A label per series: the person, or the module's caption.
+    void BuildSeriesLabels();
+    // A label per series in its colour: "caption [unit];".
+    void BuildLegendLabels();
+    float GetLabelHeight() const;
+    int GetLabelStep(float fAvailable);
+    int GetZoneLabelStep(float fAvailable);
+    void LayoutIndexLabels();
+    void LayoutZoneLabels();
+    // One label per series, each centred on its category.
+    void LayoutCategoryLabels();
+    // The labels on the boundaries of a rectangle pitch apart.
+    void LayoutLabelsInRect(const Gdiplus::RectF& rect, float fPitch);
+    void DrawLabels(Gdiplus::Graphics* g, const Gdiplus::StringFormat* pFormat) const;
+    void DrawZoneLabels(Gdiplus::Graphics* g) const;
+    void DrawCategoryLabels(Gdiplus::Graphics* g) const;
+    void DrawDetailLabels(Gdiplus::Graphics* g) const;
+    void DrawLegendLabels(Gdiplus::Graphics* g) const;
+    int HitLabel(const POINT& point) const;
+
+    CGraphLayoutParams* m_pLayout = nullptr;
+    bool m_bShowAll = true;
+    int m_nPointTotal = 0;
+    int m_nLastLabelled = -1;
+    int m_nFirstVisible = -1;
+    int m_nLastVisible = -1;
+    int m_nConfiguredVisible = 0;
+    int m_nVisibleCount = -1;
+    int m_nPointsInWindow = -1;
+    int m_nLabelStep = -1;
+    std::vector<CString> m_labels;
+    std::vector<Gdiplus::SizeF> m_labelSizes;
+    float m_fWidestLabel = -1.0f;
+    float m_fFirstLabelHeight = -1.0f;
+    int m_nHoveredLabel = -1;
+    int m_nStepInUse = 0;
+    int m_nLabelsLaidOut = 0;
+    Gdiplus::RectF m_rcStrip;
+    RECT m_rcStripHit{0, 0, 0, 0};
+    std::vector<Gdiplus::RectF> m_labelRects;
+    std::vector<RECT> m_labelHits;
+    // The hovered label's place: its full width from the same left edge.
+    std::vector<Gdiplus::RectF> m_enlargedRects;
+    struct LabelColours {
+        std::shared_ptr<Gdiplus::SolidBrush> pFill;
+        Gdiplus::ARGB text = 0xFF000000;
+    };
+    std::vector<LabelColours> m_labelColours;
+
+private:
+    // The strip under the plot (the first label's height when negative);
+    // false when nothing can be laid out.
+    bool StartLayout(float fHeight);
+    void MeasureLabels(size_t nFrom, const Gdiplus::StringFormat* pFormat);
+    void BuildFromSeriesTotal(bool bFollow, bool bSessions);
+    void DrawEach(Gdiplus::Graphics* g, const Gdiplus::Font& font, const Gdiplus::StringFormat* pFormat,
+                  const Gdiplus::Brush* pMain, const Gdiplus::Brush* pShadow, float fShadow) const;
+    void MeasureZoneLabels();
+    void UpdateWidest();
+};

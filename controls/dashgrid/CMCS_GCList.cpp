@@ -1,0 +1,3 @@
+#include "controls/dashgrid/CMCS_GCList.h"
+
+IMPLEMENT_DYNCREATE(CMCS_GCList, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/dashgrid/CMCS_GridColorPicker.h"
+
+IMPLEMENT_DYNCREATE(CMCS_GridColorPicker, CMCSettings)
