@@ -6,6 +6,11 @@
 // places them with Place (the vertical bar along the right edge, the
 // horizontal one along the bottom, the corner square between them) and
 // paints them in its own Draw with Draw.
+//
+// A list that paints its hidden bars itself and relays the pointer to them
+// fits them in its layout with FitBars, makes them with CreateRelayed,
+// sets their ranges with StartRanges and SetRanges, moves their windows
+// with MoveBars, and draws and feeds them with DrawBars and RelayToBars.
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdiplus.h"
