@@ -47,10 +47,14 @@
 #include "controls/richedit/CMCS_RichEdit.h"
 #include "controls/richedit/CMorvexRichEdit.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
+#include "controls/radiotoolbar/CMCS_RadioToolbar.h"
+#include "controls/radiotoolbar/CMorvexRadioToolbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "controls/static/CMCS_Static.h"
 #include "controls/static/CMorvexStatic.h"
+#include "controls/timeslider/CMCS_TimeSlider.h"
+#include "controls/timeslider/CMorvexTimeSlider.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
 #include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
@@ -63,6 +67,7 @@
 #include "tools/controlgallery/host/GalleryAnimControls.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
+#include "tools/controlgallery/host/GalleryTimeSlider.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
@@ -519,6 +524,13 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_AutohideBar), "", 0, {}, SIZE{0, 0}, SIZE{1024, 768}, GetAutohideBarScenes()},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
+    // The session time slider's sample at the zoom levels, a click on a
+    // marker, the last item selected; the radio toolbar scrolled with a
+    // tooltip shown.
+    {"TimeSlider", CMorvexTimeSlider::kTypeId, CMorvexTimeSlider::kTypeId, RUNTIME_CLASS(CMorvexTimeSlider),
+     RUNTIME_CLASS(CMCS_TimeSlider), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTimeSliderScenes()},
+    {"RadioToolbar", CMorvexRadioToolbar::kTypeId, CMorvexRadioToolbar::kTypeId, RUNTIME_CLASS(CMorvexRadioToolbar),
+     RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
 };
 
 }  // namespace
