@@ -13,22 +13,11 @@
 
 namespace {
 
-POINT Screen(const CWnd& wnd, POINT client)
+// The pointer at a point of the host's client area.
+POINT OnScreen(const CWnd& host, POINT client)
 {
-    ::ClientToScreen(wnd.GetSafeHwnd(), &client);
+    ::ClientToScreen(host.GetSafeHwnd(), &client);
     return client;
-}
-void MoveTo(const CWnd& wnd, POINT client)
-{
-    CHeadlessDisplay::MoveTo(Screen(wnd, client));
-    user::PumpMessagesUntilIdle();
-}
-void Click(const CWnd& wnd, POINT client)
-{
-    CHeadlessDisplay::PressAt(Screen(wnd, client));
-    user::PumpMessagesUntilIdle();
-    CHeadlessDisplay::ReleaseAt(Screen(wnd, client));
-    user::PumpMessagesUntilIdle();
 }
 
 // --- The slider ------------------------------------------------------------------------------------
@@ -56,7 +45,9 @@ std::unique_ptr<CObject> SliderClicked(CMorvexControl& control)
         return nullptr;
     const RECT& hit = l.m_hits.back();
     const RECT& at = l.m_rcWindow;
-    Click(*pSlider->GetParent(), POINT{at.left + (hit.left + hit.right) / 2, at.top + (hit.top + hit.bottom) / 2});
+    CHeadlessDisplay::ClickAt(OnScreen(*pSlider->GetParent(), POINT{at.left + (hit.left + hit.right) / 2,
+                                                                   at.top + (hit.top + hit.bottom) / 2}));
+    user::PumpMessagesUntilIdle();
     return nullptr;
 }
 
@@ -104,10 +95,12 @@ std::unique_ptr<CObject> RadioScrolled(CMorvexControl& control)
     pBar->ScrollForward();
     pBar->ScrollForward();
     const CRTBButton* pButton = pBar->GetButton(pBar->GetLayoutParams().m_nFirstVisible + 2);
+    const RECT& at = pBar->GetLayoutParams().m_rcWindow;
     if (pButton != nullptr)
-        MoveTo(*pBar->GetParent(), POINT{(pButton->m_rcHit.left + pButton->m_rcHit.right) / 2,
-                                         (pButton->m_rcHit.top + pButton->m_rcHit.bottom) / 2});
-    // Hovering over a button stops no scroll; the tooltip stays for the picture.
+        CHeadlessDisplay::MoveTo(OnScreen(*pBar->GetParent(),
+                                          POINT{at.left + (pButton->m_rcHit.left + pButton->m_rcHit.right) / 2,
+                                                at.top + (pButton->m_rcHit.top + pButton->m_rcHit.bottom) / 2}));
+    user::PumpMessagesUntilIdle();
     return nullptr;
 }
 
