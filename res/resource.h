@@ -415,6 +415,15 @@
 #define IDR_UNPINNED_PNG                2437
 #define IDR_SAMPLE_PNG                  IDR_UNPINNED_PNG
 
+// The session time slider's command icons (32 x 32) and its cursor below a
+// horizontal axis (12 x 8) and beside a vertical one (8 x 12), drawn by
+// icongen.
+#define IDR_TIMESLIDER_PREVIOUS_PNG     2430
+#define IDR_TIMESLIDER_SHOW_PNG         2431
+#define IDR_TIMESLIDER_NEXT_PNG         2432
+#define IDR_TIMESLIDER_CURSOR_PNG       2433
+#define IDR_TIMESLIDER_CURSOR_V_PNG     2434
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125

@@ -42,6 +42,9 @@ const ControlKindRow kControlKinds[] = {
     // The dashboard grid's pop-ups.
     {13143, "CMorvexGridColorPicker", "CMCS_GridColorPicker"},
     {13144, "CMorvexGCList", "CMCS_GCList"},
+    // The session time slider and the radio toolbar.
+    {13127, "CMorvexRadioToolbar", "CMCS_RadioToolbar"},
+    {13136, "CMorvexTimeSlider", "CMCS_TimeSlider"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -65,6 +65,13 @@ enum GridCellEvent : UINT {
 inline constexpr UINT WM_SPLITTER_DRAG_START = 0x8476;
 inline constexpr UINT WM_SPLITTER_DRAG_MOVE = 0x8477;
 inline constexpr UINT WM_SPLITTER_DRAG_END = 0x8478;
+// Commands of the time slider: lParam 0 runs the command; lParam pointing
+// at one byte only asks, and the slider writes 1 (available) or 0 there.
+inline constexpr UINT WM_TIMESLIDER_NEXT = 0x8479;
+inline constexpr UINT WM_TIMESLIDER_SHOW_SELECTED = 0x847A;
+inline constexpr UINT WM_TIMESLIDER_PREVIOUS = 0x847B;
+inline constexpr UINT WM_TIMESLIDER_ZOOM_IN = 0x847C;
+inline constexpr UINT WM_TIMESLIDER_ZOOM_OUT = 0x847D;
 // wParam the control, lParam the selected item's value.
 inline constexpr UINT WM_TIMESLIDER_CHANGED = 0x847E;
 // To the host only: wParam the control, lParam 0.
@@ -126,7 +133,7 @@ inline constexpr UINT WM_CTRL_POLAR_ZOOM_IN = 0x84B7;
 
 // Numbers that nothing sends but that some windows keep handlers for stay
 // reserved: 0x843E-0x844E, 0x8451, 0x8453-0x8457, 0x8459, 0x845C-0x8460
-// (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x8479-0x847D
-// (time slider), 0x84B8-0x84BC (race controls).
+// (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x84B8-0x84BC
+// (race controls).
 inline constexpr UINT WM_CTRL_MESSAGES_FIRST = 0x842C;
 inline constexpr UINT WM_CTRL_MESSAGES_LAST = 0x84BC;

@@ -18,6 +18,7 @@
 #include "tools/icongen/SelectDevicePictures.h"
 #include "tools/icongen/TabSamplePictures.h"
 #include "tools/icongen/TreeGlyphPictures.h"
+#include "tools/icongen/TimeSliderPictures.h"
 #include "tools/icongen/UnpinnedPinPicture.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
@@ -422,6 +423,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // design-preview picture.
     const NamedImage unpinned = UnpinnedPinPicture();
     writer.Png(unpinned.id, unpinned.name, unpinned.image, kUnpinnedPinKey);
+
+    // The session time slider's cursor and command icons.
+    for (const NamedImage& picture : TimeSliderPictures())
+        writer.Png(picture.id, picture.name, picture.image, kTimeSliderKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

@@ -49,12 +49,16 @@
 #include "controls/richedit/CMCS_RichEdit.h"
 #include "controls/richedit/CMorvexRichEdit.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
+#include "controls/radiotoolbar/CMCS_RadioToolbar.h"
+#include "controls/radiotoolbar/CMorvexRadioToolbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "controls/static/CMCS_Static.h"
 #include "controls/static/CMorvexStatic.h"
 #include "controls/tabs/CMCS_Tab.h"
 #include "controls/tabs/CMorvexTab.h"
+#include "controls/timeslider/CMCS_TimeSlider.h"
+#include "controls/timeslider/CMorvexTimeSlider.h"
 #include "controls/tree/CMCS_Tree.h"
 #include "controls/tree/CMorvexTree.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
@@ -70,6 +74,7 @@
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
 #include "tools/controlgallery/host/GalleryLists.h"
+#include "tools/controlgallery/host/GalleryTimeSlider.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
@@ -535,6 +540,13 @@ const GalleryKind kGalleryKinds[] = {
     // The tree's sample, node 37 revealed, a node collapsed by a click.
     {"Tree", CMorvexTree::kTypeId, CMorvexTree::kTypeId, RUNTIME_CLASS(CMorvexTree), RUNTIME_CLASS(CMCS_Tree), "",
      0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTreeScenes()},
+    // The session time slider's sample at the zoom levels, a click on a
+    // marker, the last item selected; the radio toolbar scrolled with a
+    // tooltip shown.
+    {"TimeSlider", CMorvexTimeSlider::kTypeId, CMorvexTimeSlider::kTypeId, RUNTIME_CLASS(CMorvexTimeSlider),
+     RUNTIME_CLASS(CMCS_TimeSlider), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTimeSliderScenes()},
+    {"RadioToolbar", CMorvexRadioToolbar::kTypeId, CMorvexRadioToolbar::kTypeId, RUNTIME_CLASS(CMorvexRadioToolbar),
+     RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
 };
 
 }  // namespace
