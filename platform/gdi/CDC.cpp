@@ -2049,11 +2049,11 @@ BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount)
 
 namespace {
 
-// The batch in one pass, where every pixel can be told apart: the
-// rectangles are filled first, then over the box of the lines and pixels
-// each pixel takes the colour of the last call that laid it, one mask a
-// colour, and SetPixel's pixels written as it writes them. A rectangle's
-// pixels there that a later call laid take that call's colour again. False, with nothing drawn, where the context needs
+// The batch in one pass, written straight into the surface's pixels as
+// the calls would write them: the rectangles are filled first, then over
+// the box of the lines and pixels each pixel takes the colour of the last
+// call that laid it. A rectangle's pixels there that a later call laid
+// take that call's colour again. False, with nothing drawn, where the context needs
 // the calls one by one.
 bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& ops)
 {
@@ -2093,32 +2093,28 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     }
 
     // The rectangles, those that continue one another as one.
-    if (cairo_t* cr = dc.BeginDraw()) {
-        for (std::size_t i = 0; i < ops.size(); ++i) {
-            if (ops[i].kind != Kind::Rect)
+    const cairo_format_t format = cairo_image_surface_get_format(dc.surface);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != Kind::Rect)
+            continue;
+        cairo_rectangle_int_t r = DeviceRect(dc, ops[i].x0, ops[i].y0, ops[i].x1, ops[i].y1);
+        std::size_t j = i + 1;
+        for (; j < ops.size(); ++j) {
+            if (ops[j].kind != Kind::Rect)
                 continue;
-            cairo_rectangle_int_t r = DeviceRect(dc, ops[i].x0, ops[i].y0, ops[i].x1, ops[i].y1);
-            std::size_t j = i + 1;
-            for (; j < ops.size(); ++j) {
-                if (ops[j].kind != Kind::Rect)
-                    continue;
-                const cairo_rectangle_int_t n = DeviceRect(dc, ops[j].x0, ops[j].y0, ops[j].x1, ops[j].y1);
-                if (opColour[j] != opColour[i] || n.y != r.y || n.height != r.height || n.x > r.x + r.width ||
-                    n.x + n.width < r.x)
-                    break;
-                const int left = std::min(r.x, n.x);
-                r.width = std::max(r.x + r.width, n.x + n.width) - left;
-                r.x = left;
-            }
-            if (r.width > 0 && r.height > 0) {
-                SetColor(cr, ops[i].colour);
-                cairo_rectangle(cr, r.x, r.y, r.width, r.height);
-                dc.MarkPath(cr, false);
-                cairo_fill(cr);
-            }
-            i = j - 1;
+            const cairo_rectangle_int_t n = DeviceRect(dc, ops[j].x0, ops[j].y0, ops[j].x1, ops[j].y1);
+            if (opColour[j] != opColour[i] || n.y != r.y || n.height != r.height || n.x > r.x + r.width ||
+                n.x + n.width < r.x)
+                break;
+            const int left = std::min(r.x, n.x);
+            r.width = std::max(r.x + r.width, n.x + n.width) - left;
+            r.x = left;
         }
-        dc.EndDraw();
+        if (r.width > 0 && r.height > 0) {
+            const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
+            ForEachPixel(dc, r, [solid](std::uint32_t& px, int, int) { px = solid; });
+        }
+        i = j - 1;
     }
     if (!anyLaid)
         return true;
@@ -2170,60 +2166,24 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     }
     dc.pen = selected;
 
-    // One mask a colour, over the pixels that colour took.
-    struct Extent {
-        int l = INT_MAX, t = INT_MAX, r = INT_MIN, b = INT_MIN;
-    };
-    std::vector<Extent> extents(colours.size() + 1);
-    Extent pixels;
-    for (int y = 0; y < area.height; ++y) {
-        const unsigned char* row = &last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width)];
-        for (int x = 0; x < area.width; ++x) {
-            if (row[x] == 0)
-                continue;
-            Extent& e = (row[x] & ByPixel) != 0 ? pixels : extents[row[x]];
-            e.l = std::min(e.l, x);
-            e.t = std::min(e.t, y);
-            e.r = std::max(e.r, x + 1);
-            e.b = std::max(e.b, y + 1);
+    // Each pixel as the call that laid it last writes it.
+    std::vector<std::uint32_t> solid(colours.size() + 1);
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        solid[k + 1] = 0xFF000000u | RgbOf(colours[k]);
+    ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
+        const unsigned char c =
+            last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
+                 static_cast<std::size_t>(x - area.x)];
+        if (c == 0)
+            return;
+        if ((c & ByPixel) == 0) {
+            px = solid[c];
+            return;
         }
-    }
-    cairo_t* cr = dc.BeginDraw();
-    if (cr == nullptr)
-        return true;
-    for (std::size_t k = 1; k < extents.size(); ++k) {
-        const Extent& e = extents[k];
-        if (e.r <= e.l)
-            continue;
-        LineMask mask(cairo_rectangle_int_t{area.x + e.l, area.y + e.t, e.r - e.l, e.b - e.t});
-        for (int y = e.t; y < e.b; ++y) {
-            const unsigned char* row = &last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width)];
-            for (int x = e.l; x < e.r; ++x)
-                if (row[x] == k)
-                    *mask.At(area.x + x, area.y + y) = 0xFF;
-        }
-        SetColor(cr, colours[k - 1]);
-        cairo_surface_t* s = cairo_image_surface_create_for_data(mask.bytes.data(), CAIRO_FORMAT_A8, mask.area.width,
-                                                                 mask.area.height, mask.stride);
-        dc.MarkDamage(mask.area);
-        cairo_mask_surface(cr, s, mask.area.x, mask.area.y);
-        cairo_surface_destroy(s);
-    }
-    dc.EndDraw();
-    if (pixels.r > pixels.l) {
-        const cairo_format_t f = cairo_image_surface_get_format(dc.surface);
-        const cairo_rectangle_int_t at{area.x + pixels.l, area.y + pixels.t, pixels.r - pixels.l, pixels.b - pixels.t};
-        ForEachPixel(dc, at, [&](std::uint32_t& px, int x, int y) {
-            const unsigned char c =
-                last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
-                     static_cast<std::size_t>(x - area.x)];
-            if ((c & ByPixel) == 0)
-                return;
-            if (f == CAIRO_FORMAT_ARGB32)
-                px = 0xFF000000u;
-            WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), f);
-        });
-    }
+        if (format == CAIRO_FORMAT_ARGB32)
+            px = 0xFF000000u;
+        WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
+    });
     return true;
 }
 
