@@ -1,6 +1,5 @@
 #include "controls/digistatic/CDigiStatic.h"
 
-#include "model/gui/CMyMemDC.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
@@ -274,8 +273,9 @@ void CDigiStatic::OnPaint()
     CRect part(dc.m_ps.rcPaint);
     if (!part.IntersectRect(part, rect))
         return;
-    CMyMemDC memDC(&dc, &part);
-    Draw(&memDC, rect, part);
+    // Straight onto the window: the screen takes its picture only after
+    // the paint, so no half-drawn read-out shows.
+    Draw(&dc, rect, part);
 }
 BOOL CDigiStatic::OnEraseBkgnd(CDC*)
 {
