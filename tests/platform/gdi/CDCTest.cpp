@@ -1,4 +1,5 @@
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CDrawBatch.h"
 #include "platform/gdi/GdiDeviceContext.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,83 @@ TEST(CDCLines, PolylineLaysThePixelsOfChainedLines)
                     EXPECT_TRUE(draw(polyTo, 2) == want) << "PolylineTo, " << where() << Dump(polyTo.Picture());
                 }
             }
+        }
+    }
+}
+
+// A batch lays the pixels of its calls made one by one, in their order:
+// traces of several colours and widths crossing one another, dots on
+// them and erasures before and after the lines they cover, under a
+// shifted origin, a clip, and a raster mode the batch leaves to the calls.
+TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
+{
+    struct Trace {
+        COLORREF colour;
+        int width;
+    };
+    const Trace traces[] = {{kRed, 1}, {kGreen, 2}, {kBlue, 1}, {kBlack, 3}, {RGB(200, 100, 50), 1}};
+    CDrawBatch batch;
+    unsigned seed = 777;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    POINT last[5] = {{0, 4}, {0, 8}, {0, 9}, {0, 14}, {0, 20}};
+    for (int x = 1; x < 40; ++x) {
+        for (int t = 0; t < 5; ++t) {
+            const POINT to{x, std::clamp<LONG>(last[t].y + next(9) - 4, -3, 26)};
+            if (x % 13 == 0)
+                batch.Pixel(to.x, to.y, traces[t].colour);   // a trace that starts again
+            else
+                batch.Line(last[t], to, traces[t].colour, traces[t].width);
+            last[t] = to;
+        }
+        batch.Pixel(x + 1, 11, RGB(96, 96, 96));
+        // Erasures ahead of the lines and, now and then, across them.
+        batch.FillSolidRect((x + 6) % 40, 0, 2, 24, kWhite);
+        if (x % 9 == 0)
+            batch.FillSolidRect(x - 3, 5, 4, 10, kBlack);
+    }
+
+    for (int rop : {R2_COPYPEN, R2_XORPEN}) {
+        for (bool clipped : {false, true}) {
+            auto draw = [&](Canvas& canvas, bool asBatch) {
+                canvas.dc.SetWindowOrg(-1, 0);
+                if (clipped)
+                    canvas.dc.IntersectClipRect(3, 2, 30, 20);
+                canvas.dc.SetROP2(rop);
+                CPen selected(PS_DOT, 1, kBlue);
+                CPen* old = canvas.dc.SelectObject(&selected);
+                canvas.dc.SetBkColor(kGreen);
+                canvas.dc.MoveTo(7, 7);
+                if (asBatch) {
+                    canvas.dc.DrawBatch(batch);
+                    EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(7, 7));
+                    EXPECT_EQ(canvas.dc.GetBkColor(), kGreen);
+                    EXPECT_EQ(canvas.dc.GetCurrentPen(), &selected);
+                } else {
+                    for (const CDrawBatch::Op& op : batch.GetOps()) {
+                        if (op.kind == CDrawBatch::Kind::Line) {
+                            CPen pen(PS_SOLID, op.nWidth, op.colour);
+                            CPen* previous = canvas.dc.SelectObject(&pen);
+                            canvas.dc.MoveTo(op.x0, op.y0);
+                            canvas.dc.LineTo(op.x1, op.y1);
+                            canvas.dc.SelectObject(previous);
+                        } else if (op.kind == CDrawBatch::Kind::Pixel) {
+                            canvas.dc.SetPixel(op.x0, op.y0, op.colour);
+                        } else {
+                            canvas.dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
+                        }
+                    }
+                }
+                canvas.dc.SelectObject(old);
+                return SurfaceBytes(canvas.dc);
+            };
+            Canvas oneByOne(42, 26);
+            Canvas batched(42, 26);
+            const std::vector<unsigned char> want = draw(oneByOne, false);
+            EXPECT_TRUE(draw(batched, true) == want) << "rop " << rop << (clipped ? " clipped" : "")
+                                                     << Dump(oneByOne.Picture()) << Dump(batched.Picture());
         }
     }
 }
