@@ -427,6 +427,10 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOO
         ::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
         return;
     }
+    // The live page draws live records only while a ride watches the
+    // stream: before and after it they would wake it for nothing.
+    if (!m_bWatchStream.load() && pSlot->words[2] == COMMMSG_LIVE_SAMPLES)
+        return;
     // More than the ring holds: the oldest are overwritten already.
     if (m_waitingPackets.size() >= static_cast<size_t>(RingSlots))
         m_waitingPackets.pop_front();

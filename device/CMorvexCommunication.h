@@ -210,7 +210,8 @@ public:
     // workers call it for a processed message, before AdvanceRing. A target
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
-    // its handler takes them with it. Paced, a lone packet within
+    // its handler takes them with it; its live records go only while the
+    // stream is watched (a ride is on). Paced, a lone packet within
     // PacketPostPace of the message clock after the last post waits for the
     // next one or for the worker, which posts it by PostWaitingPacket once
     // GetPacketPostDelay has passed: the posts are halved, a stream is never

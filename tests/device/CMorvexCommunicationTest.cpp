@@ -538,4 +538,38 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[6].wParam), pLast);
 }
 
+TEST_F(CMorvexCommunicationBatches, LiveRecordsReachTheLivePageOnlyWhileARideWatchesTheStream)
+{
+    // The page has taken a batch: it is the live page.
+    comm.CompleteMessage(40);
+    Pump();
+    ASSERT_EQ(received().size(), 1u);
+
+    // Before the ride the stream wakes nobody; other messages still go.
+    for (BOOL bPaced : {FALSE, TRUE, TRUE, TRUE})
+        comm.CompleteMessage(COMMMSG_LIVE_SAMPLES, 10, bPaced);
+    EXPECT_EQ(comm.GetPacketPostDelay(), INFINITE);
+    Pump();
+    EXPECT_EQ(received().size(), 1u);
+    const CommPacketSlot* pInfo = comm.CompleteMessage(COMMMSG_DEVICE_INFO);
+    Pump();
+    ASSERT_EQ(received().size(), 2u);
+    EXPECT_EQ(taken().back(), pInfo);
+
+    // Riding: every record, in order.
+    comm.WatchStream(TRUE);
+    std::vector<const CommPacketSlot*> ride;
+    for (int i = 0; i < 3; ++i)
+        ride.push_back(comm.CompleteMessage(COMMMSG_LIVE_SAMPLES));
+    Pump();
+    EXPECT_EQ(std::vector<const CommPacketSlot*>(taken().end() - 3, taken().end()), ride);
+
+    // After the stop: nobody is woken again.
+    comm.WatchStream(FALSE);
+    const size_t nPosts = received().size();
+    comm.CompleteMessage(COMMMSG_LIVE_SAMPLES);
+    Pump();
+    EXPECT_EQ(received().size(), nPosts);
+}
+
 } // namespace
