@@ -328,6 +328,8 @@ void CMorvexCommunication::StartWatchdog()
 void CMorvexCommunication::WatchStream(BOOL bWatch)
 {
     m_bWatchStream = bWatch != FALSE;
+    if (bWatch && m_pWorker != nullptr)
+        m_pWorker->EndIdlePause();
     if (bWatch)
         StartWatchdog();
     else

@@ -188,6 +188,28 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == static_cast<size_t>(nMessages + 3); }));
 }
 
+TEST_F(FtdiEndToEnd, AStreamNobodyWatchesIsReadInRestsThatTheRidesStartEnds)
+{
+    CCommunicationZentRova* pComm = Open();
+    ASSERT_NE(pComm, nullptr);
+    auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
+    ASSERT_NE(pWorker, nullptr);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
+    // Rests far longer than the wait below: only the start can end them.
+    pWorker->SetIdleStreamPause(3600 * 1000);
+
+    m_bike->Emit(1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 1 && pWorker->IsResting(); }));
+    m_bike->Emit(3);
+    pComm->WatchStream(TRUE);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 4; })) << packets().size() << " packets";
+    // Watched, every record is read as it comes.
+    m_bike->Emit(2);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 6; })) << packets().size() << " packets";
+    EXPECT_FALSE(pWorker->IsResting());
+    pComm->WatchStream(FALSE);
+}
+
 TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)
 {
     CCommunicationZentRova* pComm = Open();
