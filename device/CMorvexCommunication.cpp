@@ -444,7 +444,7 @@ void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd
 {
     const ULONGLONG nNow = user::MessageClockNow();
     if (m_pPostedSlot != nullptr || m_waitingPackets.empty() ||
-        (bPaced && m_waitingPackets.size() < 2 && nNow - m_nLastPost < PacketPostPace))
+        (bPaced && m_waitingPackets.size() < PacedBatch && nNow - m_nLastPost < PacketPostPace))
         return;
     const WaitingPacket packet = m_waitingPackets.front();
     m_waitingPackets.pop_front();

@@ -211,12 +211,15 @@ public:
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
     // its handler takes them with it; its live records go only while the
-    // stream is watched (a ride is on). Paced, a lone packet within
-    // PacketPostPace of the message clock after the last post waits for the
-    // next one or for the worker, which posts it by PostWaitingPacket once
-    // GetPacketPostDelay has passed: the posts are halved, a stream is never
-    // held back (a test's clock may stand still while the bike streams).
-    static constexpr DWORD PacketPostPace = 20;
+    // stream is watched (a ride is on). Paced, fewer than PacedBatch packets
+    // within PacketPostPace of the message clock after the last post wait
+    // for more or for the worker, which posts them by PostWaitingPacket once
+    // GetPacketPostDelay has passed: a 100 Hz stream is posted every third
+    // record, about every second frame, no record waits longer than the
+    // pace, and a stream is never held back (a test's clock may stand
+    // still while the bike streams).
+    static constexpr DWORD PacketPostPace = 25;
+    static constexpr size_t PacedBatch = 3;
     void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
     // Milliseconds until a waiting packet is due (0: now), INFINITE when
     // none waits for its post.

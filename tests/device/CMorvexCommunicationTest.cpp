@@ -517,11 +517,13 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     Pump();
     EXPECT_EQ(received().size(), 4u);
     EXPECT_EQ(taken(), completed);
-    // ...but a second one goes at once with it, the clock standing still:
-    // the pace halves the posts and never holds a stream back.
-    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-    Pump();
-    EXPECT_EQ(received().size(), 4u);
+    // ...but a batch's worth goes at once, the clock standing still: the
+    // pace cuts the posts and never holds a stream back.
+    for (size_t i = 1; i < CMorvexCommunication::PacedBatch; ++i) {
+        completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+        Pump();
+        EXPECT_EQ(received().size(), 4u);
+    }
     completed.push_back(comm.CompleteMessage(40, 10, TRUE));
     Pump();
     EXPECT_EQ(received().size(), 5u);
