@@ -20,6 +20,8 @@
 #include "session/CMOPFL.h"
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -376,7 +378,13 @@ private:
     struct WaitingPacket {
         CommPacketSlot* pSlot;
         int nByteCount;
+        std::chrono::steady_clock::time_point arrived{};   // only with MORVEX_TRACE_PACKET_WAIT
     };
+    // With MORVEX_TRACE_PACKET_WAIT set, the time from a packet's arrival
+    // to its handler is written to stderr every thousand packets.
+    void NotePacketTaken(std::chrono::steady_clock::time_point arrived);
+    std::chrono::steady_clock::time_point m_postedArrived{};
+    std::vector<double> m_packetWaits;
     void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced);
     // Between the worker that posts and the GUI that takes.
     std::mutex m_postMutex;
