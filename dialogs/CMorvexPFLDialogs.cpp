@@ -4,8 +4,34 @@
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
+#include "dialogs/signals/CDlgPFL_Goto.h"
+#include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
+#include "session/CMOPFL.h"
+#include "views/CSignalViewTools.h"
 #include "views/bars/CPFLBarLinks.h"
+
+// ---- Signal view tools -----------------------------------------------------
+
+BOOL CMorvexPFLDialogs::RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView)
+{
+    auto* pTools = dynamic_cast<CSignalViewTools*>(pView);
+    if (pTools == nullptr || pFile == nullptr)
+        return FALSE;
+    // The colours are those of the file's list; the view's kind stands in without one.
+    const ULONGLONG nWindowType = pFile->GetFileListWindowType();
+    CDlgPFL_MoveSignals dialog(nWindowType != 0 ? nWindowType : nDocumentKind, pFile, *pTools);
+    dialog.DoModal();
+    return dialog.GetSamplesChanged();
+}
+
+void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
+{
+    if (auto* pTools = dynamic_cast<CSignalViewTools*>(pView)) {
+        CDlgPFL_Goto dialog(*pTools);
+        dialog.DoModal();
+    }
+}
 
 // ---- Training programmes --------------------------------------------------
 

@@ -8,8 +8,9 @@
 class CMorvexPFLDialogs : public CPFLDialogs {
 public:
     // ---- Page and setup dialogs ----
-    BOOL RunMoveSignals(ULONGLONG, CMOPFL*, CWnd*) override { return FALSE; }
-    void RunGoTo(CWnd*) override {}
+    // Both need a view with the signal view's tools; others end as cancelled.
+    BOOL RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView) override;
+    void RunGoTo(CWnd* pView) override;
     INT_PTR RunSetup(CMOPFL*, UINT, DWORD& dwChanges) override
     {
         dwChanges = 0;

@@ -703,6 +703,29 @@
 #define IDS_ASK_DELETE_ALL_SESSIONS     10061
 #define IDS_ASK_DELETE_SESSION          10548
 
+// The go-to-time dialog (res/pfl_goto.rc)
+#define IDD_PFL_GOTO                    4194
+#define IDC_PFL_GT_UNITS                1173
+#define IDC_PFL_GT_UNITS_LABEL          5534
+#define IDC_PFL_GT_VALUE                1171
+#define IDC_PFL_GT_VALUE_LABEL          5535
+#define IDC_PFL_GT_INSTRUCTION          1172
+#define IDC_PFL_GT_GOTO                 5040
+
+// The move-signals dialog (res/pfl_move_signals.rc)
+#define IDD_PFL_MOVE_SIGNALS            4198
+#define IDC_PFL_MS_GRID                 8400
+#define IDC_PFL_MS_X_LABEL              8080
+#define IDC_PFL_MS_X                    7337
+#define IDC_PFL_MS_X_SPIN               7857
+#define IDC_PFL_MS_Y_LABEL              8081
+#define IDC_PFL_MS_Y                    7305
+#define IDC_PFL_MS_Y_SPIN               7856
+#define IDC_PFL_MS_RESET_ALL            1533
+#define IDC_PFL_MS_APPLY_Y              1536
+#define IDS_PFL_MS_ASK_APPLY_Y          10026
+#define IDS_PFL_MS_Y_OUT_OF_RANGE       10877
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
