@@ -1,12 +1,14 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/exports/CDlgPFL_ExportSignals.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
 #include "dialogs/signals/CDlgPFL_Goto.h"
 #include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
+#include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
 #include "views/CSignalViewTools.h"
 #include "views/bars/CPFLBarLinks.h"
@@ -31,6 +33,18 @@ void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
         CDlgPFL_Goto dialog(*pTools);
         dialog.DoModal();
     }
+}
+
+// ---- Exports ------------------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
+                                            CWnd* pView)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CWaitCursor wait;
+    CDlgPFL_ExportSignals dialog(pFile, pSession, pInterval, pView);
+    return dialog.DoModal();
 }
 
 // ---- Training programmes --------------------------------------------------

@@ -24,7 +24,8 @@ public:
 
     // ---- Exports ----
     INT_PTR RunExportPAMs(CMOPFL*, CWnd*) override { return IDCANCEL; }
-    INT_PTR RunExportSignals(CMOPFL*, CMOPFL_Session*, CMOPFL_Interval*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
+                             CWnd* pView) override;
 
     // ---- Definitions and modules ----
     INT_PTR RunEditAMGraph(CMOPFL*, CWnd*) override { return IDCANCEL; }

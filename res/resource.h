@@ -726,6 +726,24 @@
 #define IDS_PFL_MS_ASK_APPLY_Y          10026
 #define IDS_PFL_MS_Y_OUT_OF_RANGE       10877
 
+// The signal export to text (res/pfl_export_signals.rc); the controls
+// both text exports share are named IDC_PFL_EX_.
+#define IDD_PFL_EXPORT_SIGNALS          4189
+#define IDC_PFL_XS_TREE                 1625
+#define IDC_PFL_XS_HEADER               7805
+#define IDC_PFL_EX_LIST_PLACE           8127
+#define IDC_PFL_EX_LIST                 8128
+#define IDC_PFL_EX_SELECT_ALL           5145
+#define IDC_PFL_EX_DESELECT_ALL         5105
+#define IDC_PFL_EX_INDEX                7806
+#define IDC_PFL_EX_STRUCTURE            5533
+#define IDC_PFL_EX_PROGRESS_TEXT        8141
+#define IDC_PFL_EX_PROGRESS             1111
+#define IDC_PFL_EX_EXPORT               5274
+#define IDS_PFL_EX_FILE_ERROR           10235
+#define IDS_PFL_XS_NOTHING_TO_EXPORT    10335
+#define IDS_PFL_XS_NO_SAMPLE_STEP       10878
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

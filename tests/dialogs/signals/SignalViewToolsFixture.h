@@ -6,6 +6,8 @@
 // zoom and the session's length itself.
 
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "platform/afx/CButton.h"
+#include "platform/afx/CEdit.h"
 #include "platform/base/UiServices.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/views/bars/RecallBarsFixture.h"
