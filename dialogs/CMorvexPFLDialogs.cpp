@@ -1,6 +1,7 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/exports/CDlgPFL_ExportPAMs.h"
 #include "dialogs/exports/CDlgPFL_ExportSignals.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
@@ -36,6 +37,15 @@ void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
 }
 
 // ---- Exports ------------------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunExportPAMs(CMOPFL* pFile, CWnd* pView)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CWaitCursor wait;
+    CDlgPFL_ExportPAMs dialog(pFile, pView);
+    return dialog.DoModal();
+}
 
 INT_PTR CMorvexPFLDialogs::RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
                                             CWnd* pView)

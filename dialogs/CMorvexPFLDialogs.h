@@ -23,7 +23,7 @@ public:
     INT_PTR RunSignalUnits(CMorvexObj*, CWnd*) override { return IDCANCEL; }
 
     // ---- Exports ----
-    INT_PTR RunExportPAMs(CMOPFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunExportPAMs(CMOPFL* pFile, CWnd* pView) override;
     INT_PTR RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
                              CWnd* pView) override;
 

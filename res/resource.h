@@ -744,6 +744,12 @@
 #define IDS_PFL_XS_NOTHING_TO_EXPORT    10335
 #define IDS_PFL_XS_NO_SAMPLE_STEP       10878
 
+// The analysis-module value export to text (res/pfl_export_pams.rc); it
+// shares the IDC_PFL_EX_ controls of the signal export.
+#define IDD_PFL_EXPORT_PAMS             4190
+#define IDC_PFL_XP_HEADER               7807
+#define IDS_PFL_XP_NOTHING_TO_EXPORT    10325
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

@@ -224,9 +224,7 @@ BOOL CDlgPFL_ExportSignals::WriteExportFile(const CString& strPath)
         return FALSE;
     }
     CWaitCursor wait;
-    m_progress.SetRange(0, kProgressSteps);
-    m_progress.SetStep(1);
-    m_progress.SetPos(0);
+    StartProgress(kProgressSteps);
     CTextFile file;
     if (!file.Open(strPath)) {
         ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
@@ -292,11 +290,8 @@ BOOL CDlgPFL_ExportSignals::WriteExportFile(const CString& strPath)
                 bFirst = FALSE;
             }
             file.EndLine();
-            int nLower = 0;
-            int nUpper = 0;
-            m_progress.GetRange(nLower, nUpper);
-            if ((p - nStart) % d == 0 && m_progress.GetPos() < nUpper)
-                m_progress.StepIt();
+            if ((p - nStart) % d == 0)
+                StepProgress();
         }
         file.Close();
     } catch (CException* e) {

@@ -173,6 +173,23 @@ void CExportTextDialog::ShowTarget(const CString& strPath)
         pText->UpdateWindow();
 }
 
+void CExportTextDialog::StartProgress(int nTop)
+{
+    m_nProgressTop = nTop;
+    m_nProgressSteps = 0;
+    m_progress.SetRange32(0, nTop);
+    m_progress.SetStep(1);
+    m_progress.SetPos(0);
+}
+
+void CExportTextDialog::StepProgress()
+{
+    if (m_progress.GetPos() >= m_nProgressTop)
+        return;
+    m_progress.StepIt();
+    ++m_nProgressSteps;
+}
+
 void CExportTextDialog::EndProgress()
 {
     ShowTarget(CString());

@@ -51,6 +51,10 @@ public:
     int GetItemCount() const { return static_cast<int>(m_items.size()); }
     CCheckBoxProp* GetItem(int nIndex) const { return m_items.at(static_cast<std::size_t>(nIndex)); }
 
+    // The bar's top and the steps it took in the last export.
+    int GetLastProgressTop() const { return m_nProgressTop; }
+    int GetLastProgressSteps() const { return m_nProgressSteps; }
+
     CMFCPropertyGridCtrl m_list;
     CProgressCtrl m_progress;
     int m_bHeader = 0;
@@ -67,6 +71,10 @@ protected:
     BOOL AskOutputPath(CString& strPath);
     // "Export to: <path>", or nothing for an empty path.
     void ShowTarget(const CString& strPath);
+    // The bar at 0 with that top, stepping by one.
+    void StartProgress(int nTop);
+    // One step while the bar is below its top.
+    void StepProgress();
     // The bar back to 0 and the text cleared.
     void EndProgress();
 
@@ -78,4 +86,6 @@ private:
     UINT m_nHeaderCheckId;
     CMFCPropertyGridProperty* m_pGroup = nullptr;
     std::vector<CCheckBoxProp*> m_items;
+    int m_nProgressTop = 0;
+    int m_nProgressSteps = 0;
 };
