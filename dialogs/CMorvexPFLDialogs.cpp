@@ -9,8 +9,10 @@
 #include "dialogs/signals/CDlgPFL_Goto.h"
 #include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
+#include "dialogs/units/CDlgPFL_Units.h"
 #include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
+#include "session/CMOPFL_Signals.h"
 #include "views/CSignalViewTools.h"
 #include "views/bars/CPFLBarLinks.h"
 
@@ -34,6 +36,15 @@ void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
         CDlgPFL_Goto dialog(*pTools);
         dialog.DoModal();
     }
+}
+
+INT_PTR CMorvexPFLDialogs::RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent)
+{
+    auto* pPFLSignal = dynamic_cast<CMOPFL_Signal*>(pSignal);
+    if (pPFLSignal == nullptr)
+        return IDCANCEL;
+    CDlgPFL_Units dialog(*pPFLSignal, pParent);
+    return dialog.DoModal();
 }
 
 // ---- Exports ------------------------------------------------------------------

@@ -20,7 +20,7 @@ public:
     void RunRemote(CComHelper*) override {}
     INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
     INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }
-    INT_PTR RunSignalUnits(CMorvexObj*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;
 
     // ---- Exports ----
     INT_PTR RunExportPAMs(CMOPFL* pFile, CWnd* pView) override;

@@ -750,6 +750,10 @@
 #define IDC_PFL_XP_HEADER               7807
 #define IDS_PFL_XP_NOTHING_TO_EXPORT    10325
 
+// The units pop-up (res/pfl_units.rc)
+#define IDD_PFL_UNITS                   4218
+#define IDC_PFL_UN_LIST                 4902
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
