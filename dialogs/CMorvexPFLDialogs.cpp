@@ -10,6 +10,7 @@
 #include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
 #include "dialogs/units/CDlgPFL_Units.h"
+#include "dialogs/units/CMorvexComponentUnitsEditor.h"
 #include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Signals.h"
@@ -117,5 +118,8 @@ CMorvexPFLDialogs& InstallMorvexPFLDialogs()
 {
     static CMorvexPFLDialogs dialogs;
     CPFLDialogs::Set(&dialogs);
+    // The setup units grid's editor comes with them.
+    static CMorvexComponentUnitsEditor unitsEditor;
+    CComponentUnitsEditor::Set(&unitsEditor);
     return dialogs;
 }

@@ -55,5 +55,6 @@ public:
     void SeekVideoPlayer(CWnd*, LONGLONG) override {}
 };
 
-// The program's instance, installed at start-up.
+// The program's instance, installed at start-up with the component units
+// editor of the setup units grid.
 CMorvexPFLDialogs& InstallMorvexPFLDialogs();

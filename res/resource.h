@@ -754,6 +754,18 @@
 #define IDD_PFL_UNITS                   4218
 #define IDC_PFL_UN_LIST                 4902
 
+// The component units editor (res/pfl_edit_units.rc)
+#define IDD_PFL_EDIT_UNITS              4170
+#define IDC_PFL_EU_GRID                 8400
+#define IDC_PFL_EU_NAME_LABEL           8079
+#define IDC_PFL_EU_NAME                 7363
+#define IDC_PFL_EU_FACTOR_LABEL         8082
+#define IDC_PFL_EU_FACTOR               1958
+#define IDC_PFL_EU_ADD                  5250
+#define IDC_PFL_EU_DELETE               5252
+#define IDC_PFL_EU_DELETE_ALL           5253
+#define IDS_PFL_EU_ASK_DELETE           10025
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
