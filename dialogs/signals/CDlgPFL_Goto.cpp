@@ -72,6 +72,16 @@ BOOL CDlgPFL_Goto::OnInitDialog()
     return FALSE;
 }
 
+BOOL CDlgPFL_Goto::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        if (GetDlgItem(IDC_PFL_GT_GOTO)->IsWindowEnabled())
+            OnGoto();
+        return TRUE;
+    }
+    return CMorvexDialog::PreTranslateMessage(pMsg);
+}
+
 void CDlgPFL_Goto::ShowInstruction()
 {
     const int nRow = m_units.GetCurSel();

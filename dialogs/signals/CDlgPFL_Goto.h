@@ -19,6 +19,8 @@ public:
     explicit CDlgPFL_Goto(CSignalViewTools& view);
 
     BOOL OnInitDialog() override;
+    // Enter presses the default "Goto" (the dialog base only knows OK).
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void DoDataExchange(CDataExchange* pDX) override;
 
     // "Goto" enabled while the typed time gives a usable position.

@@ -109,7 +109,9 @@ TEST_F(GotoTest, GoToFromTheSignalsPageMovesItsScrollPosition)
     heard_.codes.clear();
     Drive<CDlgPFL_Goto>(" GOTO", [&](CDlgPFL_Goto& dialog) {
         Type(dialog, IDC_PFL_GT_VALUE, "7");
-        Click(dialog, IDC_PFL_GT_GOTO);
+        // Enter presses the default "Goto".
+        CHeadlessDisplay::PressKey(VK_RETURN);
+        Pump();
     });
     page_->SendMessage(WM_COMMAND, ID_SIGNALS_GOTO, 0);
     Pump();
