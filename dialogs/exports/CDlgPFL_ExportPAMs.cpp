@@ -3,7 +3,6 @@
 #include "model/CMOID.h"
 #include "model/DecimalSeparator.h"
 #include "model/gui/MessageBoxes.h"
-#include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -83,50 +82,27 @@ BOOL CDlgPFL_ExportPAMs::WriteExportFile(const CString& strPath)
 {
     CWaitCursor wait;
     StartProgress(kProgressSteps);
-    CTextFile file;
-    if (!file.Open(strPath)) {
-        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
-        return FALSE;
-    }
-    ShowTarget(strPath);
-
     std::vector<CMOPFL_AnalyseModule*> modules;
+    std::vector<CString> captions;
     int nRows = 0;
     for (DWORD_PTR dwData : CheckedItems()) {
         auto* pModule = reinterpret_cast<CMOPFL_AnalyseModule*>(dwData);
         modules.push_back(pModule);
+        CString strCaption = pModule->m_strModuleName;
+        if (!pModule->m_strUnit.IsEmpty())
+            strCaption.Format("%s [%s]", pModule->m_strModuleName.GetString(), pModule->m_strUnit.GetString());
+        captions.push_back(strCaption);
         nRows = std::max(nRows, pModule->GetValueCount());
     }
-    int d = 1;
-    if (nRows >= kProgressSteps)
-        d = nRows / kProgressSteps;
-    else
-        StartProgress(nRows);
-    BOOL bWritten = TRUE;
-    try {
-        if (m_bHeader) {
-            BOOL bFirst = TRUE;
-            if (m_bIndex) {
-                file.Field("Index", TRUE);
-                bFirst = FALSE;
-            }
-            for (const CMOPFL_AnalyseModule* pModule : modules) {
-                CString strCaption = pModule->m_strModuleName;
-                if (!pModule->m_strUnit.IsEmpty())
-                    strCaption.Format("%s [%s]", pModule->m_strModuleName.GetString(), pModule->m_strUnit.GetString());
-                file.Field(strCaption, bFirst);
-                bFirst = FALSE;
-            }
-            file.EndLine();
-        }
+    return WriteTextFile(strPath, [&](CTextFile& file) {
+        int d = 1;
+        if (nRows >= kProgressSteps)
+            d = nRows / kProgressSteps;
+        else
+            StartProgress(nRows);
+        WriteHeader(file, captions);
         for (int i = 0; i < nRows; ++i) {
-            BOOL bFirst = TRUE;
-            if (m_bIndex) {
-                CString strIndex;
-                strIndex.Format("%d", i + 1);
-                file.Field(strIndex, TRUE);
-                bFirst = FALSE;
-            }
+            BOOL bFirst = BeginRow(file, i + 1);
             for (CMOPFL_AnalyseModule* pModule : modules) {
                 // Modules with fewer strokes than the longest are padded.
                 file.Field(i < pModule->GetValueCount() ? ValueText(*pModule, pModule->GetValues()[i]) : CString("--"),
@@ -137,13 +113,5 @@ BOOL CDlgPFL_ExportPAMs::WriteExportFile(const CString& strPath)
             if (i % d == 0)
                 StepProgress();
         }
-        file.Close();
-    } catch (CException* e) {
-        e->Delete();
-        file.Discard();
-        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
-        bWritten = FALSE;
-    }
-    EndProgress();
-    return bWritten;
+    });
 }

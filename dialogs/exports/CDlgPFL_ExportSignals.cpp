@@ -8,7 +8,6 @@
 #include "model/OutputFormats.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/DDX.h"
-#include "platform/base/CException.h"
 #include "platform/base/Locale.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/controls/TreeViewTypes.h"
@@ -225,63 +224,39 @@ BOOL CDlgPFL_ExportSignals::WriteExportFile(const CString& strPath)
     }
     CWaitCursor wait;
     StartProgress(kProgressSteps);
-    CTextFile file;
-    if (!file.Open(strPath)) {
-        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
-        return FALSE;
-    }
-    ShowTarget(strPath);
-
     struct Column {
         const CMOPFL_SignalContainer* pContainer;
         const CMOPFL_Signal* pSignal;
         BOOL bTime;
     };
     std::vector<Column> columns;
+    std::vector<CString> captions;
     for (DWORD_PTR dwData : CheckedItems()) {
         const auto* pContainer = reinterpret_cast<const CMOPFL_SignalContainer*>(dwData);
         const CMOID_PFL_Signal id(pContainer->m_strCDType);
         const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(m_pFile->FindDescendant(&id));
         columns.push_back({pContainer, pSignal, pContainer->m_strComponentType.CompareNoCase("CO_TIME") == 0});
+        CString strCaption = pContainer->GetName();
+        if (pSignal != nullptr)
+            pSignal->FormatCaption(strCaption, TRUE, FALSE, TRUE);
+        captions.push_back(strCaption);
     }
     const char chSeparator = GetActiveDecimalSeparator();
     const DATE dtStart = pSession->m_StartDate.m_dt;
     const int nStart = pInterval->m_nStartSample;
     const int nEnd = pInterval->m_nEndSample;
     const int d = std::max(1, (nEnd - nStart) / (kProgressSteps * s));
-    BOOL bWritten = TRUE;
-    try {
-        if (m_bHeader) {
-            BOOL bFirst = TRUE;
-            if (m_bIndex) {
-                file.Field("Index", TRUE);
-                bFirst = FALSE;
-            }
-            for (const Column& column : columns) {
-                CString strCaption;
-                if (column.pSignal != nullptr)
-                    column.pSignal->FormatCaption(strCaption, TRUE, FALSE, TRUE);
-                else
-                    strCaption = column.pContainer->GetName();
-                file.Field(strCaption, bFirst);
-                bFirst = FALSE;
-            }
-            file.EndLine();
-        }
+    return WriteTextFile(strPath, [&](CTextFile& file) {
+        WriteHeader(file, captions);
         int r = 1;
         for (int p = nStart; p < nEnd; p += s, ++r) {
-            BOOL bFirst = TRUE;
-            if (m_bIndex) {
-                CString strIndex;
-                strIndex.Format("%d", r);
-                file.Field(strIndex, TRUE);
-                bFirst = FALSE;
-            }
+            BOOL bFirst = BeginRow(file, r);
             for (const Column& column : columns) {
                 CString text;
                 if (column.bTime) {
                     text = FormatTimeMs(dtStart, p, FALSE);
                 } else if (p >= 0 && p < column.pContainer->m_Samples.GetSize()) {
+                    // A container that holds fewer samples leaves its field empty.
                     const double dFactor = column.pSignal != nullptr ? column.pSignal->m_dUnitCoef : 1.0;
                     const double dValue = column.pContainer->CalibrateSample(column.pContainer->m_Samples[p], TRUE);
                     text = AfxFormatDouble(dValue * dFactor, 2, chSeparator);
@@ -293,14 +268,5 @@ BOOL CDlgPFL_ExportSignals::WriteExportFile(const CString& strPath)
             if ((p - nStart) % d == 0)
                 StepProgress();
         }
-        file.Close();
-    } catch (CException* e) {
-        // A disk that fills up midway: no half file is left behind.
-        e->Delete();
-        file.Discard();
-        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
-        bWritten = FALSE;
-    }
-    EndProgress();
-    return bWritten;
+    });
 }

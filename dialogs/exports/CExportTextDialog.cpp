@@ -2,6 +2,7 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
+#include "model/gui/MessageBoxes.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/DDX.h"
 #include "platform/base/CException.h"
@@ -171,6 +172,55 @@ void CExportTextDialog::ShowTarget(const CString& strPath)
     SetDlgItemText(IDC_PFL_EX_PROGRESS_TEXT, text);
     if (CWnd* pText = GetDlgItem(IDC_PFL_EX_PROGRESS_TEXT))
         pText->UpdateWindow();
+}
+
+BOOL CExportTextDialog::WriteTextFile(const CString& strPath, const std::function<void(CTextFile&)>& write)
+{
+    CTextFile file;
+    if (!file.Open(strPath)) {
+        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
+        return FALSE;
+    }
+    ShowTarget(strPath);
+    BOOL bWritten = TRUE;
+    try {
+        write(file);
+        file.Close();
+    } catch (CException* e) {
+        // A disk that fills up midway: no half file is left behind.
+        e->Delete();
+        file.Discard();
+        ShowInfoMessageById(IDS_PFL_EX_FILE_ERROR, this, FALSE);
+        bWritten = FALSE;
+    }
+    EndProgress();
+    return bWritten;
+}
+
+void CExportTextDialog::WriteHeader(CTextFile& file, const std::vector<CString>& captions) const
+{
+    if (!m_bHeader)
+        return;
+    BOOL bFirst = TRUE;
+    if (m_bIndex) {
+        file.Field("Index", TRUE);
+        bFirst = FALSE;
+    }
+    for (const CString& caption : captions) {
+        file.Field(caption, bFirst);
+        bFirst = FALSE;
+    }
+    file.EndLine();
+}
+
+BOOL CExportTextDialog::BeginRow(CTextFile& file, int nRow) const
+{
+    if (!m_bIndex)
+        return TRUE;
+    CString strIndex;
+    strIndex.Format("%d", nRow);
+    file.Field(strIndex, TRUE);
+    return FALSE;
 }
 
 void CExportTextDialog::StartProgress(int nTop)

@@ -10,6 +10,7 @@
 #include "platform/afx/CProgressCtrl.h"
 #include "platform/base/CFile.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,15 @@ protected:
     BOOL AskOutputPath(CString& strPath);
     // "Export to: <path>", or nothing for an empty path.
     void ShowTarget(const CString& strPath);
+    // Makes the file, shows where it goes, lets write fill it and closes
+    // it; a file that cannot be made or written whole gives the message
+    // and leaves no file. The bar and the text are set back after.
+    BOOL WriteTextFile(const CString& strPath, const std::function<void(CTextFile&)>& write);
+    // The header line of the captions when the header switch is on.
+    void WriteHeader(CTextFile& file, const std::vector<CString>& captions) const;
+    // A row's first field, its number, when the index switch is on; TRUE
+    // when the row's next field is its first.
+    BOOL BeginRow(CTextFile& file, int nRow) const;
     // The bar at 0 with that top, stepping by one.
     void StartProgress(int nTop);
     // One step while the bar is below its top.

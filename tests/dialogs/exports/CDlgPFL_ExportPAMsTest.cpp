@@ -7,28 +7,22 @@
 #include "dialogs/exports/CDlgPFL_ExportPAMs.h"
 #include "model/CMOID.h"
 #include "model/DecimalSeparator.h"
-#include "platform/afx/CFileDialog.h"
 #include "session/CMOPFL_AnalyseModules.h"
 #include "session/analysis/CMOAM.h"
-#include "tests/dialogs/signals/SignalViewToolsFixture.h"
+#include "tests/dialogs/exports/ExportTextFixture.h"
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 
 namespace recallbars {
 namespace {
 
-class ExportPAMsTest : public SignalViewToolsTest {
+class ExportPAMsTest : public ExportTextTest {
 protected:
     void SetUp() override
     {
-        SignalViewToolsTest::SetUp();
+        ExportTextTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(m_saver.CreateEx(0, nullptr, "Saver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        m_dir = std::filesystem::temp_directory_path() / ("morvex_export_pams_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
         const CMOID listId(CMOPFL_AnalyseModules::TypeId, 0);
         for (CMorvexObj* pList = file_->NextDescendant(&listId, -1, nullptr); pList != nullptr;
              pList = file_->NextDescendant(&listId, -1, pList))
@@ -37,13 +31,6 @@ protected:
                     m_modules.push_back(pModule);
         ASSERT_GE(m_modules.size(), 2u) << "the file's analysis modules";
     }
-    void TearDown() override
-    {
-        if (m_saver.GetSafeHwnd() != nullptr)
-            m_saver.DestroyWindow();
-        std::filesystem::remove_all(m_dir);
-        SignalViewToolsTest::TearDown();
-    }
     // What an analysis run leaves: n values of a stroke.
     static void GiveValues(CMOPFL_AnalyseModule& module, int n, double dFirst)
     {
@@ -51,44 +38,11 @@ protected:
         for (int i = 0; i < n; ++i)
             module.m_values[i] = dFirst + i;
     }
-    CString PathOf(const char* name) const { return (m_dir / name).string().c_str(); }
-    // "Export" posted ahead of the save dialog, which is answered by keys.
-    void ExportTo(CDlgPFL_ExportPAMs& dialog, const CString& strPath)
-    {
-        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_EX_EXPORT, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_PFL_EX_EXPORT)->GetSafeHwnd()));
-        m_saver.Arm("Save ASCII file", [strPath](HWND hChooser) {
-            CWnd* pName = CWnd::FromHandle(::GetDlgItem(hChooser, AFX_IDC_FILE_NAME));
-            ASSERT_NE(pName, nullptr);
-            pName->SetFocus();
-            CHeadlessDisplay::TypeText(strPath);
-            CHeadlessDisplay::PressKey(VK_RETURN);
-            Pump();
-        });
-        Pump();
-        EXPECT_TRUE(m_saver.Ran());
-    }
     INT_PTR Run(std::function<void(CDlgPFL_ExportPAMs&)> fn)
     {
         Drive<CDlgPFL_ExportPAMs>(" Export analysis modules values to ASCII", std::move(fn));
         CDlgPFL_ExportPAMs dialog(file_, &m_view);
         return dialog.DoModal();
-    }
-    static std::string Bytes(const CString& strPath)
-    {
-        std::ifstream in(strPath.GetString(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static std::vector<std::string> Split(const std::string& text, const std::string& separator)
-    {
-        std::vector<std::string> parts;
-        std::size_t start = 0;
-        for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + separator.size())
-            parts.push_back(text.substr(start, at - start));
-        parts.push_back(text.substr(start));
-        return parts;
     }
     static void Check(CDlgPFL_ExportPAMs& dialog, std::initializer_list<int> items)
     {
@@ -102,8 +56,6 @@ protected:
                                           : module.m_strModuleName + " [" + module.m_strUnit + "]";
     }
 
-    testsupport::CModalDriver m_saver;
-    std::filesystem::path m_dir;
     std::vector<CMOPFL_AnalyseModule*> m_modules;
 };
 
@@ -121,8 +73,7 @@ TEST_F(ExportPAMsTest, TheShorterModuleIsPaddedAndTheHeaderHoldsACaptionPerModul
         ASSERT_EQ(dialog.GetItemCount(), static_cast<int>(m_modules.size()));
         EXPECT_EQ(static_cast<int>(dialog.CheckedItems().size()), dialog.GetItemCount()) << "all checked";
         Check(dialog, {0, 1});
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XP_HEADER))->SetCheck(1);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(0);
+        SetSwitches(dialog, IDC_PFL_XP_HEADER, 1, 0);
         ExportTo(dialog, strPath);
         nTop = dialog.GetLastProgressTop();
         nSteps = dialog.GetLastProgressSteps();
@@ -156,8 +107,7 @@ TEST_F(ExportPAMsTest, TwelveRowsStepTheBarOnEveryRowAndUseTheCommaWhenActive)
     const CString strPath = PathOf("twelve.dat");
     Run([&](CDlgPFL_ExportPAMs& dialog) {
         Check(dialog, {0});
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XP_HEADER))->SetCheck(0);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(1);
+        SetSwitches(dialog, IDC_PFL_XP_HEADER, 0, 1);
         ExportTo(dialog, strPath);
         EXPECT_EQ(dialog.GetLastProgressTop(), 12);
         EXPECT_EQ(dialog.GetLastProgressSteps(), 12);
@@ -180,8 +130,7 @@ TEST_F(ExportPAMsTest, WithoutAnAnalysisRunOnlyTheHeaderIsWrittenAndNothingCheck
     const CString strPath = PathOf("empty.dat");
     Run([&](CDlgPFL_ExportPAMs& dialog) {
         Check(dialog, {0, 1});
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XP_HEADER))->SetCheck(1);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(1);
+        SetSwitches(dialog, IDC_PFL_XP_HEADER, 1, 1);
         ExportTo(dialog, strPath);
         Click(dialog, IDC_PFL_EX_DESELECT_ALL);
         Click(dialog, IDC_PFL_EX_EXPORT);

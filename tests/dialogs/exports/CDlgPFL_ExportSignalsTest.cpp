@@ -9,60 +9,34 @@
 #include "db/CMPA_ParametersSet.h"
 #include "dialogs/exports/CDlgPFL_ExportSignals.h"
 #include "model/DecimalSeparator.h"
-#include "platform/afx/CFileDialog.h"
 #include "platform/base/FaultInjection.h"
 #include "platform/user/Timers.h"
 #include "session/CMOPFL_Person.h"
-#include "tests/dialogs/signals/SignalViewToolsFixture.h"
+#include "tests/dialogs/exports/ExportTextFixture.h"
 
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace recallbars {
 namespace {
 
-class ExportSignalsTest : public SignalViewToolsTest {
+class ExportSignalsTest : public ExportTextTest {
 protected:
     void SetUp() override
     {
-        SignalViewToolsTest::SetUp();
+        ExportTextTest::SetUp();
         if (HasFatalFailure())
             return;
-        ASSERT_TRUE(m_saver.CreateEx(0, nullptr, "Saver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        m_dir = std::filesystem::temp_directory_path() / ("morvex_export_signals_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
         user::SetManualMessageClock(true);
     }
     void TearDown() override
     {
         user::SetManualMessageClock(false);
-        if (m_saver.GetSafeHwnd() != nullptr)
-            m_saver.DestroyWindow();
-        std::filesystem::remove_all(m_dir);
-        SignalViewToolsTest::TearDown();
+        ExportTextTest::TearDown();
     }
-
-    CString PathOf(const char* name) const { return (m_dir / name).string().c_str(); }
-
-    // "Export", the save dialog answered by typing the path and Enter,
-    // then the timer's tick that writes. The button's command is posted
-    // ahead of the driver's first look, which a click's input would follow.
+    // The export, and the timer's tick that writes the file.
     void ExportTo(CDlgPFL_ExportSignals& dialog, const CString& strPath)
     {
-        dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_EX_EXPORT, BN_CLICKED),
-                           reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_PFL_EX_EXPORT)->GetSafeHwnd()));
-        m_saver.Arm("Save ASCII file", [strPath](HWND hChooser) {
-            CWnd* pName = CWnd::FromHandle(::GetDlgItem(hChooser, AFX_IDC_FILE_NAME));
-            ASSERT_NE(pName, nullptr);
-            pName->SetFocus();
-            static_cast<CEdit*>(pName)->SetSel(0, -1);
-            CHeadlessDisplay::TypeText(strPath);
-            CHeadlessDisplay::PressKey(VK_RETURN);
-            Pump();
-        });
-        Pump();
-        EXPECT_TRUE(m_saver.Ran());
+        ExportTextTest::ExportTo(dialog, strPath);
         user::AdvanceMessageClock(100);
         Pump();
     }
@@ -77,13 +51,6 @@ protected:
     CMOPFL_Interval* Interval(int nSession, int nIndex) const
     {
         return dynamic_cast<CMOPFL_Interval*>(Session(nSession)->GetIntervals()->ChildAt(nIndex));
-    }
-    static std::string Bytes(const CString& strPath)
-    {
-        std::ifstream in(strPath.GetString(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
     }
     // The lines without their CR LF; FALSE in ok when one ends otherwise.
     static std::vector<std::string> Lines(const std::string& bytes, bool& ok)
@@ -104,22 +71,10 @@ protected:
         }
         return lines;
     }
-    static std::vector<std::string> Fields(const std::string& line)
-    {
-        std::vector<std::string> fields;
-        std::size_t start = 0;
-        for (;;) {
-            const std::size_t tab = line.find('\t', start);
-            fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-            if (tab == std::string::npos)
-                return fields;
-            start = tab + 1;
-        }
-    }
+    static std::vector<std::string> Fields(const std::string& line) { return Split(line, "\t"); }
     static void SetHeaderAndIndex(CDlgPFL_ExportSignals& dialog, BOOL bHeader, BOOL bIndex)
     {
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XS_HEADER))->SetCheck(bHeader);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(bIndex);
+        SetSwitches(dialog, IDC_PFL_XS_HEADER, bHeader, bIndex);
     }
     // The containers of the session's first interval, as the list holds them.
     int ContainerCount(int nSession) const
@@ -131,8 +86,6 @@ protected:
     }
     int Checked(const CDlgPFL_ExportSignals& dialog) const { return static_cast<int>(dialog.CheckedItems().size()); }
 
-    testsupport::CModalDriver m_saver;
-    std::filesystem::path m_dir;
 };
 
 TEST_F(ExportSignalsTest, TheTreeShowsRiderSessionsAndIntervalsAndItsSelectionRebuildsTheList)
