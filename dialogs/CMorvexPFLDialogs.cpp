@@ -1,11 +1,73 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/exports/CDlgPFL_ExportPAMs.h"
+#include "dialogs/exports/CDlgPFL_ExportSignals.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
+#include "dialogs/signals/CDlgPFL_Goto.h"
+#include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
+#include "dialogs/units/CDlgPFL_Units.h"
+#include "dialogs/units/CMorvexComponentUnitsEditor.h"
+#include "platform/base/UiServices.h"
+#include "session/CMOPFL.h"
+#include "session/CMOPFL_Signals.h"
+#include "views/CSignalViewTools.h"
 #include "views/bars/CPFLBarLinks.h"
+
+// ---- Signal view tools -----------------------------------------------------
+
+BOOL CMorvexPFLDialogs::RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView)
+{
+    auto* pTools = dynamic_cast<CSignalViewTools*>(pView);
+    if (pTools == nullptr || pFile == nullptr)
+        return FALSE;
+    // The colours are those of the file's list; the view's kind stands in without one.
+    const ULONGLONG nWindowType = pFile->GetFileListWindowType();
+    CDlgPFL_MoveSignals dialog(nWindowType != 0 ? nWindowType : nDocumentKind, pFile, *pTools);
+    dialog.DoModal();
+    return dialog.GetSamplesChanged();
+}
+
+void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
+{
+    if (auto* pTools = dynamic_cast<CSignalViewTools*>(pView)) {
+        CDlgPFL_Goto dialog(*pTools);
+        dialog.DoModal();
+    }
+}
+
+INT_PTR CMorvexPFLDialogs::RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent)
+{
+    auto* pPFLSignal = dynamic_cast<CMOPFL_Signal*>(pSignal);
+    if (pPFLSignal == nullptr)
+        return IDCANCEL;
+    CDlgPFL_Units dialog(*pPFLSignal, pParent);
+    return dialog.DoModal();
+}
+
+// ---- Exports ------------------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunExportPAMs(CMOPFL* pFile, CWnd* pView)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CWaitCursor wait;
+    CDlgPFL_ExportPAMs dialog(pFile, pView);
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexPFLDialogs::RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
+                                            CWnd* pView)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CWaitCursor wait;
+    CDlgPFL_ExportSignals dialog(pFile, pSession, pInterval, pView);
+    return dialog.DoModal();
+}
 
 // ---- Training programmes --------------------------------------------------
 
@@ -56,5 +118,8 @@ CMorvexPFLDialogs& InstallMorvexPFLDialogs()
 {
     static CMorvexPFLDialogs dialogs;
     CPFLDialogs::Set(&dialogs);
+    // The setup units grid's editor comes with them.
+    static CMorvexComponentUnitsEditor unitsEditor;
+    CComponentUnitsEditor::Set(&unitsEditor);
     return dialogs;
 }

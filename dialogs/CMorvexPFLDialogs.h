@@ -8,8 +8,9 @@
 class CMorvexPFLDialogs : public CPFLDialogs {
 public:
     // ---- Page and setup dialogs ----
-    BOOL RunMoveSignals(ULONGLONG, CMOPFL*, CWnd*) override { return FALSE; }
-    void RunGoTo(CWnd*) override {}
+    // Both need a view with the signal view's tools; others end as cancelled.
+    BOOL RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView) override;
+    void RunGoTo(CWnd* pView) override;
     INT_PTR RunSetup(CMOPFL*, UINT, DWORD& dwChanges) override
     {
         dwChanges = 0;
@@ -19,11 +20,12 @@ public:
     void RunRemote(CComHelper*) override {}
     INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
     INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }
-    INT_PTR RunSignalUnits(CMorvexObj*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;
 
     // ---- Exports ----
-    INT_PTR RunExportPAMs(CMOPFL*, CWnd*) override { return IDCANCEL; }
-    INT_PTR RunExportSignals(CMOPFL*, CMOPFL_Session*, CMOPFL_Interval*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunExportPAMs(CMOPFL* pFile, CWnd* pView) override;
+    INT_PTR RunExportSignals(CMOPFL* pFile, CMOPFL_Session* pSession, CMOPFL_Interval* pInterval,
+                             CWnd* pView) override;
 
     // ---- Definitions and modules ----
     INT_PTR RunEditAMGraph(CMOPFL*, CWnd*) override { return IDCANCEL; }
@@ -53,5 +55,6 @@ public:
     void SeekVideoPlayer(CWnd*, LONGLONG) override {}
 };
 
-// The program's instance, installed at start-up.
+// The program's instance, installed at start-up with the component units
+// editor of the setup units grid.
 CMorvexPFLDialogs& InstallMorvexPFLDialogs();

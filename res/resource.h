@@ -733,6 +733,69 @@
 #define IDS_ASK_DELETE_ALL_SESSIONS     10061
 #define IDS_ASK_DELETE_SESSION          10548
 
+// The go-to-time dialog (res/pfl_goto.rc)
+#define IDD_PFL_GOTO                    4194
+#define IDC_PFL_GT_UNITS                1173
+#define IDC_PFL_GT_UNITS_LABEL          5534
+#define IDC_PFL_GT_VALUE                1171
+#define IDC_PFL_GT_VALUE_LABEL          5535
+#define IDC_PFL_GT_INSTRUCTION          1172
+#define IDC_PFL_GT_GOTO                 5040
+
+// The move-signals dialog (res/pfl_move_signals.rc)
+#define IDD_PFL_MOVE_SIGNALS            4198
+#define IDC_PFL_MS_GRID                 8400
+#define IDC_PFL_MS_X_LABEL              8080
+#define IDC_PFL_MS_X                    7337
+#define IDC_PFL_MS_X_SPIN               7857
+#define IDC_PFL_MS_Y_LABEL              8081
+#define IDC_PFL_MS_Y                    7305
+#define IDC_PFL_MS_Y_SPIN               7856
+#define IDC_PFL_MS_RESET_ALL            1533
+#define IDC_PFL_MS_APPLY_Y              1536
+#define IDS_PFL_MS_ASK_APPLY_Y          10026
+#define IDS_PFL_MS_Y_OUT_OF_RANGE       10877
+
+// The signal export to text (res/pfl_export_signals.rc); the controls
+// both text exports share are named IDC_PFL_EX_.
+#define IDD_PFL_EXPORT_SIGNALS          4189
+#define IDC_PFL_XS_TREE                 1625
+#define IDC_PFL_XS_HEADER               7805
+#define IDC_PFL_EX_LIST_PLACE           8127
+#define IDC_PFL_EX_LIST                 8128
+#define IDC_PFL_EX_SELECT_ALL           5145
+#define IDC_PFL_EX_DESELECT_ALL         5105
+#define IDC_PFL_EX_INDEX                7806
+#define IDC_PFL_EX_STRUCTURE            5533
+#define IDC_PFL_EX_PROGRESS_TEXT        8141
+#define IDC_PFL_EX_PROGRESS             1111
+#define IDC_PFL_EX_EXPORT               5274
+#define IDS_PFL_EX_FILE_ERROR           10235
+#define IDS_PFL_XS_NOTHING_TO_EXPORT    10335
+#define IDS_PFL_XS_NO_SAMPLE_STEP       10878
+
+// The analysis-module value export to text (res/pfl_export_pams.rc); it
+// shares the IDC_PFL_EX_ controls of the signal export.
+#define IDD_PFL_EXPORT_PAMS             4190
+#define IDC_PFL_XP_HEADER               7807
+#define IDS_PFL_XP_NOTHING_TO_EXPORT    10325
+
+// The units pop-up (res/pfl_units.rc)
+#define IDD_PFL_UNITS                   4218
+#define IDC_PFL_UN_LIST                 4902
+
+// The component units editor (res/pfl_edit_units.rc)
+#define IDD_PFL_EDIT_UNITS              4170
+#define IDC_PFL_EU_GRID                 8400
+#define IDC_PFL_EU_NAME_LABEL           8079
+#define IDC_PFL_EU_NAME                 7363
+#define IDC_PFL_EU_FACTOR_LABEL         8082
+#define IDC_PFL_EU_FACTOR               1958
+#define IDC_PFL_EU_ADD                  5250
+#define IDC_PFL_EU_DELETE               5252
+#define IDC_PFL_EU_DELETE_ALL           5253
+#define IDS_PFL_EU_ASK_DELETE           10025
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

@@ -281,6 +281,21 @@ void CPFL_View_Signals::UpdateScrollRange()
     }
 }
 
+void CPFL_View_Signals::SetScrollPosition(int nPosition)
+{
+    m_nScrollPos = std::clamp(nPosition, m_nScrollMin, std::max(m_nScrollMin, m_nScrollMax));
+    if (m_pSessionsBar != nullptr && m_pSessionsBar->GetSafeHwnd() != nullptr)
+        if (HWND hTime = ::GetDlgItem(m_pSessionsBar->GetSafeHwnd(), kSessionsTimeScrollId))
+            ::SetScrollPos(hTime, SB_CTL, m_nScrollPos, TRUE);
+    RepaintSignals();
+}
+
+void CPFL_View_Signals::RepaintSignals()
+{
+    if (m_hWnd != nullptr)
+        Invalidate(FALSE);
+}
+
 BOOL CPFL_View_Signals::ScrollByKey(UINT nKey, BOOL bCheckBrackets)
 {
     if (bCheckBrackets && m_pBrackets && m_pBrackets->IsDragging())

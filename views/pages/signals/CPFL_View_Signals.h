@@ -14,6 +14,7 @@
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/analysis/CPeriodesStripView.h"
+#include "views/CSignalViewTools.h"
 
 #include <array>
 #include <memory>
@@ -73,7 +74,8 @@ inline constexpr UINT WM_VIDEO_POSITION = 0x8401;
 class CPFL_View_Signals : public CPFL_View,
                           public CPFLSignalsPageAccess,
                           public CPFLIntervalEdgeFrame,
-                          public CPeriodesStripView {
+                          public CPeriodesStripView,
+                          public CSignalViewTools {
     DECLARE_DYNAMIC(CPFL_View_Signals)
     DECLARE_MESSAGE_MAP()
 public:
@@ -214,6 +216,16 @@ public:
     int GetRangeStartX() const override { return GetDataStartX(); }
     int GetRangeEndX() const override { return GetDataEndX(); }
     int GetSelectedInterval() const override { return m_nIntervalIndex; }
+
+    // --- CSignalViewTools ---
+    CWnd* GetToolsWnd() override { return this; }
+    CMOPFL* GetToolsFile() const override { return m_pFileObject; }
+    CMOPFL_Session* GetToolsSession() const override { return m_pSession; }
+    int GetZoomStep() const override { return m_nSamplesPerPixel; }
+    int GetScrollPosition() const override { return m_nScrollPos; }
+    int GetLargestScrollPosition() const override { return m_nScrollMax; }
+    void SetScrollPosition(int nPosition) override;
+    void RepaintSignals() override;
 
     // --- CPeriodesStripView: the frame's period strips ---
     CPeriodesStrip* GetPeriodesStrip(int nIndex) const override;
