@@ -35,6 +35,12 @@ const char* const kMigrations[] = {
     // The pedal counters are in the rider's group, or no stroke is found.
     "UPDATE main.\"ComponentsToDevice\" SET \"Group\" = 1 WHERE \"ID\" IN (3, 4, 13, 14) "
     "AND \"Type\" IN ('CD_DIST_LEFT_LEG', 'CD_DIST_RIGHT_LEG') AND \"Group\" = 0",
+    // Components shipped without units get the shipped units; units the
+    // user edited (an empty list included) are never NULL and stay.
+    "UPDATE main.\"Components\" SET \"Units\" = (SELECT s.\"Units\" FROM shipped.\"Components\" AS s "
+    "WHERE s.\"ID\" = main.\"Components\".\"ID\" AND s.\"Type\" = main.\"Components\".\"Type\") "
+    "WHERE \"Units\" IS NULL AND EXISTS (SELECT 1 FROM shipped.\"Components\" AS s WHERE s.\"ID\" = "
+    "main.\"Components\".\"ID\" AND s.\"Type\" = main.\"Components\".\"Type\" AND s.\"Units\" IS NOT NULL)",
 };
 
 std::string Quote(const std::string& name)
