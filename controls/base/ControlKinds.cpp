@@ -38,6 +38,9 @@ const ControlKindRow kControlKinds[] = {
     // The dashboard grid's pop-ups.
     {13143, "CMorvexGridColorPicker", "CMCS_GridColorPicker"},
     {13144, "CMorvexGCList", "CMCS_GCList"},
+    // The compact calendar and the date edit that drops it down.
+    {13106, "CMorvexCalendar", "CMCS_Calendar"},
+    {13112, "CMorvexDateEdit", "CMCS_DateEdit"},
 };
 
 // The class of that name when it is built and of the expected base.
