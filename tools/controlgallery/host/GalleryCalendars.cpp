@@ -1,6 +1,7 @@
 #include "tools/controlgallery/host/GalleryCalendars.h"
 
 #include "controls/calendar/CMorvexCalendar.h"
+#include "controls/dateedit/CMorvexDateEdit.h"
 
 namespace {
 
@@ -25,6 +26,24 @@ const GalleryScene kCalendarScenes[] = {
     {"month_x2", 2, FALSE, CalendarView<CMorvexCalendar::kMonthView>},
 };
 
+std::unique_ptr<CObject> DateEditShowing(CMorvexControl& control)
+{
+    auto* pEdit = dynamic_cast<CMorvexDateEdit*>(&control);
+    if (pEdit != nullptr && pEdit->GetDropDown() != nullptr) {
+        pEdit->GetDropDown()->SetSelectedDate(kShownDate);
+        pEdit->GetDropDown()->SyncToDate();
+        CString text;
+        pEdit->GetDropDown()->GetDateText(text, nullptr);
+        pEdit->SetText(text);
+    }
+    return nullptr;
+}
+
+const GalleryScene kDateEditScenes[] = {
+    {"date_x1", 1, FALSE, DateEditShowing},
+    {"date_x2", 2, FALSE, DateEditShowing},
+};
+
 }  // namespace
 
 std::span<const GalleryScene> GetCalendarScenes()
@@ -34,5 +53,5 @@ std::span<const GalleryScene> GetCalendarScenes()
 
 std::span<const GalleryScene> GetDateEditScenes()
 {
-    return {};
+    return kDateEditScenes;
 }

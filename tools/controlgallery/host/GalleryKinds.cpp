@@ -14,6 +14,8 @@
 #include "controls/clock/CMorvexClock.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
+#include "controls/dateedit/CMCS_DateEdit.h"
+#include "controls/dateedit/CMorvexDateEdit.h"
 #include "controls/device/CMCS_Device.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
@@ -109,6 +111,11 @@ const GalleryPointerLook kCalendarLooks[] = {
     {"titlehot", 0.5f, 0.1f},
     {"arrowhot", 0.84f, 0.1f},
     {"daypressed", 0.5f, 0.42f, true},
+};
+
+const GalleryPointerLook kDateEditLooks[] = {
+    {"hot", 0.5f, 0.5f},
+    {"open", 0.5f, 0.5f, true},
 };
 
 // The combo box of the style's design size (160 x 24) with the design
@@ -451,6 +458,10 @@ const GalleryKind kGalleryKinds[] = {
     // month view of today.
     {"Calendar", CMorvexCalendar::kTypeId, CMorvexCalendar::kTypeId, RUNTIME_CLASS(CMorvexCalendar),
      RUNTIME_CLASS(CMCS_Calendar), "", 0, kCalendarLooks, SIZE{0, 0}, SIZE{0, 0}, GetCalendarScenes()},
+    // The date edit showing 15 June 2026, and with the pointer over it and
+    // pressed (its calendar drops down below it).
+    {"DateEdit", CMorvexDateEdit::kTypeId, CMorvexDateEdit::kTypeId, RUNTIME_CLASS(CMorvexDateEdit),
+     RUNTIME_CLASS(CMCS_DateEdit), "", 0, kDateEditLooks, SIZE{0, 0}, SIZE{260, 230}, GetDateEditScenes()},
     {"ColorEdit", CMorvexColorEdit::kTypeId, CMorvexColorEdit::kTypeId, RUNTIME_CLASS(CMorvexColorEdit),
      RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
     {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),
