@@ -2,6 +2,7 @@
 
 #include "platform/afx/CPaintDC.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/base/CArchive.h"
 #include "platform/user/Input.h"
 #include "platform/user/SystemMetrics.h"
 #include "platform/user/Windows.h"
@@ -163,6 +164,34 @@ CString CCalWnd::GetDateText(const COleDateTime& date) const
     CString text;
     m_dateTexts.Lookup(DateOnly(date).m_dt, text);
     return text;
+}
+
+void CCalWnd::SerializeDateTexts(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar.WriteCount(static_cast<DWORD_PTR>(m_dateTexts.GetCount()));
+        POSITION pos = m_dateTexts.GetStartPosition();
+        while (pos != nullptr) {
+            DATE date = 0.0;
+            CString text;
+            m_dateTexts.GetNextAssoc(pos, date, text);
+            ar << static_cast<double>(date);
+            ar << static_cast<int>(COleDateTime::valid);
+            ar << text;
+        }
+        return;
+    }
+    const DWORD_PTR nCount = ar.ReadCount();
+    for (DWORD_PTR i = 0; i < nCount; ++i) {
+        double date = 0.0;
+        int nStatus = 0;
+        CString text;
+        ar >> date;
+        ar >> nStatus;
+        ar >> text;
+        if (nStatus == static_cast<int>(COleDateTime::valid))
+            SetDateText(COleDateTime(date), text);
+    }
 }
 
 BOOL CCalWnd::ClampDate(COleDateTime& date)

@@ -50,6 +50,9 @@ public:
     // The day's text (empty removes it): its marker and tooltip.
     void SetDateText(const COleDateTime& date, const CString& text);
     CString GetDateText(const COleDateTime& date) const;
+    // The texts in the map's archive form: the count, then per day its OLE
+    // date (8 bytes) and status (4 bytes) and the text. Loading adds them.
+    void SerializeDateTexts(CArchive& ar);
 
     // The tooltip's text for the point (client coordinates) into the
     // buffer of nSize bytes; FALSE where no day is.

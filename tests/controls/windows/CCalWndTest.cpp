@@ -6,6 +6,8 @@
 #include "controls/windows/CCalWnd.h"
 
 #include "controls/dialogbase/CMorvexDialog.h"
+#include "platform/base/CArchive.h"
+#include "platform/base/CMemFile.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
 #include "platform/user/MessageQueue.h"
@@ -377,6 +379,38 @@ TEST_F(CCalWndTest, ADayWithATextShowsItsMarkerAndTheTextCutTo79Characters)
     CHeadlessDisplay::MoveTo(ScreenOf(cal().GetSafeHwnd(), POINT{5, 30}));
     Pump();
     EXPECT_EQ(cal().SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ansi)), 0);
+}
+
+TEST_F(CCalWndTest, DateTextsGoThroughAnArchiveAndAreAddedOnLoading)
+{
+    Show(2010, 6, 15);
+    cal().SetDateText(Day(2010, 6, 9), "Long ride");
+    cal().SetDateText(COleDateTime(2010, 6, 21, 18, 30, 0), "Race");
+    EXPECT_EQ(cal().GetDateText(Day(2010, 6, 21)), "Race");
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        cal().SerializeDateTexts(ar);
+    }
+    // The count (a word), then 8 + 4 bytes and the text per day.
+    EXPECT_EQ(file.GetLength(), 2u + 2u * (8u + 4u) + (1u + 9u) + (1u + 4u));
+    CTodayCalWnd other;
+    ASSERT_TRUE(other.Create(nullptr, "", WS_CHILD | WS_VISIBLE, RECT{10, 200, 20, 210}, dialog_.get(), 77));
+    other.SetSelectedDate(Day(2010, 6, 1));
+    other.SetDateText(Day(2010, 6, 2), "Rest");
+    file.SeekToBegin();
+    {
+        CArchive ar(&file, CArchive::load);
+        other.SerializeDateTexts(ar);
+    }
+    EXPECT_EQ(other.GetDateText(Day(2010, 6, 9)), "Long ride");
+    EXPECT_EQ(other.GetDateText(Day(2010, 6, 21)), "Race");
+    EXPECT_EQ(other.GetDateText(Day(2010, 6, 2)), "Rest");
+    for (int i = 0; i < CCalWnd::kDayButtons; ++i) {
+        if (other.GetButton(i).m_date == Day(2010, 6, 9)) {
+            EXPECT_EQ(other.GetButton(i).m_strTip, "Long ride");
+        }
+    }
 }
 
 TEST_F(CCalWndTest, OnFifteenJune2026AYearUpAndDayThreePickThirdJune2027)
