@@ -1,23 +1,19 @@
 #pragma once
-// The date edit's geometry: its framed face, the text placed in the area
-// inside the frame by the style's alignments, the looks of the normal,
-// hot and open face, and where the drop-down calendar goes in the parent.
+// The date edit's geometry: its framed face and the text placed in it by
+// the style's alignments (the text panel of the clock's layout), the looks
+// of the normal, hot and open face, and where the drop-down calendar goes
+// in the parent.
 
 #include "config/properties/CColorGradient.h"
-#include "controls/base/CFramedPanelParams.h"
-#include "platform/base/CString.h"
-#include "platform/gdi/GdiTypes.h"
+#include "controls/clock/CClockLayoutParams.h"
 
 #include <array>
-#include <memory>
 
 enum class DateEditState { Normal, Hot, Open };
 inline constexpr int kDateEditStateCount = 3;
 
-class CDateEditLayoutParams : public CFramedPanelParams {
+class CDateEditLayoutParams : public CClockLayoutParams {
 public:
-    enum Alignment : int { kAlignNear = 1, kAlignCentre = 2, kAlignFar = 3 };
-
     struct Look {
         CColorGradient fill;
         CColorGradient frame;
@@ -30,9 +26,9 @@ public:
     ~CDateEditLayoutParams() override;
 
     // Takes the style (not owned, may be null) and the measuring graphics
-    // (owned): design size, unscaled values, font and looks.
+    // (owned): the text panel's values and the three looks.
     void CopyStyle(const CMOMVX_ControlStyle* pStyle, Gdiplus::Graphics* pMeasure);
-    // Frame, paddings and font at the fitted scale, then LayoutText.
+    // The text panel at the fitted scale, then LayoutText.
     void Recalculate() override;
     // Measures and places the text; places the drop-down in the parent area.
     void LayoutText();
@@ -45,20 +41,8 @@ public:
     void SetParentArea(const RECT& rc) { m_rcParent = rc; }
     const Look& GetLook(DateEditState state) const { return m_looks[static_cast<size_t>(state)]; }
 
-    const CString* m_pText;
     int m_nDropDownWidth = 0;
     int m_nDropDownHeight = 0;
-    int m_nHorzAlign = kAlignNear;
-    int m_nVertAlign = kAlignCentre;
-    float m_fPaddingX = 0.0f;
-    float m_fPaddingY = 0.0f;
-    float m_fShadowOffset = 0.0f;
-    std::unique_ptr<Gdiplus::Font> m_pFont;
-    std::unique_ptr<Gdiplus::StringFormat> m_pFormat;
-
-    // Control coordinates.
-    Gdiplus::RectF m_rcContent{0.0f, 0.0f, 0.0f, 0.0f};
-    Gdiplus::RectF m_rcText{0.0f, 0.0f, 0.0f, 0.0f};
     // Window pixels, right and bottom outside.
     RECT m_rcFace{0, 0, 0, 0};
     // The parent's client pixels, and the same in the window's pixels.
@@ -67,13 +51,5 @@ public:
     RECT m_rcParent{0, 0, 0, 0};
 
 private:
-    void MakeFont(float fSize);
-
-    float m_fStylePaddingX = 0.0f;
-    float m_fStylePaddingY = 0.0f;
-    float m_fStyleShadowOffset = 0.0f;
-    LOGFONT m_logFont{};
-    float m_fFontDesignSize = 0.0f;
-    float m_fFontSize = 0.0f;
     std::array<Look, kDateEditStateCount> m_looks;
 };

@@ -115,7 +115,7 @@ void CMorvexDateEdit::DrawContentLayer(Graphics* pGraphics)
     pGraphics->GetClip(&saved);
     DrawFramedBackground(pGraphics, m_layout.m_rcPanel, true, m_layout.m_fBorderWidth, m_layout.m_fCornerRadius,
                          look.fill, look.frame);
-    if (!m_strCaption.IsEmpty() && m_layout.m_pFont) {
+    if (!m_layout.m_bTextEmpty && m_layout.m_pFont) {
         const SolidBrush text{Color(look.text)};
         const SolidBrush shadow{Color(look.shadow)};
         DrawTextWithShadow(pGraphics, m_strCaption, *m_layout.m_pFont, m_layout.m_rcText, m_layout.m_fShadowOffset,
