@@ -381,6 +381,35 @@ TEST_F(CCalWndTest, ADayWithATextShowsItsMarkerAndTheTextCutTo79Characters)
     EXPECT_EQ(cal().SendMessage(WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&ansi)), 0);
 }
 
+TEST_F(CCalWndTest, CommandsShowTheSelectedTheCurrentAndTheInitialMonth)
+{
+    struct Case {
+        UINT nCommand;
+        COleDateTime selected;
+        COleDateTime shown;
+    };
+    // Given 9 June 2010, then 1 July picked; today 5 March 2010.
+    const Case cases[] = {
+        {CCalWnd::kShowSelectedMonth, Day(2010, 7, 1), Day(2010, 7, 1)},
+        {CCalWnd::kShowCurrentMonth, Day(2010, 7, 1), Day(2010, 3, 1)},
+        {CCalWnd::kRestoreInitialDate, Day(2010, 6, 9), Day(2010, 6, 1)},
+    };
+    cal().today = Day(2010, 3, 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nCommand);
+        Show(2010, 6, 9);
+        Click(ButtonCentre(IndexOf(Day(2010, 7, 1))));
+        ASSERT_EQ(cal().GetSelectedDate(), Day(2010, 7, 1));
+        ClickSpin(cal().GetYearSpin(), false);   // browsed to July 2009
+        ASSERT_EQ(cal().GetYear(), 2009);
+        cal().SendMessage(WM_COMMAND, MAKEWPARAM(c.nCommand, 0), 0);
+        EXPECT_EQ(cal().GetSelectedDate(), c.selected);
+        EXPECT_EQ(cal().GetShownDate(), c.shown);
+        EXPECT_EQ(cal().GetMonth(), c.shown.GetMonth());
+        EXPECT_EQ(cal().GetYear(), 2010);
+    }
+}
+
 TEST_F(CCalWndTest, DateTextsGoThroughAnArchiveAndAreAddedOnLoading)
 {
     Show(2010, 6, 15);
