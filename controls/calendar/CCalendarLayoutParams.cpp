@@ -82,23 +82,19 @@ void CCalendarLayoutParams::CopyStyle(const CMOMVX_ControlStyle* pStyle, Graphic
     m_nCellHorzAlign = v.Int("DayCellHorzAlignment", kAlignCentre);
     m_nCellVertAlign = v.Int("DayCellVertAlignment", kAlignCentre);
 
+    auto readLook = [&v](const CString& prefix, CellLook& look) {
+        look.fill = v.Gradient(prefix + "Gradient");
+        look.frame = v.Gradient(prefix + "BorderGradient");
+        look.text = v.Color(prefix + "Color", 0xFF000000);
+        look.shadow = v.Color(prefix + "ShadowColor", 0x00000000);
+    };
     for (int i = 0; i < kCalendarTitleStateCount; ++i) {
-        const CString prefix = kTitlePrefixes[i];
         TitleLook& look = m_titleLooks[static_cast<size_t>(i)];
-        look.fill = v.Gradient(prefix + "Gradient");
-        look.frame = v.Gradient(prefix + "BorderGradient");
-        look.text = v.Color(prefix + "Color", 0xFF000000);
-        look.shadow = v.Color(prefix + "ShadowColor", 0x00000000);
-        look.arrow = v.Color(prefix + "ArrowColor", 0xFF000000);
+        readLook(kTitlePrefixes[i], look);
+        look.arrow = v.Color(CString(kTitlePrefixes[i]) + "ArrowColor", 0xFF000000);
     }
-    for (int i = 0; i < kCalendarCellStateCount; ++i) {
-        const CString prefix = kCellPrefixes[i];
-        CellLook& look = m_cellLooks[static_cast<size_t>(i)];
-        look.fill = v.Gradient(prefix + "Gradient");
-        look.frame = v.Gradient(prefix + "BorderGradient");
-        look.text = v.Color(prefix + "Color", 0xFF000000);
-        look.shadow = v.Color(prefix + "ShadowColor", 0x00000000);
-    }
+    for (int i = 0; i < kCalendarCellStateCount; ++i)
+        readLook(kCellPrefixes[i], m_cellLooks[static_cast<size_t>(i)]);
     m_headerFill = v.Gradient("WeekdayCellGradient");
     m_headerFrame = v.Gradient("WeekdayCellBorderGradient");
     m_headerText = v.Color("WeekdayCellColor", 0xFF000000);

@@ -22,18 +22,14 @@ class CCalendarLayoutParams : public CFramedPanelParams {
 public:
     enum Alignment : int { kAlignNear = 1, kAlignCentre = 2, kAlignFar = 3 };
 
-    struct TitleLook {
-        CColorGradient fill;
-        CColorGradient frame;
-        Gdiplus::ARGB text = 0xFF000000;
-        Gdiplus::ARGB shadow = 0x00000000;
-        Gdiplus::ARGB arrow = 0xFF000000;
-    };
     struct CellLook {
         CColorGradient fill;
         CColorGradient frame;
         Gdiplus::ARGB text = 0xFF000000;
         Gdiplus::ARGB shadow = 0x00000000;
+    };
+    struct TitleLook : CellLook {
+        Gdiplus::ARGB arrow = 0xFF000000;
     };
 
     CCalendarLayoutParams();

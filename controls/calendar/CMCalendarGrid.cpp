@@ -71,6 +71,14 @@ const CMCalendarBtn& CMCalendarGrid::GetCell(int nRow, int nColumn) const
     return m_cells[static_cast<size_t>(nRow * m_nColumns + nColumn)];
 }
 
+void CMCalendarGrid::ShowPeriod(const COleDateTime& date)
+{
+    SetPeriod(date);
+    if (m_pSelected != nullptr)
+        MarkDate(*m_pSelected);
+    Layout();
+}
+
 void CMCalendarGrid::ClearArrowMarks()
 {
     for (Arrow& arrow : m_arrows) {
@@ -503,10 +511,7 @@ void CMCalendarMonthGrid::Step(const Arrow& arrow)
     case kYearForward: nYear = m_nYear + 1; break;
     default: return;
     }
-    SetPeriod(FirstOf(nYear, nMonth));
-    if (m_pSelected != nullptr)
-        MarkDate(*m_pSelected);
-    Layout();
+    ShowPeriod(FirstOf(nYear, nMonth));
 }
 
 // --- Year ---------------------------------------------------------------------------------------
@@ -549,10 +554,7 @@ void CMCalendarYearGrid::Step(const Arrow& arrow)
 {
     if (!arrow.bPermitted)
         return;
-    SetPeriod(FirstOf(m_nYear + (arrow.bForward ? 1 : -1), 1));
-    if (m_pSelected != nullptr)
-        MarkDate(*m_pSelected);
-    Layout();
+    ShowPeriod(FirstOf(m_nYear + (arrow.bForward ? 1 : -1), 1));
 }
 
 // --- Twenty years -----------------------------------------------------------------------------
@@ -597,10 +599,7 @@ void CMCalendar20YearGrid::Step(const Arrow& arrow)
 {
     if (!arrow.bPermitted)
         return;
-    SetPeriod(FirstOf(m_nFirstYear + (arrow.bForward ? 20 : -20), 1));
-    if (m_pSelected != nullptr)
-        MarkDate(*m_pSelected);
-    Layout();
+    ShowPeriod(FirstOf(m_nFirstYear + (arrow.bForward ? 20 : -20), 1));
 }
 
 // --- All years ----------------------------------------------------------------------------------

@@ -49,6 +49,8 @@ public:
     // The cell that shows the date becomes the selected cell, else none.
     virtual void MarkDate(const COleDateTime& date) = 0;
     void Layout();
+    // SetPeriod, MarkDate of the selected date, Layout.
+    void ShowPeriod(const COleDateTime& date);
     void Draw(Gdiplus::Graphics* pGraphics) const;
     // The enabled value cell under the point (client pixels), else none.
     CalendarCell HitTestCell(POINT point) const;

@@ -113,15 +113,9 @@ void CMorvexCalendar::SetText(const CString& text)
 
 void CMorvexCalendar::SyncToDate()
 {
-    m_month.SetPeriod(m_selected);
-    m_month.MarkDate(m_selected);
-    m_month.Layout();
-    m_year.SetPeriod(m_selected);
-    m_year.MarkDate(m_selected);
-    m_year.Layout();
-    m_twenty.SetPeriod(m_selected);
-    m_twenty.MarkDate(m_selected);
-    m_twenty.Layout();
+    m_month.ShowPeriod(m_selected);
+    m_year.ShowPeriod(m_selected);
+    m_twenty.ShowPeriod(m_selected);
     m_all.MarkDate(m_selected);
 }
 
@@ -176,6 +170,15 @@ void CMorvexCalendar::RedrawIfChanged(const std::vector<int>& before)
         PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
+void CMorvexCalendar::RunOnGrid(void (CMCalendarGrid::*pfnHandler)(POINT), CPoint point)
+{
+    TrackLeave();
+    const std::vector<int> before = LookKey();
+    (Current().*pfnHandler)(POINT{point.x, point.y});
+    RedrawIfChanged(before);
+    Default();
+}
+
 void CMorvexCalendar::TrackLeave()
 {
     if (m_bTrackLeave && !m_bLeaveTracked)
@@ -184,11 +187,7 @@ void CMorvexCalendar::TrackLeave()
 
 void CMorvexCalendar::OnLButtonDown(UINT, CPoint point)
 {
-    TrackLeave();
-    const std::vector<int> before = LookKey();
-    Current().OnLButtonDown(POINT{point.x, point.y});
-    RedrawIfChanged(before);
-    Default();
+    RunOnGrid(&CMCalendarGrid::OnLButtonDown, point);
 }
 
 void CMorvexCalendar::OnLButtonDblClk(UINT nFlags, CPoint point)
@@ -203,20 +202,12 @@ void CMorvexCalendar::OnLButtonDblClk(UINT nFlags, CPoint point)
 
 void CMorvexCalendar::OnLButtonUp(UINT, CPoint point)
 {
-    TrackLeave();
-    const std::vector<int> before = LookKey();
-    Current().OnLButtonUp(POINT{point.x, point.y});
-    RedrawIfChanged(before);
-    Default();
+    RunOnGrid(&CMCalendarGrid::OnLButtonUp, point);
 }
 
 void CMorvexCalendar::OnMouseMove(UINT, CPoint point)
 {
-    TrackLeave();
-    const std::vector<int> before = LookKey();
-    Current().OnMouseMove(POINT{point.x, point.y});
-    RedrawIfChanged(before);
-    Default();
+    RunOnGrid(&CMCalendarGrid::OnMouseMove, point);
 }
 
 void CMorvexCalendar::OnMouseLeave()
@@ -242,16 +233,12 @@ LRESULT CMorvexCalendar::OnTitleClicked(WPARAM, LPARAM)
 {
     switch (m_nView) {
     case kMonthView:
-        m_year.SetPeriod(m_month.GetPeriodStart());
-        m_year.MarkDate(m_selected);
-        m_year.Layout();
+        m_year.ShowPeriod(m_month.GetPeriodStart());
         m_nView = kYearView;
         m_month.ResetHover();
         break;
     case kYearView:
-        m_twenty.SetPeriod(m_year.GetPeriodStart());
-        m_twenty.MarkDate(m_selected);
-        m_twenty.Layout();
+        m_twenty.ShowPeriod(m_year.GetPeriodStart());
         m_nView = kTwentyYearsView;
         m_year.ResetHover();
         break;
@@ -275,28 +262,22 @@ LRESULT CMorvexCalendar::OnCellClicked(WPARAM, LPARAM)
         break;
     case kYearView: {
         const CalendarCell cell = m_year.GetPickedCell();
-        m_month.SetPeriod(COleDateTime(m_year.GetShownYear(), cell.nRow * 4 + cell.nColumn + 1, 1, 0, 0, 0));
-        m_month.MarkDate(m_selected);
-        m_month.Layout();
+        m_month.ShowPeriod(COleDateTime(m_year.GetShownYear(), cell.nRow * 4 + cell.nColumn + 1, 1, 0, 0, 0));
         m_nView = kMonthView;
         m_year.ResetHover();
         break;
     }
     case kTwentyYearsView: {
         const CalendarCell cell = m_twenty.GetPickedCell();
-        m_year.SetPeriod(COleDateTime(m_twenty.GetFirstYear() + cell.nRow * 5 + cell.nColumn, 1, 1, 0, 0, 0));
-        m_year.MarkDate(m_selected);
-        m_year.Layout();
+        m_year.ShowPeriod(COleDateTime(m_twenty.GetFirstYear() + cell.nRow * 5 + cell.nColumn, 1, 1, 0, 0, 0));
         m_nView = kYearView;
         m_twenty.ResetHover();
         break;
     }
     case kAllYearsView: {
         const CalendarCell cell = m_all.GetPickedCell();
-        m_twenty.SetPeriod(COleDateTime(CMCalendarAllYearsGrid::kFirstYear + cell.nRow * 100 + cell.nColumn * 20, 1,
+        m_twenty.ShowPeriod(COleDateTime(CMCalendarAllYearsGrid::kFirstYear + cell.nRow * 100 + cell.nColumn * 20, 1,
                                         1, 0, 0, 0));
-        m_twenty.MarkDate(m_selected);
-        m_twenty.Layout();
         m_nView = kTwentyYearsView;
         m_all.ResetHover();
         break;

@@ -73,6 +73,9 @@ private:
     // A look of the current view for the redraw test.
     std::vector<int> LookKey();
     void RedrawIfChanged(const std::vector<int>& before);
+    // The current grid's handler of a mouse message, a redraw when its
+    // look changed, then default processing.
+    void RunOnGrid(void (CMCalendarGrid::*pfnHandler)(POINT), CPoint point);
 
     CCalendarLayoutParams m_layout;
     COleDateTime m_selected;

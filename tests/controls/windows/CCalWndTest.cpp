@@ -344,7 +344,7 @@ TEST_F(CCalWndTest, ADayWithATextShowsItsMarkerAndTheTextCutTo79Characters)
     const POINT plain = ScreenOf(cal().GetSafeHwnd(), POINT{(plainRc.left + plainRc.right) / 2, plainRc.top + 1});
     EXPECT_NE(shot->At(plain.x, plain.y), ::GetSysColor(COLOR_HIGHLIGHT));
 
-    // Hovering it shows the tip even though the dialog is not active.
+    // Resting on it shows the tip.
     CHeadlessDisplay::MoveTo(ButtonCentre(i));
     Pump();
     Advance(600);
