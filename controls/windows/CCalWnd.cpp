@@ -399,11 +399,12 @@ void CCalWnd::OnLButtonUp(UINT, CPoint point)
     if (m_pPressedBtn != nullptr)
         m_pPressedBtn->ClearPressMark();
     m_pPressedBtn = nullptr;
-    if (m_pSelectedBtn != nullptr)
-        m_pSelectedBtn->SetSelected(false);
     CCalBtn* pButton = ButtonAt(POINT{point.x, point.y});
+    // Off the days the selection stays, and stays shown.
     if (pButton == nullptr)
         return;
+    if (m_pSelectedBtn != nullptr)
+        m_pSelectedBtn->SetSelected(false);
     m_dtSelected = pButton->m_date;
     if (!ClampDate(m_dtSelected)) {
         // The bound stands in for the day: shown selected, not posted.

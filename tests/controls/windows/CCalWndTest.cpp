@@ -260,11 +260,26 @@ TEST_F(CCalWndTest, AGreyedDayOfTheNextMonthIsPickedAndShowsItsMonth)
     EXPECT_EQ(cal().GetSelectedButton()->m_date, Day(2010, 7, 1));
     EXPECT_TRUE(cal().GetSelectedButton()->m_bSelected);
 
-    // A release outside every day posts nothing.
+    // A release outside every day posts nothing, and the selected day
+    // stays shown.
     const POINT outside = ScreenOf(cal().GetSafeHwnd(), POINT{5, 30});
     Click(outside);
     EXPECT_EQ(dialog_->picks.size(), 1u);
     EXPECT_EQ(cal().GetSelectedDate(), Day(2010, 7, 1));
+    ASSERT_NE(cal().GetSelectedButton(), nullptr);
+    EXPECT_TRUE(cal().GetSelectedButton()->m_bSelected);
+
+    // Today among the greyed days shows its month too.
+    cal().today = Day(2010, 8, 2);
+    Show(2010, 7, 15);
+    const int t = IndexOf(Day(2010, 8, 2));
+    ASSERT_GE(t, 0);
+    ASSERT_EQ(cal().GetButton(t).m_nKind, CCalBtn::kToday);
+    Click(ButtonCentre(t));
+    EXPECT_EQ(dialog_->picks.size(), 2u);
+    EXPECT_EQ(cal().GetMonth(), 8);
+    EXPECT_EQ(MonthBoxText(), "Aug");
+    EXPECT_EQ(cal().GetButton(0).m_date, Day(2010, 7, 25));
 }
 
 TEST_F(CCalWndTest, TheYearSpinStopsAtTheBoundsMonths)
