@@ -45,6 +45,9 @@ const ControlKindRow kControlKinds[] = {
     // The session time slider and the radio toolbar.
     {13127, "CMorvexRadioToolbar", "CMCS_RadioToolbar"},
     {13136, "CMorvexTimeSlider", "CMCS_TimeSlider"},
+    // The compact calendar and the date edit that drops it down.
+    {13106, "CMorvexCalendar", "CMCS_Calendar"},
+    {13112, "CMorvexDateEdit", "CMCS_DateEdit"},
 };
 
 // The class of that name when it is built and of the expected base.

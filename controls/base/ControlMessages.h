@@ -87,9 +87,9 @@ inline constexpr UINT WM_CTRL_HOST_COLLAPSE = 0x848B;
 // wParam the node, lParam the tree.
 inline constexpr UINT WM_TREE_NODE_SELECTED = 0x848D;
 inline constexpr UINT WM_TREE_NODE_TOGGLED = 0x848E;
-// Sent to the calendar control: wParam the card or grid, lParam 0; a
-// calendar standing as a pop-up posts WM_CAL_CELL_CLICKED on to its target
-// with wParam the card and lParam the calendar.
+// Sent to the calendar control: wParam the card or grid, lParam 0; the
+// compact calendar posts WM_CAL_CELL_CLICKED on to its target after a day
+// pick with wParam 0 and lParam the calendar.
 inline constexpr UINT WM_CAL_TITLE_CLICKED = 0x8490;
 inline constexpr UINT WM_CAL_CELL_CLICKED = 0x8491;
 // To the calendar control, 0 and 0.

@@ -442,9 +442,171 @@ BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult)
     return OnChildNotify(msg.message, msg.wParam, msg.lParam, pResult);
 }
 
-BOOL CWnd::PreTranslateMessage(MSG*)
+BOOL CWnd::PreTranslateMessage(MSG* pMsg)
 {
+    if (m_bToolTips && pMsg != nullptr)
+        FilterToolTipMessage(pMsg);
     return FALSE;
+}
+
+// ---- Window tooltips ----
+
+namespace {
+
+// The thread's tip window and the one tool it holds.
+struct ThreadToolTip {
+    HWND hwndTip = nullptr;
+    HWND hwndTool = nullptr;
+    UINT_PTR nTool = 0;
+    bool bHasTool = false;
+};
+
+ThreadToolTip& ThreadTip()
+{
+    static thread_local ThreadToolTip tip;
+    return tip;
+}
+
+bool IsToolTipMouseMessage(UINT message)
+{
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_NCMOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_MOUSELEAVE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void DropThreadTool()
+{
+    ThreadToolTip& tip = ThreadTip();
+    if (!tip.bHasTool)
+        return;
+    tip.bHasTool = false;
+    if (!::IsWindow(tip.hwndTip))
+        return;
+    TOOLINFO ti{};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = tip.hwndTool;
+    ti.uId = tip.nTool;
+    ::SendMessage(tip.hwndTip, TTM_DELTOOL, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+}  // namespace
+
+BOOL CWnd::EnableToolTips(BOOL bEnable)
+{
+    const BOOL bOld = m_bToolTips;
+    m_bToolTips = bEnable;
+    if (!bEnable)
+        CancelToolTips();
+    return bOld;
+}
+
+HWND CWnd::GetThreadToolTip()
+{
+    const HWND hwnd = ThreadTip().hwndTip;
+    return ::IsWindow(hwnd) ? hwnd : nullptr;
+}
+
+INT_PTR CWnd::OnToolHitTest(CPoint point, TOOLINFO* pTI) const
+{
+    const HWND hwndChild = ::ChildWindowFromPointEx(m_hWnd, POINT{point.x, point.y}, CWP_SKIPINVISIBLE);
+    if (hwndChild == nullptr || hwndChild == m_hWnd)
+        return -1;
+    if (pTI != nullptr) {
+        pTI->hwnd = m_hWnd;
+        pTI->uId = reinterpret_cast<UINT_PTR>(hwndChild);
+        pTI->uFlags |= TTF_IDISHWND;
+        pTI->lpszText = LPSTR_TEXTCALLBACK;
+    }
+    return ::GetDlgCtrlID(hwndChild);
+}
+
+void CWnd::CancelToolTips()
+{
+    ThreadToolTip& tip = ThreadTip();
+    if (!tip.bHasTool || tip.hwndTool != m_hWnd)
+        return;
+    DropThreadTool();
+    // The tip goes with the window it served, so none outlives the screen.
+    if (::IsWindow(tip.hwndTip))
+        ::DestroyWindow(tip.hwndTip);
+    tip.hwndTip = nullptr;
+}
+
+void CWnd::FilterToolTipMessage(const MSG* pMsg)
+{
+    if (m_hWnd == nullptr || !IsToolTipMouseMessage(pMsg->message))
+        return;
+    if (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))
+        return;
+    POINT point{};
+    if (pMsg->message == WM_MOUSELEAVE || pMsg->message == WM_NCMOUSEMOVE) {
+        ::GetCursorPos(&point);
+        ::ScreenToClient(m_hWnd, &point);
+    } else {
+        point = POINT{GET_X_LPARAM(pMsg->lParam), GET_Y_LPARAM(pMsg->lParam)};
+        ::MapWindowPoints(pMsg->hwnd, m_hWnd, &point, 1);
+    }
+    TOOLINFO ti{};
+    ti.cbSize = sizeof(ti);
+    const bool bLeft = pMsg->message == WM_MOUSELEAVE;
+    const INT_PTR nHit = bLeft ? -1 : OnToolHitTest(CPoint(point.x, point.y), &ti);
+    bool bShow = nHit != -1;
+    if (bShow && (ti.uFlags & TTF_ALWAYSTIP) == 0) {
+        // Without TTF_ALWAYSTIP only the active window's tools show.
+        const HWND hwndActive = ::GetActiveWindow();
+        const HWND hwndTop = ::GetAncestor(m_hWnd, GA_ROOT);
+        bShow = hwndActive != nullptr && (hwndActive == hwndTop || ::IsChild(hwndActive, m_hWnd));
+    }
+    ThreadToolTip& tip = ThreadTip();
+    if (!bShow) {
+        DropThreadTool();
+        return;
+    }
+    if (ti.hwnd == nullptr)
+        ti.hwnd = m_hWnd;
+    if (!::IsWindow(tip.hwndTip)) {
+        tip.bHasTool = false;
+        tip.hwndTip = ::CreateWindowEx(0, "tooltips_class32", nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                       nullptr, nullptr, nullptr, nullptr);
+        if (tip.hwndTip == nullptr)
+            return;
+    }
+    if (!tip.bHasTool || tip.hwndTool != ti.hwnd || tip.nTool != ti.uId) {
+        DropThreadTool();
+        ti.uFlags &= ~(TTF_ALWAYSTIP | TTF_NOTBUTTON);
+        if (::SendMessage(tip.hwndTip, TTM_ADDTOOL, 0, reinterpret_cast<LPARAM>(&ti)) == 0)
+            return;
+        tip.bHasTool = true;
+        tip.hwndTool = ti.hwnd;
+        tip.nTool = ti.uId;
+    }
+    // The tip reads the point in the tool window's client coordinates.
+    MSG relayed = *pMsg;
+    if ((ti.uFlags & TTF_IDISHWND) == 0 && pMsg->message != WM_NCMOUSEMOVE) {
+        POINT at = point;
+        ::MapWindowPoints(m_hWnd, ti.hwnd, &at, 1);
+        relayed.hwnd = ti.hwnd;
+        relayed.lParam = MAKELPARAM(at.x, at.y);
+    } else if ((ti.uFlags & TTF_IDISHWND) != 0) {
+        POINT at = point;
+        const HWND hwndTool = reinterpret_cast<HWND>(ti.uId);
+        ::MapWindowPoints(m_hWnd, hwndTool, &at, 1);
+        relayed.hwnd = hwndTool;
+        relayed.lParam = MAKELPARAM(at.x, at.y);
+    }
+    ::SendMessage(tip.hwndTip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 BOOL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg)
@@ -1458,6 +1620,7 @@ void CWnd::OnEndSession(BOOL) { Default(); }
 
 void CWnd::OnNcDestroy()
 {
+    CancelToolTips();
     // Give the window back its old procedure unless someone subclassed it
     // after us.
     auto ourProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtr(m_hWnd, GWLP_WNDPROC));

@@ -19,8 +19,15 @@
 #include "platform/user/ScrollBars.h"
 #include "platform/user/UserTypes.h"
 #include "platform/user/controls/ControlTypes.h"
+#include "platform/user/controls/ToolTipTypes.h"
 
 #include <type_traits>
+
+// Tool flags of OnToolHitTest that stay with the window: a tip shown even
+// while the window's top-level window is inactive, and one that leaves the
+// status bar alone when a button goes down.
+inline constexpr UINT TTF_ALWAYSTIP = 0x40000000;
+inline constexpr UINT TTF_NOTBUTTON = 0x80000000;
 
 class CScrollBar;
 class CCreateContext;
@@ -108,6 +115,22 @@ public:
 
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
     virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+    // ---- Window tooltips ----
+    // With tooltips on, every mouse message this window's PreTranslateMessage
+    // sees asks OnToolHitTest for the tool under the pointer; the thread's
+    // one tip window shows it after the usual delay and asks the tool's
+    // window for callback texts with TTN_NEEDTEXT.
+    BOOL EnableToolTips(BOOL bEnable = TRUE);
+    BOOL AreToolTipsEnabled() const { return m_bToolTips; }
+    // The tool at the point (client coordinates): its id with pTI filled
+    // (hwnd, uId, rect, lpszText, uFlags), or -1. lpszText is a callback
+    // or a string that outlives the call; it is never freed. The base
+    // answers the visible child window under the point as a whole-window
+    // tool with a callback text.
+    virtual INT_PTR OnToolHitTest(CPoint point, TOOLINFO* pTI) const;
+    // The thread's tip window (null until a tool was shown).
+    static HWND GetThreadToolTip();
 
     // Dialog data exchange: runs DoDataExchange; FALSE when a value was
     // refused (the message was shown and the control focused).
@@ -369,6 +392,12 @@ protected:
     HWND m_hWndOwner = nullptr;
 
 private:
+    void FilterToolTipMessage(const MSG* pMsg);
+    // Takes the thread's tool away when it belongs to this window.
+    void CancelToolTips();
+
+    BOOL m_bToolTips = FALSE;
+
     // The temporary wrapper of hWnd, or null.
     static CWnd* FromHandleTemporary(HWND hWnd);
     // pWnd becomes the temporary wrapper of hWnd; one it replaces stays

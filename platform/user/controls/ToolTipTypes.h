@@ -1,6 +1,7 @@
 #pragma once
 // The tooltip control ("tooltips_class32"): styles, tool flags, messages,
-// notifications and their records (8-bit forms).
+// notifications and their records (8-bit forms; the wide text request
+// for windows that answer both).
 
 #include "platform/user/controls/CommonControlCodes.h"
 
@@ -65,6 +66,18 @@ using TOOLTIPTEXT = NMTTDISPINFOA;
 using TOOLTIPTEXTA = NMTTDISPINFOA;
 using LPTOOLTIPTEXT = NMTTDISPINFOA*;
 
+// The wide text request: the same record with a UTF-16 buffer.
+struct NMTTDISPINFOW {
+    NMHDR hdr;
+    wchar_t* lpszText;
+    wchar_t szText[80];
+    HINSTANCE hinst;
+    UINT uFlags;
+    LPARAM lParam;
+};
+using LPNMTTDISPINFOW = NMTTDISPINFOW*;
+using TOOLTIPTEXTW = NMTTDISPINFOW;
+
 struct TTHITTESTINFOA {
     HWND hwnd;
     POINT pt;
@@ -104,7 +117,11 @@ enum : UINT {
 
 enum : UINT {
     TTN_GETDISPINFO = TTN_FIRST - 0,
+    TTN_GETDISPINFOA = TTN_GETDISPINFO,
     TTN_NEEDTEXT = TTN_GETDISPINFO,
+    TTN_NEEDTEXTA = TTN_GETDISPINFO,
+    TTN_GETDISPINFOW = TTN_FIRST - 10,
+    TTN_NEEDTEXTW = TTN_GETDISPINFOW,
     TTN_SHOW = TTN_FIRST - 1,
     TTN_POP = TTN_FIRST - 2,
 };

@@ -5,6 +5,8 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/base/ControlKinds.h"
 #include "controls/button/CMCS_Button.h"
+#include "controls/calendar/CMCS_Calendar.h"
+#include "controls/calendar/CMorvexCalendar.h"
 #include "controls/button/CMorvexButton.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
@@ -12,6 +14,8 @@
 #include "controls/clock/CMorvexClock.h"
 #include "controls/coloredit/CMCS_ColorEdit.h"
 #include "controls/coloredit/CMorvexColorEdit.h"
+#include "controls/dateedit/CMCS_DateEdit.h"
+#include "controls/dateedit/CMorvexDateEdit.h"
 #include "controls/device/CMCS_Device.h"
 #include "controls/colorpicker/CMCS_ColorPicker.h"
 #include "controls/colorpicker/CMorvexColorPicker.h"
@@ -72,6 +76,7 @@
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
 #include "tools/controlgallery/host/GalleryAnimControls.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
+#include "tools/controlgallery/host/GalleryCalendars.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
 #include "tools/controlgallery/host/GalleryLists.h"
 #include "tools/controlgallery/host/GalleryTimeSlider.h"
@@ -110,6 +115,19 @@ const GalleryPointerLook kColorEditLooks[] = {
     {"hot", 0.5f, 0.5f},
     {"open", 0.5f, 0.5f, true},
     {"openhover", 0.5f, 0.5f, true, 0.54f, 2.8f},
+};
+
+// The compact calendar (220 x 180) with the pointer on the title, on the
+// month-forward arrow, pressed on a day of the second week.
+const GalleryPointerLook kCalendarLooks[] = {
+    {"titlehot", 0.5f, 0.1f},
+    {"arrowhot", 0.84f, 0.1f},
+    {"daypressed", 0.5f, 0.42f, true},
+};
+
+const GalleryPointerLook kDateEditLooks[] = {
+    {"hot", 0.5f, 0.5f},
+    {"open", 0.5f, 0.5f, true},
 };
 
 // The combo box of the style's design size (160 x 24) with the design
@@ -448,6 +466,14 @@ const GalleryKind kGalleryKinds[] = {
     {"Button", 13105, 13105, RUNTIME_CLASS(CMorvexButton), RUNTIME_CLASS(CMCS_Button), "Button", kGalleryInputLooks},
     {"CheckBox", 13107, 13107, RUNTIME_CLASS(CMorvexCheckBox), RUNTIME_CLASS(CMCS_CheckBox), "Check box",
      kGalleryInputLooks},
+    // The compact calendar in its four views; pointer looks over the
+    // month view of today.
+    {"Calendar", CMorvexCalendar::kTypeId, CMorvexCalendar::kTypeId, RUNTIME_CLASS(CMorvexCalendar),
+     RUNTIME_CLASS(CMCS_Calendar), "", 0, kCalendarLooks, SIZE{0, 0}, SIZE{0, 0}, GetCalendarScenes()},
+    // The date edit showing 15 June 2026, and with the pointer over it and
+    // pressed (its calendar drops down below it).
+    {"DateEdit", CMorvexDateEdit::kTypeId, CMorvexDateEdit::kTypeId, RUNTIME_CLASS(CMorvexDateEdit),
+     RUNTIME_CLASS(CMCS_DateEdit), "", 0, kDateEditLooks, SIZE{0, 0}, SIZE{260, 230}, GetDateEditScenes()},
     {"ColorEdit", CMorvexColorEdit::kTypeId, CMorvexColorEdit::kTypeId, RUNTIME_CLASS(CMorvexColorEdit),
      RUNTIME_CLASS(CMCS_ColorEdit), "", 0, kColorEditLooks, SIZE{0, 0}, SIZE{260, 220}},
     {"ColorPicker", CMorvexColorPicker::kTypeId, CMorvexColorPicker::kTypeId, RUNTIME_CLASS(CMorvexColorPicker),

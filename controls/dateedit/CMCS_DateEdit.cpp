@@ -1,0 +1,3 @@
+#include "controls/dateedit/CMCS_DateEdit.h"
+
+IMPLEMENT_DYNCREATE(CMCS_DateEdit, CMCSettings)
