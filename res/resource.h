@@ -397,6 +397,11 @@
 // The dashboard grid's check mark (PNG, drawn by icongen), 16 x 16.
 #define IDR_GRID_CHECK_PNG              2271
 
+// The dashboard grid's drag picture (its row and column drags) and its
+// design preview's corner picture (PNG, drawn by icongen), 24 x 24.
+#define IDR_GRID_DRAG_PNG               2313
+#define IDR_GRID_CORNER_PNG             2429
+
 // The grid's and the tooltip's design-preview picture (PNG, drawn by
 // icongen), 16 x 16.
 #define IDR_SAMPLE_PNG                  2437

@@ -102,7 +102,7 @@ TEST(ControlMessagesTest, EachNumberOfTheRegisterHasOneName)
     // bounds aside).
     EXPECT_EQ(constants + 2, numberedLines);
     EXPECT_EQ(owner.at(WM_CTRL_DESTROYING), "WM_CTRL_DESTROYING");
-    EXPECT_EQ(owner.at(WM_GRID_CELL_EVENT + GRID_EVENT_CELL_EDITED), "WM_GRID_CELL_EVENT");
+    EXPECT_EQ(owner.at(WM_GRID_CELL_EVENT + GRID_EVENT_DETAILS_CLICKED), "WM_GRID_CELL_EVENT");
 }
 
 TEST(ControlMessagesTest, NoOtherProductFileDefinesANumberOfTheRange)
