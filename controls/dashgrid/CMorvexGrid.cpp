@@ -1315,13 +1315,15 @@ BOOL CMorvexGrid::RelayToOpenPopup(MSG* pMsg)
         return FALSE;
     case WM_MOUSEMOVE:
     case WM_LBUTTONUP:
-    case WM_LBUTTONDBLCLK:
         if (bInside) {
             pPopup->PostMessage(pMsg->message, pMsg->wParam, local);
             return TRUE;
         }
         pPopup->PostMessage(WM_MOUSELEAVE, 0, 0);
         return FALSE;
+    // A quick second press outside arrives as a double click: it closes
+    // the pop-up as a press does.
+    case WM_LBUTTONDBLCLK:
     case WM_LBUTTONDOWN: {
         if (bInside) {
             pPopup->PostMessage(pMsg->message, pMsg->wParam, local);
