@@ -770,9 +770,34 @@ void CMorvexGrid::DrawZoneHighlight(Graphics* g)
     }
 }
 
+void CMorvexGrid::TakePaintLook()
+{
+    const CColorStyleValues v(m_pStyle);
+    PaintLook& k = m_look;
+    k.selection = v.Gradient("SelectionGradient");
+    k.selectionFrame = v.Gradient("SelectionBorderGradient");
+    k.selectedText = v.Color("SelectedTextColor", 0xFF000000);
+    k.selectedShadow = v.Color("SelectedShadowColor", 0);
+    k.cellText = v.Color("CellTextColor", 0xFF000000);
+    k.cellShadow = v.Color("CellShadowColor", 0);
+    k.horizontalLine = v.Color("HorizontalLineColor", 0xFF000000);
+    k.verticalLine = v.Color("VerticalLineColor", 0xFF000000);
+    const auto header = [&](PaintLook::Header& h, const CString& area, LPCSTR text, LPCSTR shadow) {
+        h.fRadius = v.Float(area + "CornerRadius");
+        h.fBorder = v.Float(area + "BorderWidth");
+        h.ground = v.Gradient(area + "Gradient");
+        h.frame = v.Gradient(area + "BorderGradient");
+        h.text = v.Color(text, 0xFF000000);
+        h.shadow = v.Color(shadow, 0);
+    };
+    header(k.column, "ColumnHeader", "HeaderTextColor", "HeaderShadowColor");
+    header(k.row, "RowHeader", "RowHeaderTextColor", "RowHeaderShadowColor");
+}
+
 void CMorvexGrid::BuildContent(Graphics* g)
 {
     SetHighQualityRendering(g);
+    TakePaintLook();
     CSingleLock matrixLock(&m_matrix.m_lock, TRUE);
     CSingleLock layoutLock(&m_layout.m_lock, TRUE);
     const CGridLayoutParams& L = m_layout;
@@ -788,9 +813,20 @@ void CMorvexGrid::BuildContent(Graphics* g)
     if (L.m_bCornerButton && L.m_rcCornerButton.Width > 0.0f && L.m_rcCornerButton.Height > 0.0f) {
         Region saved;
         g->GetClip(&saved);
-        DrawFramedBackground(g, L.m_rcCornerButton, true, v.Float("CornerCellBorderWidth"),
-                             v.Float("CornerCellCornerRadius"), v.Gradient("CornerCellGradient"),
-                             v.Gradient("CornerCellBorderGradient"));
+        const float fRadius = v.Float("CornerCellCornerRadius");
+        const float fBorder = v.Float("CornerCellBorderWidth");
+        if (fRadius > 0.0f) {
+            DrawFramedBackground(g, L.m_rcCornerButton, true, fBorder, fRadius, v.Gradient("CornerCellGradient"),
+                                 v.Gradient("CornerCellBorderGradient"));
+        } else {
+            // Square: two rectangle fills and a rectangle clip, no mask.
+            const RectF& rc = L.m_rcCornerButton;
+            const RectF inner(rc.X + fBorder, rc.Y + fBorder, rc.Width - 2.0f * fBorder, rc.Height - 2.0f * fBorder);
+            if (fBorder > 0.0f)
+                FillRectGradient(g, rc, v.Gradient("CornerCellBorderGradient"));
+            FillRectGradient(g, inner, v.Gradient("CornerCellGradient"));
+            g->SetClip(inner, CombineModeIntersect);
+        }
         if (m_pTitleImage)
             g->DrawImage(m_pTitleImage.get(), L.m_rcCornerPicture, 0.0f, 0.0f,
                          static_cast<REAL>(m_pTitleImage->GetWidth()), static_cast<REAL>(m_pTitleImage->GetHeight()),
@@ -824,7 +860,12 @@ void CMorvexGrid::BuildContent(Graphics* g)
         g->SetClip(&outer, CombineModeReplace);
     }
     if (L.m_rcData.Width > 0.0f && L.m_rcData.Height > 0.0f) {
-        g->SetClip(L.m_rcData, CombineModeIntersect);
+        // Whole pixels: the cells' clips in it are rectangles without masks.
+        const float fLeft = std::floor(L.m_rcData.X);
+        const float fTop = std::floor(L.m_rcData.Y);
+        m_rcDataClip = RectF(fLeft, fTop, std::ceil(L.m_rcData.X + L.m_rcData.Width) - fLeft,
+                             std::ceil(L.m_rcData.Y + L.m_rcData.Height) - fTop);
+        g->SetClip(m_rcDataClip, CombineModeReplace);
         FillRectGradient(g, L.m_rcData, v.Gradient("CellAreaGradient"));
         if (L.m_bDataShown) {
             for (int j = 0; j < nRowsInView; ++j) {
@@ -857,27 +898,37 @@ void CMorvexGrid::BuildContent(Graphics* g)
 void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
                                  bool bFocus)
 {
-    const CColorStyleValues v(m_pStyle);
-    const CString area = bColumn ? "ColumnHeader" : "RowHeader";
-    const float fRadius = v.Float(area + "CornerRadius");
-    const float fBorder = v.Float(area + "BorderWidth");
-    const CColorGradient frame = v.Gradient(area + "BorderGradient");
+    const PaintLook::Header& h = bColumn ? m_look.column : m_look.row;
     Region saved;
     g->GetClip(&saved);
+    // Square cells clip to their rectangle, which costs no mask.
+    const bool bRound = h.fRadius > 0.0f;
+    const auto framed = [&](const CColorGradient& ground, const CColorGradient& frame) {
+        if (bRound) {
+            DrawFramedBackground(g, places.rcCell, true, h.fBorder, h.fRadius, ground, frame);
+            return;
+        }
+        // The frame's gradient under the whole cell, the ground's inside it.
+        const RectF inner(places.rcCell.X + h.fBorder, places.rcCell.Y + h.fBorder,
+                          places.rcCell.Width - 2.0f * h.fBorder, places.rcCell.Height - 2.0f * h.fBorder);
+        if (h.fBorder > 0.0f)
+            FillRectGradient(g, places.rcCell, frame);
+        FillRectGradient(g, inner, ground);
+        g->SetClip(inner, CombineModeIntersect);
+    };
     if (cell.m_pBackGradient)
-        DrawFramedBackground(g, places.rcCell, true, fBorder, fRadius, *cell.m_pBackGradient, frame);
+        framed(*cell.m_pBackGradient, h.frame);
     else if (cell.m_backColor != CMorvexGridMatrix::kStyleColor) {
         const SolidBrush brush{Color(cell.m_backColor)};
         g->FillRectangle(&brush, places.rcCell);
     } else {
-        DrawFramedBackground(g, places.rcCell, true, fBorder, fRadius, v.Gradient(area + "Gradient"), frame);
+        framed(h.ground, h.frame);
     }
     if (cell.m_bSelected) {
         if (bColumn) {
-            DrawFramedBackground(g, places.rcCell, true, fBorder, fRadius, v.Gradient("SelectionGradient"),
-                                 v.Gradient("SelectionBorderGradient"));
+            framed(m_look.selection, m_look.selectionFrame);
         } else {
-            FillRectGradient(g, places.rcCell, v.Gradient("SelectionGradient"));
+            FillRectGradient(g, places.rcCell, m_look.selection);
             g->SetClip(places.rcContent, CombineModeIntersect);
         }
     }
@@ -888,13 +939,13 @@ void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPla
     if (!cell.m_strText.IsEmpty() && pFont != nullptr) {
         const float fShadow = m_layout.m_fCellShadowOffset;
         if (cell.m_bSelected) {
-            const SolidBrush text{Color(v.Color("SelectedTextColor", 0xFF000000))};
-            const SolidBrush shadow{Color(v.Color("SelectedShadowColor", 0))};
+            const SolidBrush text{Color(m_look.selectedText)};
+            const SolidBrush shadow{Color(m_look.selectedShadow)};
             DrawTextWithShadow(g, cell.m_strText, *pFont, places.rcText, fShadow, fShadow, m_layout.m_pFormat.get(),
                                &text, &shadow);
         } else if (cell.m_textColor == CMorvexGridMatrix::kStyleColor) {
-            const SolidBrush text{Color(v.Color(bColumn ? "HeaderTextColor" : "RowHeaderTextColor", 0xFF000000))};
-            const SolidBrush shadow{Color(v.Color(bColumn ? "HeaderShadowColor" : "RowHeaderShadowColor", 0))};
+            const SolidBrush text{Color(h.text)};
+            const SolidBrush shadow{Color(h.shadow)};
             DrawTextWithShadow(g, cell.m_strText, *pFont, places.rcText, fShadow, fShadow, m_layout.m_pFormat.get(),
                                &text, &shadow);
         } else {
@@ -906,7 +957,7 @@ void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPla
     }
     g->SetClip(&saved, CombineModeReplace);
     if (bFocus)
-        DrawRoundRect(g, places.rcCell, fRadius);
+        DrawRoundRect(g, places.rcCell, h.fRadius);
 }
 
 void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,
@@ -918,10 +969,10 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     if (bPlainEmpty && !L.m_bPaintEmptyCells && !cell.m_bSelected && !bFocus)
         return;
     const CColorStyleValues v(m_pStyle);
-    Region saved;
-    g->GetClip(&saved);
     const RectF rcPixels = ToRectF(places.rcPixels);
-    g->SetClip(rcPixels, CombineModeIntersect);
+    RectF rcClip;
+    RectF::Intersect(rcClip, rcPixels, m_rcDataClip);
+    g->SetClip(rcClip, CombineModeReplace);
     if (!bPlainEmpty || L.m_bPaintEmptyCells) {
         if (cell.m_pBackGradient) {
             FillRectGradient(g, rcPixels, *cell.m_pBackGradient);
@@ -931,7 +982,7 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         }
     }
     if (cell.m_bSelected)
-        FillRectGradient(g, rcPixels, v.Gradient("SelectionGradient"));
+        FillRectGradient(g, rcPixels, m_look.selection);
 
     const bool bPressed = m_pressed.x == nVisibleRow && m_pressed.y == nVisibleColumn;
     const bool bHovered = m_hovered.x == nVisibleRow && m_hovered.y == nVisibleColumn;
@@ -966,12 +1017,11 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         if (cell.m_strText.IsEmpty() || !L.m_pCellFont)
             return;
         const float fShadow = L.m_fCellShadowOffset;
-        const ARGB textColor = cell.m_bSelected ? v.Color("SelectedTextColor", 0xFF000000)
-                               : cell.m_textColor == CMorvexGridMatrix::kStyleColor
-                                   ? v.Color("CellTextColor", 0xFF000000)
-                                   : cell.m_textColor;
+        const ARGB textColor = cell.m_bSelected                                     ? m_look.selectedText
+                               : cell.m_textColor == CMorvexGridMatrix::kStyleColor ? m_look.cellText
+                                                                                     : cell.m_textColor;
         const SolidBrush main{Color(textColor)};
-        const SolidBrush shadow{Color(v.Color(cell.m_bSelected ? "SelectedShadowColor" : "CellShadowColor", 0))};
+        const SolidBrush shadow{Color(cell.m_bSelected ? m_look.selectedShadow : m_look.cellShadow)};
         DrawTextWithShadow(g, cell.m_strText, *L.m_pCellFont, places.rcText, fShadow, fShadow, L.m_pFormat.get(),
                            &main, &shadow);
     };
@@ -1034,7 +1084,7 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         text();
         break;
     }
-    g->SetClip(&saved, CombineModeReplace);
+    g->SetClip(m_rcDataClip, CombineModeReplace);
     DrawCellBorders(g, places.rcPixels);
     if (bFocus)
         DrawRoundRect(g, places.rcCell, 0.0f);
@@ -1043,16 +1093,15 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
 void CMorvexGrid::DrawCellBorders(Graphics* g, const RECT& rc)
 {
     const CGridLayoutParams& L = m_layout;
-    const CColorStyleValues v(m_pStyle);
     if (L.m_bHorizontalLines && L.m_fCellBorderHeight > 0.0f) {
-        const Pen pen(Color(v.Color("HorizontalLineColor", 0xFF000000)), L.m_fHorizontalLineWidth);
+        const Pen pen(Color(m_look.horizontalLine), L.m_fHorizontalLineWidth);
         const REAL l = static_cast<REAL>(rc.left);
         const REAL r = static_cast<REAL>(rc.right);
         g->DrawLine(&pen, l, static_cast<REAL>(rc.top) + 0.5f, r, static_cast<REAL>(rc.top) + 0.5f);
         g->DrawLine(&pen, l, static_cast<REAL>(rc.bottom) - 0.5f, r, static_cast<REAL>(rc.bottom) - 0.5f);
     }
     if (L.m_bVerticalLines && L.m_fCellBorderWidth > 0.0f) {
-        const Pen pen(Color(v.Color("VerticalLineColor", 0xFF000000)), L.m_fVerticalLineWidth);
+        const Pen pen(Color(m_look.verticalLine), L.m_fVerticalLineWidth);
         const REAL t = static_cast<REAL>(rc.top);
         const REAL b = static_cast<REAL>(rc.bottom);
         g->DrawLine(&pen, static_cast<REAL>(rc.left) + 0.5f, t, static_cast<REAL>(rc.left) + 0.5f, b);

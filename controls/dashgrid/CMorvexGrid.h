@@ -9,6 +9,7 @@
 // (row low, column high), a row or a column, -1 for none.
 
 #include "config/dashboards/CMOControlEventSource.h"
+#include "config/properties/CColorGradient.h"
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/dashgrid/CGridLayoutParams.h"
 #include "controls/dashgrid/CMGridDropSource.h"
@@ -228,6 +229,30 @@ private:
     Gdiplus::ARGB AlternateBackColor(int nRow, int nColumn) const;
     int ThemeId() const;
 
+    // The style's colours every cell reads, taken once per content paint.
+    struct PaintLook {
+        CColorGradient selection;
+        CColorGradient selectionFrame;
+        Gdiplus::ARGB selectedText = 0;
+        Gdiplus::ARGB selectedShadow = 0;
+        Gdiplus::ARGB cellText = 0;
+        Gdiplus::ARGB cellShadow = 0;
+        Gdiplus::ARGB horizontalLine = 0;
+        Gdiplus::ARGB verticalLine = 0;
+        struct Header {
+            float fRadius = 0.0f;
+            float fBorder = 0.0f;
+            CColorGradient ground;
+            CColorGradient frame;
+            Gdiplus::ARGB text = 0;
+            Gdiplus::ARGB shadow = 0;
+        } column, row;
+    };
+    void TakePaintLook();
+
+    PaintLook m_look;
+    // The data area's clip of the content paint, in whole pixels.
+    Gdiplus::RectF m_rcDataClip{0.0f, 0.0f, 0.0f, 0.0f};
     CString m_strTitle;
     CString m_strSecondText;
     int m_nFilled = 0;
