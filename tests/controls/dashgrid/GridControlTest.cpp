@@ -706,3 +706,68 @@ TEST_F(GridControlTest, BoundSamplesFollowTheThemeAndTheItemsDataNames)
 }
 
 }  // namespace
+
+namespace {
+
+// What a user sees of the design preview, step by step, on the screen's
+// surface of the host.
+TEST_F(GridControlTest, TheUnboundSampleDrivenByClicksOpensItsListAndPickerUnderTheirCells)
+{
+    CMorvexGrid* pGrid = AddGrid(0, 0, RECT{10, 10, 650, 450}, TRUE);
+    ASSERT_NE(pGrid, nullptr);
+    host_->MoveControl(host_->GetControlCount() - 1, rect_);
+    Pump();
+    Paint();
+    Screenshot("sample_0_start.png");
+
+    auto* pCombo = dynamic_cast<CGridCellCombo*>(pGrid->GetMatrix().GetCell(0, 0));
+    ASSERT_NE(pCombo, nullptr);
+    const POINT comboCell = CellPoint(*pGrid, 0, 0);
+    Click(comboCell);
+    ASSERT_EQ(pGrid->GetOpenCombo(), pCombo);
+    Paint();
+    Screenshot("sample_1_list_open.png");
+    EXPECT_GE(pCombo->m_pListRect->top, comboCell.y) << "under its cell";
+
+    CMorvexGCList* pList = pCombo->GetList();
+    const CGCListItem* pItem = pList->GetItem(1);
+    const RECT& list = *pCombo->m_pListRect;
+    Click(POINT{list.left + static_cast<LONG>(pList->GetLayoutParams().m_rcItemsArea.X + 4),
+                list.top + static_cast<LONG>(pItem->m_rcItem.Y + pItem->m_rcItem.Height / 2)});
+    EXPECT_STREQ(pCombo->m_strText, "proba");
+    Paint();
+    Screenshot("sample_2_picked.png");
+
+    auto* pColor = dynamic_cast<CGridCellColorPicker*>(pGrid->GetMatrix().GetCell(2, 0));
+    ASSERT_NE(pColor, nullptr);
+    Click(CellPoint(*pGrid, 2, 0));
+    ASSERT_EQ(pGrid->GetOpenColor(), pColor);
+    Paint();
+    Screenshot("sample_3_picker_open.png");
+    const RECT& picker = *pColor->m_pPickerRect;
+    const DWORD dwBefore = pColor->GetColor();
+    Click(POINT{picker.left + 12, picker.top + 12});
+    EXPECT_NE(pColor->GetColor(), dwBefore);
+    Paint();
+    Screenshot("sample_4_recoloured.png");
+}
+
+TEST_F(GridControlTest, TheValuesAndPersonsSamplesAsTheyLook)
+{
+    CMorvexGrid* pGrid = AddGrid(0, 0, RECT{10, 10, 650, 450});
+    ASSERT_NE(pGrid, nullptr);
+    item_.SetDataNames({"Power", "Cadence", "Torque"});
+    for (int nTheme : {1, 53}) {
+        pGrid->ResetContent();
+        pGrid->GetSettings()->m_nThemeId = nTheme;
+        pGrid->AttachConfiguration(nullptr, pGrid->GetSettings(), &item_, "", "", TRUE);
+        host_->MoveControl(host_->GetControlCount() - 1, rect_);
+        Pump();
+        Paint();
+        Screenshot(nTheme == 1 ? "sample_values.png" : "sample_persons.png");
+        EXPECT_EQ(pGrid->GetMatrix().GetColumnCount(), nTheme == 1 ? 3 : 4);
+    }
+    EXPECT_STREQ(pGrid->GetMatrix().GetCell(0, 0)->m_strText, "Halvorsen Ingrid");
+}
+
+}  // namespace
