@@ -56,6 +56,19 @@ bool KeyDown(int vk)
     return (::GetKeyState(vk) & 0x8000) != 0;
 }
 
+// With multi-select, Shift (from an anchor) picks the range and Ctrl
+// toggles; otherwise the item is picked alone.
+template <class Range, class Toggle, class Alone>
+void PickWithKeys(BOOL bMulti, bool bAnchor, Range range, Toggle toggle, Alone alone)
+{
+    if (bMulti && bAnchor && KeyDown(VK_SHIFT))
+        range();
+    else if (bMulti && KeyDown(VK_CONTROL))
+        toggle();
+    else
+        alone();
+}
+
 RectF ToRectF(const RECT& rc)
 {
     return RectF(static_cast<REAL>(rc.left), static_cast<REAL>(rc.top), static_cast<REAL>(rc.right - rc.left),
@@ -65,6 +78,17 @@ RectF ToRectF(const RECT& rc)
 bool InRectF(const RectF& rc, const PointF& pt)
 {
     return pt.X >= rc.X && pt.X < rc.X + rc.Width && pt.Y >= rc.Y && pt.Y < rc.Y + rc.Height;
+}
+
+// The open pop-up's cell closed and forgotten; FALSE when none was open.
+template <class Cell>
+BOOL Shut(Cell*& pOpen)
+{
+    if (pOpen == nullptr)
+        return FALSE;
+    pOpen->m_bOpen = 0;
+    pOpen = nullptr;
+    return TRUE;
 }
 
 // Themes whose double clicks are reported, whose rows and whose column
@@ -545,32 +569,32 @@ int CMorvexGrid::CountFittingRows(const RECT* pRect, BOOL bWithScrollbar) const
     return static_cast<int>(std::floor(fRest / static_cast<float>(g.GetRowHeight())));
 }
 
-CMorvexObj* CMorvexGrid::GetCellObject(int nRow, int nColumn) const
+namespace {
+
+// The bound object of a cell the matrix has; a cell it has not is the
+// caller's fault.
+CMorvexObj* ObjectOf(const CGridCell* pCell)
 {
-    const CGridCell* pCell = m_matrix.GetCell(nRow, nColumn);
     if (pCell == nullptr)
         AfxThrowInvalidArgException();
     return pCell->m_pObject;
+}
+
+}  // namespace
+
+CMorvexObj* CMorvexGrid::GetCellObject(int nRow, int nColumn) const
+{
+    return ObjectOf(m_matrix.GetCell(nRow, nColumn));
 }
 
 CMorvexObj* CMorvexGrid::GetRowObject(int nRow) const
 {
-    if (nRow < 0)
-        return nullptr;
-    const CGridCell* pCell = m_matrix.GetRowHeader(nRow);
-    if (pCell == nullptr)
-        AfxThrowInvalidArgException();
-    return pCell->m_pObject;
+    return nRow < 0 ? nullptr : ObjectOf(m_matrix.GetRowHeader(nRow));
 }
 
 CMorvexObj* CMorvexGrid::GetColumnObject(int nColumn) const
 {
-    if (nColumn < 0)
-        return nullptr;
-    const CGridCell* pCell = m_matrix.GetColumnHeader(nColumn);
-    if (pCell == nullptr)
-        AfxThrowInvalidArgException();
-    return pCell->m_pObject;
+    return nColumn < 0 ? nullptr : ObjectOf(m_matrix.GetColumnHeader(nColumn));
 }
 
 void CMorvexGrid::ClearSelection()
@@ -1229,6 +1253,27 @@ void CMorvexGrid::PostIndexSelected(UINT nEvent, int nIndex)
     PostEvent(nEvent, static_cast<LPARAM>(nIndex));
 }
 
+UINT CMorvexGrid::DataEvent() const
+{
+    switch (m_selection.m_nCellMode) {
+    case CMorvexGridSelection::modeRows:
+        return GRID_EVENT_ROW_CHANGED;
+    case CMorvexGridSelection::modeColumns:
+        return GRID_EVENT_COLUMN_CHANGED;
+    default:
+        return GRID_EVENT_CELL_CHANGED;
+    }
+}
+
+void CMorvexGrid::ClearAndPost(UINT nEvent)
+{
+    ClearSelection();
+    if (nEvent == GRID_EVENT_CELL_CHANGED)
+        PostCellSelected(-1, -1);
+    else
+        PostIndexSelected(nEvent, -1);
+}
+
 void CMorvexGrid::TrackLeave()
 {
     if (m_bTrackMouseLeave && !m_bLeaveRequested)
@@ -1525,66 +1570,31 @@ void CMorvexGrid::MoveFocus(UINT nKey)
 
 void CMorvexGrid::OnSpace()
 {
-    CMorvexGridSelection& s = m_selection;
-    const BOOL bShift = KeyDown(VK_SHIFT);
-    const BOOL bControl = KeyDown(VK_CONTROL);
+    const CMorvexGridSelection& s = m_selection;
     switch (m_nFocusZone) {
     case zoneData: {
         const int r = m_nFocusRow;
         const int c = m_nFocusColumn;
         const bool bFocused = r >= 0 && c >= 0 && r < m_matrix.GetRowCount() && c < m_matrix.GetColumnCount();
-        if (s.m_nCellMode == CMorvexGridSelection::modeCells) {
-            if (!bFocused) {
-                ClearSelection();
-                PostCellSelected(-1, -1);
-                break;
-            }
-            CGridCell* pCell = m_matrix.GetCell(r, c);
-            if (pCell->m_nKind == CGridCell::kindCheckBox) {
-                pCell->ToggleCheck();
-                PostEvent(GRID_EVENT_CELL_TOGGLED, PackCell(r, c));
-            }
-            if (s.m_bCellMultiSelect && bShift && s.m_nAnchorRow >= 0)
-                s.SelectCellRange(s.m_nAnchorRow, s.m_nAnchorColumn, r, c);
-            else if (s.m_bCellMultiSelect && bControl)
-                s.ToggleCell(r, c);
-            else
-                s.SelectCell(r, c);
-            PostCellSelected(r, c);
-        } else if (s.m_nCellMode == CMorvexGridSelection::modeRows) {
-            if (!bFocused) {
-                ClearSelection();
-                PostIndexSelected(GRID_EVENT_ROW_CHANGED, -1);
-                break;
-            }
-            if (s.m_bCellMultiSelect && bShift && s.m_nRowAnchor >= 0)
-                s.SelectRowRange(s.m_nRowAnchor, r);
-            else if (s.m_bCellMultiSelect && bControl)
-                s.ToggleRow(r);
-            else
-                s.SelectRow(r, TRUE);
-            PostIndexSelected(GRID_EVENT_ROW_CHANGED, r);
-        } else if (s.m_nCellMode == CMorvexGridSelection::modeColumns) {
-            if (!bFocused) {
-                ClearSelection();
-                PostIndexSelected(GRID_EVENT_COLUMN_CHANGED, -1);
-                break;
-            }
-            if (s.m_bCellMultiSelect && bShift && s.m_nColumnAnchor >= 0)
-                s.SelectColumnRange(s.m_nColumnAnchor, c);
-            else if (s.m_bCellMultiSelect && bControl)
-                s.ToggleColumn(c);
-            else
-                s.SelectColumn(c, TRUE);
-            PostIndexSelected(GRID_EVENT_COLUMN_CHANGED, c);
+        if (s.m_nCellMode == CMorvexGridSelection::modeNone)
+            break;
+        if (!bFocused) {
+            ClearAndPost(DataEvent());
+            break;
         }
+        CGridCell* pCell = m_matrix.GetCell(r, c);
+        if (s.m_nCellMode == CMorvexGridSelection::modeCells && pCell->m_nKind == CGridCell::kindCheckBox) {
+            pCell->ToggleCheck();
+            PostEvent(GRID_EVENT_CELL_TOGGLED, PackCell(r, c));
+        }
+        SelectDataHit(r, c);
         break;
     }
     case zoneColumnHeaders:
         if (m_nFocusColumnHeader < 0) {
             ClearSelection();
             if (s.m_nColumnHeaderMode == CMorvexGridSelection::modeCells)
-                PostIndexSelected(GRID_EVENT_COLUMN_HEADER_SELECTED, -1);
+                ClearAndPost(GRID_EVENT_COLUMN_HEADER_SELECTED);
             break;
         }
         SelectColumnHeaderHit(m_nFocusColumnHeader);
@@ -1593,7 +1603,7 @@ void CMorvexGrid::OnSpace()
         if (m_nFocusRowHeader < 0) {
             ClearSelection();
             if (s.m_nRowHeaderMode == CMorvexGridSelection::modeCells)
-                PostIndexSelected(GRID_EVENT_ROW_HEADER_SELECTED, -1);
+                ClearAndPost(GRID_EVENT_ROW_HEADER_SELECTED);
             break;
         }
         SelectRowHeaderHit(m_nFocusRowHeader);
@@ -1608,23 +1618,17 @@ void CMorvexGrid::SelectColumnHeaderHit(int nColumn)
 {
     CMorvexGridSelection& s = m_selection;
     const BOOL bMulti = s.m_bColumnHeaderMultiSelect;
-    const BOOL bShift = KeyDown(VK_SHIFT);
-    const BOOL bControl = KeyDown(VK_CONTROL);
     if (s.m_nColumnHeaderMode == CMorvexGridSelection::modeCells) {
-        if (bMulti && bShift && s.m_nColumnHeaderAnchor >= 0)
-            s.SelectColumnHeaderRange(s.m_nColumnHeaderAnchor, nColumn);
-        else if (bMulti && bControl)
-            s.ToggleColumnHeader(nColumn);
-        else
-            s.SelectColumnHeader(nColumn);
+        PickWithKeys(
+            bMulti, s.m_nColumnHeaderAnchor >= 0,
+            [&] { s.SelectColumnHeaderRange(s.m_nColumnHeaderAnchor, nColumn); },
+            [&] { s.ToggleColumnHeader(nColumn); }, [&] { s.SelectColumnHeader(nColumn); });
         PostIndexSelected(GRID_EVENT_COLUMN_HEADER_SELECTED, nColumn);
     } else if (s.m_nColumnHeaderMode == CMorvexGridSelection::modeRows) {
-        if (bMulti && bShift && s.m_nColumnAnchor >= 0)
-            s.SelectColumnRange(s.m_nColumnAnchor, nColumn);
-        else if (bMulti && bControl)
-            s.ToggleColumn(nColumn);
-        else
-            s.SelectColumn(nColumn, TRUE);
+        // Header mode 3: the whole column.
+        PickWithKeys(
+            bMulti, s.m_nColumnAnchor >= 0, [&] { s.SelectColumnRange(s.m_nColumnAnchor, nColumn); },
+            [&] { s.ToggleColumn(nColumn); }, [&] { s.SelectColumn(nColumn, TRUE); });
         PostIndexSelected(GRID_EVENT_COLUMN_CHANGED, nColumn);
     }
 }
@@ -1633,59 +1637,41 @@ void CMorvexGrid::SelectRowHeaderHit(int nRow)
 {
     CMorvexGridSelection& s = m_selection;
     const BOOL bMulti = s.m_bRowHeaderMultiSelect;
-    const BOOL bShift = KeyDown(VK_SHIFT);
-    const BOOL bControl = KeyDown(VK_CONTROL);
     if (s.m_nRowHeaderMode == CMorvexGridSelection::modeCells) {
-        if (bMulti && bShift && s.m_nRowHeaderAnchor >= 0)
-            s.SelectRowHeaderRange(s.m_nRowHeaderAnchor, nRow);
-        else if (bMulti && bControl)
-            s.ToggleRowHeader(nRow);
-        else
-            s.SelectRowHeader(nRow);
+        PickWithKeys(
+            bMulti, s.m_nRowHeaderAnchor >= 0, [&] { s.SelectRowHeaderRange(s.m_nRowHeaderAnchor, nRow); },
+            [&] { s.ToggleRowHeader(nRow); }, [&] { s.SelectRowHeader(nRow); });
         PostIndexSelected(GRID_EVENT_ROW_HEADER_SELECTED, nRow);
     } else if (s.m_nRowHeaderMode == CMorvexGridSelection::modeRows) {
-        if (bMulti && bShift && s.m_nRowAnchor >= 0)
-            s.SelectRowRange(s.m_nRowAnchor, nRow);
-        else if (bMulti && bControl)
-            s.ToggleRow(nRow);
-        else
-            s.SelectRow(nRow, TRUE);
+        PickWithKeys(
+            bMulti, s.m_nRowAnchor >= 0, [&] { s.SelectRowRange(s.m_nRowAnchor, nRow); },
+            [&] { s.ToggleRow(nRow); }, [&] { s.SelectRow(nRow, TRUE); });
         PostIndexSelected(GRID_EVENT_ROW_CHANGED, nRow);
     }
 }
 
-void CMorvexGrid::SelectDataHit(POINT, int nRow, int nColumn)
+void CMorvexGrid::SelectDataHit(int nRow, int nColumn)
 {
     CMorvexGridSelection& s = m_selection;
     const BOOL bMulti = s.m_bCellMultiSelect;
-    const BOOL bShift = KeyDown(VK_SHIFT);
-    const BOOL bControl = KeyDown(VK_CONTROL);
     switch (s.m_nCellMode) {
     case CMorvexGridSelection::modeCells:
-        if (bMulti && bShift && s.m_nAnchorRow >= 0)
-            s.SelectCellRange(s.m_nAnchorRow, s.m_nAnchorColumn, nRow, nColumn);
-        else if (bMulti && bControl)
-            s.ToggleCell(nRow, nColumn);
-        else
-            s.SelectCell(nRow, nColumn);
+        PickWithKeys(
+            bMulti, s.m_nAnchorRow >= 0,
+            [&] { s.SelectCellRange(s.m_nAnchorRow, s.m_nAnchorColumn, nRow, nColumn); },
+            [&] { s.ToggleCell(nRow, nColumn); }, [&] { s.SelectCell(nRow, nColumn); });
         PostCellSelected(nRow, nColumn);
         break;
     case CMorvexGridSelection::modeRows:
-        if (bMulti && bShift && s.m_nRowAnchor >= 0)
-            s.SelectRowRange(s.m_nRowAnchor, nRow);
-        else if (bMulti && bControl)
-            s.ToggleRow(nRow);
-        else
-            s.SelectRow(nRow, TRUE);
+        PickWithKeys(
+            bMulti, s.m_nRowAnchor >= 0, [&] { s.SelectRowRange(s.m_nRowAnchor, nRow); },
+            [&] { s.ToggleRow(nRow); }, [&] { s.SelectRow(nRow, TRUE); });
         PostIndexSelected(GRID_EVENT_ROW_CHANGED, nRow);
         break;
     case CMorvexGridSelection::modeColumns:
-        if (bMulti && bShift && s.m_nColumnAnchor >= 0)
-            s.SelectColumnRange(s.m_nColumnAnchor, nColumn);
-        else if (bMulti && bControl)
-            s.ToggleColumn(nColumn);
-        else
-            s.SelectColumn(nColumn, TRUE);
+        PickWithKeys(
+            bMulti, s.m_nColumnAnchor >= 0, [&] { s.SelectColumnRange(s.m_nColumnAnchor, nColumn); },
+            [&] { s.ToggleColumn(nColumn); }, [&] { s.SelectColumn(nColumn, TRUE); });
         PostIndexSelected(GRID_EVENT_COLUMN_CHANGED, nColumn);
         break;
     default:
@@ -1733,26 +1719,15 @@ void CMorvexGrid::OnPress(POINT point)
         if (cell.x >= 0 && cell.y >= 0) {
             if (m_layout.m_bDataFocusable)
                 m_nFocusZone = zoneData;
-            if (s.m_nCellMode == CMorvexGridSelection::modeCells) {
-                m_nFocusRow = cell.y;
-                m_nFocusColumn = cell.x;
-            } else {
-                m_nFocusRow = cell.y;
-                m_nFocusColumn = cell.x;
-            }
+            m_nFocusRow = cell.y;
+            m_nFocusColumn = cell.x;
             if (s.m_nCellMode == CMorvexGridSelection::modeRows && CanDragRow()) {
                 m_pending = PendingDrag{TRUE, TRUE, cell.y, point};
             } else {
-                SelectDataHit(cell, cell.y, cell.x);
+                SelectDataHit(cell.y, cell.x);
             }
         } else if (s.m_bClearOnEmptyClick) {
-            ClearSelection();
-            if (s.m_nCellMode == CMorvexGridSelection::modeCells)
-                PostCellSelected(-1, -1);
-            else
-                PostIndexSelected(s.m_nCellMode == CMorvexGridSelection::modeRows ? GRID_EVENT_ROW_CHANGED
-                                                                                  : GRID_EVENT_COLUMN_CHANGED,
-                                  -1);
+            ClearAndPost(DataEvent());
         }
     } else if (m_layout.m_bColumnHeadersShown && InRectF(m_layout.m_rcColumnBand, pt) &&
                s.m_nColumnHeaderMode != CMorvexGridSelection::modeNone) {
@@ -1769,11 +1744,8 @@ void CMorvexGrid::OnPress(POINT point)
             else
                 SelectColumnHeaderHit(nColumnHeader);
         } else if (s.m_bClearOnEmptyClick) {
-            ClearSelection();
-            PostIndexSelected(s.m_nColumnHeaderMode == CMorvexGridSelection::modeCells
-                                  ? GRID_EVENT_COLUMN_HEADER_SELECTED
-                                  : GRID_EVENT_COLUMN_CHANGED,
-                              -1);
+            ClearAndPost(s.m_nColumnHeaderMode == CMorvexGridSelection::modeCells ? GRID_EVENT_COLUMN_HEADER_SELECTED
+                                                                                  : GRID_EVENT_COLUMN_CHANGED);
         }
     } else if (m_layout.m_bRowHeadersShown && InRectF(m_layout.m_rcRowBand, pt) &&
                s.m_nRowHeaderMode != CMorvexGridSelection::modeNone) {
@@ -1787,10 +1759,8 @@ void CMorvexGrid::OnPress(POINT point)
             }
             SelectRowHeaderHit(nRowHeader);
         } else if (s.m_bClearOnEmptyClick) {
-            ClearSelection();
-            PostIndexSelected(s.m_nRowHeaderMode == CMorvexGridSelection::modeCells ? GRID_EVENT_ROW_HEADER_SELECTED
-                                                                                    : GRID_EVENT_ROW_CHANGED,
-                              -1);
+            ClearAndPost(s.m_nRowHeaderMode == CMorvexGridSelection::modeCells ? GRID_EVENT_ROW_HEADER_SELECTED
+                                                                               : GRID_EVENT_ROW_CHANGED);
         }
     }
     Redraw();
@@ -1806,7 +1776,7 @@ void CMorvexGrid::OnRelease(POINT point)
         const PendingDrag pending = m_pending;
         m_pending = PendingDrag{};
         if (pending.bRow)
-            SelectDataHit(POINT{0, pending.nIndex}, pending.nIndex, 0);
+            SelectDataHit(pending.nIndex, 0);
         else
             SelectColumnHeaderHit(pending.nIndex);
     }
@@ -1867,11 +1837,12 @@ void CMorvexGrid::HoverSelect(POINT point)
                                                                            : cell.x;
         if (nBefore == nNow)
             return;
-        SelectDataHit(cell, cell.y, cell.x);
+        SelectDataHit(cell.y, cell.x);
+        // The header cells' selections went with it.
         if (m_nLastRowHeader >= 0)
-            PostIndexSelected(GRID_EVENT_ROW_HEADER_SELECTED, -1), m_nLastRowHeader = -1;
+            PostIndexSelected(GRID_EVENT_ROW_HEADER_SELECTED, -1);
         if (m_nLastColumnHeader >= 0)
-            PostIndexSelected(GRID_EVENT_COLUMN_HEADER_SELECTED, -1), m_nLastColumnHeader = -1;
+            PostIndexSelected(GRID_EVENT_COLUMN_HEADER_SELECTED, -1);
         DropContentCache();
         return;
     }
@@ -2172,8 +2143,8 @@ void CMorvexGrid::OpenCombo(CGridCellCombo& cell, int nVisibleRow, int nVisibleC
     CMorvexGCList* pList = cell.GetList();
     if (pList == nullptr || pList->GetItemCount() == 0)
         return;
-    const BOOL bWasOpen = m_pOpenCombo != nullptr;
-    CloseCombo();
+    // Another list that was open hands its capture on.
+    const BOOL bWasOpen = Shut(m_pOpenCombo);
     if (!cell.m_pListRect) {
         cell.m_pListRect =
             std::make_unique<RECT>(PlacePopup(CellInParent(nVisibleRow, nVisibleColumn), pList->GetPreferredSize(), TRUE));
@@ -2192,8 +2163,7 @@ void CMorvexGrid::OpenColor(CGridCellColorPicker& cell, int nVisibleRow, int nVi
     CMorvexGridColorPicker* pPicker = cell.GetPicker();
     if (pPicker == nullptr)
         return;
-    const BOOL bWasOpen = m_pOpenColor != nullptr;
-    CloseColor();
+    const BOOL bWasOpen = Shut(m_pOpenColor);
     if (!cell.m_pPickerRect) {
         cell.m_pPickerRect = std::make_unique<RECT>(
             PlacePopup(CellInParent(nVisibleRow, nVisibleColumn), pPicker->GetPreferredSize(), FALSE));
@@ -2210,20 +2180,14 @@ void CMorvexGrid::OpenColor(CGridCellColorPicker& cell, int nVisibleRow, int nVi
 
 void CMorvexGrid::CloseCombo()
 {
-    if (m_pOpenCombo == nullptr)
-        return;
-    m_pOpenCombo->m_bOpen = 0;
-    m_pOpenCombo = nullptr;
-    RestoreMouse();
+    if (Shut(m_pOpenCombo))
+        RestoreMouse();
 }
 
 void CMorvexGrid::CloseColor()
 {
-    if (m_pOpenColor == nullptr)
-        return;
-    m_pOpenColor->m_bOpen = 0;
-    m_pOpenColor = nullptr;
-    RestoreMouse();
+    if (Shut(m_pOpenColor))
+        RestoreMouse();
 }
 
 void CMorvexGrid::ClosePopup()
@@ -2278,7 +2242,7 @@ void CMorvexGrid::TryPendingDrag(POINT point)
     if (pending.bRow) {
         const POINT cell = m_layout.HitTestCell(pt.X, pt.Y);
         if (cell.y == pending.nIndex)
-            SelectDataHit(cell, cell.y, cell.x);
+            SelectDataHit(cell.y, cell.x);
     } else if (m_layout.HitTestColumnHeader(pt.X, pt.Y) == pending.nIndex) {
         SelectColumnHeaderHit(pending.nIndex);
     }

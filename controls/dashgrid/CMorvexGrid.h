@@ -193,12 +193,16 @@ private:
     void OnHover(POINT point);
     void TryPendingDrag(POINT point);
     // The press's selection in the bands, with the shift and control keys.
-    void SelectDataHit(POINT cell, int nRow, int nColumn);
+    void SelectDataHit(int nRow, int nColumn);
     void SelectColumnHeaderHit(int nColumn);
     void SelectRowHeaderHit(int nRow);
     void HoverSelect(POINT point);
     void ClearAllPosting();
     void PostEvent(UINT nEvent, LPARAM lParam);
+    // The selection message of the data area's mode.
+    UINT DataEvent() const;
+    // The selection cleared and -1 posted with the event.
+    void ClearAndPost(UINT nEvent);
     void PostCellSelected(int nRow, int nColumn);
     void PostIndexSelected(UINT nEvent, int nIndex);
     void TrackLeave();
