@@ -10,6 +10,7 @@
 #include "controls/dashgrid/CGridCell.h"
 #include "controls/dashgrid/CMorvexGCList.h"
 #include "controls/dashgrid/CMorvexGridColorPicker.h"
+#include "controls/drawing/CLayerOpacity.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/menu/CMorvexMenuList.h"
@@ -714,43 +715,97 @@ void CMorvexGrid::Redraw()
     PostToParent(WM_CTRL_REDRAW, 0, 0);
 }
 
-void CMorvexGrid::DrawBackgroundLayer(Graphics* pGraphics)
+void CMorvexGrid::BuildBackground()
 {
     const int nWidth = static_cast<int>(m_layout.m_fDrawWidth);
     const int nHeight = static_cast<int>(m_layout.m_fDrawHeight);
-    if (GetBackgroundCache() == nullptr && nWidth > 0 && nHeight > 0) {
-        std::unique_ptr<Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
-        if (pCache) {
-            Graphics g(pCache.get());
-            SetHighQualityRendering(&g);
-            const CColorStyleValues v(m_pStyle);
-            DrawFramedBackground(&g, m_layout.m_rcControl, false, m_layout.m_fFrameWidth, m_layout.m_fCornerRadius,
-                                 v.Gradient("BackgroundGradient"), v.Gradient("BorderGradient"));
-        }
-        SetBackgroundCache(pCache.release());
+    if (GetBackgroundCache() != nullptr || nWidth <= 0 || nHeight <= 0)
+        return;
+    std::unique_ptr<Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
+    if (pCache) {
+        Graphics g(pCache.get());
+        SetHighQualityRendering(&g);
+        const CColorStyleValues v(m_pStyle);
+        DrawFramedBackground(&g, m_layout.m_rcControl, false, m_layout.m_fFrameWidth, m_layout.m_fCornerRadius,
+                             v.Gradient("BackgroundGradient"), v.Gradient("BorderGradient"));
     }
+    SetBackgroundCache(pCache.release());
+}
+
+void CMorvexGrid::BuildContentCache(Bitmap* pGround)
+{
+    const int nWidth = static_cast<int>(m_layout.m_fDrawWidth);
+    const int nHeight = static_cast<int>(m_layout.m_fDrawHeight);
+    if (nWidth <= 0 || nHeight <= 0)
+        return;
+    // On the ground every pixel is laid by its copy: nothing to clear.
+    std::unique_ptr<Bitmap> pCache =
+        pGround != nullptr ? NewUnclearedContentBitmap(nWidth, nHeight) : NewContentBitmap(nWidth, nHeight);
+    if (pCache) {
+        Graphics g(pCache.get());
+        if (pGround != nullptr) {
+            g.SetCompositingMode(CompositingModeSourceCopy);
+            g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+            g.SetCompositingMode(CompositingModeSourceOver);
+        }
+        BuildContent(&g);
+    }
+    m_bContentOnGround = pGround != nullptr && pCache != nullptr;
+    SetContentCache(pCache.release());
+}
+
+void CMorvexGrid::DrawBackgroundLayer(Graphics* pGraphics)
+{
+    BuildBackground();
     if (GetBackgroundCache() != nullptr)
         DrawBackgroundCache(pGraphics);
+}
+
+void CMorvexGrid::DrawOverContent(Graphics* pGraphics)
+{
+    CScrollbarPair::DrawBars(pGraphics, m_bHorizontalShown ? GetHorizontalBar() : nullptr,
+                             m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
+    DrawZoneHighlight(pGraphics);
 }
 
 void CMorvexGrid::DrawContentLayer(Graphics* pGraphics)
 {
     FillContent();
-    const int nWidth = static_cast<int>(m_layout.m_fDrawWidth);
-    const int nHeight = static_cast<int>(m_layout.m_fDrawHeight);
-    if (GetContentCache() == nullptr && nWidth > 0 && nHeight > 0) {
-        std::unique_ptr<Bitmap> pCache = NewContentBitmap(nWidth, nHeight);
-        if (pCache) {
-            Graphics g(pCache.get());
-            BuildContent(&g);
-        }
-        SetContentCache(pCache.release());
-    }
+    if (GetContentCache() == nullptr || m_bContentOnGround)
+        BuildContentCache(nullptr);
     if (Bitmap* pCache = GetContentCache())
         pGraphics->DrawImage(pCache, 0, 0, static_cast<INT>(pCache->GetWidth()), static_cast<INT>(pCache->GetHeight()));
-    CScrollbarPair::DrawBars(pGraphics, m_bHorizontalShown ? GetHorizontalBar() : nullptr,
-                             m_bVerticalShown ? GetVerticalBar() : nullptr, m_layout.m_rcCorner);
-    DrawZoneHighlight(pGraphics);
+    DrawOverContent(pGraphics);
+}
+
+BOOL CMorvexGrid::DrawGroundAndContent(Graphics* pGraphics)
+{
+    // One picture of both layers: the content painted over a copy of the
+    // ground.
+    BuildBackground();
+    Bitmap* pGround = GetBackgroundCache();
+    if (pGround == nullptr)
+        return FALSE;
+    FillContent();
+    if (GetContentCache() == nullptr || !m_bContentOnGround)
+        BuildContentCache(pGround);
+    if (Bitmap* pContent = GetContentCache())
+        CLayerOpacity::Draw(pGraphics, pContent, 0, 0, GetBackgroundOpacity());
+    DrawOverContent(pGraphics);
+    return TRUE;
+}
+
+Rect CMorvexGrid::GetGroundCover(UINT)
+{
+    return GetBackgroundCache() != nullptr ? GetBackgroundOpacity() : Rect();
+}
+
+void CMorvexGrid::DropBackgroundCache()
+{
+    CMorvexPresentationControl::DropBackgroundCache();
+    // A content painted on the old ground goes with it.
+    if (m_bContentOnGround)
+        DropContentCache();
 }
 
 void CMorvexGrid::DrawForegroundLayer(Graphics* pGraphics)
@@ -996,17 +1051,24 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     const RectF rcPixels = ToRectF(places.rcPixels);
     RectF rcClip;
     RectF::Intersect(rcClip, rcPixels, m_rcDataClip);
-    g->SetClip(rcClip, CombineModeReplace);
+    // The grounds fill the clipped cell itself; the clip is set only for
+    // what might reach past it.
     if (!bPlainEmpty || L.m_bPaintEmptyCells) {
         if (cell.m_pBackGradient) {
-            FillRectGradient(g, rcPixels, *cell.m_pBackGradient);
+            FillRectGradientInBounds(g, rcClip, rcPixels, *cell.m_pBackGradient);
         } else {
             const SolidBrush brush{Color(cell.m_backColor)};
-            g->FillRectangle(&brush, rcPixels);
+            g->FillRectangle(&brush, rcClip);
         }
     }
     if (cell.m_bSelected)
-        FillRectGradient(g, rcPixels, m_look.selection);
+        FillRectGradientInBounds(g, rcClip, rcPixels, m_look.selection);
+    const bool bInside = cell.m_nKind == CGridCell::kindText && cell.GetPicture() == nullptr &&
+                         places.rcText.X >= rcClip.X && places.rcText.Y >= rcClip.Y &&
+                         places.rcText.GetRight() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetRight() &&
+                         places.rcText.GetBottom() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetBottom();
+    if (!bInside)
+        g->SetClip(rcClip, CombineModeReplace);
 
     const bool bPressed = m_pressed.x == nVisibleRow && m_pressed.y == nVisibleColumn;
     const bool bHovered = m_hovered.x == nVisibleRow && m_hovered.y == nVisibleColumn;
@@ -1108,7 +1170,8 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         text();
         break;
     }
-    g->SetClip(m_rcDataClip, CombineModeReplace);
+    if (!bInside)
+        g->SetClip(m_rcDataClip, CombineModeReplace);
     DrawCellBorders(g, places.rcPixels);
     if (bFocus)
         DrawRoundRect(g, places.rcCell, 0.0f);

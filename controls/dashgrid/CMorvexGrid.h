@@ -68,6 +68,9 @@ public:
     void DrawBackgroundLayer(Gdiplus::Graphics* pGraphics) override;
     void DrawContentLayer(Gdiplus::Graphics* pGraphics) override;
     void DrawForegroundLayer(Gdiplus::Graphics* pGraphics) override;
+    BOOL DrawGroundAndContent(Gdiplus::Graphics* pGraphics) override;
+    Gdiplus::Rect GetGroundCover(UINT nLayers) override;
+    void DropBackgroundCache() override;
 
     // --- Content API ------------------------------------------------------------------------
     // Answers rows - 1; the focus indices follow the new size.
@@ -170,6 +173,11 @@ protected:
 
 private:
     // --- Painting ----------------------------------------------------------------------------------
+    void BuildBackground();
+    // The content cache, on a copy of the ground when one is given.
+    void BuildContentCache(Gdiplus::Bitmap* pGround);
+    // The bars and the zone highlight, over the content.
+    void DrawOverContent(Gdiplus::Graphics* pGraphics);
     void BuildContent(Gdiplus::Graphics* g);
     void DrawHeaderCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
                         bool bFocus);
@@ -255,6 +263,8 @@ private:
     void TakePaintLook();
 
     PaintLook m_look;
+    // The content cache holds the ground under it.
+    BOOL m_bContentOnGround = FALSE;
     // The data area's clip of the content paint, in whole pixels.
     Gdiplus::RectF m_rcDataClip{0.0f, 0.0f, 0.0f, 0.0f};
     CString m_strTitle;
