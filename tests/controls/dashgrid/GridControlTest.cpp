@@ -3,6 +3,7 @@
 // pointer input, watched by the spy host and looked at as pixels.
 
 #include "tests/support/SpyControlHostTest.h"
+#include "tests/support/ZoneLists.h"
 
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/controls/CMOMVX_Controls.h"
@@ -768,6 +769,50 @@ TEST_F(GridControlTest, TheValuesAndPersonsSamplesAsTheyLook)
         EXPECT_EQ(pGrid->GetMatrix().GetColumnCount(), nTheme == 1 ? 3 : 4);
     }
     EXPECT_STREQ(pGrid->GetMatrix().GetCell(0, 0)->m_strText, "Halvorsen Ingrid");
+}
+
+TEST_F(GridControlTest, AGridAtItsContentSizeShowsEveryRowWithoutBars)
+{
+    CMorvexGrid* pGrid = AddGrid(5, 3);
+    ASSERT_NE(pGrid, nullptr);
+    pGrid->SetText("Laps");
+    pGrid->UpdateLayout();
+    const SIZE size = pGrid->GetContentSize();
+    const RECT fits{10, 10, 10 + size.cx, 10 + size.cy};
+    host_->MoveControl(host_->GetControlCount() - 1, fits);
+    Pump();
+    EXPECT_FALSE(pGrid->GetGridLayout().m_bVerticalBar);
+    EXPECT_FALSE(pGrid->GetGridLayout().m_bHorizontalBar);
+    EXPECT_EQ(pGrid->GetGridLayout().m_nFullyVisibleRows, 5);
+    EXPECT_EQ(pGrid->CountFittingRows(nullptr, FALSE), 5);
+    // A row's height less: the last row no longer fits.
+    const RECT shorter{10, 10, 10 + size.cx, 10 + size.cy - pGrid->GetGridLayout().GetRowHeight()};
+    EXPECT_EQ(pGrid->CountFittingRows(&shorter, FALSE), 4);
+    host_->MoveControl(host_->GetControlCount() - 1, shorter);
+    Pump();
+    EXPECT_TRUE(pGrid->GetGridLayout().m_bVerticalBar);
+}
+
+TEST_F(GridControlTest, TheZoneHighlightTintsTheFrameInTheZonesColour)
+{
+    CMorvexGrid* pGrid = AddGrid(3, 2);
+    ASSERT_NE(pGrid, nullptr);
+    const auto zones = testsupport::MakeZones(0.0, 100.0, {{0.0, 0.5, RGB(255, 0, 0)}, {0.5, 1.0, RGB(0, 0, 255)}});
+    pGrid->SetDataSource(zones.get());
+    const RECT& rc = pGrid->GetGridLayout().m_rcWindow;
+    const POINT ring{rc.left, (rc.top + rc.bottom) / 2};
+    const struct {
+        int nZone;
+        bool bBlue;
+    } cases[] = {{1, true}, {-1, false}, {2, false}, {0, false}};
+    for (const auto& c : cases) {
+        pGrid->SetZoneHighlight(c.nZone);
+        Paint();
+        const auto shot = Render("grid_zone.png");
+        const COLORREF at = shot->At(ring.x, ring.y);
+        EXPECT_EQ(GetBValue(at) > 200 && GetRValue(at) < 80, c.bBlue) << "zone " << c.nZone;
+    }
+    pGrid->SetDataSource(nullptr);
 }
 
 }  // namespace
