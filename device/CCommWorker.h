@@ -44,6 +44,9 @@ public:
     }
     // A report of a HID device (the HID worker overrides it).
     virtual void OnReport(const BYTE* /*pReport*/, int /*nLength*/) {}
+    // A ride starts watching the stream: a listener resting on an unwatched
+    // stream goes back to reading at once. Any thread.
+    virtual void EndIdlePause() {}
 
     LONG GetLastErrorCode() const { return m_lLastError; }
 

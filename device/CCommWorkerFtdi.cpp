@@ -354,7 +354,8 @@ DWORD CCommWorkerFtdiEx::Open(int nSerialNumber, DWORD dwInQueueSize, DWORD dwOu
     m_hStop = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     m_hListenerEvent = CreateEvent(nullptr, TRUE, FALSE, nullptr);
     m_hStopped = CreateEvent(nullptr, TRUE, FALSE, nullptr);
-    if (m_hStop == nullptr || m_hListenerEvent == nullptr || m_hStopped == nullptr) {
+    m_hPauseEnd = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    if (m_hStop == nullptr || m_hListenerEvent == nullptr || m_hStopped == nullptr || m_hPauseEnd == nullptr) {
         DWORD err = GetLastError();
         CloseListenerEvents();
         CCommWorkerFtdi::Close();
@@ -375,7 +376,7 @@ DWORD CCommWorkerFtdiEx::Close()
 
 void CCommWorkerFtdiEx::CloseListenerEvents()
 {
-    for (HANDLE* p : {&m_hStop, &m_hListenerEvent, &m_hStopped}) {
+    for (HANDLE* p : {&m_hStop, &m_hListenerEvent, &m_hStopped, &m_hPauseEnd}) {
         if (*p != nullptr)
             CloseHandle(*p);
         *p = nullptr;
@@ -415,6 +416,12 @@ BOOL CCommWorkerFtdiEx::StopListener()
     return bStopped;
 }
 
+void CCommWorkerFtdiEx::EndIdlePause()
+{
+    if (m_hPauseEnd != nullptr)
+        SetEvent(m_hPauseEnd);
+}
+
 UINT CCommWorkerFtdiEx::ListenerThread(LPVOID pParam)
 {
     static_cast<CCommWorkerFtdiEx*>(pParam)->Listen();
@@ -441,8 +448,20 @@ void CCommWorkerFtdiEx::Listen()
             if (w != WAIT_OBJECT_0 + 1)
                 break;
             const DWORD dwType = GetEventType();
-            if ((dwType & EV_RXCHAR) != 0 && !HandleChunk())
+            bool bOnlyIdleRecords = false;
+            if ((dwType & EV_RXCHAR) != 0 && !HandleChunk(&bOnlyIdleRecords))
                 break;
+            // Before and after a ride the bike streams on for nobody: a
+            // record at a time would wake this thread a hundred times a
+            // second. Anything else (an answer, a transfer) ends the pause.
+            if (bOnlyIdleRecords && pComm != nullptr && pComm->GetPacketPostDelay() == INFINITE) {
+                const HANDLE pause[2] = {m_hStop, m_hPauseEnd};
+                m_bResting = true;
+                const DWORD dwRest = WaitForMultipleObjects(2, pause, FALSE, m_dwIdleStreamPause.load());
+                m_bResting = false;
+                if (dwRest == WAIT_OBJECT_0)
+                    break;
+            }
             ov = OVERLAPPED {};
             ov.hEvent = m_hListenerEvent;
             if (WaitEvent(&ov, INFINITE) != 0) {
@@ -462,8 +481,9 @@ void CCommWorkerFtdiEx::Listen()
     SetEvent(m_hStopped);
 }
 
-bool CCommWorkerFtdiEx::HandleChunk()
+bool CCommWorkerFtdiEx::HandleChunk(bool* pOnlyIdleRecords)
 {
+    *pOnlyIdleRecords = false;
     if (m_pDeviceMutex != nullptr) {
         const HANDLE waits[2] = {m_pDeviceMutex->m_hObject, m_hStop};
         const DWORD w = WaitForMultipleObjects(2, waits, FALSE, INFINITE);
@@ -478,6 +498,8 @@ bool CCommWorkerFtdiEx::HandleChunk()
         Read(pRaw, ChunkSize, &dwRead, nullptr, INFINITE);
         pComm->m_nLastReadCount = static_cast<int>(dwRead);
         pRaw[dwRead] = 0;
+        int nMessages = 0;
+        int nIdleRecords = 0;
         for (DWORD i = 0; i < dwRead; ++i) {
             if (m_bAbortChunk.exchange(0) != 0)
                 break;
@@ -487,10 +509,14 @@ bool CCommWorkerFtdiEx::HandleChunk()
             if (pComm->ParseByte(pRaw[i], pSlot->words, pSlot->records, &m_dwParserState) != 1)
                 continue;
             const int nCount = pComm->m_nLastReadCount;
+            ++nMessages;
+            if (pSlot->words[2] == COMMMSG_LIVE_SAMPLES && !pComm->IsWatchingStream())
+                ++nIdleRecords;
             if (pComm->ProcessMessage(pSlot, nCount) != 0)
                 pComm->PostPacket(pSlot, nCount, TRUE);
             pComm->AdvanceRing();
         }
+        *pOnlyIdleRecords = nMessages > 0 && nIdleRecords == nMessages && dwRead < ChunkSize;
     }
     if (m_pDeviceMutex != nullptr)
         m_pDeviceMutex->Unlock();

@@ -79,6 +79,9 @@ class CCommWorkerFtdiEx : public CCommWorkerFtdi {
 public:
     // The most one read takes (the communication object's raw buffer).
     static constexpr DWORD ChunkSize = 25000;
+    // How long the listener lets a stream nobody watches gather before it
+    // looks again (the port reads ahead meanwhile).
+    static constexpr DWORD IdleStreamPause = 50;
 
     CCommWorkerFtdiEx() = default;
     ~CCommWorkerFtdiEx() override;
@@ -91,12 +94,18 @@ public:
     virtual BOOL StopListener();
 
     bool IsListening() const { return m_bListening.load() != 0; }
+    void EndIdlePause() override;
+    void SetIdleStreamPause(DWORD dwMilliseconds) { m_dwIdleStreamPause = dwMilliseconds; }
+    // In a pause on a stream nobody watches.
+    bool IsResting() const { return m_bResting.load(); }
 
 private:
     static UINT ListenerThread(LPVOID pParam);
     void Listen();
     // Reads and parses one chunk; false when the listener must end.
-    bool HandleChunk();
+    // *pOnlyIdleRecords: it held live records of a stream no ride watches
+    // and nothing else.
+    bool HandleChunk(bool* pOnlyIdleRecords);
     void CloseListenerEvents();
 
     std::atomic<int> m_bListening {0};
@@ -106,4 +115,7 @@ private:
     HANDLE m_hStop = nullptr;
     HANDLE m_hListenerEvent = nullptr;
     HANDLE m_hStopped = nullptr;
+    HANDLE m_hPauseEnd = nullptr;   // auto-reset
+    std::atomic<DWORD> m_dwIdleStreamPause {IdleStreamPause};
+    std::atomic<bool> m_bResting {false};
 };

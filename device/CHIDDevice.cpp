@@ -143,6 +143,8 @@ CHIDDevice::~CHIDDevice()
     // they use is closed.
     m_bRunning = 0;
     m_stop.SetEvent();
+    // A reader that opened its device after this looks at the stop first.
+    MvxHidInterrupt(m_hDevice.load());
     if (m_pReaderThread != nullptr) {
         WaitForSingleObject(m_readerEnded, INFINITE);
         JoinThread(m_pReaderThread);

@@ -18,7 +18,9 @@
 #include "platform/user/Windows.h"
 #include "res/resource.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 IMPLEMENT_DYNCREATE(CMorvexCommunication, CObject)
@@ -27,6 +29,13 @@ namespace {
 
 // Long enough for a worker in the middle of a message to see the busy flag.
 constexpr DWORD RetargetPause = 10;
+
+const bool g_bTracePacketWait = std::getenv("MORVEX_TRACE_PACKET_WAIT") != nullptr;
+
+std::chrono::steady_clock::time_point TraceNow()
+{
+    return g_bTracePacketWait ? std::chrono::steady_clock::now() : std::chrono::steady_clock::time_point{};
+}
 
 } // namespace
 
@@ -328,6 +337,8 @@ void CMorvexCommunication::StartWatchdog()
 void CMorvexCommunication::WatchStream(BOOL bWatch)
 {
     m_bWatchStream = bWatch != FALSE;
+    if (bWatch && m_pWorker != nullptr)
+        m_pWorker->EndIdlePause();
     if (bWatch)
         StartWatchdog();
     else
@@ -427,10 +438,14 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOO
         ::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
         return;
     }
+    // The live page draws live records only while a ride watches the
+    // stream: before and after it they would wake it for nothing.
+    if (!m_bWatchStream.load() && pSlot->words[2] == COMMMSG_LIVE_SAMPLES)
+        return;
     // More than the ring holds: the oldest are overwritten already.
     if (m_waitingPackets.size() >= static_cast<size_t>(RingSlots))
         m_waitingPackets.pop_front();
-    m_waitingPackets.push_back({pSlot, nByteCount});
+    m_waitingPackets.push_back({pSlot, nByteCount, TraceNow()});
     PostDue(lock, hWnd, bPaced != FALSE);
 }
 
@@ -438,11 +453,12 @@ void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd
 {
     const ULONGLONG nNow = user::MessageClockNow();
     if (m_pPostedSlot != nullptr || m_waitingPackets.empty() ||
-        (bPaced && m_waitingPackets.size() < 2 && nNow - m_nLastPost < PacketPostPace))
+        (bPaced && m_waitingPackets.size() < PacedBatch && nNow - m_nLastPost < PacketPostPace))
         return;
     const WaitingPacket packet = m_waitingPackets.front();
     m_waitingPackets.pop_front();
     m_pPostedSlot = packet.pSlot;
+    m_postedArrived = packet.arrived;
     m_nLastPost = nNow;
     lock.unlock();
     if (!::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(packet.pSlot),
@@ -480,14 +496,32 @@ BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pP
     m_hBatchWnd = hWnd;
     if (pPosted == nullptr || pPosted != m_pPostedSlot)
         return FALSE;   // posted one by one, before the window took batches
+    if (g_bTracePacketWait && m_postedArrived != std::chrono::steady_clock::time_point{}) {
+        NotePacketTaken(m_postedArrived);
+        m_postedArrived = {};
+    }
     if (m_waitingPackets.empty()) {
         m_pPostedSlot = nullptr;
         return FALSE;
     }
+    if (g_bTracePacketWait)
+        NotePacketTaken(m_waitingPackets.front().arrived);
     *ppSlot = m_waitingPackets.front().pSlot;
     *pByteCount = m_waitingPackets.front().nByteCount;
     m_waitingPackets.pop_front();
     return TRUE;
+}
+
+void CMorvexCommunication::NotePacketTaken(std::chrono::steady_clock::time_point arrived)
+{
+    m_packetWaits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
+    if (m_packetWaits.size() < 1000)
+        return;
+    std::sort(m_packetWaits.begin(), m_packetWaits.end());
+    std::fprintf(stderr, "packet arrival to handler: median %.1f ms, 95th percentile %.1f ms, max %.1f ms\n",
+                 m_packetWaits[m_packetWaits.size() / 2], m_packetWaits[m_packetWaits.size() * 95 / 100],
+                 m_packetWaits.back());
+    m_packetWaits.clear();
 }
 
 int CMorvexCommunication::SlotIndex(const CommPacketSlot* pSlot) const

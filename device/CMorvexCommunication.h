@@ -20,6 +20,8 @@
 #include "session/CMOPFL.h"
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -210,12 +212,16 @@ public:
     // workers call it for a processed message, before AdvanceRing. A target
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
-    // its handler takes them with it. Paced, a lone packet within
-    // PacketPostPace of the message clock after the last post waits for the
-    // next one or for the worker, which posts it by PostWaitingPacket once
-    // GetPacketPostDelay has passed: the posts are halved, a stream is never
-    // held back (a test's clock may stand still while the bike streams).
-    static constexpr DWORD PacketPostPace = 20;
+    // its handler takes them with it; its live records go only while the
+    // stream is watched (a ride is on). Paced, fewer than PacedBatch packets
+    // within PacketPostPace of the message clock after the last post wait
+    // for more or for the worker, which posts them by PostWaitingPacket once
+    // GetPacketPostDelay has passed: a 100 Hz stream is posted every third
+    // record, about every second frame, no record waits longer than the
+    // pace, and a stream is never held back (a test's clock may stand
+    // still while the bike streams).
+    static constexpr DWORD PacketPostPace = 25;
+    static constexpr size_t PacedBatch = 3;
     void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
     // Milliseconds until a waiting packet is due (0: now), INFINITE when
     // none waits for its post.
@@ -372,7 +378,13 @@ private:
     struct WaitingPacket {
         CommPacketSlot* pSlot;
         int nByteCount;
+        std::chrono::steady_clock::time_point arrived{};   // only with MORVEX_TRACE_PACKET_WAIT
     };
+    // With MORVEX_TRACE_PACKET_WAIT set, the time from a packet's arrival
+    // to its handler is written to stderr every thousand packets.
+    void NotePacketTaken(std::chrono::steady_clock::time_point arrived);
+    std::chrono::steady_clock::time_point m_postedArrived{};
+    std::vector<double> m_packetWaits;
     void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced);
     // Between the worker that posts and the GUI that takes.
     std::mutex m_postMutex;

@@ -394,17 +394,41 @@
 #define IDR_MENU_CHECK_PNG              2377
 #define IDR_MENU_ARROW_PNG              2378
 
+// The dashboard tree's expander glyphs (PNG, drawn by icongen): pointing
+// right when collapsed, down when expanded; filled normal, outlined hot.
+#define IDR_TREE_COLLAPSED_OUTLINED_PNG 2425
+#define IDR_TREE_COLLAPSED_FILLED_PNG   2426
+#define IDR_TREE_EXPANDED_OUTLINED_PNG  2427
+#define IDR_TREE_EXPANDED_FILLED_PNG    2428
+
+// The tab strip's design-preview icons (PNG, drawn by icongen), 32 x 32.
+#define IDR_TAB_SAMPLE_FLAG_PNG         2380
+#define IDR_TAB_SAMPLE_HEART_PNG        2254
+#define IDR_TAB_SAMPLE_STOPWATCH_PNG    2381
+#define IDR_TAB_SAMPLE_WHEEL_PNG        2382
+
 // The dashboard grid's check mark (PNG, drawn by icongen), 16 x 16.
 #define IDR_GRID_CHECK_PNG              2271
 
-// The dashboard grid's drag picture (its row and column drags) and its
-// design preview's corner picture (PNG, drawn by icongen), 24 x 24.
+// The dashboard grid's drag picture (its row and column drags; PNG, drawn
+// by icongen), 24 x 24, and its design preview's corner picture: the down
+// triangle the auto-hide bar's menu shows too.
 #define IDR_GRID_DRAG_PNG               2313
 #define IDR_GRID_CORNER_PNG             2429
 
-// The grid's and the tooltip's design-preview picture (PNG, drawn by
-// icongen), 16 x 16.
-#define IDR_SAMPLE_PNG                  2437
+// The auto-hide bar's unpinned pin (PNG, drawn by icongen), 24 x 24; the
+// grid's and the tooltip's design previews show it as their sample picture.
+#define IDR_UNPINNED_PNG                2437
+#define IDR_SAMPLE_PNG                  IDR_UNPINNED_PNG
+
+// The session time slider's command icons (32 x 32) and its cursor below a
+// horizontal axis (12 x 8) and beside a vertical one (8 x 12), drawn by
+// icongen.
+#define IDR_TIMESLIDER_PREVIOUS_PNG     2430
+#define IDR_TIMESLIDER_SHOW_PNG         2431
+#define IDR_TIMESLIDER_NEXT_PNG         2432
+#define IDR_TIMESLIDER_CURSOR_PNG       2433
+#define IDR_TIMESLIDER_CURSOR_V_PNG     2434
 
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124

@@ -11,6 +11,7 @@
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/themes/CMCTheme.h"
+#include "model/gui/DrawingHelpers.h"
 #include "model/CMOID.h"
 #include "model/CMORuntimeClasses.h"
 #include "platform/afx/COleDataObject.h"
@@ -676,6 +677,23 @@ void CMorvexControl::DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFr
     if (m_pBackgroundCache == nullptr) {
         m_pBackgroundCache = panel.RenderPanel();
         m_backgroundOpacity.Reset();
+    }
+    DrawBackgroundCache(pGraphics);
+}
+
+void CMorvexControl::DrawCachedBackground(Gdiplus::Graphics* pGraphics,
+                                          const std::function<void(Gdiplus::Graphics&)>& paint)
+{
+    const int nWidth = m_pParams->m_nDrawWidth;
+    const int nHeight = m_pParams->m_nDrawHeight;
+    if (m_pBackgroundCache == nullptr && nWidth > 0 && nHeight > 0) {
+        std::unique_ptr<Gdiplus::Bitmap> pCache = NewBackgroundBitmap(nWidth, nHeight);
+        if (pCache) {
+            Gdiplus::Graphics g(pCache.get());
+            SetHighQualityRendering(&g);
+            paint(g);
+        }
+        SetBackgroundCache(pCache.release());
     }
     DrawBackgroundCache(pGraphics);
 }

@@ -20,6 +20,7 @@
 #include "platform/afx/CWnd.h"
 #include "platform/gdi/Gdiplus.h"
 
+#include <functional>
 #include <memory>
 
 class CFramedPanelParams;
@@ -292,6 +293,9 @@ protected:
     // A background layer that is only the framed panel: the cache, made of
     // the panel at the drawn size when there is none, at the origin.
     void DrawPanelBackground(Gdiplus::Graphics* pGraphics, const CFramedPanelParams& panel);
+    // A background layer painted once into its cache (a clear picture of
+    // the drawn size, high-quality rendering) and laid at the origin.
+    void DrawCachedBackground(Gdiplus::Graphics* pGraphics, const std::function<void(Gdiplus::Graphics&)>& paint);
     // A clear picture for the cache about to be built: the dropped cache's
     // bitmap when it has the size (a live value rebuilds the content at
     // every repaint; no new pixels each time), else a new one; null when

@@ -7,6 +7,9 @@
 namespace {
 
 const ControlKindRow kControlKinds[] = {
+    {13101, "CMorvexAnimMenu", "CMCS_AnimMenu"},
+    {13102, "CMorvexAnimToolbar", "CMCS_AnimToolbar"},
+    {13103, "CMorvexAutohideBar", "CMCS_AutohideBar"},
     {13105, "CMorvexButton", "CMCS_Button"},
     {13107, "CMorvexCheckBox", "CMCS_CheckBox"},
     {13108, "CMorvexClock", "CMCS_Clock"},
@@ -33,9 +36,16 @@ const ControlKindRow kControlKinds[] = {
     {13140, "CMorvexVuMeter", "CMCS_VuMeter"},
     {13141, "CMorvexColorEditPicker", "CMCS_ColorEditPicker"},
     {13142, "CMorvexComboList", "CMCS_ComboList"},
+    // Lists, trees and tab strips.
+    {13119, "CMorvexList", "CMCS_List"},
+    {13135, "CMorvexTab", "CMCS_Tab"},
+    {13139, "CMorvexTree", "CMCS_Tree"},
     // The dashboard grid's pop-ups.
     {13143, "CMorvexGridColorPicker", "CMCS_GridColorPicker"},
     {13144, "CMorvexGCList", "CMCS_GCList"},
+    // The session time slider and the radio toolbar.
+    {13127, "CMorvexRadioToolbar", "CMCS_RadioToolbar"},
+    {13136, "CMorvexTimeSlider", "CMCS_TimeSlider"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -66,6 +66,13 @@ enum GridCellEvent : UINT {
 inline constexpr UINT WM_SPLITTER_DRAG_START = 0x8476;
 inline constexpr UINT WM_SPLITTER_DRAG_MOVE = 0x8477;
 inline constexpr UINT WM_SPLITTER_DRAG_END = 0x8478;
+// Commands of the time slider: lParam 0 runs the command; lParam pointing
+// at one byte only asks, and the slider writes 1 (available) or 0 there.
+inline constexpr UINT WM_TIMESLIDER_NEXT = 0x8479;
+inline constexpr UINT WM_TIMESLIDER_SHOW_SELECTED = 0x847A;
+inline constexpr UINT WM_TIMESLIDER_PREVIOUS = 0x847B;
+inline constexpr UINT WM_TIMESLIDER_ZOOM_IN = 0x847C;
+inline constexpr UINT WM_TIMESLIDER_ZOOM_OUT = 0x847D;
 // wParam the control, lParam the selected item's value.
 inline constexpr UINT WM_TIMESLIDER_CHANGED = 0x847E;
 // To the host only: wParam the control, lParam 0.
@@ -74,7 +81,7 @@ inline constexpr UINT WM_CTRL_CAPTURE_RELEASED = 0x8480;
 inline constexpr UINT WM_CTRL_SLIDE_DONE = 0x8481;
 // wParam the graph, lParam the hovered item's index.
 inline constexpr UINT WM_GRAPH_HOVER_CHANGED = 0x8489;
-// wParam the button; lParam 0, or a tab button's index.
+// wParam the button; lParam 0, or a tab button's id.
 inline constexpr UINT WM_CTRL_COMMAND = 0x848A;
 // To the host only, 0 and 0: the user picked something, close the panel.
 inline constexpr UINT WM_CTRL_HOST_COLLAPSE = 0x848B;
@@ -100,7 +107,7 @@ inline constexpr UINT WM_TRAININGCAL_MENU_PICK = 0x8498;
 inline constexpr UINT WM_COLOR_PICKED = 0x8499;
 // wParam the check box, lParam 1 checked / 0 unchecked.
 inline constexpr UINT WM_CTRL_BUTTON_CLICKED = 0x849A;
-// wParam the tab control, lParam the button's index.
+// wParam the tab strip, lParam the selected tab's id.
 inline constexpr UINT WM_TAB_SELECTED = 0x849B;
 // WM_CAL_DATE_PICKED + 0 a day, + 1..3 an entry of the coarser lists;
 // wParam the high and lParam the low 32 bits of the whole day number.
@@ -127,7 +134,7 @@ inline constexpr UINT WM_CTRL_POLAR_ZOOM_IN = 0x84B7;
 
 // Numbers that nothing sends but that some windows keep handlers for stay
 // reserved: 0x843E-0x844E, 0x8451, 0x8453-0x8457, 0x8459, 0x845C-0x8460
-// (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x8479-0x847D
-// (time slider), 0x84B8-0x84BC (race controls).
+// (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x84B8-0x84BC
+// (race controls).
 inline constexpr UINT WM_CTRL_MESSAGES_FIRST = 0x842C;
 inline constexpr UINT WM_CTRL_MESSAGES_LAST = 0x84BC;

@@ -6,6 +6,7 @@
 #include "controls/combo/CMorvexComboListArray.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/scrollbar/CMorvexScrollbar.h"
+#include "controls/scrollbar/CScrollbarPair.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,9 +27,7 @@ bool Contains(const RectF& rect, float x, float y)
 
 RECT CComboListLayoutParams::BoundsOf(const RectF& rect, float fOffsetX, float fOffsetY)
 {
-    return RECT{static_cast<LONG>(std::floor(fOffsetX + rect.X)), static_cast<LONG>(std::floor(fOffsetY + rect.Y)),
-                static_cast<LONG>(std::ceil(fOffsetX + rect.X + rect.Width)),
-                static_cast<LONG>(std::ceil(fOffsetY + rect.Y + rect.Height))};
+    return CScrollbarPair::ClientOf(rect, fOffsetX, fOffsetY);
 }
 
 CComboListLayoutParams::CComboListLayoutParams()
@@ -119,35 +118,10 @@ void CComboListLayoutParams::LayoutAreas()
 
     m_rcBackground = RectF(0.0f, 0.0f, W, H);
     m_rcContent = RectF(f + m_fPadX, f + m_fPadY, W - 2.0f * (f + m_fPadX), H - 2.0f * (f + m_fPadY));
-    const float cx = m_rcContent.X;
-    const float cy = m_rcContent.Y;
-    const float cw = m_rcContent.Width;
-    const float ch = m_rcContent.Height;
-    m_rcViewport = m_rcContent;
-    m_rcHorizontalBar = RectF(cx, cy + ch - t, cw, t);
-    m_rcVerticalBar = RectF(cx + cw - t, cy, t, ch);
-    m_rcCorner = RectF(0.0f, 0.0f, 0.0f, 0.0f);
-
     // Each bar only where it fits in what the other one leaves.
-    m_bHorizontalShown = FALSE;
-    m_bVerticalShown = FALSE;
-    if (cw < fWidest && ch >= t && t <= cw) {
-        m_bHorizontalShown = TRUE;
-        m_rcViewport.Height = ch - t;
-        m_bVerticalShown = fTotal > ch - t && t <= ch - t && t <= cw - t;
-    } else if (ch < fTotal && t <= cw && ch >= t) {
-        m_bVerticalShown = TRUE;
-        m_rcViewport.Width = cw - t;
-        m_bHorizontalShown = fWidest > cw - t && t <= cw - t && t <= ch - t;
-    }
-    if (m_bHorizontalShown && m_bVerticalShown) {
-        m_rcViewport = RectF(cx, cy, cw - t, ch - t);
-        m_rcHorizontalBar.Width = cw - t;
-        m_rcVerticalBar.Height = ch - t;
-        m_rcCorner = RectF(cx + cw - t, cy + ch - t, t, t);
-    }
-    m_rcHorizontalBounds = m_bHorizontalShown ? BoundsOf(m_rcHorizontalBar, m_fOffsetX, m_fOffsetY) : RECT{0, 0, 0, 0};
-    m_rcVerticalBounds = m_bVerticalShown ? BoundsOf(m_rcVerticalBar, m_fOffsetX, m_fOffsetY) : RECT{0, 0, 0, 0};
+    CScrollbarPair::FitBars(m_rcContent, t, SizeF(fWidest, fTotal), PointF(m_fOffsetX, m_fOffsetY),
+                            {m_rcViewport, m_rcHorizontalBar, m_rcVerticalBar, m_rcCorner, m_bHorizontalShown,
+                             m_bVerticalShown, m_rcHorizontalBounds, m_rcVerticalBounds});
     PositionItems();
 }
 

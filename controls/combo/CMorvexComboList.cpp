@@ -54,11 +54,8 @@ void CMorvexComboList::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSetti
     CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
     AttachListStyle();
     m_items.Attach(this, m_pStyle, &m_layout);
-    if (GetHorizontalBar() == nullptr && GetSafeHwnd() != nullptr && m_bars.Create(*this)) {
-        // They hear the pointer only through this list.
-        GetHorizontalBar()->SetTrackLeave(FALSE);
-        GetVerticalBar()->SetTrackLeave(FALSE);
-    }
+    // They hear the pointer only through this list.
+    m_bars.CreateRelayed(*this);
     m_layout.SetScrollbars(GetHorizontalBar(), GetVerticalBar());
     SetupScrollbars();
     EnableSampleContent(bSample);
@@ -144,20 +141,8 @@ void CMorvexComboList::SetupScrollbars()
     m_layout.m_fScrollX = 0.0f;
     m_layout.m_fScrollY = 0.0f;
     m_layout.PositionItems();
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(m_layout.m_fItemsWidth);
-        pBar->SetPageSize(m_layout.m_rcViewport.Width);
-        pBar->SetLineStep(kHorizontalLine);
-        pBar->SetPosition(0.0f);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        pBar->SetMinimum(0.0f);
-        pBar->SetMaximum(static_cast<float>(GetCount()));
-        pBar->SetPageSize(static_cast<float>(m_layout.GetVerticalPage()));
-        pBar->SetLineStep(kVerticalLine);
-        pBar->SetPosition(0.0f);
-    }
+    m_bars.StartRanges({m_layout.m_fItemsWidth, m_layout.m_rcViewport.Width, kHorizontalLine},
+                       {static_cast<float>(GetCount()), static_cast<float>(m_layout.GetVerticalPage()), kVerticalLine});
 }
 
 void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
@@ -195,16 +180,8 @@ void CMorvexComboList::MoveToRect(const RECT* pRect, BOOL bRepaint)
 
 void CMorvexComboList::PlaceBars(const RECT& rect, BOOL bRepaint)
 {
-    if (CMorvexScrollbar* pBar = GetHorizontalBar()) {
-        const RECT place = CScrollbarPair::BarWindowRect(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
-                                                          m_layout.m_rcHorizontalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
-    if (CMorvexScrollbar* pBar = GetVerticalBar()) {
-        const RECT place = CScrollbarPair::BarWindowRect(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY,
-                                                          m_layout.m_rcVerticalBar);
-        pBar->MoveToRect(&place, bRepaint);
-    }
+    m_bars.MoveBars(rect, m_layout.m_fOffsetX, m_layout.m_fOffsetY, m_layout.m_rcHorizontalBar,
+                    m_layout.m_rcVerticalBar, bRepaint);
 }
 
 // --- Drawing -----------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 #include "controls/digistatic/CDigiStatic.h"
 
-#include "model/gui/CMyMemDC.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
@@ -96,9 +95,27 @@ void CDigiStatic::SetText(LPCTSTR lpszText)
     const CString strText = lpszText != nullptr ? lpszText : "";
     if (strText == m_strText)
         return;
+    if (GetSafeHwnd() == nullptr) {
+        m_strText = strText;
+        return;
+    }
+    CRect rect;
+    GetClientRect(&rect);
+    const Layout before = LayOut(m_strText, rect);
     m_strText = strText;
-    if (GetSafeHwnd() != nullptr)
+    const Layout after = LayOut(m_strText, rect);
+    // A ticking read-out changes a digit or two: only their cells are
+    // painted again, where the characters before and after sit alike.
+    if (!before.bDrawn || !after.bDrawn || before.h != after.h || before.cells != after.cells) {
         Invalidate(FALSE);
+        return;
+    }
+    CRect changed;
+    for (int i = 0; i < m_strText.GetLength(); ++i)
+        if (before.text[i] != m_strText[i])
+            changed.UnionRect(changed, CellBounds(after, i, rect));
+    if (!changed.IsRectEmpty())
+        InvalidateRect(&changed, FALSE);
 }
 
 void CDigiStatic::SetBackgroundColor(COLORREF crBackground)
@@ -153,38 +170,77 @@ unsigned CDigiStatic::SegmentsOf(char ch)
     }
 }
 
-void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
+CDigiStatic::Layout CDigiStatic::LayOut(const CString& strText, const CRect& rect)
 {
-    if (pDC == nullptr || rect.IsRectEmpty())
-        return;
-    pDC->FillSolidRect(&rect, m_crBackground);
-    const int nLength = m_strText.GetLength();
-    if (nLength == 0)
-        return;
-
+    Layout layout;
+    layout.text = strText;
+    const int nLength = strText.GetLength();
+    if (nLength == 0 || rect.IsRectEmpty())
+        return layout;
     // The digit height the rectangle's height gives, made smaller when the
     // text would not fit across.
     double dSpan = 0.0;
     for (int i = 0; i < nLength; ++i)
-        dSpan += (IsNarrow(m_strText[i]) ? kNarrowWidth : kDigitWidth) + (i > 0 ? kGap : 0.0);
+        dSpan += (IsNarrow(strText[i]) ? kNarrowWidth : kDigitWidth) + (i > 0 ? kGap : 0.0);
     const double dMargin = std::max(1.0, rect.Height() * kMargin);
     double h = rect.Height() - 2.0 * dMargin;
     h = std::min(h, (rect.Width() - 2.0 * dMargin) / dSpan);
     if (h < 3.0)
-        return;
-    const double t = std::max(1.0, h * kThickness);
-    const double top = rect.top + (rect.Height() - h) / 2.0;
+        return layout;
+    layout.bDrawn = true;
+    layout.h = h;
+    layout.t = std::max(1.0, h * kThickness);
+    layout.top = rect.top + (rect.Height() - h) / 2.0;
     double x = rect.right - dMargin - dSpan * h;
+    for (int i = 0; i < nLength; ++i) {
+        const double w = (IsNarrow(strText[i]) ? kNarrowWidth : kDigitWidth) * h;
+        layout.cells.push_back({x, w});
+        x += w + kGap * h;
+    }
+    return layout;
+}
+
+CRect CDigiStatic::CellBounds(const Layout& layout, int nIndex, const CRect& rect)
+{
+    // A pixel more on every side than the cell: the corners are rounded.
+    const Cell& cell = layout.cells[static_cast<std::size_t>(nIndex)];
+    CRect bounds(static_cast<int>(std::floor(cell.x)) - 1, static_cast<int>(std::floor(layout.top)) - 1,
+                 static_cast<int>(std::ceil(cell.x + cell.w)) + 2, static_cast<int>(std::ceil(layout.top + layout.h)) + 2);
+    bounds.IntersectRect(bounds, rect);
+    return bounds;
+}
+
+void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
+{
+    Draw(pDC, rect, rect);
+}
+
+void CDigiStatic::Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const
+{
+    CRect part;
+    if (pDC == nullptr || !part.IntersectRect(rect, rcPart))
+        return;
+    pDC->FillSolidRect(&part, m_crBackground);
+    const Layout layout = LayOut(m_strText, rect);
+    if (!layout.bDrawn)
+        return;
+    const double h = layout.h;
+    const double t = layout.t;
+    const double top = layout.top;
 
     CBrush brOn(m_crOn);
     CBrush brOff(m_crOff);
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
     CBrush* pOldBrush = pDC->SelectObject(&brOn);
     const bool bDrawOff = m_crOff != m_crBackground;
-    for (int i = 0; i < nLength; ++i) {
+    for (int i = 0; i < m_strText.GetLength(); ++i) {
+        CRect overlap;
+        if (!overlap.IntersectRect(CellBounds(layout, i, rect), part))
+            continue;
         const char ch = m_strText[i];
+        const double x = layout.cells[static_cast<std::size_t>(i)].x;
+        const double w = layout.cells[static_cast<std::size_t>(i)].w;
         if (IsNarrow(ch)) {
-            const double w = kNarrowWidth * h;
             pDC->SelectObject(&brOn);
             const double cx = x + w / 2.0;
             if (ch == ':') {
@@ -193,10 +249,8 @@ void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
             } else {
                 FillDot(*pDC, cx, top + h - t / 2.0, t);
             }
-            x += w + kGap * h;
             continue;
         }
-        const double w = kDigitWidth * h;
         const unsigned mask = SegmentsOf(ch);
         for (const Segment& s : kSegments) {
             const bool bLit = (mask & s.bit) != 0;
@@ -205,7 +259,6 @@ void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
             pDC->SelectObject(bLit ? &brOn : &brOff);
             FillSegment(*pDC, s, x, top, w, h, t);
         }
-        x += w + kGap * h;
     }
     pDC->SelectObject(pOldBrush);
     if (pOldPen != nullptr)
@@ -217,10 +270,13 @@ void CDigiStatic::OnPaint()
     CPaintDC dc(this);
     CRect rect;
     GetClientRect(&rect);
-    CMyMemDC memDC(&dc, &rect);
-    Draw(&memDC, rect);
+    CRect part(dc.m_ps.rcPaint);
+    if (!part.IntersectRect(part, rect))
+        return;
+    // Straight onto the window: the screen takes its picture only after
+    // the paint, so no half-drawn read-out shows.
+    Draw(&dc, rect, part);
 }
-
 BOOL CDigiStatic::OnEraseBkgnd(CDC*)
 {
     return TRUE;

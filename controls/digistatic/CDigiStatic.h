@@ -9,9 +9,11 @@
 
 #include "platform/afx/CStatic.h"
 #include "platform/base/CString.h"
+#include "platform/gdi/CRect.h"
+
+#include <vector>
 
 class CDC;
-class CRect;
 
 class CDigiStatic : public CStatic {
     DECLARE_DYNAMIC(CDigiStatic)
@@ -45,12 +47,32 @@ public:
     // The background and the text, right-aligned in the rectangle and as
     // large as its height and width allow.
     void Draw(CDC* pDC, const CRect& rect) const;
+    // Only what lies in rcPart of that picture.
+    void Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const;
 
 protected:
     afx_msg void OnPaint();
     afx_msg BOOL OnEraseBkgnd(CDC* pDC);
 
 private:
+    struct Cell {
+        double x;
+        double w;
+        bool operator==(const Cell&) const = default;
+    };
+    // Where a text's characters sit in a rectangle.
+    struct Layout {
+        CString text;
+        bool bDrawn = false;   // false where the rectangle is too small
+        double h = 0.0;
+        double t = 0.0;
+        double top = 0.0;
+        std::vector<Cell> cells;
+    };
+    static Layout LayOut(const CString& strText, const CRect& rect);
+    // The pixels a character's cell may lay, inside rect.
+    static CRect CellBounds(const Layout& layout, int nIndex, const CRect& rect);
+
     CString m_strText;
     COLORREF m_crBackground;
     COLORREF m_crOn;

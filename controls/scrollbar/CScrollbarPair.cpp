@@ -221,3 +221,94 @@ BOOL CScrollbarPair::RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, 
     }
     return FALSE;
 }
+
+void CScrollbarPair::FitBars(const RectF& area, float fThickness, SizeF content, PointF offset, const Fit& fit)
+{
+    const float fContentWidth = content.Width;
+    const float fContentHeight = content.Height;
+    const float x = area.X;
+    const float y = area.Y;
+    const float w = area.Width;
+    const float h = area.Height;
+    const float t = fThickness;
+    fit.viewport = area;
+    fit.horizontal = RectF(x, y + h - t, w, t);
+    fit.vertical = RectF(x + w - t, y, t, h);
+    fit.corner = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+    fit.bHorizontal = FALSE;
+    fit.bVertical = FALSE;
+    if (w < fContentWidth && h >= t && t <= w) {
+        fit.bHorizontal = TRUE;
+        fit.viewport.Height = h - t;
+        fit.bVertical = fContentHeight > h - t && t <= h - t && t <= w - t;
+    } else if (h < fContentHeight && t <= w && h >= t) {
+        fit.bVertical = TRUE;
+        fit.viewport.Width = w - t;
+        fit.bHorizontal = fContentWidth > w - t && t <= w - t && t <= h - t;
+    }
+    if (fit.bHorizontal && fit.bVertical) {
+        fit.viewport = RectF(x, y, w - t, h - t);
+        fit.horizontal.Width = w - t;
+        fit.vertical.Height = h - t;
+        fit.corner = RectF(x + w - t, y + h - t, t, t);
+    }
+    fit.horizontalClient = fit.bHorizontal ? ClientOf(fit.horizontal, offset.X, offset.Y) : RECT{0, 0, 0, 0};
+    fit.verticalClient = fit.bVertical ? ClientOf(fit.vertical, offset.X, offset.Y) : RECT{0, 0, 0, 0};
+}
+
+RECT CScrollbarPair::ClientOf(const RectF& rect, float fOffsetX, float fOffsetY)
+{
+    return RECT{static_cast<LONG>(std::floor(fOffsetX + rect.X)), static_cast<LONG>(std::floor(fOffsetY + rect.Y)),
+                static_cast<LONG>(std::ceil(fOffsetX + rect.X + rect.Width)),
+                static_cast<LONG>(std::ceil(fOffsetY + rect.Y + rect.Height))};
+}
+
+BOOL CScrollbarPair::CreateRelayed(CMorvexControl& container)
+{
+    if (!m_pHorizontal && container.GetSafeHwnd() != nullptr && Create(container)) {
+        m_pHorizontal->SetTrackLeave(FALSE);
+        m_pVertical->SetTrackLeave(FALSE);
+    }
+    return m_pHorizontal && m_pVertical;
+}
+
+void CScrollbarPair::StartRanges(const Range& horizontal, const Range& vertical) const
+{
+    const auto start = [](CMorvexScrollbar* pBar, const Range& range) {
+        if (pBar == nullptr)
+            return;
+        pBar->SetMinimum(0.0f);
+        pBar->SetMaximum(range.fMaximum);
+        pBar->SetPageSize(range.fPage);
+        pBar->SetLineStep(range.fLine);
+        pBar->SetPosition(0.0f);
+    };
+    start(m_pHorizontal.get(), horizontal);
+    start(m_pVertical.get(), vertical);
+}
+
+void CScrollbarPair::SetRanges(float fHorizontalMaximum, float fHorizontalPage, float fVerticalMaximum,
+                               float fVerticalPage) const
+{
+    if (m_pHorizontal) {
+        m_pHorizontal->SetMaximum(fHorizontalMaximum);
+        m_pHorizontal->SetPageSize(fHorizontalPage);
+    }
+    if (m_pVertical) {
+        m_pVertical->SetMaximum(fVerticalMaximum);
+        m_pVertical->SetPageSize(fVerticalPage);
+    }
+}
+
+void CScrollbarPair::MoveBars(const RECT& rect, float fOffsetX, float fOffsetY, const RectF& horizontal,
+                              const RectF& vertical, BOOL bRepaint) const
+{
+    if (m_pHorizontal) {
+        const RECT place = BarWindowRect(rect, fOffsetX, fOffsetY, horizontal);
+        m_pHorizontal->MoveToRect(&place, bRepaint);
+    }
+    if (m_pVertical) {
+        const RECT place = BarWindowRect(rect, fOffsetX, fOffsetY, vertical);
+        m_pVertical->MoveToRect(&place, bRepaint);
+    }
+}

@@ -6,6 +6,11 @@
 // places them with Place (the vertical bar along the right edge, the
 // horizontal one along the bottom, the corner square between them) and
 // paints them in its own Draw with Draw.
+//
+// A list that paints its hidden bars itself and relays the pointer to them
+// fits them in its layout with FitBars, makes them with CreateRelayed,
+// sets their ranges with StartRanges and SetRanges, moves their windows
+// with MoveBars, and draws and feeds them with DrawBars and RelayToBars.
 
 #include "platform/base/WinTypes.h"
 #include "platform/gdi/Gdiplus.h"
@@ -73,6 +78,47 @@ public:
                          const Gdiplus::RectF& corner);
     static BOOL RelayToBars(const MSG& msg, CMorvexScrollbar* pHorizontal, const RECT& horizontalBounds,
                             CMorvexScrollbar* pVertical, const RECT& verticalBounds);
+
+    // Where the bars go in an area of the container's drawing: which of
+    // them show (each only where it fits beside what the other leaves),
+    // their rectangles, the corner between two shown bars (else empty),
+    // the viewport the content keeps, and the shown bars' client
+    // rectangles in the window (the drawing offset in it; empty for a
+    // hidden bar); written into the container's layout.
+    struct Fit {
+        Gdiplus::RectF& viewport;
+        Gdiplus::RectF& horizontal;
+        Gdiplus::RectF& vertical;
+        Gdiplus::RectF& corner;
+        BOOL& bHorizontal;
+        BOOL& bVertical;
+        RECT& horizontalClient;
+        RECT& verticalClient;
+    };
+    static void FitBars(const Gdiplus::RectF& area, float fThickness, Gdiplus::SizeF content,
+                        Gdiplus::PointF offset, const Fit& fit);
+    // A rectangle of the drawing as the window's pixels that cover it.
+    static RECT ClientOf(const Gdiplus::RectF& rect, float fOffsetX, float fOffsetY);
+
+    // Makes the bars once, when the container has a window, for a
+    // container that relays the pointer to them: they track no leave of
+    // their own. TRUE when the bars are there.
+    BOOL CreateRelayed(CMorvexControl& container);
+    // A bar's range: from 0 to the maximum, the page and the line step.
+    struct Range {
+        float fMaximum;
+        float fPage;
+        float fLine;
+    };
+    // Both bars over their ranges, back at the start.
+    void StartRanges(const Range& horizontal, const Range& vertical) const;
+    // New ends and pages; positions and line steps stay.
+    void SetRanges(float fHorizontalMaximum, float fHorizontalPage, float fVerticalMaximum,
+                   float fVerticalPage) const;
+    // Both bar windows to their rectangles of the container's drawing
+    // (BarWindowRect), the container being at rect in the parent.
+    void MoveBars(const RECT& rect, float fOffsetX, float fOffsetY, const Gdiplus::RectF& horizontal,
+                  const Gdiplus::RectF& vertical, BOOL bRepaint) const;
 
 private:
     BOOL IsShown(const CMorvexScrollbar* pBar) const;

@@ -7,11 +7,13 @@
 
 #include <dirent.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -20,12 +22,14 @@ struct MvxHidDevice {
     std::shared_ptr<CHidBackend> backend;
     void* hDevice = nullptr;
     bool bNonblocking = false;
+    int nWakeFd = -1;   // readable once MvxHidInterrupt was called
 };
 
 namespace {
 
-// A blocking read is cut into slices this long so a set stop event is seen
-// soon; a report that arrives meanwhile is returned at once.
+// A backend that cannot wait on the wake fd cuts a blocking read into
+// slices this long so a set stop event is seen soon; a report that arrives
+// meanwhile is returned at once.
 constexpr int kReadSliceMs = 25;
 
 bool IsStopped(HANDLE hStop)
@@ -97,13 +101,24 @@ public:
 
     int ReadTimeout(void* hDevice, BYTE* pBuffer, size_t nLength, int nMilliseconds) override
     {
+        return ReadOrWake(hDevice, pBuffer, nLength, -1, nMilliseconds);
+    }
+
+    // An idle reader sleeps until a report or the wake comes.
+    int ReadOrWake(void* hDevice, BYTE* pBuffer, size_t nLength, int nWakeFd, int nSliceMs) override
+    {
         int fd = *static_cast<int*>(hDevice);
-        pollfd pfd{fd, POLLIN, 0};
-        int n = poll(&pfd, 1, nMilliseconds);
+        pollfd pfds[2] = {{fd, POLLIN, 0}, {nWakeFd, POLLIN, 0}};
+        int n = poll(pfds, nWakeFd >= 0 ? 2 : 1, nWakeFd >= 0 ? -1 : nSliceMs);
         if (n < 0)
             return errno == EINTR ? 0 : -1;
-        if (n == 0)
+        if ((pfds[0].revents & (POLLIN | POLLERR | POLLHUP)) == 0) {
+            if (nWakeFd >= 0 && (pfds[1].revents & POLLIN) != 0) {
+                uint64_t nCount = 0;
+                (void)!read(nWakeFd, &nCount, sizeof nCount);
+            }
             return 0;
+        }
         ssize_t got = recv(fd, pBuffer, nLength, MSG_DONTWAIT);
         if (got < 0)
             return (errno == EAGAIN || errno == EINTR) ? 0 : -1;
@@ -197,6 +212,8 @@ MvxHidDevice* MvxHidOpen(WORD wVendorId, WORD wProductId, const wchar_t* lpszSer
     auto* pDevice = new MvxHidDevice;
     pDevice->backend = std::move(backend);
     pDevice->hDevice = hDevice;
+    // Without it the reads fall back to slices.
+    pDevice->nWakeFd = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
     return pDevice;
 }
 
@@ -215,7 +232,7 @@ int MvxHidRead(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hSto
     if (pDevice->bNonblocking)
         return pDevice->backend->ReadTimeout(pDevice->hDevice, pBuffer, nLength, 0);
     for (;;) {
-        int n = pDevice->backend->ReadTimeout(pDevice->hDevice, pBuffer, nLength, kReadSliceMs);
+        int n = pDevice->backend->ReadOrWake(pDevice->hDevice, pBuffer, nLength, pDevice->nWakeFd, kReadSliceMs);
         if (n != 0)
             return n;
         if (IsStopped(hStop))
@@ -233,10 +250,20 @@ int MvxHidWrite(MvxHidDevice* pDevice, const BYTE* pData, size_t nLength, HANDLE
     return IsStopped(hStop) ? -1 : n;
 }
 
+void MvxHidInterrupt(MvxHidDevice* pDevice)
+{
+    if (pDevice == nullptr || pDevice->nWakeFd < 0)
+        return;
+    const uint64_t nOne = 1;
+    (void)!write(pDevice->nWakeFd, &nOne, sizeof nOne);
+}
+
 void MvxHidClose(MvxHidDevice* pDevice)
 {
     if (pDevice == nullptr)
         return;
+    if (pDevice->nWakeFd >= 0)
+        close(pDevice->nWakeFd);
     pDevice->backend->Close(pDevice->hDevice);
     delete pDevice;
 }

@@ -22,6 +22,13 @@ public:
     virtual void* Open(WORD wVendorId, WORD wProductId, const wchar_t* lpszSerial) = 0;
     // Waits at most nMilliseconds: the bytes received, 0 on time-out, -1 on error.
     virtual int ReadTimeout(void* hDevice, BYTE* pBuffer, size_t nLength, int nMilliseconds) = 0;
+    // As ReadTimeout, but also ends (0) once nWakeFd is readable. A backend
+    // that cannot wait on the fd waits at most nSliceMs instead.
+    virtual int ReadOrWake(void* hDevice, BYTE* pBuffer, size_t nLength, int nWakeFd, int nSliceMs)
+    {
+        (void)nWakeFd;
+        return ReadTimeout(hDevice, pBuffer, nLength, nSliceMs);
+    }
     // The bytes written or -1. pData starts with the report id.
     virtual int Write(void* hDevice, const BYTE* pData, size_t nLength) = 0;
     virtual void Close(void* hDevice) = 0;
@@ -36,6 +43,9 @@ int MvxHidSetNonblocking(MvxHidDevice* pDevice, int nNonblock);
 // The bytes of one input report (the leading report id 0 stripped), 0 when
 // a non-blocking read finds none, -1 on error or once hStop is set.
 int MvxHidRead(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hStop);
+// Wakes a read waiting on the device so that it looks at its stop event
+// again; called after setting it. Any thread.
+void MvxHidInterrupt(MvxHidDevice* pDevice);
 // The bytes written (pData starts with the report id), -1 on error or stop.
 int MvxHidWrite(MvxHidDevice* pDevice, const BYTE* pData, size_t nLength, HANDLE hStop);
 void MvxHidClose(MvxHidDevice* pDevice);

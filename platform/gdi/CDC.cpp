@@ -1,8 +1,10 @@
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CDrawBatch.h"
 
 #include "platform/gdi/GdiDeviceContext.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -1824,6 +1826,12 @@ private:
     std::vector<Offset> once_;
 };
 
+LineStamps& ThreadStamps()
+{
+    thread_local LineStamps stamps;
+    return stamps;
+}
+
 // One mask byte a pixel over an area of the device. Under XOR its bits
 // tell whether a pixel was laid at all and whether it ends flipped.
 struct LineMask {
@@ -1871,13 +1879,35 @@ void PaintLineMask(DeviceContext& dc, LineMask& mask, COLORREF colour)
         });
         return;
     }
+    // What the mask lays where the window may draw, out of sight it lays nothing.
+    cairo_region_t* vis = VisibleRegion(dc);
+    cairo_region_intersect_rectangle(vis, &mask.area);
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (int i = 0; i < cairo_region_num_rectangles(vis); ++i) {
+        cairo_rectangle_int_t b;
+        cairo_region_get_rectangle(vis, i, &b);
+        for (int y = b.y; y < b.y + b.height; ++y) {
+            const unsigned char* m = mask.At(b.x, y);
+            for (int x = 0; x < b.width; ++x) {
+                if (m[x] == 0)
+                    continue;
+                left = std::min(left, b.x + x);
+                right = std::max(right, b.x + x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    cairo_region_destroy(vis);
+    if (right <= left)
+        return;
     cairo_t* cr = dc.BeginDraw();
     if (cr == nullptr)
         return;
     SetColor(cr, dc.rop2 == R2_BLACK ? RGB(0, 0, 0) : dc.rop2 == R2_WHITE ? RGB(255, 255, 255) : colour);
     cairo_surface_t* s = cairo_image_surface_create_for_data(mask.bytes.data(), CAIRO_FORMAT_A8, mask.area.width,
                                                              mask.area.height, mask.stride);
-    dc.MarkDamage(mask.area);
+    dc.MarkDamage(cairo_rectangle_int_t{left, top, right - left, bottom - top});
     cairo_mask_surface(cr, s, mask.area.x, mask.area.y);
     cairo_surface_destroy(s);
     dc.EndDraw();
@@ -1909,7 +1939,7 @@ void StampLines(DeviceContext& dc, DPoint start, const std::vector<DPoint>& pts)
     if (area.width <= 0 || area.height <= 0)
         return;
 
-    thread_local LineStamps stamps;
+    LineStamps& stamps = ThreadStamps();
     const bool parity = dc.rop2 == R2_XORPEN || dc.rop2 == R2_NOT;
     const bool withGaps = DashedStyle(p->Style()) && dc.bkMode == OPAQUE;
     LineMask lines(area);
@@ -2037,6 +2067,177 @@ BOOL CDC::PolylineTo(const POINT* lpPoints, int nCount)
     for (int i = 0; i < nCount; ++i)
         pts.push_back(Dev(*dc, lpPoints[i].x, lpPoints[i].y));
     return LinesFromCurrent(dc, std::move(pts), lpPoints[nCount - 1], true);
+}
+
+namespace {
+
+// The batch in one pass, written straight into the surface's pixels as
+// the calls would write them: the rectangles are filled first, then over
+// the box of the lines and pixels each pixel takes the colour of the last
+// call that laid it. A rectangle's pixels there that a later call laid
+// take that call's colour again. False, with nothing drawn, where the context needs
+// the calls one by one.
+bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& ops)
+{
+    using Kind = CDrawBatch::Kind;
+    // A pixel's colour number, with this bit where SetPixel laid it last.
+    constexpr unsigned char ByPixel = 0x80;
+    if (dc.inPath || dc.cr == nullptr || !PixelFormatOk(dc.surface) || dc.deviceScale != 1.0 ||
+        dc.rop2 != R2_COPYPEN)
+        return false;
+    std::vector<COLORREF> colours;
+    std::vector<unsigned char> opColour(ops.size());
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool anyLaid = false;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const CDrawBatch::Op& op = ops[i];
+        const COLORREF c = op.colour & 0xFFFFFF;
+        auto it = std::find(colours.begin(), colours.end(), c);
+        if (it == colours.end()) {
+            if (colours.size() == ByPixel - 1)
+                return false;
+            colours.push_back(c);
+            it = colours.end() - 1;
+        }
+        opColour[i] = static_cast<unsigned char>(it - colours.begin() + 1);
+        if (op.kind == Kind::Rect)
+            continue;
+        const POINT a = dc.ToDevice(op.x0, op.y0);
+        const POINT b = op.kind == Kind::Line ? dc.ToDevice(op.x1, op.y1) : a;
+        const int margin = op.kind == Kind::Line ? static_cast<int>(std::ceil(dc.ScaleX(op.nWidth))) + 2 : 0;
+        const int l = std::min(a.x, b.x) - margin, t = std::min(a.y, b.y) - margin;
+        const int r = std::max(a.x, b.x) + margin + 1, btm = std::max(a.y, b.y) + margin + 1;
+        x0 = anyLaid ? std::min(x0, l) : l;
+        y0 = anyLaid ? std::min(y0, t) : t;
+        x1 = anyLaid ? std::max(x1, r) : r;
+        y1 = anyLaid ? std::max(y1, btm) : btm;
+        anyLaid = true;
+    }
+
+    // The rectangles, those that continue one another as one.
+    const cairo_format_t format = cairo_image_surface_get_format(dc.surface);
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].kind != Kind::Rect)
+            continue;
+        cairo_rectangle_int_t r = DeviceRect(dc, ops[i].x0, ops[i].y0, ops[i].x1, ops[i].y1);
+        std::size_t j = i + 1;
+        for (; j < ops.size(); ++j) {
+            if (ops[j].kind != Kind::Rect)
+                continue;
+            const cairo_rectangle_int_t n = DeviceRect(dc, ops[j].x0, ops[j].y0, ops[j].x1, ops[j].y1);
+            if (opColour[j] != opColour[i] || n.y != r.y || n.height != r.height || n.x > r.x + r.width ||
+                n.x + n.width < r.x)
+                break;
+            const int left = std::min(r.x, n.x);
+            r.width = std::max(r.x + r.width, n.x + n.width) - left;
+            r.x = left;
+        }
+        if (r.width > 0 && r.height > 0) {
+            const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
+            ForEachPixel(dc, r, [solid](std::uint32_t& px, int, int) { px = solid; });
+        }
+        i = j - 1;
+    }
+    if (!anyLaid)
+        return true;
+
+    cairo_region_t* vis = VisibleRegion(dc);
+    const cairo_rectangle_int_t box{x0, y0, x1 - x0, y1 - y0};
+    cairo_region_intersect_rectangle(vis, &box);
+    cairo_rectangle_int_t area;
+    cairo_region_get_extents(vis, &area);
+    cairo_region_destroy(vis);
+    if (area.width <= 0 || area.height <= 0)
+        return true;
+
+    // The last call's colour of each pixel; 0 where none laid it.
+    std::vector<unsigned char> last(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
+    auto lay = [&](int x, int y, unsigned char c) {
+        x -= area.x;
+        y -= area.y;
+        if (x >= 0 && y >= 0 && x < area.width && y < area.height)
+            last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x)] = c;
+    };
+    LineStamps& stamps = ThreadStamps();
+    PenData* selected = dc.pen;
+    PenData pen;
+    dc.pen = &pen;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        const CDrawBatch::Op& op = ops[i];
+        const unsigned char c = opColour[i];
+        if (op.kind == Kind::Rect) {
+            cairo_rectangle_int_t r = DeviceRect(dc, op.x0, op.y0, op.x1, op.y1);
+            const int l = std::max(r.x, area.x), t = std::max(r.y, area.y);
+            const int rr = std::min(r.x + r.width, area.x + area.width), b = std::min(r.y + r.height, area.y + area.height);
+            for (int y = t; y < b; ++y)
+                for (int x = l; x < rr; ++x)
+                    lay(x, y, c);
+            continue;
+        }
+        const POINT a = dc.ToDevice(op.x0, op.y0);
+        if (op.kind == Kind::Pixel) {
+            lay(a.x, a.y, static_cast<unsigned char>(c | ByPixel));
+            continue;
+        }
+        const POINT b = dc.ToDevice(op.x1, op.y1);
+        pen.style = PS_SOLID;
+        pen.width = op.nWidth;
+        pen.color = op.colour;
+        for (const LineStamps::Offset& o : stamps.Get(dc, LineStamps::PenKey(dc), b.x - a.x, b.y - a.y, false))
+            lay(a.x + o.dx, a.y + o.dy, c);
+    }
+    dc.pen = selected;
+
+    // Each pixel as the call that laid it last writes it.
+    std::vector<std::uint32_t> solid(colours.size() + 1);
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        solid[k + 1] = 0xFF000000u | RgbOf(colours[k]);
+    ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
+        const unsigned char c =
+            last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
+                 static_cast<std::size_t>(x - area.x)];
+        if (c == 0)
+            return;
+        if ((c & ByPixel) == 0) {
+            px = solid[c];
+            return;
+        }
+        if (format == CAIRO_FORMAT_ARGB32)
+            px = 0xFF000000u;
+        WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
+    });
+    return true;
+}
+
+}  // namespace
+
+void CDC::DrawBatch(const CDrawBatch& batch)
+{
+    DeviceContext* dc = Ctx(m_hDC);
+    if (dc == nullptr || batch.IsEmpty() || DrawBatchInOnePass(*dc, batch.GetOps()))
+        return;
+    const CPoint position = GetCurrentPosition();
+    const COLORREF crBack = GetBkColor();
+    for (const CDrawBatch::Op& op : batch.GetOps()) {
+        switch (op.kind) {
+        case CDrawBatch::Kind::Line: {
+            CPen pen(PS_SOLID, op.nWidth, op.colour);
+            CPen* pPrevious = SelectObject(&pen);
+            MoveTo(op.x0, op.y0);
+            LineTo(op.x1, op.y1);
+            SelectObject(pPrevious);
+            break;
+        }
+        case CDrawBatch::Kind::Pixel:
+            SetPixel(op.x0, op.y0, op.colour);
+            break;
+        case CDrawBatch::Kind::Rect:
+            FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
+            break;
+        }
+    }
+    MoveTo(position);
+    SetBkColor(crBack);
 }
 
 BOOL CDC::AngleArc(int x, int y, int nRadius, float fStartAngle, float fSweepAngle)

@@ -5,6 +5,8 @@
 #include "platform/base/CString.h"
 #include "platform/gdi/CGdiObject.h"
 
+class CDrawBatch;
+
 class CDC : public CObject {
 public:
     CDC() noexcept = default;
@@ -124,6 +126,9 @@ public:
     BOOL LineTo(POINT point);
     BOOL Polyline(const POINT* lpPoints, int nCount);
     BOOL PolylineTo(const POINT* lpPoints, int nCount);
+    // Lays the batch's pixels as its calls one by one would; the selected
+    // pen, the current position and the colours stay as they were.
+    void DrawBatch(const CDrawBatch& batch);
     // Angles in degrees, counter-clockwise on screen from the positive x
     // axis (with y growing downwards as in MM_TEXT); draws a line from the
     // current position to the arc's start and leaves the position at its end.

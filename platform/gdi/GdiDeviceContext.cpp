@@ -286,6 +286,33 @@ void UnionInto(std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)>& into,
 
 }  // namespace
 
+void DeviceContext::AddDamage(const cairo_rectangle_int_t& surfaceBox)
+{
+    if (surfaceBox.width <= 0 || surfaceBox.height <= 0)
+        return;
+    if ((visible == nullptr && clip == nullptr) || deviceScale != 1.0) {
+        UnionInto(damage, surfaceBox);
+        return;
+    }
+    // Only the part the window may touch changed: a box spanning the hole
+    // between its visible boxes is no change there.
+    cairo_region_t* touched = cairo_region_create_rectangle(&surfaceBox);
+    cairo_region_translate(touched, -origin.x, -origin.y);
+    if (visible != nullptr)
+        cairo_region_intersect(touched, visible);
+    if (clip != nullptr)
+        cairo_region_intersect(touched, clip);
+    const int n = cairo_region_num_rectangles(touched);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(touched, i, &r);
+        r.x += origin.x;
+        r.y += origin.y;
+        UnionInto(damage, r);
+    }
+    cairo_region_destroy(touched);
+}
+
 void DeviceContext::MarkUserBox(cairo_t* c, double x1, double y1, double x2, double y2)
 {
     if (kind != DCKind::Surface)
@@ -313,7 +340,7 @@ void DeviceContext::MarkUserBox(cairo_t* c, double x1, double y1, double x2, dou
     const int top = static_cast<int>(std::floor(std::min(ay, by)));
     const int right = static_cast<int>(std::ceil(std::max(ax, bx)));
     const int bottom = static_cast<int>(std::ceil(std::max(ay, by)));
-    UnionInto(damage, cairo_rectangle_int_t{left, top, right - left, bottom - top});
+    AddDamage(cairo_rectangle_int_t{left, top, right - left, bottom - top});
 }
 
 void DeviceContext::MarkDamage(const cairo_rectangle_int_t& deviceRect)
@@ -326,7 +353,7 @@ void DeviceContext::MarkDamage(const cairo_rectangle_int_t& deviceRect)
     const int top = static_cast<int>(std::floor(deviceRect.y * s)) + origin.y;
     const int right = static_cast<int>(std::ceil((deviceRect.x + deviceRect.width) * s)) + origin.x;
     const int bottom = static_cast<int>(std::ceil((deviceRect.y + deviceRect.height) * s)) + origin.y;
-    UnionInto(damage, cairo_rectangle_int_t{left, top, right - left, bottom - top});
+    AddDamage(cairo_rectangle_int_t{left, top, right - left, bottom - top});
 }
 
 void DeviceContext::MarkPath(cairo_t* c, bool stroke)

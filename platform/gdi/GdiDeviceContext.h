@@ -165,6 +165,9 @@ struct DeviceContext {
     void MarkPath(cairo_t* cr, bool stroke);
     // A box in the user space of cr, within its clip.
     void MarkUserBox(cairo_t* cr, double x1, double y1, double x2, double y2);
+    // A box of surface pixels, less what lies outside the visible part and
+    // the clip.
+    void AddDamage(const cairo_rectangle_int_t& surfaceBox);
 
     // Window contexts held across messages follow their window: when the
     // owner's count of window-tree changes moved on since the view was

@@ -15,11 +15,15 @@
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -171,6 +175,62 @@ GdkCursor* NewImageCursor(GdkDisplay* display, const user::CursorImage& image)
     return cursor;
 }
 
+// A picture in memory the X server shares, which a window's changed
+// rectangles are copied into and put from: no copy through the socket.
+struct ShmStage {
+    ShmStage() = default;
+    ShmStage(const ShmStage&) = delete;
+    ShmStage& operator=(const ShmStage&) = delete;
+    ~ShmStage()
+    {
+        if (attached)
+            XShmDetach(x, &info);
+        if (image != nullptr) {
+            image->data = nullptr;
+            XDestroyImage(image);
+        }
+        if (info.shmaddr != nullptr)
+            shmdt(info.shmaddr);
+    }
+    Display* x = nullptr;
+    XShmSegmentInfo info{};
+    XImage* image = nullptr;
+    bool attached = false;
+};
+
+// Null when the server cannot share memory with us (another machine's).
+std::shared_ptr<ShmStage> NewShmStage(GdkDisplay* display, Visual* visual, int width, int height)
+{
+    auto stage = std::make_shared<ShmStage>();
+    stage->x = GDK_DISPLAY_XDISPLAY(display);
+    stage->image = XShmCreateImage(stage->x, visual, 24, ZPixmap, nullptr, &stage->info, static_cast<unsigned>(width),
+                                   static_cast<unsigned>(height));
+    if (stage->image == nullptr)
+        return nullptr;
+    stage->info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(stage->image->bytes_per_line) * height,
+                               IPC_CREAT | 0600);
+    if (stage->info.shmid < 0)
+        return nullptr;
+    void* at = shmat(stage->info.shmid, nullptr, 0);
+    if (at == reinterpret_cast<void*>(-1)) {
+        shmctl(stage->info.shmid, IPC_RMID, nullptr);
+        return nullptr;
+    }
+    stage->info.shmaddr = static_cast<char*>(at);
+    stage->image->data = stage->info.shmaddr;
+    stage->info.readOnly = False;
+    gdk_x11_display_error_trap_push(display);
+    XShmAttach(stage->x, &stage->info);
+    XSync(stage->x, False);
+    const bool failed = gdk_x11_display_error_trap_pop(display) != 0;
+    // Gone with the last detach, ours or the server's.
+    shmctl(stage->info.shmid, IPC_RMID, nullptr);
+    if (failed)
+        return nullptr;
+    stage->attached = true;
+    return stage;
+}
+
 // Input gathered by the GTK handlers, fed into the window manager after the
 // GLib iteration returns, so the window manager is never entered from
 // inside GTK (a clipboard wait runs a nested GLib loop anywhere).
@@ -207,6 +267,13 @@ struct CGtkDisplay::Impl {
         // far below would otherwise copy most of the window every frame.
         std::shared_ptr<cairo_region_t> damage;
         bool framePending = false;
+        // On X11 the damage goes straight from the surface to the X window,
+        // at the end of the loop pass that drew it, at most once a frame
+        // interval: sooner damage waits on a timer for the rest of it.
+        bool sendDue = false;
+        guint sendTimer = 0;
+        std::chrono::steady_clock::time_point lastSent{};
+        std::shared_ptr<ShmStage> stage;   // GTK thread only, released there
         FrameCounts counts;
     };
 
@@ -234,6 +301,14 @@ struct CGtkDisplay::Impl {
     Display* keyDisplay = nullptr;
 
     GtkClipboard* clipboard = nullptr;
+
+    // Straight copies to X windows: whether the server takes the surfaces'
+    // words as they are (-1 not asked yet), and the GC they go through
+    // (GTK thread only).
+    int directX = -1;
+    bool shm = false;
+    ::GC directGc = nullptr;
+    guint sendIdle = 0;
 
     // The windows started on the bare theme; GTK's dialogs still need the
     // desktop's (GTK thread only).
@@ -274,6 +349,9 @@ struct CGtkDisplay::Impl {
         return it == windows.end() ? nullptr : it->second.window;
     }
 
+    bool SendsDirect(const Win& win);
+    void SendDamage(Win& win);
+    void SendDueDamage();
     void MakeWidget(HWND hwnd);
     void ApplyGeometry(HWND hwnd);
     void FeedPending();
@@ -344,6 +422,30 @@ gboolean OnFrameTick(GtkWidget* widget, GdkFrameClock*, gpointer)
     }
     if (damage != nullptr && !cairo_region_is_empty(damage.get()))
         gtk_widget_queue_draw_region(widget, damage.get());
+    return G_SOURCE_REMOVE;
+}
+
+gboolean OnSendTimer(gpointer hwnd)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    {
+        std::lock_guard<std::mutex> lock(g_impl->mutex);
+        auto it = g_impl->windows.find(static_cast<HWND>(hwnd));
+        if (it != g_impl->windows.end())
+            it->second.sendTimer = 0;
+    }
+    g_impl->SendDueDamage();
+    return G_SOURCE_REMOVE;
+}
+
+// Damage told while another loop runs (GTK's own dialogs) still goes out.
+gboolean OnSendIdle(gpointer)
+{
+    if (g_impl == nullptr)
+        return G_SOURCE_REMOVE;
+    g_impl->sendIdle = 0;
+    g_impl->SendDueDamage();
     return G_SOURCE_REMOVE;
 }
 
@@ -951,6 +1053,9 @@ CGtkDisplay::~CGtkDisplay()
     impl.imageCursors.clear();
     while (g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);
+    if (impl.directGc != nullptr)
+        XFreeGC(GDK_DISPLAY_XDISPLAY(gdk_display_get_default()), impl.directGc);
+    impl.directGc = nullptr;
     {
         std::lock_guard<std::mutex> lock(impl.keyMutex);
         if (impl.keyDisplay != nullptr)
@@ -969,18 +1074,21 @@ void CGtkDisplay::CreateWindowSurface(HWND hwnd, const RECT& rect)
 {
     Impl& impl = *m_impl;
     GtkWidget* old = nullptr;
+    std::shared_ptr<ShmStage> oldStage;
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
         Impl::Win& w = impl.windows[hwnd];
         if (w.surface != nullptr)
             cairo_surface_destroy(w.surface);
         old = w.window;
+        oldStage = std::move(w.stage);
         w = Impl::Win{};
         w.hwnd = hwnd;
         w.surface = NewSurface(rect);
         w.rect = rect;
     }
-    impl.RunOnGtk([&impl, hwnd, old] {
+    impl.RunOnGtk([&impl, hwnd, old, oldStage = std::move(oldStage)]() mutable {
+        oldStage = nullptr;
         if (old != nullptr)
             gtk_widget_destroy(old);
         impl.MakeWidget(hwnd);
@@ -991,19 +1099,25 @@ void CGtkDisplay::DestroyWindowSurface(HWND hwnd)
 {
     Impl& impl = *m_impl;
     GtkWidget* window = nullptr;
+    std::shared_ptr<ShmStage> stage;
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
         auto it = impl.windows.find(hwnd);
         if (it == impl.windows.end())
             return;
         window = it->second.window;
+        stage = std::move(it->second.stage);
         cairo_surface_destroy(it->second.surface);
         impl.windows.erase(it);
     }
     if (impl.grabbedFor == hwnd)
         impl.grabbedFor = nullptr;
-    if (window != nullptr)
-        impl.RunOnGtk([window] { gtk_widget_destroy(window); });
+    if (window != nullptr || stage != nullptr)
+        impl.RunOnGtk([window, stage = std::move(stage)]() mutable {
+            stage = nullptr;
+            if (window != nullptr)
+                gtk_widget_destroy(window);
+        });
 }
 
 void CGtkDisplay::MoveWindowSurface(HWND hwnd, const RECT& rect)
@@ -1124,13 +1238,179 @@ void CGtkDisplay::SurfaceChanged(HWND hwnd, const RECT& rect)
                 win.damage.reset(cairo_region_create(), &cairo_region_destroy);
             const cairo_rectangle_int_t r{rect.left, rect.top, Width(rect), Height(rect)};
             cairo_region_union_rectangle(win.damage.get(), &r);
-            if (win.framePending)
+            if (win.framePending || win.sendDue)
                 return;
+            if (impl.SendsDirect(win)) {
+                win.sendDue = true;
+                if (impl.sendIdle == 0)
+                    impl.sendIdle = g_idle_add_full(G_PRIORITY_DEFAULT, OnSendIdle, nullptr, nullptr);
+                return;
+            }
             win.framePending = true;
             area = win.area;
         }
         gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
     });
+}
+
+namespace {
+
+// The display's frame interval: damage sent sooner after the last waits.
+constexpr auto kSendInterval = std::chrono::milliseconds(16);
+
+}  // namespace
+
+bool CGtkDisplay::Impl::SendsDirect(const Win& win)
+{
+    if (win.window == nullptr || win.area == nullptr || win.surface == nullptr || !win.shown || !win.drawn)
+        return false;
+    GdkWindow* gw = gtk_widget_get_window(win.window);
+    if (gw == nullptr || !GDK_IS_X11_WINDOW(gw) || !gdk_window_is_viewable(gw))
+        return false;
+    Display* x = GDK_WINDOW_XDISPLAY(gw);
+    if (directX < 0) {
+        // The surface's words are 32-bit pixels in host order, 0x00RRGGBB.
+        directX = 0;
+        const std::uint32_t one = 1;
+        unsigned char low = 0;
+        std::memcpy(&low, &one, 1);
+        int n = 0;
+        bool words = false;
+        if (XPixmapFormatValues* formats = XListPixmapFormats(x, &n)) {
+            for (int i = 0; i < n; ++i)
+                words = words || (formats[i].depth == 24 && formats[i].bits_per_pixel == 32);
+            XFree(formats);
+        }
+        if (words && low == 1 && ImageByteOrder(x) == LSBFirst && DefaultDepth(x, DefaultScreen(x)) == 24) {
+            directGc = XCreateGC(x, DefaultRootWindow(x), 0, nullptr);
+            directX = directGc != nullptr ? 1 : 0;
+            shm = XShmQueryExtension(x) != False;
+        }
+    }
+    if (directX != 1)
+        return false;
+    GdkVisual* visual = gdk_window_get_visual(gw);
+    guint32 red = 0;
+    guint32 green = 0;
+    guint32 blue = 0;
+    gdk_visual_get_red_pixel_details(visual, &red, nullptr, nullptr);
+    gdk_visual_get_green_pixel_details(visual, &green, nullptr, nullptr);
+    gdk_visual_get_blue_pixel_details(visual, &blue, nullptr, nullptr);
+    return gdk_visual_get_depth(visual) == 24 && red == 0xFF0000 && green == 0xFF00 && blue == 0xFF;
+}
+
+// Puts each damaged rectangle of the surface on the X window, as OnDraw
+// would paint it (mutex held).
+void CGtkDisplay::Impl::SendDamage(Win& win)
+{
+    const std::shared_ptr<cairo_region_t> damage = std::move(win.damage);
+    win.sendDue = false;
+    win.lastSent = std::chrono::steady_clock::now();
+    if (damage == nullptr)
+        return;
+    GdkWindow* gw = gtk_widget_get_window(win.window);
+    GtkAllocation at;
+    gtk_widget_get_allocation(win.area, &at);
+    cairo_surface_flush(win.surface);
+    const int width = cairo_image_surface_get_width(win.surface);
+    const int height = cairo_image_surface_get_height(win.surface);
+    const cairo_rectangle_int_t shown{0, 0, std::min(width, at.width), std::min(height, at.height)};
+    cairo_region_intersect_rectangle(damage.get(), &shown);
+    const int n = cairo_region_num_rectangles(damage.get());
+    if (n == 0)
+        return;
+    XImage image{};
+    image.width = width;
+    image.height = height;
+    image.format = ZPixmap;
+    image.data = reinterpret_cast<char*>(cairo_image_surface_get_data(win.surface));
+    image.byte_order = LSBFirst;
+    image.bitmap_unit = 32;
+    image.bitmap_bit_order = LSBFirst;
+    image.bitmap_pad = 32;
+    image.depth = 24;
+    image.bytes_per_line = cairo_image_surface_get_stride(win.surface);
+    image.bits_per_pixel = 32;
+    image.red_mask = 0xFF0000;
+    image.green_mask = 0xFF00;
+    image.blue_mask = 0xFF;
+    if (XInitImage(&image) == 0)
+        return;
+    Display* x = GDK_WINDOW_XDISPLAY(gw);
+    const ::Window xid = GDK_WINDOW_XID(gw);
+    if (shm && (win.stage == nullptr || win.stage->image->width != width || win.stage->image->height != height)) {
+        win.stage = nullptr;
+        win.stage = NewShmStage(gdk_window_get_display(gw), GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), width,
+                                height);
+        shm = win.stage != nullptr;
+    }
+    unsigned long nPixels = 0;
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(damage.get(), i, &r);
+        const unsigned w = static_cast<unsigned>(r.width);
+        const unsigned h = static_cast<unsigned>(r.height);
+        if (shm) {
+            // A later change to rows the server is still reading is sent again.
+            XImage* shared = win.stage->image;
+            for (int y = r.y; y < r.y + r.height; ++y)
+                std::memcpy(shared->data + static_cast<std::ptrdiff_t>(y) * shared->bytes_per_line + r.x * 4,
+                            image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line + r.x * 4,
+                            static_cast<std::size_t>(r.width) * 4);
+            XShmPutImage(x, xid, directGc, shared, r.x, r.y, at.x + r.x, at.y + r.y, w, h, False);
+        } else {
+            XPutImage(x, xid, directGc, &image, r.x, r.y, at.x + r.x, at.y + r.y, w, h);
+        }
+        nPixels += static_cast<unsigned long>(r.width) * static_cast<unsigned long>(r.height);
+    }
+    XFlush(x);
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(damage.get(), &extents);
+    FrameCounts& c = win.counts;
+    ++c.frames;
+    ++c.directFrames;
+    c.directRects += static_cast<unsigned long>(n);
+    c.directPixels += nPixels;
+    c.lastDamage = RECT{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height};
+    c.lastDamagePixels = nPixels;
+    c.lastFrameAt = win.lastSent;
+}
+
+// Sends the damage of every window whose frame interval has passed; the
+// others wait on a timer for the rest of theirs. A window that can no
+// longer take it straight gets a frame of GTK's (GTK thread).
+void CGtkDisplay::Impl::SendDueDamage()
+{
+    if (sendIdle != 0) {
+        g_source_remove(sendIdle);
+        sendIdle = 0;
+    }
+    std::vector<GtkWidget*> framed;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        const auto now = std::chrono::steady_clock::now();
+        for (auto& [hwnd, win] : windows) {
+            if (!win.sendDue || win.sendTimer != 0)
+                continue;
+            if (!SendsDirect(win)) {
+                win.sendDue = false;
+                if (!win.framePending && win.area != nullptr) {
+                    win.framePending = true;
+                    framed.push_back(win.area);
+                }
+                continue;
+            }
+            const auto since = now - win.lastSent;
+            if (since >= kSendInterval) {
+                SendDamage(win);
+                continue;
+            }
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(kSendInterval - since).count();
+            win.sendTimer = g_timeout_add(static_cast<guint>(std::max<long long>(1, left)), OnSendTimer, hwnd);
+        }
+    }
+    for (GtkWidget* area : framed)
+        gtk_widget_add_tick_callback(area, OnFrameTick, nullptr, nullptr);
 }
 
 CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
@@ -1140,7 +1420,7 @@ CGtkDisplay::FrameCounts CGtkDisplay::GetFrameCounts(HWND hwnd) const
     if (it == m_impl->windows.end())
         return FrameCounts{};
     FrameCounts counts = it->second.counts;
-    counts.pending = it->second.framePending;
+    counts.pending = it->second.framePending || it->second.sendDue;
     return counts;
 }
 
@@ -1221,6 +1501,8 @@ void CGtkDisplay::WaitForInput(int timeoutMs)
     // The flag keeps a wake that came before the wait; one that comes after
     // the check reaches the GLib wake-up the poll waits on.
     const bool woken = impl.wakePending.exchange(false);
+    // What this pass drew goes out before the thread sleeps.
+    impl.SendDueDamage();
     impl.RunOnePass(woken || !impl.pending.empty() ? 0 : timeoutMs);
     // A wake during the poll was taken by it.
     impl.wakePending.store(false);
@@ -1246,6 +1528,7 @@ unsigned long CGtkDisplay::NativeWindow(HWND hwnd) const
 void CGtkDisplay::Flush()
 {
     m_impl->RunCalls();
+    m_impl->SendDueDamage();
     gdk_display_flush(gdk_display_get_default());
     while (g_main_context_pending(nullptr))
         g_main_context_iteration(nullptr, FALSE);

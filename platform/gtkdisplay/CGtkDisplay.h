@@ -9,6 +9,7 @@
 
 #include "platform/display/Display.h"
 
+#include <chrono>
 #include <memory>
 
 class CGtkDisplay : public CDisplay {
@@ -39,12 +40,17 @@ public:
 
     // What reached a window's area: changes told (SurfaceChanged), frames
     // that drew them and the area of the last such frame (surface pixels),
-    // and whether changes wait for the next frame.
+    // and whether changes wait for the next frame. Frames sent straight to
+    // the X window count their rectangles and pixels too.
     struct FrameCounts {
         unsigned long changes = 0;
         unsigned long frames = 0;
         RECT lastDamage{};                   // the bounding box of its changes
         unsigned long lastDamagePixels = 0;  // the pixels they cover
+        std::chrono::steady_clock::time_point lastFrameAt{};
+        unsigned long directFrames = 0;
+        unsigned long directRects = 0;
+        unsigned long long directPixels = 0;
         bool pending = false;
     };
     FrameCounts GetFrameCounts(HWND hwnd) const;

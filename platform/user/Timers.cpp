@@ -50,6 +50,14 @@ UINT ClampElapse(UINT elapse)
     return std::clamp(elapse, USER_TIMER_MINIMUM, USER_TIMER_MAXIMUM);
 }
 
+// How late a timer may fire so that it falls on a wake the thread has
+// anyway (a device's post, a frame): a ride's clock then costs no wake of
+// its own. Half the period, at most a frame and a half.
+ULONGLONG Tolerance(UINT elapse)
+{
+    return std::min<ULONGLONG>(elapse / 2, 25);
+}
+
 Timer* FindLocked(TimerState& s, HWND hwnd, UINT_PTR id, DWORD thread)
 {
     for (Timer& t : s.timers) {
@@ -214,7 +222,8 @@ int MillisecondsToNextTimer(DWORD threadId)
     for (const Timer& t : s.timers) {
         if (t.thread != threadId)
             continue;
-        const long long left = t.due > now ? static_cast<long long>(t.due - now) : 0;
+        const ULONGLONG latest = t.due + Tolerance(t.elapse);
+        const long long left = latest > now ? static_cast<long long>(latest - now) : 0;
         if (best < 0 || left < best)
             best = left;
     }

@@ -2,7 +2,9 @@
 // Timers: WM_TIMER (wParam = id, lParam = the TIMERPROC or 0) comes from the
 // window's queue when nothing else is pending, due timers in due order, one
 // WM_TIMER per timer per retrieval: after a long pause a timer fires once
-// and is next due one period later (no backlog). The clock is the steady
+// and is next due one period later (no backlog). A timer may come up to
+// half its period late (25 ms at most) so that it falls on a wake the
+// thread has anyway. The clock is the steady
 // clock, or a manual one the tests step.
 
 #include "platform/user/UserTypes.h"
@@ -47,8 +49,8 @@ ULONGLONG CurrentTime64();
 // matches). Fills a WM_TIMER; with remove, the timer is next due one period
 // from now. False when none is due.
 bool TakeDueTimer(DWORD threadId, const std::function<bool(HWND)>& filterWindow, bool remove, MSG* msg);
-// Milliseconds until the thread's next timer, -1 when it has none (or the
-// manual clock runs: it wakes the queues itself).
+// Milliseconds until the latest time the thread's next timer may fire, -1
+// when it has none (or the manual clock runs: it wakes the queues itself).
 int MillisecondsToNextTimer(DWORD threadId);
 // A TIMERPROC DispatchMessage may call: the timer still exists with it.
 bool IsLiveTimerProc(HWND hwnd, UINT_PTR id, TIMERPROC proc);

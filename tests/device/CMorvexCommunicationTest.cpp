@@ -517,11 +517,13 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     Pump();
     EXPECT_EQ(received().size(), 4u);
     EXPECT_EQ(taken(), completed);
-    // ...but a second one goes at once with it, the clock standing still:
-    // the pace halves the posts and never holds a stream back.
-    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-    Pump();
-    EXPECT_EQ(received().size(), 4u);
+    // ...but a batch's worth goes at once, the clock standing still: the
+    // pace cuts the posts and never holds a stream back.
+    for (size_t i = 1; i < CMorvexCommunication::PacedBatch; ++i) {
+        completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+        Pump();
+        EXPECT_EQ(received().size(), 4u);
+    }
     completed.push_back(comm.CompleteMessage(40, 10, TRUE));
     Pump();
     EXPECT_EQ(received().size(), 5u);
@@ -536,6 +538,40 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     EXPECT_EQ(taken(), completed);
     EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[5].wParam), pWaiting);
     EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[6].wParam), pLast);
+}
+
+TEST_F(CMorvexCommunicationBatches, LiveRecordsReachTheLivePageOnlyWhileARideWatchesTheStream)
+{
+    // The page has taken a batch: it is the live page.
+    comm.CompleteMessage(40);
+    Pump();
+    ASSERT_EQ(received().size(), 1u);
+
+    // Before the ride the stream wakes nobody; other messages still go.
+    for (BOOL bPaced : {FALSE, TRUE, TRUE, TRUE})
+        comm.CompleteMessage(COMMMSG_LIVE_SAMPLES, 10, bPaced);
+    EXPECT_EQ(comm.GetPacketPostDelay(), INFINITE);
+    Pump();
+    EXPECT_EQ(received().size(), 1u);
+    const CommPacketSlot* pInfo = comm.CompleteMessage(COMMMSG_DEVICE_INFO);
+    Pump();
+    ASSERT_EQ(received().size(), 2u);
+    EXPECT_EQ(taken().back(), pInfo);
+
+    // Riding: every record, in order.
+    comm.WatchStream(TRUE);
+    std::vector<const CommPacketSlot*> ride;
+    for (int i = 0; i < 3; ++i)
+        ride.push_back(comm.CompleteMessage(COMMMSG_LIVE_SAMPLES));
+    Pump();
+    EXPECT_EQ(std::vector<const CommPacketSlot*>(taken().end() - 3, taken().end()), ride);
+
+    // After the stop: nobody is woken again.
+    comm.WatchStream(FALSE);
+    const size_t nPosts = received().size();
+    comm.CompleteMessage(COMMMSG_LIVE_SAMPLES);
+    Pump();
+    EXPECT_EQ(received().size(), nPosts);
 }
 
 } // namespace

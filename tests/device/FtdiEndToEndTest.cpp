@@ -139,6 +139,15 @@ protected:
         return dynamic_cast<CCommunicationZentRova*>(m_helper.GetCommunication());
     }
 
+    // The opened communication's FTDI listener once it listens, else null.
+    static CCommWorkerFtdiEx* ListeningWorker(CCommunicationZentRova* pComm)
+    {
+        auto* pWorker = pComm != nullptr ? dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker) : nullptr;
+        if (pWorker == nullptr || !testsupport::PumpUntil([&] { return pWorker->IsListening(); }))
+            return nullptr;
+        return pWorker;
+    }
+
     HWND m_hWnd = nullptr;
     std::unique_ptr<bikesim::ModelABikeSim> m_bike;
     CMOMVX_Device m_device;
@@ -188,13 +197,31 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == static_cast<size_t>(nMessages + 3); }));
 }
 
+TEST_F(FtdiEndToEnd, AStreamNobodyWatchesIsReadInRestsThatTheRidesStartEnds)
+{
+    CCommunicationZentRova* pComm = Open();
+    CCommWorkerFtdiEx* pWorker = ListeningWorker(pComm);
+    ASSERT_NE(pWorker, nullptr);
+    // Rests far longer than the wait below: only the start can end them.
+    pWorker->SetIdleStreamPause(3600 * 1000);
+
+    m_bike->Emit(1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 1 && pWorker->IsResting(); }));
+    m_bike->Emit(3);
+    pComm->WatchStream(TRUE);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 4; })) << packets().size() << " packets";
+    // Watched, every record is read as it comes.
+    m_bike->Emit(2);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 6; })) << packets().size() << " packets";
+    EXPECT_FALSE(pWorker->IsResting());
+    pComm->WatchStream(FALSE);
+}
+
 TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)
 {
     CCommunicationZentRova* pComm = Open();
-    ASSERT_NE(pComm, nullptr);
-    auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
+    CCommWorkerFtdiEx* pWorker = ListeningWorker(pComm);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     // A message split over two reads is posted with the second read's count.
     const std::string message = bikesim::EncodeMessage(bikesim::ModelABikeSim::LiveMessageId, {300, 100 << 2, 0, 0});
@@ -245,10 +272,8 @@ TEST_F(FtdiEndToEnd, DeviceInformationIsAskedForAndAnswered)
 TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
 {
     CCommunicationZentRova* pComm = Open();
-    ASSERT_NE(pComm, nullptr);
-    auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
+    CCommWorkerFtdiEx* pWorker = ListeningWorker(pComm);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     // Once the port is closed nobody reads: the rest is lost, not waited on.
     std::thread feeder([&] { m_bike->Emit(2000, true); });
@@ -273,10 +298,8 @@ TEST_F(FtdiEndToEnd, ClosingMidStreamReturnsOnceTheListenerEnded)
 TEST_F(FtdiEndToEnd, AVanishingBikeEndsTheListenerByItself)
 {
     CCommunicationZentRova* pComm = Open();
-    ASSERT_NE(pComm, nullptr);
-    auto* pWorker = dynamic_cast<CCommWorkerFtdiEx*>(pComm->m_pWorker);
+    CCommWorkerFtdiEx* pWorker = ListeningWorker(pComm);
     ASSERT_NE(pWorker, nullptr);
-    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsListening(); }));
 
     m_bike->Stop();   // the adapter is pulled out
     ASSERT_TRUE(testsupport::PumpUntil([&] { return !pWorker->IsListening(); }));

@@ -137,7 +137,8 @@ int Ride(int nSeconds, int nRecordsPerSecond)
     const long long nRecords = static_cast<long long>(nSeconds) * nRecordsPerSecond;
     std::vector<Clock::time_point> waiting;   // delivered, not yet on a frame
     std::vector<double> latencies;
-    const unsigned long framesBefore = display->GetFrameCounts(hParent).frames;
+    const CGtkDisplay::FrameCounts countsBefore = display->GetFrameCounts(hParent);
+    const unsigned long framesBefore = countsBefore.frames;
     unsigned long frames = framesBefore;
     const double cpuStart = ThreadCpuSeconds();
     const double xStart = ProcessCpuSeconds(g_xvfb);
@@ -161,11 +162,13 @@ int Ride(int nSeconds, int nRecordsPerSecond)
                                    0, std::chrono::duration_cast<std::chrono::milliseconds>(next - before).count()))
                              : 20;
         display->WaitForInput(wait);
-        const unsigned long now = display->GetFrameCounts(hParent).frames;
-        if (now != frames) {
-            // The frame drew what was told before this wait began.
-            frames = now;
-            const Clock::time_point shown = Clock::now();
+        const CGtkDisplay::FrameCounts counts = display->GetFrameCounts(hParent);
+        if (counts.frames != frames) {
+            // The frame drew what was told before this wait began; one sent
+            // straight to the X window says when it went.
+            frames = counts.frames;
+            const Clock::time_point shown =
+                counts.lastFrameAt >= before ? counts.lastFrameAt : Clock::now();
             auto end = std::partition(waiting.begin(), waiting.end(), [&](Clock::time_point t) { return t <= before; });
             for (auto it = waiting.begin(); it != end; ++it)
                 latencies.push_back(std::chrono::duration<double, std::milli>(shown - *it).count());
@@ -187,6 +190,12 @@ int Ride(int nSeconds, int nRecordsPerSecond)
     std::printf("X server:   %.2f %% of one core\n", 100.0 * xCpu / wall);
     std::printf("frames: %lu (%.1f per second), records never shown: %zu\n", frames - framesBefore,
                 static_cast<double>(frames - framesBefore) / wall, waiting.size());
+    const CGtkDisplay::FrameCounts countsAfter = display->GetFrameCounts(hParent);
+    const unsigned long direct = countsAfter.directFrames - countsBefore.directFrames;
+    std::printf("straight to the X window: %lu frames, %.1f rectangles and %.0f pixels a frame\n", direct,
+                direct == 0 ? 0.0 : static_cast<double>(countsAfter.directRects - countsBefore.directRects) / direct,
+                direct == 0 ? 0.0
+                            : static_cast<double>(countsAfter.directPixels - countsBefore.directPixels) / direct);
     std::printf("record to frame: median %.1f ms, 95th percentile %.1f ms, max %.1f ms\n", at(0.5), at(0.95), at(1.0));
     pPage->StopMonitoring();
     user::DestroyAllWindows();

@@ -17,10 +17,12 @@ build=$(readlink -f "${MORVEX_BUILD_DIR:-build}")
 home=$(mktemp -d); export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run HOME=$home
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 scripts/workdir "$build/staging" "$XDG_DATA_HOME/morvex" >/dev/null
-# A display of our own: the lock file is taken atomically.
-d=120; until (set -o noclobber; echo $$ > /tmp/.X$d-lock) 2>/dev/null; do d=$((d+1)); done; rm -f /tmp/.X$d-lock
-Xvfb :$d -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=:$d; sleep 1; openbox >/dev/null 2>&1 & wm=$!; sleep 0.5
+# A display of our own: Xvfb takes a free number itself and says which, so
+# two runs at once never share one.
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+d=$(head -n1 "$home/display")
+export DISPLAY=:$d; openbox >/dev/null 2>&1 & wm=$!; sleep 0.5
 if [ "$model" = a ]; then
   "$build/tools/bikesim/morvex_bikesim_a" --serial 22000001 >"$home/bike.out" 2>&1 & bike=$!
   for _ in $(seq 50); do grep -q = "$home/bike.out" && break; sleep 0.1; done

@@ -34,20 +34,6 @@ Image DragPicture()
     return image;
 }
 
-// The design preview's corner picture: a small bar chart.
-Image CornerPicture()
-{
-    constexpr int kBig = 24;
-    constexpr Rgb kBar{0x2F, 0x6F, 0xB2};
-    constexpr Rgb kBase{0x1F, 0x29, 0x33};
-    Image image(kBig, kBig, kGridPictureKey);
-    Stroke(image, {6.0, 20.0}, {6.0, 12.0}, 3.5, kBar);
-    Stroke(image, {12.0, 20.0}, {12.0, 5.0}, 3.5, kBar);
-    Stroke(image, {18.0, 20.0}, {18.0, 9.0}, 3.5, kBar);
-    Stroke(image, {2.0, 21.5}, {22.0, 21.5}, 1.5, kBase);
-    return image;
-}
-
 }  // namespace
 
 std::vector<NamedImage> GridPictures()
@@ -55,7 +41,6 @@ std::vector<NamedImage> GridPictures()
     std::vector<NamedImage> pictures;
     pictures.push_back({2271, "grid_check", CheckMark()});
     pictures.push_back({2313, "grid_drag", DragPicture()});
-    pictures.push_back({2429, "grid_corner", CornerPicture()});
     return pictures;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/icongen/IconCatalogue.h"
 
+#include "tools/icongen/AnimControlPictures.h"
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
@@ -10,11 +11,15 @@
 #include "tools/icongen/IntroPictures.h"
 #include "tools/icongen/GridPictures.h"
 #include "tools/icongen/MenuPictures.h"
+#include "tools/icongen/MenuTrianglePicture.h"
 #include "tools/icongen/PushPinPicture.h"
-#include "tools/icongen/SamplePicture.h"
 #include "tools/icongen/RiderPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
+#include "tools/icongen/TabSamplePictures.h"
+#include "tools/icongen/TreeGlyphPictures.h"
+#include "tools/icongen/TimeSliderPictures.h"
+#include "tools/icongen/UnpinnedPinPicture.h"
 #include "tools/icongen/XYplotTypePictures.h"
 
 #include <algorithm>
@@ -371,9 +376,21 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
 
+    // The dashboard tree's expander glyphs.
+    for (const NamedImage& picture : TreeGlyphPictures())
+        writer.Png(picture.id, picture.name, picture.image, kTreeGlyphKey);
+
+    // The tab strip's design-preview icons.
+    for (const NamedImage& picture : TabSamplePictures())
+        writer.Png(picture.id, picture.name, picture.image, kTabSampleKey);
     // The dashboard grid's check mark.
     for (const NamedImage& picture : GridPictures())
         writer.Png(picture.id, picture.name, picture.image, kGridPictureKey);
+    // The animated menu's item icons and the animated toolbar's pictures.
+    for (const NamedImage& picture : AnimMenuPictures())
+        writer.Png(picture.id, picture.name, picture.image, kAnimPictureKey);
+    for (const NamedImage& picture : AnimToolbarPictures())
+        writer.Png(picture.id, picture.name, picture.image, kAnimPictureKey);
 
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
@@ -394,13 +411,22 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The wizard's and the intro's pictures with words, in English.
     WriteWordedPictures(writer, PictureWords());
 
+    // The triangle of a button that opens a menu.
+    const NamedImage triangle = MenuTrianglePicture();
+    writer.Png(triangle.id, triangle.name, triangle.image, kMenuTriangleKey);
+
     // The push button's design-preview picture.
     const NamedImage pin = PushPinPicture();
     writer.Png(pin.id, pin.name, pin.image, kPushPinKey);
 
-    // The grid's and the tooltip's design-preview picture.
-    const NamedImage sample = SamplePicture();
-    writer.Png(sample.id, sample.name, sample.image, kSampleKey);
+    // The auto-hide bar's unpinned pin, also the grid's and the tooltip's
+    // design-preview picture.
+    const NamedImage unpinned = UnpinnedPinPicture();
+    writer.Png(unpinned.id, unpinned.name, unpinned.image, kUnpinnedPinKey);
+
+    // The session time slider's cursor and command icons.
+    for (const NamedImage& picture : TimeSliderPictures())
+        writer.Png(picture.id, picture.name, picture.image, kTimeSliderKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

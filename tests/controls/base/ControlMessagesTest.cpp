@@ -103,6 +103,13 @@ TEST(ControlMessagesTest, EachNumberOfTheRegisterHasOneName)
     EXPECT_EQ(constants + 2, numberedLines);
     EXPECT_EQ(owner.at(WM_CTRL_DESTROYING), "WM_CTRL_DESTROYING");
     EXPECT_EQ(owner.at(WM_GRID_CELL_EVENT + GRID_EVENT_DETAILS_CLICKED), "WM_GRID_CELL_EVENT");
+    // The time slider's commands, once reserved, each have their name.
+    const char* slider[] = {"WM_TIMESLIDER_NEXT", "WM_TIMESLIDER_SHOW_SELECTED", "WM_TIMESLIDER_PREVIOUS",
+                            "WM_TIMESLIDER_ZOOM_IN", "WM_TIMESLIDER_ZOOM_OUT"};
+    for (unsigned long v = 0x8479; v <= 0x847D; ++v) {
+        ASSERT_EQ(owner.count(v), 1u) << std::hex << v;
+        EXPECT_EQ(owner.at(v), slider[v - 0x8479]);
+    }
 }
 
 TEST(ControlMessagesTest, NoOtherProductFileDefinesANumberOfTheRange)

@@ -56,8 +56,9 @@ TEST_F(ComboBoxTest, IsMadeThroughTheRegistriesAndPreviewsThirtySixItems)
         ASSERT_NE(pItem, nullptr);
         EXPECT_STREQ(pItem->m_strText, kTexts[i % 12]) << i;
         EXPECT_EQ(pItem->m_nValue, kValues[i % 12]) << i;
-        // The resources hold the second picture only.
-        const bool bPicture = i % 12 == 2 || i % 12 == 8;
+        // Both sample pictures are in the resources.
+        const int k = i % 12;
+        const bool bPicture = k == 0 || k == 2 || k == 5 || k == 8 || k == 10;
         EXPECT_EQ(pItem->GetImage() != nullptr, bPicture) << i;
     }
 }

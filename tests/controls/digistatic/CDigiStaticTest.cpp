@@ -141,4 +141,50 @@ TEST_F(DigiStaticTest, ALongTextShrinksToFitAndStaysRightAligned)
     EXPECT_EQ(longText.GetText(), CString("12345678"));
 }
 
+// A read-out whose text changes a digit or two paints only their cells
+// again, and shows what a fresh read-out of the new text shows; a text
+// that moves the characters paints the whole read-out.
+TEST_F(DigiStaticTest, ANewTextRepaintsOnlyTheCellsThatChanged)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+        bool whole;
+    };
+    const Case cases[] = {
+        {"0:12:34.56", "0:12:34.57", false},   // the last digit
+        {"0:12:34.59", "0:12:35.00", false},   // three digits, the point between them kept
+        {"8.8", "-1.2", true},                 // longer: the cells move
+        {"12.5", "12:5", false},               // a narrow cell of another kind sits alike
+    };
+    const CRect rect(10, 10, 210, 60);
+    for (const Case& c : cases) {
+        CDigiStatic& changing = Add(c.before, rect, kOff);
+        Pump();
+        changing.SetText(c.after);
+        CRect update;
+        ASSERT_TRUE(::GetUpdateRect(changing.m_hWnd, &update, FALSE)) << c.after;
+        CRect client;
+        changing.GetClientRect(&client);
+        if (c.whole)
+            EXPECT_EQ(update, client) << c.after;
+        else
+            EXPECT_LT(update.Width(), client.Width() / 2) << c.after;
+        Pump();
+        CDigiStatic& fresh = Add(c.after, CRect(10, 70, 210, 120), kOff);
+        Pump();
+        const testsupport::PngPixels shot(Shot("digistatic", "changed.png"));
+        ASSERT_TRUE(shot.Ok());
+        const RECT a = InParent(changing);
+        const RECT b = InParent(fresh);
+        int nDiffering = 0;
+        for (int y = 0; y < a.bottom - a.top; ++y)
+            for (int x = 0; x < a.right - a.left; ++x)
+                nDiffering += shot.At(a.left + x, a.top + y) != shot.At(b.left + x, b.top + y);
+        EXPECT_EQ(nDiffering, 0) << c.before << " to " << c.after;
+        changing.DestroyWindow();
+        fresh.DestroyWindow();
+    }
+}
+
 }  // namespace

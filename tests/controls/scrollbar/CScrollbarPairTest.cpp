@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -142,6 +143,55 @@ TEST_F(ScrollbarPairTest, PlaceSplitsTheAreaAndDrawPaintsBarsAndCorner)
     EXPECT_TRUE(opaque(392, 252));   // corner
     EXPECT_FALSE(opaque(250, 150));  // content
     EXPECT_FALSE(opaque(50, 30));    // outside
+}
+
+TEST(ScrollbarPairFit, EachBarShowsOnlyWhereItFitsBesideWhatTheOtherLeaves)
+{
+    using Gdiplus::RectF;
+    struct Case {
+        const char* what;
+        RectF area;
+        Gdiplus::SizeF content;
+        BOOL bH;
+        BOOL bV;
+        RectF viewport;
+        RectF corner;
+    };
+    const RectF kBox(0.0f, 0.0f, 100.0f, 80.0f);
+    const RectF kNone(0.0f, 0.0f, 0.0f, 0.0f);
+    const Case cases[] = {
+        {"fits", kBox, {50.0f, 50.0f}, FALSE, FALSE, kBox, kNone},
+        {"wide", kBox, {150.0f, 50.0f}, TRUE, FALSE, RectF(0.0f, 0.0f, 100.0f, 70.0f), kNone},
+        {"tall", kBox, {50.0f, 200.0f}, FALSE, TRUE, RectF(0.0f, 0.0f, 90.0f, 80.0f), kNone},
+        {"both", kBox, {150.0f, 200.0f}, TRUE, TRUE, RectF(0.0f, 0.0f, 90.0f, 70.0f), RectF(90.0f, 70.0f, 10.0f, 10.0f)},
+        // The horizontal bar takes the room the rows needed.
+        {"wide, then tall", kBox, {150.0f, 75.0f}, TRUE, TRUE, RectF(0.0f, 0.0f, 90.0f, 70.0f),
+         RectF(90.0f, 70.0f, 10.0f, 10.0f)},
+        {"thinner than a bar", RectF(0.0f, 0.0f, 100.0f, 8.0f), {150.0f, 50.0f}, FALSE, FALSE,
+         RectF(0.0f, 0.0f, 100.0f, 8.0f), kNone},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RectF viewport, horizontal, vertical, corner;
+        BOOL bH = -1, bV = -1;
+        RECT hClient{-1, -1, -1, -1}, vClient{-1, -1, -1, -1};
+        CScrollbarPair::FitBars(c.area, 10.0f, c.content, Gdiplus::PointF(2.5f, 3.5f),
+                                {viewport, horizontal, vertical, corner, bH, bV, hClient, vClient});
+        EXPECT_EQ(bH, c.bH);
+        EXPECT_EQ(bV, c.bV);
+        EXPECT_TRUE(viewport.Equals(c.viewport)) << viewport.Width << " x " << viewport.Height;
+        EXPECT_TRUE(corner.Equals(c.corner));
+        // The client rectangles cover the shown bars' pixels in the window.
+        const RECT hWant = bH ? RECT{2, static_cast<LONG>(std::floor(3.5f + horizontal.Y)),
+                                     static_cast<LONG>(std::ceil(2.5f + horizontal.Width)), 84}
+                              : RECT{0, 0, 0, 0};
+        const RECT vWant = bV ? RECT{92, 3, 103, static_cast<LONG>(std::ceil(3.5f + vertical.Height))}
+                              : RECT{0, 0, 0, 0};
+        EXPECT_TRUE(EqualRect(&hClient, &hWant)) << hClient.left << "," << hClient.top << "," << hClient.right
+                                                 << "," << hClient.bottom;
+        EXPECT_TRUE(EqualRect(&vClient, &vWant)) << vClient.left << "," << vClient.top << "," << vClient.right
+                                                 << "," << vClient.bottom;
+    }
 }
 
 TEST_F(ScrollbarPairTest, TheWheelGoesToTheVerticalBarElseTheHorizontal)

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
+#include <future>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -136,6 +141,46 @@ TEST(HidApiSimBackend, ListsTheSerialsOfItsSocketsAndOpensNoMissingOne)
     // A plain file is no simulator listening.
     EXPECT_EQ(backend->Open(0x1209, 0x0001, L"25000001"), nullptr);
     EXPECT_EQ(backend->Open(0x1209, 0x0001, L"25000009"), nullptr);
+    std::system(("rm -rf " + std::string(pattern)).c_str());
+}
+
+// A simulated bike's socket: the read sleeps on the device and its wake fd
+// together, so only a report or the stop's interrupt ends it.
+TEST(HidApiSimBackend, AWaitingReadTakesTheNextReportAndEndsOnTheStopsInterrupt)
+{
+    char pattern[] = "/tmp/morvex-hidsim-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const std::string strPath = std::string(pattern) + "/" + MvxHidSimSocketName(0x1209, 0x0001, "25000001").GetString();
+    const int nListen = socket(AF_UNIX, SOCK_SEQPACKET, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, strPath.c_str(), strPath.size());
+    ASSERT_EQ(bind(nListen, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(listen(nListen, 1), 0);
+    MvxHidSetBackend(MvxHidCreateSimBackend(pattern));
+    MvxHidDevice* device = MvxHidOpen(0x1209, 0x0001, L"25000001");
+    ASSERT_NE(device, nullptr);
+    const int nBike = accept(nListen, nullptr, nullptr);
+    CEvent stop{FALSE, TRUE};
+    BYTE buffer[65] = {};
+
+    // An interrupt without the stop lets the read go on to the report.
+    auto first = std::async(std::launch::async, [&] { return MvxHidRead(device, buffer, sizeof buffer, stop); });
+    MvxHidInterrupt(device);
+    const std::vector<BYTE> report(64, 0x5A);
+    ASSERT_EQ(send(nBike, report.data(), report.size(), 0), 64);
+    EXPECT_EQ(first.get(), 64);
+    EXPECT_EQ(buffer[63], 0x5A);
+
+    auto second = std::async(std::launch::async, [&] { return MvxHidRead(device, buffer, sizeof buffer, stop); });
+    stop.SetEvent();
+    MvxHidInterrupt(device);
+    EXPECT_EQ(second.get(), -1);
+
+    MvxHidClose(device);
+    MvxHidSetBackend(nullptr);
+    close(nBike);
+    close(nListen);
     std::system(("rm -rf " + std::string(pattern)).c_str());
 }
 

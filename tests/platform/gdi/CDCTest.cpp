@@ -1,4 +1,5 @@
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CDrawBatch.h"
 #include "platform/gdi/GdiDeviceContext.h"
 
 #include <gtest/gtest.h>
@@ -294,6 +295,83 @@ TEST(CDCLines, PolylineLaysThePixelsOfChainedLines)
     }
 }
 
+// A batch lays the pixels of its calls made one by one, in their order:
+// traces of several colours and widths crossing one another, dots on
+// them and erasures before and after the lines they cover, under a
+// shifted origin, a clip, and a raster mode the batch leaves to the calls.
+TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
+{
+    struct Trace {
+        COLORREF colour;
+        int width;
+    };
+    const Trace traces[] = {{kRed, 1}, {kGreen, 2}, {kBlue, 1}, {kBlack, 3}, {RGB(200, 100, 50), 1}};
+    CDrawBatch batch;
+    unsigned seed = 777;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<unsigned>(n));
+    };
+    POINT last[5] = {{0, 4}, {0, 8}, {0, 9}, {0, 14}, {0, 20}};
+    for (int x = 1; x < 40; ++x) {
+        for (int t = 0; t < 5; ++t) {
+            const POINT to{x, std::clamp<LONG>(last[t].y + next(9) - 4, -3, 26)};
+            if (x % 13 == 0)
+                batch.Pixel(to.x, to.y, traces[t].colour);   // a trace that starts again
+            else
+                batch.Line(last[t], to, traces[t].colour, traces[t].width);
+            last[t] = to;
+        }
+        batch.Pixel(x + 1, 11, RGB(96, 96, 96));
+        // Erasures ahead of the lines and, now and then, across them.
+        batch.FillSolidRect((x + 6) % 40, 0, 2, 24, kWhite);
+        if (x % 9 == 0)
+            batch.FillSolidRect(x - 3, 5, 4, 10, kBlack);
+    }
+
+    for (int rop : {R2_COPYPEN, R2_XORPEN}) {
+        for (bool clipped : {false, true}) {
+            auto draw = [&](Canvas& canvas, bool asBatch) {
+                canvas.dc.SetWindowOrg(-1, 0);
+                if (clipped)
+                    canvas.dc.IntersectClipRect(3, 2, 30, 20);
+                canvas.dc.SetROP2(rop);
+                CPen selected(PS_DOT, 1, kBlue);
+                CPen* old = canvas.dc.SelectObject(&selected);
+                canvas.dc.SetBkColor(kGreen);
+                canvas.dc.MoveTo(7, 7);
+                if (asBatch) {
+                    canvas.dc.DrawBatch(batch);
+                    EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(7, 7));
+                    EXPECT_EQ(canvas.dc.GetBkColor(), kGreen);
+                    EXPECT_EQ(canvas.dc.GetCurrentPen(), &selected);
+                } else {
+                    for (const CDrawBatch::Op& op : batch.GetOps()) {
+                        if (op.kind == CDrawBatch::Kind::Line) {
+                            CPen pen(PS_SOLID, op.nWidth, op.colour);
+                            CPen* previous = canvas.dc.SelectObject(&pen);
+                            canvas.dc.MoveTo(op.x0, op.y0);
+                            canvas.dc.LineTo(op.x1, op.y1);
+                            canvas.dc.SelectObject(previous);
+                        } else if (op.kind == CDrawBatch::Kind::Pixel) {
+                            canvas.dc.SetPixel(op.x0, op.y0, op.colour);
+                        } else {
+                            canvas.dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
+                        }
+                    }
+                }
+                canvas.dc.SelectObject(old);
+                return SurfaceBytes(canvas.dc);
+            };
+            Canvas oneByOne(42, 26);
+            Canvas batched(42, 26);
+            const std::vector<unsigned char> want = draw(oneByOne, false);
+            EXPECT_TRUE(draw(batched, true) == want) << "rop " << rop << (clipped ? " clipped" : "")
+                                                     << Dump(oneByOne.Picture()) << Dump(batched.Picture());
+        }
+    }
+}
+
 TEST(CDCShapes, FillSolidRectFillsExactlyItsRectangle)
 {
     Canvas canvas(10, 10);
@@ -479,6 +557,90 @@ TEST(CDCClip, AWindowContextDrawsUnderTheClipAndViewOfEachCall)
     EXPECT_EQ(row(), ".r.brbrgr.bb");
     dc.DeleteDC();
     cairo_surface_destroy(surface);
+}
+
+// A window's context under a visible part of several boxes and a clip
+// tells the display every pixel it changed in fills, lines and pixels, and
+// nothing for what it drew out of sight.
+TEST(CDCClip, AWindowContextReportsWhatItChanged)
+{
+    constexpr int kW = 40;
+    constexpr int kH = 24;
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "not clipped");
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        CDC dc;
+        ASSERT_TRUE(dc.Attach(gdi::CreateSurfaceDC(surface, 96, 96)));
+        cairo_region_t* visible = cairo_region_create();
+        for (const cairo_rectangle_int_t& r : {cairo_rectangle_int_t{0, 0, 30, 8}, {4, 8, 12, 9}, {22, 10, 14, 12}})
+            cairo_region_union_rectangle(visible, &r);
+        gdi::SetSurfaceDCView(dc.GetSafeHdc(), POINT{3, 2}, visible);
+        cairo_region_destroy(visible);
+        if (clipped)
+            dc.IntersectClipRect(1, 1, 27, 19);
+        const auto words = [&] {
+            cairo_surface_flush(surface);
+            const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+            return std::vector<std::uint32_t>(px, px + kW * kH);
+        };
+        // Pixels changed since `before` that the damage taken now leaves out.
+        const auto changedOutsideDamage = [&](const std::vector<std::uint32_t>& before) {
+            std::vector<RECT> damage;
+            gdi::TakeSurfaceDCDamage(dc.GetSafeHdc(), &damage);
+            const std::vector<std::uint32_t> after = words();
+            int n = 0;
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x) {
+                    const bool inDamage = std::any_of(damage.begin(), damage.end(), [&](const RECT& r) {
+                        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    });
+                    n += after[y * kW + x] != before[y * kW + x] && !inDamage ? 1 : 0;
+                }
+            return n;
+        };
+        for (const RECT& b : {RECT{-5, -5, 50, 3}, RECT{2, 4, 9, 20}, RECT{20, 6, 34, 19}, RECT{31, 0, 36, 7}}) {
+            const std::vector<std::uint32_t> before = words();
+            dc.FillSolidRect(&b, RGB(10, 200, 30));
+            EXPECT_EQ(changedOutsideDamage(before), 0) << b.left << "," << b.top;
+        }
+        const std::vector<POINT> walk = {{-2, 1}, {35, 6}, {10, 18}, {10, 2}, {28, 17}, {29, 17}, {5, 5}, {37, 21}};
+        for (const int width : {1, 3}) {
+            CPen pen(PS_SOLID, width, kBlue);
+            CPen* old = dc.SelectObject(&pen);
+            dc.MoveTo(walk[0]);
+            for (std::size_t i = 1; i < walk.size(); ++i) {
+                const std::vector<std::uint32_t> before = words();
+                dc.LineTo(walk[i]);
+                EXPECT_EQ(changedOutsideDamage(before), 0) << "width " << width << ", line " << i;
+            }
+            dc.SelectObject(old);
+        }
+        const std::vector<std::uint32_t> before = words();
+        EXPECT_EQ(dc.SetPixel(5, 5, kRed), kRed);
+        EXPECT_EQ(changedOutsideDamage(before), 0);
+        // Out of sight: the hole between the visible boxes, and past them.
+        const std::vector<std::uint32_t> seen = words();
+        for (const int width : {1, 3}) {
+            CPen pen(PS_SOLID, width, kRed);
+            CPen* old = dc.SelectObject(&pen);
+            dc.MoveTo(18, 10);
+            dc.LineTo(20, 14);
+            const POINT hole[] = {{18, 10}, {20, 14}, {18, 15}};
+            dc.Polyline(hole, 3);
+            dc.SelectObject(old);
+        }
+        dc.FillSolidRect(17, 9, 3, 3, kRed);
+        EXPECT_EQ(dc.SetPixel(19, 12, kRed), CLR_INVALID);
+        dc.FillSolidRect(36, 0, 4, 4, kRed);
+        EXPECT_FALSE(gdi::TakeSurfaceDCDamage(dc.GetSafeHdc(), nullptr));
+        EXPECT_TRUE(words() == seen);
+        dc.DeleteDC();
+        cairo_surface_destroy(surface);
+    }
 }
 
 TEST(CDCMapping, LoMetricIsTenthsOfAMillimetreWithYUp)

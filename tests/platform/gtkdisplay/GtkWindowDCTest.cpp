@@ -15,8 +15,10 @@ namespace {
 
 using namespace xvfbtest;
 
-// Paints its client black, as the live page's plot.
-LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
+// Paints its client in one colour: black as the live page's plot, green
+// for a pop-up of ours over it.
+template <COLORREF kColour>
+LRESULT SolidProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != WM_PAINT)
         return DefWindowProc(hwnd, message, wParam, lParam);
@@ -24,7 +26,8 @@ LRESULT BlackProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     HDC dc = BeginPaint(hwnd, &ps);
     RECT client;
     GetClientRect(hwnd, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    CBrush brush(kColour);
+    FillRect(dc, &client, static_cast<HBRUSH>(brush.GetSafeHandle()));
     EndPaint(hwnd, &ps);
     return 0;
 }
@@ -37,8 +40,11 @@ protected:
     {
         XvfbTest::SetUpTestSuite();
         WNDCLASS wc{};
-        wc.lpfnWndProc = &BlackProc;
+        wc.lpfnWndProc = &SolidProc<RGB(0, 0, 0)>;
         wc.lpszClassName = "GtkWindowDCTest";
+        RegisterClass(&wc);
+        wc.lpfnWndProc = &SolidProc<RGB(0, 255, 0)>;
+        wc.lpszClassName = "GtkWindowDCTestGreen";
         RegisterClass(&wc);
     }
     // A shown black pop-up, on the screen.
@@ -133,7 +139,8 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     HWND hwnd = ShownBlack();
     CDC dc;
     dc.Attach(GetDC(hwnd));
-    const unsigned long before = Counts(hwnd).frames;
+    const CGtkDisplay::FrameCounts directBefore = Counts(hwnd);
+    const unsigned long before = directBefore.frames;
     MSG msg;
     dc.FillSolidRect(10, 10, 10, 10, RGB(255, 0, 0));
     PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
@@ -146,6 +153,10 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
     const CGtkDisplay::FrameCounts after = Counts(hwnd);
     EXPECT_EQ(after.frames - before, 1u);
+    // Straight from the surface to the X window, rectangle by rectangle.
+    EXPECT_EQ(after.directFrames - directBefore.directFrames, 1u);
+    EXPECT_EQ(after.directPixels - directBefore.directPixels, after.lastDamagePixels);
+    EXPECT_GE(after.directRects - directBefore.directRects, 3u);
     EXPECT_LE(after.lastDamage.left, 10);
     EXPECT_GE(after.lastDamage.right, 390);
     EXPECT_GE(after.lastDamagePixels, 200u + 160u);
@@ -153,6 +164,84 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 385, kAt.y + 185) == RGB(0, 255, 0); }));
     EXPECT_EQ(RootPixel(kAt.x + 15, kAt.y + 15), RGB(255, 0, 0));
     EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
+}
+
+// Draws of one pass each, as a live record a message: each pass sends
+// what it drew before the thread sleeps, but no sooner than a frame
+// interval after the last send, so a burst is a few sends, not one a draw.
+TEST_F(GtkWindowDCTest, DrawsOfManyPassesAreSentAtMostOnceAFrame)
+{
+    HWND hwnd = ShownBlack();
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const CGtkDisplay::FrameCounts before = Counts(hwnd);
+    const auto start = Clock::now();
+    constexpr int kDraws = 30;
+    for (int i = 0; i < kDraws; ++i) {
+        dc.SetPixel(20 + i, 60, RGB(255, 255, 0));
+        MSG msg;
+        PeekMessage(&msg, nullptr, 0, 0, PM_NOREMOVE);
+        GetDisplay()->WaitForInput(0);
+    }
+    const double elapsedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    ASSERT_TRUE(PumpUntil([&] { return !Counts(hwnd).pending && Counts(hwnd).frames > before.frames; }));
+    const unsigned long sent = Counts(hwnd).frames - before.frames;
+    EXPECT_GE(sent, 1u);
+    EXPECT_LE(sent, static_cast<unsigned long>(2 + elapsedMs / 16)) << elapsedMs << " ms";
+    EXPECT_EQ(Counts(hwnd).changes - before.changes, static_cast<unsigned long>(kDraws));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 20 + kDraws - 1, kAt.y + 60) == RGB(255, 255, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 20, kAt.y + 60), RGB(255, 255, 0));
+    ReleaseDC(hwnd, dc.Detach());
+}
+
+// A window of ours over the one drawn on, as a menu over the live page:
+// what is sent to the lower window does not cover it.
+TEST_F(GtkWindowDCTest, ADrawingSentToAWindowLeavesTheWindowOverItAsItIs)
+{
+    HWND hwnd = ShownBlack();
+    HWND over = CreateWindowEx(WS_EX_TOPMOST, "GtkWindowDCTestGreen", "", WS_POPUP | WS_VISIBLE, kAt.x + 150,
+                               kAt.y + 50, 100, 100, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(over, nullptr);
+    ASSERT_TRUE(PumpUntil([&] {
+        return IsMapped(over) && !Counts(over).pending && RootPixel(kAt.x + 200, kAt.y + 100) == RGB(0, 255, 0);
+    }));
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const unsigned long before = Counts(hwnd).frames;
+    dc.FillSolidRect(0, 0, 400, 200, RGB(255, 0, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 10, kAt.y + 10) == RGB(255, 0, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 160, kAt.y + 60), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 390, kAt.y + 190), RGB(255, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
+    DestroyWindow(over);
+}
+
+// A window made larger (and painted anew): what is drawn on its new part,
+// and on its old, reaches the screen from the larger picture.
+TEST_F(GtkWindowDCTest, DrawingsOnAResizedWindowReachTheScreen)
+{
+    HWND hwnd = ShownBlack();
+    // Sent once at the first size.
+    CDC first;
+    first.Attach(GetDC(hwnd));
+    unsigned long before = Counts(hwnd).frames;
+    first.FillSolidRect(10, 10, 10, 10, RGB(255, 0, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    ReleaseDC(hwnd, first.Detach());
+    SetWindowPos(hwnd, nullptr, 0, 0, 520, 280, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(PumpUntil([&] { return !Counts(hwnd).pending && RootPixel(kAt.x + 500, kAt.y + 260) == RGB(0, 0, 0); }));
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    before = Counts(hwnd).frames;
+    dc.FillSolidRect(480, 240, 30, 30, RGB(0, 0, 255));
+    dc.FillSolidRect(30, 10, 10, 10, RGB(0, 255, 0));
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 495, kAt.y + 255) == RGB(0, 0, 255); }));
+    EXPECT_EQ(RootPixel(kAt.x + 35, kAt.y + 15), RGB(0, 255, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 300, kAt.y + 150), RGB(0, 0, 0));
     ReleaseDC(hwnd, dc.Detach());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/user/Timers.h"
 
+#include "platform/base/KernelObject.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "tests/platform/user/RecordingWindow.h"
@@ -72,6 +73,21 @@ TEST_F(TimersTest, DueTimersFireInDueOrderOncePerStepWithAnyId)
     user::AdvanceMessageClock(100000);
     EXPECT_EQ(Fired(window), (std::vector<WPARAM>{0, 5, wide, maxId}));
     EXPECT_TRUE(Fired(window).empty());
+}
+
+TEST_F(TimersTest, TheQueueWaitsForATimerUpToItsToleranceSoThatItMayFallOnAnotherWake)
+{
+    RecordingWindow window;
+    user::SetManualMessageClock(false);
+    // Half the period late at most, and never more than 25 ms.
+    for (auto [elapse, tolerance] : {std::pair{10, 5}, std::pair{50, 25}, std::pair{1000, 25}}) {
+        SetTimer(window.hwnd(), 1, static_cast<UINT>(elapse), nullptr);
+        const int wait = user::detail::MillisecondsToNextTimer(GetCurrentThreadId());
+        EXPECT_GT(wait, elapse) << elapse;
+        EXPECT_LE(wait, elapse + tolerance) << elapse;
+    }
+    KillTimer(window.hwnd(), 1);
+    EXPECT_EQ(user::detail::MillisecondsToNextTimer(GetCurrentThreadId()), -1);
 }
 
 TEST_F(TimersTest, SetTimerOnTheSameIdReplacesAndKillTimerStopsIt)

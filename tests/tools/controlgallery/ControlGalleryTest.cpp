@@ -13,6 +13,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -328,6 +329,44 @@ TEST_F(ControlGalleryTest, TwoRunsWriteTheSamePictures)
     }
     EXPECT_GT(nCompared, 100);
     EXPECT_TRUE(fs::exists(first / "ProgressBar_stripes_x1.png"));
+}
+
+TEST_F(ControlGalleryTest, WritesTheListPagedWithTheFocusCaretOutlinedAndClickedWithout)
+{
+    const fs::path folder = scratch_ / "shots";
+    const RunResult run = RunGallery(folder, scratch_);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // The longest line of the outline's grey along a row of pixels: the
+    // caret's top and bottom edges span the rows' width.
+    const auto longestOutline = [](const PngPixels& png) {
+        int best = 0;
+        for (int y = 0; y < png.Height(); ++y) {
+            int length = 0;
+            for (int x = 0; x < png.Width(); ++x) {
+                length = testsupport::NearColor(png.At(x, y), RGB(0x55, 0x55, 0x55), 12) ? length + 1 : 0;
+                best = std::max(best, length);
+            }
+        }
+        return best;
+    };
+    struct Shot {
+        const char* file;
+        int minimum;   // of the longest outline; the rows are 176 wide at x1
+        int maximum;
+    };
+    const Shot shots[] = {
+        {"List_paged.png", 150, 240},
+        {"List_paged_x2.png", 300, 480},
+        {"List_clicked.png", 0, 20},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.file);
+        const PngPixels png((folder / shot.file).string());
+        ASSERT_TRUE(png.Ok());
+        const int length = longestOutline(png);
+        EXPECT_GE(length, shot.minimum);
+        EXPECT_LE(length, shot.maximum);
+    }
 }
 
 }  // namespace

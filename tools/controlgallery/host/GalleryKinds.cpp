@@ -30,6 +30,14 @@
 #include "controls/edit/CMorvexEdit.h"
 #include "controls/gauge/CMCS_Gauge.h"
 #include "controls/gauge/CMorvexGauge.h"
+#include "controls/animmenu/CMCS_AnimMenu.h"
+#include "controls/animmenu/CMorvexAnimMenu.h"
+#include "controls/animtoolbar/CMCS_AnimToolbar.h"
+#include "controls/animtoolbar/CMorvexAnimToolbar.h"
+#include "controls/autohidebar/CMCS_AutohideBar.h"
+#include "controls/autohidebar/CMorvexAutohideBar.h"
+#include "controls/list/CMCS_List.h"
+#include "controls/list/CMorvexList.h"
 #include "controls/menu/CMCS_Menu.h"
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/panel/CMCS_Panel.h"
@@ -43,10 +51,18 @@
 #include "controls/richedit/CMCS_RichEdit.h"
 #include "controls/richedit/CMorvexRichEdit.h"
 #include "controls/scrollbar/CMCS_Scrollbar.h"
+#include "controls/radiotoolbar/CMCS_RadioToolbar.h"
+#include "controls/radiotoolbar/CMorvexRadioToolbar.h"
 #include "controls/splitter/CMCS_Splitter.h"
 #include "controls/splitter/CMorvexSplitter.h"
 #include "controls/static/CMCS_Static.h"
 #include "controls/static/CMorvexStatic.h"
+#include "controls/tabs/CMCS_Tab.h"
+#include "controls/tabs/CMorvexTab.h"
+#include "controls/timeslider/CMCS_TimeSlider.h"
+#include "controls/timeslider/CMorvexTimeSlider.h"
+#include "controls/tree/CMCS_Tree.h"
+#include "controls/tree/CMorvexTree.h"
 #include "controls/tooltip/CMCS_Tooltip.h"
 #include "controls/tooltip/CMorvexTooltip.h"
 #include "model/CMORuntimeClasses.h"
@@ -56,8 +72,11 @@
 #include "tools/controlgallery/host/CGalleryGauge.h"
 #include "tools/controlgallery/host/CGalleryHorizontalScrollbar.h"
 #include "tools/controlgallery/host/CGalleryMenuHost.h"
+#include "tools/controlgallery/host/GalleryAnimControls.h"
 #include "tools/controlgallery/host/CMorvexTestKind.h"
 #include "tools/controlgallery/host/GalleryIndicators.h"
+#include "tools/controlgallery/host/GalleryLists.h"
+#include "tools/controlgallery/host/GalleryTimeSlider.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
 
 #include <strings.h>
@@ -515,8 +534,33 @@ const GalleryKind kGalleryKinds[] = {
      SIZE{184, 118}, SIZE{0, 0}, kGridPickerScenes},
     {"Grid", CMorvexGrid::kTypeId, CMorvexGrid::kTypeId, RUNTIME_CLASS(CMorvexGrid), RUNTIME_CLASS(CMCS_Grid), "",
      0, kGridLooks, SIZE{400, 300}, SIZE{560, 480}, kGridScenes},
+    // The animated menu with its items, scrolled and sliding; the toolbar
+    // magnified around the pointer; the auto-hide bar on the left edge of
+    // a screen-sized host over a toolbar of session commands.
+    {"AnimMenu", CMorvexAnimMenu::kTypeId, CMorvexAnimMenu::kTypeId, RUNTIME_CLASS(CMorvexAnimMenu),
+     RUNTIME_CLASS(CMCS_AnimMenu), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetAnimMenuScenes()},
+    {"AnimToolbar", CMorvexAnimToolbar::kTypeId, CMorvexAnimToolbar::kTypeId, RUNTIME_CLASS(CMorvexAnimToolbar),
+     RUNTIME_CLASS(CMCS_AnimToolbar), "", 0, {}, SIZE{0, 0}, SIZE{480, 140}, GetAnimToolbarScenes()},
+    {"AutohideBar", CMorvexAutohideBar::kTypeId, CMorvexAutohideBar::kTypeId, RUNTIME_CLASS(CMorvexAutohideBar),
+     RUNTIME_CLASS(CMCS_AutohideBar), "", 0, {}, SIZE{0, 0}, SIZE{1024, 768}, GetAutohideBarScenes()},
     {"ScrollbarH", kHorizontalScrollbarTypeId, CMorvexScrollbar::kTypeId, RUNTIME_CLASS(CGalleryHorizontalScrollbar),
      RUNTIME_CLASS(CMCS_Scrollbar), "", kGalleryInputLooks, kHorizontalBarLooks, SIZE{200, 16}},
+    // The list's sample, driven by clicks and keys.
+    {"List", CMorvexList::kTypeId, CMorvexList::kTypeId, RUNTIME_CLASS(CMorvexList), RUNTIME_CLASS(CMCS_List), "",
+     0, {}, SIZE{0, 0}, SIZE{0, 0}, GetListScenes()},
+    // The tab strip's sample, picked by a click and the arrows.
+    {"Tab", CMorvexTab::kTypeId, CMorvexTab::kTypeId, RUNTIME_CLASS(CMorvexTab), RUNTIME_CLASS(CMCS_Tab), "", 0,
+     {}, SIZE{0, 0}, SIZE{0, 0}, GetTabScenes()},
+    // The tree's sample, node 37 revealed, a node collapsed by a click.
+    {"Tree", CMorvexTree::kTypeId, CMorvexTree::kTypeId, RUNTIME_CLASS(CMorvexTree), RUNTIME_CLASS(CMCS_Tree), "",
+     0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTreeScenes()},
+    // The session time slider's sample at the zoom levels, a click on a
+    // marker, the last item selected; the radio toolbar scrolled with a
+    // tooltip shown.
+    {"TimeSlider", CMorvexTimeSlider::kTypeId, CMorvexTimeSlider::kTypeId, RUNTIME_CLASS(CMorvexTimeSlider),
+     RUNTIME_CLASS(CMCS_TimeSlider), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTimeSliderScenes()},
+    {"RadioToolbar", CMorvexRadioToolbar::kTypeId, CMorvexRadioToolbar::kTypeId, RUNTIME_CLASS(CMorvexRadioToolbar),
+     RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
 };
 
 }  // namespace

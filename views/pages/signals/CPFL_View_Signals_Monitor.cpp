@@ -117,6 +117,17 @@ CPFL_View_Signals_Monitor::~CPFL_View_Signals_Monitor()
     m_pLiveDC.reset();
 }
 
+CPFL_View_Signals_Monitor::SweepHold::SweepHold(CPFL_View_Signals_Monitor& view) : m_view(view)
+{
+    ++m_view.m_nHeldSweeps;
+}
+
+CPFL_View_Signals_Monitor::SweepHold::~SweepHold()
+{
+    if (--m_view.m_nHeldSweeps == 0)
+        m_view.DrawSweep();
+}
+
 CMorvexCommunication* CPFL_View_Signals_Monitor::GetCommunication() const
 {
     CComHelper* pHelper = m_pMonitorDocument != nullptr ? m_pMonitorDocument->GetComHelper() : nullptr;
@@ -371,6 +382,7 @@ void CPFL_View_Signals_Monitor::StopMonitoring()
     m_pSessionsObject = nullptr;
     // The modules keep the ride's values, so that the read-outs still show
     // its totals after the stop; the next start resets them.
+    DrawSweep();
     m_pLiveDC.reset();
     if (m_hWnd != nullptr)
         KillTimer(TimerRideClock);
@@ -458,6 +470,7 @@ void CPFL_View_Signals_Monitor::RetargetOrOpen()
 
 void CPFL_View_Signals_Monitor::ResetSweep()
 {
+    DrawSweep();
     m_nSweepX = 0;
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
@@ -575,13 +588,10 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             const int x = m_nSweepX + 6;
             if (m_nSweepX != 0 && m_lastX[i] == m_nSweepX + 5) {
                 const int nWidth = std::max(1, pSignal->GetPen(0).nWidth);
-                CPen* pPrevious = pDC->SelectObject(&SweepPen(i, colour, nWidth));
-                pDC->MoveTo(m_lastX[i], m_lastY[i]);
-                pDC->LineTo(x, y);
-                pDC->SelectObject(pPrevious);
+                m_sweepBatch.Line(POINT{m_lastX[i], m_lastY[i]}, POINT{x, y}, colour, nWidth);
                 m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, nWidth);
             } else {
-                pDC->SetPixel(x, y, colour);
+                m_sweepBatch.Pixel(x, y, colour);
                 m_sweepTrace.AddPixel(x, y, colour);
             }
             m_lastX[i] = x;
@@ -614,20 +624,19 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             if (pDC != nullptr) {
                 const int y0 = m_rcPlot.bottom + 20 * m_nVerticalShift;
                 if (m_bShowSymmetricLine)
-                    pDC->SetPixel(m_nSweepX + 6, y0 - 1 - m_nSymmetricOffset, OffsetDotColour);
+                    m_sweepBatch.Pixel(m_nSweepX + 6, y0 - 1 - m_nSymmetricOffset, OffsetDotColour);
                 if (m_bShowNullLine)
-                    pDC->SetPixel(m_nSweepX + 6, y0 - 1 - m_nNullOffset, OffsetDotColour);
-                // One fill covers what the black-framed black rectangle did;
-                // the background colour it sets is put back.
+                    m_sweepBatch.Pixel(m_nSweepX + 6, y0 - 1 - m_nNullOffset, OffsetDotColour);
+                // One fill covers what the black-framed black rectangle did.
                 const int e = (m_nSweepX + 60) % nSweepWidth;
-                const COLORREF crBack = pDC->GetBkColor();
-                pDC->FillSolidRect(e + 6, m_rcPlot.top, 2, m_rcPlot.bottom - m_rcPlot.top, RGB(0, 0, 0));
-                pDC->SetBkColor(crBack);
+                m_sweepBatch.FillSolidRect(e + 6, m_rcPlot.top, 2, m_rcPlot.bottom - m_rcPlot.top, RGB(0, 0, 0));
                 m_sweepTrace.Erase(e + 6, e + 8);
             }
         }
     }
     m_sweepTrace.EndRecord(m_nSweepX);
+    if (m_nHeldSweeps == 0)
+        DrawSweep();
     m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
@@ -640,16 +649,11 @@ BOOL CPFL_View_Signals_Monitor::GetRangeToFit(const CMOPFL_Signal& signal, doubl
     return TRUE;
 }
 
-CPen& CPFL_View_Signals_Monitor::SweepPen(int nSignal, COLORREF colour, int nWidth)
+void CPFL_View_Signals_Monitor::DrawSweep()
 {
-    CPen& pen = m_sweepPens[nSignal];
-    if (pen.GetSafeHandle() == nullptr || m_sweepPenColours[nSignal] != colour || m_sweepPenWidths[nSignal] != nWidth) {
-        pen.DeleteObject();
-        pen.CreatePen(PS_SOLID, nWidth, colour);
-        m_sweepPenColours[nSignal] = colour;
-        m_sweepPenWidths[nSignal] = nWidth;
-    }
-    return pen;
+    if (m_pLiveDC != nullptr)
+        m_pLiveDC->DrawBatch(m_sweepBatch);
+    m_sweepBatch.Clear();
 }
 
 BOOL CPFL_View_Signals_Monitor::SaveRideSoFar()
@@ -724,6 +728,8 @@ void CPFL_View_Signals_Monitor::DrawSignals(CDC* pDC, int, int, int, int)
         m_sweepTrace.Clear();
         return;
     }
+    // What the live context holds back goes first, as it would have.
+    DrawSweep();
     m_sweepTrace.Follow(m_nSweepX);
     m_sweepTrace.Draw(pDC);
 }
@@ -741,6 +747,8 @@ LRESULT CPFL_View_Signals_Monitor::OnCommPacket(WPARAM wParam, LPARAM lParam)
     const auto* pPosted = reinterpret_cast<const CommPacketSlot*>(wParam);
     const CommPacketSlot* pSlot = pPosted;
     int nByteCount = static_cast<int>(lParam);
+    // Their records' sweep is drawn once, after the last.
+    SweepHold hold(*this);
     for (;;) {
         OnDevicePacket(reinterpret_cast<WPARAM>(pSlot), static_cast<LPARAM>(nByteCount));
         // Asked anew each time: a packet may have ended the ride.
@@ -777,6 +785,7 @@ LRESULT CPFL_View_Signals_Monitor::OnDevicePacket(WPARAM wParam, LPARAM lParam)
             break;
         const int nRecords = std::min(LiveRecordsPerMessage(),
                                       static_cast<int>(CommPacketSlot::RecordBytes / sizeof(LiveSampleRecord)));
+        SweepHold hold(*this);
         for (int r = 0; r < nRecords; ++r) {
             const BYTE* pRecord = reinterpret_cast<const BYTE*>(m_packet.Record(r));
             ProcessLiveRecord(pRecord, sizeof(LiveSampleRecord));

@@ -8,6 +8,7 @@
 // The bike models' leaves decode their device information.
 
 #include "device/CMorvexCommunication.h"
+#include "platform/gdi/CDrawBatch.h"
 #include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 #include "views/pages/signals/CRideClock.h"
@@ -126,9 +127,8 @@ public:
     BOOL OpenDevice();
     void ResetSweep();
     void GrowSampleBuffers(int nCapacity);
-    // The pen of a signal's sweep lines, made again only when its colour
-    // or width changed.
-    CPen& SweepPen(int nSignal, COLORREF colour, int nWidth);
+    // Draws what the sweep holds back on the live context.
+    void DrawSweep();
     // The time of the samples taken, and what the display bar's time
     // read-outs show between strokes.
     double RideMilliseconds() const;
@@ -156,6 +156,18 @@ public:
     const CLiveDeviceInfo& GetDeviceInfo() const { return m_info; }
 
 protected:
+    // Holds the sweep back while it lives; the last to end draws it.
+    class SweepHold {
+    public:
+        explicit SweepHold(CPFL_View_Signals_Monitor& view);
+        ~SweepHold();
+        SweepHold(const SweepHold&) = delete;
+        SweepHold& operator=(const SweepHold&) = delete;
+
+    private:
+        CPFL_View_Signals_Monitor& m_view;
+    };
+
     afx_msg LRESULT OnCommPacket(WPARAM wParam, LPARAM lParam);
     // The bike stopped answering (the stream stalled, or the information
     // asked for by Connect did not come) or was removed: monitoring stops
@@ -221,9 +233,11 @@ public:
     int m_nSessionCounter = 1;
     int m_lastX[MaxSweepChannels] = {};
     int m_lastY[MaxSweepChannels] = {};
-    CPen m_sweepPens[MaxSweepChannels];
-    COLORREF m_sweepPenColours[MaxSweepChannels] = {};
-    int m_sweepPenWidths[MaxSweepChannels] = {};
+    // The sweep's lines, dots and erasures of the records handled since
+    // it was last drawn; held while one message's records are handled, so
+    // that they take a paint per colour.
+    CDrawBatch m_sweepBatch;
+    int m_nHeldSweeps = 0;
     // What the sweep drew and has not erased, for the paints during a ride.
     CLiveSweepTrace m_sweepTrace;
     int m_nSample = 0;

@@ -759,6 +759,61 @@ TEST_F(LiveSignalViewTest, AColourChangedDuringTheRideDrawsTheNextLinesInIt)
 // A paint during the ride (a menu closed over the plot, another window
 // gone from it) draws the trace the sweep holds; a paint after the stop, or
 // after a reset of the sweep, leaves the plot black.
+// The records of packets that waited for one another are drawn at once,
+// with the pixels they take one message at a time: traces crossing, the
+// sweep wrapping, the offset dots and the erasure ahead.
+TEST_F(LiveSignalViewTest, PacketsDrawnTogetherLayThePixelsOfPacketsDrawnOneByOne)
+{
+    CPageA* pPage = OpenPage<CPageA>(406, 240);
+    ASSERT_NE(pPage, nullptr);
+    pPage->m_nZoomIndex = 0;
+    pPage->m_bShowNullLine = TRUE;
+    CMorvexCommunication& comm = Communication();
+    constexpr double kPi = 3.14159265358979323846;
+    auto record = [&](int r) {
+        const auto nForce = static_cast<std::int16_t>(40 + 560 * std::fabs(std::sin(2 * kPi * r * 0.015)));
+        const auto nSide = static_cast<std::int16_t>(300 + 280 * std::sin(2 * kPi * r * 0.02));
+        return Record(static_cast<std::int16_t>(r), nForce, nSide, static_cast<std::int16_t>(600 - nSide),
+                      static_cast<std::int16_t>(110 + r / 5));
+    };
+    auto plot = [&](const char* name) {
+        testsupport::PngPixels png(Shot(m_parent, name));
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 406; ++x)
+                pixels.push_back(png.At(x, y));
+        return pixels;
+    };
+    constexpr int kRecords = 240;   // 480 columns on a plot of 400: the sweep wraps
+
+    Start(*pPage);
+    for (int r = 0; r < kRecords; ++r)
+        DeliverLive(*pPage, {record(r)});
+    const auto oneByOne = plot("one_by_one");
+    pPage->StopMonitoring();
+    ASSERT_TRUE(plot("stopped") != oneByOne);   // the second ride starts on an empty plot
+
+    Start(*pPage);
+    user::PumpMessagesUntilIdle();
+    comm.SetMonitorTarget(m_document->GetComHelper(), pPage, nullptr);
+    for (int r = 0; r < kRecords;) {
+        // Eight packets posted before the page takes the first.
+        for (int p = 0; p < 8 && r < kRecords; ++p, ++r) {
+            CommPacketSlot* pSlot = comm.CurrentSlot();
+            const WORD words[3] = {0, 6, 53};
+            std::copy(std::begin(words), std::end(words), pSlot->words);
+            *pSlot->Record(0) = record(r);
+            comm.PostPacket(pSlot, 3);
+            comm.AdvanceRing();
+        }
+        MSG msg;
+        while (PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessage(&msg);
+    }
+    EXPECT_EQ(pPage->GetSampleIndex(), 2 * kRecords);
+    EXPECT_TRUE(plot("together") == oneByOne);
+}
+
 TEST_F(LiveSignalViewTest, APaintDuringTheRideDrawsTheTraceAgain)
 {
     CPageA* pPage = OpenPage<CPageA>(406, 240);

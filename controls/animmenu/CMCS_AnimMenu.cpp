@@ -1,0 +1,3 @@
+#include "controls/animmenu/CMCS_AnimMenu.h"
+
+IMPLEMENT_DYNCREATE(CMCS_AnimMenu, CMCSettings)

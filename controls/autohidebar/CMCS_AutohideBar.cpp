@@ -1,0 +1,3 @@
+#include "controls/autohidebar/CMCS_AutohideBar.h"
+
+IMPLEMENT_DYNCREATE(CMCS_AutohideBar, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/list/CMCS_List.h"
+
+IMPLEMENT_DYNCREATE(CMCS_List, CMCSettings)

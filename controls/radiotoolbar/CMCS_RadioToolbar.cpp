@@ -1,0 +1,3 @@
+#include "controls/radiotoolbar/CMCS_RadioToolbar.h"
+
+IMPLEMENT_DYNCREATE(CMCS_RadioToolbar, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/tabs/CMCS_Tab.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Tab, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/timeslider/CMCS_TimeSlider.h"
+
+IMPLEMENT_DYNCREATE(CMCS_TimeSlider, CMCSettings)
