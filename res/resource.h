@@ -410,6 +410,12 @@
 // The dashboard grid's check mark (PNG, drawn by icongen), 16 x 16.
 #define IDR_GRID_CHECK_PNG              2271
 
+// The dashboard grid's drag picture (its row and column drags; PNG, drawn
+// by icongen), 24 x 24, and its design preview's corner picture: the down
+// triangle the auto-hide bar's menu shows too.
+#define IDR_GRID_DRAG_PNG               2313
+#define IDR_GRID_CORNER_PNG             2429
+
 // The auto-hide bar's unpinned pin (PNG, drawn by icongen), 24 x 24; the
 // grid's and the tooltip's design previews show it as their sample picture.
 #define IDR_UNPINNED_PNG                2437

@@ -20,6 +20,7 @@ const ControlKindRow kControlKinds[] = {
     {13114, "CMorvexDigital", "CMCS_Digital"},
     {13115, "CMorvexEdit", "CMCS_Edit"},
     {13116, "CMorvexGauge", "CMCS_Gauge"},
+    {13118, "CMorvexGrid", "CMCS_Grid"},
     {13120, "CMorvexMenu", "CMCS_Menu"},
     {13121, "CMorvexPanel", "CMCS_Panel"},
     {13122, "CMorvexPlayer", "CMCS_Player"},

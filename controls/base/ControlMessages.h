@@ -38,7 +38,8 @@ inline constexpr UINT WM_EDIT_ZONES = 0x845B;
 inline constexpr UINT WM_CLOSE_APPLICATION = 0x8461;
 
 // Grid events: WM_GRID_CELL_EVENT + one of GridCellEvent; wParam the grid.
-// A packed cell is the column in the low 16 bits and the row in the high 16.
+// A packed cell is the row in the low 16 bits and the column in the high 16;
+// -1 in both halves for none.
 inline constexpr UINT WM_GRID_CELL_EVENT = 0x8463;
 enum GridCellEvent : UINT {
     GRID_EVENT_CELL_CHANGED = 0,
@@ -47,8 +48,8 @@ enum GridCellEvent : UINT {
     GRID_EVENT_ROW_RBUTTON = 3,
     GRID_EVENT_COLUMN_CHANGED = 4,
     GRID_EVENT_COLUMN_RBUTTON = 5,
-    GRID_EVENT_POSITION_A = 6,
-    GRID_EVENT_POSITION_B = 7,
+    GRID_EVENT_ROW_HEADER_SELECTED = 6,
+    GRID_EVENT_COLUMN_HEADER_SELECTED = 7,
     GRID_EVENT_CELL_DBLCLK = 8,
     GRID_EVENT_ROW_DBLCLK = 9,
     GRID_EVENT_COLUMN_DBLCLK = 10,
@@ -57,7 +58,7 @@ enum GridCellEvent : UINT {
     // 13 and 16 are not used.
     GRID_EVENT_CELL_TOGGLED = 14,
     GRID_EVENT_COMBO_PICKED = 15,
-    GRID_EVENT_CELL_EDITED = 17,
+    GRID_EVENT_DETAILS_CLICKED = 17,
     GRID_EVENT_BUTTON_CLICKED = 18,
 };
 

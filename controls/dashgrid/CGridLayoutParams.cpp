@@ -138,6 +138,7 @@ void CGridLayoutParams::ReadValues(float s, bool bScaleFrame)
     m_fCellPaddingX = v.Float("CellPaddingX") * s;
     m_fCellPaddingY = v.Float("CellPaddingY") * s;
     m_fCellPictureWidth = v.Float("CellImageWidth") * s;
+    m_fCellShadowOffset = v.Float("TextShadowOffset") * s;
     m_fCellPictureHeight = v.Float("CellImageHeight") * s;
     m_fCellPictureMargin = v.Float("CellImageMargin") * s;
     m_bStyleHorizontalLines = v.Int("ShowHorizontalLines") != 0;

@@ -111,6 +111,7 @@ public:
     float m_fCellPictureWidth = 0.0f;    // CellImageWidth
     float m_fCellPictureHeight = 0.0f;
     float m_fCellPictureMargin = 0.0f;
+    float m_fCellShadowOffset = 0.0f;    // TextShadowOffset
     BOOL m_bStyleHorizontalLines = FALSE;
     BOOL m_bStyleVerticalLines = FALSE;
     float m_fHorizontalLineWidth = 0.0f;

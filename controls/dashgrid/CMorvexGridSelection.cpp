@@ -1,5 +1,6 @@
 #include "controls/dashgrid/CMorvexGridSelection.h"
 
+#include "controls/coloredit/CColorStyleValues.h"
 #include "controls/dashgrid/CGridCell.h"
 #include "controls/dashgrid/CMorvexGridMatrix.h"
 
@@ -15,6 +16,26 @@ void CMorvexGridSelection::Mark(std::vector<CGridCell*>& list, CGridCell* pCell,
     else if (!bSelected && it != list.end())
         list.erase(it);
     pCell->m_bSelected = bSelected ? 1 : 0;
+}
+
+void CMorvexGridSelection::TakeStyle(const CMOMVX_ControlStyle* pStyle)
+{
+    const CColorStyleValues v(pStyle);
+    const auto flag = [&](int nOverride, LPCSTR name) -> BOOL {
+        return nOverride != -1 ? nOverride != 0 : v.Int(name) != 0;
+    };
+    const auto mode = [&](int nOverride, LPCSTR name) {
+        return nOverride != 0 ? nOverride : std::clamp(v.Int(name, modeNone), 1, 4);
+    };
+    m_bHoverSelects = flag(m_nHoverSelectsOverride, "HoverSelect");
+    m_nCellMode = mode(m_nCellModeOverride, "CellSelectionMode");
+    // The headers know no column mode.
+    m_nColumnHeaderMode = std::min(mode(m_nColumnHeaderModeOverride, "ColumnHeaderSelectionMode"), 3);
+    m_nRowHeaderMode = std::min(mode(m_nRowHeaderModeOverride, "RowHeaderSelectionMode"), 3);
+    m_bCellMultiSelect = flag(m_nCellMultiSelectOverride, "CellMultiSelect");
+    m_bColumnHeaderMultiSelect = flag(m_nColumnHeaderMultiSelectOverride, "ColumnHeaderMultiSelect");
+    m_bRowHeaderMultiSelect = flag(m_nRowHeaderMultiSelectOverride, "RowHeaderMultiSelect");
+    m_bClearOnEmptyClick = flag(m_nClearOnEmptyClickOverride, "ClearSelectionOnEmptyClick");
 }
 
 void CMorvexGridSelection::Clear()

@@ -9,11 +9,18 @@
 #include <vector>
 
 class CGridCell;
+class CMOMVX_ControlStyle;
 class CMorvexGridMatrix;
 
 class CMorvexGridSelection {
 public:
+    // What clicks select: 1 nothing, 2 the cell (header cell), 3 whole rows,
+    // 4 whole columns (data area only).
+    enum Mode { modeNone = 1, modeCells = 2, modeRows = 3, modeColumns = 4 };
+
     void SetMatrix(CMorvexGridMatrix* pMatrix) { m_pMatrix = pMatrix; }
+    // The modes and flags from the style, where no override is set.
+    void TakeStyle(const CMOMVX_ControlStyle* pStyle);
 
     void SelectCell(int nRow, int nColumn);
     void ToggleCell(int nRow, int nColumn);
@@ -44,6 +51,25 @@ public:
     const std::vector<CGridCell*>& GetCells() const { return m_cells; }
     const std::vector<CGridCell*>& GetRowHeaders() const { return m_rowHeaders; }
     const std::vector<CGridCell*>& GetColumnHeaders() const { return m_columnHeaders; }
+
+    // The values in force, and their overrides: -1 (flags) or 0 (modes)
+    // takes the style's.
+    BOOL m_bHoverSelects = FALSE;
+    int m_nCellMode = modeNone;
+    int m_nColumnHeaderMode = modeNone;
+    int m_nRowHeaderMode = modeNone;
+    BOOL m_bCellMultiSelect = FALSE;
+    BOOL m_bColumnHeaderMultiSelect = FALSE;
+    BOOL m_bRowHeaderMultiSelect = FALSE;
+    BOOL m_bClearOnEmptyClick = FALSE;
+    int m_nHoverSelectsOverride = -1;
+    int m_nCellModeOverride = 0;
+    int m_nColumnHeaderModeOverride = 0;
+    int m_nRowHeaderModeOverride = 0;
+    int m_nCellMultiSelectOverride = -1;
+    int m_nColumnHeaderMultiSelectOverride = -1;
+    int m_nRowHeaderMultiSelectOverride = -1;
+    int m_nClearOnEmptyClickOverride = -1;
 
     int m_nAnchorRow = -1;
     int m_nAnchorColumn = -1;

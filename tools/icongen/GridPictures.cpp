@@ -18,12 +18,29 @@ Image CheckMark()
     return image;
 }
 
+// The drag picture: a table with a plus, what a dragged column adds.
+Image DragPicture()
+{
+    constexpr int kBig = 24;
+    constexpr Rgb kFrame{0x2F, 0x6F, 0xB2};
+    constexpr Rgb kPlus{0x2E, 0x8B, 0x57};
+    Image image(kBig, kBig, kGridPictureKey);
+    for (double y : {3.5, 8.5, 13.5, 18.5})
+        Stroke(image, {3.5, y}, {16.5, y}, 1.0, kFrame);
+    for (double x : {3.5, 10.0, 16.5})
+        Stroke(image, {x, 3.5}, {x, 18.5}, 1.0, kFrame);
+    Stroke(image, {13.0, 18.0}, {23.0, 18.0}, 3.0, kPlus);
+    Stroke(image, {18.0, 13.0}, {18.0, 23.0}, 3.0, kPlus);
+    return image;
+}
+
 }  // namespace
 
 std::vector<NamedImage> GridPictures()
 {
     std::vector<NamedImage> pictures;
     pictures.push_back({2271, "grid_check", CheckMark()});
+    pictures.push_back({2313, "grid_drag", DragPicture()});
     return pictures;
 }
 

@@ -102,7 +102,7 @@ TEST(ControlMessagesTest, EachNumberOfTheRegisterHasOneName)
     // bounds aside).
     EXPECT_EQ(constants + 2, numberedLines);
     EXPECT_EQ(owner.at(WM_CTRL_DESTROYING), "WM_CTRL_DESTROYING");
-    EXPECT_EQ(owner.at(WM_GRID_CELL_EVENT + GRID_EVENT_CELL_EDITED), "WM_GRID_CELL_EVENT");
+    EXPECT_EQ(owner.at(WM_GRID_CELL_EVENT + GRID_EVENT_DETAILS_CLICKED), "WM_GRID_CELL_EVENT");
     // The time slider's commands, once reserved, each have their name.
     const char* slider[] = {"WM_TIMESLIDER_NEXT", "WM_TIMESLIDER_SHOW_SELECTED", "WM_TIMESLIDER_PREVIOUS",
                             "WM_TIMESLIDER_ZOOM_IN", "WM_TIMESLIDER_ZOOM_OUT"};

@@ -21,9 +21,11 @@
 #include "controls/colorpicker/CMorvexColorPicker.h"
 #include "controls/combo/CMCS_ComboBox.h"
 #include "controls/combo/CMorvexComboBox.h"
+#include "config/dashboards/CMCS_Grid.h"
 #include "controls/dashgrid/CMCS_GCList.h"
 #include "controls/dashgrid/CMCS_GridColorPicker.h"
 #include "controls/dashgrid/CMorvexGCList.h"
+#include "controls/dashgrid/CMorvexGrid.h"
 #include "controls/dashgrid/CMorvexGridColorPicker.h"
 #include "controls/digital/CMCS_Digital.h"
 #include "controls/digital/CMorvexDigital.h"
@@ -186,6 +188,16 @@ std::unique_ptr<CObject> GridPickerSelected(CMorvexControl& control)
 const GalleryScene kGridPickerScenes[] = {
     {"selected_x1", 1, FALSE, GridPickerSelected},
     {"selected_x2", 2, FALSE, GridPickerSelected},
+};
+
+// The dashboard grid's unbound sample, its combo list and colour picker
+// opened by a press on their cells.
+const GalleryScene kGridScenes[] = {
+    {"sample_x1", 1, TRUE, nullptr},
+};
+const GalleryPointerLook kGridLooks[] = {
+    {"combo", 0.25f, 0.16f, true, -1.0f, -1.0f, true},
+    {"hover", 0.55f, 0.45f, false, -1.0f, -1.0f, true},
 };
 
 const GalleryPointerLook kGridPickerLooks[] = {
@@ -546,6 +558,8 @@ const GalleryKind kGalleryKinds[] = {
     {"GridColorPicker", CMorvexGridColorPicker::kTypeId, CMorvexGridColorPicker::kTypeId,
      RUNTIME_CLASS(CMorvexGridColorPicker), RUNTIME_CLASS(CMCS_GridColorPicker), "", 0, kGridPickerLooks,
      SIZE{184, 118}, SIZE{0, 0}, kGridPickerScenes},
+    {"Grid", CMorvexGrid::kTypeId, CMorvexGrid::kTypeId, RUNTIME_CLASS(CMorvexGrid), RUNTIME_CLASS(CMCS_Grid), "",
+     0, kGridLooks, SIZE{400, 300}, SIZE{560, 480}, kGridScenes},
     // The animated menu with its items, scrolled and sliding; the toolbar
     // magnified around the pointer; the auto-hide bar on the left edge of
     // a screen-sized host over a toolbar of session commands.
