@@ -35,6 +35,8 @@ const ControlKindRow kControlKinds[] = {
     // The dashboard grid's pop-ups.
     {13143, "CMorvexGridColorPicker", "CMCS_GridColorPicker"},
     {13144, "CMorvexGCList", "CMCS_GCList"},
+    // The dashboard chart.
+    {13117, "CMorvexGraph", "CMCS_Graph"},
 };
 
 // The class of that name when it is built and of the expected base.
