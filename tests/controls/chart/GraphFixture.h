@@ -81,11 +81,15 @@ protected:
         persons_.push_back(std::move(pPerson));
         return persons_.back().get();
     }
-    // The chart shows exactly these modules, bound as the binding binds them.
+    // The chart shows exactly these modules, bound as the binding binds
+    // them, and its window follows the newest values as a provider's first
+    // refresh makes it.
     static BOOL Show(CMorvexGraph& graph, const std::vector<CMorvexObj*>& modules)
     {
         graph.BoundObjects() = modules;
-        return graph.UpdateData(1);
+        const BOOL bShown = graph.UpdateData(1);
+        graph.GetItems().Recalc(true, true);
+        return bShown;
     }
     static std::vector<double> Ramp(int n, double from = 0.0, double step = 1.0)
     {
