@@ -363,6 +363,24 @@ void CMGraphChart::DrawBar(Graphics* g, const CGraphLayoutParams& L, const Graph
     }
 }
 
+void CMGraphChart::DrawPolyline(Graphics* g, Pen& pen, const std::vector<PointF>& points)
+{
+    // In pieces of a few hundred points: a line that follows every pixel
+    // column folds over itself, and the stroker's work grows faster than its
+    // length. Round ends join the pieces as the round joins join the rest.
+    constexpr size_t kPiece = 512;
+    if (points.size() <= kPiece) {
+        g->DrawLines(&pen, points.data(), static_cast<INT>(points.size()));
+        return;
+    }
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    for (size_t i = 0; i + 1 < points.size(); i += kPiece - 1) {
+        const size_t n = std::min(kPiece, points.size() - i);
+        g->DrawLines(&pen, points.data() + i, static_cast<INT>(n));
+    }
+    pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
+}
+
 void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
 {
     const CGraphLayoutParams* L = m_pLayout;
@@ -395,8 +413,21 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                     g->FillEllipse(L->m_pMarkerBrush.get(), e.rcMarker);
             }
             if (m_polyline.size() >= 2) {
-                g->DrawLines(L->m_pHaloPen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
-                g->DrawLines(m_pLinePen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
+                // The line of a dense window runs on the pixel columns' centres:
+                // smoothing would only blur it, and costs the most there.
+                const SmoothingMode mode = g->GetSmoothingMode();
+                const LineJoin haloJoin = L->m_pHaloPen->GetLineJoin();
+                const LineJoin lineJoin = m_pLinePen->GetLineJoin();
+                if (m_bEnvelope) {
+                    g->SetSmoothingMode(SmoothingModeNone);
+                    L->m_pHaloPen->SetLineJoin(LineJoinBevel);
+                    m_pLinePen->SetLineJoin(LineJoinBevel);
+                }
+                DrawPolyline(g, *L->m_pHaloPen, m_polyline);
+                DrawPolyline(g, *m_pLinePen, m_polyline);
+                g->SetSmoothingMode(mode);
+                L->m_pHaloPen->SetLineJoin(haloJoin);
+                m_pLinePen->SetLineJoin(lineJoin);
             }
             if (L->m_bMarkersShown && !IsPersonMode()) {
                 for (size_t i = 0; i < m_elements.size(); ++i) {

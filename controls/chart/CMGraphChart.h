@@ -106,6 +106,8 @@ public:
     // not fit.
     static bool PlaceZoneBar(CGraphLayoutParams& layout, CMGraphYAxis& axis, CVuMeter& bar, CMOMVX_Zones* pZones,
                              int nHighlighted, Gdiplus::RectF& rcBar);
+    // The line through the points with the pen, in pieces when it is long.
+    static void DrawPolyline(Gdiplus::Graphics* g, Gdiplus::Pen& pen, const std::vector<Gdiplus::PointF>& points);
     // Bar width, offset and inset in a slot s wide.
     static void BarGeometry(const CGraphLayoutParams& layout, float s, float& fWidth, float& fOffset, float& fInset);
 
