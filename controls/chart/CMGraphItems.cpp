@@ -163,12 +163,7 @@ void CMGraphItems::RecalcVisiblePoints(int n, bool bRescale, bool bFollow)
         m_xAxis.SetPointTotal(GetPointCount(), bFollow);
         for (const auto& pItem : m_items)
             pItem->TakeValues(n, bRescale);
-        m_pLayout->LayoutPlotHorizontal();
-        m_xAxis.LayoutIndexLabels();
-        for (const auto& pItem : m_items) {
-            pItem->GetChart().GetYAxis().LayoutLabels();
-            pItem->GetChart().LayoutPoints();
-        }
+        LayoutValueCharts(false);
     }
     PlaceScrollBar();
 }
@@ -222,6 +217,12 @@ void CMGraphItems::RecalcValueCharts(bool bFollow, bool bSessions)
         axis.m_nScaleMode = axis.m_nUserScaleMode != 0 ? axis.m_nUserScaleMode : m_pLayout->m_style.nDefaultScaleMode;
         pItem->GetChart().Rebuild();
     }
+    LayoutValueCharts(bSessions);
+    PlaceScrollBar();
+}
+
+void CMGraphItems::LayoutValueCharts(bool bSessions)
+{
     m_pLayout->LayoutPlotHorizontal();
     m_xAxis.LayoutIndexLabels();
     for (const auto& pItem : m_items) {
@@ -231,7 +232,6 @@ void CMGraphItems::RecalcValueCharts(bool bFollow, bool bSessions)
         else
             pItem->GetChart().LayoutPoints();
     }
-    PlaceScrollBar();
 }
 
 void CMGraphItems::Recalc(bool bFollow, bool bLock)
@@ -295,12 +295,7 @@ void CMGraphItems::ResetAll()
     m_pLayout->LayoutPlotVertical();
     for (const auto& pItem : m_items)
         pItem->GetChart().Rebuild();
-    m_pLayout->LayoutPlotHorizontal();
-    m_xAxis.LayoutIndexLabels();
-    for (const auto& pItem : m_items) {
-        pItem->GetChart().GetYAxis().LayoutLabels();
-        pItem->GetChart().LayoutPoints();
-    }
+    LayoutValueCharts(false);
     PlaceScrollBar();
 }
 

@@ -108,6 +108,8 @@ private:
     void PlaceScrollBar();
     // The value and session themes' full rebuild.
     void RecalcValueCharts(bool bFollow, bool bSessions);
+    // The horizontal pass, the X labels and every value chart's points.
+    void LayoutValueCharts(bool bSessions);
 
     std::vector<std::unique_ptr<CMGraphItem>> m_items;
     CMGraphXAxis m_xAxis;
