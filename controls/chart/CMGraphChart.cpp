@@ -398,8 +398,13 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                        : nullptr;
         };
         if (IsLineMode()) {
+            // The markers of a colour in one path: one fill for all of them.
+            const bool bMarkers = L->m_bMarkersShown && !IsPersonMode();
+            GraphicsPath outerMarkers(FillModeWinding);
             for (size_t i = 0; i < m_elements.size(); ++i) {
                 const GraphPointElement& e = m_elements[i];
+                if (bMarkers && e.bInRange)
+                    outerMarkers.AddEllipse(e.rcMarker.X, e.rcMarker.Y, e.rcMarker.Width, e.rcMarker.Height);
                 if (st.nDropLinesShown != 0) {
                     const GraphZoneColours* pZone = st.nZoneColoredDropLines != 0 ? zoneOf(i) : nullptr;
                     Pen* pPen = L->m_pDropLinePen.get();
@@ -409,9 +414,9 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                     }
                     g->DrawLine(pPen, e.ptAt.X, e.ptAt.Y, e.ptAt.X, L->m_fPlotAreaBottom);
                 }
-                if (L->m_bMarkersShown && e.bInRange && !IsPersonMode())
-                    g->FillEllipse(L->m_pMarkerBrush.get(), e.rcMarker);
             }
+            if (bMarkers)
+                g->FillPath(L->m_pMarkerBrush.get(), &outerMarkers);
             if (m_polyline.size() >= 2) {
                 // The line of a dense window runs on the pixel columns' centres:
                 // smoothing would only blur it, and costs the most there.
@@ -429,14 +434,25 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                 L->m_pHaloPen->SetLineJoin(haloJoin);
                 m_pLinePen->SetLineJoin(lineJoin);
             }
-            if (L->m_bMarkersShown && !IsPersonMode()) {
+            if (bMarkers) {
+                // One path per zone colour, and one for the markers of no zone.
+                std::vector<std::unique_ptr<GraphicsPath>> byZone(m_zoneColours.size() + 1);
                 for (size_t i = 0; i < m_elements.size(); ++i) {
                     const GraphZoneColours* pZone = st.nZoneColoredMarkers != 0 ? zoneOf(i) : nullptr;
-                    if (pZone != nullptr) {
-                        L->m_pZoneInnerMarkerBrush->SetColor(Color(pZone->line));
-                        g->FillEllipse(L->m_pZoneInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                    const size_t k = pZone != nullptr ? static_cast<size_t>(pZone - m_zoneColours.data()) + 1 : 0;
+                    if (!byZone[k])
+                        byZone[k] = std::make_unique<GraphicsPath>(FillModeWinding);
+                    const RectF& r = m_elements[i].rcInnerMarker;
+                    byZone[k]->AddEllipse(r.X, r.Y, r.Width, r.Height);
+                }
+                for (size_t k = 0; k < byZone.size(); ++k) {
+                    if (!byZone[k])
+                        continue;
+                    if (k == 0) {
+                        g->FillPath(L->m_pInnerMarkerBrush.get(), byZone[k].get());
                     } else {
-                        g->FillEllipse(L->m_pInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                        L->m_pZoneInnerMarkerBrush->SetColor(Color(m_zoneColours[k - 1].line));
+                        g->FillPath(L->m_pZoneInnerMarkerBrush.get(), byZone[k].get());
                     }
                 }
             }
