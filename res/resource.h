@@ -807,3 +807,14 @@
 // The parameter statistics page and its axis and ranges bars
 
 // The report engine and the training and race reports
+
+// The chart's menus
+#define IDS_GRAPH_MODULES               10910
+#define IDS_GRAPH_ALL_LINES             10911
+#define IDS_GRAPH_ALL_BARS              10912
+#define IDS_GRAPH_SERIES_LINES          10913
+#define IDS_GRAPH_SERIES_BARS           10914
+#define IDS_GRAPH_SCALE_MODE_1          10915
+#define IDS_GRAPH_SCALE_MODE_2          10916
+#define IDS_GRAPH_SCALE_MODE_3          10917
+#define IDS_GRAPH_REPLACE               10918

@@ -49,6 +49,8 @@ const ControlKindRow kControlKinds[] = {
     // The compact calendar and the date edit that drops it down.
     {13106, "CMorvexCalendar", "CMCS_Calendar"},
     {13112, "CMorvexDateEdit", "CMCS_DateEdit"},
+    // The dashboard chart.
+    {13117, "CMorvexGraph", "CMCS_Graph"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -80,6 +80,14 @@ inline constexpr UINT WM_CTRL_CAPTURE_RELEASED = 0x8480;
 // Sent: wParam the new slide state (1, 2 or 3), lParam the menu.
 inline constexpr UINT WM_CTRL_SLIDE_DONE = 0x8481;
 // wParam the graph, lParam the hovered item's index.
+// The chart's menu commands.
+inline constexpr UINT WM_GRAPH_SERIES_LINES = 0x8433;
+inline constexpr UINT WM_GRAPH_SERIES_BARS = 0x8434;
+inline constexpr UINT WM_GRAPH_ALL_LINES = 0x8435;
+inline constexpr UINT WM_GRAPH_ALL_BARS = 0x8436;
+inline constexpr UINT WM_GRAPH_SCALE_MODE_1 = 0x8437;
+inline constexpr UINT WM_GRAPH_SCALE_MODE_2 = 0x8438;
+inline constexpr UINT WM_GRAPH_SCALE_MODE_3 = 0x8439;
 inline constexpr UINT WM_GRAPH_HOVER_CHANGED = 0x8489;
 // wParam the button; lParam 0, or a tab button's id.
 inline constexpr UINT WM_CTRL_COMMAND = 0x848A;

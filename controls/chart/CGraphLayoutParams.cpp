@@ -93,6 +93,11 @@ float CGraphLayoutParams::StyleFloat(LPCSTR lpszName, float fFallback) const
     return p != nullptr ? *p : fFallback;
 }
 
+ARGB CGraphLayoutParams::StyleArgb(LPCSTR lpszName, ARGB fallback) const
+{
+    return StyleColor(m_pStyle, lpszName, fallback);
+}
+
 const CColorGradient* CGraphLayoutParams::StyleGradient(LPCSTR lpszName) const
 {
     return Find<CColorGradient>(m_pStyle, lpszName);

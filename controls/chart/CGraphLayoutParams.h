@@ -94,6 +94,7 @@ public:
     int StyleInt(LPCSTR lpszName, int nFallback) const;
     float StyleFloat(LPCSTR lpszName, float fFallback) const;
     const CColorGradient* StyleGradient(LPCSTR lpszName) const;
+    Gdiplus::ARGB StyleArgb(LPCSTR lpszName, Gdiplus::ARGB fallback) const;
 
     CMGraphHost* GetHost() const { return m_pHost; }
     CMGraphTitle* GetLegend() const { return m_pLegend; }

@@ -98,26 +98,31 @@ void CMGraphChart::Rebuild()
 
 void CMGraphChart::LayoutZoneBar()
 {
-    CGraphLayoutParams* L = m_pLayout;
-    m_bZoneBarLaidOut = false;
-    if (L == nullptr || L->m_style.nZoneBarShown != 1 || !m_yAxis.m_bVisible ||
+    m_bZoneBarLaidOut = m_pLayout != nullptr &&
+                        PlaceZoneBar(*m_pLayout, m_yAxis, m_zoneBar, m_pSeries != nullptr ? m_pSeries->GetZones() : nullptr,
+                                     m_pSeries != nullptr ? m_pSeries->GetCurrentZone() : -1, m_rcZoneBar);
+}
+
+bool CMGraphChart::PlaceZoneBar(CGraphLayoutParams& layout, CMGraphYAxis& axis, CVuMeter& bar, CMOMVX_Zones* pZones,
+                                int nHighlighted, RectF& rcBar)
+{
+    CGraphLayoutParams* L = &layout;
+    if (L->m_style.nZoneBarShown != 1 || !axis.m_bVisible ||
         !(L->m_fZoneBarWidth < L->m_rcWorking.Width - 2.0f * L->m_fPaddingX))
-        return;
-    m_rcZoneBar = RectF(L->m_rcWorking.X, L->m_rcPlot.Y, L->m_fZoneBarWidth, L->m_rcPlot.Height);
+        return false;
+    rcBar = RectF(L->m_rcWorking.X, L->m_rcPlot.Y, L->m_fZoneBarWidth, L->m_rcPlot.Height);
     const float c = std::ceil(L->m_fZoneBarWidth + L->m_fZoneBarSpacing);
     L->m_rcWorking.X += c;
     L->m_rcWorking.Width -= c;
-    m_yAxis.m_rcStrip.Width += c;
-    m_yAxis.m_rcStripHit.right += static_cast<LONG>(c);
-    m_yAxis.m_rcUnitHit.right += static_cast<LONG>(c);
+    axis.m_rcStrip.Width += c;
+    axis.m_rcStripHit.right += static_cast<LONG>(c);
+    axis.m_rcUnitHit.right += static_cast<LONG>(c);
     const GraphStyleSwitches& st = L->m_style;
-    m_zoneBar.ConfigureSimple(m_pSeries != nullptr ? m_pSeries->GetZones() : nullptr,
-                              static_cast<float>(m_yAxis.GetScaleMin()), static_cast<float>(m_yAxis.GetScaleMax()),
-                              CVuMeter::kVertical, static_cast<int>(std::ceil(m_rcZoneBar.Width)),
-                              static_cast<int>(std::ceil(m_rcZoneBar.Height)), L->m_fZoneBarFrameWidth,
-                              st.zoneBarFrameColor, L->m_fZoneBarGap, st.fZoneBarDarkFactor, st.fZoneBarLightFactor,
-                              m_pSeries != nullptr ? m_pSeries->GetCurrentZone() : -1);
-    m_bZoneBarLaidOut = true;
+    bar.ConfigureSimple(pZones, static_cast<float>(axis.GetScaleMin()), static_cast<float>(axis.GetScaleMax()),
+                        CVuMeter::kVertical, static_cast<int>(std::ceil(rcBar.Width)),
+                        static_cast<int>(std::ceil(rcBar.Height)), L->m_fZoneBarFrameWidth, st.zoneBarFrameColor,
+                        L->m_fZoneBarGap, st.fZoneBarDarkFactor, st.fZoneBarLightFactor, nHighlighted);
+    return true;
 }
 
 bool CMGraphChart::IsLineMode() const
@@ -128,11 +133,24 @@ bool CMGraphChart::IsLineMode() const
 
 void CMGraphChart::LayoutPoints()
 {
+    m_pScale = nullptr;
     Layout(false);
+}
+
+void CMGraphChart::LayoutPerson(const CMGraphYAxis& scale, int nPointStep, ARGB colour)
+{
+    m_pScale = &scale;
+    m_nFixedStep = nPointStep;
+    m_pLinePen->SetColor(Color(colour));
+    if (m_pLayout != nullptr)
+        m_pLinePen->SetWidth(m_pLayout->m_fLineWidth * 0.8f);
+    Layout(false);
+    m_nFixedStep = 0;
 }
 
 void CMGraphChart::LayoutSessionPoints()
 {
+    m_pScale = nullptr;
     Layout(true);
 }
 
@@ -172,12 +190,18 @@ void CMGraphChart::Layout(bool bSessions)
     const CMODoubleArray& values = pModule->GetValues();
     const int nValues = static_cast<int>(values.GetSize());
     const float pitch = L->m_fPointPitch;
-    m_nPointStep = std::max(1, static_cast<int>(std::ceil(4.0f / pitch)));
+    m_nPointStep = m_nFixedStep > 0 ? m_nFixedStep : std::max(1, static_cast<int>(std::ceil(4.0f / pitch)));
     m_nDrawnPoints = (m_pXAxis->m_nPointsInWindow + m_nPointStep - 1) / m_nPointStep;
+    if (m_pScale != nullptr) {
+        // A person's line ends at its last value.
+        const int nLast = std::min(m_pXAxis->m_nLastVisible, nValues - 1);
+        const int nSpan = nLast - m_pXAxis->m_nFirstVisible + 1;
+        m_nDrawnPoints = nSpan > 0 ? (nSpan + m_nPointStep - 1) / m_nPointStep : 0;
+    }
     m_nChartKindInUse = m_nChartKind != 0 ? m_nChartKind : L->m_style.nDefaultChartKind;
 
-    const double dMin = m_yAxis.GetScaleMin();
-    const double dMax = m_yAxis.GetScaleMax();
+    const double dMin = Scale().GetScaleMin();
+    const double dMax = Scale().GetScaleMax();
     const float k = static_cast<float>(L->m_rcPlot.Height / (dMax - dMin));
     auto y = [&](double v) { return L->m_fPlotBottom - k * static_cast<float>(v - dMin); };
     const float slot = pitch * static_cast<float>(m_nPointStep);
@@ -339,6 +363,24 @@ void CMGraphChart::DrawBar(Graphics* g, const CGraphLayoutParams& L, const Graph
     }
 }
 
+void CMGraphChart::DrawPolyline(Graphics* g, Pen& pen, const std::vector<PointF>& points)
+{
+    // In pieces of a few hundred points: a line that follows every pixel
+    // column folds over itself, and the stroker's work grows faster than its
+    // length. Round ends join the pieces as the round joins join the rest.
+    constexpr size_t kPiece = 512;
+    if (points.size() <= kPiece) {
+        g->DrawLines(&pen, points.data(), static_cast<INT>(points.size()));
+        return;
+    }
+    pen.SetLineCap(LineCapRound, LineCapRound, DashCapRound);
+    for (size_t i = 0; i + 1 < points.size(); i += kPiece - 1) {
+        const size_t n = std::min(kPiece, points.size() - i);
+        g->DrawLines(&pen, points.data() + i, static_cast<INT>(n));
+    }
+    pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
+}
+
 void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
 {
     const CGraphLayoutParams* L = m_pLayout;
@@ -356,8 +398,13 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                        : nullptr;
         };
         if (IsLineMode()) {
+            // The markers of a colour in one path: one fill for all of them.
+            const bool bMarkers = L->m_bMarkersShown && !IsPersonMode();
+            GraphicsPath outerMarkers(FillModeWinding);
             for (size_t i = 0; i < m_elements.size(); ++i) {
                 const GraphPointElement& e = m_elements[i];
+                if (bMarkers && e.bInRange)
+                    outerMarkers.AddEllipse(e.rcMarker.X, e.rcMarker.Y, e.rcMarker.Width, e.rcMarker.Height);
                 if (st.nDropLinesShown != 0) {
                     const GraphZoneColours* pZone = st.nZoneColoredDropLines != 0 ? zoneOf(i) : nullptr;
                     Pen* pPen = L->m_pDropLinePen.get();
@@ -367,21 +414,45 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                     }
                     g->DrawLine(pPen, e.ptAt.X, e.ptAt.Y, e.ptAt.X, L->m_fPlotAreaBottom);
                 }
-                if (L->m_bMarkersShown && e.bInRange)
-                    g->FillEllipse(L->m_pMarkerBrush.get(), e.rcMarker);
             }
+            if (bMarkers)
+                g->FillPath(L->m_pMarkerBrush.get(), &outerMarkers);
             if (m_polyline.size() >= 2) {
-                g->DrawLines(L->m_pHaloPen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
-                g->DrawLines(m_pLinePen.get(), m_polyline.data(), static_cast<INT>(m_polyline.size()));
+                // The line of a dense window runs on the pixel columns' centres:
+                // smoothing would only blur it, and costs the most there.
+                const SmoothingMode mode = g->GetSmoothingMode();
+                const LineJoin haloJoin = L->m_pHaloPen->GetLineJoin();
+                const LineJoin lineJoin = m_pLinePen->GetLineJoin();
+                if (m_bEnvelope) {
+                    g->SetSmoothingMode(SmoothingModeNone);
+                    L->m_pHaloPen->SetLineJoin(LineJoinBevel);
+                    m_pLinePen->SetLineJoin(LineJoinBevel);
+                }
+                DrawPolyline(g, *L->m_pHaloPen, m_polyline);
+                DrawPolyline(g, *m_pLinePen, m_polyline);
+                g->SetSmoothingMode(mode);
+                L->m_pHaloPen->SetLineJoin(haloJoin);
+                m_pLinePen->SetLineJoin(lineJoin);
             }
-            if (L->m_bMarkersShown) {
+            if (bMarkers) {
+                // One path per zone colour, and one for the markers of no zone.
+                std::vector<std::unique_ptr<GraphicsPath>> byZone(m_zoneColours.size() + 1);
                 for (size_t i = 0; i < m_elements.size(); ++i) {
                     const GraphZoneColours* pZone = st.nZoneColoredMarkers != 0 ? zoneOf(i) : nullptr;
-                    if (pZone != nullptr) {
-                        L->m_pZoneInnerMarkerBrush->SetColor(Color(pZone->line));
-                        g->FillEllipse(L->m_pZoneInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                    const size_t k = pZone != nullptr ? static_cast<size_t>(pZone - m_zoneColours.data()) + 1 : 0;
+                    if (!byZone[k])
+                        byZone[k] = std::make_unique<GraphicsPath>(FillModeWinding);
+                    const RectF& r = m_elements[i].rcInnerMarker;
+                    byZone[k]->AddEllipse(r.X, r.Y, r.Width, r.Height);
+                }
+                for (size_t k = 0; k < byZone.size(); ++k) {
+                    if (!byZone[k])
+                        continue;
+                    if (k == 0) {
+                        g->FillPath(L->m_pInnerMarkerBrush.get(), byZone[k].get());
                     } else {
-                        g->FillEllipse(L->m_pInnerMarkerBrush.get(), m_elements[i].rcInnerMarker);
+                        L->m_pZoneInnerMarkerBrush->SetColor(Color(m_zoneColours[k - 1].line));
+                        g->FillPath(L->m_pZoneInnerMarkerBrush.get(), byZone[k].get());
                     }
                 }
             }
@@ -399,6 +470,8 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
         }
         g->Restore(state);
     }
+    if (IsPersonMode())
+        return;
     if (L->m_style.nYAxesShown == 1)
         m_yAxis.Draw(g);
     if (L->m_style.nZoneBarShown == 1 && m_bZoneBarLaidOut)

@@ -70,6 +70,12 @@ public:
     void LayoutPoints();
     // As LayoutPoints, each point keeping its module entry.
     void LayoutSessionPoints();
+    // One person of the multi-person chart: on the shared axis' scale, in
+    // the person's colour, at the given point step (0: from the pitch),
+    // ending at the module's last value; drawn without markers, axis or
+    // zone bar.
+    void LayoutPerson(const CMGraphYAxis& scale, int nPointStep, Gdiplus::ARGB colour);
+    bool IsPersonMode() const { return m_pScale != nullptr; }
     void Draw(Gdiplus::Graphics* g);
     void DrawFor(Gdiplus::Graphics* g, const CMGraphSeriesSource* pSeries);
     void DrawHoverFrame(Gdiplus::Graphics* g) const;
@@ -95,6 +101,13 @@ public:
                         const Gdiplus::RectF& rcInner, Gdiplus::ARGB a, Gdiplus::ARGB b);
     // The colours of every zone of a zone list (none without a list).
     static std::vector<GraphZoneColours> BuildZoneColours(const CMOMVX_Zones* pZones, float fDarken);
+    // The zone bar at the left of the working rectangle, which it narrows,
+    // widening the axis' strip; false when the style hides it or it does
+    // not fit.
+    static bool PlaceZoneBar(CGraphLayoutParams& layout, CMGraphYAxis& axis, CVuMeter& bar, CMOMVX_Zones* pZones,
+                             int nHighlighted, Gdiplus::RectF& rcBar);
+    // The line through the points with the pen, in pieces when it is long.
+    static void DrawPolyline(Gdiplus::Graphics* g, Gdiplus::Pen& pen, const std::vector<Gdiplus::PointF>& points);
     // Bar width, offset and inset in a slot s wide.
     static void BarGeometry(const CGraphLayoutParams& layout, float s, float& fWidth, float& fOffset, float& fInset);
 
@@ -127,8 +140,12 @@ private:
     GraphPointElement* HoveredElement();
     const GraphPointElement* HoveredElement() const;
     bool IsLineMode() const;
+    const CMGraphYAxis& Scale() const { return m_pScale != nullptr ? *m_pScale : m_yAxis; }
 
     CMGraphYAxis m_yAxis;
+    // The multi-person chart's axis while this chart draws a person.
+    const CMGraphYAxis* m_pScale = nullptr;
     CVuMeter m_zoneBar;
     bool m_bSessions = false;
+    int m_nFixedStep = 0;
 };

@@ -11,6 +11,7 @@
 #include "session/CMOPerson.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -125,15 +126,57 @@ void CMGraphXAxis::UpdateWidest()
     m_fFirstLabelHeight = m_labelSizes.empty() ? -1.0f : m_labelSizes.front().Height;
 }
 
+void CMGraphXAxis::MeasureIndexLabels(size_t nFrom)
+{
+    m_labelSizes.resize(m_labels.size());
+    if (m_pLayout == nullptr || !m_pLayout->m_pXLabelFont)
+        return;
+    // Point numbers are digits, which the label fonts set on one advance:
+    // one measure per length serves a whole hour of points.
+    Graphics* g = m_pLayout->GetMeasure();
+    m_fIndexFontSize = m_pLayout->m_pXLabelFont->GetSize();
+    std::vector<SizeF> byLength;
+    for (size_t i = nFrom; i < m_labels.size(); ++i) {
+        const size_t n = static_cast<size_t>(m_labels[i].GetLength());
+        if (n >= byLength.size())
+            byLength.resize(n + 1, SizeF(-1.0f, -1.0f));
+        if (byLength[n].Width < 0.0f)
+            byLength[n] = MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
+        m_labelSizes[i] = byLength[n];
+    }
+}
+
+bool CMGraphXAxis::HasIndexLabelsOfWindow() const
+{
+    const int nFirst = std::max(0, m_nFirstVisible);
+    const int nCount = m_nLastVisible - nFirst + 1;
+    if (nCount <= 0 || m_labels.size() != static_cast<size_t>(nCount) || m_labelSizes.size() != m_labels.size())
+        return false;
+    // Measured in the font of the present fit.
+    if (m_pLayout == nullptr || !m_pLayout->m_pXLabelFont || m_pLayout->m_pXLabelFont->GetSize() != m_fIndexFontSize)
+        return false;
+    CString first, last;
+    first.Format("%d", nFirst + 1);
+    last.Format("%d", m_nLastVisible + 1);
+    return m_labels.front() == first && m_labels.back() == last;
+}
+
 void CMGraphXAxis::BuildIndexLabels()
 {
-    m_labels.clear();
-    for (int i = std::max(0, m_nFirstVisible); i <= m_nLastVisible; ++i) {
-        CString text;
-        text.Format("%d", i + 1);
-        m_labels.push_back(text);
+    // The labels of the window are kept: a recalculation over the same
+    // window makes none of them again.
+    if (!HasIndexLabelsOfWindow()) {
+        m_labels.clear();
+        const int nFirst = std::max(0, m_nFirstVisible);
+        if (m_nLastVisible >= nFirst)
+            m_labels.reserve(static_cast<size_t>(m_nLastVisible - nFirst + 1));
+        char text[16];
+        for (int i = nFirst; i <= m_nLastVisible; ++i) {
+            std::snprintf(text, sizeof(text), "%d", i + 1);
+            m_labels.emplace_back(text);
+        }
+        MeasureIndexLabels(0);
     }
-    MeasureLabels(0, nullptr);
     UpdateWidest();
     m_nLastLabelled = m_nLastVisible;
 }
@@ -156,7 +199,7 @@ void CMGraphXAxis::AppendIndexLabels(int n)
         text.Format("%d", i + 1);
         m_labels.push_back(text);
     }
-    MeasureLabels(nFrom, nullptr);
+    MeasureIndexLabels(nFrom);
     UpdateWidest();
     m_nLastLabelled = m_nPointTotal - 1;
 }

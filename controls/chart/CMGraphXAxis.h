@@ -90,12 +90,17 @@ public:
         Gdiplus::ARGB text = 0xFF000000;
     };
     std::vector<LabelColours> m_labelColours;
+    // The label font size the point numbers were measured in.
+    float m_fIndexFontSize = -1.0f;
 
 private:
     // The strip under the plot (the first label's height when negative);
     // false when nothing can be laid out.
     bool StartLayout(float fHeight);
     void MeasureLabels(size_t nFrom, const Gdiplus::StringFormat* pFormat);
+    void MeasureIndexLabels(size_t nFrom);
+    // The labels held are the point numbers of the window.
+    bool HasIndexLabelsOfWindow() const;
     void BuildFromSeriesTotal(bool bFollow, bool bSessions);
     void DrawEach(Gdiplus::Graphics* g, const Gdiplus::Font& font, const Gdiplus::StringFormat* pFormat,
                   const Gdiplus::Brush* pMain, const Gdiplus::Brush* pShadow, float fShadow) const;

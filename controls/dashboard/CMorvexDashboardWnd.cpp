@@ -287,8 +287,16 @@ void CMorvexDashboardWnd::Render(Graphics* pGraphics)
         CoverDrawn(ground, m_pDashboard->GetRootControl(), TRUE, m_nLayers, Rect(-kAll, -kAll, 2 * kAll, 2 * kAll));
     }
     ground.Clear(pGraphics, Color(m_background));
-    if (m_pDashboard != nullptr && m_pDashboard->GetRootControl() != nullptr)
-        m_pDashboard->Draw(pGraphics, static_cast<int>(m_nLayers));
+    if (m_pDashboard == nullptr || m_pDashboard->GetRootControl() == nullptr)
+        return;
+    // Every item's foreground (menus, pop-ups) over all the others' grounds
+    // and contents: an item placed later must not cover an earlier one's
+    // pop-up.
+    const UINT nBelow = m_nLayers & ~static_cast<UINT>(CTRL_LAYER_FOREGROUND);
+    if (nBelow != 0)
+        m_pDashboard->Draw(pGraphics, static_cast<int>(nBelow));
+    if ((m_nLayers & CTRL_LAYER_FOREGROUND) != 0)
+        m_pDashboard->Draw(pGraphics, static_cast<int>(CTRL_LAYER_FOREGROUND));
 }
 
 void CMorvexDashboardWnd::RenderInto(Bitmap& bitmap)

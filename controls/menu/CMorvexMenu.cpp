@@ -130,7 +130,7 @@ CMorvexMenuItem* CMorvexMenu::Append(CMorvexMenuItem* pItem, int nIndex)
     return m_items.Insert(pItem, nIndex);
 }
 
-CMorvexMenuItem* CMorvexMenu::AddItem(const CString& text, Bitmap* pImage, UINT nMessage, int nValue, CWnd* pTarget,
+CMorvexMenuItem* CMorvexMenu::AddItem(const CString& text, Bitmap* pImage, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                       BOOL bClosesMenu, LPCTSTR lpszSecondText, BOOL bOwnsImage)
 {
     auto* pItem = new CMorvexMenuItem(CMorvexMenuItem::kCommand, text, lpszSecondText);
@@ -148,7 +148,7 @@ CMorvexMenuItem* CMorvexMenu::AddSeparator()
     return Append(new CMorvexMenuItem(CMorvexMenuItem::kSeparator, "", ""));
 }
 
-CMorvexMenuItem* CMorvexMenu::AddCheckItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget,
+CMorvexMenuItem* CMorvexMenu::AddCheckItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                            BOOL bClosesMenu, BOOL bChecked, LPCTSTR lpszSecondText, BOOL)
 {
     auto* pItem = new CMorvexMenuItem(CMorvexMenuItem::kCheck, text, lpszSecondText);
@@ -163,7 +163,7 @@ CMorvexMenuItem* CMorvexMenu::AddCheckItem(const CString& text, UINT nMessage, i
     return Append(pItem);
 }
 
-CMorvexMenuItem* CMorvexMenu::AddRadioItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget,
+CMorvexMenuItem* CMorvexMenu::AddRadioItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                            BOOL bClosesMenu, int nGroup, BOOL bChecked, LPCTSTR lpszSecondText,
                                            BOOL bOwnsImage)
 {
@@ -182,7 +182,7 @@ CMorvexMenuItem* CMorvexMenu::AddRadioItem(const CString& text, UINT nMessage, i
     return pItem;
 }
 
-CMorvexMenuItem* CMorvexMenu::InsertSubmenu(const CString& text, Bitmap* pImage, UINT nMessage, int nValue,
+CMorvexMenuItem* CMorvexMenu::InsertSubmenu(const CString& text, Bitmap* pImage, UINT nMessage, INT_PTR nValue,
                                             CWnd* pTarget, int nIndex, LPCTSTR lpszSecondText, BOOL bOwnsImage)
 {
     auto* pItem = new CMorvexMenuItem(CMorvexMenuItem::kSubmenu, text, lpszSecondText);
@@ -205,6 +205,12 @@ CMorvexMenuItem* CMorvexMenu::InsertSubmenu(const CString& text, Bitmap* pImage,
     pChild->AttachConfiguration(m_pStyle, nullptr, nullptr, "", "", FALSE);
     pItem->m_pSubmenu = pChild;
     return Append(pItem, nIndex);
+}
+
+BOOL CMorvexMenu::RemoveItem(int nIndex)
+{
+    ResetSelection();
+    return m_items.RemoveAt(nIndex);
 }
 
 void CMorvexMenu::RemoveAllItems()

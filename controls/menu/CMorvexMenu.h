@@ -32,23 +32,25 @@ public:
     ~CMorvexMenu() override;
 
     // --- Filling (each add measures the item; RecalcLayout after filling) ---------
-    CMorvexMenuItem* AddItem(const CString& text, Gdiplus::Bitmap* pImage, UINT nMessage, int nValue, CWnd* pTarget,
+    CMorvexMenuItem* AddItem(const CString& text, Gdiplus::Bitmap* pImage, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                              BOOL bClosesMenu = TRUE, LPCTSTR lpszSecondText = nullptr, BOOL bOwnsImage = TRUE);
     CMorvexMenuItem* AddSeparator();
     // The item always owns the check mark it loads.
-    CMorvexMenuItem* AddCheckItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget,
+    CMorvexMenuItem* AddCheckItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                   BOOL bClosesMenu = TRUE, BOOL bChecked = FALSE, LPCTSTR lpszSecondText = nullptr,
                                   BOOL bOwnsImage = TRUE);
-    CMorvexMenuItem* AddRadioItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget,
+    CMorvexMenuItem* AddRadioItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                   BOOL bClosesMenu = TRUE, int nGroup = 0, BOOL bChecked = FALSE,
                                   LPCTSTR lpszSecondText = nullptr, BOOL bOwnsImage = TRUE);
     // A submenu item at the index (-1 or past the end: appended) with its
     // child menu: a hidden window beside this one, of this menu's style,
     // whose owner is the target (else this menu's owner).
-    CMorvexMenuItem* InsertSubmenu(const CString& text, Gdiplus::Bitmap* pImage, UINT nMessage, int nValue,
+    CMorvexMenuItem* InsertSubmenu(const CString& text, Gdiplus::Bitmap* pImage, UINT nMessage, INT_PTR nValue,
                                    CWnd* pTarget, int nIndex = -1, LPCTSTR lpszSecondText = nullptr,
                                    BOOL bOwnsImage = TRUE);
     void RemoveAllItems();
+    // Deletes the entry (and its child menu); FALSE outside the menu.
+    BOOL RemoveItem(int nIndex);
     CMorvexMenuItem* GetItem(int nIndex) const { return m_items.GetAt(nIndex); }
     int GetItemCount() const { return m_items.GetCount(); }
     void RecalcLayout();

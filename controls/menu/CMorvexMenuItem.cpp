@@ -87,7 +87,7 @@ void CMorvexMenuItem::Measure(Graphics* pGraphics, const CMenuLayoutParams& layo
     m_fHeight = std::ceil(fHeight);
 }
 
-CMorvexMenuItem* CMorvexMenuItem::AddCheckItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget,
+CMorvexMenuItem* CMorvexMenuItem::AddCheckItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget,
                                                BOOL bClosesMenu, BOOL bChecked, LPCTSTR lpszSecondText,
                                                BOOL bOwnsImage)
 {

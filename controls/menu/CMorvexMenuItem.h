@@ -25,7 +25,7 @@ public:
     void Measure(Gdiplus::Graphics* pGraphics, const CMenuLayoutParams& layout);
 
     // A check item of the child menu (submenu items only; null otherwise).
-    CMorvexMenuItem* AddCheckItem(const CString& text, UINT nMessage, int nValue, CWnd* pTarget, BOOL bClosesMenu,
+    CMorvexMenuItem* AddCheckItem(const CString& text, UINT nMessage, INT_PTR nValue, CWnd* pTarget, BOOL bClosesMenu,
                                   BOOL bChecked, LPCTSTR lpszSecondText = nullptr, BOOL bOwnsImage = TRUE);
 
     BOOL IsSeparator() const { return m_bSeparator; }
@@ -37,7 +37,8 @@ public:
     CString m_strSecondText;
     Gdiplus::Bitmap* m_pImage = nullptr;
     UINT m_nMessage = 0;
-    int m_nValue = 0;
+    // Pointer-wide: an entry may carry the object it picks.
+    INT_PTR m_nValue = 0;
     // Null: the menu's owner, else its parent window.
     CWnd* m_pTarget = nullptr;
     int m_nGroup = 0;

@@ -30,6 +30,18 @@ CMorvexMenuItem* CMorvexMenuItemArray::Insert(CMorvexMenuItem* pItem, int nIndex
     return pItem;
 }
 
+BOOL CMorvexMenuItemArray::RemoveAt(int nIndex)
+{
+    if (nIndex < 0 || nIndex >= m_nCount)
+        return FALSE;
+    CMorvexMenuItem* pItem = m_items[static_cast<size_t>(nIndex)];
+    m_items.erase(m_items.begin() + nIndex);
+    m_nCount = static_cast<int>(m_items.size());
+    delete pItem;
+    UpdateSums();
+    return TRUE;
+}
+
 void CMorvexMenuItemArray::RemoveAll()
 {
     std::vector<CMorvexMenuItem*> items;

@@ -25,6 +25,8 @@ public:
     // Takes the item; an index outside 0..count appends.
     CMorvexMenuItem* Insert(CMorvexMenuItem* pItem, int nIndex = -1);
     void RemoveAll();
+    // Deletes the item at the index; FALSE outside the array.
+    BOOL RemoveAt(int nIndex);
     // Raises the framework's invalid-argument error outside the array.
     CMorvexMenuItem* GetAt(int nIndex) const;
     int GetCount() const { return m_nCount; }

@@ -18,6 +18,7 @@
 #include "platform/user/Windows.h"
 #include "tools/controlgallery/GalleryGridPage.h"
 #include "tools/controlgallery/GalleryChartPages.h"
+#include "tools/controlgallery/GalleryGraphPages.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
@@ -342,6 +343,8 @@ int main(int argc, char** argv)
         if (result == 0 && !WriteGridPage(folder))
             result = 1;
         if (result == 0 && !WriteChartPages(folder))
+            result = 1;
+        if (result == 0 && !WriteGraphPages(folder))
             result = 1;
         user::PumpMessagesUntilIdle();
     }

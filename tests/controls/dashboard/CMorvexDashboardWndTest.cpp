@@ -10,6 +10,7 @@
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_Layout.h"
 #include "controls/button/CMorvexButton.h"
+#include "controls/chart/CMorvexGraph.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/dashboard/CDashboardControlFactory.h"
 #include "controls/dashboard/CMorvexDashboardWnd.h"
@@ -18,6 +19,7 @@
 #include "controls/splitter/CMorvexSplitter.h"
 #include "model/CMORuntimeClasses.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "session/CMOModule.h"
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/ControlStyleEdits.h"
 #include "tests/support/OverNoise.h"
@@ -573,6 +575,45 @@ TEST_F(DashboardWndTest, TheGalleryDashboardPaintsAsAfterAWholeClear)
     ASSERT_NE(pRoot, nullptr);
     const Gdiplus::Rect cover = pRoot->GetOpaqueCover(TRUE, CMorvexDashboardWnd::kRunLayers);
     EXPECT_GT(cover.Width * cover.Height, CGalleryDashboard::kWidth * CGalleryDashboard::kHeight * 3 / 4);
+}
+
+// A chart's pop-up stays over an item placed after the chart.
+TEST_F(DashboardWndTest, AnItemPlacedAfterTheMultiZoneChartStaysUnderItsOpenPopup)
+{
+    root_->SetLayoutKind(CDashboardControlFactory::kLayoutAnchors);
+    CMOMVX_DashboardItem* pChartItem = CGalleryDashboard::AddPlaced(*root_, "CTRL_GRAPH", "", CRect(10, 10, 600, 290));
+    CGalleryDashboard::AddPlaced(*root_, "CTRL_DIGITAL", "", CRect(20, 20, 590, 280));
+    ASSERT_EQ(host_->SetDashboard(dashboard_.get()), 3);
+    auto* pGraph = dynamic_cast<CMorvexGraph*>(pChartItem->GetControl());
+    ASSERT_NE(pGraph, nullptr);
+    pGraph->SetThemeId(2, FALSE);
+    std::vector<std::unique_ptr<CMOModule>> modules;
+    for (const char* name : {"AN_POWER", "AN_FORCE"}) {
+        modules.push_back(std::make_unique<CMOModule>(3420, name));
+        modules.back()->m_strModuleName = name;
+        modules.back()->m_nColor = static_cast<int>(RGB(0x2F, 0x6F, 0xB2));
+        for (const double v : {10.0, 50.0, 95.0})
+            modules.back()->m_values.Add(v);
+    }
+    pGraph->BoundObjects() = {modules[0].get(), modules[1].get()};
+    ASSERT_TRUE(pGraph->UpdateData(1));
+    pGraph->GetItems().SetHoverPoint(0, nullptr);
+    CMGraphMultiZonesChart& multi = pGraph->GetItems().GetMultiZonesChart();
+    ASSERT_EQ(multi.GetSelectedColumn(), 0);
+    host_->Invalidate(FALSE);
+    std::unique_ptr<PngPixels> pShot = Shot("graph_popup_over_later_item.png");
+    // The pop-up's title strip, in the module's colour, inside the later item.
+    const CGraphLayoutParams& layout = *pGraph->GetLayoutParams();
+    const RECT& popup = multi.GetPopupRect();
+    const int x = layout.m_nDrawLeft + (popup.left + popup.right) / 2;
+    const int y = layout.m_nDrawTop + popup.top + 4;
+    ASSERT_GT(x, 20);
+    ASSERT_GT(y, 20);
+    const COLORREF c = pShot->At(x, y);
+    EXPECT_NEAR(GetRValue(c), 0x2F, 12);
+    EXPECT_NEAR(GetGValue(c), 0x6F, 12);
+    EXPECT_NEAR(GetBValue(c), 0xB2, 12);
+    host_->SetDashboard(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "controls/calendar/CMCS_Calendar.h"
 #include "controls/calendar/CMorvexCalendar.h"
 #include "controls/button/CMorvexButton.h"
+#include "controls/chart/CMCS_Graph.h"
+#include "controls/chart/CMorvexGraph.h"
 #include "controls/checkbox/CMCS_CheckBox.h"
 #include "controls/checkbox/CMorvexCheckBox.h"
 #include "controls/clock/CMCS_Clock.h"
@@ -504,6 +506,9 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_Device), "Bike 1", 0, kCarryingLooks},
     {"DeviceBCarrying", kGalleryDeviceAssignedBTypeId, CMorvexDevice::kTypeId, RUNTIME_CLASS(CGalleryDevice),
      RUNTIME_CLASS(CMCS_Device), "Bike 2", 0, kCarryingLooks},
+    // The chart's design preview: the zone chart of its sample module.
+    {"Graph", CMorvexGraph::kTypeId, CMorvexGraph::kTypeId, RUNTIME_CLASS(CMorvexGraph), RUNTIME_CLASS(CMCS_Graph),
+     "Graph"},
     {"Digital", CMorvexDigital::kTypeId, CMorvexDigital::kTypeId, RUNTIME_CLASS(CMorvexDigital),
      RUNTIME_CLASS(CMCS_Digital), "Power", kGalleryReadoutLooks},
     {"Edit", 13115, 13115, RUNTIME_CLASS(CMorvexEdit), RUNTIME_CLASS(CMCS_Edit), "", kGalleryInputLooks,
