@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CMorvexControl, CWnd)
@@ -291,7 +292,8 @@ Gdiplus::Rect CMorvexControl::GetOpaqueCover(BOOL bClip, UINT nLayers)
 
 void CMorvexControl::LookUpStyle(CMOMVX_ControlStyle* pStyle)
 {
-    delete m_pStyle;
+    // The style given may be the one worn now: it goes only once copied.
+    const std::unique_ptr<CMOMVX_ControlStyle> pOld(m_pStyle);
     m_pStyle = nullptr;
     if (pStyle == nullptr && g_pMOMVX_ControlFamilies != nullptr)
         pStyle = g_pMOMVX_ControlFamilies->GetDefaultStyle(m_nControlType);

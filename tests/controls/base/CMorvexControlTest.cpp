@@ -278,6 +278,22 @@ TEST_F(ControlBaseTest, DesignSizesAndSelection)
     EXPECT_FALSE(control.IsSelected());
 }
 
+// A control given its own style again (a designer re-applying what the control
+// wears) keeps that style's values: the copy is taken before the old one goes.
+TEST_F(ControlBaseTest, AttachingTheStyleTheControlWearsKeepsItsValues)
+{
+    CRecordingKind control;
+    CMOMVX_ControlStyle* pBuiltIn = m_controls->GetBuiltInStyle(kPanelType);
+    ASSERT_NE(pBuiltIn, nullptr);
+    control.AttachConfiguration(pBuiltIn, nullptr, nullptr, "", "", FALSE);
+    ASSERT_NE(control.GetControlStyle(), nullptr);
+    control.GetControlStyle()->SetDesignSize(321, 123);
+    control.AttachConfiguration(control.GetControlStyle(), nullptr, nullptr, "", "", FALSE);
+    ASSERT_NE(control.GetControlStyle(), nullptr);
+    EXPECT_EQ(control.GetControlStyle()->GetDesignWidth(), 321);
+    EXPECT_EQ(control.GetControlStyle()->GetDesignHeight(), 123);
+}
+
 TEST_F(ControlBaseTest, AnUnsupportedThemeFallsBackToTheDefaultAndKeepsTheProvider)
 {
     CMCSettings settings;
