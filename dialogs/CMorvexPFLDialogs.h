@@ -26,7 +26,7 @@ public:
     INT_PTR RunExportSignals(CMOPFL*, CMOPFL_Session*, CMOPFL_Interval*, CWnd*) override { return IDCANCEL; }
 
     // ---- Definitions and modules ----
-    INT_PTR RunEditAMGraph(CMOPFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditAMGraph(CMOPFL* pFile, CWnd* pView) override;
     INT_PTR RunEditPAMs(CMorvexObj*) override { return IDCANCEL; }
     INT_PTR RunEditDisplay(CMOPFL*) override { return IDCANCEL; }
     INT_PTR RunPAMsDescription(CMOPFL*) override { return IDCANCEL; }

@@ -724,6 +724,39 @@
 #define IDS_ASK_DELETE_ALL_SESSIONS     10061
 #define IDS_ASK_DELETE_SESSION          10548
 
+// The analysis-module graph editor (res/pfl_edit_amgraph.rc)
+#define IDD_PFL_EDIT_AMGRAPH            4176
+#define IDC_PFL_AG_LIST                 8404
+#define IDC_PFL_AG_ADD                  5250
+#define IDC_PFL_AG_DELETE               5252
+#define IDC_PFL_AG_DELETE_ALL           5253
+#define IDC_PFL_AG_NAME_LABEL           8078
+#define IDC_PFL_AG_NAME                 7363
+#define IDC_PFL_AG_COMMENT_LABEL        8025
+#define IDC_PFL_AG_COMMENT              7304
+#define IDC_PFL_AG_TYPE_LABEL           5532
+#define IDC_PFL_AG_TYPE                 4900
+// Shown in place of the type list.
+#define IDC_PFL_AG_TYPE_PLACEHOLDER     7306
+#define IDC_PFL_AG_DRAW_TYPE_LABEL      8050
+#define IDC_PFL_AG_DRAW_TYPE            7608
+#define IDC_PFL_AG_POSITION_LABEL       8098
+#define IDC_PFL_AG_POSITION             7609
+// Shown in place of the Position box.
+#define IDC_PFL_AG_GROUP_NAME           7331
+#define IDC_PFL_AG_FREE_LABEL           5503
+#define IDC_PFL_AG_FREE                 8414
+#define IDC_PFL_AG_USED_LABEL           5504
+#define IDC_PFL_AG_USED                 8422
+#define IDC_PFL_AG_ADD_MODULES          5113
+#define IDC_PFL_AG_REMOVE_MODULES       5117
+#define IDC_PFL_AG_REMOVE_ALL_MODULES   5120
+#define IDC_PFL_AG_FILTER_LABEL         8056
+#define IDC_PFL_AG_FILTER               7611
+#define IDS_PFL_ASK_DELETE_ALL_AMGRAPHS 10049
+#define IDS_PFL_ASK_DELETE_AMGRAPH      10067
+#define IDS_PFL_MAX_ANALYSIS_MODULES    10305
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

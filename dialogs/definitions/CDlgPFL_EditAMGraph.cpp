@@ -1,0 +1,879 @@
+#include "dialogs/definitions/CDlgPFL_EditAMGraph.h"
+
+#include "config/ComboFillers.h"
+#include "controls/chart/AMGraphTables.h"
+#include "controls/chart/plotdefs/AMModuleList.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_AMGraphSet.h"
+#include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_GroupsNameSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "db/CMPA_SubGroupsNameSet.h"
+#include "model/CMOID.h"
+#include "model/MorvexHelpers.h"
+#include "model/OutputFormats.h"
+#include "model/gui/DrawingGlobals.h"
+#include "model/gui/MessageBoxes.h"
+#include "platform/afx/DDX.h"
+#include "platform/afx/grid/CUGPaintGuard.h"
+#include "platform/base/UiServices.h"
+#include "platform/dao/CDaoException.h"
+#include "session/CMOAnalyseModule.h"
+#include "session/CMOPFL.h"
+#include "session/CMOPFL_AnalyseModules.h"
+
+#include <algorithm>
+
+namespace {
+
+enum : int { kColName = 0, kColComponents = 1, kColType = 2, kColStatistics = 3, kColComment = 4 };
+enum : int { kModuleName = 0, kModuleShortName = 1, kModuleState = 2 };
+
+constexpr int kPersonTypeId = 3460;
+constexpr COLORREF kMissingText = RGB(255, 0, 0);
+constexpr UINT kStateHeld = 2;
+constexpr UINT kStateMissing = 6;
+
+CString ModuleText(const CString& strName, const CString& strUnit)
+{
+    CString strText;
+    strText.Format("%s [%s]", strName.GetString(), strUnit.GetString());
+    return strText;
+}
+
+CString RowNumber(long nRow)
+{
+    CString strNumber;
+    strNumber.Format("%ld", nRow + 1);
+    return strNumber;
+}
+
+// The key-table row of a module the file lacks; the row count, -1 after a
+// reported error. The sub-device key and the code come from the file.
+int OpenKeyRow(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, const CString& strCode, int nGroup,
+               int nSubGroup)
+{
+    return set.OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND ComponentType = ?2 AND "
+                       "[Group] = ?3 AND SubGroup = ?4) ORDER BY Sort, ID",
+                       {COleVariant(strSubDeviceType), COleVariant(strCode), COleVariant(static_cast<LONG>(nGroup)),
+                        COleVariant(static_cast<LONG>(nSubGroup))});
+}
+
+}  // namespace
+
+CDlgPFL_EditAMGraph::CDlgPFL_EditAMGraph(int nMode, int nGraphId, CMOPFL* pFile, CWnd* pParent)
+    : CMorvexDialog(IDD, pParent, FALSE), m_nMode(nMode), m_nRequestedId(nGraphId), m_pFile(pFile)
+{
+}
+
+BEGIN_MESSAGE_MAP(CDlgPFL_EditAMGraph, CMorvexDialog)
+    ON_BN_CLICKED(IDC_PFL_AG_ADD, &CDlgPFL_EditAMGraph::OnAdd)
+    ON_BN_CLICKED(IDC_PFL_AG_DELETE, &CDlgPFL_EditAMGraph::OnDelete)
+    ON_BN_CLICKED(IDC_PFL_AG_DELETE_ALL, &CDlgPFL_EditAMGraph::OnDeleteAll)
+    ON_BN_CLICKED(IDC_PFL_AG_ADD_MODULES, &CDlgPFL_EditAMGraph::OnAddModules)
+    ON_BN_CLICKED(IDC_PFL_AG_REMOVE_MODULES, &CDlgPFL_EditAMGraph::OnRemoveModules)
+    ON_BN_CLICKED(IDC_PFL_AG_REMOVE_ALL_MODULES, &CDlgPFL_EditAMGraph::OnRemoveAllModules)
+    ON_EN_CHANGE(IDC_PFL_AG_NAME, &CDlgPFL_EditAMGraph::OnChangeName)
+    ON_EN_CHANGE(IDC_PFL_AG_COMMENT, &CDlgPFL_EditAMGraph::OnChangeComment)
+    ON_LBN_SELCHANGE(IDC_PFL_AG_TYPE, &CDlgPFL_EditAMGraph::OnSelchangeType)
+    ON_CBN_SELCHANGE(IDC_PFL_AG_DRAW_TYPE, &CDlgPFL_EditAMGraph::OnSelchangeDrawType)
+    ON_CBN_SELCHANGE(IDC_PFL_AG_POSITION, &CDlgPFL_EditAMGraph::OnSelchangePosition)
+    ON_CBN_SELCHANGE(IDC_PFL_AG_FILTER, &CDlgPFL_EditAMGraph::OnSelchangeFilter)
+    ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+void CDlgPFL_EditAMGraph::DoDataExchange(CDataExchange* pDX)
+{
+    CMorvexDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_PFL_AG_DRAW_TYPE, m_drawTypeBox);
+    DDX_Control(pDX, IDC_PFL_AG_POSITION, m_positionBox);
+    DDX_Control(pDX, IDC_PFL_AG_FILTER, m_filterBox);
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    DDX_Text(pDX, IDC_PFL_AG_NAME, m_strName);
+    DDX_Text(pDX, IDC_PFL_AG_COMMENT, m_strComment);
+    DDX_Text(pDX, IDC_PFL_AG_GROUP_NAME, m_strGroupName);
+    m_bFilling = bWasFilling;
+}
+
+BOOL CDlgPFL_EditAMGraph::OnInitDialog()
+{
+    m_bFilling = TRUE;
+    CMorvexDialog::OnInitDialog();
+    m_typeList.SubclassDlgItem(IDC_PFL_AG_TYPE, this);
+    m_typeList.InitImageList(60, 60, ILC_COLOR24 | ILC_MASK);
+
+    CString strFilterName;
+    if (g_pMPA_SubDevicesSet != nullptr && g_pMPA_DevicesSet != nullptr)
+        strFilterName = g_pMPA_DevicesSet->GetFilterName(g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(SubDeviceType()));
+    SetItemText(IDC_PFL_AG_FILTER_LABEL, strFilterName + ":");
+
+    // Delete all asks before anything is filled.
+    if (m_nMode == ModeDeleteAll &&
+        AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMGRAPHS, FALSE, FALSE, this, FALSE) != IDOK) {
+        m_bFilling = FALSE;
+        EndDialog(IDCANCEL);
+        return FALSE;
+    }
+    m_graphs.Load(m_pFile);
+    const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
+    m_nCurrentGroup = groups.empty() ? 0 : groups.front();
+    m_pGroupModules = GroupModules(m_nCurrentGroup);
+
+    m_graphList.AttachToDialog(this, IDC_PFL_AG_LIST, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
+    m_freeList.AttachToDialog(this, IDC_PFL_AG_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
+    m_usedList.AttachToDialog(this, IDC_PFL_AG_USED, TRUE, TRUE, 2, TRUE, TRUE, TRUE);
+    m_buttonPictures.Show(*this, IDC_PFL_AG_ADD, IDC_PFL_AG_DELETE, IDC_PFL_AG_DELETE_ALL);
+    m_bFilling = FALSE;
+
+    switch (m_nMode) {
+    case ModeNew:
+        AddGraph();
+        SetTimer(FocusTimer, 100, nullptr);
+        break;
+    case ModeDelete:
+        FillGraphList();
+        if (DeleteSelectedGraph())
+            OnOK();
+        else
+            EndDialog(IDCANCEL);
+        break;
+    case ModeDeleteAll:
+        m_graphs.Clear();
+        m_bChanged = TRUE;
+        OnOK();
+        break;
+    default:
+        if (m_nMode != ModeEdit && m_nMode != ModeComment)
+            m_nRequestedId = -1;
+        FillGraphList();
+        UpdateControls();
+        SetTimer(FocusTimer, 100, nullptr);
+        break;
+    }
+    return FALSE;
+}
+
+void CDlgPFL_EditAMGraph::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != FocusTimer)
+        return;
+    KillTimer(FocusTimer);
+    if (m_nMode == ModeNew)
+        return;
+    if (CWnd* pEdit = GetDlgItem(m_nMode == ModeComment ? IDC_PFL_AG_COMMENT : IDC_PFL_AG_NAME)) {
+        if (pEdit->IsWindowEnabled())
+            GotoDlgCtrl(pEdit);
+    }
+}
+
+// ---- Look-ups ---------------------------------------------------------------
+
+CString CDlgPFL_EditAMGraph::SubDeviceType() const
+{
+    return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
+}
+
+int CDlgPFL_EditAMGraph::PersonCount() const
+{
+    return m_pFile != nullptr ? m_pFile->CountInTypeRange(kPersonTypeId, 0, -1) : 0;
+}
+
+CMorvexObj* CDlgPFL_EditAMGraph::GroupModules(int nGroup) const
+{
+    if (m_pFile == nullptr)
+        return nullptr;
+    const CMOID_PFL_AnalyseModules id(nGroup);
+    return m_pFile->FindDescendant(&id);
+}
+
+CMOAnalyseModule* CDlgPFL_EditAMGraph::FileModule(const CString& strCode, int nGroup, int nSubGroup) const
+{
+    return FindListedAnalyseModule(m_pFile, strCode, nGroup, nSubGroup);
+}
+
+CMOAnalyseModule* CDlgPFL_EditAMGraph::ModuleByNumber(int nNumber) const
+{
+    if (m_pGroupModules == nullptr)
+        return nullptr;
+    const CMOID_MAI_AnalyseModule id(nNumber, "");
+    return dynamic_cast<CMOAnalyseModule*>(m_pGroupModules->FindDescendant(&id));
+}
+
+int CDlgPFL_EditAMGraph::ModuleNumber(int nIndex) const
+{
+    if (m_pEditedGraph == nullptr || m_pGroupModules == nullptr || nIndex < 0 ||
+        nIndex >= m_pEditedGraph->GetModuleCount())
+        return -1;
+    const CMOAnalyseModule* pModule = FindListedAnalyseModule(
+        m_pGroupModules, m_pEditedGraph->m_ModuleCodes[nIndex], static_cast<int>(m_pEditedGraph->m_ModuleGroups[nIndex]),
+        static_cast<int>(m_pEditedGraph->m_ModuleSubGroups[nIndex]));
+    return pModule != nullptr ? pModule->m_nID : -1;
+}
+
+BOOL CDlgPFL_EditAMGraph::IsComplete(const CAMGraph& graph) const
+{
+    return !graph.m_strName.IsEmpty() && graph.GetModuleCount() > 0;
+}
+
+BOOL CDlgPFL_EditAMGraph::HasSingleSelection() const
+{
+    return m_pEditedGraph != nullptr && m_graphList.GetSafeHwnd() != nullptr && m_graphList.m_selCount == 1;
+}
+
+std::vector<long> CDlgPFL_EditAMGraph::SelectedRows(const CMorvexUCGrid& grid, BOOL bAll)
+{
+    std::vector<long> rows;
+    for (long nRow = 0; grid.GetSafeHwnd() != nullptr && nRow < grid.GetNumberRows(); ++nRow) {
+        if (bAll || grid.IsSelected(0, nRow))
+            rows.push_back(nRow);
+    }
+    return rows;
+}
+
+CString CDlgPFL_EditAMGraph::TypeText(const CAMGraph& graph) const
+{
+    CString strText;
+    strText.Format("%s (%s)", GetAMGraphTypeCaption(graph.m_nGraphType).GetString(),
+                   GetAMGraphDrawTypeCaption(graph.m_nGraphType, graph.m_nDrawType).GetString());
+    return strText;
+}
+
+// ---- Small window helpers ---------------------------------------------------
+
+void CDlgPFL_EditAMGraph::SetItemText(int nId, const CString& strText)
+{
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    if (CWnd* pItem = GetDlgItem(nId))
+        pItem->SetWindowText(strText);
+    m_bFilling = bWasFilling;
+}
+
+void CDlgPFL_EditAMGraph::ShowItem(int nId, BOOL bShow)
+{
+    if (CWnd* pItem = GetDlgItem(nId))
+        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgPFL_EditAMGraph::EnableItem(int nId, BOOL bEnable)
+{
+    if (CWnd* pItem = GetDlgItem(nId))
+        pItem->EnableWindow(bEnable);
+}
+
+void CDlgPFL_EditAMGraph::SetGridEnabled(CMorvexUCGrid& grid, BOOL bEnable)
+{
+    if (grid.GetSafeHwnd() == nullptr)
+        return;
+    grid.SetDisabled(!bEnable);
+    grid.EnableWindow(bEnable);
+}
+
+void CDlgPFL_EditAMGraph::SetCurrentCell(int nCol, const CString& strText)
+{
+    const long nRow = m_graphList.GetCurrentRow();
+    if (nRow < 0 || nRow >= m_graphList.GetNumberRows())
+        return;
+    m_graphList.QuickSetText(nCol, nRow, strText);
+    m_graphList.RedrawRow(nRow);
+}
+
+// ---- The graph list ---------------------------------------------------------
+
+void CDlgPFL_EditAMGraph::FillGraphList()
+{
+    if (m_graphList.GetSafeHwnd() == nullptr)
+        return;
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    long nRequestedRow = -1;
+    {
+        CWaitCursor wait;
+        CUGPaintGuard guard(m_graphList, true);
+        ClearSelectedGraph();
+        for (int i = 0; i < m_graphs.GetCount(); ++i) {
+            CAMGraph* pGraph = m_graphs.GetAt(i);
+            const long nRow = m_graphList.AppendEmptyRow();
+            if (nRow < 0)
+                break;
+            m_graphList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_graphList.QuickSetText(kColName, nRow, pGraph->m_strName);
+            m_graphList.QuickSetText(kColComponents, nRow, BuildComponentsText(*pGraph));
+            m_graphList.QuickSetText(kColType, nRow, TypeText(*pGraph));
+            m_graphList.QuickSetText(kColStatistics, nRow, pGraph->m_strStatisticsType);
+            m_graphList.QuickSetText(kColComment, nRow, pGraph->m_strComment);
+            m_graphList.SetRowData(nRow, pGraph);
+            if (pGraph->m_nID == m_nRequestedId)
+                nRequestedRow = nRow;
+        }
+    }
+    m_graphList.RedrawGrid();
+    if (nRequestedRow < 0) {
+        m_graphList.ClearSelection(TRUE);
+    } else {
+        // Enabled for the move, so that the list counts its selection.
+        SetGridEnabled(m_graphList, TRUE);
+        m_graphList.GotoRow(nRequestedRow, TRUE, -1);
+        m_graphList.CountSelectedRows();
+        ShowSelectedGraph();
+    }
+    m_bFilling = bWasFilling;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::MarkModified()
+{
+    // Selecting the requested row while the list is filled is no change.
+    if (!m_bFilling)
+        m_bChanged = TRUE;
+}
+
+void CDlgPFL_EditAMGraph::ShowSelectedGraph()
+{
+    if (m_graphList.GetSafeHwnd() == nullptr)
+        return;
+    UpdateData(TRUE);
+    const long nRow = m_graphList.GetCurrentRow();
+    auto* pGraph = nRow >= 0 && nRow < m_graphList.GetNumberRows()
+                       ? static_cast<CAMGraph*>(m_graphList.GetRowData(nRow))
+                       : nullptr;
+    if (pGraph == nullptr || pGraph == m_pEditedGraph)
+        return;
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    m_pEditedGraph = pGraph;
+    m_strName = pGraph->m_strName;
+    m_strComment = pGraph->m_strComment;
+    m_strGroupName = g_pMPA_GroupsNameSet != nullptr
+                         ? g_pMPA_GroupsNameSet->GetGroupName(pGraph->m_strSubDeviceType, pGraph->m_nGroup)
+                         : CString();
+    m_nCurrentGroup = pGraph->m_nGroup;
+    m_nRequestedId = pGraph->m_nID;
+    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    if (GetAMGraphTypeIndex(pGraph->m_nGraphType) < 0) {
+        // A type no row knows is shown, and saved, as the default one.
+        pGraph->m_nGraphType = GetDefaultAMGraphType();
+        pGraph->m_nDrawType = GetAMGraphDrawTypeByCode(pGraph->m_nGraphType,
+                                                       GetAMGraphDrawTypeCode(pGraph->m_nGraphType, pGraph->m_nDrawType));
+        m_graphList.QuickSetText(kColType, nRow, TypeText(*pGraph));
+    }
+    if (m_typeList.GetCount() == 0)
+        FillTypeList();
+    m_typeList.SetCurSel(GetAMGraphTypeIndex(pGraph->m_nGraphType));
+    FillGraphDrawTypeCombo(&m_drawTypeBox, pGraph->m_nGraphType, pGraph->m_nDrawType);
+    FillGroupCombo(&m_positionBox, SubDeviceType(), pGraph->m_nGroup);
+    FillUsedModuleList();
+    FillFreeModuleList();
+    UpdateData(FALSE);
+    m_bFilling = bWasFilling;
+    UpdateControls();
+    if (CWnd* pName = GetDlgItem(IDC_PFL_AG_NAME)) {
+        if (pName->IsWindowEnabled())
+            GotoDlgCtrl(pName);
+    }
+}
+
+void CDlgPFL_EditAMGraph::ClearSelectedGraph()
+{
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    m_strName.Empty();
+    m_strComment.Empty();
+    m_strGroupName.Empty();
+    m_typeList.RemoveAllImages();
+    m_positionBox.ResetContent();
+    FillFreeModuleList(TRUE);
+    FillUsedModuleList(TRUE);
+    UpdateData(FALSE);
+    m_pEditedGraph = nullptr;
+    m_bFilling = bWasFilling;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::FillTypeList()
+{
+    m_typeList.RemoveAllImages();
+    for (int i = 0; i < GetAMGraphTypeCount(); ++i)
+        m_typeList.AddImage(static_cast<UINT>(GetAMGraphTypeBitmapId(i)), RGB(255, 255, 255));
+}
+
+CString CDlgPFL_EditAMGraph::BuildComponentsText(const CAMGraph& graph)
+{
+    CString strText;
+    const CString strSubDeviceType = SubDeviceType();
+    for (int i = 0; i < graph.GetModuleCount(); ++i) {
+        const int nGroup = static_cast<int>(graph.m_ModuleGroups[i]);
+        const int nSubGroup = static_cast<int>(graph.m_ModuleSubGroups[i]);
+        CString strEntry;
+        if (const CMOAnalyseModule* pModule = FileModule(graph.m_ModuleCodes[i], nGroup, nSubGroup)) {
+            strEntry = pModule->GetCaption(FALSE, TRUE, TRUE);
+        } else if (g_pMPA_PAMsToDeviceSet != nullptr &&
+                   OpenKeyRow(*g_pMPA_PAMsToDeviceSet, strSubDeviceType, graph.m_ModuleCodes[i], nGroup, nSubGroup) >
+                       0) {
+            CString strShort = g_pMPA_PAMsToDeviceSet->m_ShortName;
+            strShort.MakeUpper();
+            strEntry = "(" + strShort + ")";
+        } else {
+            continue;
+        }
+        if (!strText.IsEmpty())
+            strText += ", ";
+        strText += strEntry;
+    }
+    return strText;
+}
+
+// ---- The module lists -------------------------------------------------------
+
+void CDlgPFL_EditAMGraph::FillFreeModuleList(BOOL bClear)
+{
+    if (m_freeList.GetSafeHwnd() == nullptr)
+        return;
+    CWaitCursor wait;
+    {
+        CUGPaintGuard guard(m_freeList, true);
+        m_freeList.RemoveAllRows();
+        if (bClear)
+            return;
+        CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
+        const CString strSubDeviceType = SubDeviceType();
+        int nRows = 0;
+        if (pSet != nullptr) {
+            if (m_nSubGroupFilter == -1 || m_nFilterValue == -1)
+                nRows = pSet->OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND [Group] = ?2) "
+                                      "ORDER BY Sort, ID",
+                                      {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_nCurrentGroup))});
+            else
+                nRows = pSet->OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND [Group] = ?2 AND "
+                                      "SubGroup = ?3 AND Filter = ?4) ORDER BY Sort, ID",
+                                      {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_nCurrentGroup)),
+                                       COleVariant(static_cast<LONG>(m_nSubGroupFilter)),
+                                       COleVariant(static_cast<LONG>(m_nFilterValue))});
+        }
+        for (; nRows > 0 && !pSet->IsEOF(); pSet->MoveNext()) {
+            if (!pSet->m_Analyse || pSet->m_Group != m_nCurrentGroup)
+                continue;
+            bool bUsed = false;
+            for (long nRow = 0; nRow < m_usedList.GetNumberRows() && !bUsed; ++nRow) {
+                const auto* pUsed = static_cast<const CMOAnalyseModule*>(m_usedList.GetRowData(nRow));
+                bUsed = pUsed != nullptr && pUsed->m_nID == pSet->m_ID;
+            }
+            if (bUsed || FileModule(pSet->m_ComponentType, pSet->m_Group, pSet->m_SubGroup) == nullptr ||
+                m_pFile == nullptr || !m_pFile->HasAllSignals(pSet->m_ComponentsList))
+                continue;
+            const long nRow = m_freeList.AppendEmptyRow();
+            if (nRow < 0)
+                break;
+            m_freeList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_freeList.QuickSetBackColor(-1, nRow, static_cast<COLORREF>(pSet->m_Color));
+            m_freeList.QuickSetText(kModuleName, nRow, ModuleText(pSet->m_Name, pSet->m_Unit));
+            m_freeList.QuickSetText(kModuleShortName, nRow, ModuleText(pSet->m_ShortName, pSet->m_Unit));
+            m_freeList.SetRowData(nRow, reinterpret_cast<void*>(static_cast<INT_PTR>(pSet->m_ID)));
+        }
+        m_freeList.ClearSelection(FALSE);
+    }
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    FillSubGroupCombo(&m_filterBox, SubDeviceType(), m_nCurrentGroup, m_nFilterValue, TRUE);
+    m_bFilling = bWasFilling;
+    m_freeList.RedrawGrid();
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::FillUsedModuleList(BOOL bClear)
+{
+    if (m_usedList.GetSafeHwnd() == nullptr)
+        return;
+    CWaitCursor wait;
+    {
+        CUGPaintGuard guard(m_usedList, true);
+        m_usedList.RemoveAllRows();
+        m_usedEntries.clear();
+        if (bClear || m_pEditedGraph == nullptr)
+            return;
+        const CString strSubDeviceType = SubDeviceType();
+        for (int i = 0; i < m_pEditedGraph->GetModuleCount(); ++i) {
+            const CString& strCode = m_pEditedGraph->m_ModuleCodes[i];
+            const int nGroup = static_cast<int>(m_pEditedGraph->m_ModuleGroups[i]);
+            const int nSubGroup = static_cast<int>(m_pEditedGraph->m_ModuleSubGroups[i]);
+            CMOAnalyseModule* pModule = FileModule(strCode, nGroup, nSubGroup);
+            COLORREF color = 0;
+            CString strName;
+            CString strShort;
+            if (pModule == nullptr) {
+                // Shown from the key table, in red; one it lacks too is left out.
+                CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
+                if (pSet == nullptr || OpenKeyRow(*pSet, strSubDeviceType, strCode, nGroup, nSubGroup) < 1)
+                    continue;
+                color = static_cast<COLORREF>(pSet->m_Color);
+                strName = ModuleText(pSet->m_Name, pSet->m_Unit);
+                strShort = ModuleText(pSet->m_ShortName, pSet->m_Unit);
+            } else {
+                color = static_cast<COLORREF>(pModule->m_nColor);
+                strName = pModule->GetCaption(TRUE, FALSE, TRUE);
+                strShort = pModule->GetCaption(FALSE, TRUE, TRUE);
+            }
+            const long nRow = m_usedList.AppendEmptyRow();
+            if (nRow < 0)
+                break;
+            const UINT nState = pModule != nullptr ? kStateHeld : kStateMissing;
+            m_usedList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_usedList.QuickSetBackColor(-1, nRow, color);
+            if (pModule != nullptr)
+                m_usedList.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
+            m_usedList.QuickSetText(kModuleName, nRow, strName);
+            m_usedList.QuickSetText(kModuleShortName, nRow, strShort);
+            if (pModule == nullptr) {
+                m_usedList.QuickSetTextColor(kModuleName, nRow, kMissingText);
+                m_usedList.QuickSetTextColor(kModuleShortName, nRow, kMissingText);
+            }
+            m_usedList.SetRowData(nRow, pModule);
+            m_usedList.SetRowState(nRow, nState, TRUE);
+            if (nState < static_cast<UINT>(RowStateBitmapCount) && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
+                m_usedList.QuickSetBitmap(kModuleState, nRow, &RowStateBitmaps[nState]);
+            m_usedEntries.push_back(i);
+        }
+        m_usedList.ClearSelection(FALSE);
+    }
+    m_usedList.RedrawGrid();
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::AfterModulesChanged(CMorvexUCGrid& cleared)
+{
+    if (m_pEditedGraph != nullptr)
+        SetCurrentCell(kColComponents, BuildComponentsText(*m_pEditedGraph));
+    m_graphList.RedrawGrid();
+    FillUsedModuleList();
+    FillFreeModuleList();
+    cleared.ClearSelection(TRUE);
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::AddModules()
+{
+    if (m_pEditedGraph == nullptr)
+        return;
+    const std::vector<long> rows = SelectedRows(m_freeList, FALSE);
+    if (rows.empty())
+        return;
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
+        const int nNumber = static_cast<int>(reinterpret_cast<INT_PTR>(m_freeList.GetRowData(*it)));
+        const CMOAnalyseModule* pModule = ModuleByNumber(nNumber);
+        if (pModule == nullptr)
+            continue;
+        if (m_pEditedGraph->GetModuleCount() >= MaxModules) {
+            CString strMessage;
+            strMessage.Format(GetResourceString(IDS_PFL_MAX_ANALYSIS_MODULES), MaxModules);
+            ShowInfoMessage(strMessage, this, FALSE);
+            break;
+        }
+        // Before the first listed module of a higher number; a module the
+        // file lacks has no number and is passed over.
+        int nAt = m_pEditedGraph->GetModuleCount();
+        for (int i = 0; i < m_pEditedGraph->GetModuleCount(); ++i) {
+            if (ModuleNumber(i) > pModule->m_nID) {
+                nAt = i;
+                break;
+            }
+        }
+        m_pEditedGraph->m_ModuleCodes.InsertAt(nAt, pModule->m_strModuleType);
+        m_pEditedGraph->m_ModuleGroups.InsertAt(nAt, static_cast<UINT>(pModule->m_nGroup));
+        m_pEditedGraph->m_ModuleSubGroups.InsertAt(nAt, static_cast<UINT>(pModule->m_nSubGroup));
+    }
+    AfterModulesChanged(m_freeList);
+}
+
+void CDlgPFL_EditAMGraph::RemoveModules(BOOL bAll)
+{
+    if (m_pEditedGraph == nullptr)
+        return;
+    const std::vector<long> rows = SelectedRows(m_usedList, bAll);
+    if (rows.empty())
+        return;
+    std::vector<int> entries;
+    for (long nRow : rows) {
+        if (nRow >= 0 && static_cast<size_t>(nRow) < m_usedEntries.size())
+            entries.push_back(m_usedEntries[static_cast<size_t>(nRow)]);
+    }
+    // Only the entries the rows show; the highest first keeps the others' places.
+    std::sort(entries.rbegin(), entries.rend());
+    for (int nEntry : entries) {
+        m_pEditedGraph->m_ModuleCodes.RemoveAt(nEntry);
+        m_pEditedGraph->m_ModuleGroups.RemoveAt(nEntry);
+        m_pEditedGraph->m_ModuleSubGroups.RemoveAt(nEntry);
+    }
+    AfterModulesChanged(m_usedList);
+}
+
+// ---- Graphs -----------------------------------------------------------------
+
+void CDlgPFL_EditAMGraph::AddGraph()
+{
+    int nTableMax = 0;
+    if (g_pMPA_AMGraphSet != nullptr)
+        nTableMax = g_pMPA_AMGraphSet->GetLastId();
+    auto* pGraph = new CAMGraph;
+    pGraph->m_nID = 1 + std::max(m_graphs.GetMaxId(), nTableMax);
+    pGraph->m_strName = "New";
+    pGraph->m_strSubDeviceType = SubDeviceType();
+    pGraph->m_nGroup = m_nCurrentGroup;
+    pGraph->m_nGraphType = GetDefaultAMGraphType();
+    pGraph->m_nDrawType = GetDefaultAMGraphDrawType(pGraph->m_nGraphType);
+    pGraph->m_strStatisticsType = "NONE";
+    m_graphs.Add(pGraph);
+    m_nRequestedId = pGraph->m_nID;
+    FillGraphList();
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+BOOL CDlgPFL_EditAMGraph::DeleteSelectedGraph()
+{
+    if (AskQuestionById(IDS_PFL_ASK_DELETE_AMGRAPH, FALSE, FALSE, this, FALSE) != IDOK)
+        return FALSE;
+    CAMGraph* pGraph = m_pEditedGraph;
+    m_pEditedGraph = nullptr;
+    m_graphs.Remove(pGraph);
+    m_nRequestedId = -1;
+    FillGraphList();
+    m_bChanged = TRUE;
+    UpdateControls();
+    return TRUE;
+}
+
+BOOL CDlgPFL_EditAMGraph::DeleteAllGraphs()
+{
+    if (AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMGRAPHS, FALSE, FALSE, this, FALSE) != IDOK)
+        return FALSE;
+    m_pEditedGraph = nullptr;
+    m_graphs.Clear();
+    m_nRequestedId = -1;
+    FillGraphList();
+    m_bChanged = TRUE;
+    UpdateControls();
+    return TRUE;
+}
+
+void CDlgPFL_EditAMGraph::OnAdd() { AddGraph(); }
+
+void CDlgPFL_EditAMGraph::OnDelete() { DeleteSelectedGraph(); }
+
+void CDlgPFL_EditAMGraph::OnDeleteAll() { DeleteAllGraphs(); }
+
+void CDlgPFL_EditAMGraph::OnAddModules() { AddModules(); }
+
+void CDlgPFL_EditAMGraph::OnRemoveModules() { RemoveModules(FALSE); }
+
+void CDlgPFL_EditAMGraph::OnRemoveAllModules() { RemoveModules(TRUE); }
+
+// ---- Edits of the edited graph ----------------------------------------------
+
+void CDlgPFL_EditAMGraph::OnChangeName()
+{
+    if (m_bFilling || m_pEditedGraph == nullptr)
+        return;
+    UpdateData(TRUE);
+    m_pEditedGraph->m_strName = m_strName;
+    SetCurrentCell(kColName, m_strName);
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::OnChangeComment()
+{
+    if (m_bFilling || m_pEditedGraph == nullptr)
+        return;
+    UpdateData(TRUE);
+    m_pEditedGraph->m_strComment = m_strComment;
+    SetCurrentCell(kColComment, m_strComment);
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::OnSelchangeType()
+{
+    if (m_bFilling || m_pEditedGraph == nullptr)
+        return;
+    const int nType = GetAMGraphTypeByIndex(m_typeList.GetCurSel());
+    if (nType < 0)
+        return;
+    UpdateData(TRUE);
+    m_pEditedGraph->m_nGraphType = nType;
+    m_pEditedGraph->m_nDrawType = GetDefaultAMGraphDrawType(nType);
+    const BOOL bWasFilling = m_bFilling;
+    m_bFilling = TRUE;
+    FillGraphDrawTypeCombo(&m_drawTypeBox, nType, m_pEditedGraph->m_nDrawType);
+    m_bFilling = bWasFilling;
+    SetCurrentCell(kColType, TypeText(*m_pEditedGraph));
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::OnSelchangeDrawType()
+{
+    if (m_bFilling || m_pEditedGraph == nullptr)
+        return;
+    const int nSel = m_drawTypeBox.GetCurSel();
+    if (nSel < 0)
+        return;
+    m_pEditedGraph->m_nDrawType = static_cast<int>(m_drawTypeBox.GetItemData(nSel));
+    SetCurrentCell(kColType, TypeText(*m_pEditedGraph));
+    m_bChanged = TRUE;
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::OnSelchangePosition()
+{
+    if (m_bFilling)
+        return;
+    const int nSel = m_positionBox.GetCurSel();
+    if (nSel < 0)
+        return;
+    UpdateData(TRUE);
+    // The offered modules follow; the graph keeps the group it was made in.
+    m_nCurrentGroup = static_cast<int>(m_positionBox.GetItemData(nSel));
+    m_nSubGroupFilter = -1;
+    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_strGroupName =
+        g_pMPA_GroupsNameSet != nullptr ? g_pMPA_GroupsNameSet->GetGroupName(SubDeviceType(), m_nCurrentGroup) : CString();
+    UpdateData(FALSE);
+    FillFreeModuleList();
+    FillUsedModuleList();
+    UpdateControls();
+}
+
+void CDlgPFL_EditAMGraph::OnSelchangeFilter()
+{
+    if (m_bFilling)
+        return;
+    const int nSel = m_filterBox.GetCurSel();
+    if (nSel < 0)
+        return;
+    const int nId = static_cast<int>(m_filterBox.GetItemData(nSel));
+    if (nId == 0) {
+        // "All" shows as chosen: no sub-group and no filter value.
+        m_nSubGroupFilter = -1;
+        m_nFilterValue = -1;
+    } else if (g_pMPA_SubGroupsNameSet != nullptr) {
+        int nGroup = m_nCurrentGroup;
+        int nSubGroup = -1;
+        int nFilter = -1;
+        if (g_pMPA_SubGroupsNameSet->GetSubGroupById(nId, nGroup, nSubGroup, nFilter)) {
+            m_nCurrentGroup = nGroup;
+            m_nSubGroupFilter = nSubGroup;
+            m_nFilterValue = nFilter;
+        }
+    }
+    FillFreeModuleList();
+    FillUsedModuleList();
+    UpdateControls();
+}
+
+// ---- Controls ---------------------------------------------------------------
+
+void CDlgPFL_EditAMGraph::UpdateControls()
+{
+    if (m_graphList.GetSafeHwnd() == nullptr || m_bFilling)
+        return;
+    m_graphList.CountSelectedRows();
+    const BOOL bEdited = m_pEditedGraph != nullptr;
+    const BOOL bComplete = bEdited && IsComplete(*m_pEditedGraph);
+    const BOOL bSingle = HasSingleSelection();
+    const BOOL bNoModules = bEdited && m_pEditedGraph->GetModuleCount() == 0;
+    const int nPersons = PersonCount();
+
+    EnableItem(IDOK, m_bChanged && (!bEdited || bComplete));
+    SetGridEnabled(m_graphList, bEdited ? bComplete : m_graphList.GetNumberRows() > 0);
+    SetGridEnabled(m_freeList, bEdited);
+    SetGridEnabled(m_usedList, bEdited);
+    EnableItem(IDC_PFL_AG_FILTER, bEdited);
+    ShowItem(IDC_PFL_AG_TYPE, bSingle);
+    EnableItem(IDC_PFL_AG_TYPE, bSingle);
+    ShowItem(IDC_PFL_AG_TYPE_PLACEHOLDER, !bSingle);
+    EnableItem(IDC_PFL_AG_DRAW_TYPE, bSingle && CountAMGraphDrawTypes(m_pEditedGraph->m_nGraphType) > 0);
+    EnableItem(IDC_PFL_AG_NAME, bSingle);
+    EnableItem(IDC_PFL_AG_COMMENT, bSingle);
+    EnableItem(IDC_PFL_AG_ADD_MODULES, bEdited && !SelectedRows(m_freeList, FALSE).empty());
+    EnableItem(IDC_PFL_AG_REMOVE_MODULES, bEdited && !SelectedRows(m_usedList, FALSE).empty());
+    EnableItem(IDC_PFL_AG_REMOVE_ALL_MODULES, bEdited && m_usedList.GetNumberRows() > 0);
+    EnableItem(IDC_PFL_AG_ADD, !bEdited || bComplete);
+    EnableItem(IDC_PFL_AG_DELETE, m_graphList.m_selCount > 0);
+    EnableItem(IDC_PFL_AG_DELETE_ALL, m_graphList.GetNumberRows() > 0);
+    ShowItem(IDC_PFL_AG_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
+    ShowItem(IDC_PFL_AG_POSITION, bNoModules && nPersons > 1);
+    m_nSelectedRow = m_graphList.m_selCount == 1 ? m_graphList.GetCurrentRow() : -1;
+}
+
+// ---- Save -------------------------------------------------------------------
+
+BOOL CDlgPFL_EditAMGraph::SaveGraphs()
+{
+    CMPA_AMGraphSet* pSet = g_pMPA_AMGraphSet;
+    if (pSet == nullptr || pSet->m_pDatabase == nullptr)
+        return FALSE;
+    CDaoDatabase* pDatabase = pSet->m_pDatabase;
+    const CString strSubDeviceType = SubDeviceType();
+    bool bInTransaction = false;
+    // The calls that show their own error say so with FALSE.
+    bool bShown = false;
+    try {
+        pDatabase->BeginTrans();
+        bInTransaction = true;
+        for (int i = 0; i < m_graphs.GetGroupCount(); ++i) {
+            if (!pSet->DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
+                                   {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_graphs.GetGroupAt(i)))})) {
+                bShown = true;
+                AfxThrowDaoException(0, "DELETE FROM [AMGRAPH]");
+            }
+        }
+        for (int i = 0; i < m_graphs.GetCount(); ++i) {
+            CAMGraph* pGraph = m_graphs.GetAt(i);
+            pSet->AddNew();
+            try {
+                pSet->SetFieldIfExists("ID", IntToStr(pGraph->m_nID, 10), FALSE);
+                pSet->SetFieldIfExists("Name", pGraph->m_strName, FALSE);
+                pSet->SetFieldIfExists("SubDeviceType", pGraph->m_strSubDeviceType, FALSE);
+                pSet->SetFieldIfExists("Group", IntToStr(pGraph->m_nGroup, 10), FALSE);
+                SavePlotDefinitionToBlob(*pGraph, pSet->m_AnalyseModulesList);
+                pSet->SetFieldIfExists("Type", GetAMGraphTypeCode(pGraph->m_nGraphType), FALSE);
+                pSet->SetFieldIfExists("DrawType", GetAMGraphDrawTypeCode(pGraph->m_nGraphType, pGraph->m_nDrawType),
+                                       FALSE);
+                pSet->SetFieldIfExists("StatisticsType", pGraph->m_strStatisticsType, FALSE);
+                pSet->SetFieldIfExists("Comment", pGraph->m_strComment, FALSE);
+                pSet->Update();
+            } catch (CException*) {
+                if (pSet->GetEditMode() != dbEditNone)
+                    pSet->CancelUpdate();
+                throw;
+            }
+        }
+        pDatabase->CommitTrans();
+        bInTransaction = false;
+    } catch (CException* e) {
+        if (bInTransaction) {
+            try {
+                pDatabase->Rollback();
+            } catch (CException* eRollback) {
+                eRollback->Delete();
+            }
+        }
+        if (!bShown)
+            e->ReportError();
+        e->Delete();
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDlgPFL_EditAMGraph::OnOK()
+{
+    UpdateData(TRUE);
+    // A failed save keeps the editor open with every edit.
+    if (!SaveGraphs())
+        return;
+    UpdateControls();
+    CMorvexDialog::OnOK();
+}
