@@ -345,6 +345,23 @@ TEST_F(AMGraphEditorEndToEndTest, ANewGraphGetsItsModulesByClicksAndOkWritesOnly
     ASSERT_EQ(pPage->GetGraphs().GetCount(), 5);
     EXPECT_EQ(pPage->GetGraphs().GetAt(4)->m_strName, "New");
 
+    // The page's own "Edit..." opens the editor while the page has no graph list of its own.
+    struct CEnableProbe : CCmdUI {
+        void Enable(BOOL bOn) override { nEnabled = bOn ? 1 : 0; }
+        int nEnabled = -1;
+    } state;
+    state.m_nID = 2882;
+    pPage->OnCmdMsg(2882, CN_UPDATE_COMMAND_UI, &state, nullptr);
+    EXPECT_EQ(state.nEnabled, 1);
+    m_driver.Arm(kCaption, [&](HWND hDialog) {
+        auto* pEditor = dynamic_cast<CDlgPFL_EditAMGraph*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pEditor, nullptr);
+        EXPECT_EQ(pEditor->m_graphList.GetNumberRows(), 5);
+        ClickItem(hDialog, IDCANCEL);
+    });
+    pPage->SendMessage(WM_COMMAND, 2882, 0);
+    EXPECT_TRUE(m_driver.Ran());
+
     // Mode 3 with its ID shows it selected.
     int nRow = -2;
     Run(CDlgPFL_EditAMGraph::ModeEdit, nNewId, pFile, [&](HWND hDialog, CDlgPFL_EditAMGraph& d) {
