@@ -757,6 +757,34 @@
 #define IDS_PFL_ASK_DELETE_AMGRAPH      10067
 #define IDS_PFL_MAX_ANALYSIS_MODULES    10305
 
+// The XY-plot editor (res/pfl_edit_xyplot.rc)
+#define IDD_PFL_EDIT_XYPLOT             4188
+#define IDC_PFL_XY_LIST                 8425
+#define IDC_PFL_XY_ADD                  5250
+#define IDC_PFL_XY_DELETE               5252
+#define IDC_PFL_XY_DELETE_ALL           5253
+#define IDC_PFL_XY_NAME_LABEL           8078
+#define IDC_PFL_XY_NAME                 7363
+#define IDC_PFL_XY_COMMENT_LABEL        8025
+#define IDC_PFL_XY_COMMENT              7304
+#define IDC_PFL_XY_TYPE_LABEL           5532
+#define IDC_PFL_XY_TYPE                 4901
+// Shown in place of the type list.
+#define IDC_PFL_XY_TYPE_PLACEHOLDER     7306
+#define IDC_PFL_XY_FREE_LABEL           5529
+#define IDC_PFL_XY_FREE                 8413
+#define IDC_PFL_XY_X_LABEL              5530
+#define IDC_PFL_XY_X                    8402
+#define IDC_PFL_XY_Y_LABEL              5531
+#define IDC_PFL_XY_Y                    8403
+#define IDC_PFL_XY_ADD_X                5114
+#define IDC_PFL_XY_REMOVE_X             5118
+#define IDC_PFL_XY_ADD_Y                5115
+#define IDC_PFL_XY_REMOVE_Y             5119
+#define IDS_PFL_ASK_DELETE_ALL_XYPLOTS  10065
+#define IDS_PFL_ASK_DELETE_XYPLOT       10090
+#define IDS_PFL_MAX_COMPONENTS          10307
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

@@ -9,6 +9,7 @@
 #include "db/CMPA_GroupsNameSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMPA_SubGroupsNameSet.h"
+#include "dialogs/definitions/DefinitionEditorSupport.h"
 #include "model/CMOID.h"
 #include "model/MorvexHelpers.h"
 #include "model/OutputFormats.h"
@@ -221,16 +222,6 @@ BOOL CDlgPFL_EditAMGraph::HasSingleSelection() const
     return m_pEditedGraph != nullptr && m_graphList.GetSafeHwnd() != nullptr && m_graphList.m_selCount == 1;
 }
 
-std::vector<long> CDlgPFL_EditAMGraph::SelectedRows(const CMorvexUCGrid& grid, BOOL bAll)
-{
-    std::vector<long> rows;
-    for (long nRow = 0; grid.GetSafeHwnd() != nullptr && nRow < grid.GetNumberRows(); ++nRow) {
-        if (bAll || grid.IsSelected(0, nRow))
-            rows.push_back(nRow);
-    }
-    return rows;
-}
-
 CString CDlgPFL_EditAMGraph::TypeText(const CAMGraph& graph) const
 {
     CString strText;
@@ -260,14 +251,6 @@ void CDlgPFL_EditAMGraph::EnableItem(int nId, BOOL bEnable)
 {
     if (CWnd* pItem = GetDlgItem(nId))
         pItem->EnableWindow(bEnable);
-}
-
-void CDlgPFL_EditAMGraph::SetGridEnabled(CMorvexUCGrid& grid, BOOL bEnable)
-{
-    if (grid.GetSafeHwnd() == nullptr)
-        return;
-    grid.SetDisabled(!bEnable);
-    grid.EnableWindow(bEnable);
 }
 
 void CDlgPFL_EditAMGraph::SetCurrentCell(int nCol, const CString& strText)
@@ -313,7 +296,7 @@ void CDlgPFL_EditAMGraph::FillGraphList()
         m_graphList.ClearSelection(TRUE);
     } else {
         // Enabled for the move, so that the list counts its selection.
-        SetGridEnabled(m_graphList, TRUE);
+        defeditor::SetGridEnabled(m_graphList, TRUE);
         m_graphList.GotoRow(nRequestedRow, TRUE, -1);
         m_graphList.CountSelectedRows();
         ShowSelectedGraph();
@@ -556,7 +539,7 @@ void CDlgPFL_EditAMGraph::AddModules()
 {
     if (m_pEditedGraph == nullptr)
         return;
-    const std::vector<long> rows = SelectedRows(m_freeList, FALSE);
+    const std::vector<long> rows = defeditor::SelectedRows(m_freeList, FALSE);
     if (rows.empty())
         return;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
@@ -590,7 +573,7 @@ void CDlgPFL_EditAMGraph::RemoveModules(BOOL bAll)
 {
     if (m_pEditedGraph == nullptr)
         return;
-    const std::vector<long> rows = SelectedRows(m_usedList, bAll);
+    const std::vector<long> rows = defeditor::SelectedRows(m_usedList, bAll);
     if (rows.empty())
         return;
     std::vector<int> entries;
@@ -786,9 +769,9 @@ void CDlgPFL_EditAMGraph::UpdateControls()
     const int nPersons = PersonCount();
 
     EnableItem(IDOK, m_bChanged && (!bEdited || bComplete));
-    SetGridEnabled(m_graphList, bEdited ? bComplete : m_graphList.GetNumberRows() > 0);
-    SetGridEnabled(m_freeList, bEdited);
-    SetGridEnabled(m_usedList, bEdited);
+    defeditor::SetGridEnabled(m_graphList, bEdited ? bComplete : m_graphList.GetNumberRows() > 0);
+    defeditor::SetGridEnabled(m_freeList, bEdited);
+    defeditor::SetGridEnabled(m_usedList, bEdited);
     EnableItem(IDC_PFL_AG_FILTER, bEdited);
     ShowItem(IDC_PFL_AG_TYPE, bSingle);
     EnableItem(IDC_PFL_AG_TYPE, bSingle);
@@ -796,8 +779,8 @@ void CDlgPFL_EditAMGraph::UpdateControls()
     EnableItem(IDC_PFL_AG_DRAW_TYPE, bSingle && CountAMGraphDrawTypes(m_pEditedGraph->m_nGraphType) > 0);
     EnableItem(IDC_PFL_AG_NAME, bSingle);
     EnableItem(IDC_PFL_AG_COMMENT, bSingle);
-    EnableItem(IDC_PFL_AG_ADD_MODULES, bEdited && !SelectedRows(m_freeList, FALSE).empty());
-    EnableItem(IDC_PFL_AG_REMOVE_MODULES, bEdited && !SelectedRows(m_usedList, FALSE).empty());
+    EnableItem(IDC_PFL_AG_ADD_MODULES, bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty());
+    EnableItem(IDC_PFL_AG_REMOVE_MODULES, bEdited && !defeditor::SelectedRows(m_usedList, FALSE).empty());
     EnableItem(IDC_PFL_AG_REMOVE_ALL_MODULES, bEdited && m_usedList.GetNumberRows() > 0);
     EnableItem(IDC_PFL_AG_ADD, !bEdited || bComplete);
     EnableItem(IDC_PFL_AG_DELETE, m_graphList.m_selCount > 0);
@@ -812,16 +795,10 @@ void CDlgPFL_EditAMGraph::UpdateControls()
 BOOL CDlgPFL_EditAMGraph::SaveGraphs()
 {
     CMPA_AMGraphSet* pSet = g_pMPA_AMGraphSet;
-    if (pSet == nullptr || pSet->m_pDatabase == nullptr)
+    if (pSet == nullptr)
         return FALSE;
-    CDaoDatabase* pDatabase = pSet->m_pDatabase;
     const CString strSubDeviceType = SubDeviceType();
-    bool bInTransaction = false;
-    // The calls that show their own error say so with FALSE.
-    bool bShown = false;
-    try {
-        pDatabase->BeginTrans();
-        bInTransaction = true;
+    return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
         for (int i = 0; i < m_graphs.GetGroupCount(); ++i) {
             if (!pSet->DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
                                    {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_graphs.GetGroupAt(i)))})) {
@@ -850,22 +827,7 @@ BOOL CDlgPFL_EditAMGraph::SaveGraphs()
                 throw;
             }
         }
-        pDatabase->CommitTrans();
-        bInTransaction = false;
-    } catch (CException* e) {
-        if (bInTransaction) {
-            try {
-                pDatabase->Rollback();
-            } catch (CException* eRollback) {
-                eRollback->Delete();
-            }
-        }
-        if (!bShown)
-            e->ReportError();
-        e->Delete();
-        return FALSE;
-    }
-    return TRUE;
+    });
 }
 
 void CDlgPFL_EditAMGraph::OnOK()

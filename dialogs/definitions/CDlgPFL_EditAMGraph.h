@@ -102,8 +102,6 @@ private:
     CMOAnalyseModule* ModuleByNumber(int nNumber) const;
     // The module's number in the group collection; -1 when it lacks it.
     int ModuleNumber(int nIndex) const;
-    // Rows of the list's selection (all rows with bAll), top to bottom.
-    static std::vector<long> SelectedRows(const CMorvexUCGrid& grid, BOOL bAll);
     void FillTypeList();
     void SetCurrentCell(int nCol, const CString& strText);
     CString TypeText(const CAMGraph& graph) const;
@@ -112,7 +110,6 @@ private:
     void SetItemText(int nId, const CString& strText);
     void ShowItem(int nId, BOOL bShow);
     void EnableItem(int nId, BOOL bEnable);
-    void SetGridEnabled(CMorvexUCGrid& grid, BOOL bEnable);
 
     int m_nMode = -1;
     int m_nRequestedId = -1;
