@@ -757,6 +757,35 @@
 #define IDS_PFL_ASK_DELETE_AMGRAPH      10067
 #define IDS_PFL_MAX_ANALYSIS_MODULES    10305
 
+// The analysis-module XY-plot editor (res/pfl_edit_amxyplot.rc)
+#define IDD_PFL_EDIT_AMXYPLOT           4177
+#define IDC_PFL_AX_LIST                 8405
+#define IDC_PFL_AX_ADD                  5250
+#define IDC_PFL_AX_DELETE               5252
+#define IDC_PFL_AX_DELETE_ALL           5253
+#define IDC_PFL_AX_NAME_LABEL           8078
+#define IDC_PFL_AX_NAME                 7363
+#define IDC_PFL_AX_COMMENT_LABEL        8025
+#define IDC_PFL_AX_COMMENT              7304
+#define IDC_PFL_AX_POSITION_LABEL       8098
+#define IDC_PFL_AX_POSITION             7609
+// Shown in place of the Position box.
+#define IDC_PFL_AX_GROUP_NAME           7331
+#define IDC_PFL_AX_FILTER_LABEL         8056
+#define IDC_PFL_AX_FILTER               7611
+#define IDC_PFL_AX_FREE_LABEL           5503
+#define IDC_PFL_AX_FREE                 8414
+#define IDC_PFL_AX_X_LABEL              5530
+#define IDC_PFL_AX_X                    8402
+#define IDC_PFL_AX_Y_LABEL              5531
+#define IDC_PFL_AX_Y                    8403
+#define IDC_PFL_AX_SET_X                5114
+#define IDC_PFL_AX_CLEAR_X              5118
+#define IDC_PFL_AX_SET_Y                5115
+#define IDC_PFL_AX_CLEAR_Y              5119
+#define IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS 10050
+#define IDS_PFL_ASK_DELETE_AMXYPLOT     10068
+
 // The XY-plot editor (res/pfl_edit_xyplot.rc)
 #define IDD_PFL_EDIT_XYPLOT             4188
 #define IDC_PFL_XY_LIST                 8425

@@ -35,31 +35,6 @@ constexpr COLORREF kMissingText = RGB(255, 0, 0);
 constexpr UINT kStateHeld = 2;
 constexpr UINT kStateMissing = 6;
 
-CString ModuleText(const CString& strName, const CString& strUnit)
-{
-    CString strText;
-    strText.Format("%s [%s]", strName.GetString(), strUnit.GetString());
-    return strText;
-}
-
-CString RowNumber(long nRow)
-{
-    CString strNumber;
-    strNumber.Format("%ld", nRow + 1);
-    return strNumber;
-}
-
-// The key-table row of a module the file lacks; the row count, -1 after a
-// reported error. The sub-device key and the code come from the file.
-int OpenKeyRow(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, const CString& strCode, int nGroup,
-               int nSubGroup)
-{
-    return set.OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND ComponentType = ?2 AND "
-                       "[Group] = ?3 AND SubGroup = ?4) ORDER BY Sort, ID",
-                       {COleVariant(strSubDeviceType), COleVariant(strCode), COleVariant(static_cast<LONG>(nGroup)),
-                        COleVariant(static_cast<LONG>(nSubGroup))});
-}
-
 }  // namespace
 
 CDlgPFL_EditAMGraph::CDlgPFL_EditAMGraph(int nMode, int nGraphId, CMOPFL* pFile, CWnd* pParent)
@@ -280,7 +255,7 @@ void CDlgPFL_EditAMGraph::FillGraphList()
             const long nRow = m_graphList.AppendEmptyRow();
             if (nRow < 0)
                 break;
-            m_graphList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_graphList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
             m_graphList.QuickSetText(kColName, nRow, pGraph->m_strName);
             m_graphList.QuickSetText(kColComponents, nRow, BuildComponentsText(*pGraph));
             m_graphList.QuickSetText(kColType, nRow, TypeText(*pGraph));
@@ -391,15 +366,11 @@ CString CDlgPFL_EditAMGraph::BuildComponentsText(const CAMGraph& graph)
         CString strEntry;
         if (const CMOAnalyseModule* pModule = FileModule(graph.m_ModuleCodes[i], nGroup, nSubGroup)) {
             strEntry = pModule->GetCaption(FALSE, TRUE, TRUE);
-        } else if (g_pMPA_PAMsToDeviceSet != nullptr &&
-                   OpenKeyRow(*g_pMPA_PAMsToDeviceSet, strSubDeviceType, graph.m_ModuleCodes[i], nGroup, nSubGroup) >
-                       0) {
-            CString strShort = g_pMPA_PAMsToDeviceSet->m_ShortName;
-            strShort.MakeUpper();
-            strEntry = "(" + strShort + ")";
         } else {
-            continue;
+            strEntry = defeditor::LackingModuleText(strSubDeviceType, graph.m_ModuleCodes[i], nGroup, nSubGroup);
         }
+        if (strEntry.IsEmpty())
+            continue;
         if (!strText.IsEmpty())
             strText += ", ";
         strText += strEntry;
@@ -422,18 +393,9 @@ void CDlgPFL_EditAMGraph::FillFreeModuleList(BOOL bClear)
         CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
         const CString strSubDeviceType = SubDeviceType();
         int nRows = 0;
-        if (pSet != nullptr) {
-            if (m_nSubGroupFilter == -1 || m_nFilterValue == -1)
-                nRows = pSet->OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND [Group] = ?2) "
-                                      "ORDER BY Sort, ID",
-                                      {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_nCurrentGroup))});
-            else
-                nRows = pSet->OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND [Group] = ?2 AND "
-                                      "SubGroup = ?3 AND Filter = ?4) ORDER BY Sort, ID",
-                                      {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_nCurrentGroup)),
-                                       COleVariant(static_cast<LONG>(m_nSubGroupFilter)),
-                                       COleVariant(static_cast<LONG>(m_nFilterValue))});
-        }
+        if (pSet != nullptr)
+            nRows = defeditor::OpenGroupModuleRows(*pSet, strSubDeviceType, m_nCurrentGroup, m_nSubGroupFilter,
+                                                   m_nFilterValue);
         for (; nRows > 0 && !pSet->IsEOF(); pSet->MoveNext()) {
             if (!pSet->m_Analyse || pSet->m_Group != m_nCurrentGroup)
                 continue;
@@ -448,10 +410,10 @@ void CDlgPFL_EditAMGraph::FillFreeModuleList(BOOL bClear)
             const long nRow = m_freeList.AppendEmptyRow();
             if (nRow < 0)
                 break;
-            m_freeList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_freeList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
             m_freeList.QuickSetBackColor(-1, nRow, static_cast<COLORREF>(pSet->m_Color));
-            m_freeList.QuickSetText(kModuleName, nRow, ModuleText(pSet->m_Name, pSet->m_Unit));
-            m_freeList.QuickSetText(kModuleShortName, nRow, ModuleText(pSet->m_ShortName, pSet->m_Unit));
+            m_freeList.QuickSetText(kModuleName, nRow, defeditor::ModuleText(pSet->m_Name, pSet->m_Unit));
+            m_freeList.QuickSetText(kModuleShortName, nRow, defeditor::ModuleText(pSet->m_ShortName, pSet->m_Unit));
             m_freeList.SetRowData(nRow, reinterpret_cast<void*>(static_cast<INT_PTR>(pSet->m_ID)));
         }
         m_freeList.ClearSelection(FALSE);
@@ -487,11 +449,11 @@ void CDlgPFL_EditAMGraph::FillUsedModuleList(BOOL bClear)
             if (pModule == nullptr) {
                 // Shown from the key table, in red; one it lacks too is left out.
                 CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
-                if (pSet == nullptr || OpenKeyRow(*pSet, strSubDeviceType, strCode, nGroup, nSubGroup) < 1)
+                if (pSet == nullptr || defeditor::OpenModuleRow(*pSet, strSubDeviceType, strCode, nGroup, nSubGroup) < 1)
                     continue;
                 color = static_cast<COLORREF>(pSet->m_Color);
-                strName = ModuleText(pSet->m_Name, pSet->m_Unit);
-                strShort = ModuleText(pSet->m_ShortName, pSet->m_Unit);
+                strName = defeditor::ModuleText(pSet->m_Name, pSet->m_Unit);
+                strShort = defeditor::ModuleText(pSet->m_ShortName, pSet->m_Unit);
             } else {
                 color = static_cast<COLORREF>(pModule->m_nColor);
                 strName = pModule->GetCaption(TRUE, FALSE, TRUE);
@@ -501,7 +463,7 @@ void CDlgPFL_EditAMGraph::FillUsedModuleList(BOOL bClear)
             if (nRow < 0)
                 break;
             const UINT nState = pModule != nullptr ? kStateHeld : kStateMissing;
-            m_usedList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_usedList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
             m_usedList.QuickSetBackColor(-1, nRow, color);
             if (pModule != nullptr)
                 m_usedList.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));

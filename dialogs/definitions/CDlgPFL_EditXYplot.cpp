@@ -27,13 +27,6 @@ enum : int { kSignalName = 0 };
 constexpr ULONGLONG kMonitorWindow = 16;
 constexpr ULONGLONG kRecallWindow = 32;
 
-CString RowNumber(long nRow)
-{
-    CString strNumber;
-    strNumber.Format("%ld", nRow + 1);
-    return strNumber;
-}
-
 CString JoinNames(const CStringArray& names, LPCTSTR lpszSeparator)
 {
     CString strText;
@@ -247,7 +240,7 @@ void CDlgPFL_EditXYplot::FillPlotList()
             const long nRow = m_plotList.AppendEmptyRow();
             if (nRow < 0)
                 break;
-            m_plotList.QuickSetText(-1, nRow, RowNumber(nRow));
+            m_plotList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
             m_plotList.QuickSetText(kColName, nRow, pPlot->m_strName);
             m_plotList.QuickSetText(kColX, nRow, FormatXList(*pPlot));
             m_plotList.QuickSetText(kColY, nRow, FormatYList(*pPlot));
@@ -345,7 +338,7 @@ void CDlgPFL_EditXYplot::AppendSignalRow(CMorvexUCGrid& grid, CMOPFL_Signal& sig
     // The colour of the window the rider looks at: the monitor colour in a
     // monitor window, the recall colour otherwise.
     const COLORREF color = signal.GetColorInWindow(IsMonitorWindow() ? kMonitorWindow : kRecallWindow, 0);
-    grid.QuickSetText(-1, nRow, RowNumber(nRow));
+    grid.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
     grid.QuickSetText(kSignalName, nRow, strName);
     for (int nCol : {-1, static_cast<int>(kSignalName)}) {
         grid.QuickSetBackColor(nCol, nRow, color);
