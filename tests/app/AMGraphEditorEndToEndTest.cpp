@@ -346,4 +346,43 @@ TEST_F(AMGraphEditorEndToEndTest, DeleteModesAskFirstAndUnknownEntriesSurviveThe
     EXPECT_EQ(DefinitionRows(), saved);
 }
 
+TEST_F(AMGraphEditorEndToEndTest, TheFilterNarrowsTheFreeModulesAndAllListsThemAgain)
+{
+    // A second sub-group of the rider group that holds no module, and a
+    // device without a filter name.
+    Exec("INSERT INTO [SUBGROUPSNAME] (ID, DeviceType, SubDeviceType, [Group], SubGroup, Filter, Name) "
+         "VALUES (30, 'DE_ZENTROVA', 'SDE_ZENTROVA', 1, 4, 7, 'Sprints')");
+    Exec("UPDATE [DEVICES] SET FilterName = NULL WHERE Type = 'DE_ZENTROVA'");
+    CPFL_CldFrm* pFrame = OpenHour("GraphFilterHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CMOPFL* pFile = FileOf(pFrame);
+    Run(CDlgPFL_EditAMGraph::ModeEdit, 1, pFile, [&](HWND hDialog, CDlgPFL_EditAMGraph& d) {
+        EXPECT_EQ(Text(hDialog, IDC_PFL_AG_FILTER_LABEL), ":");
+        const long nAll = d.m_freeList.GetNumberRows();
+        ASSERT_GT(nAll, 0);
+        ASSERT_EQ(d.m_filterBox.GetCount(), 3);
+        CString strShown;
+        d.m_filterBox.GetLBText(d.m_filterBox.GetCurSel(), strShown);
+        EXPECT_EQ(strShown, "All");
+
+        struct Pick {
+            const char* entry;
+            long rows;
+        };
+        for (const Pick& pick : {Pick{"Sprints", 0}, Pick{"All", nAll}, Pick{"Pedal stroke", nAll}, Pick{"All", nAll}}) {
+            SCOPED_TRACE(pick.entry);
+            const int nIndex = d.m_filterBox.FindStringExact(-1, pick.entry);
+            ASSERT_GE(nIndex, 0);
+            d.m_filterBox.SetCurSel(nIndex);
+            ::SendMessage(hDialog, WM_COMMAND, MAKEWPARAM(IDC_PFL_AG_FILTER, CBN_SELCHANGE),
+                          reinterpret_cast<LPARAM>(d.m_filterBox.m_hWnd));
+            Pump();
+            EXPECT_EQ(d.m_freeList.GetNumberRows(), pick.rows);
+            d.m_filterBox.GetLBText(d.m_filterBox.GetCurSel(), strShown);
+            EXPECT_EQ(strShown, pick.entry);
+        }
+        ClickItem(hDialog, IDCANCEL);
+    });
+}
+
 }  // namespace
