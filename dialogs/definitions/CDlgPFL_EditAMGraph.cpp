@@ -30,11 +30,6 @@ namespace {
 enum : int { kColName = 0, kColComponents = 1, kColType = 2, kColStatistics = 3, kColComment = 4 };
 enum : int { kModuleName = 0, kModuleShortName = 1, kModuleState = 2 };
 
-constexpr int kPersonTypeId = 3460;
-constexpr COLORREF kMissingText = RGB(255, 0, 0);
-constexpr UINT kStateHeld = 2;
-constexpr UINT kStateMissing = 6;
-
 }  // namespace
 
 CDlgPFL_EditAMGraph::CDlgPFL_EditAMGraph(int nMode, int nGraphId, CMOPFL* pFile, CWnd* pParent)
@@ -79,10 +74,7 @@ BOOL CDlgPFL_EditAMGraph::OnInitDialog()
     m_typeList.SubclassDlgItem(IDC_PFL_AG_TYPE, this);
     m_typeList.InitImageList(60, 60, ILC_COLOR24 | ILC_MASK);
 
-    CString strFilterName;
-    if (g_pMPA_SubDevicesSet != nullptr && g_pMPA_DevicesSet != nullptr)
-        strFilterName = g_pMPA_DevicesSet->GetFilterName(g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(SubDeviceType()));
-    SetItemText(IDC_PFL_AG_FILTER_LABEL, strFilterName + ":");
+    defeditor::SetItemTextQuietly(*this, IDC_PFL_AG_FILTER_LABEL, defeditor::FilterLabelText(SubDeviceType()), m_bFilling);
 
     // Delete all asks before anything is filled.
     if (m_nMode == ModeDeleteAll &&
@@ -94,7 +86,7 @@ BOOL CDlgPFL_EditAMGraph::OnInitDialog()
     m_graphs.Load(m_pFile);
     const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
     m_nCurrentGroup = groups.empty() ? 0 : groups.front();
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
 
     m_graphList.AttachToDialog(this, IDC_PFL_AG_LIST, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
     m_freeList.AttachToDialog(this, IDC_PFL_AG_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
@@ -150,31 +142,12 @@ CString CDlgPFL_EditAMGraph::SubDeviceType() const
     return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
 }
 
-int CDlgPFL_EditAMGraph::PersonCount() const
-{
-    return m_pFile != nullptr ? m_pFile->CountInTypeRange(kPersonTypeId, 0, -1) : 0;
-}
-
-CMorvexObj* CDlgPFL_EditAMGraph::GroupModules(int nGroup) const
-{
-    if (m_pFile == nullptr)
-        return nullptr;
-    const CMOID_PFL_AnalyseModules id(nGroup);
-    return m_pFile->FindDescendant(&id);
-}
 
 CMOAnalyseModule* CDlgPFL_EditAMGraph::FileModule(const CString& strCode, int nGroup, int nSubGroup) const
 {
     return FindListedAnalyseModule(m_pFile, strCode, nGroup, nSubGroup);
 }
 
-CMOAnalyseModule* CDlgPFL_EditAMGraph::ModuleByNumber(int nNumber) const
-{
-    if (m_pGroupModules == nullptr)
-        return nullptr;
-    const CMOID_MAI_AnalyseModule id(nNumber, "");
-    return dynamic_cast<CMOAnalyseModule*>(m_pGroupModules->FindDescendant(&id));
-}
 
 int CDlgPFL_EditAMGraph::ModuleNumber(int nIndex) const
 {
@@ -207,36 +180,6 @@ CString CDlgPFL_EditAMGraph::TypeText(const CAMGraph& graph) const
 
 // ---- Small window helpers ---------------------------------------------------
 
-void CDlgPFL_EditAMGraph::SetItemText(int nId, const CString& strText)
-{
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->SetWindowText(strText);
-    m_bFilling = bWasFilling;
-}
-
-void CDlgPFL_EditAMGraph::ShowItem(int nId, BOOL bShow)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CDlgPFL_EditAMGraph::EnableItem(int nId, BOOL bEnable)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->EnableWindow(bEnable);
-}
-
-void CDlgPFL_EditAMGraph::SetCurrentCell(int nCol, const CString& strText)
-{
-    const long nRow = m_graphList.GetCurrentRow();
-    if (nRow < 0 || nRow >= m_graphList.GetNumberRows())
-        return;
-    m_graphList.QuickSetText(nCol, nRow, strText);
-    m_graphList.RedrawRow(nRow);
-}
-
 // ---- The graph list ---------------------------------------------------------
 
 void CDlgPFL_EditAMGraph::FillGraphList()
@@ -266,16 +209,8 @@ void CDlgPFL_EditAMGraph::FillGraphList()
                 nRequestedRow = nRow;
         }
     }
-    m_graphList.RedrawGrid();
-    if (nRequestedRow < 0) {
-        m_graphList.ClearSelection(TRUE);
-    } else {
-        // Enabled for the move, so that the list counts its selection.
-        defeditor::SetGridEnabled(m_graphList, TRUE);
-        m_graphList.GotoRow(nRequestedRow, TRUE, -1);
-        m_graphList.CountSelectedRows();
+    if (defeditor::GoToRequestedRow(m_graphList, nRequestedRow))
         ShowSelectedGraph();
-    }
     m_bFilling = bWasFilling;
     UpdateControls();
 }
@@ -293,9 +228,7 @@ void CDlgPFL_EditAMGraph::ShowSelectedGraph()
         return;
     UpdateData(TRUE);
     const long nRow = m_graphList.GetCurrentRow();
-    auto* pGraph = nRow >= 0 && nRow < m_graphList.GetNumberRows()
-                       ? static_cast<CAMGraph*>(m_graphList.GetRowData(nRow))
-                       : nullptr;
+    auto* pGraph = static_cast<CAMGraph*>(defeditor::CurrentRowData(m_graphList));
     if (pGraph == nullptr || pGraph == m_pEditedGraph)
         return;
     const BOOL bWasFilling = m_bFilling;
@@ -308,7 +241,7 @@ void CDlgPFL_EditAMGraph::ShowSelectedGraph()
                          : CString();
     m_nCurrentGroup = pGraph->m_nGroup;
     m_nRequestedId = pGraph->m_nID;
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
     if (GetAMGraphTypeIndex(pGraph->m_nGraphType) < 0) {
         // A type no row knows is shown, and saved, as the default one.
         pGraph->m_nGraphType = GetDefaultAMGraphType();
@@ -326,10 +259,7 @@ void CDlgPFL_EditAMGraph::ShowSelectedGraph()
     UpdateData(FALSE);
     m_bFilling = bWasFilling;
     UpdateControls();
-    if (CWnd* pName = GetDlgItem(IDC_PFL_AG_NAME)) {
-        if (pName->IsWindowEnabled())
-            GotoDlgCtrl(pName);
-    }
+    defeditor::FocusIfEnabled(*this, IDC_PFL_AG_NAME);
 }
 
 void CDlgPFL_EditAMGraph::ClearSelectedGraph()
@@ -359,16 +289,10 @@ void CDlgPFL_EditAMGraph::FillTypeList()
 CString CDlgPFL_EditAMGraph::BuildComponentsText(const CAMGraph& graph)
 {
     CString strText;
-    const CString strSubDeviceType = SubDeviceType();
     for (int i = 0; i < graph.GetModuleCount(); ++i) {
         const int nGroup = static_cast<int>(graph.m_ModuleGroups[i]);
         const int nSubGroup = static_cast<int>(graph.m_ModuleSubGroups[i]);
-        CString strEntry;
-        if (const CMOAnalyseModule* pModule = FileModule(graph.m_ModuleCodes[i], nGroup, nSubGroup)) {
-            strEntry = pModule->GetCaption(FALSE, TRUE, TRUE);
-        } else {
-            strEntry = defeditor::LackingModuleText(strSubDeviceType, graph.m_ModuleCodes[i], nGroup, nSubGroup);
-        }
+        const CString strEntry = defeditor::ComponentText(m_pFile, graph.m_ModuleCodes[i], nGroup, nSubGroup);
         if (strEntry.IsEmpty())
             continue;
         if (!strText.IsEmpty())
@@ -437,47 +361,14 @@ void CDlgPFL_EditAMGraph::FillUsedModuleList(BOOL bClear)
         m_usedEntries.clear();
         if (bClear || m_pEditedGraph == nullptr)
             return;
-        const CString strSubDeviceType = SubDeviceType();
         for (int i = 0; i < m_pEditedGraph->GetModuleCount(); ++i) {
-            const CString& strCode = m_pEditedGraph->m_ModuleCodes[i];
-            const int nGroup = static_cast<int>(m_pEditedGraph->m_ModuleGroups[i]);
-            const int nSubGroup = static_cast<int>(m_pEditedGraph->m_ModuleSubGroups[i]);
-            CMOAnalyseModule* pModule = FileModule(strCode, nGroup, nSubGroup);
-            COLORREF color = 0;
-            CString strName;
-            CString strShort;
-            if (pModule == nullptr) {
-                // Shown from the key table, in red; one it lacks too is left out.
-                CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
-                if (pSet == nullptr || defeditor::OpenModuleRow(*pSet, strSubDeviceType, strCode, nGroup, nSubGroup) < 1)
-                    continue;
-                color = static_cast<COLORREF>(pSet->m_Color);
-                strName = defeditor::ModuleText(pSet->m_Name, pSet->m_Unit);
-                strShort = defeditor::ModuleText(pSet->m_ShortName, pSet->m_Unit);
-            } else {
-                color = static_cast<COLORREF>(pModule->m_nColor);
-                strName = pModule->GetCaption(TRUE, FALSE, TRUE);
-                strShort = pModule->GetCaption(FALSE, TRUE, TRUE);
-            }
-            const long nRow = m_usedList.AppendEmptyRow();
-            if (nRow < 0)
-                break;
-            const UINT nState = pModule != nullptr ? kStateHeld : kStateMissing;
-            m_usedList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-            m_usedList.QuickSetBackColor(-1, nRow, color);
-            if (pModule != nullptr)
-                m_usedList.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
-            m_usedList.QuickSetText(kModuleName, nRow, strName);
-            m_usedList.QuickSetText(kModuleShortName, nRow, strShort);
-            if (pModule == nullptr) {
-                m_usedList.QuickSetTextColor(kModuleName, nRow, kMissingText);
-                m_usedList.QuickSetTextColor(kModuleShortName, nRow, kMissingText);
-            }
-            m_usedList.SetRowData(nRow, pModule);
-            m_usedList.SetRowState(nRow, nState, TRUE);
-            if (nState < static_cast<UINT>(RowStateBitmapCount) && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
-                m_usedList.QuickSetBitmap(kModuleState, nRow, &RowStateBitmaps[nState]);
-            m_usedEntries.push_back(i);
+            // A module the key table lacks too is not listed.
+            if (defeditor::AppendListedModuleRow(m_usedList, m_pFile, m_pEditedGraph->m_ModuleCodes[i],
+                                                 static_cast<int>(m_pEditedGraph->m_ModuleGroups[i]),
+                                                 static_cast<int>(m_pEditedGraph->m_ModuleSubGroups[i]),
+                                                 defeditor::RowNumber(m_usedList.GetNumberRows()), kModuleName,
+                                                 kModuleShortName, kModuleState))
+                m_usedEntries.push_back(i);
         }
         m_usedList.ClearSelection(FALSE);
     }
@@ -488,7 +379,7 @@ void CDlgPFL_EditAMGraph::FillUsedModuleList(BOOL bClear)
 void CDlgPFL_EditAMGraph::AfterModulesChanged(CMorvexUCGrid& cleared)
 {
     if (m_pEditedGraph != nullptr)
-        SetCurrentCell(kColComponents, BuildComponentsText(*m_pEditedGraph));
+        defeditor::SetCurrentRowText(m_graphList, kColComponents, BuildComponentsText(*m_pEditedGraph));
     m_graphList.RedrawGrid();
     FillUsedModuleList();
     FillFreeModuleList();
@@ -506,7 +397,7 @@ void CDlgPFL_EditAMGraph::AddModules()
         return;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int nNumber = static_cast<int>(reinterpret_cast<INT_PTR>(m_freeList.GetRowData(*it)));
-        const CMOAnalyseModule* pModule = ModuleByNumber(nNumber);
+        const CMOAnalyseModule* pModule = defeditor::ModuleByNumber(m_pGroupModules, nNumber);
         if (pModule == nullptr)
             continue;
         if (m_pEditedGraph->GetModuleCount() >= MaxModules) {
@@ -622,7 +513,7 @@ void CDlgPFL_EditAMGraph::OnChangeName()
         return;
     UpdateData(TRUE);
     m_pEditedGraph->m_strName = m_strName;
-    SetCurrentCell(kColName, m_strName);
+    defeditor::SetCurrentRowText(m_graphList, kColName, m_strName);
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -633,7 +524,7 @@ void CDlgPFL_EditAMGraph::OnChangeComment()
         return;
     UpdateData(TRUE);
     m_pEditedGraph->m_strComment = m_strComment;
-    SetCurrentCell(kColComment, m_strComment);
+    defeditor::SetCurrentRowText(m_graphList, kColComment, m_strComment);
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -652,7 +543,7 @@ void CDlgPFL_EditAMGraph::OnSelchangeType()
     m_bFilling = TRUE;
     FillGraphDrawTypeCombo(&m_drawTypeBox, nType, m_pEditedGraph->m_nDrawType);
     m_bFilling = bWasFilling;
-    SetCurrentCell(kColType, TypeText(*m_pEditedGraph));
+    defeditor::SetCurrentRowText(m_graphList, kColType, TypeText(*m_pEditedGraph));
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -665,7 +556,7 @@ void CDlgPFL_EditAMGraph::OnSelchangeDrawType()
     if (nSel < 0)
         return;
     m_pEditedGraph->m_nDrawType = static_cast<int>(m_drawTypeBox.GetItemData(nSel));
-    SetCurrentCell(kColType, TypeText(*m_pEditedGraph));
+    defeditor::SetCurrentRowText(m_graphList, kColType, TypeText(*m_pEditedGraph));
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -681,7 +572,7 @@ void CDlgPFL_EditAMGraph::OnSelchangePosition()
     // The offered modules follow; the graph keeps the group it was made in.
     m_nCurrentGroup = static_cast<int>(m_positionBox.GetItemData(nSel));
     m_nSubGroupFilter = -1;
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
     m_strGroupName =
         g_pMPA_GroupsNameSet != nullptr ? g_pMPA_GroupsNameSet->GetGroupName(SubDeviceType(), m_nCurrentGroup) : CString();
     UpdateData(FALSE);
@@ -694,24 +585,8 @@ void CDlgPFL_EditAMGraph::OnSelchangeFilter()
 {
     if (m_bFilling)
         return;
-    const int nSel = m_filterBox.GetCurSel();
-    if (nSel < 0)
+    if (!defeditor::ApplyFilterChoice(m_filterBox, m_nCurrentGroup, m_nSubGroupFilter, m_nFilterValue))
         return;
-    const int nId = static_cast<int>(m_filterBox.GetItemData(nSel));
-    if (nId == 0) {
-        // "All" shows as chosen: no sub-group and no filter value.
-        m_nSubGroupFilter = -1;
-        m_nFilterValue = -1;
-    } else if (g_pMPA_SubGroupsNameSet != nullptr) {
-        int nGroup = m_nCurrentGroup;
-        int nSubGroup = -1;
-        int nFilter = -1;
-        if (g_pMPA_SubGroupsNameSet->GetSubGroupById(nId, nGroup, nSubGroup, nFilter)) {
-            m_nCurrentGroup = nGroup;
-            m_nSubGroupFilter = nSubGroup;
-            m_nFilterValue = nFilter;
-        }
-    }
     FillFreeModuleList();
     FillUsedModuleList();
     UpdateControls();
@@ -728,27 +603,27 @@ void CDlgPFL_EditAMGraph::UpdateControls()
     const BOOL bComplete = bEdited && IsComplete(*m_pEditedGraph);
     const BOOL bSingle = HasSingleSelection();
     const BOOL bNoModules = bEdited && m_pEditedGraph->GetModuleCount() == 0;
-    const int nPersons = PersonCount();
+    const int nPersons = defeditor::PersonCount(m_pFile);
 
-    EnableItem(IDOK, m_bChanged && (!bEdited || bComplete));
+    defeditor::EnableItem(*this, IDOK, m_bChanged && (!bEdited || bComplete));
     defeditor::SetGridEnabled(m_graphList, bEdited ? bComplete : m_graphList.GetNumberRows() > 0);
     defeditor::SetGridEnabled(m_freeList, bEdited);
     defeditor::SetGridEnabled(m_usedList, bEdited);
-    EnableItem(IDC_PFL_AG_FILTER, bEdited);
-    ShowItem(IDC_PFL_AG_TYPE, bSingle);
-    EnableItem(IDC_PFL_AG_TYPE, bSingle);
-    ShowItem(IDC_PFL_AG_TYPE_PLACEHOLDER, !bSingle);
-    EnableItem(IDC_PFL_AG_DRAW_TYPE, bSingle && CountAMGraphDrawTypes(m_pEditedGraph->m_nGraphType) > 0);
-    EnableItem(IDC_PFL_AG_NAME, bSingle);
-    EnableItem(IDC_PFL_AG_COMMENT, bSingle);
-    EnableItem(IDC_PFL_AG_ADD_MODULES, bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty());
-    EnableItem(IDC_PFL_AG_REMOVE_MODULES, bEdited && !defeditor::SelectedRows(m_usedList, FALSE).empty());
-    EnableItem(IDC_PFL_AG_REMOVE_ALL_MODULES, bEdited && m_usedList.GetNumberRows() > 0);
-    EnableItem(IDC_PFL_AG_ADD, !bEdited || bComplete);
-    EnableItem(IDC_PFL_AG_DELETE, m_graphList.m_selCount > 0);
-    EnableItem(IDC_PFL_AG_DELETE_ALL, m_graphList.GetNumberRows() > 0);
-    ShowItem(IDC_PFL_AG_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
-    ShowItem(IDC_PFL_AG_POSITION, bNoModules && nPersons > 1);
+    defeditor::EnableItem(*this, IDC_PFL_AG_FILTER, bEdited);
+    defeditor::ShowItem(*this, IDC_PFL_AG_TYPE, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AG_TYPE, bSingle);
+    defeditor::ShowItem(*this, IDC_PFL_AG_TYPE_PLACEHOLDER, !bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AG_DRAW_TYPE, bSingle && CountAMGraphDrawTypes(m_pEditedGraph->m_nGraphType) > 0);
+    defeditor::EnableItem(*this, IDC_PFL_AG_NAME, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AG_COMMENT, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AG_ADD_MODULES, bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_AG_REMOVE_MODULES, bEdited && !defeditor::SelectedRows(m_usedList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_AG_REMOVE_ALL_MODULES, bEdited && m_usedList.GetNumberRows() > 0);
+    defeditor::EnableItem(*this, IDC_PFL_AG_ADD, !bEdited || bComplete);
+    defeditor::EnableItem(*this, IDC_PFL_AG_DELETE, m_graphList.m_selCount > 0);
+    defeditor::EnableItem(*this, IDC_PFL_AG_DELETE_ALL, m_graphList.GetNumberRows() > 0);
+    defeditor::ShowItem(*this, IDC_PFL_AG_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
+    defeditor::ShowItem(*this, IDC_PFL_AG_POSITION, bNoModules && nPersons > 1);
     m_nSelectedRow = m_graphList.m_selCount == 1 ? m_graphList.GetCurrentRow() : -1;
 }
 

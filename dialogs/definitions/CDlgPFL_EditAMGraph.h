@@ -91,25 +91,16 @@ protected:
 
 private:
     CString SubDeviceType() const;
-    int PersonCount() const;
     BOOL IsComplete(const CAMGraph& graph) const;
     BOOL HasSingleSelection() const;
-    // The group's module collection of the file, or null.
-    CMorvexObj* GroupModules(int nGroup) const;
     // The file's module of the code, group and sub-group, or null.
     CMOAnalyseModule* FileModule(const CString& strCode, int nGroup, int nSubGroup) const;
-    // The group collection's module of the number, or null.
-    CMOAnalyseModule* ModuleByNumber(int nNumber) const;
     // The module's number in the group collection; -1 when it lacks it.
     int ModuleNumber(int nIndex) const;
     void FillTypeList();
-    void SetCurrentCell(int nCol, const CString& strText);
     CString TypeText(const CAMGraph& graph) const;
     // After the used modules changed.
     void AfterModulesChanged(CMorvexUCGrid& cleared);
-    void SetItemText(int nId, const CString& strText);
-    void ShowItem(int nId, BOOL bShow);
-    void EnableItem(int nId, BOOL bEnable);
 
     int m_nMode = -1;
     int m_nRequestedId = -1;

@@ -28,11 +28,7 @@ namespace {
 enum : int { kColName = 0, kColX = 1, kColY = 2, kColComment = 3 };
 enum : int { kModuleName = 0, kModuleState = 1 };
 
-constexpr int kPersonTypeId = 3460;
 constexpr const char* kNoModule = "AN_NONE";
-constexpr COLORREF kMissingText = RGB(255, 0, 0);
-constexpr UINT kStateHeld = 2;
-constexpr UINT kStateMissing = 6;
 // An axis holds one module.
 constexpr int kAxisModules = 1;
 
@@ -80,10 +76,7 @@ BOOL CDlgPFL_EditAMXYplot::OnInitDialog()
 {
     m_bFilling = TRUE;
     CMorvexDialog::OnInitDialog();
-    CString strFilterName;
-    if (g_pMPA_SubDevicesSet != nullptr && g_pMPA_DevicesSet != nullptr)
-        strFilterName = g_pMPA_DevicesSet->GetFilterName(g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(SubDeviceType()));
-    SetItemText(IDC_PFL_AX_FILTER_LABEL, strFilterName + ":");
+    defeditor::SetItemTextQuietly(*this, IDC_PFL_AX_FILTER_LABEL, defeditor::FilterLabelText(SubDeviceType()), m_bFilling);
 
     // Delete all asks before anything is filled.
     if (m_nMode == ModeDeleteAll && AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS, FALSE, FALSE, this, FALSE) != IDOK) {
@@ -94,7 +87,7 @@ BOOL CDlgPFL_EditAMXYplot::OnInitDialog()
     m_plots.Load(m_pFile);
     const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
     m_nCurrentGroup = groups.empty() ? 0 : groups.front();
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
 
     m_plotList.AttachToDialog(this, IDC_PFL_AX_LIST, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
     m_freeList.AttachToDialog(this, IDC_PFL_AX_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
@@ -161,11 +154,6 @@ CString CDlgPFL_EditAMXYplot::SubDeviceType() const
     return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
 }
 
-int CDlgPFL_EditAMXYplot::PersonCount() const
-{
-    return m_pFile != nullptr ? m_pFile->CountInTypeRange(kPersonTypeId, 0, -1) : 0;
-}
-
 BOOL CDlgPFL_EditAMXYplot::IsComplete(const CAMXYplot& plot) const
 {
     return !plot.m_strName.IsEmpty() && !IsNone(plot.m_strXModule) && !IsNone(plot.m_strYModule);
@@ -181,29 +169,9 @@ BOOL CDlgPFL_EditAMXYplot::HasSingleSelection() const
     return m_pEditedPlot != nullptr && m_plotList.GetSafeHwnd() != nullptr && m_plotList.m_selCount == 1;
 }
 
-CMorvexObj* CDlgPFL_EditAMXYplot::GroupModules(int nGroup) const
-{
-    if (m_pFile == nullptr)
-        return nullptr;
-    const CMOID_PFL_AnalyseModules id(nGroup);
-    return m_pFile->FindDescendant(&id);
-}
-
-CMOAnalyseModule* CDlgPFL_EditAMXYplot::ModuleByNumber(int nNumber) const
-{
-    if (m_pGroupModules == nullptr)
-        return nullptr;
-    const CMOID_MAI_AnalyseModule id(nNumber, "");
-    return dynamic_cast<CMOAnalyseModule*>(m_pGroupModules->FindDescendant(&id));
-}
-
 CString CDlgPFL_EditAMXYplot::ComponentText(const CString& strCode, int nGroup, int nSubGroup) const
 {
-    if (IsNone(strCode))
-        return CString();
-    if (const CMOAnalyseModule* pModule = FindListedAnalyseModule(m_pFile, strCode, nGroup, nSubGroup))
-        return pModule->GetCaption(FALSE, TRUE, TRUE);
-    return defeditor::LackingModuleText(SubDeviceType(), strCode, nGroup, nSubGroup);
+    return IsNone(strCode) ? CString() : defeditor::ComponentText(m_pFile, strCode, nGroup, nSubGroup);
 }
 
 CString CDlgPFL_EditAMXYplot::BuildXComponentText(const CAMXYplot& plot) const
@@ -217,36 +185,6 @@ CString CDlgPFL_EditAMXYplot::BuildYComponentText(const CAMXYplot& plot) const
 }
 
 // ---- Small window helpers ---------------------------------------------------
-
-void CDlgPFL_EditAMXYplot::SetItemText(int nId, const CString& strText)
-{
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->SetWindowText(strText);
-    m_bFilling = bWasFilling;
-}
-
-void CDlgPFL_EditAMXYplot::ShowItem(int nId, BOOL bShow)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CDlgPFL_EditAMXYplot::EnableItem(int nId, BOOL bEnable)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->EnableWindow(bEnable);
-}
-
-void CDlgPFL_EditAMXYplot::SetCurrentCell(int nCol, const CString& strText)
-{
-    const long nRow = m_plotList.GetCurrentRow();
-    if (nRow < 0 || nRow >= m_plotList.GetNumberRows())
-        return;
-    m_plotList.QuickSetText(nCol, nRow, strText);
-    m_plotList.RedrawRow(nRow);
-}
 
 // ---- The plot list ----------------------------------------------------------
 
@@ -276,15 +214,8 @@ void CDlgPFL_EditAMXYplot::FillPlotList()
                 nRequestedRow = nRow;
         }
     }
-    m_plotList.RedrawGrid();
-    if (nRequestedRow < 0) {
-        m_plotList.ClearSelection(TRUE);
-    } else {
-        defeditor::SetGridEnabled(m_plotList, TRUE);
-        m_plotList.GotoRow(nRequestedRow, TRUE, -1);
-        m_plotList.CountSelectedRows();
+    if (defeditor::GoToRequestedRow(m_plotList, nRequestedRow))
         ShowSelectedPlot();
-    }
     m_bFilling = bWasFilling;
     UpdateControls();
 }
@@ -300,9 +231,7 @@ void CDlgPFL_EditAMXYplot::ShowSelectedPlot()
     if (m_plotList.GetSafeHwnd() == nullptr)
         return;
     UpdateData(TRUE);
-    const long nRow = m_plotList.GetCurrentRow();
-    auto* pPlot = nRow >= 0 && nRow < m_plotList.GetNumberRows() ? static_cast<CAMXYplot*>(m_plotList.GetRowData(nRow))
-                                                                 : nullptr;
+    auto* pPlot = static_cast<CAMXYplot*>(defeditor::CurrentRowData(m_plotList));
     if (pPlot == nullptr || pPlot == m_pEditedPlot)
         return;
     const BOOL bWasFilling = m_bFilling;
@@ -315,7 +244,7 @@ void CDlgPFL_EditAMXYplot::ShowSelectedPlot()
                          : CString();
     m_nCurrentGroup = pPlot->m_nGroup;
     m_nRequestedId = pPlot->m_nID;
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
     FillGroupCombo(&m_positionBox, SubDeviceType(), pPlot->m_nGroup);
     FillXModuleList();
     FillYModuleList();
@@ -323,10 +252,7 @@ void CDlgPFL_EditAMXYplot::ShowSelectedPlot()
     UpdateData(FALSE);
     m_bFilling = bWasFilling;
     UpdateControls();
-    if (CWnd* pName = GetDlgItem(IDC_PFL_AX_NAME)) {
-        if (pName->IsWindowEnabled())
-            GotoDlgCtrl(pName);
-    }
+    defeditor::FocusIfEnabled(*this, IDC_PFL_AX_NAME);
 }
 
 void CDlgPFL_EditAMXYplot::ClearSelectedPlot()
@@ -402,34 +328,7 @@ void CDlgPFL_EditAMXYplot::FillAxisList(CMorvexUCGrid& grid, const CString& strC
         grid.RemoveAllRows();
         if (bClear || IsNone(strCode))
             return;
-        CMOAnalyseModule* pModule = FindListedAnalyseModule(m_pFile, strCode, nGroup, nSubGroup);
-        COLORREF color = 0;
-        CString strName;
-        if (pModule != nullptr) {
-            color = static_cast<COLORREF>(pModule->m_nColor);
-            strName = pModule->GetCaption(TRUE, FALSE, TRUE);
-        } else {
-            CMPA_PAMsToDeviceSet* pSet = g_pMPA_PAMsToDeviceSet;
-            if (pSet == nullptr || defeditor::OpenModuleRow(*pSet, SubDeviceType(), strCode, nGroup, nSubGroup) < 1)
-                return;
-            color = static_cast<COLORREF>(pSet->m_Color);
-            strName = defeditor::ModuleText(pSet->m_Name, pSet->m_Unit);
-        }
-        const long nRow = grid.AppendEmptyRow();
-        if (nRow < 0)
-            return;
-        const UINT nState = pModule != nullptr ? kStateHeld : kStateMissing;
-        grid.QuickSetText(-1, nRow, "1");
-        grid.QuickSetBackColor(-1, nRow, color);
-        if (pModule != nullptr)
-            grid.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        grid.QuickSetText(kModuleName, nRow, strName);
-        if (pModule == nullptr)
-            grid.QuickSetTextColor(kModuleName, nRow, kMissingText);
-        grid.SetRowData(nRow, pModule);
-        grid.SetRowState(nRow, nState, TRUE);
-        if (nState < static_cast<UINT>(RowStateBitmapCount) && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
-            grid.QuickSetBitmap(kModuleState, nRow, &RowStateBitmaps[nState]);
+        defeditor::AppendListedModuleRow(grid, m_pFile, strCode, nGroup, nSubGroup, "1", kModuleName, -1, kModuleState);
         grid.ClearSelection(FALSE);
     }
     grid.RedrawGrid();
@@ -456,7 +355,7 @@ void CDlgPFL_EditAMXYplot::FillYModuleList(BOOL bClear)
 void CDlgPFL_EditAMXYplot::AfterAxisChanged(int nColumn, BOOL bX, CMorvexUCGrid& cleared)
 {
     if (m_pEditedPlot != nullptr)
-        SetCurrentCell(nColumn, bX ? BuildXComponentText(*m_pEditedPlot) : BuildYComponentText(*m_pEditedPlot));
+        defeditor::SetCurrentRowText(m_plotList, nColumn, bX ? BuildXComponentText(*m_pEditedPlot) : BuildYComponentText(*m_pEditedPlot));
     m_plotList.RedrawGrid();
     if (bX)
         FillXModuleList();
@@ -475,7 +374,7 @@ void CDlgPFL_EditAMXYplot::SetAxisModule(const Axis& axis, int nColumn, BOOL bX)
         return;
     for (auto it = rows.rbegin(); it != rows.rend(); ++it) {
         const int nNumber = static_cast<int>(reinterpret_cast<INT_PTR>(m_freeList.GetRowData(*it)));
-        const CMOAnalyseModule* pModule = ModuleByNumber(nNumber);
+        const CMOAnalyseModule* pModule = defeditor::ModuleByNumber(m_pGroupModules, nNumber);
         if (pModule == nullptr)
             continue;
         if (!IsNone(*axis.pCode)) {
@@ -595,7 +494,7 @@ void CDlgPFL_EditAMXYplot::OnChangeName()
         return;
     UpdateData(TRUE);
     m_pEditedPlot->m_strName = m_strName;
-    SetCurrentCell(kColName, m_strName);
+    defeditor::SetCurrentRowText(m_plotList, kColName, m_strName);
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -606,7 +505,7 @@ void CDlgPFL_EditAMXYplot::OnChangeComment()
         return;
     UpdateData(TRUE);
     m_pEditedPlot->m_strComment = m_strComment;
-    SetCurrentCell(kColComment, m_strComment);
+    defeditor::SetCurrentRowText(m_plotList, kColComment, m_strComment);
     m_bChanged = TRUE;
     UpdateControls();
 }
@@ -622,7 +521,7 @@ void CDlgPFL_EditAMXYplot::OnSelchangePosition()
     // The offered modules follow; the plot keeps the group it was made in.
     m_nCurrentGroup = static_cast<int>(m_positionBox.GetItemData(nSel));
     m_nSubGroupFilter = -1;
-    m_pGroupModules = GroupModules(m_nCurrentGroup);
+    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
     m_strGroupName =
         g_pMPA_GroupsNameSet != nullptr ? g_pMPA_GroupsNameSet->GetGroupName(SubDeviceType(), m_nCurrentGroup) : CString();
     UpdateData(FALSE);
@@ -636,24 +535,8 @@ void CDlgPFL_EditAMXYplot::OnSelchangeFilter()
 {
     if (m_bFilling)
         return;
-    const int nSel = m_filterBox.GetCurSel();
-    if (nSel < 0)
+    if (!defeditor::ApplyFilterChoice(m_filterBox, m_nCurrentGroup, m_nSubGroupFilter, m_nFilterValue))
         return;
-    const int nId = static_cast<int>(m_filterBox.GetItemData(nSel));
-    if (nId == 0) {
-        // "All" shows as chosen: no sub-group and no filter value.
-        m_nSubGroupFilter = -1;
-        m_nFilterValue = -1;
-    } else if (g_pMPA_SubGroupsNameSet != nullptr) {
-        int nGroup = m_nCurrentGroup;
-        int nSubGroup = -1;
-        int nFilter = -1;
-        if (g_pMPA_SubGroupsNameSet->GetSubGroupById(nId, nGroup, nSubGroup, nFilter)) {
-            m_nCurrentGroup = nGroup;
-            m_nSubGroupFilter = nSubGroup;
-            m_nFilterValue = nFilter;
-        }
-    }
     FillFreeModuleList();
     FillXModuleList();
     FillYModuleList();
@@ -672,25 +555,25 @@ void CDlgPFL_EditAMXYplot::UpdateControls()
     const BOOL bSingle = HasSingleSelection();
     const BOOL bNoModules = bEdited && HasNoModules(*m_pEditedPlot);
     const BOOL bFreeSelected = bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty();
-    const int nPersons = PersonCount();
+    const int nPersons = defeditor::PersonCount(m_pFile);
 
-    EnableItem(IDOK, m_bChanged && (!bEdited || bComplete));
+    defeditor::EnableItem(*this, IDOK, m_bChanged && (!bEdited || bComplete));
     defeditor::SetGridEnabled(m_plotList, bEdited ? bComplete : m_plotList.GetNumberRows() > 0);
     defeditor::SetGridEnabled(m_freeList, bEdited);
     defeditor::SetGridEnabled(m_xList, bEdited);
     defeditor::SetGridEnabled(m_yList, bEdited);
-    EnableItem(IDC_PFL_AX_FILTER, bEdited);
-    EnableItem(IDC_PFL_AX_NAME, bSingle);
-    EnableItem(IDC_PFL_AX_COMMENT, bSingle);
-    EnableItem(IDC_PFL_AX_SET_X, bFreeSelected);
-    EnableItem(IDC_PFL_AX_SET_Y, bFreeSelected);
-    EnableItem(IDC_PFL_AX_CLEAR_X, bEdited && !defeditor::SelectedRows(m_xList, FALSE).empty());
-    EnableItem(IDC_PFL_AX_CLEAR_Y, bEdited && !defeditor::SelectedRows(m_yList, FALSE).empty());
-    EnableItem(IDC_PFL_AX_ADD, !bEdited || bComplete);
-    EnableItem(IDC_PFL_AX_DELETE, m_plotList.m_selCount > 0);
-    EnableItem(IDC_PFL_AX_DELETE_ALL, m_plotList.GetNumberRows() > 0);
-    ShowItem(IDC_PFL_AX_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
-    ShowItem(IDC_PFL_AX_POSITION, bNoModules && nPersons > 1);
+    defeditor::EnableItem(*this, IDC_PFL_AX_FILTER, bEdited);
+    defeditor::EnableItem(*this, IDC_PFL_AX_NAME, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AX_COMMENT, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_AX_SET_X, bFreeSelected);
+    defeditor::EnableItem(*this, IDC_PFL_AX_SET_Y, bFreeSelected);
+    defeditor::EnableItem(*this, IDC_PFL_AX_CLEAR_X, bEdited && !defeditor::SelectedRows(m_xList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_AX_CLEAR_Y, bEdited && !defeditor::SelectedRows(m_yList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_AX_ADD, !bEdited || bComplete);
+    defeditor::EnableItem(*this, IDC_PFL_AX_DELETE, m_plotList.m_selCount > 0);
+    defeditor::EnableItem(*this, IDC_PFL_AX_DELETE_ALL, m_plotList.GetNumberRows() > 0);
+    defeditor::ShowItem(*this, IDC_PFL_AX_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
+    defeditor::ShowItem(*this, IDC_PFL_AX_POSITION, bNoModules && nPersons > 1);
     m_nSelectedRow = m_plotList.m_selCount == 1 ? m_plotList.GetCurrentRow() : -1;
 }
 

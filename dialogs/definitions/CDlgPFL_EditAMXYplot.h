@@ -87,21 +87,14 @@ private:
     Axis XAxis() const;
     Axis YAxis() const;
     CString SubDeviceType() const;
-    int PersonCount() const;
     BOOL IsComplete(const CAMXYplot& plot) const;
     BOOL HasNoModules(const CAMXYplot& plot) const;
     BOOL HasSingleSelection() const;
-    CMorvexObj* GroupModules(int nGroup) const;
-    CMOAnalyseModule* ModuleByNumber(int nNumber) const;
     CString ComponentText(const CString& strCode, int nGroup, int nSubGroup) const;
     void FillAxisList(CMorvexUCGrid& grid, const CString& strCode, int nGroup, int nSubGroup, BOOL bClear);
     void SetAxisModule(const Axis& axis, int nColumn, BOOL bX);
     void ClearAxisModule(const Axis& axis, CMorvexUCGrid& grid, int nColumn, BOOL bX);
     void AfterAxisChanged(int nColumn, BOOL bX, CMorvexUCGrid& cleared);
-    void SetCurrentCell(int nCol, const CString& strText);
-    void SetItemText(int nId, const CString& strText);
-    void ShowItem(int nId, BOOL bShow);
-    void EnableItem(int nId, BOOL bEnable);
 
     int m_nMode = -1;
     int m_nRequestedId = -1;

@@ -193,36 +193,6 @@ CString CDlgPFL_EditXYplot::FormatYList(const CXYplot& plot) const { return Form
 
 // ---- Small window helpers ---------------------------------------------------
 
-void CDlgPFL_EditXYplot::SetItemText(int nId, const CString& strText)
-{
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->SetWindowText(strText);
-    m_bFilling = bWasFilling;
-}
-
-void CDlgPFL_EditXYplot::ShowItem(int nId, BOOL bShow)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-}
-
-void CDlgPFL_EditXYplot::EnableItem(int nId, BOOL bEnable)
-{
-    if (CWnd* pItem = GetDlgItem(nId))
-        pItem->EnableWindow(bEnable);
-}
-
-void CDlgPFL_EditXYplot::SetCurrentCell(int nCol, const CString& strText)
-{
-    const long nRow = m_plotList.GetCurrentRow();
-    if (nRow < 0 || nRow >= m_plotList.GetNumberRows())
-        return;
-    m_plotList.QuickSetText(nCol, nRow, strText);
-    m_plotList.RedrawRow(nRow);
-}
-
 // ---- The plot list ----------------------------------------------------------
 
 void CDlgPFL_EditXYplot::FillPlotList()
@@ -252,15 +222,8 @@ void CDlgPFL_EditXYplot::FillPlotList()
                 nRemembered = nRow;
         }
     }
-    m_plotList.RedrawGrid();
-    if (nRemembered < 0) {
-        m_plotList.ClearSelection(TRUE);
-    } else {
-        defeditor::SetGridEnabled(m_plotList, TRUE);
-        m_plotList.GotoRow(nRemembered, TRUE, -1);
-        m_plotList.CountSelectedRows();
+    if (defeditor::GoToRequestedRow(m_plotList, nRemembered))
         ShowSelectedPlot();
-    }
     m_bFilling = bWasFilling;
     UpdateControls();
 }
@@ -271,8 +234,7 @@ void CDlgPFL_EditXYplot::ShowSelectedPlot()
         return;
     UpdateData(TRUE);
     const long nRow = m_plotList.GetCurrentRow();
-    auto* pPlot = nRow >= 0 && nRow < m_plotList.GetNumberRows() ? static_cast<CXYplot*>(m_plotList.GetRowData(nRow))
-                                                                 : nullptr;
+    auto* pPlot = static_cast<CXYplot*>(defeditor::CurrentRowData(m_plotList));
     if (pPlot == nullptr || pPlot == m_pCurrentPlot)
         return;
     const BOOL bWasFilling = m_bFilling;
@@ -295,10 +257,7 @@ void CDlgPFL_EditXYplot::ShowSelectedPlot()
     UpdateData(FALSE);
     m_bFilling = bWasFilling;
     UpdateControls();
-    if (CWnd* pName = GetDlgItem(IDC_PFL_XY_NAME)) {
-        if (pName->IsWindowEnabled())
-            GotoDlgCtrl(pName);
-    }
+    defeditor::FocusIfEnabled(*this, IDC_PFL_XY_NAME);
 }
 
 void CDlgPFL_EditXYplot::ClearSelectedPlot()
@@ -422,7 +381,7 @@ void CDlgPFL_EditXYplot::AddToAxis(CStringArray& names, CMorvexUCGrid& axis, std
         }
         names.InsertAt(nAt, pSignal->m_strCDType);
     }
-    SetCurrentCell(nColumn, FormatList(names));
+    defeditor::SetCurrentRowText(m_plotList, nColumn, FormatList(names));
     FillAxisList(axis, names, entries);
     FillFreeSignals();
     m_nModified = 1;
@@ -442,7 +401,7 @@ void CDlgPFL_EditXYplot::RemoveFromAxis(CStringArray& names, CMorvexUCGrid& axis
         if (*it >= 0 && static_cast<size_t>(*it) < entries.size())
             names.RemoveAt(entries[static_cast<size_t>(*it)]);
     }
-    SetCurrentCell(nColumn, FormatList(names));
+    defeditor::SetCurrentRowText(m_plotList, nColumn, FormatList(names));
     FillAxisList(axis, names, entries);
     FillFreeSignals();
     m_nModified = 1;
@@ -542,7 +501,7 @@ void CDlgPFL_EditXYplot::OnChangeName()
         return;
     UpdateData(TRUE);
     m_pCurrentPlot->m_strName = m_strName;
-    SetCurrentCell(kColName, m_strName);
+    defeditor::SetCurrentRowText(m_plotList, kColName, m_strName);
     m_nModified = 1;
     UpdateControls();
 }
@@ -553,7 +512,7 @@ void CDlgPFL_EditXYplot::OnChangeComment()
         return;
     UpdateData(TRUE);
     m_pCurrentPlot->m_strComment = m_strComment;
-    SetCurrentCell(kColComment, m_strComment);
+    defeditor::SetCurrentRowText(m_plotList, kColComment, m_strComment);
     m_nModified = 1;
     UpdateControls();
 }
@@ -566,7 +525,7 @@ void CDlgPFL_EditXYplot::OnSelchangeType()
     if (nType < 0)
         return;
     m_pCurrentPlot->m_nType = nType;
-    SetCurrentCell(kColType, GetXYplotTypeCaption(nType));
+    defeditor::SetCurrentRowText(m_plotList, kColType, GetXYplotTypeCaption(nType));
     m_nModified = 1;
     UpdateControls();
 }
@@ -583,24 +542,24 @@ void CDlgPFL_EditXYplot::UpdateControls()
     const BOOL bSingle = HasSingleSelection();
     const BOOL bFreeSelected = bCurrent && !defeditor::SelectedRows(m_freeList, FALSE).empty();
 
-    EnableItem(IDOK, m_nModified != 0 && (!bCurrent || bComplete));
+    defeditor::EnableItem(*this, IDOK, m_nModified != 0 && (!bCurrent || bComplete));
     // An incomplete plot locks the list, so the user cannot leave it.
     defeditor::SetGridEnabled(m_plotList, bCurrent ? bComplete : m_plotList.GetNumberRows() > 0);
     defeditor::SetGridEnabled(m_freeList, bCurrent);
     defeditor::SetGridEnabled(m_xList, bCurrent);
     defeditor::SetGridEnabled(m_yList, bCurrent);
-    ShowItem(IDC_PFL_XY_TYPE, bSingle);
-    EnableItem(IDC_PFL_XY_TYPE, bSingle);
-    ShowItem(IDC_PFL_XY_TYPE_PLACEHOLDER, !bSingle);
-    EnableItem(IDC_PFL_XY_NAME, bSingle);
-    EnableItem(IDC_PFL_XY_COMMENT, bSingle);
-    EnableItem(IDC_PFL_XY_ADD_X, bFreeSelected);
-    EnableItem(IDC_PFL_XY_ADD_Y, bFreeSelected);
-    EnableItem(IDC_PFL_XY_REMOVE_X, bCurrent && !defeditor::SelectedRows(m_xList, FALSE).empty());
-    EnableItem(IDC_PFL_XY_REMOVE_Y, bCurrent && !defeditor::SelectedRows(m_yList, FALSE).empty());
-    EnableItem(IDC_PFL_XY_ADD, !bCurrent || bComplete);
-    EnableItem(IDC_PFL_XY_DELETE, m_plotList.m_selCount == 1);
-    EnableItem(IDC_PFL_XY_DELETE_ALL, m_plotList.GetNumberRows() > 0);
+    defeditor::ShowItem(*this, IDC_PFL_XY_TYPE, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_XY_TYPE, bSingle);
+    defeditor::ShowItem(*this, IDC_PFL_XY_TYPE_PLACEHOLDER, !bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_XY_NAME, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_XY_COMMENT, bSingle);
+    defeditor::EnableItem(*this, IDC_PFL_XY_ADD_X, bFreeSelected);
+    defeditor::EnableItem(*this, IDC_PFL_XY_ADD_Y, bFreeSelected);
+    defeditor::EnableItem(*this, IDC_PFL_XY_REMOVE_X, bCurrent && !defeditor::SelectedRows(m_xList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_XY_REMOVE_Y, bCurrent && !defeditor::SelectedRows(m_yList, FALSE).empty());
+    defeditor::EnableItem(*this, IDC_PFL_XY_ADD, !bCurrent || bComplete);
+    defeditor::EnableItem(*this, IDC_PFL_XY_DELETE, m_plotList.m_selCount == 1);
+    defeditor::EnableItem(*this, IDC_PFL_XY_DELETE_ALL, m_plotList.GetNumberRows() > 0);
     m_nSelectedRow = m_plotList.m_selCount == 1 ? m_plotList.GetCurrentRow() : -1;
 }
 

@@ -95,10 +95,6 @@ private:
     void AddToAxis(CStringArray& names, CMorvexUCGrid& axis, std::vector<int>& entries, int nColumn);
     void RemoveFromAxis(CStringArray& names, CMorvexUCGrid& axis, std::vector<int>& entries, int nColumn);
     void FillTypeList();
-    void SetCurrentCell(int nCol, const CString& strText);
-    void SetItemText(int nId, const CString& strText);
-    void ShowItem(int nId, BOOL bShow);
-    void EnableItem(int nId, BOOL bEnable);
 
     CMOPFL* m_pFile = nullptr;
     int m_nMode = 3;

@@ -27,15 +27,9 @@ using defeditortest::Hex;
 
 constexpr const char* kCaption = " Edit analysis modules graph";
 
-// The [AMGRAPH] rows of one sub-device type and group, as above.
 std::vector<std::string> GraphRowsOf(const char* subDevice, int group)
 {
-    std::vector<std::string> rows;
-    const std::string key = std::string("|") + subDevice + "|" + std::to_string(group) + "|";
-    for (const std::string& row : DefinitionRows())
-        if (row.rfind("G|", 0) == 0 && row.find(key) != std::string::npos)
-            rows.push_back(row);
-    return rows;
+    return defeditortest::DefinitionRowsOf('G', subDevice, group);
 }
 
 // The module list as the blob holds it: ten reserved words and the count,

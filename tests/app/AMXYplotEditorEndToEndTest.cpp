@@ -24,12 +24,7 @@ constexpr const char* kCaption = " Edit analysis modules XYplot";
 
 std::vector<std::string> PlotRowsOf(const char* subDevice, int group)
 {
-    std::vector<std::string> rows;
-    const std::string key = std::string("|") + subDevice + "|" + std::to_string(group) + "|";
-    for (const std::string& row : DefinitionRows())
-        if (row.rfind("A|", 0) == 0 && row.find(key) != std::string::npos)
-            rows.push_back(row);
-    return rows;
+    return defeditortest::DefinitionRowsOf('A', subDevice, group);
 }
 
 // The update codes the program's dialogs hear.

@@ -68,6 +68,19 @@ inline std::vector<std::string> DefinitionRows()
     return rows;
 }
 
+// The rows of one table ('G' [AMGRAPH], 'A' [AMXYplot], 'X' [XYPLOT]) of
+// one sub-device type and group, as DefinitionRows gives them.
+inline std::vector<std::string> DefinitionRowsOf(char table, const char* subDevice, int group)
+{
+    std::vector<std::string> rows;
+    const std::string prefix = std::string(1, table) + "|";
+    const std::string key = std::string("|") + subDevice + "|" + std::to_string(group) + "|";
+    for (const std::string& row : DefinitionRows())
+        if (row.rfind(prefix, 0) == 0 && row.find(key) != std::string::npos)
+            rows.push_back(row);
+    return rows;
+}
+
 class DefinitionEditorTest : public RecordedHourTest {
 protected:
     void SetUp() override

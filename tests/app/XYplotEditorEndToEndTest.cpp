@@ -20,15 +20,9 @@ using defeditortest::DefinitionRows;
 
 constexpr const char* kCaption = " Edit XY plot";
 
-// The [XYPLOT] rows of one sub-device type and group.
 std::vector<std::string> PlotRowsOf(const char* subDevice, int group)
 {
-    std::vector<std::string> rows;
-    const std::string key = std::string("|") + subDevice + "|" + std::to_string(group) + "|";
-    for (const std::string& row : DefinitionRows())
-        if (row.rfind("X|", 0) == 0 && row.find(key) != std::string::npos)
-            rows.push_back(row);
-    return rows;
+    return defeditortest::DefinitionRowsOf('X', subDevice, group);
 }
 
 class XYplotEditorEndToEndTest : public defeditortest::DefinitionEditorTest {
