@@ -1,6 +1,7 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/definitions/CDlgPFL_EditAMGraph.h"
 #include "dialogs/exports/CDlgPFL_ExportPAMs.h"
 #include "dialogs/exports/CDlgPFL_ExportSignals.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
@@ -109,6 +110,17 @@ INT_PTR CMorvexPFLDialogs::RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session
     if (pSessions == nullptr)
         return IDCANCEL;
     CDlgPFL_EditSessions dialog(pSessions, pSession, nMode, pBar);
+    return dialog.DoModal();
+}
+
+// ---- Definitions ---------------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunEditAMGraph(CMOPFL* pFile, CWnd* pView)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    // The views' "Edit...": the list with nothing selected.
+    CDlgPFL_EditAMGraph dialog(-1, -1, pFile, pView != nullptr ? pView->GetTopLevelParent() : nullptr);
     return dialog.DoModal();
 }
 

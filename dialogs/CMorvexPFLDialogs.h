@@ -28,7 +28,7 @@ public:
                              CWnd* pView) override;
 
     // ---- Definitions and modules ----
-    INT_PTR RunEditAMGraph(CMOPFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditAMGraph(CMOPFL* pFile, CWnd* pView) override;
     INT_PTR RunEditPAMs(CMorvexObj*) override { return IDCANCEL; }
     INT_PTR RunEditDisplay(CMOPFL*) override { return IDCANCEL; }
     INT_PTR RunPAMsDescription(CMOPFL*) override { return IDCANCEL; }

@@ -801,6 +801,95 @@
 #define IDC_PFL_EU_DELETE               5252
 #define IDC_PFL_EU_DELETE_ALL           5253
 #define IDS_PFL_EU_ASK_DELETE           10025
+// The analysis-module graph editor (res/pfl_edit_amgraph.rc)
+#define IDD_PFL_EDIT_AMGRAPH            4176
+#define IDC_PFL_AG_LIST                 8404
+#define IDC_PFL_AG_ADD                  5250
+#define IDC_PFL_AG_DELETE               5252
+#define IDC_PFL_AG_DELETE_ALL           5253
+#define IDC_PFL_AG_NAME_LABEL           8078
+#define IDC_PFL_AG_NAME                 7363
+#define IDC_PFL_AG_COMMENT_LABEL        8025
+#define IDC_PFL_AG_COMMENT              7304
+#define IDC_PFL_AG_TYPE_LABEL           5532
+#define IDC_PFL_AG_TYPE                 4900
+// Shown in place of the type list.
+#define IDC_PFL_AG_TYPE_PLACEHOLDER     7306
+#define IDC_PFL_AG_DRAW_TYPE_LABEL      8050
+#define IDC_PFL_AG_DRAW_TYPE            7608
+#define IDC_PFL_AG_POSITION_LABEL       8098
+#define IDC_PFL_AG_POSITION             7609
+// Shown in place of the Position box.
+#define IDC_PFL_AG_GROUP_NAME           7331
+#define IDC_PFL_AG_FREE_LABEL           5503
+#define IDC_PFL_AG_FREE                 8414
+#define IDC_PFL_AG_USED_LABEL           5504
+#define IDC_PFL_AG_USED                 8422
+#define IDC_PFL_AG_ADD_MODULES          5113
+#define IDC_PFL_AG_REMOVE_MODULES       5117
+#define IDC_PFL_AG_REMOVE_ALL_MODULES   5120
+#define IDC_PFL_AG_FILTER_LABEL         8056
+#define IDC_PFL_AG_FILTER               7611
+#define IDS_PFL_ASK_DELETE_ALL_AMGRAPHS 10049
+#define IDS_PFL_ASK_DELETE_AMGRAPH      10067
+#define IDS_PFL_MAX_ANALYSIS_MODULES    10305
+
+// The analysis-module XY-plot editor (res/pfl_edit_amxyplot.rc)
+#define IDD_PFL_EDIT_AMXYPLOT           4177
+#define IDC_PFL_AX_LIST                 8405
+#define IDC_PFL_AX_ADD                  5250
+#define IDC_PFL_AX_DELETE               5252
+#define IDC_PFL_AX_DELETE_ALL           5253
+#define IDC_PFL_AX_NAME_LABEL           8078
+#define IDC_PFL_AX_NAME                 7363
+#define IDC_PFL_AX_COMMENT_LABEL        8025
+#define IDC_PFL_AX_COMMENT              7304
+#define IDC_PFL_AX_POSITION_LABEL       8098
+#define IDC_PFL_AX_POSITION             7609
+// Shown in place of the Position box.
+#define IDC_PFL_AX_GROUP_NAME           7331
+#define IDC_PFL_AX_FILTER_LABEL         8056
+#define IDC_PFL_AX_FILTER               7611
+#define IDC_PFL_AX_FREE_LABEL           5503
+#define IDC_PFL_AX_FREE                 8414
+#define IDC_PFL_AX_X_LABEL              5530
+#define IDC_PFL_AX_X                    8402
+#define IDC_PFL_AX_Y_LABEL              5531
+#define IDC_PFL_AX_Y                    8403
+#define IDC_PFL_AX_SET_X                5114
+#define IDC_PFL_AX_CLEAR_X              5118
+#define IDC_PFL_AX_SET_Y                5115
+#define IDC_PFL_AX_CLEAR_Y              5119
+#define IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS 10050
+#define IDS_PFL_ASK_DELETE_AMXYPLOT     10068
+
+// The XY-plot editor (res/pfl_edit_xyplot.rc)
+#define IDD_PFL_EDIT_XYPLOT             4188
+#define IDC_PFL_XY_LIST                 8425
+#define IDC_PFL_XY_ADD                  5250
+#define IDC_PFL_XY_DELETE               5252
+#define IDC_PFL_XY_DELETE_ALL           5253
+#define IDC_PFL_XY_NAME_LABEL           8078
+#define IDC_PFL_XY_NAME                 7363
+#define IDC_PFL_XY_COMMENT_LABEL        8025
+#define IDC_PFL_XY_COMMENT              7304
+#define IDC_PFL_XY_TYPE_LABEL           5532
+#define IDC_PFL_XY_TYPE                 4901
+// Shown in place of the type list.
+#define IDC_PFL_XY_TYPE_PLACEHOLDER     7306
+#define IDC_PFL_XY_FREE_LABEL           5529
+#define IDC_PFL_XY_FREE                 8413
+#define IDC_PFL_XY_X_LABEL              5530
+#define IDC_PFL_XY_X                    8402
+#define IDC_PFL_XY_Y_LABEL              5531
+#define IDC_PFL_XY_Y                    8403
+#define IDC_PFL_XY_ADD_X                5114
+#define IDC_PFL_XY_REMOVE_X             5118
+#define IDC_PFL_XY_ADD_Y                5115
+#define IDC_PFL_XY_REMOVE_Y             5119
+#define IDS_PFL_ASK_DELETE_ALL_XYPLOTS  10065
+#define IDS_PFL_ASK_DELETE_XYPLOT       10090
+#define IDS_PFL_MAX_COMPONENTS          10307
 
 // The parameter graph page and its axis bars
 

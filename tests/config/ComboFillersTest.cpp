@@ -252,6 +252,21 @@ TEST_F(DatabaseCombosTest, GroupsAndSubGroupsOfTheSubDeviceType)
     }
 }
 
+TEST_F(DatabaseCombosTest, TheStagedDatabaseNamesTheRiderGroupAndItsSubGroupOfBothBikes)
+{
+    for (const char* type : {"SDE_ZENTROVA", "SDE_ZENTROVA_B"}) {
+        SCOPED_TRACE(type);
+        FillGroupCombo(&m_combo, type, 1);
+        EXPECT_EQ(m_window->Texts(), (Texts{"Rider"}));
+        EXPECT_EQ(m_window->Data(), (Data{1}));
+        // Every module of the bikes is in sub-group 0 with filter 0: one
+        // row, so no "All".
+        FillSubGroupCombo(&m_combo, type, 1, 0, TRUE);
+        EXPECT_EQ(m_window->Texts(), (Texts{"Pedal stroke"}));
+        EXPECT_EQ(m_combo.GetCurSel(), 0);
+    }
+}
+
 TEST_F(DatabaseCombosTest, ZoneFamiliesOfOneSubDeviceAndMode)
 {
     CMOMVX_WorkingModes modes;

@@ -41,6 +41,7 @@ struct ListBox {
     int anchor = 0;         // the fixed end of an extended range
     int top = 0;
     int itemHeight = 13;
+    int columnWidth = 0;    // LBS_MULTICOLUMN; 0 until set
     int hExtent = 0;
     int hPos = 0;
     HFONT font = nullptr;
@@ -71,6 +72,8 @@ bool HasStrings(const ListBox& lb) { return !OwnerDraw(lb) || (Style(lb) & LBS_H
 bool Multi(const ListBox& lb) { return (Style(lb) & (LBS_MULTIPLESEL | LBS_EXTENDEDSEL)) != 0; }
 bool Extended(const ListBox& lb) { return (Style(lb) & LBS_EXTENDEDSEL) != 0; }
 bool NoSel(const ListBox& lb) { return (Style(lb) & LBS_NOSEL) != 0; }
+// Fixed items laid out in columns of as many rows as fit, left to right.
+bool MultiColumn(const ListBox& lb) { return (Style(lb) & LBS_MULTICOLUMN) != 0 && !Variable(lb); }
 bool Valid(const ListBox& lb, INT_PTR i) { return i >= 0 && i < Count(lb); }
 bool KeyDown(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
@@ -150,10 +153,16 @@ RECT Client(const ListBox& lb)
     return r;
 }
 
-// Rows from the top item that fit wholly (at least one).
+int RowsPerColumn(const ListBox& lb);
+int ColumnWidth(const ListBox& lb);
+
+// Rows from the top item that fit wholly (at least one); in columns, the
+// items of the columns that fit.
 int Visible(const ListBox& lb)
 {
     const int h = Client(lb).bottom;
+    if (MultiColumn(lb))
+        return RowsPerColumn(lb) * std::max(1, static_cast<int>(Client(lb).right) / ColumnWidth(lb));
     if (!Variable(lb))
         return std::max(1, h / std::max(1, lb.itemHeight));
     int n = 0;
@@ -171,6 +180,8 @@ int Visible(const ListBox& lb)
 int MaxTop(const ListBox& lb)
 {
     const int h = Client(lb).bottom;
+    if (MultiColumn(lb))
+        return std::max(0, Count(lb) - Visible(lb));
     if (!Variable(lb))
         return std::max(0, Count(lb) - std::max(1, h / std::max(1, lb.itemHeight)));
     int y = 0;
@@ -182,9 +193,21 @@ int MaxTop(const ListBox& lb)
     return std::min(i, std::max(0, Count(lb) - 1));
 }
 
+int RowsPerColumn(const ListBox& lb) { return std::max(1, static_cast<int>(Client(lb).bottom) / std::max(1, lb.itemHeight)); }
+
+int ColumnWidth(const ListBox& lb) { return lb.columnWidth > 0 ? lb.columnWidth : std::max(1, static_cast<int>(Client(lb).right)); }
+
 RECT ItemRect(const ListBox& lb, int i)
 {
     const RECT c = Client(lb);
+    if (MultiColumn(lb)) {
+        const int rows = RowsPerColumn(lb);
+        const int k = i - lb.top;
+        const int col = k >= 0 ? k / rows : -1 - (-1 - k) / rows;
+        const int row = k - col * rows;
+        const int x = col * ColumnWidth(lb);
+        return RECT{x, row * lb.itemHeight, x + ColumnWidth(lb), (row + 1) * lb.itemHeight};
+    }
     int y = 0;
     if (!Variable(lb)) {
         y = (i - lb.top) * lb.itemHeight;
@@ -211,6 +234,18 @@ int ItemAtY(const ListBox& lb, int y)
         at += h;
     }
     return -1;
+}
+
+// The item at a client point; -1 where there is none.
+int ItemAt(const ListBox& lb, POINT p)
+{
+    if (!MultiColumn(lb))
+        return ItemAtY(lb, p.y);
+    const int rows = RowsPerColumn(lb);
+    if (p.x < 0 || p.y < 0 || p.y >= rows * lb.itemHeight)
+        return -1;
+    const int i = lb.top + (p.x / ColumnWidth(lb)) * rows + p.y / lb.itemHeight;
+    return Valid(lb, i) ? i : -1;
 }
 
 void UpdateScroll(ListBox& lb)
@@ -729,7 +764,7 @@ void Paint(HWND hwnd)
     dc->SetBkMode(TRANSPARENT);
     for (int i = lb->top; i < Count(*lb); ++i) {
         const RECT r = ItemRect(*lb, i);
-        if (r.top >= client.bottom)
+        if (r.top >= client.bottom || r.left >= client.right)
             break;
         if (OwnerDraw(*lb)) {
             const int saved = dc->SaveDC();
@@ -797,7 +832,7 @@ int DragItem(ListBox& lb, POINT p)
         SetTop(lb, lb.top - 1);
         return lb.top;
     }
-    const int i = ItemAtY(lb, p.y);
+    const int i = ItemAt(lb, p);
     if (i >= 0)
         return i;
     if (p.y >= Client(lb).bottom) {
@@ -847,7 +882,7 @@ LRESULT ComboMouse(HWND hwnd, UINT message, WPARAM, LPARAM lParam)
     const POINT p{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     const RECT c = Client(*lb);
     const bool inside = p.x >= c.left && p.x < c.right && p.y >= c.top && p.y < c.bottom;
-    const int under = inside ? ItemAtY(*lb, p.y) : -1;
+    const int under = inside ? ItemAt(*lb, p) : -1;
     switch (message) {
     case WM_MOUSEMOVE:
         // Hover follows the pointer; the combo hears of it at the click.
@@ -1115,7 +1150,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             SetFocus(hwnd);
         if ((lb = Get(hwnd)) == nullptr)
             return 0;
-        const int i = ItemAtY(*lb, GET_Y_LPARAM(lParam));
+        const int i = ItemAt(*lb, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
         if (i < 0)
             return 0;
         const bool changed = PressItem(*lb, i, wParam);
@@ -1371,7 +1406,7 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         if (lb->items.empty())
             return MAKELONG(0, 1);
         const bool inside = p.x >= c.left && p.x < c.right && p.y >= c.top && p.y < c.bottom;
-        int i = ItemAtY(*lb, p.y);
+        int i = ItemAt(*lb, p);
         bool outside = !inside;
         if (i < 0) {
             outside = true;
@@ -1397,6 +1432,8 @@ LRESULT ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
         return TRUE;
     }
     case LB_SETCOLUMNWIDTH:
+        lb->columnWidth = static_cast<int>(wParam);
+        Redraw(*lb);
         return 0;
     case LB_SETCOUNT:
         return LB_ERR;

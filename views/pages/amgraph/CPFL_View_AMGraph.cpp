@@ -15,6 +15,7 @@
 #include "platform/user/Windows.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL.h"
+#include "views/CPFLDialogs.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPropertiesPaneLink.h"
@@ -849,6 +850,12 @@ void CPFL_View_AMGraph::OnPageSetFocus(CWnd*)
 
 void CPFL_View_AMGraph::OnGraphCommand(UINT nId)
 {
+    // Without the page's graph list "Edit..." opens the editor as the
+    // other pages' "Edit..." does.
+    if (nId == ID_AMGRAPH_EDIT && GetGraphList() == nullptr) {
+        OnEditAMGraph();
+        return;
+    }
     static void (CAMGraphListLink::*const actions[CPageListCommands::CommandCount])() = {
         &CAMGraphListLink::AddGraph, &CAMGraphListLink::EditSelectedGraph, &CAMGraphListLink::DeleteSelectedGraph,
         &CAMGraphListLink::DeleteAllGraphs, &CAMGraphListLink::EditGraphComment};
@@ -858,6 +865,10 @@ void CPFL_View_AMGraph::OnGraphCommand(UINT nId)
 void CPFL_View_AMGraph::OnUpdateGraphCommand(CCmdUI* pCmdUI)
 {
     const CAMGraphListLink* pList = GetGraphList();
+    if (pCmdUI->m_nID == ID_AMGRAPH_EDIT && pList == nullptr) {
+        pCmdUI->Enable(m_pFileObject != nullptr && CPFLDialogs::Get() != nullptr);
+        return;
+    }
     CPageListCommands(ID_AMGRAPH_ADD).Update(pCmdUI, pList != nullptr, pList != nullptr ? pList->GetSelectedGraphCount() : 0,
                                          pList != nullptr ? pList->GetGraphRowCount() : 0);
 }
