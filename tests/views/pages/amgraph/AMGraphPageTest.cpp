@@ -204,7 +204,8 @@ TEST_F(AMGraphPageTest, ZoomKeepsTheLeftEdgeAndTheKeysStopAtTheEnds)
 
 TEST_F(AMGraphPageTest, TheListCommandsAreEnabledByTheListsSelection)
 {
-    // The panel page is a later part of the program: without it nothing is enabled.
+    // The panel page is a later part of the program: without it only "Edit..."
+    // is enabled, and it opens the graph editor as the other pages' does.
     struct CState : CCmdUI {
         void Enable(BOOL bOn) override { enabled = bOn; }
         BOOL enabled = -1;
@@ -213,7 +214,7 @@ TEST_F(AMGraphPageTest, TheListCommandsAreEnabledByTheListsSelection)
         CState state;
         state.m_nID = nId;
         graph_->OnUpdateGraphCommand(&state);
-        EXPECT_FALSE(state.enabled) << nId;
+        EXPECT_EQ(state.enabled, nId == ID_AMGRAPH_EDIT ? TRUE : FALSE) << nId;
     }
     CState print;
     print.m_nID = ID_FILE_PRINT;
