@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
-constexpr RECT kSliderRect{20, 20, 420, 84};
+constexpr RECT kSliderRect{20, 20, 420, 94};
 
 class TimeSliderTest : public testsupport::SpyControlHostTest {
 protected:
@@ -240,6 +243,51 @@ TEST_F(TimeSliderTest, TheCommandToolbarShowsWhatTheQueriesAnswer)
     ASSERT_TRUE(pSlider->SelectItem(1));
     Paint();
     EXPECT_TRUE(pBar->GetIcon(2)->m_bEnabled);
+}
+
+// The icons fit whole in the slider's toolbar band, and the "next" icon
+// shows grey on the screen once the last item is selected.
+TEST_F(TimeSliderTest, TheToolbarBandShowsItsIconsWholeAndGreysNextAtTheLastItem)
+{
+    CMorvexTimeSlider* pSlider = AddSlider(3);
+    ASSERT_NE(pSlider, nullptr);
+    CMorvexAnimToolbar* pBar = pSlider->GetCommandToolbar();
+    ASSERT_NE(pBar, nullptr);
+    const RECT& band = pSlider->GetLayoutParams().m_rcToolbarPixels;
+    ASSERT_GE(band.bottom - band.top, 20);
+    const CATBLayoutParams& b = pBar->GetLayoutParams();
+    for (int i = 0; i < pBar->GetIconCount(); ++i) {
+        const Gdiplus::PointF cell = b.CellAt(i, pBar->GetIconCount());
+        EXPECT_GE(cell.X, 0.0f) << i;
+        EXPECT_GE(cell.Y, 0.0f) << i;
+        EXPECT_LE(cell.X + b.m_fIconWidth, static_cast<float>(band.right - band.left)) << i;
+        EXPECT_LE(cell.Y + b.m_fIconHeight, static_cast<float>(band.bottom - band.top)) << i;
+    }
+    const Gdiplus::PointF next = b.CellAt(2, pBar->GetIconCount());
+    const RECT nextCell{kSliderRect.left + band.left + static_cast<LONG>(next.X),
+                        kSliderRect.top + band.top + static_cast<LONG>(next.Y),
+                        kSliderRect.left + band.left + static_cast<LONG>(next.X + b.m_fIconWidth),
+                        kSliderRect.top + band.top + static_cast<LONG>(next.Y + b.m_fIconHeight)};
+    auto coloured = [](COLORREF c) {
+        return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) -
+                   std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) > 40;
+    };
+    auto grey = [](COLORREF c) {
+        return GetRValue(c) < 160 && std::abs(GetRValue(c) - GetBValue(c)) <= 3 &&
+               std::abs(GetGValue(c) - GetBValue(c)) <= 3;
+    };
+
+    ASSERT_TRUE(pSlider->SelectItem(1));
+    ZoomTo(*pSlider, 3);
+    Paint();
+    const auto before = Screenshot("timeslider_next_enabled.png");
+    EXPECT_GT(before->Count(nextCell, coloured), 10);
+
+    ASSERT_TRUE(pSlider->SelectItem(2));
+    Paint();
+    const auto after = Screenshot("timeslider_next_greyed.png");
+    EXPECT_EQ(after->Count(nextCell, coloured), 0);
+    EXPECT_GT(after->Count(nextCell, grey), 10);
 }
 
 TEST_F(TimeSliderTest, TheSampleTakesEveryDateButThe1999OneAndOpensAtLevelOne)
