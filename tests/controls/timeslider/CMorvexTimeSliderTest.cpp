@@ -290,6 +290,38 @@ TEST_F(TimeSliderTest, TheToolbarBandShowsItsIconsWholeAndGreysNextAtTheLastItem
     EXPECT_GT(after->Count(nextCell, grey), 10);
 }
 
+// Each label is one line across its whole box: the selected one with its
+// time, the range labels with their year.
+TEST_F(TimeSliderTest, LabelsShowTheirWholeTextOnOneLine)
+{
+    CMorvexTimeSlider* pSlider = AddSlider(3);
+    ASSERT_NE(pSlider, nullptr);
+    ASSERT_TRUE(pSlider->SelectItem(0));
+    ZoomTo(*pSlider, 4);
+    Paint();
+    const CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
+    ASSERT_NE(pSlider->GetItems().GetAt(0)->m_strText.Find(':'), -1);
+    const auto shot = Screenshot("timeslider_labels.png");
+    auto ink = [](COLORREF c) { return GetRValue(c) < 130 && GetGValue(c) < 140; };
+    const struct {
+        const char* name;
+        Gdiplus::RectF box;
+    } labels[] = {{"selected", l.m_rcSelectedLabel}, {"left", l.m_rcLeftLabel}, {"right", l.m_rcRightLabel}};
+    for (const auto& label : labels) {
+        const Gdiplus::RectF& b = label.box;
+        ASSERT_GT(b.Width, 20.0f) << label.name;
+        // The outer fifth of each side holds some of the text; the
+        // selected box's frame, 2 pixels in from its edge, is left out.
+        const LONG top = kSliderRect.top + static_cast<LONG>(b.Y) + 2;
+        const LONG bottom = kSliderRect.top + static_cast<LONG>(b.GetBottom()) - 2;
+        const LONG left = kSliderRect.left + static_cast<LONG>(b.X) + 2;
+        const LONG right = kSliderRect.left + static_cast<LONG>(b.GetRight()) - 2;
+        const LONG fifth = static_cast<LONG>(b.Width / 5.0f);
+        EXPECT_GT(shot->Count(RECT{left, top, left + fifth, bottom}, ink), 0) << label.name;
+        EXPECT_GT(shot->Count(RECT{right - fifth, top, right, bottom}, ink), 0) << label.name;
+    }
+}
+
 TEST_F(TimeSliderTest, TheSampleTakesEveryDateButThe1999OneAndOpensAtLevelOne)
 {
     CMorvexTimeSlider* pSlider = AddSlider(0, TRUE);
