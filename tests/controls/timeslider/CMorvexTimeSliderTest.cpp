@@ -35,6 +35,16 @@ protected:
         spy_->log.clear();
         return pSlider;
     }
+    // Items as AddSlider's, one selected, at a zoom level.
+    CMorvexTimeSlider* AddSelectedAt(int nItems, int nSelected, int nLevel)
+    {
+        CMorvexTimeSlider* pSlider = AddSlider(nItems);
+        if (pSlider == nullptr || !pSlider->SelectItem(nSelected))
+            return nullptr;
+        ZoomTo(*pSlider, nLevel);
+        Pump();
+        return pSlider;
+    }
     static BYTE Ask(CMorvexTimeSlider& slider, UINT nCommand)
     {
         BYTE answer = 0xEE;
@@ -111,11 +121,8 @@ TEST_F(TimeSliderTest, CommandsAnswerTheirQueryAndRunOnThePlainForm)
 
 TEST_F(TimeSliderTest, ClicksOnMarkersSelectAndPostAndGapsDoNothing)
 {
-    CMorvexTimeSlider* pSlider = AddSlider(3);
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 3);
     ASSERT_NE(pSlider, nullptr);
-    ASSERT_TRUE(pSlider->SelectItem(0));
-    ZoomTo(*pSlider, 3);
-    Pump();
     CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
     ASSERT_EQ(l.m_nVisibleCount, 3);
     spy_->log.clear();
@@ -142,11 +149,8 @@ TEST_F(TimeSliderTest, ClicksOnMarkersSelectAndPostAndGapsDoNothing)
 
 TEST_F(TimeSliderTest, ACursorDragSnapsToMarkersAndPostsOnlyAChange)
 {
-    CMorvexTimeSlider* pSlider = AddSlider(3);
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 3);
     ASSERT_NE(pSlider, nullptr);
-    ASSERT_TRUE(pSlider->SelectItem(0));
-    ZoomTo(*pSlider, 3);
-    Pump();
     CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
     auto cursor = [&] {
         return POINT{kSliderRect.left + static_cast<LONG>(l.m_rcCursor.X + l.m_rcCursor.Width / 2.0f),
@@ -294,10 +298,8 @@ TEST_F(TimeSliderTest, TheToolbarBandShowsItsIconsWholeAndGreysNextAtTheLastItem
 // time, the range labels with their year.
 TEST_F(TimeSliderTest, LabelsShowTheirWholeTextOnOneLine)
 {
-    CMorvexTimeSlider* pSlider = AddSlider(3);
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 4);
     ASSERT_NE(pSlider, nullptr);
-    ASSERT_TRUE(pSlider->SelectItem(0));
-    ZoomTo(*pSlider, 4);
     Paint();
     const CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
     ASSERT_NE(pSlider->GetItems().GetAt(0)->m_strText.Find(':'), -1);
