@@ -46,6 +46,13 @@ void CATBLayoutParams::AttachStyle(const CMOMVX_ControlStyle* pStyle)
     m_nTooltipsOnTop = values.Int("ShowTooltips", 0);
     m_nTooltipSide = values.Int("TooltipSide", 1);
     m_fTooltipValue = values.Float("TooltipDistance");
+    const float k = m_fCellFit;
+    m_fLeftMargin *= k;
+    m_fTopMargin *= k;
+    m_fIconWidth *= k;
+    m_fIconHeight *= k;
+    m_fGap *= k;
+    m_fTooltipValue *= k;
 }
 
 void CATBLayoutParams::Recalculate()

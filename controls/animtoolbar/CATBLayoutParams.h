@@ -33,6 +33,9 @@ public:
     Gdiplus::RectF m_rcContent{0.0f, 0.0f, 0.0f, 0.0f};
     int m_nOrientation = 1;
     const int* m_pOrientationOverride;
+    // Cells, their margins and spacing and the tooltips' distance times
+    // this: an owner that hosts the bar in a band of its own fits them.
+    float m_fCellFit = 1.0f;
 
     // The style's values.
     int m_nStyleOrientation = 1;

@@ -1,5 +1,6 @@
 #include "controls/animtoolbar/CMorvexAnimToolbar.h"
 
+#include "config/controls/CMOMVX_ControlStyle.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/tooltip/CMorvexTooltip.h"
@@ -95,6 +96,21 @@ void CMorvexAnimToolbar::SetOrientationOverride(int nOrientation)
     m_layout.Recalculate();
     PlaceTooltips();
     DropBackgroundCache();
+}
+
+void CMorvexAnimToolbar::FitCellsToHeight(int nHeight)
+{
+    float fFit = 1.0f;
+    if (nHeight > 0 && m_pStyle != nullptr) {
+        // The frame keeps its width: what lies inside it is fitted.
+        const float fInside = static_cast<float>(m_pStyle->GetDesignHeight()) - 2.0f * m_layout.m_fFrameWidth;
+        if (fInside > 0.0f)
+            fFit = std::max(0.0f, static_cast<float>(nHeight) - 2.0f * m_layout.m_fFrameWidth) / fInside;
+    }
+    if (fFit == m_layout.m_fCellFit)
+        return;
+    m_layout.m_fCellFit = fFit;
+    ApplyStyle();
 }
 
 void CMorvexAnimToolbar::FillIcons(const AnimToolbarIcon* pIcons, int nCount, Bitmap* pBackground,

@@ -52,6 +52,10 @@ public:
                    BOOL bMouseActivity);
     // 0 takes the style's orientation; 1 horizontal, else vertical.
     void SetOrientationOverride(int nOrientation);
+    // Fits the cells across the bar into a height of nHeight pixels, the
+    // style's cells being made for its design height; 0 gives them back
+    // their style's size.
+    void FitCellsToHeight(int nHeight);
 
     int GetIconCount() const { return static_cast<int>(m_icons.size()); }
     CAnimIcon* GetIcon(int nIndex) const

@@ -154,6 +154,7 @@ void CMorvexTimeSlider::PlaceCommandToolbar()
     const RECT& tb = m_layout.m_rcToolbarPixels;
     const RECT rc{at.left + tb.left, at.top + tb.top, at.left + tb.right, at.top + tb.bottom};
     CommandToolbar->MoveToRect(&rc, FALSE);
+    CommandToolbar->FitCellsToHeight(static_cast<int>(tb.bottom - tb.top));
 }
 
 void CMorvexTimeSlider::MoveToRect(const RECT* pRect, BOOL bRepaint)

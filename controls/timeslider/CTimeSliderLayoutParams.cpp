@@ -64,6 +64,9 @@ CTimeSliderLayoutParams::CTimeSliderLayoutParams(CTimeSliderArray* pItems, const
 {
     m_format.SetAlignment(StringAlignmentCenter);
     m_format.SetLineAlignment(StringAlignmentCenter);
+    // A box is measured for its text on one line: a drawing a fraction
+    // wider must not wrap the time or the year onto a line out of sight.
+    m_format.SetFormatFlags(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
     ApplyZoomLevel();
 }
 

@@ -32,8 +32,10 @@ void Triangle(Image& image, Pt a, Pt b, Pt c, Rgb colour)
 std::vector<NamedImage> TimeSliderPictures()
 {
     std::vector<NamedImage> pictures;
+    // The arrows in the accent colour, so that a disabled command's grey
+    // picture stands apart from an enabled one.
     Image previous(32, 32, kTimeSliderKey);
-    Triangle(previous, {22, 7}, {22, 25}, {8, 16}, kText);
+    Triangle(previous, {22, 7}, {22, 25}, {8, 16}, kAccent);
     Stroke(previous, {6, 7}, {6, 25}, 3.0, kText);
     pictures.push_back({2430, "tsl_previous", previous});
 
@@ -43,7 +45,7 @@ std::vector<NamedImage> TimeSliderPictures()
     pictures.push_back({2431, "tsl_showselected", show});
 
     Image next(32, 32, kTimeSliderKey);
-    Triangle(next, {10, 7}, {10, 25}, {24, 16}, kText);
+    Triangle(next, {10, 7}, {10, 25}, {24, 16}, kAccent);
     Stroke(next, {26, 7}, {26, 25}, 3.0, kText);
     pictures.push_back({2432, "tsl_next", next});
 

@@ -12,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace {
 
-constexpr RECT kSliderRect{20, 20, 420, 84};
+constexpr RECT kSliderRect{20, 20, 420, 94};
 
 class TimeSliderTest : public testsupport::SpyControlHostTest {
 protected:
@@ -30,6 +33,16 @@ protected:
         pSlider->GetLayoutParams().UpdateItemPositions();
         Pump();
         spy_->log.clear();
+        return pSlider;
+    }
+    // Items as AddSlider's, one selected, at a zoom level.
+    CMorvexTimeSlider* AddSelectedAt(int nItems, int nSelected, int nLevel)
+    {
+        CMorvexTimeSlider* pSlider = AddSlider(nItems);
+        if (pSlider == nullptr || !pSlider->SelectItem(nSelected))
+            return nullptr;
+        ZoomTo(*pSlider, nLevel);
+        Pump();
         return pSlider;
     }
     static BYTE Ask(CMorvexTimeSlider& slider, UINT nCommand)
@@ -108,11 +121,8 @@ TEST_F(TimeSliderTest, CommandsAnswerTheirQueryAndRunOnThePlainForm)
 
 TEST_F(TimeSliderTest, ClicksOnMarkersSelectAndPostAndGapsDoNothing)
 {
-    CMorvexTimeSlider* pSlider = AddSlider(3);
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 3);
     ASSERT_NE(pSlider, nullptr);
-    ASSERT_TRUE(pSlider->SelectItem(0));
-    ZoomTo(*pSlider, 3);
-    Pump();
     CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
     ASSERT_EQ(l.m_nVisibleCount, 3);
     spy_->log.clear();
@@ -139,11 +149,8 @@ TEST_F(TimeSliderTest, ClicksOnMarkersSelectAndPostAndGapsDoNothing)
 
 TEST_F(TimeSliderTest, ACursorDragSnapsToMarkersAndPostsOnlyAChange)
 {
-    CMorvexTimeSlider* pSlider = AddSlider(3);
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 3);
     ASSERT_NE(pSlider, nullptr);
-    ASSERT_TRUE(pSlider->SelectItem(0));
-    ZoomTo(*pSlider, 3);
-    Pump();
     CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
     auto cursor = [&] {
         return POINT{kSliderRect.left + static_cast<LONG>(l.m_rcCursor.X + l.m_rcCursor.Width / 2.0f),
@@ -240,6 +247,81 @@ TEST_F(TimeSliderTest, TheCommandToolbarShowsWhatTheQueriesAnswer)
     ASSERT_TRUE(pSlider->SelectItem(1));
     Paint();
     EXPECT_TRUE(pBar->GetIcon(2)->m_bEnabled);
+}
+
+// The icons fit whole in the slider's toolbar band, and the "next" icon
+// shows grey on the screen once the last item is selected.
+TEST_F(TimeSliderTest, TheToolbarBandShowsItsIconsWholeAndGreysNextAtTheLastItem)
+{
+    CMorvexTimeSlider* pSlider = AddSlider(3);
+    ASSERT_NE(pSlider, nullptr);
+    CMorvexAnimToolbar* pBar = pSlider->GetCommandToolbar();
+    ASSERT_NE(pBar, nullptr);
+    const RECT& band = pSlider->GetLayoutParams().m_rcToolbarPixels;
+    ASSERT_GE(band.bottom - band.top, 20);
+    const CATBLayoutParams& b = pBar->GetLayoutParams();
+    for (int i = 0; i < pBar->GetIconCount(); ++i) {
+        const Gdiplus::PointF cell = b.CellAt(i, pBar->GetIconCount());
+        EXPECT_GE(cell.X, 0.0f) << i;
+        EXPECT_GE(cell.Y, 0.0f) << i;
+        EXPECT_LE(cell.X + b.m_fIconWidth, static_cast<float>(band.right - band.left)) << i;
+        EXPECT_LE(cell.Y + b.m_fIconHeight, static_cast<float>(band.bottom - band.top)) << i;
+    }
+    const Gdiplus::PointF next = b.CellAt(2, pBar->GetIconCount());
+    const RECT nextCell{kSliderRect.left + band.left + static_cast<LONG>(next.X),
+                        kSliderRect.top + band.top + static_cast<LONG>(next.Y),
+                        kSliderRect.left + band.left + static_cast<LONG>(next.X + b.m_fIconWidth),
+                        kSliderRect.top + band.top + static_cast<LONG>(next.Y + b.m_fIconHeight)};
+    auto coloured = [](COLORREF c) {
+        return std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) -
+                   std::min({GetRValue(c), GetGValue(c), GetBValue(c)}) > 40;
+    };
+    auto grey = [](COLORREF c) {
+        return GetRValue(c) < 160 && std::abs(GetRValue(c) - GetBValue(c)) <= 3 &&
+               std::abs(GetGValue(c) - GetBValue(c)) <= 3;
+    };
+
+    ASSERT_TRUE(pSlider->SelectItem(1));
+    ZoomTo(*pSlider, 3);
+    Paint();
+    const auto before = Screenshot("timeslider_next_enabled.png");
+    EXPECT_GT(before->Count(nextCell, coloured), 10);
+
+    ASSERT_TRUE(pSlider->SelectItem(2));
+    Paint();
+    const auto after = Screenshot("timeslider_next_greyed.png");
+    EXPECT_EQ(after->Count(nextCell, coloured), 0);
+    EXPECT_GT(after->Count(nextCell, grey), 10);
+}
+
+// Each label is one line across its whole box: the selected one with its
+// time, the range labels with their year.
+TEST_F(TimeSliderTest, LabelsShowTheirWholeTextOnOneLine)
+{
+    CMorvexTimeSlider* pSlider = AddSelectedAt(3, 0, 4);
+    ASSERT_NE(pSlider, nullptr);
+    Paint();
+    const CTimeSliderLayoutParams& l = pSlider->GetLayoutParams();
+    ASSERT_NE(pSlider->GetItems().GetAt(0)->m_strText.Find(':'), -1);
+    const auto shot = Screenshot("timeslider_labels.png");
+    auto ink = [](COLORREF c) { return GetRValue(c) < 130 && GetGValue(c) < 140; };
+    const struct {
+        const char* name;
+        Gdiplus::RectF box;
+    } labels[] = {{"selected", l.m_rcSelectedLabel}, {"left", l.m_rcLeftLabel}, {"right", l.m_rcRightLabel}};
+    for (const auto& label : labels) {
+        const Gdiplus::RectF& b = label.box;
+        ASSERT_GT(b.Width, 20.0f) << label.name;
+        // The outer fifth of each side holds some of the text; the
+        // selected box's frame, 2 pixels in from its edge, is left out.
+        const LONG top = kSliderRect.top + static_cast<LONG>(b.Y) + 2;
+        const LONG bottom = kSliderRect.top + static_cast<LONG>(b.GetBottom()) - 2;
+        const LONG left = kSliderRect.left + static_cast<LONG>(b.X) + 2;
+        const LONG right = kSliderRect.left + static_cast<LONG>(b.GetRight()) - 2;
+        const LONG fifth = static_cast<LONG>(b.Width / 5.0f);
+        EXPECT_GT(shot->Count(RECT{left, top, left + fifth, bottom}, ink), 0) << label.name;
+        EXPECT_GT(shot->Count(RECT{right - fifth, top, right, bottom}, ink), 0) << label.name;
+    }
 }
 
 TEST_F(TimeSliderTest, TheSampleTakesEveryDateButThe1999OneAndOpensAtLevelOne)
