@@ -2,6 +2,7 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
+#include "model/MorvexGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/DDX.h"
@@ -158,6 +159,9 @@ BOOL CExportTextDialog::AskOutputPath(CString& strPath)
     CFileDialog dialog(FALSE, "dat", nullptr, OFN_HIDEREADONLY,
                        "Data Files (*.dat)|*.dat|Text Files (*.txt)|*.txt|All Files (*.*)|*.*||", this);
     dialog.m_ofn.lpstrTitle = "Save ASCII file";
+    // Where a rider's files are, not wherever the last dialog left the
+    // current folder.
+    dialog.m_ofn.lpstrInitialDir = PersonalFilesDirectory;
     if (dialog.DoModal() != IDOK)
         return FALSE;
     strPath = dialog.GetPathName();

@@ -5,6 +5,8 @@
 // and fills its sheets from it; the tests follow the codes the program
 // sends and read the sheets from the real analysis grid.
 
+#include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/units/CDlgPFL_Units.h"
 #include "model/CMOID.h"
 #include "model/DecimalSeparator.h"
 #include "model/MorvexGlobals.h"
@@ -20,6 +22,7 @@
 #include "tests/app/PersonFileFrameFixture.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/session/analysis/AnalyseRideFixture.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PngPixels.h"
 #include "tests/views/RecordingChildFrameHost.h"
 #include "tests/views/RecordingPFLDialogs.h"
@@ -605,4 +608,61 @@ TEST_F(AnalysisPaneTest, MenusOptionsAndClosingFollowTheirRules)
     Pump();
     EXPECT_TRUE(pane.GetEntries().empty());
     EXPECT_EQ(pane.GetCurrentEntry(), nullptr);
+}
+
+TEST_F(AnalysisPaneTest, ThePanesUnitsCommandBroadcastsOnceAfterTheRealDialogsOKAndNotForTheSameUnit)
+{
+    CMorvexPFLDialogs dialogs;
+    CPFLDialogs* pPreviousDialogs = CPFLDialogs::Set(&dialogs);
+    testsupport::CModalDriver driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CPFL_View_Signals_Recall* pPage = OpenRecorded(Record("ZENTROVA_Berg_Units.pdb", analyse_ride::kRideSamples, 0, 2000));
+    ASSERT_NE(pPage, nullptr);
+    CAnalysisBarView& pane = *Pane();
+    ASSERT_NE(pane.GetCurrentEntry(), nullptr);
+    ShowSheet(2);
+    int nForce = -1;
+    for (int c = 1; c < Grid().GetNumberCols() && nForce < 0; ++c) {
+        const auto* pContainer = static_cast<const CMOPFL_SignalContainer*>(Grid().GetCellValue(2, c));
+        if (pContainer != nullptr && pContainer->m_strComponentType == "CO_FORCE")
+            nForce = c;
+    }
+    ASSERT_GE(nForce, 1) << "a force column";
+    const auto* pContainer = static_cast<const CMOPFL_SignalContainer*>(Grid().GetCellValue(2, nForce));
+    const CMOID_PFL_Signal id(pContainer->m_strCDType);
+    const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(pPage->m_pFileObject->FindDescendant(&id));
+    ASSERT_NE(pSignal, nullptr);
+    const CString strUnit = pSignal->m_strUnit;
+
+    // The unit already chosen, then another one, clicked in the list.
+    for (const bool bOther : {false, true}) {
+        SCOPED_TRACE(bOther ? "another unit" : "the same unit");
+        {
+            CRecordingChildFrameHost host;
+            CChildFrameHost* pPrevious = CChildFrameHost::Set(&host);
+            pane.ShowGridContextMenu(nForce, 1, 0, CPoint(300, 300));
+            CChildFrameHost::Set(pPrevious);
+        }
+        ASSERT_TRUE(IsCommandEnabled(pPage, 2859));
+        driver.Arm("Units", [bOther](HWND hDialog) {
+            auto* pDialog = dynamic_cast<CDlgPFL_Units*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(pDialog, nullptr);
+            ASSERT_GE(pDialog->m_list.GetCount(), 2);
+            const int nRow = bOther ? (pDialog->m_list.GetCurSel() + 1) % pDialog->m_list.GetCount()
+                                    : pDialog->m_list.GetCurSel();
+            CRect rect;
+            ASSERT_NE(pDialog->m_list.GetItemRect(nRow, &rect), LB_ERR);
+            pDialog->m_list.ClientToScreen(&rect);
+            CHeadlessDisplay::ClickAt(rect.CenterPoint());
+            Pump();
+        });
+        m_heard.codes.clear();
+        pPage->SendMessage(WM_COMMAND, 2859);
+        Pump();
+        EXPECT_TRUE(driver.Ran());
+        EXPECT_EQ(Heard(UPD_SIGNAL_UNITS_CHANGED), bOther ? 1 : 0);
+        EXPECT_EQ(pSignal->m_strUnit != strUnit, bOther);
+    }
+    driver.DestroyWindow();
+    CPFLDialogs::Set(pPreviousDialogs);
 }
