@@ -134,6 +134,9 @@ void CMorvexTab::ChooseTab(int nIndex)
 
 void CMorvexTab::LoadStyle()
 {
+    // The tabs read the style the strip wears now: an earlier one is freed.
+    for (int i = 0; i < m_buttons.GetCount(); ++i)
+        m_buttons.GetTab(i)->SetStyle(m_pStyle);
     const CColorStyleValues values(m_pStyle);
     m_layout.LoadStyle(m_pStyle, values.Int("DesignWidth", 400), values.Int("DesignHeight", 28),
                        GetSafeHwnd() != nullptr ? new Graphics(m_hWnd) : nullptr);

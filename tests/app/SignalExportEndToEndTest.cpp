@@ -92,10 +92,10 @@ protected:
         dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_EX_EXPORT, BN_CLICKED),
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_PFL_EX_EXPORT)->GetSafeHwnd()));
         m_saver.Arm("Save ASCII file", [strName](HWND hChooser) {
-            auto* pName = static_cast<CEdit*>(CWnd::FromHandle(::GetDlgItem(hChooser, AFX_IDC_FILE_NAME)));
-            ASSERT_NE(pName, nullptr);
-            pName->SetFocus();
-            pName->SetSel(0, -1);
+            const HWND hName = ::GetDlgItem(hChooser, AFX_IDC_FILE_NAME);
+            ASSERT_NE(hName, nullptr);
+            ::SetFocus(hName);
+            ::SendMessage(hName, EM_SETSEL, 0, -1);
             CHeadlessDisplay::TypeText(strName);
             CHeadlessDisplay::PressKey(VK_RETURN);
             Pump();
@@ -114,8 +114,8 @@ protected:
     }
     static void SetSwitches(CWnd& dialog, BOOL bHeader, BOOL bIndex)
     {
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XS_HEADER))->SetCheck(bHeader);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(bIndex);
+        dialog.CheckDlgButton(IDC_PFL_XS_HEADER, bHeader ? BST_CHECKED : BST_UNCHECKED);
+        dialog.CheckDlgButton(IDC_PFL_EX_INDEX, bIndex ? BST_CHECKED : BST_UNCHECKED);
     }
     CString PathOf(const char* name) const { return (m_dir / name).string().c_str(); }
     // The lines without CR LF; FALSE in ok when a line ends otherwise.

@@ -181,9 +181,19 @@ TEST_F(GridControlTest, DimensionsRowsAndTheirObjects)
     EXPECT_EQ(pGrid->GetCellObject(2, 1), &object);
     EXPECT_EQ(pGrid->GetRowObject(-1), nullptr);
     EXPECT_EQ(pGrid->GetColumnObject(-1), nullptr);
-    EXPECT_THROW(pGrid->GetRowObject(4), CInvalidArgException*);
-    EXPECT_THROW(pGrid->GetCellObject(0, 2), CInvalidArgException*);
-    EXPECT_THROW(pGrid->SetColumnAlignment(2, 1), CInvalidArgException*);
+    // The error object is the catcher's to delete.
+    const auto refused = [](const auto& call) {
+        try {
+            call();
+        } catch (CInvalidArgException* e) {
+            e->Delete();
+            return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused([&] { (void)pGrid->GetRowObject(4); }));
+    EXPECT_TRUE(refused([&] { (void)pGrid->GetCellObject(0, 2); }));
+    EXPECT_TRUE(refused([&] { pGrid->SetColumnAlignment(2, 1); }));
 }
 
 TEST_F(GridControlTest, ScrollingStopsAtTheLastFullPageAndAResizedGridAtItsEndStaysThere)

@@ -280,8 +280,8 @@ TEST_F(ExportSignalsTest, OKStoresBothSwitchesAndCancelNeither)
     for (const bool bOK : {false, true}) {
         SCOPED_TRACE(bOK ? "OK" : "Cancel");
         Run(nullptr, Interval(0, 1), [&](CDlgPFL_ExportSignals& dialog) {
-            EXPECT_EQ(static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_XS_HEADER))->GetCheck(), 1);
-            EXPECT_EQ(static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->GetCheck(), 1);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PFL_XS_HEADER), 1u);
+            EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_PFL_EX_INDEX), 1u);
             Click(dialog, IDC_PFL_XS_HEADER);
             Click(dialog, IDC_PFL_EX_INDEX);
             Click(dialog, bOK ? IDOK : IDCANCEL);

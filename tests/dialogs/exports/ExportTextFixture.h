@@ -44,10 +44,10 @@ protected:
         dialog.PostMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_EX_EXPORT, BN_CLICKED),
                            reinterpret_cast<LPARAM>(dialog.GetDlgItem(IDC_PFL_EX_EXPORT)->GetSafeHwnd()));
         m_saver.Arm("Save ASCII file", [strPath](HWND hChooser) {
-            CWnd* pName = CWnd::FromHandle(::GetDlgItem(hChooser, AFX_IDC_FILE_NAME));
-            ASSERT_NE(pName, nullptr);
-            pName->SetFocus();
-            static_cast<CEdit*>(pName)->SetSel(0, -1);
+            const HWND hName = ::GetDlgItem(hChooser, AFX_IDC_FILE_NAME);
+            ASSERT_NE(hName, nullptr);
+            ::SetFocus(hName);
+            ::SendMessage(hName, EM_SETSEL, 0, -1);
             CHeadlessDisplay::TypeText(strPath);
             CHeadlessDisplay::PressKey(VK_RETURN);
             Pump();
@@ -73,8 +73,8 @@ protected:
     }
     static void SetSwitches(CWnd& dialog, UINT nHeaderId, BOOL bHeader, BOOL bIndex)
     {
-        static_cast<CButton*>(dialog.GetDlgItem(nHeaderId))->SetCheck(bHeader);
-        static_cast<CButton*>(dialog.GetDlgItem(IDC_PFL_EX_INDEX))->SetCheck(bIndex);
+        dialog.CheckDlgButton(static_cast<int>(nHeaderId), bHeader ? BST_CHECKED : BST_UNCHECKED);
+        dialog.CheckDlgButton(IDC_PFL_EX_INDEX, bIndex ? BST_CHECKED : BST_UNCHECKED);
     }
 
     testsupport::CModalDriver m_saver;
