@@ -350,6 +350,89 @@ bool OneLineText(const std::string& text)
     return true;
 }
 
+PangoAttrList* FontAttributes(const Font& font, double em)
+{
+    PangoAttrList* attrs = pango_attr_list_new();
+    PangoFontDescription* desc = NewFontDescription(font, em);
+    pango_attr_list_insert(attrs, pango_attr_font_desc_new(desc));
+    pango_font_description_free(desc);
+    return attrs;
+}
+
+// Printable ASCII in a font that holds all of it itemizes to one item of
+// that font, whatever the text: a table's short texts pay the itemizer
+// (script runs, font coverage) more than the shaper, so it runs once per
+// font. Texts without a letter itemize as the common script, those with one
+// as the letters' script: one model for each.
+struct AsciiModelKey {
+    std::string family;
+    INT style = 0;
+    double em = 0;
+    bool antialias = false;
+    bool letters = false;
+
+    bool operator==(const AsciiModelKey&) const = default;
+};
+
+struct AsciiModelHash {
+    std::size_t operator()(const AsciiModelKey& k) const
+    {
+        return (KeyHash() << k.family << k.style << k.em << k.antialias << k.letters).Value();
+    }
+};
+
+struct AsciiModels {
+    ~AsciiModels()
+    {
+        for (auto& [key, pItem] : items)
+            if (pItem != nullptr)
+                pango_item_free(pItem);
+    }
+    // Null: the font needs another for some of it, or the itemizer splits it.
+    std::unordered_map<AsciiModelKey, PangoItem*, AsciiModelHash> items;
+};
+
+const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em, const std::string& text)
+{
+    bool letters = false;
+    for (const char c : text) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u > 0x7E)
+            return nullptr;
+        letters = letters || (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+    }
+    if (text.empty())
+        return nullptr;
+    thread_local AsciiModels models;
+    AsciiModelKey key{font.Family().Name(), font.GetStyle(), em, target.antialias, letters};
+    auto found = models.items.find(key);
+    if (found != models.items.end())
+        return found->second;
+    std::string sample;
+    for (int c = 0x20; c <= 0x7E; ++c)
+        if (letters || !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
+            sample.push_back(static_cast<char>(c));
+    PangoAttrList* attrs = FontAttributes(font, em);
+    GList* items = pango_itemize_with_base_dir(TextContext(target.antialias), PANGO_DIRECTION_LTR, sample.data(), 0,
+                                               static_cast<int>(sample.size()), attrs, nullptr);
+    pango_attr_list_unref(attrs);
+    PangoItem* pModel = nullptr;
+    if (items != nullptr && items->next == nullptr) {
+        auto* item = static_cast<PangoItem*>(items->data);
+        if (item->analysis.level % 2 == 0 && item->analysis.extra_attrs == nullptr &&
+            item->length == static_cast<int>(sample.size())) {
+            pModel = item;
+            items->data = nullptr;
+        }
+    }
+    g_list_free_full(items, [](gpointer p) {
+        if (p != nullptr)
+            pango_item_free(static_cast<PangoItem*>(p));
+    });
+    models.items.emplace(std::move(key), pModel);
+    return pModel;
+}
+
 // The text shaped alone when a layout without a width would give one line
 // of the same runs and draw no decoration on it (underline and strike-out
 // lines are the renderer's); null otherwise, for a layout to shape it.
@@ -363,14 +446,15 @@ std::shared_ptr<ShapedText> ShapeAlone(const TextTarget& target, const std::stri
     PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
     if (underlineByte >= 0 || !OneLineText(st->text))
         return nullptr;
-    PangoAttrList* attrs = pango_attr_list_new();
-    PangoFontDescription* desc = NewFontDescription(font, em);
-    pango_attr_list_insert(attrs, pango_attr_font_desc_new(desc));
-    pango_font_description_free(desc);
-    const bool shaped = st->alone.Shape(TextContext(target.antialias), st->text, attrs);
-    pango_attr_list_unref(attrs);
-    if (!shaped)
-        return nullptr;
+    if (const PangoItem* pModel = AsciiItem(target, font, em, st->text); pModel != nullptr) {
+        st->alone.ShapeAs(*pModel, st->text);
+    } else {
+        PangoAttrList* attrs = FontAttributes(font, em);
+        const bool shaped = st->alone.Shape(TextContext(target.antialias), st->text, attrs);
+        pango_attr_list_unref(attrs);
+        if (!shaped)
+            return nullptr;
+    }
     // Glyphs the renderer draws itself (boxes for missing ones) stay with it.
     for (const PangoGlyphItem* run : st->alone.Runs()) {
         PangoFont* f = run->item->analysis.font;

@@ -32,6 +32,20 @@ bool GlyphRuns::Shape(PangoContext* context, const std::string& text, PangoAttrL
     return true;
 }
 
+void GlyphRuns::ShapeAs(const PangoItem& model, const std::string& text)
+{
+    PangoItem* item = pango_item_copy(const_cast<PangoItem*>(&model));
+    item->offset = 0;
+    item->length = static_cast<int>(text.size());
+    item->num_chars = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    pango_shape_item(item, text.data(), static_cast<int>(text.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
+    PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);
+    run->item = item;
+    run->glyphs = glyphs;
+    m_runs.push_back(run);
+}
+
 bool ShowGlyphs(cairo_t* cr, PangoFont* font, const PangoGlyphString* glyphs, double x, double y)
 {
     cairo_scaled_font_t* scaled = font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;

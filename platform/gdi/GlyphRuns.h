@@ -24,6 +24,10 @@ public:
     // right to left: the layout orders such runs.
     bool Shape(PangoContext* context, const std::string& text, PangoAttrList* attrs);
 
+    // Shapes text as one item analysed as model is (font, script, level):
+    // for a text the itemizer would give that one item, without its work.
+    void ShapeAs(const PangoItem& model, const std::string& text);
+
     // In logical order, which is also the visual order here.
     const std::vector<PangoGlyphItem*>& Runs() const { return m_runs; }
 

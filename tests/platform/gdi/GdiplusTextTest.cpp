@@ -750,6 +750,7 @@ TEST(GdiplusTextLayouts, LineShapedAloneAnswersAsTheLayout)
     std::vector<std::string> texts = TableTexts();
     texts.insert(texts.end(), {
         "AVATAR Wo ffi fl",                                    // kerning and ligatures
+        "4:16:05.00 -3% (7)",                                  // figures and signs, no letter
         "e\xCC\x81" "e\xCC\x81 n\xCC\x83!",                 // ranges that end inside a character
         "Greek \xCE\xA9 km/h \xC2\xB0 x\xF0\x9F\x98\x80",       // runs of several scripts and fonts
         "\xEE\x80\x80 private",                                // a glyph no font has
