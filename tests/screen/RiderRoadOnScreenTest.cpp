@@ -305,6 +305,12 @@ TEST(RiderRoadOnScreenTest, ARiderRidesTwiceRecallsHisRideOnEveryPageAndPrintsIt
     expectContent("the recalled signals page", [&] {
         return pixelsOf(kForce, 260, 150, 1320, 560) > 300 && pixelsOf(kHeartRate, 260, 150, 1320, 560) > 300;
     });
+    // The shortcut the page menus show opens the export over the page.
+    screen.Key(XK_e, true);
+    ASSERT_TRUE(screen.AwaitWindow("Export to ASCII", &dialog, 30s));
+    screen.Step("Ctrl+E export");
+    screen.Key(XK_Escape);
+    ASSERT_TRUE(screen.AwaitWindowGone("Export to ASCII", 30s));
     // The pages' tiles and where each draws its plot.
     // Their tiles and how many coloured pixels each plot holds at least:
     // AMX marks each stroke with a point, and a steady ride's strokes
