@@ -110,6 +110,12 @@ void CMCTheme_Grid::SetValueCell(int nRow, int nColumn, const CMOModule& module,
 
 void CMCTheme_Grid::SetPersonCell(int nRow, int nColumn, const CString& text, CMorvexObj* pObject, ARGB background)
 {
+    // A person without a colour of its own: a transparent ground would
+    // leave its white text unreadable.
+    if ((background & 0xFF000000u) == 0) {
+        m_pGrid->SetCell(nRow, nColumn, text, nullptr, pObject, FALSE);
+        return;
+    }
     const ARGB textColor = IsDarkArgb(background) ? kWhite : StyleColor("CellTextColor", kBlack);
     m_pGrid->SetCellStyled(nRow, nColumn, text, nullptr, pObject, textColor, background, FALSE);
 }

@@ -44,7 +44,7 @@ protected:
     // A value cell bound to pObject, in zone colours where the style asks
     // for them and the module has zones, else plain.
     void SetValueCell(int nRow, int nColumn, const CMOModule& module, double dValue, CMorvexObj* pObject);
-    // A plain cell, or one in the given colours.
+    // A person's cell on the person's colour (plain for a person without one).
     void SetPersonCell(int nRow, int nColumn, const CString& text, CMorvexObj* pObject, Gdiplus::ARGB background);
     // Notification 101 (the detail flag flipped): the table rebuilt in the
     // mode the settings now hold, then the host resized. TRUE for all.

@@ -71,7 +71,7 @@ int CMCTheme_TimeSlider_PE_Sessions::UpdateData(int nFlag)
     m_pSlider->RemoveAllItems();
     for (const FileRow& row : rows) {
         const int nIndex = m_pSlider->AddItem(row.date, static_cast<int>(row.nId));
-        if (pFile != nullptr && row.date == pFile->GetDate())
+        if (nIndex >= 0 && pFile != nullptr && row.date == pFile->GetDate())
             m_pSlider->SelectItem(nIndex);
     }
     m_pSlider->DropContentCache();

@@ -152,6 +152,9 @@ TEST_F(GroupGridProvidersTest, MembersShowTheirLatestValuesUnderTheFirstMembersH
     AddModule(*pJohn, "Hr", {});
     pBea->SetFlagBits(kShownInTables, kShownInTables, FALSE);
     pJohn->SetFlagBits(kShownInTables, kShownInTables, FALSE);
+    // Bea's own dark colour; John has none.
+    pBea->m_dwColor = 0xFF203040;
+    pJohn->m_dwColor = 0;
     frame_.currentFilesObject = pList;
 
     const ScopedUserLocale locale("de_DE.UTF-8");
@@ -163,6 +166,7 @@ TEST_F(GroupGridProvidersTest, MembersShowTheirLatestValuesUnderTheFirstMembersH
         const bool bCompare = nTheme >= 250;
         const bool bTotals = nTheme == 54 || nTheme == 301;
         const int nFixed = bCompare ? 2 : 1;
+        const int nJohn = bTotals ? 2 : 1;
         ASSERT_EQ(pGrid->GetMatrix().GetColumnCount(), nFixed + 2);
         ASSERT_EQ(pGrid->GetMatrix().GetRowCount(), bTotals ? 4 : 2) << "Lee lacks the bit";
         EXPECT_EQ(Header(*pGrid, 0), bCompare ? "Name:" : "Name");
@@ -171,12 +175,14 @@ TEST_F(GroupGridProvidersTest, MembersShowTheirLatestValuesUnderTheFirstMembersH
         }
         EXPECT_EQ(Header(*pGrid, nFixed), "Pow [u]");
         EXPECT_EQ(Header(*pGrid, nFixed + 1), "") << "the first member has one module";
-        const int nJohn = bTotals ? 2 : 1;
         EXPECT_EQ(RowHeader(*pGrid, 0), "1");
         EXPECT_EQ(RowHeader(*pGrid, nJohn), "2");
         EXPECT_EQ(Text(*pGrid, 0, 0), "Bea Berg");
         EXPECT_EQ(pGrid->GetCellObject(0, 0), pBea);
-        EXPECT_EQ(pGrid->GetMatrix().GetCell(0, 0)->m_backColor, static_cast<Gdiplus::ARGB>(pBea->m_dwColor));
+        EXPECT_EQ(pGrid->GetMatrix().GetCell(0, 0)->m_backColor, 0xFF203040u);
+        EXPECT_EQ(pGrid->GetMatrix().GetCell(0, 0)->m_textColor, 0xFFFFFFFFu) << "white on a dark colour";
+        EXPECT_NE(pGrid->GetMatrix().GetCell(nJohn, 0)->m_backColor & 0xFF000000u, 0u)
+            << "without a colour of his own John's name stays readable";
         EXPECT_EQ(Text(*pGrid, 0, nFixed), "120");
         EXPECT_EQ(Text(*pGrid, 0, nFixed + 1), "") << "Bea's row has no second module";
         EXPECT_EQ(Text(*pGrid, nJohn, nFixed), "90");

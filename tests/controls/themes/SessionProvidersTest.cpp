@@ -125,6 +125,8 @@ TEST_F(TimeSliderProviderTest, ListsTheRidersFilesByDateAndKeepsTheLastOfTheOpen
     const LONG nEarlier = AddFile(nRider, COleDateTime(2025, 12, 24, 8, 0, 0));
     AddFile(nOther, kOpenDate);
     const LONG nSecondOpen = AddFile(nRider, kOpenDate);
+    // Off the slider's timeline: left out.
+    AddFile(nRider, COleDateTime(1960, 1, 1, 0, 0, 0));
     ActivateFrame();
 
     EXPECT_EQ(slider_->UpdateData(TRUE), TRUE);
