@@ -126,7 +126,7 @@ TEST_F(TimeSliderProviderTest, ListsTheRidersFilesByDateAndKeepsTheLastOfTheOpen
     AddFile(nOther, kOpenDate);
     const LONG nSecondOpen = AddFile(nRider, kOpenDate);
     // Off the slider's timeline: left out.
-    AddFile(nRider, COleDateTime(1960, 1, 1, 0, 0, 0));
+    AddFile(nRider, COleDateTime(0.0));
     ActivateFrame();
 
     EXPECT_EQ(slider_->UpdateData(TRUE), TRUE);
