@@ -13,11 +13,8 @@
 #include "model/CMOID.h"
 #include "model/OutputFormats.h"
 #include "session/CMOAnalyseModule.h"
-#include "session/CMOPFL_Person.h"
-#include "session/CMOPFL_Recall.h"
 #include "session/CMOSM.h"
-#include "tests/session/PFLTestNodes.h"
-#include "tests/support/ControlHostTest.h"
+#include "tests/controls/themes/RiderHostTest.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
 
@@ -29,26 +26,16 @@
 
 namespace {
 
-using PersonalFiles = PFLDatabases;
-
-class GridProvidersTest : public testsupport::ControlHostTest {
+class GridProvidersTest : public RiderHostTest {
 protected:
     static constexpr RECT kRect{10, 10, 410, 250};
 
     void SetUp() override
     {
-        ControlHostTest::SetUp();
+        RiderHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        files_.Open();
-        if (HasFatalFailure())
-            return;
-        recall_ = std::make_unique<CMOPFL_RecallFiles>();
-        const CString path = files_.MakePersonalFile("grid.pdb", "SDE_ZENTROVA", "Novak", "Anna", 1);
-        CMOPFL_Recall* pFile = PersonalFiles::OpenStoredFile(*recall_, path);
-        ASSERT_NE(pFile, nullptr);
-        const CMOID persons(3460, 9);
-        person_ = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons));
+        person_ = OpenRider("grid.pdb", "Novak", "Anna");
         ASSERT_NE(person_, nullptr);
         const CMOID moduleId(AnalyseModuleFirstTypeId, AnalyseModuleLastTypeId - AnalyseModuleFirstTypeId);
         for (CMorvexObj* p = person_->NextDescendant(&moduleId, -1, nullptr); p != nullptr && modules_.size() < 3;
@@ -64,15 +51,6 @@ protected:
         ASSERT_EQ(modules_.size(), 3u) << "the template's rider has modules";
         settings_.m_nThemeId = 1;
     }
-    void TearDown() override
-    {
-        if (host_)
-            host_->RemoveAll();
-        recall_.reset();
-        files_.Close();
-        ControlHostTest::TearDown();
-    }
-
     // A grid on the theme, bound to the modules as the dashboard binds them.
     CMorvexGrid* AddGrid(int nTheme, const std::vector<CMOModule*>& modules,
                          const std::vector<CMOModule*>& statistics = {})
@@ -108,8 +86,6 @@ protected:
     static CString RowHeader(CMorvexGrid& grid, int r) { return grid.GetMatrix().GetRowHeader(r)->m_strText; }
     static CGridCell* Header(CMorvexGrid& grid, int c) { return grid.GetMatrix().GetColumnHeader(c); }
 
-    PersonalFiles files_;
-    std::unique_ptr<CMOPFL_RecallFiles> recall_;
     CMOPFL_Person* person_ = nullptr;
     std::vector<CMOAnalyseModule*> modules_;
     std::vector<testsupport::CScriptedParameter*> parameters_;

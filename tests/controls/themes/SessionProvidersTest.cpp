@@ -5,9 +5,7 @@
 
 #include "controls/list/CMCTheme_List.h"
 #include "controls/list/CMorvexList.h"
-#include "controls/race/CMCTheme_RaceField.h"
-#include "controls/race/CMCTheme_RaceTrack.h"
-#include "controls/race/CMCTheme_Scoreboard.h"
+#include "controls/race/CMCTheme_RaceView.h"
 #include "controls/race/CRaceModelView.h"
 #include "controls/timeslider/CMCTheme_TimeSlider.h"
 #include "controls/timeslider/CMorvexTimeSlider.h"
@@ -17,10 +15,8 @@
 #include "db/CMPE_PersonsSet.h"
 #include "platform/dao/CDaoException.h"
 #include "model/CMOID.h"
-#include "session/CMOPFL_Person.h"
-#include "session/CMOPFL_Recall.h"
-#include "tests/session/PFLTestNodes.h"
-#include "tests/support/ControlHostTest.h"
+#include "session/CMOFile.h"
+#include "tests/controls/themes/RiderHostTest.h"
 #include "tests/support/RecordingMainFrame.h"
 
 #include <gtest/gtest.h>
@@ -30,37 +26,21 @@
 
 namespace {
 
-// The personal-file databases beside the host, with the boxes they showed.
-class PersonalFiles : public PFLDatabaseTest {
-public:
-    void Open() { SetUp(); }
-    void Close() { TearDown(); }
-    void TestBody() override {}
-    using PFLDatabaseTest::MakePersonalFile;
-    using PFLDatabaseTest::OpenStoredFile;
-    CRecordingUiServices& Ui() { return m_ui; }
-};
-
-class TimeSliderProviderTest : public testsupport::ControlHostTest {
+class TimeSliderProviderTest : public RiderHostTest {
 protected:
     static constexpr RECT kRect{20, 20, 420, 94};
 
     void SetUp() override
     {
-        ControlHostTest::SetUp();
+        RiderHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        files_.Open();
-        if (HasFatalFailure())
-            return;
-        recall_ = std::make_unique<CMOPFL_RecallFiles>();
-        const CString path = files_.MakePersonalFile("slider.pdb", "SDE_ZENTROVA", "O'Brien", "Siobhan", 1);
-        file_ = PersonalFiles::OpenStoredFile(*recall_, path);
-        ASSERT_NE(file_, nullptr);
-        const CMOID persons(3460, 9);
-        person_ = dynamic_cast<CMOPFL_Person*>(file_->FindDescendant(&persons));
+        person_ = OpenRider("slider.pdb", "O'Brien", "Siobhan");
         ASSERT_NE(person_, nullptr);
         ASSERT_EQ(person_->m_strLastName, "O'Brien");
+        const CMOID fileId(3100, 199);
+        file_ = dynamic_cast<CMOFile*>(person_->FindAncestor(&fileId));
+        ASSERT_NE(file_, nullptr);
         file_->SetDate(kOpenDate);
         slider_ = dynamic_cast<CMorvexTimeSlider*>(Add(CMorvexTimeSlider::kTypeId, kRect));
         ASSERT_NE(slider_, nullptr);
@@ -68,15 +48,6 @@ protected:
         ASSERT_NE(dynamic_cast<CMCTheme_TimeSlider_PE_Sessions*>(slider_->GetProvider()), nullptr);
         files_.Ui().Clear();
     }
-    void TearDown() override
-    {
-        if (host_)
-            host_->RemoveAll();
-        recall_.reset();
-        files_.Close();
-        ControlHostTest::TearDown();
-    }
-
     // A [PERSONS] row with the names; its ID.
     static LONG AddPerson(LPCTSTR lpszLast, LPCTSTR lpszFirst)
     {
@@ -108,9 +79,7 @@ protected:
 
     static inline const COleDateTime kOpenDate{2026, 3, 3, 14, 5, 0};
 
-    PersonalFiles files_;
-    std::unique_ptr<CMOPFL_RecallFiles> recall_;
-    CMOPFL_Recall* file_ = nullptr;
+    CMOFile* file_ = nullptr;
     CMOPFL_Person* person_ = nullptr;
     CMorvexTimeSlider* slider_ = nullptr;
     CRecordingMainFrame frame_;
