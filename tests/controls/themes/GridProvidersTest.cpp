@@ -327,3 +327,38 @@ TEST_F(GridProvidersTest, TheToggleResizesTheHostItemForTheMode)
 }
 
 }  // namespace
+
+namespace {
+
+// The session table: a row per session inside the history interval, in
+// the first module's order, and a column per statistics module.
+TEST_F(GridProvidersTest, TheSessionTableListsTheSessionsInsideTheHistoryInterval)
+{
+    auto first = std::make_unique<CMOSM>();
+    first->m_strShortName = "Dist";
+    first->m_strUnit = "km";
+    first->m_nOutputFormat = OF_VALUE;
+    first->m_nDecimalPlaces = 1;
+    const char* names[] = {"01.03.2026", "02.03.2026", "03.03.2026"};
+    for (int i = 0; i < 3; ++i) {
+        auto* pItem = new CMOSMItem;
+        pItem->SetName(names[i]);
+        pItem->m_nFiltered = i == 1 ? 0 : 1;   // the second lies outside the interval
+        first->InsertChild(pItem, -1, FALSE);
+    }
+    first->GetValues().Add(12.34);
+    first->GetValues().Add(20.0);
+    CMorvexGrid* pGrid = AddGrid(4, {}, {first.get()});
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_EQ(pGrid->GetMatrix().GetColumnCount(), 2);
+    ASSERT_EQ(pGrid->GetMatrix().GetRowCount(), 2);
+    EXPECT_EQ(Header(*pGrid, 0)->m_strText, "Session date");
+    EXPECT_EQ(Text(*pGrid, 0, 0), "01.03.2026");
+    EXPECT_EQ(Text(*pGrid, 1, 0), "03.03.2026");
+    EXPECT_EQ(RowHeader(*pGrid, 1), "2");
+    EXPECT_EQ(Text(*pGrid, 0, 1), "12.3");
+    EXPECT_EQ(Text(*pGrid, 1, 1), "20.0");
+    host_->RemoveAll();
+}
+
+}  // namespace
