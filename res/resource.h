@@ -58,6 +58,10 @@
 #define IDS_SESSION_PAUSED              10605
 #define IDS_SESSION_ENDED               10437
 #define IDS_EXIT                        10238
+// The grid tables' column headers.
+#define IDS_GRID_DATE                   10171
+#define IDS_GRID_NAME                   10321
+#define IDS_GRID_SESSION_DATE           10438
 #define IDS_SOFTWAREPACKAGE_OLDFRAMEWORK 12100
 #define IDS_WORKINGMODE_STANDARD        12102
 #define IDS_WORKINGMODE_SCIENTIFIC      12103
@@ -415,6 +419,9 @@
 // triangle the auto-hide bar's menu shows too.
 #define IDR_GRID_DRAG_PNG               2313
 #define IDR_GRID_CORNER_PNG             2429
+// The stroke table's title picture in detail mode (PNG, drawn by
+// icongen), 16 x 16; the summary row shows the corner picture.
+#define IDR_GRID_DETAIL_PNG             2458
 
 // The auto-hide bar's unpinned pin (PNG, drawn by icongen), 24 x 24; the
 // grid's and the tooltip's design previews show it as their sample picture.

@@ -3,6 +3,7 @@
 #include "config/CMOMVX_Devices.h"
 #include "controls/base/ControlMessages.h"
 #include "controls/drawing/ControlDrawing.h"
+#include "controls/device/CMCTheme_Device.h"
 #include "controls/themes/ContentThemeTables.h"
 #include "model/gui/DrawingHelpers.h"
 
@@ -41,6 +42,21 @@ const CRuntimeClass* CMorvexDevice::GetThemeClass(int nThemeId)
     return FindThemeClass(ThemeTableKind::Device, nThemeId);
 }
 
+BOOL CMorvexDevice::CreateContentProvider(int nThemeId)
+{
+    if (!CMorvexPresentationControl::CreateContentProvider(nThemeId))
+        return FALSE;
+    const auto* pProvider = dynamic_cast<const CMCTheme_Device*>(m_pProvider);
+    if (pProvider != nullptr && !pProvider->GetDeviceCode().IsEmpty() &&
+        pProvider->GetDeviceCode() != m_strDeviceTypeKey) {
+        if (m_bConfigured)
+            SetDeviceTypeKey(pProvider->GetDeviceCode());
+        else
+            m_strDeviceTypeKey = pProvider->GetDeviceCode();   // the attachment loads the pictures
+    }
+    return TRUE;
+}
+
 BOOL CMorvexDevice::CreateControlWindow(CWnd* pParent, const RECT* pRect)
 {
     if (!CMorvexPresentationControl::CreateControlWindow(pParent, pRect))
@@ -62,6 +78,7 @@ void CMorvexDevice::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings
 {
     CMorvexPresentationControl::AttachConfiguration(pStyle, pSettings, pItem, lpszKey, lpszCaption, bSample);
     AttachDeviceStyle();
+    m_bConfigured = TRUE;
     LoadPictures();
     EnableSampleContent(bSample);
 }

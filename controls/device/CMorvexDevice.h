@@ -8,7 +8,7 @@
 //
 // The bike's pictures come from the device-type table by the tile's
 // device-type key ("DE_ZENTROVA", "DE_ZENTROVA_B"), which its content
-// provider names; SetDeviceTypeKey gives it. An unknown key, or a picture
+// provider names (themes 150 and 151); SetDeviceTypeKey gives it too. An unknown key, or a picture
 // the program lacks, leaves the tile without the picture.
 //
 // A tile that carries an object drags it (kind DeviceDragKind) to other
@@ -42,6 +42,8 @@ public:
     // not built: a dashboard keeps the tile's theme.
     BOOL SupportsTheme(int nThemeId) override;
     const CRuntimeClass* GetThemeClass(int nThemeId) override;
+    // The new provider names the bike model: its device code becomes the key.
+    BOOL CreateContentProvider(int nThemeId) override;
     BOOL CreateControlWindow(CWnd* pParent, const RECT* pRect) override;
     using CMorvexPresentationControl::MoveToRect;
     // Renders the looks again only when the frame's size or scale changed.
@@ -111,4 +113,6 @@ private:
     Gdiplus::SizeF m_renderedSize{-1.0f, -1.0f};
     float m_fRenderedScale = 0.0f;
     int m_nRenders = 0;
+    // Set once a configuration was attached: pictures load only on a styled layout.
+    BOOL m_bConfigured = FALSE;
 };

@@ -38,6 +38,9 @@ int CMCTheme::UpdateData(int)
     }
     if (CMorvexObj* pFiles = pFrame->GetCurrentFilesObject()) {
         m_pFilesObject = pFiles;
+        // No person-file frame is active: one kept from an earlier refresh
+        // may be closed by now.
+        m_pChildFrame = nullptr;
         const CMOID personId(kPersonTypeId, kPersonTypeRange);
         m_pPerson = pFiles->FindDescendant(&personId);
         return 1;

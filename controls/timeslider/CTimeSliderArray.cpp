@@ -12,7 +12,11 @@ CTime CTimeSliderArray::TimelineEnd()
 
 int CTimeSliderArray::AddItem(const COleDateTime& date, int nValue)
 {
-    if (date.GetStatus() != COleDateTime::valid)
+    // Off the timeline before the item is made: its time could not hold a
+    // date before 1970.
+    static const COleDateTime first(2000, 1, 1, 0, 0, 0);
+    static const COleDateTime last(2100, 1, 1, 0, 0, 0);
+    if (date.GetStatus() != COleDateTime::valid || date < first || date > last)
         return -1;
     return InsertSorted(std::make_unique<CTimeSliderItem>(date, nValue));
 }

@@ -49,10 +49,11 @@ public:
     }
     void ShowControlBarsForState(int, int, int, int) override {}
     void ShowToolbarsForState(DWORD, int, DWORD, DWORD, CWnd*, BOOL, int) override {}
-    CMorvexCldFrm* GetActiveChildFrame() const override { return nullptr; }
+    CMorvexCldFrm* GetActiveChildFrame() const override { return activeChildFrame; }
     CMorvexObj* GetActiveFileObject() const override { return activeFileObject; }
     CMorvexObj* GetActivePerson() const override { return activePerson; }
     CMorvexObj* GetCurrentFilesObject() const override { return currentFilesObject; }
+    CMorvexCldFrm* activeChildFrame = nullptr;
     CMorvexObj* activeFileObject = nullptr;
     CMorvexObj* activePerson = nullptr;
     CMorvexObj* currentFilesObject = nullptr;

@@ -34,6 +34,18 @@ Image DragPicture()
     return image;
 }
 
+// The stroke table's detail title: a list of numbered rows.
+Image DetailTitlePicture()
+{
+    constexpr Rgb kNumber{0x2F, 0x6F, 0xB2};
+    Image image(kSize, kSize, kGridPictureKey);
+    for (double y : {3.5, 8.0, 12.5}) {
+        Stroke(image, {2.0, y}, {4.0, y}, 2.0, kNumber);
+        Stroke(image, {6.5, y}, {14.0, y}, 1.6, kTick);
+    }
+    return image;
+}
+
 }  // namespace
 
 std::vector<NamedImage> GridPictures()
@@ -41,6 +53,7 @@ std::vector<NamedImage> GridPictures()
     std::vector<NamedImage> pictures;
     pictures.push_back({2271, "grid_check", CheckMark()});
     pictures.push_back({2313, "grid_drag", DragPicture()});
+    pictures.push_back({2458, "grid_detail", DetailTitlePicture()});
     return pictures;
 }
 

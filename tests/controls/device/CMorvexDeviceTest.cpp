@@ -10,6 +10,7 @@
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/device/CMCS_Device.h"
 #include "controls/device/CMorvexDevice.h"
+#include "controls/themes/CMCTheme.h"
 #include "controls/drawing/ControlDrawing.h"
 #include "platform/afx/COleDataSource.h"
 #include "tests/support/ControlHostTest.h"
@@ -141,19 +142,38 @@ TEST_F(DeviceTest, TheRegistriesMakeTheTileAndItKeepsTheThemesOfItsTable)
     EXPECT_EQ(pTile->GetStateBitmap(DEVICE_STATE_ASSIGNED_HOVERED), nullptr);
     EXPECT_FALSE(pTile->SetHighlight(TRUE)) << "the tile shows its own hover";
 
+    // The provider of each model names the tile's bike; a theme without a
+    // row falls back to 0, which has no provider: the old one stays.
     struct Case {
         int nTheme;
         int nKept;
+        const char* provider;
+        const char* key;
     };
-    const Case cases[] = {{0, 0}, {150, 150}, {151, 151}, {152, 0}, {101, 0}};
+    const Case cases[] = {{0, 0, nullptr, ""},
+                          {150, 150, "CMCTheme_Device_Zentrova", "DE_ZENTROVA"},
+                          {151, 151, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"},
+                          {152, 0, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"},
+                          {101, 0, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nTheme);
         CMCS_Device settings;
         settings.m_nThemeId = c.nTheme;
         pTile->AttachConfiguration(nullptr, &settings, nullptr, "", "Bike", FALSE);
         EXPECT_EQ(settings.m_nThemeId, c.nKept) << "a saved dashboard keeps the tile's theme";
-        EXPECT_EQ(pTile->GetProvider(), nullptr) << "the providers come later";
+        if (c.provider == nullptr) {
+            EXPECT_EQ(pTile->GetProvider(), nullptr);
+        } else {
+            ASSERT_NE(pTile->GetProvider(), nullptr);
+            EXPECT_STREQ(pTile->GetProvider()->GetRuntimeClass()->m_lpszClassName, c.provider);
+        }
+        EXPECT_EQ(pTile->GetDeviceTypeKey(), c.key);
     }
+    // A theme set later loads that model's pictures at once.
+    const int nRenders = pTile->GetRenderCount();
+    EXPECT_TRUE(pTile->SetThemeId(150, FALSE));
+    EXPECT_EQ(pTile->GetDeviceTypeKey(), CMorvexDevice::kModelAKey);
+    EXPECT_GT(pTile->GetRenderCount(), nRenders);
 }
 
 // --- Layout ---------------------------------------------------------------------------

@@ -39,6 +39,20 @@ TEST(CMCThemeTest, UpdateDataFollowsTheActiveFrameElseTheMainFramesFiles)
     EXPECT_EQ(provider.GetFilesObject(), &frameFiles);
     EXPECT_EQ(provider.GetPerson(), &framePerson);
 
+    // The frame closes while the main frame holds its files: no frame is
+    // kept that is gone.
+    frame.activeChildFrame = reinterpret_cast<CMorvexCldFrm*>(&frameFiles);   // only compared, never used
+    EXPECT_EQ(provider.UpdateData(0), 1);
+    EXPECT_EQ(provider.GetChildFrame(), frame.activeChildFrame);
+    frame.activeFileObject = nullptr;
+    frame.activeChildFrame = nullptr;
+    frame.currentFilesObject = &files;
+    EXPECT_EQ(provider.UpdateData(0), 1);
+    EXPECT_EQ(provider.GetChildFrame(), nullptr);
+    EXPECT_EQ(provider.GetPerson(), pPerson);
+    frame.activeFileObject = &frameFiles;
+    EXPECT_EQ(provider.UpdateData(0), 1);
+
     // Nothing found: the members stay as they were.
     frame.activeFileObject = nullptr;
     frame.currentFilesObject = nullptr;

@@ -52,8 +52,8 @@ TEST(ContentThemeTablesTest, RowsNameTheProvidersOfTheirKind)
 
 TEST(ContentThemeTablesTest, ARowWhoseProviderIsNotBuiltGivesNoClass)
 {
-    ASSERT_NE(FindThemeRow(ThemeTableKind::TimeSlider, 8), nullptr);
-    EXPECT_EQ(FindThemeClass(ThemeTableKind::TimeSlider, 8), nullptr);
+    ASSERT_NE(FindThemeRow(ThemeTableKind::Graph, 53), nullptr);
+    EXPECT_EQ(FindThemeClass(ThemeTableKind::Graph, 53), nullptr);
     EXPECT_EQ(FindThemeClass(ThemeTableKind::TimeSlider, 2), nullptr);
     // Once built, the row's class is found by its name.
     EXPECT_EQ(FindThemeClass(ThemeTableKind::Gauge, 1), CRuntimeClass::FromName("CMCTheme_Gauge_PER_AM_Revolutions"));

@@ -25,8 +25,7 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
-#include "tests/session/PFLTestNodes.h"
-#include "tests/support/ControlHostTest.h"
+#include "tests/controls/themes/RiderHostTest.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
 
@@ -38,28 +37,17 @@
 
 namespace {
 
-// The personal-file databases beside the host.
-using PersonalFiles = PFLDatabases;
-
-class IndicatorProvidersTest : public testsupport::ControlHostTest {
+class IndicatorProvidersTest : public RiderHostTest {
 protected:
     static constexpr int kGaugeType = 13116;   // the gauge's control type
     static constexpr RECT kRect{20, 20, 300, 200};
 
     void SetUp() override
     {
-        ControlHostTest::SetUp();
+        RiderHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        files_.Open();
-        if (HasFatalFailure())
-            return;
-        recall_ = std::make_unique<CMOPFL_RecallFiles>();
-        const CString path = files_.MakePersonalFile("providers.pdb", "SDE_ZENTROVA", "Novak", "Anna", 1);
-        CMOPFL_Recall* pFile = PersonalFiles::OpenStoredFile(*recall_, path);
-        ASSERT_NE(pFile, nullptr);
-        const CMOID persons(3460, 9);
-        person_ = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons));
+        person_ = OpenRider("providers.pdb", "Novak", "Anna");
         ASSERT_NE(person_, nullptr);
         const CMOID_MAI_AnalyseModule cadence(-1, "AN_CADENCE");
         module_ = dynamic_cast<CMOAnalyseModule*>(person_->FindDescendant(&cadence));
@@ -74,9 +62,7 @@ protected:
         if (host_)
             host_->RemoveAll();
         zones_.reset();
-        recall_.reset();
-        files_.Close();
-        ControlHostTest::TearDown();
+        RiderHostTest::TearDown();
     }
 
     // A registry control of the type on theme 1: it makes its provider itself.
@@ -123,8 +109,6 @@ protected:
         }
     }
 
-    PersonalFiles files_;
-    std::unique_ptr<CMOPFL_RecallFiles> recall_;
     CMOPFL_Person* person_ = nullptr;
     CMOAnalyseModule* module_ = nullptr;
     CMOMVX_DashboardItem item_;

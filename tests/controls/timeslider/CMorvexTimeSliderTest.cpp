@@ -72,7 +72,7 @@ protected:
     }
 };
 
-TEST_F(TimeSliderTest, IsMadeThroughTheRegistriesAndKeepsTheProviderlessThemeAtConfiguration)
+TEST_F(TimeSliderTest, IsMadeThroughTheRegistriesAndFindsItsSessionsProvider)
 {
     EXPECT_EQ(g_pMOMVX_Controls->GetControlClass(CMorvexTimeSlider::kTypeId), RUNTIME_CLASS(CMorvexTimeSlider));
     EXPECT_EQ(g_pMOMVX_Controls->GetSettingsClass(CMorvexTimeSlider::kTypeId), RUNTIME_CLASS(CMCS_TimeSlider));
@@ -81,7 +81,8 @@ TEST_F(TimeSliderTest, IsMadeThroughTheRegistriesAndKeepsTheProviderlessThemeAtC
     EXPECT_EQ(pSlider->GetText(), "TimeSlider");
     EXPECT_TRUE(pSlider->SupportsTheme(8));
     EXPECT_FALSE(pSlider->SupportsTheme(2));
-    EXPECT_EQ(pSlider->GetThemeClass(8), nullptr);
+    EXPECT_EQ(pSlider->GetThemeClass(8), CRuntimeClass::FromName("CMCTheme_TimeSlider_PE_Sessions"));
+    EXPECT_NE(pSlider->GetThemeClass(8), nullptr);
     EXPECT_NE(pSlider->GetCommandToolbar(), nullptr);
 }
 
