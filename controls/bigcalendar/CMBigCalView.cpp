@@ -1,0 +1,261 @@
+#include "controls/bigcalendar/CMBigCalView.h"
+
+#include "controls/bigcalendar/CMBigCalFilter.h"
+#include "controls/bigcalendar/CMBigCalHost.h"
+#include "controls/drawing/ControlDrawing.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Gdiplus;
+
+CMBigCalView::CMBigCalView(const std::array<UINT_PTR, kArrowCount>& timerIds)
+{
+    for (int i = 0; i < kArrowCount; ++i)
+        m_arrows[static_cast<size_t>(i)].nTimerId = timerIds[static_cast<size_t>(i)];
+}
+
+void CMBigCalView::Bind(CMBigCalHost* pHost, const CMOMVX_ControlStyle* pStyle, const CBigCalLayoutParams* pLayout)
+{
+    m_pHost = pHost;
+    m_pStyle = pStyle;
+    m_pLayout = pLayout;
+}
+
+PointF CMBigCalView::PlaceText(const RectF& rc, const SizeF& size, float fPadX, float fPadY, int nHorzAlign,
+                               int nVertAlign)
+{
+    auto place = [](float fStart, float fExtent, float fText, float fPad, int nAlign) {
+        if (fExtent - fText > 2.0f * fPad) {
+            if (nAlign == CBigCalLayoutParams::kAlignCentre)
+                return fStart + (fExtent - fText) / 2.0f;
+            if (nAlign == CBigCalLayoutParams::kAlignFar)
+                return fStart + fExtent - fText - fPad;
+        }
+        return fStart + fPad;
+    };
+    return PointF(place(rc.X, rc.Width, size.Width, fPadX, nHorzAlign),
+                  place(rc.Y, rc.Height, size.Height, fPadY, nVertAlign));
+}
+
+bool CMBigCalView::Contains(const RectF& rc, POINT point)
+{
+    const RECT r = CBigCalLayoutParams::OuterPixels(rc);
+    return rc.Width > 0.0f && rc.Height > 0.0f && point.x >= r.left && point.x < r.right && point.y >= r.top &&
+           point.y < r.bottom;
+}
+
+SizeF CMBigCalView::Measure(const CString& text, const Gdiplus::Font* pFont) const
+{
+    if (pFont == nullptr || text.IsEmpty() || m_pLayout == nullptr || m_pLayout->GetMeasure() == nullptr)
+        return SizeF(0.0f, 0.0f);
+    return MeasureText(m_pLayout->GetMeasure(), text, *pFont);
+}
+
+void CMBigCalView::SetPermissions(bool bStepBack, bool bStepForward, bool bYearBack, bool bYearForward)
+{
+    m_arrows[kStepBack].bPermitted = bStepBack;
+    m_arrows[kStepForward].bPermitted = bStepForward;
+    m_arrows[kYearBack].bPermitted = bYearBack;
+    m_arrows[kYearForward].bPermitted = bYearForward;
+}
+
+namespace {
+
+// A single triangle of half-size g/2, or two of width and height g.
+std::vector<std::array<PointF, 3>> Glyphs(const RectF& slot, float fMaxSize, bool bForward, bool bDouble)
+{
+    const float cx = slot.X + slot.Width / 2.0f;
+    const float cy = slot.Y + slot.Height / 2.0f;
+    const float g = std::min(std::min(slot.Width, slot.Height) / 2.0f - 2.0f, fMaxSize);
+    const float dir = bForward ? -1.0f : 1.0f;   // mirrored about cx when pointing right
+    std::vector<std::array<PointF, 3>> glyphs;
+    if (!bDouble) {
+        glyphs.push_back({PointF(cx - dir * g / 2.0f, cy), PointF(cx + dir * g / 2.0f, cy - g / 2.0f),
+                          PointF(cx + dir * g / 2.0f, cy + g / 2.0f)});
+    } else {
+        glyphs.push_back({PointF(cx - dir * g, cy), PointF(cx, cy - g / 2.0f), PointF(cx, cy + g / 2.0f)});
+        glyphs.push_back({PointF(cx, cy), PointF(cx + dir * g, cy - g / 2.0f), PointF(cx + dir * g, cy + g / 2.0f)});
+    }
+    return glyphs;
+}
+
+}  // namespace
+
+void CMBigCalView::LayoutFrameAndTitle()
+{
+    const CBigCalLayoutParams& l = *m_pLayout;
+    const RECT grid = CBigCalLayoutParams::OuterPixels(m_rcGrid);
+    const RectF rcGrid(static_cast<float>(grid.left), static_cast<float>(grid.top),
+                       static_cast<float>(grid.right - grid.left), static_cast<float>(grid.bottom - grid.top));
+    const float fInsetX = l.m_fGridFrameWidth + l.m_fGridPaddingX;
+    const float fInsetY = l.m_fGridFrameWidth + l.m_fGridPaddingY;
+    m_rcInner = RectF(rcGrid.X + fInsetX, rcGrid.Y + fInsetY, rcGrid.Width - 2.0f * fInsetX,
+                      rcGrid.Height - 2.0f * fInsetY);
+
+    const SizeF text = Measure(m_strTitle, l.GetFont(CBigCalLayoutParams::kTitleFont));
+    const float s = std::floor(m_rcInner.Width / 10.0f);
+    const float fArrowWidth = s - 2.0f * l.m_fArrowInset;
+    m_fBandHeight = (m_bSmallArrowsShown || m_bBigArrowsShown)
+                        ? 2.0f * l.m_fTitlePaddingY + std::max(text.Height, 2.0f * l.m_fArrowMaxSize)
+                        : 0.0f;
+    const float fBand = std::max(m_fBandHeight, text.Height + 2.0f * l.m_fTitlePaddingY);
+    m_rcBand = RectF(m_rcInner.X, m_rcInner.Y + l.m_fTitleGap, m_rcInner.Width, fBand);
+
+    for (Arrow& arrow : m_arrows) {
+        arrow.rc = RectF(0.0f, 0.0f, 0.0f, 0.0f);
+        arrow.glyphs.clear();
+    }
+    auto placePair = [&](int nBack, int nForward, bool bDouble) {
+        const RectF back(m_rcBand.X + l.m_fArrowInset, m_rcBand.Y, fArrowWidth, m_fBandHeight);
+        const RectF forward(m_rcBand.GetRight() + l.m_fArrowInset - s, m_rcBand.Y, fArrowWidth, m_fBandHeight);
+        m_arrows[static_cast<size_t>(nBack)].rc = back;
+        m_arrows[static_cast<size_t>(nForward)].rc = forward;
+        m_arrows[static_cast<size_t>(nBack)].glyphs = Glyphs(back, l.m_fArrowMaxSize, false, bDouble);
+        m_arrows[static_cast<size_t>(nForward)].glyphs = Glyphs(forward, l.m_fArrowMaxSize, true, bDouble);
+        m_rcBand.X += s;
+        m_rcBand.Width -= 2.0f * s;
+    };
+    if (m_bBigArrowsShown)
+        placePair(kYearBack, kYearForward, true);
+    if (m_bSmallArrowsShown)
+        placePair(kStepBack, kStepForward, false);
+    for (Arrow& arrow : m_arrows)
+        arrow.hit = CBigCalLayoutParams::OuterPixels(arrow.rc);
+    m_rcBand.X += l.m_fArrowInset;
+    m_rcBand.Width -= 2.0f * l.m_fArrowInset;
+    const float fTextX = m_rcBand.Width > text.Width ? m_rcBand.X + (m_rcBand.Width - text.Width) / 2.0f : m_rcBand.X;
+    m_rcTitleText = RectF(fTextX, m_rcBand.Y + (m_rcBand.Height - text.Height) / 2.0f, text.Width, text.Height);
+
+    m_rcBody = m_rcInner;
+    if (m_fBandHeight > 0.0f) {
+        const float fCut = std::ceil(m_fBandHeight + l.m_fPaddingY + 2.0f * l.m_fTitleGap);
+        m_rcBody.Y += fCut;
+        m_rcBody.Height -= fCut;
+    }
+}
+
+void CMBigCalView::DrawFrameAndTitle(Graphics* g) const
+{
+    const CBigCalLayoutParams& l = *m_pLayout;
+    DrawFramedBackground(g, m_rcGrid, false, l.m_fGridFrameWidth, l.m_fGridCornerRadius, l.m_grid.fill,
+                         l.m_grid.frame);
+    const CBigCalLayoutParams::Look& title = l.m_title[CBigCalLayoutParams::kNormal];
+    if (m_rcBand.Width > 0.0f && m_rcBand.Height > 0.0f) {
+        DrawFramedBackground(g, m_rcBand, false, l.m_fTitleFrameWidth, l.m_fTitleCornerRadius, title.fill,
+                             title.frame);
+        if (const Gdiplus::Font* pFont = l.GetFont(CBigCalLayoutParams::kTitleFont); pFont != nullptr) {
+            const SolidBrush main(Color(title.text));
+            const SolidBrush shadow(Color(title.shadow));
+            RectF rc = m_rcTitleText;
+            rc.Width += 1.0f;
+            DrawTextWithShadow(g, m_strTitle, *pFont, rc, l.m_fTitleShadowOffset, l.m_fTitleShadowOffset,
+                               l.m_pNearFormat.get(), &main, &shadow);
+        }
+    }
+    for (const Arrow& arrow : m_arrows) {
+        if (arrow.rc.Width <= 0.0f || arrow.rc.Height <= 0.0f)
+            continue;
+        int nState = CBigCalLayoutParams::kNormal;
+        if (!arrow.bPermitted)
+            nState = CBigCalLayoutParams::kDisabled;
+        else if (arrow.bPressed)
+            nState = CBigCalLayoutParams::kPressed;
+        else if (arrow.bHot)
+            nState = CBigCalLayoutParams::kHot;
+        const CBigCalLayoutParams::Look& look = l.m_title[static_cast<size_t>(nState)];
+        DrawFramedBackground(g, arrow.rc, false, l.m_fTitleFrameWidth, l.m_fTitleCornerRadius, look.fill,
+                             look.frame);
+        const SolidBrush brush(Color(look.arrow));
+        for (const auto& glyph : arrow.glyphs)
+            g->FillPolygon(&brush, glyph.data(), 3);
+    }
+}
+
+void CMBigCalView::DrawCell(Graphics* g, const CMBigCalBtn& cell, const CBigCalLayoutParams::Look& look,
+                            float fFrame, float fRadius, const Gdiplus::Font* pFont, float fShadow,
+                            bool bMarkFiles) const
+{
+    if (cell.m_strText.IsEmpty() || cell.m_rcCell.Width <= 0.0f || cell.m_rcCell.Height <= 0.0f)
+        return;
+    const CBigCalLayoutParams& l = *m_pLayout;
+    const CColorGradient* pFill = &look.fill;
+    const CColorGradient* pFrame = &look.frame;
+    if (bMarkFiles && m_pHost != nullptr && (cell.m_bHasPersonalFile || cell.m_bHasRaceFile)) {
+        const int nBox = m_pHost->GetFilter().FirstCheckedOf(cell.m_bHasPersonalFile, cell.m_bHasRaceFile);
+        if (nBox >= 0) {
+            pFill = &m_pHost->GetFilter().GetBox(nBox).m_gradient;
+            pFrame = &l.m_day[CBigCalLayoutParams::kNormal].frame;
+        }
+    }
+    const GraphicsState state = g->Save();
+    g->SetClip(cell.m_rcCell, CombineModeIntersect);
+    DrawFramedBackground(g, cell.m_rcCell, false, fFrame, fRadius, *pFill, *pFrame);
+    if (pFont != nullptr) {
+        const SolidBrush main(Color(look.text));
+        const SolidBrush shadow(Color(look.shadow));
+        const RectF rc(cell.m_textOrigin.X, cell.m_textOrigin.Y, cell.m_textSize.Width + 1.0f,
+                       cell.m_textSize.Height);
+        DrawTextWithShadow(g, cell.m_strText, *pFont, rc, fShadow, fShadow, l.m_pNearFormat.get(), &main, &shadow);
+    }
+    g->Restore(state);
+}
+
+int CMBigCalView::ArrowAt(POINT point) const
+{
+    for (int i = 0; i < kArrowCount; ++i) {
+        const Arrow& arrow = m_arrows[static_cast<size_t>(i)];
+        if (arrow.rc.Width > 0.0f && point.x >= arrow.hit.left && point.x < arrow.hit.right &&
+            point.y >= arrow.hit.top && point.y < arrow.hit.bottom)
+            return i;
+    }
+    return -1;
+}
+
+void CMBigCalView::ClearArrowMarks(bool bHot, bool bPressed)
+{
+    for (Arrow& arrow : m_arrows) {
+        if (bHot)
+            arrow.bHot = false;
+        if (bPressed)
+            arrow.bPressed = false;
+    }
+}
+
+void CMBigCalView::RunStep(int nArrow)
+{
+    switch (nArrow) {
+    case kYearBack: StepBackYear(); break;
+    case kStepBack: StepBack(); break;
+    case kStepForward: StepForward(); break;
+    case kYearForward: StepForwardYear(); break;
+    default: break;
+    }
+}
+
+bool CMBigCalView::PressArrow(POINT point)
+{
+    const int nArrow = ArrowAt(point);
+    if (nArrow < 0 || !m_arrows[static_cast<size_t>(nArrow)].bPermitted)
+        return false;
+    ClearArrowMarks(false, true);
+    m_arrows[static_cast<size_t>(nArrow)].bPressed = true;
+    RunStep(nArrow);
+    if (m_pHost != nullptr)
+        m_pHost->StartArrowTimer(m_arrows[static_cast<size_t>(nArrow)].nTimerId, kRepeatMs);
+    return true;
+}
+
+BOOL CMBigCalView::OnTimer(UINT_PTR nId)
+{
+    for (int i = 0; i < kArrowCount; ++i) {
+        const Arrow& arrow = m_arrows[static_cast<size_t>(i)];
+        if (arrow.nTimerId != nId)
+            continue;
+        if (!arrow.bPressed || !arrow.bPermitted)
+            return FALSE;
+        RunStep(i);
+        return TRUE;
+    }
+    return FALSE;
+}
