@@ -11,7 +11,7 @@
 #include "controls/bigcalendar/CMBigCalMonthsView.h"
 #include "controls/bigcalendar/CMBigCalWeeksGrid.h"
 #include "controls/drawing/ControlDrawing.h"
-#include "tests/support/HeadlessControlsTest.h"
+#include "tests/controls/bigcalendar/BigCalendarTestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -20,63 +20,10 @@
 
 namespace {
 
-// The control's side of the views: a person, an all-checked filter, and a
-// log of what the views post and start.
-class LoggingHost : public CMBigCalHost {
-public:
-    LONG GetPersonId() const override { return m_nPerson; }
-    const CMBigCalFilter& GetFilter() const override { return m_filter; }
-    void PostDateToOwner(UINT nMessage, const COleDateTime& date) override { m_posted.push_back({nMessage, date}); }
-    void NotifyViewChanged() override { ++m_nViewChanged; }
-    void StartArrowTimer(UINT_PTR nId, UINT) override { m_timers.push_back(nId); }
-    void CaptureViewMouse() override { m_bCaptured = true; }
-    void RestoreViewMouse() override { m_bCaptured = false; }
-
-    struct Posted {
-        UINT nMessage;
-        COleDateTime date;
-    };
-    LONG m_nPerson = 1;
-    CMBigCalFilter m_filter;
-    std::vector<Posted> m_posted;
-    std::vector<UINT_PTR> m_timers;
-    int m_nViewChanged = 0;
-    bool m_bCaptured = false;
-};
-
-class BigCalendarViewsTest : public ::testing::Test {
+class BigCalendarViewsTest : public ::testing::Test, protected bigcaltest::ViewsSetup {
 protected:
-    void SetUp() override
-    {
-        m_layout.CreateFileTypeGradients();
-        m_layout.BindStyle(&m_style, Measure());
-        m_host.m_filter.Setup(&m_style, &m_layout);
-        Place(1000, 600);
-    }
-    void Place(int nWidth, int nHeight)
-    {
-        const RECT rc{0, 0, nWidth, nHeight};
-        m_layout.SetBounds(&rc);
-    }
-    template <class View>
-    void Show(View& view, const COleDateTime& date, const Gdiplus::RectF& rc)
-    {
-        view.Bind(&m_host, &m_style, &m_layout);
-        view.SetGridRect(rc);
-        view.SetPeriod(date);
-        view.Layout();
-    }
-    static POINT Centre(const Gdiplus::RectF& rc)
-    {
-        return POINT{static_cast<LONG>(rc.X + rc.Width / 2), static_cast<LONG>(rc.Y + rc.Height / 2)};
-    }
+    static COleDateTime Day(int y, int m, int d) { return ViewsSetup::Day(y, m, d); }
     Gdiplus::Graphics* Measure() { return new Gdiplus::Graphics(&m_measureBitmap); }
-    static COleDateTime Day(int y, int m, int d) { return COleDateTime(y, m, d, 0, 0, 0); }
-
-    Gdiplus::Bitmap m_measureBitmap{8, 8, Gdiplus::PixelFormat32bppPARGB};
-    CMOMVX_ControlStyleBigCalendar m_style;
-    CBigCalLayoutParams m_layout;
-    LoggingHost m_host;
 };
 
 // --- Layout ---------------------------------------------------------------------------
