@@ -197,6 +197,13 @@ const CColorGradient& CBigCalLayoutParams::GetFileTypeGradient(int nRow) const
     return m_fileTypeGradients[static_cast<size_t>(nRow)];
 }
 
+SizeF CBigCalLayoutParams::TextSize(const CString& text, const Gdiplus::Font* pFont) const
+{
+    if (pFont == nullptr || text.IsEmpty() || GetMeasure() == nullptr)
+        return SizeF(0.0f, 0.0f);
+    return MeasureText(GetMeasure(), text, *pFont);
+}
+
 RECT CBigCalLayoutParams::OuterPixels(const RectF& rc)
 {
     return RECT{static_cast<LONG>(std::floor(rc.X)), static_cast<LONG>(std::floor(rc.Y)),

@@ -83,6 +83,9 @@ public:
     const Gdiplus::Font* GetFont(Font font) const { return m_fonts[static_cast<size_t>(font)].get(); }
     float GetFontSize(Font font) const { return m_fontSizes[static_cast<size_t>(font)]; }
     const CardMetrics& GetCardMetrics(bool bBig) const { return bBig ? m_bigCard : m_card; }
+    // The text's size in the font by the measuring graphics; empty without
+    // a font, a text or the graphics.
+    Gdiplus::SizeF TextSize(const CString& text, const Gdiplus::Font* pFont) const;
     int GetFileTypeCount() const { return static_cast<int>(m_fileTypeGradients.size()); }
     // Empty outside the table.
     const CColorGradient& GetFileTypeGradient(int nRow) const;

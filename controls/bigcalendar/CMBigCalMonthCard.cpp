@@ -26,7 +26,7 @@ void CMBigCalMonthCard::SetMonth(const COleDateTime& date)
     m_firstDay = bValid ? COleDateTime(m_nYear, m_nMonth, 1, 0, 0, 0) : COleDateTime(0.0);
     m_nOffset = bValid ? (m_firstDay.GetDayOfWeek() + 5) % 7 : 0;
     m_strTitle = bValid ? m_firstDay.Format("%B") : CString();
-    m_hot = m_pressed = BigCalCell{};
+    m_hot = m_pressed = CalendarCell{};
     m_bTitleHot = m_bTitlePressed = false;
     for (int c = 0; c < 7; ++c) {
         CMBigCalBtn& header = Cell(c);
@@ -62,9 +62,7 @@ void CMBigCalMonthCard::PlaceCellText(CMBigCalBtn& cell, bool bHeader) const
 {
     const CBigCalLayoutParams::CardMetrics& m = Metrics();
     const Gdiplus::Font* pFont = m_pLayout->GetFont(bHeader ? m.headerFont : m.dayFont);
-    cell.m_textSize = SizeF(0.0f, 0.0f);
-    if (pFont != nullptr && m_pLayout->GetMeasure() != nullptr && !cell.m_strText.IsEmpty())
-        cell.m_textSize = MeasureText(m_pLayout->GetMeasure(), cell.m_strText, *pFont);
+    cell.m_textSize = m_pLayout->TextSize(cell.m_strText, pFont);
     const int nHorz = bHeader ? CBigCalLayoutParams::kAlignCentre : m.nDayHorzAlign;
     const int nVert = bHeader ? CBigCalLayoutParams::kAlignCentre : m.nDayVertAlign;
     cell.m_textOrigin =
@@ -81,16 +79,10 @@ void CMBigCalMonthCard::Layout()
     const float fInsetY = m.fFrameWidth + m.fPaddingY;
     m_rcInner = RectF(rcCard.X + fInsetX, rcCard.Y + fInsetY, rcCard.Width - 2.0f * fInsetX,
                       rcCard.Height - 2.0f * fInsetY);
-    SizeF text(0.0f, 0.0f);
-    const Gdiplus::Font* pTitleFont = m_pLayout->GetFont(m.titleFont);
-    if (!m_strTitle.IsEmpty() && pTitleFont != nullptr && m_pLayout->GetMeasure() != nullptr)
-        text = MeasureText(m_pLayout->GetMeasure(), m_strTitle, *pTitleFont);
+    const SizeF text = m_pLayout->TextSize(m_strTitle, m_pLayout->GetFont(m.titleFont));
     const float h = m_strTitle.IsEmpty() ? 0.0f : std::max(0.0f, text.Height + 2.0f * m.fTitlePaddingY);
     m_rcTitleBand = RectF(m_rcInner.X + m.fTitleInset, m_rcInner.Y + m.fTitleGap, m_rcInner.Width - 2.0f * m.fTitleInset, h);
-    const float fTextX = m_rcTitleBand.Width > text.Width
-                             ? m_rcTitleBand.X + (m_rcTitleBand.Width - text.Width) / 2.0f
-                             : m_rcTitleBand.X;
-    m_rcTitleText = RectF(fTextX, m_rcTitleBand.Y + (h - text.Height) / 2.0f, text.Width, text.Height);
+    m_rcTitleText = CMBigCalView::CentreInBand(m_rcTitleBand, text);
     if (h > 0.0f) {
         const float fCut = std::ceil(h + 2.0f * m.fTitleGap + m_pLayout->m_fPaddingY);
         m_rcInner.Y += fCut;
@@ -150,7 +142,7 @@ void CMBigCalMonthCard::Draw(Graphics* g, const CMBigCalView& view) const
                       m.fHeaderCornerRadius, l.GetFont(m.headerFont), m.fHeaderShadowOffset, false);
     for (int i = 7; i < 49; ++i) {
         const CMBigCalBtn& cell = m_cells[static_cast<size_t>(i)];
-        const BigCalCell at{i / 7, i % 7};
+        const CalendarCell at{i / 7, i % 7};
         int nState = CBigCalLayoutParams::kNormal;
         if (!cell.m_bEnabled)
             nState = CBigCalLayoutParams::kOtherMonth;
@@ -174,14 +166,14 @@ void CMBigCalMonthCard::FillFiles(int nCount)
     }
 }
 
-BigCalCell CMBigCalMonthCard::HitTestCell(POINT point) const
+CalendarCell CMBigCalMonthCard::HitTestCell(POINT point) const
 {
     for (int i = 7; i < 49; ++i) {
         const CMBigCalBtn& cell = m_cells[static_cast<size_t>(i)];
         if (cell.m_bEnabled && CMBigCalView::Contains(cell.m_rcCell, point))
-            return BigCalCell{i / 7, i % 7};
+            return CalendarCell{i / 7, i % 7};
     }
-    return BigCalCell{};
+    return CalendarCell{};
 }
 
 void CMBigCalMonthCard::OnLButtonDown(POINT point)
@@ -195,7 +187,7 @@ void CMBigCalMonthCard::OnLButtonUp(POINT point)
 {
     if (m_pressed.IsSet() && HitTestCell(point) == m_pressed && m_pHost != nullptr)
         m_pHost->PostDateToOwner(WM_CAL_DATE_PICKED, GetCell(m_pressed.nRow, m_pressed.nColumn).m_date);
-    m_pressed = BigCalCell{};
+    m_pressed = CalendarCell{};
     if (m_bTitlePressed) {
         if (m_pHost != nullptr)
             m_pHost->PostDateToOwner(WM_CAL_DATE_PICKED + 2, m_firstDay);
@@ -213,6 +205,6 @@ void CMBigCalMonthCard::OnMouseMove(POINT point)
 
 void CMBigCalMonthCard::ClearMarks()
 {
-    m_hot = m_pressed = BigCalCell{};
+    m_hot = m_pressed = CalendarCell{};
     m_bTitleHot = m_bTitlePressed = false;
 }

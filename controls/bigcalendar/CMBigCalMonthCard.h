@@ -6,18 +6,12 @@
 
 #include "controls/bigcalendar/CBigCalLayoutParams.h"
 #include "controls/bigcalendar/CMBigCalBtn.h"
+#include "controls/calendar/CalendarCell.h"
 
 #include <array>
 
 class CMBigCalHost;
 class CMBigCalView;
-
-struct BigCalCell {
-    int nRow = -1;
-    int nColumn = -1;
-    bool IsSet() const { return nRow >= 0 && nColumn >= 0; }
-    bool operator==(const BigCalCell&) const = default;
-};
 
 class CMBigCalMonthCard {
 public:
@@ -31,7 +25,7 @@ public:
     virtual void Draw(Gdiplus::Graphics* g, const CMBigCalView& view) const;
     // The files of the enabled days from the program's [FLs] set, in date order.
     void FillFiles(int nCount);
-    BigCalCell HitTestCell(POINT point) const;
+    CalendarCell HitTestCell(POINT point) const;
     void OnLButtonDown(POINT point);
     void OnLButtonUp(POINT point);
     void OnMouseMove(POINT point);
@@ -45,8 +39,8 @@ public:
     const CString& GetTitle() const { return m_strTitle; }
     const Gdiplus::RectF& GetCardRect() const { return m_rcCard; }
     const Gdiplus::RectF& GetTitleBand() const { return m_rcTitleBand; }
-    BigCalCell GetHotCell() const { return m_hot; }
-    BigCalCell GetPressedCell() const { return m_pressed; }
+    CalendarCell GetHotCell() const { return m_hot; }
+    CalendarCell GetPressedCell() const { return m_pressed; }
     bool IsTitlePressed() const { return m_bTitlePressed; }
     bool IsTitleHot() const { return m_bTitleHot; }
 
@@ -70,8 +64,8 @@ private:
     int m_nOffset = 0;
     CString m_strTitle;
     std::array<CMBigCalBtn, 49> m_cells;
-    BigCalCell m_hot;
-    BigCalCell m_pressed;
+    CalendarCell m_hot;
+    CalendarCell m_pressed;
     bool m_bTitleHot = false;
     bool m_bTitlePressed = false;
     Gdiplus::RectF m_rcCard{0.0f, 0.0f, 0.0f, 0.0f};

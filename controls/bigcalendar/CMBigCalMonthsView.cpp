@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Gdiplus;
 
@@ -53,8 +52,10 @@ void CMBigCalMonthsView::SetPeriod(const COleDateTime& date)
 {
     if (date.GetStatus() != COleDateTime::valid)
         return;
-    m_nFirstYear = date.GetYear();
-    m_nFirstMonth = date.GetMonth();
+    const int nFirst = std::clamp(MonthIndex(date.GetYear(), date.GetMonth()), MonthIndex(2000, 1),
+                                  MonthIndex(2099, LatestFirstMonth()));
+    m_nFirstYear = nFirst / 12;
+    m_nFirstMonth = nFirst % 12 + 1;
     const int nLast = MonthIndex(m_nFirstYear, m_nFirstMonth) + m_nCount - 1;
     m_nLastYear = nLast / 12;
     m_nLastMonth = nLast % 12 + 1;
@@ -105,10 +106,7 @@ void CMBigCalMonthsView::Draw(Graphics* g) const
 
 void CMBigCalMonthsView::ShowFirstMonth(int nYear, int nMonth)
 {
-    SetPeriod(COleDateTime(nYear, nMonth, 1, 0, 0, 0));
-    Layout();
-    if (m_pHost != nullptr)
-        m_pHost->NotifyViewChanged();
+    ShowPeriod(COleDateTime(nYear, nMonth, 1, 0, 0, 0));
 }
 
 void CMBigCalMonthsView::StepBack()
@@ -139,25 +137,11 @@ void CMBigCalMonthsView::StepForwardYear()
         ShowFirstMonth(m_nFirstYear + 1, m_nFirstMonth);
 }
 
-bool CMBigCalMonthsView::DragScroll(int nDistance)
+COleDateTime CMBigCalMonthsView::DragTarget(int nSlots) const
 {
-    const int t = static_cast<int>(m_fDragStep);
-    const int w = static_cast<int>(m_fSlotWidth);
-    const int d = std::abs(nDistance);
-    if (d < t || w <= 0) {
-        if (m_periodStart == m_startAtPress)
-            return false;
-        ShowFirstMonth(m_startAtPress.GetYear(), m_startAtPress.GetMonth());
-        return true;
-    }
-    const int nMonths = MonthsPerColumn() * ((d + t) / w);
-    int n = MonthIndex(m_startAtPress.GetYear(), m_startAtPress.GetMonth()) + (nDistance < 0 ? -nMonths : nMonths);
-    n = std::max(n, MonthIndex(2000, 1));
-    n = std::min(n, MonthIndex(2099, LatestFirstMonth()));
-    if (n == MonthIndex(m_nFirstYear, m_nFirstMonth))
-        return true;
-    ShowFirstMonth(n / 12, n % 12 + 1);
-    return true;
+    int n = MonthIndex(m_periodAtPress.GetYear(), m_periodAtPress.GetMonth()) + MonthsPerColumn() * nSlots;
+    n = std::clamp(n, MonthIndex(2000, 1), MonthIndex(2099, LatestFirstMonth()));
+    return COleDateTime(n / 12, n % 12 + 1, 1, 0, 0, 0);
 }
 
 int CMBigCalMonthsView::HitTestCardIndex(POINT point) const
@@ -173,12 +157,7 @@ void CMBigCalMonthsView::OnLButtonDown(POINT point)
 {
     const int nCard = HitTestCardIndex(point);
     if (nCard >= 0) {
-        m_bDragArmed = true;
-        m_bDragged = false;
-        m_nPressX = point.x;
-        m_startAtPress = m_periodStart;
-        if (m_pHost != nullptr)
-            m_pHost->CaptureViewMouse();
+        ArmDrag(point);
         m_nPressedCard = nCard;
         m_cards[static_cast<size_t>(nCard)]->OnLButtonDown(point);
         return;
@@ -188,11 +167,8 @@ void CMBigCalMonthsView::OnLButtonDown(POINT point)
 
 void CMBigCalMonthsView::OnMouseMove(POINT point)
 {
-    if (m_bDragArmed) {
-        if (DragScroll(m_nPressX - point.x))
-            m_bDragged = true;
+    if (FollowDrag(point))
         return;
-    }
     const int nCard = HitTestCardIndex(point);
     if (nCard >= 0) {
         ClearArrowMarks(true, true);
@@ -223,15 +199,8 @@ void CMBigCalMonthsView::OnLButtonUp(POINT point)
     else if (m_nPressedCard >= 0 && m_nPressedCard < GetCardCount())
         // A release elsewhere leaves no press behind on the card.
         m_cards[static_cast<size_t>(m_nPressedCard)]->ClearMarks();
-    if (m_bDragArmed) {
-        m_bDragArmed = false;
-        if (m_pHost != nullptr)
-            m_pHost->RestoreViewMouse();
-    } else {
-        ClearArrowMarks(false, true);
-    }
+    EndPress();
     m_nPressedCard = -1;
-    m_bDragged = false;
 }
 
 void CMBigCalMonthsView::ResetHover()
@@ -268,20 +237,20 @@ void CMBigCal12MonthsGrid::LayoutCards()
     }
 }
 
-BigCalCell CMBigCal12MonthsGrid::HitTestCard(POINT point) const
+CalendarCell CMBigCal12MonthsGrid::HitTestCard(POINT point) const
 {
     if (!Contains(m_rcBody, point) || m_fSlotWidth <= 0.0f || m_fSlotHeight <= 0.0f)
-        return BigCalCell{};
+        return CalendarCell{};
     const int nColumn = static_cast<int>(std::floor((static_cast<float>(point.x) - m_fOriginX) / m_fSlotWidth));
     const int nRow = static_cast<int>(std::floor((static_cast<float>(point.y) - m_fOriginY) / m_fSlotHeight));
     if (nColumn < 0 || nColumn > 5 || nRow < 0 || nRow > 1)
-        return BigCalCell{};
-    return BigCalCell{nRow, nColumn};
+        return CalendarCell{};
+    return CalendarCell{nRow, nColumn};
 }
 
 int CMBigCal12MonthsGrid::HitTestCardIndex(POINT point) const
 {
-    const BigCalCell slot = HitTestCard(point);
+    const CalendarCell slot = HitTestCard(point);
     return slot.IsSet() ? slot.nColumn * 2 + slot.nRow : -1;
 }
 

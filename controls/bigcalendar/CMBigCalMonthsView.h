@@ -3,7 +3,8 @@
 // cards in two rows (view 1, months running down each column), or as many
 // big cards in one row as the space allows (view 2). The inner arrows step
 // by a column, the outer ones by a year; a card dragged sideways scrolls
-// by whole columns, measured from the press. Covers 2000 to 2099.
+// by whole columns, measured from the press. Covers 2000 to 2099: a period
+// asked for outside is held at its ends.
 
 #include "controls/bigcalendar/CMBigCalMonthCard.h"
 #include "controls/bigcalendar/CMBigCalView.h"
@@ -23,9 +24,6 @@ public:
     void StepForward() override;
     void StepBackYear() override;
     void StepForwardYear() override;
-    // Scrolls by the horizontal distance from the press (positive: dragged
-    // left); TRUE when the shown period changed.
-    bool DragScroll(int nDistance);
     void OnLButtonDown(POINT point) override;
     void OnMouseMove(POINT point) override;
     void OnLButtonUp(POINT point) override;
@@ -41,7 +39,6 @@ public:
     int GetFirstMonth() const { return m_nFirstMonth; }
     int GetLastYear() const { return m_nLastYear; }
     int GetLastMonth() const { return m_nLastMonth; }
-    float GetDragStep() const { return m_fDragStep; }
     float GetSlotWidth() const { return m_fSlotWidth; }
 
 protected:
@@ -54,6 +51,9 @@ protected:
     virtual int MonthsPerColumn() const = 0;
     // The latest first month (of 2099) that keeps the last card in 2099.
     virtual int LatestFirstMonth() const = 0;
+    float DragSlotWidth() const override { return m_fSlotWidth; }
+    COleDateTime ShownPeriod() const override { return m_periodStart; }
+    COleDateTime DragTarget(int nSlots) const override;
     void MakeCards();
     void BuildTitle();
     void ShowFirstMonth(int nYear, int nMonth);
@@ -67,18 +67,16 @@ protected:
     int m_nFirstMonth = 1;
     int m_nLastYear = 2000;
     int m_nLastMonth = 12;
-    COleDateTime m_startAtPress;
     int m_nPressedCard = -1;
     float m_fSlotWidth = 0.0f;
     float m_fSlotHeight = 0.0f;
-    float m_fDragStep = 0.0f;
 };
 
 class CMBigCal12MonthsGrid : public CMBigCalMonthsView {
 public:
     CMBigCal12MonthsGrid() : CMBigCalMonthsView(12) {}
     // Row and column of the card slot under the point, -1/-1 for none.
-    BigCalCell HitTestCard(POINT point) const;
+    CalendarCell HitTestCard(POINT point) const;
     int HitTestCardIndex(POINT point) const override;
 
 protected:

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 using namespace Gdiplus;
 
@@ -38,6 +39,12 @@ PointF CMBigCalView::PlaceText(const RectF& rc, const SizeF& size, float fPadX, 
                   place(rc.Y, rc.Height, size.Height, fPadY, nVertAlign));
 }
 
+RectF CMBigCalView::CentreInBand(const RectF& band, const SizeF& size)
+{
+    const float fX = band.Width > size.Width ? band.X + (band.Width - size.Width) / 2.0f : band.X;
+    return RectF(fX, band.Y + (band.Height - size.Height) / 2.0f, size.Width, size.Height);
+}
+
 bool CMBigCalView::Contains(const RectF& rc, POINT point)
 {
     const RECT r = CBigCalLayoutParams::OuterPixels(rc);
@@ -47,9 +54,7 @@ bool CMBigCalView::Contains(const RectF& rc, POINT point)
 
 SizeF CMBigCalView::Measure(const CString& text, const Gdiplus::Font* pFont) const
 {
-    if (pFont == nullptr || text.IsEmpty() || m_pLayout == nullptr || m_pLayout->GetMeasure() == nullptr)
-        return SizeF(0.0f, 0.0f);
-    return MeasureText(m_pLayout->GetMeasure(), text, *pFont);
+    return m_pLayout != nullptr ? m_pLayout->TextSize(text, pFont) : SizeF(0.0f, 0.0f);
 }
 
 void CMBigCalView::SetPermissions(bool bStepBack, bool bStepForward, bool bYearBack, bool bYearForward)
@@ -124,8 +129,7 @@ void CMBigCalView::LayoutFrameAndTitle()
         arrow.hit = CBigCalLayoutParams::OuterPixels(arrow.rc);
     m_rcBand.X += l.m_fArrowInset;
     m_rcBand.Width -= 2.0f * l.m_fArrowInset;
-    const float fTextX = m_rcBand.Width > text.Width ? m_rcBand.X + (m_rcBand.Width - text.Width) / 2.0f : m_rcBand.X;
-    m_rcTitleText = RectF(fTextX, m_rcBand.Y + (m_rcBand.Height - text.Height) / 2.0f, text.Width, text.Height);
+    m_rcTitleText = CentreInBand(m_rcBand, text);
 
     m_rcBody = m_rcInner;
     if (m_fBandHeight > 0.0f) {
@@ -258,4 +262,64 @@ BOOL CMBigCalView::OnTimer(UINT_PTR nId)
         return TRUE;
     }
     return FALSE;
+}
+
+void CMBigCalView::ShowPeriod(const COleDateTime& date)
+{
+    SetPeriod(date);
+    Layout();
+    if (m_pHost != nullptr)
+        m_pHost->NotifyViewChanged();
+}
+
+bool CMBigCalView::DragScroll(int nDistance)
+{
+    const int t = static_cast<int>(m_fDragStep);
+    const int w = static_cast<int>(DragSlotWidth());
+    const int d = std::abs(nDistance);
+    COleDateTime target = m_periodAtPress;
+    if (d >= t && w > 0) {
+        const int n = (d + t) / w;
+        target = DragTarget(nDistance < 0 ? -n : n);
+    }
+    // Held at the covered years, the period may not move: nothing to show.
+    if (target == ShownPeriod())
+        return false;
+    ShowPeriod(target);
+    return true;
+}
+
+void CMBigCalView::ArmDrag(POINT point)
+{
+    m_bDragArmed = true;
+    m_bDragged = false;
+    m_nPressX = point.x;
+    m_periodAtPress = ShownPeriod();
+    if (m_pHost != nullptr)
+        m_pHost->CaptureViewMouse();
+}
+
+bool CMBigCalView::FollowDrag(POINT point)
+{
+    if (!m_bDragArmed)
+        return false;
+    const int nDistance = m_nPressX - point.x;
+    const bool bScrolled = DragScroll(nDistance);
+    // A press dragged past the step is no click, even where the period is
+    // held at the covered years.
+    if (bScrolled || std::abs(nDistance) >= std::max(1, static_cast<int>(m_fDragStep)))
+        m_bDragged = true;
+    return true;
+}
+
+void CMBigCalView::EndPress()
+{
+    if (m_bDragArmed) {
+        m_bDragArmed = false;
+        if (m_pHost != nullptr)
+            m_pHost->RestoreViewMouse();
+    } else {
+        ClearArrowMarks(false, true);
+    }
+    m_bDragged = false;
 }

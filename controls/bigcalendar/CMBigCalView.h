@@ -48,6 +48,11 @@ public:
     virtual void OnMouseMove(POINT point) = 0;
     virtual void OnLButtonUp(POINT point) = 0;
     virtual void ResetHover() = 0;
+    // Scrolls by the horizontal distance from the press (positive: dragged
+    // left) in whole slots, held within the covered years; within the drag
+    // step the period of the press comes back. TRUE when the shown period
+    // changed.
+    bool DragScroll(int nDistance);
     // The held arrow of the timer steps again: TRUE; FALSE when it is no
     // longer held (or cannot step) and the timer is to be killed.
     BOOL OnTimer(UINT_PTR nId);
@@ -57,6 +62,7 @@ public:
     const Gdiplus::RectF& GetTitleBand() const { return m_rcBand; }
     const Gdiplus::RectF& GetBody() const { return m_rcBody; }
     bool IsDragArmed() const { return m_bDragArmed; }
+    float GetDragStep() const { return m_fDragStep; }
 
     // Where a text of that size stands in the rectangle: by the alignment
     // (2 centre, 3 far less the padding, else near plus the padding) where
@@ -64,6 +70,9 @@ public:
     // padding from the near side.
     static Gdiplus::PointF PlaceText(const Gdiplus::RectF& rc, const Gdiplus::SizeF& size, float fPadX, float fPadY,
                                      int nHorzAlign, int nVertAlign);
+    // Where a text of that size stands in a band: centred where the band
+    // is wider, else at its left; always centred vertically.
+    static Gdiplus::RectF CentreInBand(const Gdiplus::RectF& band, const Gdiplus::SizeF& size);
     // Whole-pixel hit test of a float rectangle (its outer pixels).
     static bool Contains(const Gdiplus::RectF& rc, POINT point);
 
@@ -89,6 +98,24 @@ protected:
     void ClearArrowMarks(bool bHot, bool bPressed);
     void SetPermissions(bool bStepBack, bool bStepForward, bool bYearBack, bool bYearForward);
     Gdiplus::SizeF Measure(const CString& text, const Gdiplus::Font* pFont) const;
+    // SetPeriod, Layout, and the host told.
+    void ShowPeriod(const COleDateTime& date);
+
+    // A press that may become a drag: its x and the shown period kept, the
+    // mouse captured.
+    void ArmDrag(POINT point);
+    // While a drag is armed the move is the drag's: it scrolls, and once the
+    // pointer has gone the drag step the press is a drag (TRUE).
+    bool FollowDrag(POINT point);
+    // The end of every release: an armed drag disarmed and the capture given
+    // back, else the arrows' pressed marks cleared.
+    void EndPress();
+    // What dragging needs of a view: the width of one slot, the period
+    // shown, and the period n slots on from the press (held within the
+    // covered years).
+    virtual float DragSlotWidth() const = 0;
+    virtual COleDateTime ShownPeriod() const = 0;
+    virtual COleDateTime DragTarget(int nSlots) const = 0;
 
     CMBigCalHost* m_pHost = nullptr;
     const CMOMVX_ControlStyle* m_pStyle = nullptr;
@@ -100,6 +127,8 @@ protected:
     bool m_bDragArmed = false;
     bool m_bDragged = false;
     int m_nPressX = 0;
+    COleDateTime m_periodAtPress;
+    float m_fDragStep = 0.0f;
 
     Gdiplus::RectF m_rcGrid{0.0f, 0.0f, 0.0f, 0.0f};
     Gdiplus::RectF m_rcInner{0.0f, 0.0f, 0.0f, 0.0f};

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 using namespace Gdiplus;
 
@@ -256,7 +255,7 @@ void CMBigCalWeeksGrid::Draw(Graphics* g) const
                  l.m_fLabelCornerRadius, l.GetFont(P::kWeekLabelFont), l.m_fLabelShadowOffset, false);
         for (int r = 1; r <= 7; ++r) {
             const CMBigCalBtn& day = GetCell(r, c);
-            const BigCalCell at{r, c};
+            const CalendarCell at{r, c};
             const bool bNormal = day.m_bEnabled && !(at == m_pressedDay) && !(at == m_hotDay);
             const P::Look& look = !day.m_bEnabled      ? l.m_day[P::kOtherMonth]
                                   : at == m_pressedDay ? l.m_day[P::kPressed]
@@ -269,24 +268,16 @@ void CMBigCalWeeksGrid::Draw(Graphics* g) const
     }
 }
 
-void CMBigCalWeeksGrid::Show(const COleDateTime& date)
-{
-    SetPeriod(date);
-    Layout();
-    if (m_pHost != nullptr)
-        m_pHost->NotifyViewChanged();
-}
-
 void CMBigCalWeeksGrid::StepBack()
 {
     if (m_arrows[kStepBack].bPermitted)
-        Show(AddDays(m_shownDate, -7));
+        ShowPeriod(AddDays(m_shownDate, -7));
 }
 
 void CMBigCalWeeksGrid::StepForward()
 {
     if (m_arrows[kStepForward].bPermitted)
-        Show(AddDays(m_shownDate, 7));
+        ShowPeriod(AddDays(m_shownDate, 7));
 }
 
 void CMBigCalWeeksGrid::StepBackYear()
@@ -294,7 +285,7 @@ void CMBigCalWeeksGrid::StepBackYear()
     if (!m_arrows[kYearBack].bPermitted)
         return;
     const int nYear = m_shownDate.GetYear() - 1;
-    Show(nYear <= 2000 ? COleDateTime(2000, 1, 1, 0, 0, 0) : SameDayIn(m_shownDate, nYear));
+    ShowPeriod(nYear <= 2000 ? COleDateTime(2000, 1, 1, 0, 0, 0) : SameDayIn(m_shownDate, nYear));
 }
 
 void CMBigCalWeeksGrid::StepForwardYear()
@@ -302,41 +293,26 @@ void CMBigCalWeeksGrid::StepForwardYear()
     if (!m_arrows[kYearForward].bPermitted)
         return;
     const int nYear = m_shownDate.GetYear() + 1;
-    Show(nYear >= 2099 ? COleDateTime(2099, 1, 1, 0, 0, 0) : SameDayIn(m_shownDate, nYear));
+    ShowPeriod(nYear >= 2099 ? COleDateTime(2099, 1, 1, 0, 0, 0) : SameDayIn(m_shownDate, nYear));
 }
 
-bool CMBigCalWeeksGrid::DragScroll(int nDistance)
+COleDateTime CMBigCalWeeksGrid::DragTarget(int nSlots) const
 {
-    const int t = static_cast<int>(m_fDragStep);
-    const int w = static_cast<int>(m_fColumnWidth);
-    const int d = std::abs(nDistance);
-    if (d < t || w <= 0) {
-        if (m_firstDay == m_firstDayAtPress)
-            return false;
-        Show(m_firstDayAtPress);
-        return true;
-    }
-    const int nDays = 7 * ((t + d) / w);
-    COleDateTime target = AddDays(m_firstDayAtPress, nDistance < 0 ? -nDays : nDays);
+    const COleDateTime target = AddDays(m_periodAtPress, 7 * nSlots);
     const COleDateTime first(2000, 1, 1, 0, 0, 0);
     const COleDateTime last(2099, 1, 1, 0, 0, 0);
-    if (target < first)
-        target = first;
-    if (target > last)
-        target = last;
-    Show(target);
-    return true;
+    return target < first ? first : (target > last ? last : target);
 }
 
-BigCalCell CMBigCalWeeksGrid::HitTestCell(POINT point) const
+CalendarCell CMBigCalWeeksGrid::HitTestCell(POINT point) const
 {
     if (!Contains(m_rcDayArea, point) || m_fColumnWidth <= 0.0f || m_fRowHeight <= 0.0f)
-        return BigCalCell{};
+        return CalendarCell{};
     const int c = static_cast<int>(std::floor((static_cast<float>(point.x) - m_fOriginX) / m_fColumnWidth));
     const int r = static_cast<int>(std::floor((static_cast<float>(point.y) - m_fOriginY) / m_fRowHeight)) - 2;
     if (c < 1 || c > kWeeks || r < 1 || r > 7 || !GetCell(r, c).m_bEnabled)
-        return BigCalCell{};
-    return BigCalCell{r, c};
+        return CalendarCell{};
+    return CalendarCell{r, c};
 }
 
 int CMBigCalWeeksGrid::HitTestYearLabel(POINT point) const
@@ -367,34 +343,34 @@ int CMBigCalWeeksGrid::HitTestWeek(POINT point) const
 
 void CMBigCalWeeksGrid::OnLButtonDown(POINT point)
 {
-    if (Contains(m_rcDayArea, point)) {
-        m_bDragArmed = true;
-        m_bDragged = false;
-        m_nPressX = point.x;
-        m_firstDayAtPress = m_firstDay;
-        if (m_pHost != nullptr)
-            m_pHost->CaptureViewMouse();
-    }
-    const BigCalCell day = HitTestCell(point);
+    // A day is pressed and may be dragged; else an arrow steps, and a press
+    // that stepped is never a drag as well (a move would take the step
+    // back); else a press between the days still drags.
+    const CalendarCell day = HitTestCell(point);
     if (day.IsSet()) {
+        ArmDrag(point);
         m_pressedDay = day;
         m_nPressedYear = m_nPressedMonth = m_nPressedWeek = -1;
-    } else if (!PressArrow(point)) {
-        m_nPressedYear = HitTestYearLabel(point);
-        if (m_nPressedYear < 0)
-            m_nPressedMonth = HitTestMonthLabel(point);
-        if (m_nPressedYear < 0 && m_nPressedMonth < 0)
-            m_nPressedWeek = HitTestWeek(point);
+        return;
     }
+    if (PressArrow(point))
+        return;
+    if (Contains(m_rcDayArea, point)) {
+        ArmDrag(point);
+        return;
+    }
+    m_nPressedYear = HitTestYearLabel(point);
+    if (m_nPressedYear < 0)
+        m_nPressedMonth = HitTestMonthLabel(point);
+    if (m_nPressedYear < 0 && m_nPressedMonth < 0)
+        m_nPressedWeek = HitTestWeek(point);
 }
 
 void CMBigCalWeeksGrid::OnMouseMove(POINT point)
 {
-    if (m_bDragArmed) {
-        if (DragScroll(m_nPressX - point.x))
-            m_bDragged = true;
+    if (FollowDrag(point)) {
         if (m_bDragged) {
-            m_hotDay = m_pressedDay = BigCalCell{};
+            m_hotDay = m_pressedDay = CalendarCell{};
             m_nHotYear = m_nPressedYear = m_nHotMonth = m_nPressedMonth = m_nHotWeek = m_nPressedWeek = -1;
         }
         return;
@@ -435,21 +411,14 @@ void CMBigCalWeeksGrid::OnLButtonUp(POINT point)
         else if (m_nPressedYear >= 0 && HitTestYearLabel(point) == m_nPressedYear)
             m_pHost->PostDateToOwner(WM_CAL_DATE_PICKED + 3, m_yearLabels[static_cast<size_t>(m_nPressedYear)].m_date);
     }
-    if (m_bDragArmed) {
-        m_bDragArmed = false;
-        if (m_pHost != nullptr)
-            m_pHost->RestoreViewMouse();
-    } else {
-        ClearArrowMarks(false, true);
-    }
-    m_bDragged = false;
-    m_pressedDay = BigCalCell{};
+    EndPress();
+    m_pressedDay = CalendarCell{};
     m_nPressedYear = m_nPressedMonth = m_nPressedWeek = -1;
 }
 
 void CMBigCalWeeksGrid::ResetHover()
 {
-    m_hotDay = m_pressedDay = BigCalCell{};
+    m_hotDay = m_pressedDay = CalendarCell{};
     m_nHotYear = m_nPressedYear = m_nHotMonth = m_nPressedMonth = m_nHotWeek = m_nPressedWeek = -1;
     ClearArrowMarks(true, true);
 }

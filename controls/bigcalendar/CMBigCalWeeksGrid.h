@@ -4,7 +4,7 @@
 // numbers and month labels, with the weekday names in column 0. Week 1 of a
 // year begins on its first Monday; days before it are week 0. The inner
 // arrows step by a week, the outer ones by a year; a drag scrolls by whole
-// weeks. Covers 2000 to 2099.
+// weeks and keeps the weekday of the shown date. Covers 2000 to 2099.
 
 #include "controls/bigcalendar/CMBigCalMonthCard.h"
 #include "controls/bigcalendar/CMBigCalView.h"
@@ -29,13 +29,12 @@ public:
     void StepForward() override;
     void StepBackYear() override;
     void StepForwardYear() override;
-    bool DragScroll(int nDistance);
     void OnLButtonDown(POINT point) override;
     void OnMouseMove(POINT point) override;
     void OnLButtonUp(POINT point) override;
     void ResetHover() override;
 
-    BigCalCell HitTestCell(POINT point) const;
+    CalendarCell HitTestCell(POINT point) const;
     int HitTestYearLabel(POINT point) const;
     int HitTestMonthLabel(POINT point) const;
     int HitTestWeek(POINT point) const;
@@ -54,13 +53,19 @@ public:
     float GetColumnWidth() const { return m_fColumnWidth; }
     float GetRowHeight() const { return m_fRowHeight; }
     const Gdiplus::RectF& GetCellArea() const { return m_rcCells; }
+    // Where presses arm a drag: the days' columns and rows.
+    const Gdiplus::RectF& GetDayArea() const { return m_rcDayArea; }
     float GetOriginX() const { return m_fOriginX; }
     float GetOriginY() const { return m_fOriginY; }
+
+protected:
+    float DragSlotWidth() const override { return m_fColumnWidth; }
+    COleDateTime ShownPeriod() const override { return m_shownDate; }
+    COleDateTime DragTarget(int nSlots) const override;
 
 private:
     CMBigCalBtn& Cell(int nRow, int nColumn) { return m_cells[static_cast<size_t>(nRow * kColumns + nColumn)]; }
     void BuildLabels();
-    void Show(const COleDateTime& date);
     void PlaceLabelText(CMBigCalBtn& label, const Gdiplus::Font* pFont) const;
 
     COleDateTime m_shownDate;
@@ -78,9 +83,8 @@ private:
     std::array<CMBigCalBtn, 14> m_monthLabels;
     int m_nYearLabels = 0;
     int m_nMonthLabels = 0;
-    COleDateTime m_firstDayAtPress;
-    BigCalCell m_hotDay;
-    BigCalCell m_pressedDay;
+    CalendarCell m_hotDay;
+    CalendarCell m_pressedDay;
     int m_nHotYear = -1, m_nPressedYear = -1;
     int m_nHotMonth = -1, m_nPressedMonth = -1;
     int m_nHotWeek = -1, m_nPressedWeek = -1;
@@ -90,7 +94,6 @@ private:
     Gdiplus::RectF m_rcWeekBand{0.0f, 0.0f, 0.0f, 0.0f};
     float m_fColumnWidth = 0.0f;
     float m_fRowHeight = 0.0f;
-    float m_fDragStep = 0.0f;
     float m_fOriginX = 0.0f;
     float m_fOriginY = 0.0f;
 };

@@ -1,0 +1,96 @@
+#pragma once
+// A session-calendar view in a window of its own, held as the control will
+// hold it: the window's mouse messages go to the view, its timers repeat
+// the held arrows and are killed when the view answers FALSE, the capture
+// is the window's, and the dates the view posts go to the window's target
+// (the spy host) as the high and low halves of the whole day number.
+
+#include "controls/base/CMorvexControl.h"
+#include "controls/bigcalendar/CMBigCalHost.h"
+#include "controls/bigcalendar/CMBigCalView.h"
+#include "tests/controls/bigcalendar/BigCalendarTestHost.h"
+
+#include <cstdint>
+
+namespace bigcaltest {
+
+class ViewWindow : public CMorvexControl, public CMBigCalHost {
+public:
+    ViewWindow(ViewsSetup& setup, CMBigCalView& view) : m_setup(setup), m_view(view) {}
+    ~ViewWindow() override
+    {
+        if (GetSafeHwnd() != nullptr)
+            DestroyWindow();
+    }
+
+    // The window at the rectangle of its parent, the view filling it and
+    // showing the date.
+    BOOL Create(CWnd* pParent, const RECT& rect, const COleDateTime& date)
+    {
+        if (!CreateControlWindow(pParent, &rect))
+            return FALSE;
+        m_view.Bind(this, &m_setup.m_style, &m_setup.m_layout);
+        Place(rect);
+        m_view.SetPeriod(date);
+        m_view.Layout();
+        return TRUE;
+    }
+    // A new size: the view takes the whole client area again.
+    void Place(const RECT& rect)
+    {
+        MoveWindow(&rect, FALSE);
+        m_view.SetGridRect(Gdiplus::RectF(0.0f, 0.0f, static_cast<float>(rect.right - rect.left),
+                                          static_cast<float>(rect.bottom - rect.top)));
+        m_view.Layout();
+    }
+
+    // The day number a posted date carries.
+    static double DayNumber(WPARAM wParam, LPARAM lParam)
+    {
+        const std::uint64_t high = static_cast<std::uint32_t>(wParam);
+        const std::uint64_t low = static_cast<std::uint32_t>(lParam);
+        return static_cast<double>(static_cast<std::int64_t>((high << 32) | low));
+    }
+
+    LONG GetPersonId() const override { return m_setup.m_host.GetPersonId(); }
+    const CMBigCalFilter& GetFilter() const override { return m_setup.m_host.GetFilter(); }
+    void PostDateToOwner(UINT nMessage, const COleDateTime& date) override
+    {
+        const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(date.m_dt));
+        PostToTarget(nMessage, static_cast<WPARAM>(n >> 32), static_cast<LPARAM>(n & 0xFFFFFFFFu));
+    }
+    void NotifyViewChanged() override { ++m_nViewChanged; }
+    void StartArrowTimer(UINT_PTR nId, UINT nElapse) override { SetTimer(nId, nElapse); }
+    void CaptureViewMouse() override { CaptureMouse(); }
+    void RestoreViewMouse() override { RestoreMouse(); }
+
+    int m_nViewChanged = 0;
+    int m_nTicks = 0;
+    int m_nKilled = 0;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        switch (message) {
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: m_view.OnLButtonDown(point); return 0;
+        case WM_LBUTTONUP: m_view.OnLButtonUp(point); return 0;
+        case WM_MOUSEMOVE: m_view.OnMouseMove(point); return 0;
+        case WM_TIMER:
+            ++m_nTicks;
+            if (!m_view.OnTimer(static_cast<UINT_PTR>(wParam))) {
+                KillTimer(static_cast<UINT_PTR>(wParam));
+                ++m_nKilled;
+            }
+            return 0;
+        default: return CMorvexControl::WindowProc(message, wParam, lParam);
+        }
+    }
+
+private:
+    ViewsSetup& m_setup;
+    CMBigCalView& m_view;
+};
+
+}  // namespace bigcaltest
