@@ -185,22 +185,28 @@ void CMBigCalView::DrawCell(Graphics* g, const CMBigCalBtn& cell, const CBigCalL
     const CBigCalLayoutParams& l = *m_pLayout;
     const CColorGradient* pFill = &look.fill;
     const CColorGradient* pFrame = &look.frame;
+    ARGB text = look.text;
+    ARGB shadow = look.shadow;
     if (bMarkFiles && m_pHost != nullptr && (cell.m_bHasPersonalFile || cell.m_bHasRaceFile)) {
         const int nBox = m_pHost->GetFilter().FirstCheckedOf(cell.m_bHasPersonalFile, cell.m_bHasRaceFile);
         if (nBox >= 0) {
+            // The file type's colour fills the day: its number in the
+            // pressed look's colours, made for a dark fill.
             pFill = &m_pHost->GetFilter().GetBox(nBox).m_gradient;
             pFrame = &l.m_day[CBigCalLayoutParams::kNormal].frame;
+            text = l.m_day[CBigCalLayoutParams::kPressed].text;
+            shadow = l.m_day[CBigCalLayoutParams::kPressed].shadow;
         }
     }
     const GraphicsState state = g->Save();
     g->SetClip(cell.m_rcCell, CombineModeIntersect);
     DrawFramedBackground(g, cell.m_rcCell, false, fFrame, fRadius, *pFill, *pFrame);
     if (pFont != nullptr) {
-        const SolidBrush main(Color(look.text));
-        const SolidBrush shadow(Color(look.shadow));
+        const SolidBrush main{Color(text)};
+        const SolidBrush shade{Color(shadow)};
         const RectF rc(cell.m_textOrigin.X, cell.m_textOrigin.Y, cell.m_textSize.Width + 1.0f,
                        cell.m_textSize.Height);
-        DrawTextWithShadow(g, cell.m_strText, *pFont, rc, fShadow, fShadow, l.m_pNearFormat.get(), &main, &shadow);
+        DrawTextWithShadow(g, cell.m_strText, *pFont, rc, fShadow, fShadow, l.m_pNearFormat.get(), &main, &shade);
     }
     g->Restore(state);
 }
