@@ -210,6 +210,14 @@ RECT CBigCalLayoutParams::OuterPixels(const RectF& rc)
                 static_cast<LONG>(std::ceil(rc.X + rc.Width)), static_cast<LONG>(std::ceil(rc.Y + rc.Height))};
 }
 
+RectF CBigCalLayoutParams::InnerArea(const RectF& rc, float fInsetX, float fInsetY)
+{
+    const RECT r = OuterPixels(rc);
+    return RectF(static_cast<float>(r.left) + fInsetX, static_cast<float>(r.top) + fInsetY,
+                 static_cast<float>(r.right - r.left) - 2.0f * fInsetX,
+                 static_cast<float>(r.bottom - r.top) - 2.0f * fInsetY);
+}
+
 void CBigCalLayoutParams::MeasureFontSizes()
 {
     for (size_t i = 0; i < kFontCount; ++i)

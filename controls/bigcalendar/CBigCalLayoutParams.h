@@ -152,6 +152,9 @@ public:
 
     // Left and top rounded down, right and bottom up.
     static RECT OuterPixels(const Gdiplus::RectF& rc);
+    // The outer pixels of the rectangle less the insets on both sides: the
+    // inner area of a framed element.
+    static Gdiplus::RectF InnerArea(const Gdiplus::RectF& rc, float fInsetX, float fInsetY);
 
 private:
     void MeasureFontSizes();

@@ -72,13 +72,7 @@ void CMBigCalMonthCard::PlaceCellText(CMBigCalBtn& cell, bool bHeader) const
 void CMBigCalMonthCard::Layout()
 {
     const CBigCalLayoutParams::CardMetrics& m = Metrics();
-    const RECT card = CBigCalLayoutParams::OuterPixels(m_rcCard);
-    const RectF rcCard(static_cast<float>(card.left), static_cast<float>(card.top),
-                       static_cast<float>(card.right - card.left), static_cast<float>(card.bottom - card.top));
-    const float fInsetX = m.fFrameWidth + m.fPaddingX;
-    const float fInsetY = m.fFrameWidth + m.fPaddingY;
-    m_rcInner = RectF(rcCard.X + fInsetX, rcCard.Y + fInsetY, rcCard.Width - 2.0f * fInsetX,
-                      rcCard.Height - 2.0f * fInsetY);
+    m_rcInner = CBigCalLayoutParams::InnerArea(m_rcCard, m.fFrameWidth + m.fPaddingX, m.fFrameWidth + m.fPaddingY);
     const SizeF text = m_pLayout->TextSize(m_strTitle, m_pLayout->GetFont(m.titleFont));
     const float h = m_strTitle.IsEmpty() ? 0.0f : std::max(0.0f, text.Height + 2.0f * m.fTitlePaddingY);
     m_rcTitleBand = RectF(m_rcInner.X + m.fTitleInset, m_rcInner.Y + m.fTitleGap, m_rcInner.Width - 2.0f * m.fTitleInset, h);
@@ -128,14 +122,8 @@ void CMBigCalMonthCard::Draw(Graphics* g, const CMBigCalView& view) const
                                            : (m_bTitleHot ? CBigCalLayoutParams::kHot : CBigCalLayoutParams::kNormal);
         const CBigCalLayoutParams::Look& look = l.m_cardTitle[static_cast<size_t>(nState)];
         DrawFramedBackground(g, m_rcTitleBand, false, m.fTitleFrameWidth, m.fTitleCornerRadius, look.fill, look.frame);
-        if (const Gdiplus::Font* pFont = l.GetFont(m.titleFont); pFont != nullptr) {
-            const SolidBrush main(Color(look.text));
-            const SolidBrush shadow(Color(look.shadow));
-            RectF rc = m_rcTitleText;
-            rc.Width += 1.0f;
-            DrawTextWithShadow(g, m_strTitle, *pFont, rc, m.fTitleShadowOffset, m.fTitleShadowOffset,
-                               l.m_pNearFormat.get(), &main, &shadow);
-        }
+        view.DrawPlacedText(g, m_strTitle, l.GetFont(m.titleFont), m_rcTitleText, m.fTitleShadowOffset, look.text,
+                            look.shadow);
     }
     for (int c = 0; c < 7; ++c)
         view.DrawCell(g, m_cells[static_cast<size_t>(c)], l.m_header[CBigCalLayoutParams::kNormal], m.fHeaderFrameWidth,

@@ -90,13 +90,8 @@ std::vector<std::array<PointF, 3>> Glyphs(const RectF& slot, float fMaxSize, boo
 void CMBigCalView::LayoutFrameAndTitle()
 {
     const CBigCalLayoutParams& l = *m_pLayout;
-    const RECT grid = CBigCalLayoutParams::OuterPixels(m_rcGrid);
-    const RectF rcGrid(static_cast<float>(grid.left), static_cast<float>(grid.top),
-                       static_cast<float>(grid.right - grid.left), static_cast<float>(grid.bottom - grid.top));
-    const float fInsetX = l.m_fGridFrameWidth + l.m_fGridPaddingX;
-    const float fInsetY = l.m_fGridFrameWidth + l.m_fGridPaddingY;
-    m_rcInner = RectF(rcGrid.X + fInsetX, rcGrid.Y + fInsetY, rcGrid.Width - 2.0f * fInsetX,
-                      rcGrid.Height - 2.0f * fInsetY);
+    m_rcInner = CBigCalLayoutParams::InnerArea(m_rcGrid, l.m_fGridFrameWidth + l.m_fGridPaddingX,
+                                               l.m_fGridFrameWidth + l.m_fGridPaddingY);
 
     const SizeF text = Measure(m_strTitle, l.GetFont(CBigCalLayoutParams::kTitleFont));
     const float s = std::floor(m_rcInner.Width / 10.0f);
@@ -148,14 +143,8 @@ void CMBigCalView::DrawFrameAndTitle(Graphics* g) const
     if (m_rcBand.Width > 0.0f && m_rcBand.Height > 0.0f) {
         DrawFramedBackground(g, m_rcBand, false, l.m_fTitleFrameWidth, l.m_fTitleCornerRadius, title.fill,
                              title.frame);
-        if (const Gdiplus::Font* pFont = l.GetFont(CBigCalLayoutParams::kTitleFont); pFont != nullptr) {
-            const SolidBrush main(Color(title.text));
-            const SolidBrush shadow(Color(title.shadow));
-            RectF rc = m_rcTitleText;
-            rc.Width += 1.0f;
-            DrawTextWithShadow(g, m_strTitle, *pFont, rc, l.m_fTitleShadowOffset, l.m_fTitleShadowOffset,
-                               l.m_pNearFormat.get(), &main, &shadow);
-        }
+        DrawPlacedText(g, m_strTitle, l.GetFont(CBigCalLayoutParams::kTitleFont), m_rcTitleText,
+                       l.m_fTitleShadowOffset, title.text, title.shadow);
     }
     for (const Arrow& arrow : m_arrows) {
         if (arrow.rc.Width <= 0.0f || arrow.rc.Height <= 0.0f)
@@ -201,14 +190,21 @@ void CMBigCalView::DrawCell(Graphics* g, const CMBigCalBtn& cell, const CBigCalL
     const GraphicsState state = g->Save();
     g->SetClip(cell.m_rcCell, CombineModeIntersect);
     DrawFramedBackground(g, cell.m_rcCell, false, fFrame, fRadius, *pFill, *pFrame);
-    if (pFont != nullptr) {
-        const SolidBrush main{Color(text)};
-        const SolidBrush shade{Color(shadow)};
-        const RectF rc(cell.m_textOrigin.X, cell.m_textOrigin.Y, cell.m_textSize.Width + 1.0f,
-                       cell.m_textSize.Height);
-        DrawTextWithShadow(g, cell.m_strText, *pFont, rc, fShadow, fShadow, l.m_pNearFormat.get(), &main, &shade);
-    }
+    DrawPlacedText(g, cell.m_strText, pFont,
+                   RectF(cell.m_textOrigin.X, cell.m_textOrigin.Y, cell.m_textSize.Width, cell.m_textSize.Height),
+                   fShadow, text, shadow);
     g->Restore(state);
+}
+
+void CMBigCalView::DrawPlacedText(Graphics* g, const CString& text, const Gdiplus::Font* pFont, const RectF& rcText,
+                                  float fShadow, ARGB color, ARGB shadow) const
+{
+    if (pFont == nullptr)
+        return;
+    const SolidBrush main{Color(color)};
+    const SolidBrush shade{Color(shadow)};
+    const RectF rc(rcText.X, rcText.Y, rcText.Width + 1.0f, rcText.Height);
+    DrawTextWithShadow(g, text, *pFont, rc, fShadow, fShadow, m_pLayout->m_pNearFormat.get(), &main, &shade);
 }
 
 int CMBigCalView::ArrowAt(POINT point) const

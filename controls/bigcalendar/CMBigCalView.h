@@ -82,6 +82,11 @@ public:
     void DrawCell(Gdiplus::Graphics* g, const CMBigCalBtn& cell, const CBigCalLayoutParams::Look& look, float fFrame,
                   float fRadius, const Gdiplus::Font* pFont, float fShadow, bool bMarkFiles) const;
 
+    // A measured text at its place in the colours (ARGB) with its shadow,
+    // a pixel wider so that no glyph is cut; nothing without a font.
+    void DrawPlacedText(Gdiplus::Graphics* g, const CString& text, const Gdiplus::Font* pFont,
+                        const Gdiplus::RectF& rcText, float fShadow, Gdiplus::ARGB color, Gdiplus::ARGB shadow) const;
+
 protected:
     explicit CMBigCalView(const std::array<UINT_PTR, kArrowCount>& timerIds);
 
