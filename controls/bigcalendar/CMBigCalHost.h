@@ -6,11 +6,29 @@
 #include "platform/base/COleDateTime.h"
 #include "platform/base/WinTypes.h"
 
+#include <cstdint>
+
 class CMBigCalFilter;
 
 class CMBigCalHost {
 public:
     virtual ~CMBigCalHost() = default;
+
+    // The message parameters of a posted date: the whole day number
+    // (truncated toward zero) as 64 bits, the high half in wParam and the
+    // low half in lParam; and the day they carry.
+    static void DateToParams(const COleDateTime& date, WPARAM& wParam, LPARAM& lParam)
+    {
+        const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(date.m_dt));
+        wParam = static_cast<WPARAM>(n >> 32);
+        lParam = static_cast<LPARAM>(n & 0xFFFFFFFFu);
+    }
+    static COleDateTime DateFromParams(WPARAM wParam, LPARAM lParam)
+    {
+        const std::uint64_t n = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(wParam)) << 32) |
+                                static_cast<std::uint32_t>(lParam);
+        return COleDateTime(static_cast<DATE>(static_cast<std::int64_t>(n)));
+    }
 
     virtual LONG GetPersonId() const = 0;
     virtual const CMBigCalFilter& GetFilter() const = 0;

@@ -3,14 +3,12 @@
 // hold it: the window's mouse messages go to the view, its timers repeat
 // the held arrows and are killed when the view answers FALSE, the capture
 // is the window's, and the dates the view posts go to the window's target
-// (the spy host) as the high and low halves of the whole day number.
+// (the spy host).
 
 #include "controls/base/CMorvexControl.h"
 #include "controls/bigcalendar/CMBigCalHost.h"
 #include "controls/bigcalendar/CMBigCalView.h"
 #include "tests/controls/bigcalendar/BigCalendarTestHost.h"
-
-#include <cstdint>
 
 namespace bigcaltest {
 
@@ -44,20 +42,14 @@ public:
         m_view.Layout();
     }
 
-    // The day number a posted date carries.
-    static double DayNumber(WPARAM wParam, LPARAM lParam)
-    {
-        const std::uint64_t high = static_cast<std::uint32_t>(wParam);
-        const std::uint64_t low = static_cast<std::uint32_t>(lParam);
-        return static_cast<double>(static_cast<std::int64_t>((high << 32) | low));
-    }
-
     LONG GetPersonId() const override { return m_setup.m_host.GetPersonId(); }
     const CMBigCalFilter& GetFilter() const override { return m_setup.m_host.GetFilter(); }
     void PostDateToOwner(UINT nMessage, const COleDateTime& date) override
     {
-        const auto n = static_cast<std::uint64_t>(static_cast<std::int64_t>(date.m_dt));
-        PostToTarget(nMessage, static_cast<WPARAM>(n >> 32), static_cast<LPARAM>(n & 0xFFFFFFFFu));
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        DateToParams(date, wParam, lParam);
+        PostToTarget(nMessage, wParam, lParam);
     }
     void NotifyViewChanged() override { ++m_nViewChanged; }
     void StartArrowTimer(UINT_PTR nId, UINT nElapse) override { SetTimer(nId, nElapse); }

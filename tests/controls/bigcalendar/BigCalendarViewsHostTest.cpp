@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -70,7 +71,7 @@ protected:
         for (const auto& logged : spy_->log) {
             if (logged.message >= WM_CAL_DATE_PICKED && logged.message <= WM_CAL_DATE_PICKED + 3)
                 dates.emplace_back(logged.message - WM_CAL_DATE_PICKED,
-                                   COleDateTime(ViewWindow::DayNumber(logged.wParam, logged.lParam)));
+                                   CMBigCalHost::DateFromParams(logged.wParam, logged.lParam));
         }
         return dates;
     }
@@ -108,6 +109,19 @@ TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilRelease
     EXPECT_EQ(window.m_nKilled, 2);
     ReleaseAt(Host(arrow));
     EXPECT_TRUE(Posted().empty());
+
+    // The weeks view's week arrow has its own timer.
+    Advance(1000);
+    CMBigCalWeeksGrid weeks;
+    ViewWindow& weeksWindow = Hold(weeks, Day(2026, 1, 7));
+    const POINT weekArrow = ArrowCentre(weeks, CMBigCalView::kStepBack);
+    PressAt(Host(weekArrow));
+    Advance(400);
+    ReleaseAt(Host(weekArrow));
+    Advance(400);
+    EXPECT_EQ(weeks.GetShownDate(), Day(2025, 12, 24));
+    EXPECT_EQ(weeksWindow.m_nTicks, 2);
+    EXPECT_EQ(weeksWindow.m_nKilled, 1);
 }
 
 TEST_F(BigCalendarViewsHostTest, ClicksPostTheWholeDayNumberOfTheirDayWeekMonthOrYear)
@@ -130,6 +144,21 @@ TEST_F(BigCalendarViewsHostTest, ClicksPostTheWholeDayNumberOfTheirDayWeekMonthO
     ClickAt(Centre(months.GetCard(3).GetTitleBand()));
     const std::vector<std::pair<UINT, COleDateTime>> monthsExpected = {{0, Day(2026, 4, 15)}, {2, Day(2026, 4, 1)}};
     EXPECT_EQ(Posted(), monthsExpected);
+}
+
+TEST(BigCalendarPostedDateTest, TheParametersCarryTheWholeDayNumberBothWays)
+{
+    const COleDateTime dates[] = {COleDateTime(2026, 4, 15, 23, 59, 59), COleDateTime(1899, 12, 30, 0, 0, 0),
+                                  COleDateTime(1800, 1, 1, 0, 0, 0), COleDateTime(9999, 12, 31, 0, 0, 0)};
+    for (const COleDateTime& date : dates) {
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        CMBigCalHost::DateToParams(date, wParam, lParam);
+        EXPECT_EQ(static_cast<std::uint32_t>(lParam), static_cast<std::uint32_t>(static_cast<std::int64_t>(date.m_dt)));
+        EXPECT_EQ(CMBigCalHost::DateFromParams(wParam, lParam),
+                  COleDateTime(date.GetYear(), date.GetMonth(), date.GetDay(), 0, 0, 0))
+            << date.Format("%Y-%m-%d");
+    }
 }
 
 TEST_F(BigCalendarViewsHostTest, YearForwardIsRefusedFrom2099)
