@@ -276,6 +276,8 @@ void CMBigCalView::ShowPeriod(const COleDateTime& date)
 
 bool CMBigCalView::DragScroll(int nDistance)
 {
+    if (!m_bDragArmed)
+        return false;   // no press to measure from
     const int t = static_cast<int>(m_fDragStep);
     const int w = static_cast<int>(DragSlotWidth());
     const int d = std::abs(nDistance);

@@ -51,7 +51,7 @@ public:
     // Scrolls by the horizontal distance from the press (positive: dragged
     // left) in whole slots, held within the covered years; within the drag
     // step the period of the press comes back. TRUE when the shown period
-    // changed.
+    // changed; nothing without an armed drag.
     bool DragScroll(int nDistance);
     // The held arrow of the timer steps again: TRUE; FALSE when it is no
     // longer held (or cannot step) and the timer is to be killed.
