@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -41,6 +42,7 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        m_views.clear();
         SpyControlHostTest::TearDown();
         CurrentSubdeviceId = -1;
         m_databases.Close();
@@ -73,10 +75,15 @@ protected:
     }
 
     // The view held in a window of the host at the size, drawn to a PNG.
-    void Picture(CMBigCalView& view, const COleDateTime& date, int nWidth, int nHeight, const char* file)
+    // The views outlive their windows: the fixture keeps them to its end.
+    template <class View>
+    View& Picture(const COleDateTime& date, int nWidth, int nHeight, const char* file)
     {
+        m_window.reset();
+        m_views.push_back(std::make_unique<View>());
+        View& view = static_cast<View&>(*m_views.back());
         m_window = std::make_unique<ViewWindow>(static_cast<ViewsSetup&>(*this), view);
-        ASSERT_TRUE(m_window->Create(host_.get(), RECT{10, 10, 10 + nWidth, 10 + nHeight}, date));
+        EXPECT_TRUE(m_window->Create(host_.get(), RECT{10, 10, 10 + nWidth, 10 + nHeight}, date));
         Pump();
         Gdiplus::Bitmap bitmap(nWidth, nHeight, Gdiplus::PixelFormat32bppPARGB);
         {
@@ -87,10 +94,12 @@ protected:
         }
         const std::string path = ScreenshotPathKeptOnFailure("bigcalendar", file);
         EXPECT_TRUE(CControlHostWnd::SavePng(bitmap, path)) << path;
+        return view;
     }
 
     StagedSystemDatabases m_databases;
     std::unique_ptr<ViewWindow> m_window;
+    std::vector<std::unique_ptr<CMBigCalView>> m_views;
 };
 
 TEST_F(BigCalendarPicturesTest, TheThreeViewsAtTwoHeights)
@@ -101,19 +110,16 @@ TEST_F(BigCalendarPicturesTest, TheThreeViewsAtTwoHeights)
         Place(1000, nHeight);
         const std::string tag = std::to_string(nHeight);
 
-        CMBigCal12MonthsGrid twelve;
-        Picture(twelve, Day(2026, 1, 1), 1000, nHeight, ("twelve_months_" + tag + ".png").c_str());
+        auto& twelve = Picture<CMBigCal12MonthsGrid>(Day(2026, 1, 1), 1000, nHeight, ("twelve_months_" + tag + ".png").c_str());
         EXPECT_EQ(twelve.GetTitle(), "2026");
         const CMBigCalMonthCard& may = twelve.GetCard(4);
         EXPECT_TRUE(may.GetCell(1, 6).m_bHasRaceFile);   // Sunday 3 May
         EXPECT_EQ(may.GetCell(1, 5).m_files.GetSize(), 1);   // Saturday 2 May
 
-        CMBigCalBigMonthsGrid big;
-        Picture(big, Day(2026, 5, 1), 1000, nHeight, ("big_months_" + tag + ".png").c_str());
+        auto& big = Picture<CMBigCalBigMonthsGrid>(Day(2026, 5, 1), 1000, nHeight, ("big_months_" + tag + ".png").c_str());
         EXPECT_GE(big.GetCardCount(), 1);
 
-        CMBigCalWeeksGrid weeks;
-        Picture(weeks, Day(2026, 3, 2), 1000, nHeight, ("weeks_" + tag + ".png").c_str());
+        auto& weeks = Picture<CMBigCalWeeksGrid>(Day(2026, 3, 2), 1000, nHeight, ("weeks_" + tag + ".png").c_str());
         EXPECT_TRUE(weeks.GetCell(2, 1).m_bHasPersonalFile);   // Tuesday 3 March
     }
 }

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,16 +36,23 @@ protected:
     void TearDown() override
     {
         m_window.reset();
+        m_views.clear();
         SpyControlHostTest::TearDown();
     }
 
-    ViewWindow& Hold(CMBigCalView& view, const COleDateTime& date, const RECT& rect = kViewRect)
+    // A new view in a new window of the host, showing the date. The views
+    // outlive their windows: the fixture keeps them to its end.
+    template <class View>
+    View& Hold(const COleDateTime& date, const RECT& rect = kViewRect)
     {
+        m_window.reset();
+        m_views.push_back(std::make_unique<View>());
+        View& view = static_cast<View&>(*m_views.back());
         m_window = std::make_unique<ViewWindow>(static_cast<ViewsSetup&>(*this), view);
         EXPECT_TRUE(m_window->Create(host_.get(), rect, date));
         Pump();
         spy_->log.clear();
-        return *m_window;
+        return view;
     }
     // Host client points of view points.
     static POINT Host(POINT view) { return POINT{view.x + kOffset.x, view.y + kOffset.y}; }
@@ -77,12 +85,13 @@ protected:
     }
 
     std::unique_ptr<ViewWindow> m_window;
+    std::vector<std::unique_ptr<CMBigCalView>> m_views;
 };
 
 TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilReleasedOrLeft)
 {
-    CMBigCal12MonthsGrid view;
-    ViewWindow& window = Hold(view, Day(2026, 1, 1));
+    auto& view = Hold<CMBigCal12MonthsGrid>(Day(2026, 1, 1));
+    ViewWindow& window = *m_window;
     const POINT arrow = ArrowCentre(view, CMBigCalView::kStepForward);
     PressAt(Host(arrow));
     EXPECT_EQ(view.GetFirstMonth(), 3);
@@ -112,8 +121,8 @@ TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilRelease
 
     // The weeks view's week arrow has its own timer.
     Advance(1000);
-    CMBigCalWeeksGrid weeks;
-    ViewWindow& weeksWindow = Hold(weeks, Day(2026, 1, 7));
+    auto& weeks = Hold<CMBigCalWeeksGrid>(Day(2026, 1, 7));
+    ViewWindow& weeksWindow = *m_window;
     const POINT weekArrow = ArrowCentre(weeks, CMBigCalView::kStepBack);
     PressAt(Host(weekArrow));
     Advance(400);
@@ -126,8 +135,7 @@ TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilRelease
 
 TEST_F(BigCalendarViewsHostTest, ClicksPostTheWholeDayNumberOfTheirDayWeekMonthOrYear)
 {
-    CMBigCalWeeksGrid weeks;
-    Hold(weeks, Day(2026, 1, 7));   // from Monday 5 January 2026
+    auto& weeks = Hold<CMBigCalWeeksGrid>(Day(2026, 1, 7));   // from Monday 5 January 2026
     ASSERT_GE(weeks.GetYearLabelCount(), 2);
     ClickAt(Centre(weeks.GetCell(1, 1).m_rcCell));
     ClickAt(Centre(weeks.GetCell(0, 2).m_rcCell));
@@ -138,8 +146,7 @@ TEST_F(BigCalendarViewsHostTest, ClicksPostTheWholeDayNumberOfTheirDayWeekMonthO
     EXPECT_EQ(Posted(), expected);
 
     spy_->log.clear();
-    CMBigCal12MonthsGrid months;
-    Hold(months, Day(2026, 1, 1));
+    auto& months = Hold<CMBigCal12MonthsGrid>(Day(2026, 1, 1));
     ClickAt(Centre(months.GetCard(3).GetCell(3, 2).m_rcCell));   // April: Wednesday 15th
     ClickAt(Centre(months.GetCard(3).GetTitleBand()));
     const std::vector<std::pair<UINT, COleDateTime>> monthsExpected = {{0, Day(2026, 4, 15)}, {2, Day(2026, 4, 1)}};
@@ -163,8 +170,8 @@ TEST(BigCalendarPostedDateTest, TheParametersCarryTheWholeDayNumberBothWays)
 
 TEST_F(BigCalendarViewsHostTest, YearForwardIsRefusedFrom2099)
 {
-    CMBigCalWeeksGrid weeks;
-    ViewWindow& window = Hold(weeks, Day(2099, 3, 15));
+    auto& weeks = Hold<CMBigCalWeeksGrid>(Day(2099, 3, 15));
+    ViewWindow& window = *m_window;
     EXPECT_FALSE(weeks.GetArrow(CMBigCalView::kYearForward).bPermitted);
     EXPECT_TRUE(weeks.GetArrow(CMBigCalView::kYearBack).bPermitted);
     PressAt(Host(ArrowCentre(weeks, CMBigCalView::kYearForward)));
@@ -174,8 +181,7 @@ TEST_F(BigCalendarViewsHostTest, YearForwardIsRefusedFrom2099)
     EXPECT_EQ(window.m_nTicks, 0);
     EXPECT_EQ(window.m_nViewChanged, 0);
 
-    CMBigCal12MonthsGrid months;
-    Hold(months, Day(2099, 1, 1));
+    auto& months = Hold<CMBigCal12MonthsGrid>(Day(2099, 1, 1));
     EXPECT_FALSE(months.GetArrow(CMBigCalView::kYearForward).bPermitted);
     EXPECT_FALSE(months.GetArrow(CMBigCalView::kStepForward).bPermitted);
     ClickAt(ArrowCentre(months, CMBigCalView::kYearForward));
@@ -197,8 +203,8 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
     };
     for (const Case& c : twelve) {
         SCOPED_TRACE(c.name);
-        CMBigCal12MonthsGrid view;
-        ViewWindow& window = Hold(view, c.start);
+        auto& view = Hold<CMBigCal12MonthsGrid>(c.start);
+        ViewWindow& window = *m_window;
         const POINT press = Centre(view.GetCard(4).GetCell(3, 3).m_rcCell);
         DragBy(press, static_cast<int>(c.nColumns * view.GetSlotWidth()));
         EXPECT_EQ(view.GetPeriodStart(), c.first);
@@ -211,8 +217,7 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
         Advance(1000);
     }
 
-    CMBigCalBigMonthsGrid big;
-    Hold(big, Day(2099, 12, 1), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 280});
+    auto& big = Hold<CMBigCalBigMonthsGrid>(Day(2099, 12, 1), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 280});
     ASSERT_EQ(big.GetLastMonth(), 12);
     ASSERT_GT(big.GetCardCount(), 1);
     const POINT bigPress = Centre(big.GetCard(0).GetCell(3, 3).m_rcCell);
@@ -234,8 +239,8 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
         {Day(2099, 1, 1), -3, Day(2099, 1, 1)},
     };
     for (const auto& c : weekCases) {
-        CMBigCalWeeksGrid weeks;
-        ViewWindow& window = Hold(weeks, c.start);
+        auto& weeks = Hold<CMBigCalWeeksGrid>(c.start);
+        ViewWindow& window = *m_window;
         const POINT press = Centre(weeks.GetCell(4, 30).m_rcCell);
         DragBy(press, static_cast<int>(c.nColumns * weeks.GetColumnWidth()));
         MoveTo(Host(POINT{press.x + static_cast<LONG>(c.nColumns * weeks.GetColumnWidth()) + 1, press.y}));
@@ -248,8 +253,8 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
 
 TEST_F(BigCalendarViewsHostTest, BigMonthsTakeAsManyCardsAsTheBodyHoldsWithinTheCoveredYears)
 {
-    CMBigCalBigMonthsGrid view;
-    ViewWindow& window = Hold(view, Day(2026, 3, 1), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 280});
+    auto& view = Hold<CMBigCalBigMonthsGrid>(Day(2026, 3, 1), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 280});
+    ViewWindow& window = *m_window;
     const int nWide = view.GetCardCount();
     ASSERT_GT(nWide, 2);
     window.Place(RECT{kOffset.x, kOffset.y, kOffset.x + 500, kOffset.y + 280});
@@ -273,8 +278,7 @@ TEST_F(BigCalendarViewsHostTest, BigMonthsTakeAsManyCardsAsTheBodyHoldsWithinThe
 
 TEST_F(BigCalendarViewsHostTest, TheWeeksLabelsAreHitWhereTheyStand)
 {
-    CMBigCalWeeksGrid view;
-    Hold(view, Day(2026, 11, 4));   // reaches into 2027
+    auto& view = Hold<CMBigCalWeeksGrid>(Day(2026, 11, 4));   // reaches into 2027
     ASSERT_EQ(view.GetYearLabelCount(), 2);
     for (int i = 0; i < view.GetYearLabelCount(); ++i)
         EXPECT_EQ(view.HitTestYearLabel(Centre(view.GetYearLabel(i).m_rcCell)), i);
@@ -300,8 +304,8 @@ TEST_F(BigCalendarViewsHostTest, APressThatStepsAnArrowArmsNoDragThatWouldTakeTh
     m_layout.BindStyle(&m_style, new Gdiplus::Graphics(&m_measureBitmap));
     Place(1000, 600);
 
-    CMBigCalWeeksGrid view;
-    ViewWindow& window = Hold(view, Day(2026, 1, 7), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 300});
+    auto& view = Hold<CMBigCalWeeksGrid>(Day(2026, 1, 7), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 300});
+    ViewWindow& window = *m_window;
     POINT shared{-1, -1};
     int nArrow = -1;
     for (int a = 0; a < CMBigCalView::kArrowCount && shared.x < 0; ++a) {
