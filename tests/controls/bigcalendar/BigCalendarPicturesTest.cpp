@@ -15,13 +15,9 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 namespace {
-
-using bigcaltest::ViewWindow;
 
 constexpr LONG kRider = 5;
 
@@ -41,8 +37,7 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        m_views.clear();
+        m_held.Clear();
         SpyControlHostTest::TearDown();
         CurrentSubdeviceId = -1;
         m_databases.Close();
@@ -75,15 +70,10 @@ protected:
     }
 
     // The view held in a window of the host at the size, drawn to a PNG.
-    // The views outlive their windows: the fixture keeps them to its end.
     template <class View>
     View& Picture(const COleDateTime& date, int nWidth, int nHeight, const char* file)
     {
-        m_window.reset();
-        m_views.push_back(std::make_unique<View>());
-        View& view = static_cast<View&>(*m_views.back());
-        m_window = std::make_unique<ViewWindow>(static_cast<ViewsSetup&>(*this), view);
-        EXPECT_TRUE(m_window->Create(host_.get(), RECT{10, 10, 10 + nWidth, 10 + nHeight}, date));
+        View& view = m_held.Hold<View>(*this, host_.get(), RECT{10, 10, 10 + nWidth, 10 + nHeight}, date);
         Pump();
         Gdiplus::Bitmap bitmap(nWidth, nHeight, Gdiplus::PixelFormat32bppPARGB);
         {
@@ -98,8 +88,7 @@ protected:
     }
 
     StagedSystemDatabases m_databases;
-    std::unique_ptr<ViewWindow> m_window;
-    std::vector<std::unique_ptr<CMBigCalView>> m_views;
+    bigcaltest::HeldViews m_held;
 };
 
 TEST_F(BigCalendarPicturesTest, TheThreeViewsAtTwoHeights)

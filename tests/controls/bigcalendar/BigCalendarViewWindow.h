@@ -10,6 +10,11 @@
 #include "controls/bigcalendar/CMBigCalView.h"
 #include "tests/controls/bigcalendar/BigCalendarTestHost.h"
 
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
 namespace bigcaltest {
 
 class ViewWindow : public CMorvexControl, public CMBigCalHost {
@@ -83,6 +88,34 @@ protected:
 private:
     ViewsSetup& m_setup;
     CMBigCalView& m_view;
+};
+
+// The views of a test and the window of the latest: a new view gets a new
+// window, and the views outlive every window that held them.
+class HeldViews {
+public:
+    ~HeldViews() { Clear(); }
+
+    template <class View>
+    View& Hold(ViewsSetup& setup, CWnd* pParent, const RECT& rect, const COleDateTime& date)
+    {
+        m_window.reset();
+        m_views.push_back(std::make_unique<View>());
+        View& view = static_cast<View&>(*m_views.back());
+        m_window = std::make_unique<ViewWindow>(setup, view);
+        EXPECT_TRUE(m_window->Create(pParent, rect, date));
+        return view;
+    }
+    ViewWindow& Window() { return *m_window; }
+    void Clear()
+    {
+        m_window.reset();
+        m_views.clear();
+    }
+
+private:
+    std::unique_ptr<ViewWindow> m_window;
+    std::vector<std::unique_ptr<CMBigCalView>> m_views;
 };
 
 }  // namespace bigcaltest

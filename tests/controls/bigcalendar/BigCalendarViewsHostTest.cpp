@@ -14,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -35,21 +33,15 @@ protected:
     }
     void TearDown() override
     {
-        m_window.reset();
-        m_views.clear();
+        m_held.Clear();
         SpyControlHostTest::TearDown();
     }
 
-    // A new view in a new window of the host, showing the date. The views
-    // outlive their windows: the fixture keeps them to its end.
+    // A new view in a new window of the host, showing the date.
     template <class View>
     View& Hold(const COleDateTime& date, const RECT& rect = kViewRect)
     {
-        m_window.reset();
-        m_views.push_back(std::make_unique<View>());
-        View& view = static_cast<View&>(*m_views.back());
-        m_window = std::make_unique<ViewWindow>(static_cast<ViewsSetup&>(*this), view);
-        EXPECT_TRUE(m_window->Create(host_.get(), rect, date));
+        View& view = m_held.Hold<View>(*this, host_.get(), rect, date);
         Pump();
         spy_->log.clear();
         return view;
@@ -84,14 +76,13 @@ protected:
         return dates;
     }
 
-    std::unique_ptr<ViewWindow> m_window;
-    std::vector<std::unique_ptr<CMBigCalView>> m_views;
+    bigcaltest::HeldViews m_held;
 };
 
 TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilReleasedOrLeft)
 {
     auto& view = Hold<CMBigCal12MonthsGrid>(Day(2026, 1, 1));
-    ViewWindow& window = *m_window;
+    ViewWindow& window = m_held.Window();
     const POINT arrow = ArrowCentre(view, CMBigCalView::kStepForward);
     PressAt(Host(arrow));
     EXPECT_EQ(view.GetFirstMonth(), 3);
@@ -122,7 +113,7 @@ TEST_F(BigCalendarViewsHostTest, AHeldArrowStepsAtOnceThenEvery400MsUntilRelease
     // The weeks view's week arrow has its own timer.
     Advance(1000);
     auto& weeks = Hold<CMBigCalWeeksGrid>(Day(2026, 1, 7));
-    ViewWindow& weeksWindow = *m_window;
+    ViewWindow& weeksWindow = m_held.Window();
     const POINT weekArrow = ArrowCentre(weeks, CMBigCalView::kStepBack);
     PressAt(Host(weekArrow));
     Advance(400);
@@ -171,7 +162,7 @@ TEST(BigCalendarPostedDateTest, TheParametersCarryTheWholeDayNumberBothWays)
 TEST_F(BigCalendarViewsHostTest, YearForwardIsRefusedFrom2099)
 {
     auto& weeks = Hold<CMBigCalWeeksGrid>(Day(2099, 3, 15));
-    ViewWindow& window = *m_window;
+    ViewWindow& window = m_held.Window();
     EXPECT_FALSE(weeks.GetArrow(CMBigCalView::kYearForward).bPermitted);
     EXPECT_TRUE(weeks.GetArrow(CMBigCalView::kYearBack).bPermitted);
     PressAt(Host(ArrowCentre(weeks, CMBigCalView::kYearForward)));
@@ -204,7 +195,7 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
     for (const Case& c : twelve) {
         SCOPED_TRACE(c.name);
         auto& view = Hold<CMBigCal12MonthsGrid>(c.start);
-        ViewWindow& window = *m_window;
+        ViewWindow& window = m_held.Window();
         const POINT press = Centre(view.GetCard(4).GetCell(3, 3).m_rcCell);
         DragBy(press, static_cast<int>(c.nColumns * view.GetSlotWidth()));
         EXPECT_EQ(view.GetPeriodStart(), c.first);
@@ -223,7 +214,7 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
     const POINT bigPress = Centre(big.GetCard(0).GetCell(3, 3).m_rcCell);
     DragBy(bigPress, -5 * static_cast<int>(big.GetSlotWidth()));
     EXPECT_EQ(big.GetFirstMonth(), 13 - big.GetCardCount());
-    EXPECT_EQ(m_window->m_nViewChanged, 0);
+    EXPECT_EQ(m_held.Window().m_nViewChanged, 0);
     EXPECT_FALSE(big.DragScroll(6 * static_cast<int>(big.GetSlotWidth())));   // nothing to redraw
     ReleaseAt(Host(bigPress));
     EXPECT_TRUE(Posted().empty());
@@ -240,7 +231,7 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
     };
     for (const auto& c : weekCases) {
         auto& weeks = Hold<CMBigCalWeeksGrid>(c.start);
-        ViewWindow& window = *m_window;
+        ViewWindow& window = m_held.Window();
         const POINT press = Centre(weeks.GetCell(4, 30).m_rcCell);
         DragBy(press, static_cast<int>(c.nColumns * weeks.GetColumnWidth()));
         MoveTo(Host(POINT{press.x + static_cast<LONG>(c.nColumns * weeks.GetColumnWidth()) + 1, press.y}));
@@ -254,7 +245,7 @@ TEST_F(BigCalendarViewsHostTest, DragsAreHeldAtTheCoveredYearsAndADragThereIsNoC
 TEST_F(BigCalendarViewsHostTest, BigMonthsTakeAsManyCardsAsTheBodyHoldsWithinTheCoveredYears)
 {
     auto& view = Hold<CMBigCalBigMonthsGrid>(Day(2026, 3, 1), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 280});
-    ViewWindow& window = *m_window;
+    ViewWindow& window = m_held.Window();
     const int nWide = view.GetCardCount();
     ASSERT_GT(nWide, 2);
     window.Place(RECT{kOffset.x, kOffset.y, kOffset.x + 500, kOffset.y + 280});
@@ -305,7 +296,7 @@ TEST_F(BigCalendarViewsHostTest, APressThatStepsAnArrowArmsNoDragThatWouldTakeTh
     Place(1000, 600);
 
     auto& view = Hold<CMBigCalWeeksGrid>(Day(2026, 1, 7), RECT{kOffset.x, kOffset.y, kOffset.x + 1000, kOffset.y + 300});
-    ViewWindow& window = *m_window;
+    ViewWindow& window = m_held.Window();
     POINT shared{-1, -1};
     int nArrow = -1;
     for (int a = 0; a < CMBigCalView::kArrowCount && shared.x < 0; ++a) {
