@@ -437,6 +437,12 @@
 #define IDR_TIMESLIDER_CURSOR_PNG       2433
 #define IDR_TIMESLIDER_CURSOR_V_PNG     2434
 
+// The calendars' file-type pictures (16 x 16), drawn by icongen: activity,
+// race and personal files.
+#define IDR_FILETYPE_AFL_PNG            2421
+#define IDR_FILETYPE_RFL_PNG            2422
+#define IDR_FILETYPE_PFL_PNG            2423
+
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124
 #define IDB_XYPLOT_TYPE_1X2             7125
@@ -914,3 +920,8 @@
 #define IDS_GRAPH_SCALE_MODE_2          10916
 #define IDS_GRAPH_SCALE_MODE_3          10917
 #define IDS_GRAPH_REPLACE               10918
+
+// The file types' display names (model/FileTypes.cpp): the calendars'
+// filter captions.
+#define IDS_FILETYPE_PFL                25401
+#define IDS_FILETYPE_RFL                25402

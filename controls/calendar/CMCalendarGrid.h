@@ -8,6 +8,7 @@
 // WM_CAL_CELL_CLICKED (wParam the grid) to its control.
 
 #include "controls/calendar/CMCalendarBtn.h"
+#include "controls/calendar/CalendarCell.h"
 #include "platform/base/COleDateTime.h"
 #include "platform/gdi/Gdiplus.h"
 
@@ -16,13 +17,6 @@
 
 class CMorvexCalendar;
 class CCalendarLayoutParams;
-
-struct CalendarCell {
-    int nRow = -1;
-    int nColumn = -1;
-    bool IsSet() const { return nRow >= 0 && nColumn >= 0; }
-    bool operator==(const CalendarCell&) const = default;
-};
 
 class CMCalendarGrid {
 public:

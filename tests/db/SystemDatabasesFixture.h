@@ -4,6 +4,7 @@
 // the settings file in a fresh folder (so the shipped passwords apply), a
 // type-id registry, and boxes and progress recorded instead of shown.
 
+#include "db/CMOTables.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/UiServices.h"
@@ -52,4 +53,25 @@ protected:
     CRecordingUiServices m_ui;
     CUiServices* m_previousUi = nullptr;
     std::unique_ptr<CMORuntimeClasses> m_registry;
+};
+
+// The staged system databases, opened with the program's tables, as a
+// member of a fixture that is some other test (a control host, say).
+class StagedSystemDatabases : public SystemDatabasesTest {
+public:
+    void TestBody() override {}
+    void Open()
+    {
+        SystemDatabasesTest::SetUp();
+        m_tables = std::make_unique<CMOTables>();
+        m_tables->Init();
+    }
+    void Close()
+    {
+        m_tables.reset();
+        SystemDatabasesTest::TearDown();
+    }
+
+private:
+    std::unique_ptr<CMOTables> m_tables;
 };

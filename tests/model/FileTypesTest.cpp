@@ -19,7 +19,7 @@ TEST(FileTypeTableTest, KeysNumbersAndColours)
     EXPECT_EQ(GetFileTypeColor(2), 0u);
 }
 
-TEST(FileTypeTableTest, InfoKeepsTheCallersDisplayNameWithoutAString)
+TEST(FileTypeTableTest, InfoGivesTheStringTablesDisplayNames)
 {
     CString strKey;
     int nNumber = 0;
@@ -27,7 +27,10 @@ TEST(FileTypeTableTest, InfoKeepsTheCallersDisplayNameWithoutAString)
     ASSERT_TRUE(GetFileTypeInfo(0, strKey, nNumber, strName));
     EXPECT_EQ(strKey, "FILETYPE_PFL");
     EXPECT_EQ(nNumber, 16);
-    EXPECT_EQ(strName, "Personal file");
+    EXPECT_EQ(strName, "Personal files");
+    ASSERT_TRUE(GetFileTypeInfo(1, strKey, nNumber, strName));
+    EXPECT_EQ(strName, "Race files");
     EXPECT_FALSE(GetFileTypeInfo(2, strKey, nNumber, strName));
-    EXPECT_EQ(strKey, "FILETYPE_PFL");
+    EXPECT_EQ(strKey, "FILETYPE_RFL");
+    EXPECT_EQ(strName, "Race files");
 }

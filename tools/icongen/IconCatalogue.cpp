@@ -5,6 +5,7 @@
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/EditorPictures.h"
+#include "tools/icongen/FileTypePictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntervalsFormPictures.h"
@@ -427,6 +428,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The session time slider's cursor and command icons.
     for (const NamedImage& picture : TimeSliderPictures())
         writer.Png(picture.id, picture.name, picture.image, kTimeSliderKey);
+
+    // The calendars' file-type pictures.
+    for (const NamedImage& picture : FileTypePictures())
+        writer.Png(picture.id, picture.name, picture.image, kFileTypeKey);
 
     Image icon(32, 32, kWhite);
     icon.Tile(1, 1, 30, 30, 7, ColourFor(kMainIcon));

@@ -38,26 +38,6 @@ public:
     std::vector<int> m_flags = std::vector<int>(3, -1);   // -1: never filtered
 };
 
-// The staged system databases as a member: the button fixture is the test.
-class StagedDatabases : public SystemDatabasesTest {
-public:
-    void TestBody() override {}
-    void Open()
-    {
-        SystemDatabasesTest::SetUp();
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-    }
-    void Close()
-    {
-        m_tables.reset();
-        SystemDatabasesTest::TearDown();
-    }
-
-private:
-    std::unique_ptr<CMOTables> m_tables;
-};
-
 class ButtonPersonHistoryTest : public buttontest::ButtonTest {
 protected:
     void SetUp() override
@@ -74,7 +54,7 @@ protected:
 
     static DATE Setting(LPCTSTR lpszKey) { return g_pMPA_ParametersSet->GetParameterDouble(lpszKey); }
 
-    StagedDatabases m_databases;
+    StagedSystemDatabases m_databases;
 };
 
 TEST_F(ButtonPersonHistoryTest, AMouseClickStepsTheFilteredHistoryAndFiltersTheActiveFiles)
