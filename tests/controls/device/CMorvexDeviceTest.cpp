@@ -155,9 +155,10 @@ TEST_F(DeviceTest, TheRegistriesMakeTheTileAndItKeepsTheThemesOfItsTable)
                           {151, 151, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"},
                           {152, 0, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"},
                           {101, 0, "CMCTheme_Device_ZentrovaB", "DE_ZENTROVA_B"}};
+    // The tile keeps the settings it was given: they live as long as it does.
+    CMCS_Device settings;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nTheme);
-        CMCS_Device settings;
         settings.m_nThemeId = c.nTheme;
         pTile->AttachConfiguration(nullptr, &settings, nullptr, "", "Bike", FALSE);
         EXPECT_EQ(settings.m_nThemeId, c.nKept) << "a saved dashboard keeps the tile's theme";
