@@ -16,7 +16,7 @@
 class CMOPFL;
 class CMOPFL_AnalyseModule;
 
-class CDlgPFL_EditDisplay : public CMorvexDialog, public CDisplayUsedModulesGridOwner {
+class CDlgPFL_EditDisplay : public CMorvexDialog, public CDisplayUsedModulesGridOwner, public CGridControlsOwner {
     DECLARE_MESSAGE_MAP()
 
 public:

@@ -13,6 +13,10 @@ BEGIN_MESSAGE_MAP(CModuleChoiceDialog, CMorvexDialog)
     ON_CBN_SELCHANGE(CModuleChoiceDialog::FilterId, &CModuleChoiceDialog::OnFilterChosen)
     ON_BN_CLICKED(CModuleChoiceDialog::FreeFilterId, &CModuleChoiceDialog::OnFreeFilter)
     ON_BN_CLICKED(CModuleChoiceDialog::UsedFilterId, &CModuleChoiceDialog::OnUsedFilter)
+    // The selection editor's move buttons lie in 5113-5120, the ranges
+    // editor's in 5219-5222.
+    ON_COMMAND_RANGE(5113, 5120, &CModuleChoiceDialog::OnMoveButton)
+    ON_COMMAND_RANGE(5219, 5222, &CModuleChoiceDialog::OnMoveButton)
 END_MESSAGE_MAP()
 
 CModuleChoiceDialog::CModuleChoiceDialog(UINT nTemplate, CMorvexObj* pCollection, CWnd* pParent,
@@ -158,18 +162,10 @@ void CModuleChoiceDialog::OnUsedFilter()
     UpdateControls();
 }
 
-BOOL CModuleChoiceDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+void CModuleChoiceDialog::OnMoveButton(UINT nId)
 {
-    if (HIWORD(wParam) == BN_CLICKED) {
-        const UINT nId = LOWORD(wParam);
-        if (nId == m_ids.nAllToUsed || nId == m_ids.nToUsed) {
-            SetModulesUsed(nId == m_ids.nAllToUsed);
-            return TRUE;
-        }
-        if (nId == m_ids.nToFree || nId == m_ids.nAllToFree) {
-            SetModulesFree(nId == m_ids.nAllToFree);
-            return TRUE;
-        }
-    }
-    return CMorvexDialog::OnCommand(wParam, lParam);
+    if (nId == m_ids.nAllToUsed || nId == m_ids.nToUsed)
+        SetModulesUsed(nId == m_ids.nAllToUsed);
+    else if (nId == m_ids.nToFree || nId == m_ids.nAllToFree)
+        SetModulesFree(nId == m_ids.nAllToFree);
 }

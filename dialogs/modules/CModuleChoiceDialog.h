@@ -15,7 +15,7 @@ class CMOPFL;
 class CMOPFL_AnalyseModule;
 class CMOPFL_AnalyseModules;
 
-class CModuleChoiceDialog : public CMorvexDialog, public CGridModulesOwner {
+class CModuleChoiceDialog : public CMorvexDialog, public CGridModulesOwner, public CGridControlsOwner {
     DECLARE_MESSAGE_MAP()
 
 public:
@@ -68,7 +68,8 @@ protected:
     afx_msg void OnFilterChosen();
     afx_msg void OnFreeFilter();
     afx_msg void OnUsedFilter();
-    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    // The move buttons of both templates, by their ids.
+    afx_msg void OnMoveButton(UINT nId);
 
     CMOPFL_AnalyseModules* m_pCollection;
     CMOPFL* m_pFile = nullptr;
