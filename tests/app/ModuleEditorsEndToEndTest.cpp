@@ -131,6 +131,13 @@ protected:
         }
     }
 
+    // A button that opens a dialog of its own, pressed through its command:
+    // the inner driver's polls would go ahead of a click in the queue.
+    static void Press(HWND hDialog, int id)
+    {
+        ::SendMessage(hDialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(hDialog, id)));
+    }
+
     CCodes m_codes;
     testsupport::CModalDriver m_inner;
 };
@@ -220,6 +227,179 @@ TEST_F(ModuleEditorsEndToEndTest, TheSelectionIsWrittenForTheFilesBikeOnOkAndLef
     pView->SendMessage(WM_COMMAND, 2879, 0);
     Pump();
     EXPECT_TRUE(m_driver.Ran());
+}
+
+TEST_F(ModuleEditorsEndToEndTest, AnEmptySelectionIsRefusedAndAModuleTheFileCannotComputeKeepsItsState)
+{
+    // Force per stroke needs a signal no file records.
+    Exec("UPDATE [PAMSTODEVICE] SET ComponentsList = 'CD_NOSUCH', AnalyseActive = 1 WHERE ID = 16");
+    CPFL_CldFrm* pFrame = OpenHour("PAMsEmptyHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CView* pView = pFrame->GetActiveView();
+    const auto before = DeviceRows("SDE_ZENTROVA");
+    m_driver.Arm(kSelectionTitle, [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditPAMs>(hDialog);
+        EXPECT_FALSE(Lists(d.m_usedGrid, 16) || Lists(d.m_freeGrid, 16));
+        ClickItem(hDialog, IDC_PFL_EP_ALL_TO_FREE);
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 0);
+        m_ui.Clear();
+        ClickItem(hDialog, IDOK);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{kEmptyListText});
+        EXPECT_TRUE(::IsWindowVisible(hDialog));
+        EXPECT_EQ(DeviceRows("SDE_ZENTROVA"), before);
+        // One module the file analyses, used again, lets OK save.
+        ClickRow(d.m_freeGrid, 0, false);
+        ClickItem(hDialog, IDC_PFL_EP_TO_USED);
+        // The free list's filter switched off, kept for the next opening.
+        ClickItem(hDialog, IDC_PFL_EP_FREE_FILTER);
+        ClickItem(hDialog, IDOK);
+    });
+    pView->SendMessage(WM_COMMAND, 2879, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    const auto after = DeviceRows("SDE_ZENTROVA");
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const auto& row) { return row.second.bActive; }), 2);
+    EXPECT_TRUE(after.at(16).bActive);
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Dlg_EditAnalysisModules_Filter_FreeAM"), "0");
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Dlg_EditAnalysisModules_Filter_UsedAM"), "1");
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Dlg_EditRangesBar_Filter_FreeAM"), "1");
+    m_driver.Arm(kSelectionTitle, [&](HWND hDialog) {
+        EXPECT_EQ(::IsDlgButtonChecked(hDialog, IDC_PFL_EP_FREE_FILTER), static_cast<UINT>(BST_UNCHECKED));
+        EXPECT_EQ(::IsDlgButtonChecked(hDialog, IDC_PFL_EP_USED_FILTER), static_cast<UINT>(BST_CHECKED));
+        ClickItem(hDialog, IDCANCEL);
+    });
+    pView->SendMessage(WM_COMMAND, 2879, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+}
+
+TEST_F(ModuleEditorsEndToEndTest, TheOrderEditorMovesRowsAndWritesTheirOrderOnOkOrTheIdOrderAtOnce)
+{
+    // A module without a unit, and one not analysed with a Sort of its own.
+    Exec("UPDATE [PAMSTODEVICE] SET Unit = NULL WHERE ID = 3");
+    Exec("UPDATE [PAMSTODEVICE] SET Sort = 2 WHERE ID = 4");
+    CPFL_CldFrm* pFrame = OpenHour("PAMsOrderHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CView* pView = pFrame->GetActiveView();
+    std::vector<int> listed;
+    // "Edit order..." after a change: the order editor lists the stored selection.
+    m_driver.Arm(kSelectionTitle, [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditPAMs>(hDialog);
+        const int nMoved = moduleeditor::RowModule(d.m_freeGrid, 0)->m_nID;
+        ClickRow(d.m_freeGrid, 0, false);
+        ClickItem(hDialog, IDC_PFL_EP_TO_USED);
+        m_inner.Arm(kOrderTitle, [&](HWND hOrder) {
+            auto& o = DialogOf<CDlgPFL_EditPAMsOrder>(hOrder);
+            EXPECT_TRUE(DeviceRows("SDE_ZENTROVA").at(nMoved).bActive);
+            listed = RowIds(o.m_grid);
+            EXPECT_STREQ(o.m_grid.QuickGetText(0, 2), "Stroke duration []");
+            EXPECT_STREQ(o.m_grid.QuickGetText(1, 2), "T str []");
+            for (int nId : {IDC_PFL_EO_TOP, IDC_PFL_EO_UP, IDC_PFL_EO_DOWN, IDC_PFL_EO_BOTTOM})
+                EXPECT_FALSE(Enabled(hOrder, nId));
+            EXPECT_FALSE(Enabled(hOrder, IDOK));
+
+            // Rows 0 and 2 up by one: 0 stays, 2 goes to 1.
+            SelectRows(o.m_grid, {0, 2});
+            ClickItem(hOrder, IDC_PFL_EO_UP);
+            std::vector<int> expected = listed;
+            std::swap(expected[1], expected[2]);
+            EXPECT_EQ(RowIds(o.m_grid), expected);
+            // The last two to the top, in their order.
+            const long nLast = o.m_grid.GetNumberRows() - 1;
+            // Out of sight below: scrolled to, then taken with Ctrl.
+            o.m_grid.GotoRow(nLast, FALSE, -1);
+            Pump();
+            SelectRows(o.m_grid, {nLast - 1, nLast});
+            ClickItem(hOrder, IDC_PFL_EO_TOP);
+            expected.insert(expected.begin(), {expected[nLast - 1], expected[nLast]});
+            expected.resize(expected.size() - 2);
+            EXPECT_EQ(RowIds(o.m_grid), expected);
+            EXPECT_TRUE(Enabled(hOrder, IDC_PFL_EO_DOWN));
+            EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hOrder, (::testing::TempDir() + "pams_order.png").c_str()));
+            // "Default" answered No changes nothing.
+            const auto stored = DeviceRows("SDE_ZENTROVA");
+            m_ui.messageBoxAnswers = {IDNO};
+            ClickItem(hOrder, IDC_PFL_EO_DEFAULT);
+            EXPECT_EQ(DeviceRows("SDE_ZENTROVA"), stored);
+            EXPECT_EQ(RowIds(o.m_grid), expected);
+            listed = expected;
+            ClickItem(hOrder, IDOK);
+        });
+        Press(hDialog, IDC_PFL_EP_EDIT_ORDER);
+        EXPECT_TRUE(m_inner.Ran());
+        ClickItem(hDialog, IDCANCEL);
+    });
+    pView->SendMessage(WM_COMMAND, 2879, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    auto rows = DeviceRows("SDE_ZENTROVA");
+    for (size_t i = 0; i < listed.size(); ++i)
+        EXPECT_EQ(rows.at(listed[i]).nSort, static_cast<long>(i + 1)) << listed[i];
+    EXPECT_EQ(rows.at(4).nSort, 2);
+
+    // "Default" answered Yes writes the ID order at once; Cancel keeps it.
+    CDlgPFL_EditPAMsOrder order(FileOf(pFrame), MainFrame());
+    m_driver.Arm(kOrderTitle, [&](HWND hOrder) {
+        m_ui.messageBoxAnswers = {IDYES};
+        m_ui.Clear();
+        ClickItem(hOrder, IDC_PFL_EO_DEFAULT);
+        ASSERT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 1u);
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox)[0].text,
+                  "Are You sure that You want to reset to default?");
+        long nSort = 0;
+        for (const auto& [nId, row] : DeviceRows("SDE_ZENTROVA"))
+            EXPECT_EQ(row.nSort, ++nSort) << nId;
+        const std::vector<int> ids = RowIds(order.m_grid);
+        EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+        ClickItem(hOrder, IDCANCEL);
+    });
+    EXPECT_EQ(order.DoModal(), IDCANCEL);
+    EXPECT_EQ(DeviceRows("SDE_ZENTROVA").at(57).nSort, 57);
+}
+
+TEST_F(ModuleEditorsEndToEndTest, ParameterValuesAreCheckedAsTypedAndOnlyTheChangedRowsWritten)
+{
+    Exec("INSERT INTO [PAMSPARAMETERS] (ID, SubDeviceType, Type, Name, Value, Sort) "
+         "VALUES (2, 'SDE_ZENTROVA', 'AMP_TEST', 'Test margin', 0.125, 2)");
+    CPFL_CldFrm* pFrame = OpenHour("PAMsValuesHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CView* pView = pFrame->GetActiveView();
+    m_driver.Arm(kSelectionTitle, [&](HWND hDialog) {
+        m_inner.Arm(kParametersTitle, [&](HWND hValues) {
+            auto& v = DialogOf<CDlgPFL_EditPAMsParameters>(hValues);
+            ASSERT_EQ(v.m_grid.GetNumberRows(), 2);
+            // Shown with two decimals only.
+            const CString strShown = v.m_grid.QuickGetText(CDlgPFL_EditPAMsParameters::ColValue, 1);
+            EXPECT_TRUE(strShown == "0.12" || strShown == "0.13") << strShown.GetString();
+            EXPECT_FALSE(Enabled(hValues, IDOK));
+            ClickRow(v.m_grid, 0, false);
+            EXPECT_EQ(Text(hValues, IDC_PFL_EV_VALUE), "10.00");
+            EXPECT_FALSE(Enabled(hValues, IDOK));
+            const struct {
+                const char* text;
+                bool bValid;
+            } cases[] = {{"1.5x", false}, {"", false}, {"1,5", true}, {" -0.25 ", true}, {"1.5", true}};
+            for (const auto& c : cases) {
+                Type(hValues, IDC_PFL_EV_VALUE, c.text);
+                EXPECT_EQ(Enabled(hValues, IDOK), c.bValid) << c.text;
+                EXPECT_EQ(v.m_grid.IsDisabled(), !c.bValid) << c.text;
+                EXPECT_EQ(Enabled(hValues, IDC_PFL_EV_COMMENT), c.bValid) << c.text;
+            }
+            ClickItem(hValues, IDOK);
+        });
+        Press(hDialog, IDC_PFL_EP_EDIT_VALUES);
+        EXPECT_TRUE(m_inner.Ran());
+        EXPECT_TRUE(Enabled(hDialog, IDOK));
+        ClickItem(hDialog, IDCANCEL);
+    });
+    pView->SendMessage(WM_COMMAND, 2879, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    CMPA_PAMsParametersSet set(g_pMPA_PAMsToDeviceSet->m_pDatabase);
+    ASSERT_EQ(set.OpenSql("SELECT * FROM [PAMSPARAMETERS] WHERE SubDeviceType = 'SDE_ZENTROVA' ORDER BY Sort"), 2);
+    EXPECT_EQ(set.m_Value, 1.5);
+    set.MoveNext();
+    EXPECT_EQ(set.m_Value, 0.125);
 }
 
 }  // namespace
