@@ -6,6 +6,7 @@
 #include "db/CMPA_PAMsParametersSet.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/generated/ParametersSets.h"
+#include "dialogs/definitions/DefinitionEditorSupport.h"
 #include "dialogs/modules/CDlgPFL_EditDisplay.h"
 #include "dialogs/modules/CDlgPFL_EditPAMs.h"
 #include "dialogs/modules/CDlgPFL_EditPAMsOrder.h"
@@ -14,6 +15,7 @@
 #include "dialogs/modules/CDlgPFL_PAMsDescription.h"
 #include "dialogs/modules/ModuleEditorSupport.h"
 #include "model/BroadcastUpdate.h"
+#include "platform/afx/grid/CUGCell.h"
 #include "platform/afx/grid/UGDefs.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -400,6 +402,195 @@ TEST_F(ModuleEditorsEndToEndTest, ParameterValuesAreCheckedAsTypedAndOnlyTheChan
     EXPECT_EQ(set.m_Value, 1.5);
     set.MoveNext();
     EXPECT_EQ(set.m_Value, 0.125);
+}
+
+TEST_F(ModuleEditorsEndToEndTest, TheDisplayIsPlacedByHandOrAutomaticallyAndSavedInOneTransaction)
+{
+    // Every module free; a row the recalled file has no module for sits on
+    // the display.
+    Exec("UPDATE [PAMSTODEVICE] SET [Row] = 0, [Column] = 0 WHERE SubDeviceType = 'SDE_ZENTROVA'");
+    Exec("UPDATE [PAMSTODEVICE] SET [Row] = 2, [Column] = 3 WHERE ID = 4");
+    CPFL_CldFrm* pFrame = OpenHour("DisplayHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CMOPFL* pFile = FileOf(pFrame);
+    const long nModules = static_cast<long>(moduleeditor::Modules(pFile).size());
+    ASSERT_GT(nModules, 40);
+    const auto before = DeviceRows("SDE_ZENTROVA");
+    const CString strRowsBefore = g_pMPA_ParametersSet->GetParameter("DisplayNumberOfRows");
+    int nHalfPlaced = -1;
+    m_driver.Arm(kDisplayTitle, [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditDisplay>(hDialog);
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_FILTER_LABEL), "Filter:");
+        // The rows stay within 1 to 3; changing them alone leaves OK off.
+        RECT spin{};
+        ::GetWindowRect(::GetDlgItem(hDialog, IDC_PFL_ED_ROWS_SPIN), &spin);
+        auto clickSpin = [&](bool bUp, int nTimes) {
+            for (int i = 0; i < nTimes; ++i) {
+                user::AdvanceMessageClock(1000);
+                CHeadlessDisplay::ClickAt(POINT{(spin.left + spin.right) / 2, bUp ? spin.top + 2 : spin.bottom - 2});
+                Pump();
+            }
+        };
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_ROWS), "1");
+        clickSpin(true, 4);
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_ROWS), "3");
+        clickSpin(false, 4);
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_ROWS), "1");
+        clickSpin(true, 2);
+        EXPECT_EQ(d.GetNumberOfRows(), 3);
+        EXPECT_FALSE(Enabled(hDialog, IDOK));
+
+        // ">>" fills the display up to its 40 modules, one message.
+        m_ui.Clear();
+        ClickItem(hDialog, IDC_PFL_ED_ALL_TO_USED);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{"Maximum 40 analysis modules in the list allowed!"});
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 40);
+        EXPECT_EQ(d.m_freeGrid.GetNumberRows(), nModules - 40);
+        ClickItem(hDialog, IDC_PFL_ED_ALL_TO_FREE);
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 0);
+
+        // Two at 1, 1 conflict until the second moves to column 2.
+        SelectRows(d.m_freeGrid, {0, 1});
+        ClickItem(hDialog, IDC_PFL_ED_TO_USED);
+        ASSERT_EQ(d.m_usedGrid.GetNumberRows(), 2);
+        EXPECT_EQ(d.m_usedGrid.GetRowState(0), CDlgPFL_EditDisplay::StateTaken);
+        EXPECT_EQ(d.m_usedGrid.GetRowState(1), CDlgPFL_EditDisplay::StateTaken);
+        EXPECT_FALSE(Enabled(hDialog, IDOK));
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hDialog, (::testing::TempDir() + "display_conflict.png").c_str()));
+        ClickRow(d.m_usedGrid, 1, false);
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_ROW), "1");
+        EXPECT_EQ(Text(hDialog, IDC_PFL_ED_COLUMN), "1");
+        Type(hDialog, IDC_PFL_ED_COLUMN, "2");
+        EXPECT_EQ(d.m_usedGrid.GetRowState(0), CDlgPFL_EditDisplay::StateFree);
+        EXPECT_EQ(d.m_usedGrid.GetRowState(1), CDlgPFL_EditDisplay::StateFree);
+        EXPECT_STREQ(d.m_usedGrid.QuickGetText(CDlgPFL_EditDisplay::ColColumn, 1), "2");
+        EXPECT_TRUE(Enabled(hDialog, IDOK));
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hDialog, (::testing::TempDir() + "display_placed.png").c_str()));
+
+        // Seven modules on three rows: 3, 3 and 1.
+        SelectRows(d.m_freeGrid, {0, 1, 2, 3, 4});
+        ClickItem(hDialog, IDC_PFL_ED_TO_USED);
+        ASSERT_EQ(d.m_usedGrid.GetNumberRows(), 7);
+        ClickItem(hDialog, IDC_PFL_ED_AUTOPLACE);
+        std::vector<std::pair<int, int>> places;
+        for (CMOPFL_AnalyseModule* pModule : moduleeditor::Modules(pFile))
+            if (pModule->m_nRow != 0 || pModule->m_nColumn != 0)
+                places.emplace_back(pModule->m_nRow, pModule->m_nColumn);
+        EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}}));
+        EXPECT_TRUE(Enabled(hDialog, IDOK));
+
+        // Row 2, column 0 stays listed while the dialog is open.
+        ClickRow(d.m_usedGrid, 5, false);
+        nHalfPlaced = moduleeditor::RowModule(d.m_usedGrid, 5)->m_nID;
+        Type(hDialog, IDC_PFL_ED_COLUMN, "");
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 7);
+        EXPECT_TRUE(Enabled(hDialog, IDOK));
+
+        // A failed commit writes nothing and keeps the editor open.
+        m_ui.Clear();
+        AfxFaultArm(AfxFaultPoint::Commit, 1, EIO);
+        ClickItem(hDialog, IDOK);
+        AfxFaultReset();
+        EXPECT_TRUE(::IsWindowVisible(hDialog));
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 1u);
+        EXPECT_EQ(DeviceRows("SDE_ZENTROVA"), before);
+        EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("DisplayNumberOfRows"), strRowsBefore);
+        ClickItem(hDialog, IDOK);
+    });
+    m_codes.codes.clear();
+    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2878, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(m_codes.Count(UPD_ANALYSIS_MODE_CHANGED), 1);
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("DisplayNumberOfRows"), "3");
+    const auto after = DeviceRows("SDE_ZENTROVA");
+    int nPlaced = 0;
+    for (const auto& [nId, row] : after)
+        nPlaced += row.nRow != 0 && row.nColumn != 0 ? 1 : 0;
+    EXPECT_EQ(nPlaced, 6);
+    EXPECT_EQ(after.at(nHalfPlaced).nRow, 0);
+    EXPECT_EQ(after.at(nHalfPlaced).nColumn, 0);
+    EXPECT_EQ(after.at(4).nRow, 0);
+    EXPECT_EQ(after.at(4).nColumn, 0);
+    EXPECT_EQ(after.at(4).nColor, before.at(4).nColor);
+}
+
+TEST_F(ModuleEditorsEndToEndTest, TheRangesBarTakesAtMostEightModulesAndShowsARowForEach)
+{
+    Exec("UPDATE [PAMSTODEVICE] SET RangesComponent = 0");
+    Exec("UPDATE [PAMSTODEVICE] SET RangesComponent = 1 WHERE ID IN (1, 2, 3, 7, 8, 11)");
+    CPFL_CldFrm* pFrame = OpenHour("RangesHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    auto* pBar = dynamic_cast<CPFL_Bar_Signals_Ranges*>(pFrame->GetSignalsRangesBar());
+    ASSERT_NE(pBar, nullptr);
+    const auto other = DeviceRows("SDE_ZENTROVA_B");
+    m_driver.Arm("Edit ranges bar", [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditRanges>(hDialog);
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 6);
+        const long nFree = d.m_freeGrid.GetNumberRows();
+        SelectRows(d.m_freeGrid, {0, 1, 2, 3});
+        m_ui.Clear();
+        ClickItem(hDialog, IDC_PFL_ER_TO_USED);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{"Maximum 8 analysis modules in the list allowed!"});
+        EXPECT_EQ(d.m_usedGrid.GetNumberRows(), 8);
+        EXPECT_EQ(d.m_freeGrid.GetNumberRows(), nFree - 2);
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hDialog, (::testing::TempDir() + "ranges_editor.png").c_str()));
+        ClickItem(hDialog, IDC_PFL_ER_ALL_TO_FREE);
+        m_ui.Clear();
+        ClickItem(hDialog, IDOK);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{kEmptyListText});
+        EXPECT_TRUE(::IsWindowVisible(hDialog));
+        SelectRows(d.m_freeGrid, {0, 1, 2});
+        ClickItem(hDialog, IDC_PFL_ER_TO_USED);
+        ClickItem(hDialog, IDOK);
+    });
+    pFrame->GetActiveView()->SendMessage(WM_COMMAND, ID_SIGNALS_EDIT_RANGES, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(pBar->m_nModuleCount, 3);
+    EXPECT_EQ(pBar->GetModules()->CountRangeModules(0), 3);
+    const auto mine = DeviceRows("SDE_ZENTROVA");
+    EXPECT_EQ(std::count_if(mine.begin(), mine.end(), [](const auto& row) { return row.second.bRanges; }), 3);
+    EXPECT_EQ(DeviceRows("SDE_ZENTROVA_B"), other);
+}
+
+TEST_F(ModuleEditorsEndToEndTest, TheDescriptionsListTheAnalysedModulesInTheirColours)
+{
+    Exec("UPDATE [PAMSTODEVICE] SET Unit = NULL WHERE ID = 3");
+    CPFL_CldFrm* pFrame = OpenHour("DescriptionsHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CMOPFL* pFile = FileOf(pFrame);
+    std::vector<CMOPFL_AnalyseModule*> modules = moduleeditor::Modules(Collection(pFile));
+    ASSERT_GT(modules.size(), 3u);
+    // The second module not analysed: not listed, the numbers go on.
+    modules[1]->m_bAnalyse = FALSE;
+    m_driver.Arm(" Analyse modules description", [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_PAMsDescription>(hDialog);
+        ASSERT_EQ(d.m_grid.GetNumberRows(), static_cast<long>(modules.size() - 1));
+        for (long nRow = 0; nRow < d.m_grid.GetNumberRows(); ++nRow)
+            EXPECT_EQ(CString(d.m_grid.QuickGetText(-1, nRow)), defeditor::RowNumber(nRow));
+        for (long nRow = 0; nRow < d.m_grid.GetNumberRows(); ++nRow) {
+            const CMOPFL_AnalyseModule* pModule = modules[static_cast<size_t>(nRow == 0 ? 0 : nRow + 1)];
+            EXPECT_EQ(CString(d.m_grid.QuickGetText(CDlgPFL_PAMsDescription::ColName, nRow)), pModule->m_strModuleName);
+            CUGCell cell;
+            d.m_grid.GetCell(CDlgPFL_PAMsDescription::ColName, nRow, &cell);
+            EXPECT_EQ(cell.GetTextColor(), static_cast<COLORREF>(pModule->m_nColor));
+            const CString strUnit = d.m_grid.QuickGetText(CDlgPFL_PAMsDescription::ColUnit, nRow);
+            if (pModule->m_nID == 3) {
+                EXPECT_EQ(strUnit, "");
+            }
+            if (pModule->m_strUnit == "W") {
+                EXPECT_EQ(strUnit, "[W]");
+            }
+        }
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(hDialog, (::testing::TempDir() + "pams_description.png").c_str()));
+        ClickItem(hDialog, IDOK);
+    });
+    m_codes.codes.clear();
+    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2857, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(m_codes.Count(UPD_SETUP_CHANGED), 1);
 }
 
 }  // namespace
