@@ -331,19 +331,14 @@ BOOL CDlgPFL_EditDisplay::SaveDisplay()
             bShown = true;
             AfxThrowDaoException(0, "UPDATE [Parameters]");
         }
-        const int nRows = moduleeditor::OpenDeviceRows(*pSet, strSubDeviceType, -1);
-        if (nRows < 0) {
-            bShown = true;
-            AfxThrowDaoException(0, "SELECT FROM [PAMSTODEVICE]");
-        }
+        const int nRows = moduleeditor::OpenDeviceRowsForSave(*pSet, strSubDeviceType, -1, bShown);
         for (int i = 0; i < nRows && !pSet->IsEOF(); ++i, pSet->MoveNext()) {
             CMOPFL_AnalyseModule* pModule =
                 moduleeditor::FindModule(m_pFile, pSet->m_ComponentType, pSet->m_Group, pSet->m_SubGroup);
             // Half a position is none: the module is free next time.
             if (pModule != nullptr && (pModule->m_nRow == 0 || pModule->m_nColumn == 0))
                 pModule->m_nRow = pModule->m_nColumn = 0;
-            pSet->Edit();
-            try {
+            moduleeditor::UpdateCurrentRow(*pSet, [&] {
                 pSet->SetFieldIfExists("Row", pModule != nullptr ? IntToStr(pModule->m_nRow, 10) : CString("0"), FALSE);
                 pSet->SetFieldIfExists("Column", pModule != nullptr ? IntToStr(pModule->m_nColumn, 10) : CString("0"),
                                        FALSE);
@@ -351,12 +346,7 @@ BOOL CDlgPFL_EditDisplay::SaveDisplay()
                     pSet->SetFieldIfExists("Color", IntToStr(pModule->m_nColor, 10), FALSE);
                     pSet->SetFieldIfExists("DecimalPlaces", IntToStr(pModule->m_nDecimalPlaces, 10), FALSE);
                 }
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
 }

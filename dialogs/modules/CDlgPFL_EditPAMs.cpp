@@ -77,11 +77,7 @@ BOOL CDlgPFL_EditPAMs::SaveModuleSelection()
         return FALSE;
     const CString strSubDeviceType = m_pFile->GetSubDeviceType();
     return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
-        const int nRows = moduleeditor::OpenDeviceRows(*pSet, strSubDeviceType, GetGroup());
-        if (nRows < 0) {
-            bShown = true;
-            AfxThrowDaoException(0, "SELECT FROM [PAMSTODEVICE]");
-        }
+        const int nRows = moduleeditor::OpenDeviceRowsForSave(*pSet, strSubDeviceType, GetGroup(), bShown);
         for (int i = 0; i < nRows && !pSet->IsEOF(); ++i, pSet->MoveNext()) {
             const CMOID_MAI_AnalyseModule key(static_cast<int>(pSet->m_ID), "", pSet->m_Group, pSet->m_SubGroup);
             const auto* pModule = dynamic_cast<const CMOPFL_AnalyseModule*>(m_pCollection->FindDescendant(&key));
@@ -90,8 +86,7 @@ BOOL CDlgPFL_EditPAMs::SaveModuleSelection()
             // files that have the signals.
             if (pModule == nullptr && !m_pFile->HasAllSignals(pSet->m_ComponentsList))
                 continue;
-            pSet->Edit();
-            try {
+            moduleeditor::UpdateCurrentRow(*pSet, [&] {
                 if (pModule != nullptr) {
                     pSet->SetFieldIfExists("Color", IntToStr(pModule->m_nColor, 10), FALSE);
                     pSet->SetFieldIfExists("DecimalPlaces", IntToStr(pModule->m_nDecimalPlaces, 10), FALSE);
@@ -99,12 +94,7 @@ BOOL CDlgPFL_EditPAMs::SaveModuleSelection()
                 } else {
                     pSet->SetFieldIfExists("AnalyseActive", "0", FALSE);
                 }
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
 }

@@ -147,15 +147,7 @@ void CDlgPFL_EditPAMsOrder::ResetOrder()
             AfxThrowDaoException(0, "SELECT FROM [PAMSTODEVICE]");
         }
         for (int i = 0; i < nRows && !pSet->IsEOF(); ++i, pSet->MoveNext()) {
-            pSet->Edit();
-            try {
-                pSet->SetFieldIfExists("Sort", IntToStr(i + 1, 10), FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            moduleeditor::UpdateCurrentRow(*pSet, [&] { pSet->SetFieldIfExists("Sort", IntToStr(i + 1, 10), FALSE); });
         }
     });
     if (!bSaved)
@@ -178,15 +170,8 @@ BOOL CDlgPFL_EditPAMsOrder::SaveOrder()
             // its place must not go to another row.
             if (pSet->OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE ID = ?1", {COleVariant(nId)}) < 1)
                 continue;
-            pSet->Edit();
-            try {
-                pSet->SetFieldIfExists("Sort", IntToStr(static_cast<int>(nRow) + 1, 10), FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            moduleeditor::UpdateCurrentRow(
+                *pSet, [&] { pSet->SetFieldIfExists("Sort", IntToStr(static_cast<int>(nRow) + 1, 10), FALSE); });
         }
     });
 }

@@ -176,16 +176,10 @@ BOOL CDlgPFL_EditPAMsParameters::SaveParameters()
             // A row that cannot be found (shown by the set) is passed over.
             if (pSet->OpenSql("SELECT * FROM [PAMSPARAMETERS] WHERE ID = ?1", {COleVariant(nId)}) < 1)
                 continue;
-            pSet->Edit();
-            try {
+            moduleeditor::UpdateCurrentRow(*pSet, [&] {
                 pSet->SetFieldIfExists("Value", StoredNumberText(m_grid.QuickGetText(ColValue, nRow)), FALSE);
                 pSet->SetFieldIfExists("Comment", m_grid.QuickGetText(ColComment, nRow), FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
 }

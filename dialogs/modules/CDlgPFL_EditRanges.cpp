@@ -51,24 +51,12 @@ BOOL CDlgPFL_EditRanges::SaveRangesSelection()
         return FALSE;
     const CString strSubDeviceType = m_pFile->GetSubDeviceType();
     return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
-        const int nRows = moduleeditor::OpenDeviceRows(*pSet, strSubDeviceType, GetGroup());
-        if (nRows < 0) {
-            bShown = true;
-            AfxThrowDaoException(0, "SELECT FROM [PAMSTODEVICE]");
-        }
+        const int nRows = moduleeditor::OpenDeviceRowsForSave(*pSet, strSubDeviceType, GetGroup(), bShown);
         for (int i = 0; i < nRows && !pSet->IsEOF(); ++i, pSet->MoveNext()) {
             const CMOPFL_AnalyseModule* pModule =
                 moduleeditor::FindModule(m_pCollection, pSet->m_ComponentType, pSet->m_Group, pSet->m_SubGroup);
-            pSet->Edit();
-            try {
-                pSet->SetFieldIfExists("RangesComponent", pModule != nullptr && pModule->m_bRangesComponent ? "1" : "0",
-                                       FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            const bool bOnBar = pModule != nullptr && pModule->m_bRangesComponent;
+            moduleeditor::UpdateCurrentRow(*pSet, [&] { pSet->SetFieldIfExists("RangesComponent", bOnBar ? "1" : "0", FALSE); });
         }
     });
 }

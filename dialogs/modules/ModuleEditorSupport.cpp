@@ -10,6 +10,8 @@
 #include "model/MorvexHelpers.h"
 #include "model/gui/DrawingGlobals.h"
 #include "platform/afx/CComboBox.h"
+#include "platform/base/CException.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/dao/COleVariant.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_AnalyseModules.h"
@@ -129,6 +131,29 @@ int OpenDeviceRows(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, i
                            {COleVariant(strSubDeviceType)});
     return set.OpenSql("SELECT * FROM [PAMSTODEVICE] WHERE (SubDeviceType = ?1 AND [Group] = ?2) ORDER BY Sort, [Group], ID",
                        {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(nGroup))});
+}
+
+int OpenDeviceRowsForSave(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, int nGroup, bool& bShown)
+{
+    const int nRows = OpenDeviceRows(set, strSubDeviceType, nGroup);
+    if (nRows < 0) {
+        bShown = true;
+        AfxThrowDaoException(0, "SELECT FROM [PAMSTODEVICE]");
+    }
+    return nRows;
+}
+
+void UpdateCurrentRow(CMorvexRecordSet& set, const std::function<void()>& write)
+{
+    set.Edit();
+    try {
+        write();
+        set.Update();
+    } catch (CException*) {
+        if (set.GetEditMode() != dbEditNone)
+            set.CancelUpdate();
+        throw;
+    }
 }
 
 }  // namespace moduleeditor

@@ -6,12 +6,14 @@
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
 
+#include <functional>
 #include <vector>
 
 class CComboBox;
 class CMOPFL;
 class CMOPFL_AnalyseModule;
 class CMPA_PAMsToDeviceSet;
+class CMorvexRecordSet;
 class CMorvexObj;
 class CMorvexUCGrid;
 
@@ -54,5 +56,11 @@ CString DecimalChoices();
 // The key-table rows of the sub-device type (and group unless -1), in the
 // order the editors walk them; the row count, -1 after a shown error.
 int OpenDeviceRows(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, int nGroup);
+// The same inside a save: an error (shown by the set) ends the transaction
+// it runs in, with bShown raised.
+int OpenDeviceRowsForSave(CMPA_PAMsToDeviceSet& set, const CString& strSubDeviceType, int nGroup, bool& bShown);
+// The current row put into edit mode, written and updated; a write that
+// throws leaves no edit pending and ends the transaction it runs in.
+void UpdateCurrentRow(CMorvexRecordSet& set, const std::function<void()>& write);
 
 }  // namespace moduleeditor
