@@ -593,4 +593,29 @@ TEST_F(ModuleEditorsEndToEndTest, TheDescriptionsListTheAnalysedModulesInTheirCo
     EXPECT_EQ(m_codes.Count(UPD_SETUP_CHANGED), 1);
 }
 
+TEST_F(ModuleEditorsEndToEndTest, AutoplaceWithNoStoredNumberOfRowsPlacesOnOneRow)
+{
+    Exec("UPDATE [PAMSTODEVICE] SET [Row] = 0, [Column] = 0 WHERE SubDeviceType = 'SDE_ZENTROVA'");
+    Exec("UPDATE [PARAMETERS] SET [VALUE] = '0' WHERE [NAME] = 'DisplayNumberOfRows'");
+    CPFL_CldFrm* pFrame = OpenHour("DisplayNoRowsHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    CMOPFL* pFile = FileOf(pFrame);
+    m_driver.Arm(kDisplayTitle, [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditDisplay>(hDialog);
+        EXPECT_EQ(d.GetNumberOfRows(), 0);
+        SelectRows(d.m_freeGrid, {0, 1, 2});
+        ClickItem(hDialog, IDC_PFL_ED_TO_USED);
+        ClickItem(hDialog, IDC_PFL_ED_AUTOPLACE);
+        std::vector<std::pair<int, int>> places;
+        for (CMOPFL_AnalyseModule* pModule : moduleeditor::Modules(pFile))
+            if (pModule->m_nRow != 0 || pModule->m_nColumn != 0)
+                places.emplace_back(pModule->m_nRow, pModule->m_nColumn);
+        EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+        ClickItem(hDialog, IDCANCEL);
+    });
+    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2878, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+}
+
 }  // namespace
