@@ -618,4 +618,31 @@ TEST_F(ModuleEditorsEndToEndTest, AutoplaceWithNoStoredNumberOfRowsPlacesOnOneRo
     EXPECT_TRUE(m_driver.Ran());
 }
 
+TEST_F(ModuleEditorsEndToEndTest, AFailedCommitOfTheSelectionWritesNothingAndKeepsTheEditorOpen)
+{
+    CPFL_CldFrm* pFrame = OpenHour("PAMsFailedHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    const auto before = DeviceRows("SDE_ZENTROVA");
+    int nMoved = -1;
+    m_driver.Arm(kSelectionTitle, [&](HWND hDialog) {
+        auto& d = DialogOf<CDlgPFL_EditPAMs>(hDialog);
+        nMoved = moduleeditor::RowModule(d.m_freeGrid, 0)->m_nID;
+        ClickRow(d.m_freeGrid, 0, false);
+        ClickItem(hDialog, IDC_PFL_EP_TO_USED);
+        m_ui.Clear();
+        AfxFaultArm(AfxFaultPoint::Commit, 1, EIO);
+        ClickItem(hDialog, IDOK);
+        AfxFaultReset();
+        EXPECT_TRUE(::IsWindowVisible(hDialog));
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).size(), 1u);
+        EXPECT_EQ(DeviceRows("SDE_ZENTROVA"), before);
+        EXPECT_TRUE(Lists(d.m_usedGrid, nMoved));
+        ClickItem(hDialog, IDOK);
+    });
+    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2879, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_TRUE(DeviceRows("SDE_ZENTROVA").at(nMoved).bActive);
+}
+
 }  // namespace
