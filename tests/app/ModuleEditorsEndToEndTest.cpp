@@ -105,6 +105,22 @@ protected:
             ids.push_back(moduleeditor::RowModule(grid, nRow)->m_nID);
         return ids;
     }
+    // The rows and columns of the file's placed modules, in tree order.
+    static std::vector<std::pair<int, int>> Places(const CMOPFL* pFile)
+    {
+        std::vector<std::pair<int, int>> places;
+        for (const CMOPFL_AnalyseModule* pModule : moduleeditor::Modules(pFile))
+            if (pModule->m_nRow != 0 || pModule->m_nColumn != 0)
+                places.emplace_back(pModule->m_nRow, pModule->m_nColumn);
+        return places;
+    }
+    // The command on the view, its dialog driven by the armed script.
+    void RunCommand(CWnd* pView, UINT nCommand)
+    {
+        pView->SendMessage(WM_COMMAND, nCommand, 0);
+        Pump();
+        EXPECT_TRUE(m_driver.Ran()) << nCommand;
+    }
     static long RowOf(const CMorvexUCGrid& grid, int nId)
     {
         const std::vector<int> ids = ModuleIds(grid);
@@ -168,9 +184,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheSelectionIsWrittenForTheFilesBikeOnOkAndLef
         ClickItem(hDialog, IDCANCEL);
     });
     m_codes.codes.clear();
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
     EXPECT_EQ(DeviceRows("SDE_ZENTROVA"), mine);
     ASSERT_EQ(Collection(pFile), pOriginal);
     std::vector<std::pair<int, BOOL>> flagsAfter;
@@ -199,9 +213,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheSelectionIsWrittenForTheFilesBikeOnOkAndLef
         ClickItem(hDialog, IDOK);
     });
     m_codes.codes.clear();
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
     auto expected = mine;
     expected[nFirst].bActive = true;
     expected[nFirst].nDecimals = 3;
@@ -226,9 +238,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheSelectionIsWrittenForTheFilesBikeOnOkAndLef
         EXPECT_FALSE(Lists(d.m_freeGrid, nFirst));
         ClickItem(hDialog, IDCANCEL);
     });
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
 }
 
 TEST_F(ModuleEditorsEndToEndTest, AnEmptySelectionIsRefusedAndAModuleTheFileCannotComputeKeepsItsState)
@@ -256,9 +266,7 @@ TEST_F(ModuleEditorsEndToEndTest, AnEmptySelectionIsRefusedAndAModuleTheFileCann
         ClickItem(hDialog, IDC_PFL_EP_FREE_FILTER);
         ClickItem(hDialog, IDOK);
     });
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
     const auto after = DeviceRows("SDE_ZENTROVA");
     EXPECT_EQ(std::count_if(after.begin(), after.end(), [](const auto& row) { return row.second.bActive; }), 2);
     EXPECT_TRUE(after.at(16).bActive);
@@ -270,9 +278,7 @@ TEST_F(ModuleEditorsEndToEndTest, AnEmptySelectionIsRefusedAndAModuleTheFileCann
         EXPECT_EQ(::IsDlgButtonChecked(hDialog, IDC_PFL_EP_USED_FILTER), static_cast<UINT>(BST_CHECKED));
         ClickItem(hDialog, IDCANCEL);
     });
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
 }
 
 TEST_F(ModuleEditorsEndToEndTest, TheOrderEditorMovesRowsAndWritesTheirOrderOnOkOrTheIdOrderAtOnce)
@@ -331,9 +337,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheOrderEditorMovesRowsAndWritesTheirOrderOnOk
         EXPECT_TRUE(m_inner.Ran());
         ClickItem(hDialog, IDCANCEL);
     });
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
     auto rows = DeviceRows("SDE_ZENTROVA");
     for (size_t i = 0; i < listed.size(); ++i)
         EXPECT_EQ(rows.at(listed[i]).nSort, static_cast<long>(i + 1)) << listed[i];
@@ -394,9 +398,7 @@ TEST_F(ModuleEditorsEndToEndTest, ParameterValuesAreCheckedAsTypedAndOnlyTheChan
         EXPECT_TRUE(Enabled(hDialog, IDOK));
         ClickItem(hDialog, IDCANCEL);
     });
-    pView->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pView, 2879);
     CMPA_PAMsParametersSet set(g_pMPA_PAMsToDeviceSet->m_pDatabase);
     ASSERT_EQ(set.OpenSql("SELECT * FROM [PAMSPARAMETERS] WHERE SubDeviceType = 'SDE_ZENTROVA' ORDER BY Sort"), 2);
     EXPECT_EQ(set.m_Value, 1.5);
@@ -472,11 +474,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheDisplayIsPlacedByHandOrAutomaticallyAndSave
         ClickItem(hDialog, IDC_PFL_ED_TO_USED);
         ASSERT_EQ(d.m_usedGrid.GetNumberRows(), 7);
         ClickItem(hDialog, IDC_PFL_ED_AUTOPLACE);
-        std::vector<std::pair<int, int>> places;
-        for (CMOPFL_AnalyseModule* pModule : moduleeditor::Modules(pFile))
-            if (pModule->m_nRow != 0 || pModule->m_nColumn != 0)
-                places.emplace_back(pModule->m_nRow, pModule->m_nColumn);
-        EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}}));
+        EXPECT_EQ(Places(pFile), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}, {2, 1}, {2, 2}, {2, 3}, {3, 1}}));
         EXPECT_TRUE(Enabled(hDialog, IDOK));
 
         // Row 2, column 0 stays listed while the dialog is open.
@@ -498,9 +496,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheDisplayIsPlacedByHandOrAutomaticallyAndSave
         ClickItem(hDialog, IDOK);
     });
     m_codes.codes.clear();
-    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2878, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pFrame->GetActiveView(), 2878);
     EXPECT_EQ(m_codes.Count(UPD_ANALYSIS_MODE_CHANGED), 1);
     EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("DisplayNumberOfRows"), "3");
     const auto after = DeviceRows("SDE_ZENTROVA");
@@ -544,9 +540,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheRangesBarTakesAtMostEightModulesAndShowsARo
         ClickItem(hDialog, IDC_PFL_ER_TO_USED);
         ClickItem(hDialog, IDOK);
     });
-    pFrame->GetActiveView()->SendMessage(WM_COMMAND, ID_SIGNALS_EDIT_RANGES, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pFrame->GetActiveView(), ID_SIGNALS_EDIT_RANGES);
     EXPECT_EQ(pBar->m_nModuleCount, 3);
     EXPECT_EQ(pBar->GetModules()->CountRangeModules(0), 3);
     const auto mine = DeviceRows("SDE_ZENTROVA");
@@ -587,9 +581,7 @@ TEST_F(ModuleEditorsEndToEndTest, TheDescriptionsListTheAnalysedModulesInTheirCo
         ClickItem(hDialog, IDOK);
     });
     m_codes.codes.clear();
-    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2857, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pFrame->GetActiveView(), 2857);
     EXPECT_EQ(m_codes.Count(UPD_SETUP_CHANGED), 1);
 }
 
@@ -606,16 +598,10 @@ TEST_F(ModuleEditorsEndToEndTest, AutoplaceWithNoStoredNumberOfRowsPlacesOnOneRo
         SelectRows(d.m_freeGrid, {0, 1, 2});
         ClickItem(hDialog, IDC_PFL_ED_TO_USED);
         ClickItem(hDialog, IDC_PFL_ED_AUTOPLACE);
-        std::vector<std::pair<int, int>> places;
-        for (CMOPFL_AnalyseModule* pModule : moduleeditor::Modules(pFile))
-            if (pModule->m_nRow != 0 || pModule->m_nColumn != 0)
-                places.emplace_back(pModule->m_nRow, pModule->m_nColumn);
-        EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
+        EXPECT_EQ(Places(pFile), (std::vector<std::pair<int, int>>{{1, 1}, {1, 2}, {1, 3}}));
         ClickItem(hDialog, IDCANCEL);
     });
-    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2878, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pFrame->GetActiveView(), 2878);
 }
 
 TEST_F(ModuleEditorsEndToEndTest, AFailedCommitOfTheSelectionWritesNothingAndKeepsTheEditorOpen)
@@ -639,9 +625,7 @@ TEST_F(ModuleEditorsEndToEndTest, AFailedCommitOfTheSelectionWritesNothingAndKee
         EXPECT_TRUE(Lists(d.m_usedGrid, nMoved));
         ClickItem(hDialog, IDOK);
     });
-    pFrame->GetActiveView()->SendMessage(WM_COMMAND, 2879, 0);
-    Pump();
-    EXPECT_TRUE(m_driver.Ran());
+    RunCommand(pFrame->GetActiveView(), 2879);
     EXPECT_TRUE(DeviceRows("SDE_ZENTROVA").at(nMoved).bActive);
 }
 
