@@ -4,6 +4,10 @@
 #include "dialogs/definitions/CDlgPFL_EditAMGraph.h"
 #include "dialogs/exports/CDlgPFL_ExportPAMs.h"
 #include "dialogs/exports/CDlgPFL_ExportSignals.h"
+#include "dialogs/modules/CDlgPFL_EditDisplay.h"
+#include "dialogs/modules/CDlgPFL_EditPAMs.h"
+#include "dialogs/modules/CDlgPFL_EditRanges.h"
+#include "dialogs/modules/CDlgPFL_PAMsDescription.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
@@ -12,6 +16,7 @@
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
 #include "dialogs/units/CDlgPFL_Units.h"
 #include "dialogs/units/CMorvexComponentUnitsEditor.h"
+#include "platform/afx/CWinApp.h"
 #include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Signals.h"
@@ -121,6 +126,40 @@ INT_PTR CMorvexPFLDialogs::RunEditAMGraph(CMOPFL* pFile, CWnd* pView)
         return IDCANCEL;
     // The views' "Edit...": the list with nothing selected.
     CDlgPFL_EditAMGraph dialog(-1, -1, pFile, pView != nullptr ? pView->GetTopLevelParent() : nullptr);
+    return dialog.DoModal();
+}
+
+// ---- Analysis modules ----------------------------------------------------
+
+INT_PTR CMorvexPFLDialogs::RunEditPAMs(CMorvexObj* pCollection)
+{
+    if (pCollection == nullptr)
+        return IDCANCEL;
+    CDlgPFL_EditPAMs dialog(pCollection, AfxGetMainWnd());
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexPFLDialogs::RunEditDisplay(CMOPFL* pFile)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CDlgPFL_EditDisplay dialog(pFile, AfxGetMainWnd());
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexPFLDialogs::RunPAMsDescription(CMOPFL* pFile)
+{
+    if (pFile == nullptr)
+        return IDCANCEL;
+    CDlgPFL_PAMsDescription dialog(pFile, AfxGetMainWnd());
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexPFLDialogs::RunEditRanges(CMorvexObj* pCollection, int nMode, ULONGLONG, CWnd* pParent)
+{
+    if (pCollection == nullptr)
+        return IDCANCEL;
+    CDlgPFL_EditRanges dialog(nMode, pCollection, pParent != nullptr ? pParent->GetTopLevelParent() : AfxGetMainWnd());
     return dialog.DoModal();
 }
 

@@ -29,10 +29,13 @@ public:
 
     // ---- Definitions and modules ----
     INT_PTR RunEditAMGraph(CMOPFL* pFile, CWnd* pView) override;
-    INT_PTR RunEditPAMs(CMorvexObj*) override { return IDCANCEL; }
-    INT_PTR RunEditDisplay(CMOPFL*) override { return IDCANCEL; }
-    INT_PTR RunPAMsDescription(CMOPFL*) override { return IDCANCEL; }
-    INT_PTR RunEditRanges(CMorvexObj*, int, ULONGLONG, CWnd*) override { return IDCANCEL; }
+
+    // ---- Analysis modules ----
+    // Each owned by the main window; the collection or file given is edited in place.
+    INT_PTR RunEditPAMs(CMorvexObj* pCollection) override;
+    INT_PTR RunEditDisplay(CMOPFL* pFile) override;
+    INT_PTR RunPAMsDescription(CMOPFL* pFile) override;
+    INT_PTR RunEditRanges(CMorvexObj* pCollection, int nMode, ULONGLONG nBarBit, CWnd* pParent) override;
 
     // ---- Training programmes ----
     INT_PTR RunEditTrainings(int nAction, int nSubDeviceId, CMorvexObj* pTrainings, int nTrainingId, int nSessionId,

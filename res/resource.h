@@ -727,9 +727,8 @@
 #define IDC_PFL_EI_TILL_SPIN_COMPACT    7855
 #define IDC_PFL_EI_OK_COMPACT           4
 #define IDC_PFL_EI_CANCEL_COMPACT       5
-// The form toggle's pictures (drawn by icongen).
-#define IDB_PFL_INTERVALS_FULL_FORM     7322
-#define IDB_PFL_INTERVALS_COMPACT_FORM  7324
+// The form toggle shows the double chevrons of the module editors below:
+// up in the full form, down in the compact one.
 #define IDS_PFL_DELETE_ALL_INTERVALS    10057
 #define IDS_PFL_DELETE_INTERVAL         10081
 // Why the time edits are refused.
@@ -903,6 +902,87 @@
 #define IDS_PFL_ASK_DELETE_ALL_XYPLOTS  10065
 #define IDS_PFL_ASK_DELETE_XYPLOT       10090
 #define IDS_PFL_MAX_COMPONENTS          10307
+
+// The display editor (res/pfl_edit_display.rc)
+#define IDD_PFL_EDIT_DISPLAY            4179
+#define IDC_PFL_ED_FREE_LABEL           5505
+#define IDC_PFL_ED_FREE                 8412
+#define IDC_PFL_ED_FILTER_LABEL         8056
+#define IDC_PFL_ED_FILTER               7611
+#define IDC_PFL_ED_ALL_TO_USED          5047
+#define IDC_PFL_ED_TO_USED              5046
+#define IDC_PFL_ED_TO_FREE              5045
+#define IDC_PFL_ED_ALL_TO_FREE          5044
+#define IDC_PFL_ED_USED_LABEL           5506
+#define IDC_PFL_ED_USED                 8423
+#define IDC_PFL_ED_ROW                  7366
+#define IDC_PFL_ED_COLUMN               7371
+#define IDC_PFL_ED_ROWS_LABEL           8079
+#define IDC_PFL_ED_ROWS                 7389
+#define IDC_PFL_ED_ROWS_SPIN            7859
+#define IDC_PFL_ED_AUTOPLACE_GROUP      5507
+#define IDC_PFL_ED_AUTOPLACE            5006
+
+// The analysis modules selection editor (res/pfl_edit_pams.rc)
+#define IDD_PFL_EDIT_PAMS               4181
+#define IDC_PFL_EP_FREE_LABEL           5503
+#define IDC_PFL_EP_FREE                 8419
+#define IDC_PFL_EP_FREE_FILTER          5234
+#define IDC_PFL_EP_ALL_TO_USED          5116
+#define IDC_PFL_EP_TO_USED              5113
+#define IDC_PFL_EP_TO_FREE              5117
+#define IDC_PFL_EP_ALL_TO_FREE          5120
+#define IDC_PFL_EP_USED_LABEL           5504
+#define IDC_PFL_EP_USED                 8421
+#define IDC_PFL_EP_USED_FILTER          5246
+#define IDC_PFL_EP_FILTER_LABEL         8056
+#define IDC_PFL_EP_FILTER               7611
+#define IDC_PFL_EP_EDIT_ORDER           5217
+#define IDC_PFL_EP_EDIT_VALUES          5218
+#define IDS_PFL_NO_ANALYSIS_MODULE_USED 10018
+
+// The analysis modules order editor (res/pfl_edit_pams_order.rc)
+#define IDD_PFL_EDIT_PAMS_ORDER         4182
+#define IDC_PFL_EO_GRID                 8400
+#define IDC_PFL_EO_TOP                  5110
+#define IDC_PFL_EO_UP                   5109
+#define IDC_PFL_EO_DOWN                 5111
+#define IDC_PFL_EO_BOTTOM               5112
+#define IDC_PFL_EO_DEFAULT              5042
+// The move buttons' pictures (drawn by icongen), 24 x 24.
+#define IDB_CHEVRON_UP                  7321
+#define IDB_DOUBLE_CHEVRON_UP           7322
+#define IDB_CHEVRON_DOWN                7323
+#define IDB_DOUBLE_CHEVRON_DOWN         7324
+
+// The analysis modules parameters editor (res/pfl_edit_pams_parameters.rc)
+#define IDD_PFL_EDIT_PAMS_PARAMETERS    4183
+#define IDC_PFL_EV_GRID                 8400
+#define IDC_PFL_EV_VALUE_LABEL          8156
+#define IDC_PFL_EV_VALUE                7370
+#define IDC_PFL_EV_COMMENT_LABEL        8025
+#define IDC_PFL_EV_COMMENT              7304
+#define IDC_PFL_EV_DESCRIPTION_LABEL    8040
+#define IDC_PFL_EV_DESCRIPTION          7392
+
+// The ranges-bar editor (res/pfl_edit_ranges.rc)
+#define IDD_PFL_EDIT_RANGES             4184
+#define IDC_PFL_ER_FREE_LABEL           5503
+#define IDC_PFL_ER_FREE                 8419
+#define IDC_PFL_ER_FREE_FILTER          5234
+#define IDC_PFL_ER_ALL_TO_USED          5219
+#define IDC_PFL_ER_TO_USED              5220
+#define IDC_PFL_ER_TO_FREE              5221
+#define IDC_PFL_ER_ALL_TO_FREE          5222
+#define IDC_PFL_ER_USED_LABEL           5504
+#define IDC_PFL_ER_USED                 8421
+#define IDC_PFL_ER_USED_FILTER          5246
+#define IDC_PFL_ER_FILTER_LABEL         8056
+#define IDC_PFL_ER_FILTER               7611
+
+// The analysis-module descriptions (res/pfl_pams_description.rc)
+#define IDD_PFL_PAMS_DESCRIPTION        4212
+#define IDC_PFL_PD_GRID                 8400
 
 // The parameter graph page and its axis bars
 

@@ -124,8 +124,8 @@ BOOL CDlgPFL_EditIntervals::OnInitDialog()
     std::fill(std::begin(m_grid.m_rowNumbers), std::end(m_grid.m_rowNumbers), FALSE);
     FillGrid();
     m_buttonPictures.Show(*this, IDC_PFL_EI_ADD, IDC_PFL_EI_DELETE, IDC_PFL_EI_DELETE_ALL);
-    m_bmpFullForm.LoadBitmap(IDB_PFL_INTERVALS_FULL_FORM);
-    m_bmpCompactForm.LoadBitmap(IDB_PFL_INTERVALS_COMPACT_FORM);
+    m_bmpFullForm.LoadBitmap(IDB_DOUBLE_CHEVRON_UP);
+    m_bmpCompactForm.LoadBitmap(IDB_DOUBLE_CHEVRON_DOWN);
     FillList();
     UpdateControls(FALSE, TRUE);
     // Constructed compact: the one switch opens the full form.

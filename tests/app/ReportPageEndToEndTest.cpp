@@ -35,11 +35,49 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// Cancels the dialog of the caption once it is the active window: a timer
+// of the dialog's modal loop runs it, after the keys that opened it.
+class CTimedCancel : public CWnd {
+public:
+    void Arm(const char* caption)
+    {
+        m_caption = caption;
+        m_nTicks = 0;
+        bCancelled = false;
+        SetTimer(1, 10, nullptr);
+    }
+    bool bCancelled = false;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_TIMER || wParam != 1)
+            return CWnd::WindowProc(message, wParam, lParam);
+        const HWND hDialog = ::GetActiveWindow();
+        char text[256] = {};
+        if (hDialog != nullptr)
+            ::GetWindowText(hDialog, text, sizeof(text));
+        if (m_caption == text) {
+            KillTimer(1);
+            bCancelled = true;
+            ::SendMessage(hDialog, WM_COMMAND, IDCANCEL, 0);
+        } else if (++m_nTicks > 1000) {
+            KillTimer(1);
+        }
+        return 0;
+    }
+
+private:
+    CString m_caption;
+    int m_nTicks = 0;
+};
 
 // The program's report page, counting its rebuilds; its preview can be
 // made to fail.
@@ -798,10 +836,21 @@ TEST_F(ReportPageEndToEndTest, TheAnalyseMenuItemsChosenTwentyTimesEachLeaveTheR
     ASSERT_EQ(m_pFrame->GetShownPageId(), 1u);
     // "Analyse modules description...", "Edit display...", "Edit analysis
     // modules...", "Edit analysis modules zones...": the last four items.
+    // The first three open their dialogs, which the rider leaves by Esc.
+    CTimedCancel driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Canceller", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const std::map<int, const char*> captions = {{4, " Analyse modules description"},
+                                                 {3, "Edit display [Device: Zentrova model A]"},
+                                                 {2, "Edit analysis modules [Device: Zentrova model A]"}};
     for (int i = 0; i < 20; ++i)
         for (int nFromEnd : {4, 3, 2, 1}) {
             m_heard.Clear();
+            if (const auto it = captions.find(nFromEnd); it != captions.end())
+                driver.Arm(it->second);
             ChooseAnalyseItem(nFromEnd);
+            if (captions.count(nFromEnd) != 0) {
+                ASSERT_TRUE(driver.bCancelled) << nFromEnd << " round " << i;
+            }
             ASSERT_EQ(Heard(UPD_MENU_CLOSED), 1) << nFromEnd << " round " << i;
             // Each item's own broadcast: the zones editor's statistics, the others' setup.
             if (nFromEnd == 1)
@@ -809,6 +858,8 @@ TEST_F(ReportPageEndToEndTest, TheAnalyseMenuItemsChosenTwentyTimesEachLeaveTheR
             else
                 ASSERT_EQ(Heard(UPD_SETUP_CHANGED), 2) << nFromEnd << " round " << i;
         }
+
+    driver.DestroyWindow();
 
     // Shown again, the legend names the file's modules as they are now.
     MainFrame()->SendMessage(WM_COMMAND, 2829, 0);

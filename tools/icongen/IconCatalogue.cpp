@@ -2,13 +2,13 @@
 
 #include "tools/icongen/AnimControlPictures.h"
 #include "tools/icongen/CheckBoxPictures.h"
+#include "tools/icongen/ChevronPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/EditorPictures.h"
 #include "tools/icongen/FileTypePictures.h"
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
-#include "tools/icongen/IntervalsFormPictures.h"
 #include "tools/icongen/IntroPictures.h"
 #include "tools/icongen/GridPictures.h"
 #include "tools/icongen/MenuPictures.h"
@@ -401,8 +401,9 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     for (const NamedImage& picture : InitializationBitmaps())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
-    // The intervals editor's form toggle.
-    for (const NamedImage& picture : IntervalsFormPictures())
+    // The chevrons of the order editor's move buttons and the intervals
+    // editor's form toggle.
+    for (const NamedImage& picture : ChevronPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The intro's logo.

@@ -1009,6 +1009,9 @@ void CPFL_View_Signals_Monitor::OnUpdateDisconnect(CCmdUI* pCmdUI)
 
 void CPFL_View_Signals_Monitor::OnEditDisplay()
 {
+    // The person-file view's display editor, then the live analysis bound
+    // again to the modules it leaves.
+    CPFL_View_Signals::OnEditDisplay();
     RebindAnalysis();
 }
 
