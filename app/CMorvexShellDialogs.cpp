@@ -6,6 +6,7 @@
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
@@ -85,6 +86,18 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile)
 {
     return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
+}
+
+// ---- The find dialog of the personal files ---------------------------------
+
+BOOL CMorvexShellDialogs::RunFindPersonalFiles(std::vector<CString>& paths)
+{
+    CDlgMAI_FindFile dialog(16, AfxGetMainWnd());
+    dialog.m_runTrainingPeaks = [this](int nMode, const std::vector<CString>& files) { RunTrainingPeaks(nMode, files); };
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_results;
+    return TRUE;
 }
 
 // ---- Training programmes --------------------------------------------------

@@ -35,7 +35,7 @@ public:
 
     // ---- Files ----
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
-    BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
+    BOOL RunFindPersonalFiles(std::vector<CString>& paths) override;
     BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
 

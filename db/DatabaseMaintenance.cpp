@@ -407,6 +407,25 @@ void TestFile(const FileKind& kind, LPCTSTR lpszPath, UINT nTitleId)
 
 } // namespace
 
+BOOL CompactPersonalFile(const CString& path)
+{
+    const CString rescue = PersonalFilesDirectory + "Rescue\\";
+    if (!PathFileExists(rescue))
+        CreateDirectory(rescue, nullptr);
+    const CString backup = rescue + "Copy of PersonalFile.mvb";
+    const CString partial = backup + ".part";
+    // The old rescue copy goes only once the new one is whole.
+    if (!CopyFile(path, partial, FALSE) ||
+        !MoveFileEx(partial, backup, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFile(partial);
+        AfxGetUiServices().InfoBox(CString("No rescue copy of ") + path + " could be made in " + rescue +
+                                       "; the file was not compacted.",
+                                   nullptr, FALSE);
+        return FALSE;
+    }
+    return CompactOne(PersonalKind(), path);
+}
+
 CMaintenanceDialogs* CMaintenanceDialogs::Get()
 {
     return g_pMaintenanceDialogs;

@@ -739,6 +739,47 @@
 #define IDS_ASK_DELETE_ALL_SESSIONS     10061
 #define IDS_ASK_DELETE_SESSION          10548
 
+// The find dialog of the personal files and its pages (res/mai_find.rc)
+#define IDD_MAI_FINDFILE                4191
+#define IDD_MAI_FINDFILE_DATE           4192
+#define IDD_MAI_FINDFILE_NAME           4193
+#define IDC_PAGE_AREA_MAI_FF            1007
+#define IDC_MAI_FF_TAB                  1457
+#define IDC_MAI_FF_MENU                 5004
+#define IDC_MAI_FF_DELETE               2022
+#define IDC_MAI_FF_CALL                 5103
+#define IDC_MAI_FFN_LETTERS             1426
+#define IDC_MAI_FFN_PERSONS             8415
+#define IDC_MAI_FFN_FILES               8417
+#define IDC_MAI_FFN_NO_PERSONS          8083
+#define IDC_MAI_FFN_NO_FILES            8082
+#define IDC_MAI_FFD_MONTH               1084
+#define IDC_MAI_FFD_YEAR                1085
+#define IDC_MAI_FFD_ALL                 1086
+#define IDC_MAI_FFD_DATE_LABEL          2028
+#define IDC_MAI_FFD_DATE                7360
+#define IDC_MAI_FFD_GRID                8400
+#define IDC_MAI_FFD_NO_FILES            8312
+#define IDC_MAI_FFD_CALENDAR            1686
+#define ID_MAI_FF_CALL_FILES            2755
+#define ID_MAI_FF_DELETE_FILES          2756
+#define ID_MAI_FF_EDIT_FILE             2757
+#define ID_MAI_FF_EXPORT_FILES          2762
+#define ID_MAI_FF_COMPACT_FILES         2769
+#define ID_MAI_FF_SEND_TRAININGPEAKS    11581
+#define ID_MAI_FF_EXPORT_TRAININGPEAKS  11582
+#define IDS_MAI_FF_ALL_LISTED           10015
+#define IDS_MAI_FF_ASK_COMPACT          10043
+#define IDS_MAI_FF_ASK_DELETE_PERSONS   10074
+#define IDS_MAI_FF_ASK_DELETE_DATE      10075
+#define IDS_MAI_FF_ASK_DELETE_PERSON_TOO 10076
+#define IDS_MAI_FF_ASK_DELETE_FILES     10079
+#define IDS_MAI_FF_EDIT_PFL_TITLE       10225
+#define IDS_MAI_FF_COPY_FAILED          10249
+#define IDS_MAI_FF_BY_DATE              10424
+#define IDS_MAI_FF_BY_NAME              10425
+#define IDS_MAI_FF_COMPACT_FILE         2769
+
 // The go-to-time dialog (res/pfl_goto.rc)
 #define IDD_PFL_GOTO                    4194
 #define IDC_PFL_GT_UNITS                1173
