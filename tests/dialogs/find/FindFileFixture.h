@@ -110,10 +110,14 @@ protected:
     void AddFile(const FixtureFile& f)
     {
         const std::string rel = std::string("PersonalFiles/") + f.name;
-        if (f.damaged)
-            std::ofstream(PathOf(rel), std::ios::binary) << "not a database";
-        else
-            testsupport::MakeIndexablePersonalFile(m_dir, rel, "Someone", "Anna");
+        const CString path = testsupport::MakeIndexablePersonalFile(m_dir, rel, "Someone", "Anna");
+        if (f.damaged) {
+            // Without its version row: the check fails with a finding.
+            CDaoDatabase file;
+            file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+            file.Execute("DELETE FROM [_MorvexInfo_]");
+            file.Close();
+        }
         AddFileRow(f.person, COleDateTime(f.year, f.month, f.day, f.hour, 0, 0), f.name);
     }
     CString PathOfFile(const char* name) const { return PersonalFilesDirectory + name; }
