@@ -3,6 +3,7 @@
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/files/CMorvexMaintenanceDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv)
     // The program's boxes, with the progress in the status bar.
     InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
     InstallMorvexShellDialogs();
+    InstallMorvexMaintenanceDialogs();
     InstallMorvexPFLDialogs();
     return AfxWinMain(argc, argv);
 }

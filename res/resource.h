@@ -780,6 +780,27 @@
 #define IDS_MAI_FF_BY_NAME              10425
 #define IDS_MAI_FF_COMPACT_FILE         2769
 
+// The files-with-errors dialog (res/mai_badfiles.rc)
+#define IDD_MAI_BADFILES                4004
+#define IDC_MAI_BF_LABEL                8084
+#define IDC_MAI_BF_GRID                 8400
+#define IDC_MAI_BF_STATUS               8311
+#define IDC_MAI_BF_TEST_DIR             5011
+#define IDC_MAI_BF_BROWSE               5048
+#define IDC_MAI_BF_DELETE_SELECTED      5141
+#define IDC_MAI_BF_DELETE_ALL           5142
+#define IDC_MAI_BF_TEST_FILE            5019
+#define IDS_MAI_BF_ASK_DELETE_ALL       10056
+#define IDS_MAI_BF_ASK_DELETE_SELECTED  10080
+#define IDS_MAI_BF_NO_BAD_FILES         10326
+#define IDS_MAI_BF_NO_DIRECTORY         10330
+#define IDS_MAI_BF_TITLE_PERSONAL       10493
+#define IDS_MAI_BF_TEST_PERSONAL_DIR    10494
+#define IDS_MAI_BF_TITLE_RACE           10496
+#define IDS_MAI_BF_TEST_RACE_DIR        10497
+#define IDS_MAI_BF_TESTING              10498
+#define IDS_MAI_BF_PLEASE_WAIT          10685
+
 // The go-to-time dialog (res/pfl_goto.rc)
 #define IDD_PFL_GOTO                    4194
 #define IDC_PFL_GT_UNITS                1173

@@ -58,6 +58,22 @@ private:
     COpenDocumentSource* m_pPrevious = nullptr;
 };
 
+// The program's boxes and trash; the trash can be made to refuse.
+class CFindBoxServices : public boxtest::CBoxServices {
+public:
+    using boxtest::CBoxServices::CBoxServices;
+    BOOL MoveToTrash(const CString& path, CString& error) override
+    {
+        if (trashRefusals > 0) {
+            --trashRefusals;
+            error = "The trash is full.";
+            return FALSE;
+        }
+        return boxtest::CBoxServices::MoveToTrash(path, error);
+    }
+    int trashRefusals = 0;
+};
+
 class FindFileTest : public DevicesDialogsTest {
 protected:
     void SetUp() override
@@ -65,7 +81,7 @@ protected:
         DevicesDialogsTest::SetUp();
         ASSERT_NE(g_pMPE_PersonsSet, nullptr);
         ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        m_boxes = std::make_unique<boxtest::CBoxServices>(m_ui);
+        m_boxes = std::make_unique<CFindBoxServices>(m_ui);
         AfxSetUiServices(m_boxes.get());
         Exec("DELETE FROM [FLs]");
         Exec("DELETE FROM [PERSONSSTATISTICDATA]");
@@ -225,7 +241,7 @@ protected:
 
     testsupport::TempTrashHome m_trash;
     testsupport::CModalDriver m_driver;
-    std::unique_ptr<boxtest::CBoxServices> m_boxes;
+    std::unique_ptr<CFindBoxServices> m_boxes;
     std::vector<std::pair<int, std::vector<CString>>> m_trainingPeaks;
     std::vector<CString> m_results;
 };
