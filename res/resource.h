@@ -801,6 +801,29 @@
 #define IDS_MAI_BF_TESTING              10498
 #define IDS_MAI_BF_PLEASE_WAIT          10685
 
+// The person editor (res/mai_addperson.rc)
+#define IDD_MAI_ADDPERSON               4003
+#define IDC_MAI_AP_LASTNAME             7318
+#define IDC_MAI_AP_FIRSTNAME            7315
+#define IDC_MAI_AP_ADDRESS              7334
+#define IDC_MAI_AP_SEX                  7619
+#define IDC_MAI_AP_HEIGHT               7327
+#define IDC_MAI_AP_WEIGHT               7329
+#define IDC_MAI_AP_BIRTHYEAR            7325
+#define IDC_MAI_AP_SPORTSINCE           7301
+#define IDC_MAI_AP_EMAIL                7396
+#define IDC_MAI_AP_LASTNAME_LABEL       8001
+#define IDC_MAI_AP_FIRSTNAME_LABEL      8002
+#define IDC_MAI_AP_ADDRESS_LABEL        8003
+#define IDC_MAI_AP_SEX_LABEL            8004
+#define IDC_MAI_AP_HEIGHT_LABEL         8005
+#define IDC_MAI_AP_WEIGHT_LABEL         8006
+#define IDC_MAI_AP_BIRTHYEAR_LABEL      8007
+#define IDC_MAI_AP_SPORTSINCE_LABEL     8008
+#define IDC_MAI_AP_EMAIL_LABEL          8009
+#define IDS_MAI_AP_FIRSTNAME_NOT_FILLED 10265
+#define IDS_MAI_AP_LASTNAME_NOT_FILLED  10296
+
 // The go-to-time dialog (res/pfl_goto.rc)
 #define IDD_PFL_GOTO                    4194
 #define IDC_PFL_GT_UNITS                1173
