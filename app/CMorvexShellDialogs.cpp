@@ -6,6 +6,7 @@
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "dialogs/files/CDlgMAI_Properties.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
@@ -127,6 +128,16 @@ void CMorvexShellDialogs::RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFi
     // sub-device: what stays is what is stored for the current one.
     if (g_pMOMVX_ComputerRaces != nullptr)
         g_pMOMVX_ComputerRaces->LoadForSubDevice(CurrentSubdeviceTypeKey);
+}
+
+// ---- Object properties ---------------------------------------------------
+
+void CMorvexShellDialogs::RunObjectProperties(CMorvexObj* pObject)
+{
+    if (pObject == nullptr)
+        return;
+    CDlgMAI_Properties dialog(CDlgMAI_Properties::KindObject, pObject, 0, AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 // ---- Installation ---------------------------------------------------------

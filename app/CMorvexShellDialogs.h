@@ -50,7 +50,7 @@ public:
     void RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFirstRace) override;
 
     // ---- Object properties ----
-    void RunObjectProperties(CMorvexObj*) override {}
+    void RunObjectProperties(CMorvexObj* pObject) override;
 };
 
 // The program's instance, installed at start-up (with the basic-data

@@ -3,6 +3,7 @@
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/files/CMorvexFilePropertiesDialogs.h"
 #include "dialogs/files/CMorvexMaintenanceDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv)
     InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
     InstallMorvexShellDialogs();
     InstallMorvexMaintenanceDialogs();
+    InstallMorvexFilePropertiesDialogs();
     InstallMorvexPFLDialogs();
     return AfxWinMain(argc, argv);
 }

@@ -824,6 +824,18 @@
 #define IDS_MAI_AP_FIRSTNAME_NOT_FILLED 10265
 #define IDS_MAI_AP_LASTNAME_NOT_FILLED  10296
 
+// The file properties dialog (res/mai_properties.rc)
+#define IDD_MAI_PROPERTIES              4037
+#define IDC_MAI_PR_GRID                 4038
+#define IDS_MAI_PR_ACTIVITY_PROPERTIES  10011
+#define IDS_MAI_PR_EDIT_ACTIVITY        10221
+#define IDS_MAI_PR_EDIT_RACE            10226
+#define IDS_MAI_PR_FIRSTNAME_FIXED      10264
+#define IDS_MAI_PR_LASTNAME_FIXED       10295
+#define IDS_MAI_PR_OBJECT_PROPERTIES    10353
+#define IDS_MAI_PR_PATH                 10369
+#define IDS_MAI_PR_VERSION              10528
+
 // The go-to-time dialog (res/pfl_goto.rc)
 #define IDD_PFL_GOTO                    4194
 #define IDC_PFL_GT_UNITS                1173

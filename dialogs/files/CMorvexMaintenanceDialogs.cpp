@@ -1,6 +1,7 @@
 #include "dialogs/files/CMorvexMaintenanceDialogs.h"
 
 #include "dialogs/files/CDlgMAI_BadFiles.h"
+#include "dialogs/files/CDlgMAI_Properties.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CWinApp.h"
 
@@ -29,8 +30,8 @@ void CMorvexMaintenanceDialogs::ShowBadFiles(const std::vector<CString>& paths, 
 
 void CMorvexMaintenanceDialogs::ShowDatabaseProperties()
 {
-    if (m_showDatabaseProperties)
-        m_showDatabaseProperties();
+    CDlgMAI_Properties dialog(CDlgMAI_Properties::KindDatabases, nullptr, 0, AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 CMorvexMaintenanceDialogs& InstallMorvexMaintenanceDialogs()

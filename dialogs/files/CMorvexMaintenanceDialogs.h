@@ -5,17 +5,12 @@
 
 #include "db/DatabaseMaintenance.h"
 
-#include <functional>
-
 class CMorvexMaintenanceDialogs : public CMaintenanceDialogs {
 public:
     BOOL ChooseFiles(const CString& strFilter, const CString& strTitle, const CString& strFolder, BOOL bMultiple,
                      std::vector<CString>& paths) override;
     void ShowBadFiles(const std::vector<CString>& paths, int nKind) override;
     void ShowDatabaseProperties() override;
-
-    // The properties dialog of the databases; nothing is shown without it.
-    std::function<void()> m_showDatabaseProperties;
 };
 
 // The program's instance, installed (and returned).
