@@ -6,9 +6,8 @@
 #include "db/CMPE_FLsSet.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/DatabaseFileHelpers.h"
-#include "db/PersonRecords.h"
+#include "db/DatabaseMaintenance.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
-#include "model/gui/DrawingGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/DDX.h"
 #include "platform/afx/CWinApp.h"
@@ -34,15 +33,6 @@ const RECT kCalendarUnits = {4, 4, 190, 110};
 CDaoDatabase* PersonalsDatabase()
 {
     return g_pMPE_PersonsSet != nullptr ? g_pMPE_PersonsSet->m_pDatabase : nullptr;
-}
-
-UINT SexState(const CString& sex)
-{
-    if (sex.CompareNoCase(GetResourceString(IDS_SEX_FEMALE)) == 0)
-        return 8;
-    if (sex.CompareNoCase(GetResourceString(IDS_SEX_MALE)) == 0)
-        return 7;
-    return 0;
 }
 
 }  // namespace
@@ -322,10 +312,7 @@ int CDlgMAI_FindFileDate::FillFileGrid(CMPE_FLsSet& files, int nRows, const CStr
         text.Format("%ld", static_cast<long>(r.nId));
         m_grid.QuickSetText(4, nRow, text);
         m_grid.SetRowData(nRow, reinterpret_cast<void*>(static_cast<INT_PTR>(r.nId)));
-        const UINT nState = SexState(sex);
-        m_grid.SetRowState(nRow, nState, TRUE);
-        if (nState != 0 && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
-            m_grid.QuickSetBitmap(-1, nRow, &RowStateBitmaps[nState]);
+        MarkRowBySex(m_grid, nRow, sex);
     }
     return static_cast<int>(m_grid.GetNumberRows());
 }
@@ -392,66 +379,22 @@ void CDlgMAI_FindFileDate::OpenSelectedFiles()
 
 void CDlgMAI_FindFileDate::DeleteSelected()
 {
-    if (m_pFindDialog == nullptr || g_pMPE_FLsSet == nullptr)
+    if (m_pFindDialog == nullptr)
         return;
     if (AskQuestionById(IDS_MAI_FF_ASK_DELETE_DATE, FALSE, FALSE, this, FALSE) != IDOK)
         return;
     CWaitCursor wait;
-    struct Target {
-        CString path;
-        LONG nId;
-    };
-    std::vector<Target> targets;
-    for (long nRow : SelectedFileRows()) {
-        const CString path = PathOfRow(nRow);
-        if (path.IsEmpty() || IsFileAlreadyOpen(path, TRUE))
-            continue;
-        targets.push_back({path, static_cast<LONG>(reinterpret_cast<INT_PTR>(m_grid.GetRowData(nRow)))});
-    }
+    const std::vector<DeleteTarget> targets = DeletableFiles(SelectedFileRows());
     if (targets.empty())
         return;
     {
         CProgressBar progress("Progress", kProgressWidthPercent, static_cast<int>(targets.size()));
         progress.SetStep(1);
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-            CString text;
-            text.Format(GetResourceString(IDS_DELETING_FILE), it->path.GetString());
-            progress.SetText(text);
-            progress.StepIt();
-            if (!DeleteIntoTrash(it->path)) {
-                CString message;
-                message.Format(GetResourceString(IDS_COULD_NOT_DELETE_FILE), it->path.GetString());
-                ShowInfoMessage(message, this, FALSE);
-                continue;
-            }
-            LONG nPersonId = -1;
-            try {
-                nPersonId = g_pMPE_FLsSet->DeleteFileById(it->nId, FALSE);
-            } catch (CException* e) {
-                e->ReportError();
-                e->Delete();
-                continue;
-            }
-            CString name;
-            long nLeft = -1;
-            try {
-                CMPE_PersonsSet persons(PersonalsDatabase());
-                if (persons.OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nPersonId)}) > 0)
-                    name.Format("%s %s", persons.m_Lastname.GetString(), persons.m_Firstname.GetString());
-                CMPE_FLsSet files(PersonalsDatabase());
-                nLeft = files.OpenSql("SELECT * FROM [FLs] WHERE PersonID = ?1 AND FileType = ?2",
-                                      {COleVariant(nPersonId), COleVariant(m_pFindDialog->GetFileTypeKey())});
-            } catch (CException* e) {
-                e->ReportError();
-                e->Delete();
-            }
-            if (nLeft == 0) {
-                CString question;
-                question.Format(GetResourceString(IDS_MAI_FF_ASK_DELETE_PERSON_TOO), name.GetString());
-                if (AskQuestion(question, FALSE, FALSE, this, FALSE) == IDOK)
-                    DeletePersonRecords(nPersonId, TRUE);
-            }
-        }
+        // Asked after each file, so once for a person after the last of
+        // the person's files.
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if (const LONG nPersonId = DeleteFileAndRow(*it, progress); nPersonId != -1)
+                OfferPersonDeletion(nPersonId);
     }
     Requery();
 }

@@ -5,9 +5,8 @@
 #include "db/CMPE_FLsSet.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/DatabaseFileHelpers.h"
-#include "db/PersonRecords.h"
+#include "db/DatabaseMaintenance.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
-#include "model/gui/DrawingGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/DDX.h"
 #include "platform/afx/CWinApp.h"
@@ -40,28 +39,6 @@ CString YearText(short nValue)
 CDaoDatabase* PersonalsDatabase()
 {
     return g_pMPE_PersonsSet != nullptr ? g_pMPE_PersonsSet->m_pDatabase : nullptr;
-}
-
-UINT SexState(const CString& sex)
-{
-    if (sex.CompareNoCase(GetResourceString(IDS_SEX_FEMALE)) == 0)
-        return 8;
-    if (sex.CompareNoCase(GetResourceString(IDS_SEX_MALE)) == 0)
-        return 7;
-    return 0;
-}
-
-void MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& sex)
-{
-    const UINT nState = SexState(sex);
-    grid.SetRowState(nRow, nState, TRUE);
-    if (nState != 0 && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
-        grid.QuickSetBitmap(-1, nRow, &RowStateBitmaps[nState]);
-}
-
-LONG RowId(const CMorvexUCGrid& grid, long nRow)
-{
-    return static_cast<LONG>(reinterpret_cast<INT_PTR>(grid.GetRowData(nRow)));
 }
 
 }  // namespace
@@ -430,72 +407,22 @@ void CDlgMAI_FindFileName::DeleteSelectedFiles(const std::vector<long>& rows)
     if (AskQuestionById(IDS_MAI_FF_ASK_DELETE_FILES, FALSE, FALSE, this, FALSE) != IDOK)
         return;
     CWaitCursor wait;
-    struct Target {
-        CString path;
-        LONG nId;
-    };
-    std::vector<Target> targets;
-    for (long nRow : rows) {
-        const CString path = PathOfRow(nRow);
-        // A name that points outside the folder is never acted on.
-        if (path.IsEmpty() || IsFileAlreadyOpen(path, TRUE))
-            continue;
-        targets.push_back({path, RowId(m_filesGrid, nRow)});
-    }
+    const std::vector<DeleteTarget> targets = DeletableFiles(rows);
     if (targets.empty())
         return;
     LONG nPersonId = -1;
     {
         CProgressBar progress("Progress", kProgressWidthPercent, static_cast<int>(targets.size()));
         progress.SetStep(1);
-        for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-            CString text;
-            text.Format(GetResourceString(IDS_DELETING_FILE), it->path.GetString());
-            progress.SetText(text);
-            progress.StepIt();
-            // The row stays with a file that stays.
-            if (!DeleteIntoTrash(it->path)) {
-                CString message;
-                message.Format(GetResourceString(IDS_COULD_NOT_DELETE_FILE), it->path.GetString());
-                ShowInfoMessage(message, this, FALSE);
-                continue;
-            }
-            try {
-                nPersonId = g_pMPE_FLsSet->DeleteFileById(it->nId, FALSE);
-            } catch (CException* e) {
-                e->ReportError();
-                e->Delete();
-            }
-        }
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            if (const LONG nPerson = DeleteFileAndRow(*it, progress); nPerson != -1)
+                nPersonId = nPerson;
     }
     m_filesGrid.RemoveAllRows();
-    if (nPersonId == -1) {
-        RefillBoth();
-        return;
-    }
-    CString name;
-    long nLeft = 0;
-    try {
-        CMPE_PersonsSet persons(PersonalsDatabase());
-        if (persons.OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nPersonId)}) > 0)
-            name.Format("%s %s", persons.m_Lastname.GetString(), persons.m_Firstname.GetString());
-        CMPE_FLsSet files(PersonalsDatabase());
-        nLeft = files.OpenSql("SELECT * FROM [FLs] WHERE PersonID = ?1 AND FileType = ?2",
-                              {COleVariant(nPersonId), COleVariant(m_pFindDialog->GetFileTypeKey())});
-    } catch (CException* e) {
-        e->ReportError();
-        e->Delete();
-        nLeft = -1;
-    }
-    if (nLeft == 0) {
-        CString question;
-        question.Format(GetResourceString(IDS_MAI_FF_ASK_DELETE_PERSON_TOO), name.GetString());
-        if (AskQuestion(question, FALSE, FALSE, this, FALSE) == IDOK)
-            DeletePersonRecords(nPersonId, TRUE);
+    if (nPersonId == -1 || OfferPersonDeletion(nPersonId))
         FillPersons(TRUE);
-    } else {
+    else
         FillFiles(nPersonId);
-    }
 }
 
 void CDlgMAI_FindFileName::DeleteSelectedPersons()

@@ -5,12 +5,14 @@
 #include "db/CDB_PFL.h"
 #include "db/CMOTable.h"
 #include "db/CMPE_FLsSet.h"
+#include "db/CMPE_PersonsSet.h"
 #include "db/CPFL_GeneralSet.h"
 #include "db/DatabaseFileHelpers.h"
 #include "db/DatabaseMaintenance.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
+#include "model/gui/DrawingGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CFolderDialog.h"
 #include "platform/afx/CWinApp.h"
@@ -275,4 +277,84 @@ BOOL CMAI_FindFileSubDlg::DeleteIntoTrash(const CString& strPath)
     operation.AddSourceFile(strPath);
     operation.SetOperationFlags(FO_DELETE, this, FOF_NOCONFIRMATION | FOF_ALLOWUNDO);
     return operation.Execute();
+}
+
+// ---- Deleting ---------------------------------------------------------------
+
+void CMAI_FindFileSubDlg::MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& strSex)
+{
+    UINT nState = 0;
+    if (strSex.CompareNoCase(GetResourceString(IDS_SEX_FEMALE)) == 0)
+        nState = 8;
+    else if (strSex.CompareNoCase(GetResourceString(IDS_SEX_MALE)) == 0)
+        nState = 7;
+    grid.SetRowState(nRow, nState, TRUE);
+    if (nState != 0 && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
+        grid.QuickSetBitmap(-1, nRow, &RowStateBitmaps[nState]);
+}
+
+LONG CMAI_FindFileSubDlg::RowId(const CMorvexUCGrid& grid, long nRow)
+{
+    return static_cast<LONG>(reinterpret_cast<INT_PTR>(grid.GetRowData(nRow)));
+}
+
+std::vector<CMAI_FindFileSubDlg::DeleteTarget> CMAI_FindFileSubDlg::DeletableFiles(const std::vector<long>& rows)
+{
+    std::vector<DeleteTarget> targets;
+    CMorvexUCGrid* pGrid = FileGrid();
+    if (pGrid == nullptr)
+        return targets;
+    for (long nRow : rows) {
+        const CString path = PathOfRow(nRow);
+        // A name that points outside the folder is never acted on.
+        if (path.IsEmpty() || IsFileAlreadyOpen(path, TRUE))
+            continue;
+        targets.push_back({path, RowId(*pGrid, nRow)});
+    }
+    return targets;
+}
+
+LONG CMAI_FindFileSubDlg::DeleteFileAndRow(const DeleteTarget& target, CProgressBar& progress)
+{
+    progress.SetText(Formatted(IDS_DELETING_FILE, target.path));
+    progress.StepIt();
+    // The row stays with a file that stays.
+    if (!DeleteIntoTrash(target.path)) {
+        ShowInfoMessage(Formatted(IDS_COULD_NOT_DELETE_FILE, target.path), this, FALSE);
+        return -1;
+    }
+    if (g_pMPE_FLsSet == nullptr)
+        return -1;
+    try {
+        return g_pMPE_FLsSet->DeleteFileById(target.nId, FALSE);
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+        return -1;
+    }
+}
+
+BOOL CMAI_FindFileSubDlg::OfferPersonDeletion(LONG nPersonId)
+{
+    if (m_pFindDialog == nullptr || g_pMPE_PersonsSet == nullptr)
+        return FALSE;
+    CDaoDatabase* pDatabase = g_pMPE_PersonsSet->m_pDatabase;
+    CString name;
+    long nLeft = -1;
+    try {
+        CMPE_PersonsSet persons(pDatabase);
+        if (persons.OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nPersonId)}) > 0)
+            name.Format("%s %s", persons.m_Lastname.GetString(), persons.m_Firstname.GetString());
+        CMPE_FLsSet files(pDatabase);
+        nLeft = files.OpenSql("SELECT * FROM [FLs] WHERE PersonID = ?1 AND FileType = ?2",
+                              {COleVariant(nPersonId), COleVariant(m_pFindDialog->GetFileTypeKey())});
+    } catch (CException* e) {
+        e->ReportError();
+        e->Delete();
+    }
+    if (nLeft != 0)
+        return FALSE;
+    if (AskQuestion(Formatted(IDS_MAI_FF_ASK_DELETE_PERSON_TOO, name), FALSE, FALSE, this, FALSE) == IDOK)
+        DeletePersonRecords(nPersonId, TRUE);
+    return TRUE;
 }

@@ -77,6 +77,26 @@ protected:
     // first; the number listed.
     int ListSelectedFilesReversed();
 
+    // Row state 8 for a woman, 7 for a man, else 0, with the heading's
+    // picture of the state.
+    static void MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& strSex);
+    static LONG RowId(const CMorvexUCGrid& grid, long nRow);
+
+    // A file of the file grid to delete: its path and [FLs] ID.
+    struct DeleteTarget {
+        CString path;
+        LONG nId;
+    };
+    // The rows' files that may be deleted: plain names not open in a window
+    // (the user is told of each open one).
+    std::vector<DeleteTarget> DeletableFiles(const std::vector<long>& rows);
+    // One file into the trash and its [FLs] row removed: the row's PersonID,
+    // or -1 when the file stays (after 10161) or the row could not go.
+    LONG DeleteFileAndRow(const DeleteTarget& target, class CProgressBar& progress);
+    // When the person has no file of the dialog's kind left, asks 10076
+    // and on Yes deletes the person's records; TRUE when it asked.
+    BOOL OfferPersonDeletion(LONG nPersonId);
+
     // The folder picker of the export; FALSE on cancel.
     virtual BOOL ChooseFolder(CString& strFolder);
     // Moves one file to the trash through the shell; FALSE when it stays.
