@@ -2,6 +2,7 @@
 // both pages share: the database commands' refill, exporting into a
 // folder, the TrainingPeaks hand-over and the compact-all switch.
 
+#include "db/CDB_PFL.h"
 #include "db/CMorvexDB.h"
 #include "dialogs/errors/CDlgMAI_Errors.h"
 #include "model/CMOMVX_Errors.h"
@@ -247,6 +248,31 @@ TEST_F(FindFileDateTest, TrainingPeaksGetsTheCheckedFilesInReverseGridOrder)
     EXPECT_EQ(m_trainingPeaks[0].second, expected);
     EXPECT_EQ(m_trainingPeaks[1].first, 2);
     EXPECT_EQ(m_trainingPeaks[1].second, expected);
+}
+
+TEST_F(FindFileDateTest, CompactingSelectedFilesKeepsARescueCopyAndTheFilesUsable)
+{
+    CString question;
+    EXPECT_EQ(Run([&](CDlgMAI_FindFile& d) {
+                  ShowDatePage(d);
+                  CDlgMAI_FindFileDate& page = d.m_datePage;
+                  Click(page.m_hWnd, IDC_MAI_FFD_ALL);
+                  // oneill2 and berger2; the damaged oneill3 is left alone.
+                  ClickRow(page.m_grid, 1);
+                  ClickRow(page.m_grid, 2, true);
+                  Answer(IDC_MAI_YES, &question);
+                  d.SendMessage(WM_COMMAND, ID_MAI_FF_COMPACT_FILES, 0);
+                  EXPECT_TRUE(m_driver.Ran());
+                  Click(d.m_hWnd, IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(question, "Are you sure you want to compact selected Personal files?");
+    EXPECT_TRUE(std::filesystem::exists(PathOf("PersonalFiles/Rescue/Copy of PersonalFile.mvb")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("PersonalFiles/Rescue/Copy of PersonalFile.mvb.part")));
+    for (const char* name : {"oneill2.pdb", "berger2.pdb"}) {
+        CDB_PFL check(PathOfFile(name), FALSE);
+        EXPECT_TRUE(check.CheckFile(TRUE, FALSE)) << name;
+    }
 }
 
 TEST_F(FindFileDateTest, CompactingAllFilesIsGreyedWhileAWindowIsOpen)
