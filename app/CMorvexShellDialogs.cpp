@@ -6,6 +6,8 @@
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "dialogs/files/CDlgMAI_Properties.h"
+#include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
@@ -87,6 +89,18 @@ BOOL CMorvexShellDialogs::RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMod
     return CPersonBasicDataEntry::RunForNewFile(lpszSubDeviceType, nMode, strNewFile, AfxGetMainWnd());
 }
 
+// ---- The find dialog of the personal files ---------------------------------
+
+BOOL CMorvexShellDialogs::RunFindPersonalFiles(std::vector<CString>& paths)
+{
+    CDlgMAI_FindFile dialog(16, AfxGetMainWnd());
+    dialog.m_runTrainingPeaks = [this](int nMode, const std::vector<CString>& files) { RunTrainingPeaks(nMode, files); };
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_results;
+    return TRUE;
+}
+
 // ---- Training programmes --------------------------------------------------
 
 void CMorvexShellDialogs::RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice)
@@ -114,6 +128,16 @@ void CMorvexShellDialogs::RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFi
     // sub-device: what stays is what is stored for the current one.
     if (g_pMOMVX_ComputerRaces != nullptr)
         g_pMOMVX_ComputerRaces->LoadForSubDevice(CurrentSubdeviceTypeKey);
+}
+
+// ---- Object properties ---------------------------------------------------
+
+void CMorvexShellDialogs::RunObjectProperties(CMorvexObj* pObject)
+{
+    if (pObject == nullptr)
+        return;
+    CDlgMAI_Properties dialog(CDlgMAI_Properties::KindObject, pObject, 0, AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 // ---- Installation ---------------------------------------------------------

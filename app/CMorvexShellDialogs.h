@@ -35,7 +35,7 @@ public:
 
     // ---- Files ----
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
-    BOOL RunFindPersonalFiles(std::vector<CString>&) override { return FALSE; }
+    BOOL RunFindPersonalFiles(std::vector<CString>& paths) override;
     BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
 
@@ -50,7 +50,7 @@ public:
     void RunEditComputerRaces(int nSubDeviceId, CMorvexObj* pFirstRace) override;
 
     // ---- Object properties ----
-    void RunObjectProperties(CMorvexObj*) override {}
+    void RunObjectProperties(CMorvexObj* pObject) override;
 };
 
 // The program's instance, installed at start-up (with the basic-data

@@ -3,6 +3,8 @@
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/files/CMorvexFilePropertiesDialogs.h"
+#include "dialogs/files/CMorvexMaintenanceDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CStatusProgressBar.h"
@@ -85,6 +87,8 @@ int main(int argc, char** argv)
     // The program's boxes, with the progress in the status bar.
     InstallMorvexUiServices().SetProgressSink(&AfxGetStatusBarProgressSink());
     InstallMorvexShellDialogs();
+    InstallMorvexMaintenanceDialogs();
+    InstallMorvexFilePropertiesDialogs();
     InstallMorvexPFLDialogs();
     return AfxWinMain(argc, argv);
 }

@@ -17,6 +17,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoRecordset.h"
 #include "res/resource.h"
 
 #include <functional>
@@ -406,6 +407,55 @@ void TestFile(const FileKind& kind, LPCTSTR lpszPath, UINT nTitleId)
 }
 
 } // namespace
+
+BOOL CompactPersonalFile(const CString& path)
+{
+    const CString rescue = PersonalFilesDirectory + "Rescue\\";
+    if (!PathFileExists(rescue))
+        CreateDirectory(rescue, nullptr);
+    const CString backup = rescue + "Copy of PersonalFile.mvb";
+    const CString partial = backup + ".part";
+    // The old rescue copy goes only once the new one is whole.
+    if (!CopyFile(path, partial, FALSE) ||
+        !MoveFileEx(partial, backup, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        DeleteFile(partial);
+        AfxGetUiServices().InfoBox(CString("No rescue copy of ") + path + " could be made in " + rescue +
+                                       "; the file was not compacted.",
+                                   nullptr, FALSE);
+        return FALSE;
+    }
+    return CompactOne(PersonalKind(), path);
+}
+
+BOOL DeletePersonRecords(LONG nPersonId, BOOL bDeleteFiles)
+{
+    CDaoDatabase* pDatabase = PersonalsDatabase();
+    if (pDatabase == nullptr)
+        return FALSE;
+    if (bDeleteFiles && g_pMPE_FLsSet != nullptr) {
+        try {
+            g_pMPE_FLsSet->DeleteFilesOfPerson(nPersonId, CMPE_FLsSet::AllFileTypes);
+        } catch (CException* e) {
+            e->ReportError();
+            e->Delete();
+            return FALSE;
+        }
+    }
+    return InPersonalsTransaction(pDatabase, [&] {
+        // Rows of the person's files would point at nobody.
+        CDaoRecordset left(pDatabase);
+        left.Open(dbOpenSnapshot, "SELECT COUNT(*) FROM [FLs] WHERE PERSONID = ?1", 0, {COleVariant(nPersonId)});
+        const long nLeft = static_cast<long>(left.GetFieldValue(0).AsInteger());
+        left.Close();
+        if (nLeft != 0)
+            return FALSE;
+        pDatabase->Execute("DELETE FROM [PERSONSSTATISTICDATA] WHERE PERSONID = ?1", {COleVariant(nPersonId)});
+        CMPE_PersonsSet persons(pDatabase);
+        persons.DeletePersonById(nPersonId);
+        persons.Close();
+        return TRUE;
+    });
+}
 
 CMaintenanceDialogs* CMaintenanceDialogs::Get()
 {

@@ -58,6 +58,22 @@ BOOL BackupPersonalsDatabase();
 void CompactAllPersonalFiles();
 void CompactAllRaceFiles();
 
+// One checked personal file compacted in place: the file is first copied
+// into the Rescue folder as "Copy of PersonalFile.mvb" (an earlier copy is
+// replaced only once the new one is complete), then compacted into a
+// temporary copy that is renamed over it. FALSE, with the file unchanged,
+// when no rescue copy could be made (an information box said so) or the
+// compacted copy could not take its place; a failed compaction has shown
+// DAO's box and leaves the file as it was.
+BOOL CompactPersonalFile(const CString& path);
+
+// Deletes the person's [PERSONS] row with the person's statistics rows in
+// one transaction. With bDeleteFiles the person's files and their [FLs]
+// rows go first (CMPE_FLsSet::DeleteFilesOfPerson); a person that keeps a
+// [FLs] row afterwards (a file that could not be deleted) is kept whole.
+// FALSE when nothing was deleted; a database error has been shown.
+BOOL DeletePersonRecords(LONG nPersonId, BOOL bDeleteFiles);
+
 // The full check with its errors dialog; "No errors" when it passes.
 // Without a path the user chooses the file.
 void TestPersonalFile(LPCTSTR lpszPath = nullptr);

@@ -751,6 +751,103 @@
 #define IDS_ASK_DELETE_ALL_SESSIONS     10061
 #define IDS_ASK_DELETE_SESSION          10548
 
+// The find dialog of the personal files and its pages (res/mai_find.rc)
+#define IDD_MAI_FINDFILE                4191
+#define IDD_MAI_FINDFILE_DATE           4192
+#define IDD_MAI_FINDFILE_NAME           4193
+#define IDC_PAGE_AREA_MAI_FF            1007
+#define IDC_MAI_FF_TAB                  1457
+#define IDC_MAI_FF_MENU                 5004
+#define IDC_MAI_FF_DELETE               2022
+#define IDC_MAI_FF_CALL                 5103
+#define IDC_MAI_FFN_LETTERS             1426
+#define IDC_MAI_FFN_PERSONS             8415
+#define IDC_MAI_FFN_FILES               8417
+#define IDC_MAI_FFN_NO_PERSONS          8083
+#define IDC_MAI_FFN_NO_FILES            8082
+#define IDC_MAI_FFD_MONTH               1084
+#define IDC_MAI_FFD_YEAR                1085
+#define IDC_MAI_FFD_ALL                 1086
+#define IDC_MAI_FFD_DATE_LABEL          2028
+#define IDC_MAI_FFD_DATE                7360
+#define IDC_MAI_FFD_GRID                8400
+#define IDC_MAI_FFD_NO_FILES            8312
+#define IDC_MAI_FFD_CALENDAR            1686
+#define ID_MAI_FF_CALL_FILES            2755
+#define ID_MAI_FF_DELETE_FILES          2756
+#define ID_MAI_FF_EDIT_FILE             2757
+#define ID_MAI_FF_EXPORT_FILES          2762
+#define ID_MAI_FF_COMPACT_FILES         2769
+#define ID_MAI_FF_SEND_TRAININGPEAKS    11581
+#define ID_MAI_FF_EXPORT_TRAININGPEAKS  11582
+#define IDS_MAI_FF_ALL_LISTED           10015
+#define IDS_MAI_FF_ASK_COMPACT          10043
+#define IDS_MAI_FF_ASK_DELETE_PERSONS   10074
+#define IDS_MAI_FF_ASK_DELETE_DATE      10075
+#define IDS_MAI_FF_ASK_DELETE_PERSON_TOO 10076
+#define IDS_MAI_FF_ASK_DELETE_FILES     10079
+#define IDS_MAI_FF_EDIT_PFL_TITLE       10225
+#define IDS_MAI_FF_COPY_FAILED          10249
+#define IDS_MAI_FF_BY_DATE              10424
+#define IDS_MAI_FF_BY_NAME              10425
+#define IDS_MAI_FF_COMPACT_FILE         2769
+
+// The files-with-errors dialog (res/mai_badfiles.rc)
+#define IDD_MAI_BADFILES                4004
+#define IDC_MAI_BF_LABEL                8084
+#define IDC_MAI_BF_GRID                 8400
+#define IDC_MAI_BF_STATUS               8311
+#define IDC_MAI_BF_TEST_DIR             5011
+#define IDC_MAI_BF_BROWSE               5048
+#define IDC_MAI_BF_DELETE_SELECTED      5141
+#define IDC_MAI_BF_DELETE_ALL           5142
+#define IDC_MAI_BF_TEST_FILE            5019
+#define IDS_MAI_BF_ASK_DELETE_ALL       10056
+#define IDS_MAI_BF_ASK_DELETE_SELECTED  10080
+#define IDS_MAI_BF_NO_BAD_FILES         10326
+#define IDS_MAI_BF_NO_DIRECTORY         10330
+#define IDS_MAI_BF_TITLE_PERSONAL       10493
+#define IDS_MAI_BF_TEST_PERSONAL_DIR    10494
+#define IDS_MAI_BF_TITLE_RACE           10496
+#define IDS_MAI_BF_TEST_RACE_DIR        10497
+#define IDS_MAI_BF_TESTING              10498
+#define IDS_MAI_BF_PLEASE_WAIT          10685
+
+// The person editor (res/mai_addperson.rc)
+#define IDD_MAI_ADDPERSON               4003
+#define IDC_MAI_AP_LASTNAME             7318
+#define IDC_MAI_AP_FIRSTNAME            7315
+#define IDC_MAI_AP_ADDRESS              7334
+#define IDC_MAI_AP_SEX                  7619
+#define IDC_MAI_AP_HEIGHT               7327
+#define IDC_MAI_AP_WEIGHT               7329
+#define IDC_MAI_AP_BIRTHYEAR            7325
+#define IDC_MAI_AP_SPORTSINCE           7301
+#define IDC_MAI_AP_EMAIL                7396
+#define IDC_MAI_AP_LASTNAME_LABEL       8001
+#define IDC_MAI_AP_FIRSTNAME_LABEL      8002
+#define IDC_MAI_AP_ADDRESS_LABEL        8003
+#define IDC_MAI_AP_SEX_LABEL            8004
+#define IDC_MAI_AP_HEIGHT_LABEL         8005
+#define IDC_MAI_AP_WEIGHT_LABEL         8006
+#define IDC_MAI_AP_BIRTHYEAR_LABEL      8007
+#define IDC_MAI_AP_SPORTSINCE_LABEL     8008
+#define IDC_MAI_AP_EMAIL_LABEL          8009
+#define IDS_MAI_AP_FIRSTNAME_NOT_FILLED 10265
+#define IDS_MAI_AP_LASTNAME_NOT_FILLED  10296
+
+// The file properties dialog (res/mai_properties.rc)
+#define IDD_MAI_PROPERTIES              4037
+#define IDC_MAI_PR_GRID                 4038
+#define IDS_MAI_PR_ACTIVITY_PROPERTIES  10011
+#define IDS_MAI_PR_EDIT_ACTIVITY        10221
+#define IDS_MAI_PR_EDIT_RACE            10226
+#define IDS_MAI_PR_FIRSTNAME_FIXED      10264
+#define IDS_MAI_PR_LASTNAME_FIXED       10295
+#define IDS_MAI_PR_OBJECT_PROPERTIES    10353
+#define IDS_MAI_PR_PATH                 10369
+#define IDS_MAI_PR_VERSION              10528
+
 // The go-to-time dialog (res/pfl_goto.rc)
 #define IDD_PFL_GOTO                    4194
 #define IDC_PFL_GT_UNITS                1173

@@ -1,0 +1,143 @@
+// Finding personal files in the started main frame: command 2752 opens the
+// find dialog over the personals database; the user picks a letter, a
+// person and two of the person's files with the mouse and presses "Call";
+// the main frame opens exactly those two files.
+
+#include "app/CMainFrame.h"
+#include "app/CMorvexShellDialogs.h"
+#include "dialogs/find/CDlgMAI_FindFile.h"
+#include "platform/dao/CDaoDatabase.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/InputInjection.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
+#include "res/resource.h"
+#include "tests/app/AppTestSupport.h"
+#include "tests/db/IndexedFileMakers.h"
+#include "tests/support/ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's dialogs; start-up's own ones answer as cancelled.
+class CFindShellDialogs : public CMorvexShellDialogs {
+public:
+    void RunInitialization() override {}
+    int RunPersonalFileIntro() override { return -1; }
+    int RunRaceIntro() override { return -1; }
+};
+
+void Pump()
+{
+    user::PumpMessagesUntilIdle();
+}
+
+// A click a second after the last, so that two never make a double click.
+void ClickAt(POINT p, bool bControl = false)
+{
+    user::AdvanceMessageClock(1000);
+    if (bControl)
+        user::InjectKey(VK_CONTROL, true);
+    CHeadlessDisplay::ClickAt(p);
+    if (bControl)
+        user::InjectKey(VK_CONTROL, false);
+    Pump();
+}
+
+POINT CellCentre(CMorvexUCGrid& grid, int col, long row)
+{
+    CRect r;
+    EXPECT_TRUE(grid.GetCellRect(col, row, &r));
+    POINT p = r.CenterPoint();
+    ::ClientToScreen(grid.m_hWnd, &p);
+    return p;
+}
+
+class FindPersonalFilesEndToEndTest : public StartedAppTest {
+protected:
+    void SetUp() override
+    {
+        StartedAppTest::SetUp();
+        SetParameter("Morvex_CurrentSubdevice", "3");
+        // Two riders with files of their own, indexed before the start.
+        CDaoDatabase personals;
+        personals.Open(CString((m_dir / "MorvexPersonals.mvb").string().c_str()), FALSE, FALSE,
+                       MakeDatabaseConnect(MorvexDatabaseKind::Personals));
+        personals.Execute("INSERT INTO [PERSONS] (ID, Lastname, Firstname, Sex) VALUES (1, 'Kern', 'Ida', 'Female')");
+        personals.Execute("INSERT INTO [PERSONS] (ID, Lastname, Firstname, Sex) VALUES (2, 'Lutz', 'Ben', 'Male')");
+        const struct {
+            const char* name;
+            int person, year;
+        } files[] = {{"kern1.pdb", 1, 2019}, {"kern2.pdb", 1, 2020}, {"kern3.pdb", 1, 2021}, {"lutz1.pdb", 2, 2020}};
+        for (const auto& f : files) {
+            testsupport::MakeIndexablePersonalFile(m_dir, std::string("PersonalFiles/") + f.name,
+                                                   f.person == 1 ? "Kern" : "Lutz", f.person == 1 ? "Ida" : "Ben");
+            personals.Execute("INSERT INTO [FLs] (PersonID, FileType, Date, SubDeviceType, [Group], FileName) "
+                              "VALUES (?1, 'FILETYPE_PFL', ?2, 'SDE_ZENTROVA', 1, ?3)",
+                              {COleVariant(static_cast<LONG>(f.person)),
+                               COleVariant(COleDateTime(f.year, 5, 1, 10, 30, 0)), COleVariant(f.name)});
+        }
+        personals.Close();
+        CShellDialogs::Set(&m_dialogs);
+        ASSERT_TRUE(m_app->InitInstance());
+        m_pFrame = m_app->GetMorvexMainFrame();
+        ASSERT_NE(m_pFrame, nullptr);
+    }
+
+    CFindShellDialogs m_dialogs;
+    CMainFrame* m_pFrame = nullptr;
+};
+
+TEST_F(FindPersonalFilesEndToEndTest, TheTwoFilesPickedWithTheMouseAreOpened)
+{
+    const std::string shots = ::testing::TempDir();
+    m_driver.Arm(" FIND PERSON RECORD(S)", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_FindFile*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CDlgMAI_FindFileName& page = pDialog->m_namePage;
+        const auto clickTab = [](CTabCtrl& strip, int item) {
+            CRect r;
+            ASSERT_TRUE(strip.GetItemRect(item, &r));
+            POINT at = r.CenterPoint();
+            ::ClientToScreen(strip.m_hWnd, &at);
+            ClickAt(at);
+        };
+        // The date page lists every file, then back to the names.
+        clickTab(pDialog->m_tab, 1);
+        ClickAt(CellCentre(pDialog->m_datePage.m_grid, 0, -1));
+        RECT all{};
+        ::GetWindowRect(::GetDlgItem(pDialog->m_datePage.m_hWnd, IDC_MAI_FFD_ALL), &all);
+        ClickAt(POINT{(all.left + all.right) / 2, (all.top + all.bottom) / 2});
+        EXPECT_EQ(pDialog->m_datePage.m_grid.GetNumberRows(), 4);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((shots + "find_end_to_end_date.png").c_str()));
+        clickTab(pDialog->m_tab, 0);
+        // The letter "K", then Kern.
+        clickTab(page.m_letters, 'K' - 'A' + 1);
+        ASSERT_EQ(page.m_personsGrid.GetNumberRows(), 1);
+        ClickAt(CellCentre(page.m_personsGrid, 0, 0));
+        ASSERT_EQ(page.m_filesGrid.GetNumberRows(), 3);
+        // The newest and the oldest.
+        ClickAt(CellCentre(page.m_filesGrid, 0, 0));
+        ClickAt(CellCentre(page.m_filesGrid, 0, 2), true);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((shots + "find_end_to_end_name.png").c_str()));
+        RECT call{};
+        ::GetWindowRect(::GetDlgItem(hDialog, IDC_MAI_FF_CALL), &call);
+        ClickAt(POINT{(call.left + call.right) / 2, (call.top + call.bottom) / 2});
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_PFL_OPEN_DATABASE, 0);
+    EXPECT_TRUE(m_driver.Ran());
+    Pump();
+    std::vector<CString> open = m_pFrame->GetOpenFilePaths();
+    std::vector<std::string> names;
+    for (const CString& path : open)
+        names.push_back(std::filesystem::path(path.GetString()).filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"kern1.pdb", "kern3.pdb"}));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The file properties dialog over a real personal file: the caption, the
+// checked person edits, OK saving the file, Cancel putting the person and
+// the file's modified mark back; the databases and an object that will
+// not fill the grid.
+
+#include "config/properties/PropertyGridValueRows.h"
+#include "db/CPFL_GeneralSet.h"
+#include "dialogs/files/CDlgMAI_Properties.h"
+#include "dialogs/files/CMorvexFilePropertiesDialogs.h"
+#include "model/CMOID.h"
+#include "platform/afx/CMFCPropertyGridProperty.h"
+#include "session/CMOPFL_Person.h"
+#include "session/FileProperties.h"
+#include "tests/dialogs/find/FindFileFixture.h"
+
+#include <memory>
+
+namespace findtest {
+namespace {
+
+using CScriptedProperties = testsupport::CScriptedDialog<CDlgMAI_Properties>;
+
+class PropertiesTest : public FindFileTest {
+protected:
+    void SetUp() override
+    {
+        FindFileTest::SetUp();
+        CMorvexObj::SetPropertyGridAccess(&GetRealPropertyGridAccess());
+        m_previousDialogs = CFilePropertiesDialogs::Set(&m_dialogs);
+    }
+    void TearDown() override
+    {
+        CFilePropertiesDialogs::Set(m_previousDialogs);
+        FindFileTest::TearDown();
+    }
+    // Types a value into a row and commits it as the grid's editor does.
+    static void Edit(CDlgMAI_Properties& d, DWORD_PTR dwData, const char* text)
+    {
+        CMFCPropertyGridProperty* pProp = d.m_grid.FindItemByData(dwData);
+        ASSERT_NE(pProp, nullptr) << dwData;
+        ASSERT_TRUE(d.m_grid.EditItem(pProp));
+        ::SendMessage(::GetFocus(), EM_SETSEL, 0, -1);
+        CHeadlessDisplay::TypeText(text);
+        Pump();
+        d.m_grid.EndEditItem(TRUE);
+        Pump();
+    }
+    static CString Value(CDlgMAI_Properties& d, DWORD_PTR dwData)
+    {
+        const COleVariant& value = d.m_grid.FindItemByData(dwData)->GetValue();
+        return value.vt == VT_BSTR ? value.m_strVal : CString();
+    }
+    static bool OkEnabled(CDlgMAI_Properties& d) { return ::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDOK)) != FALSE; }
+    std::vector<CString> Boxes()
+    {
+        std::vector<CString> texts;
+        for (const auto& c : m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox))
+            texts.push_back(c.text);
+        m_ui.calls.clear();
+        return texts;
+    }
+    CString StoredAddress(const char* name)
+    {
+        CDaoDatabase file;
+        file.Open(PathOfFile(name), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        CPFL_GeneralSet general(&file);
+        general.OpenSql("SELECT * FROM [GENERAL]");
+        const CString address = general.m_Address;
+        general.Close();
+        file.Close();
+        return address;
+    }
+
+    CMorvexFilePropertiesDialogs m_dialogs;
+    CFilePropertiesDialogs* m_previousDialogs = nullptr;
+};
+
+TEST_F(PropertiesTest, PersonEditsAreCheckedAndOkSavesTheFile)
+{
+    m_driver.Arm("Personal file properties", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CDlgMAI_Properties& d = *pDialog;
+        EXPECT_FALSE(OkEnabled(d));
+        Edit(d, 1, "Other");
+        EXPECT_EQ(Boxes(), (std::vector<CString>{"Last name can not be changed"}));
+        EXPECT_FALSE(OkEnabled(d));
+        const CString weight = Value(d, 12);
+        for (const char* bad : {"-5", "abc"}) {
+            Edit(d, 12, bad);
+            EXPECT_EQ(Boxes().size(), 1u) << bad;
+            EXPECT_EQ(Value(d, 12), weight) << bad;
+        }
+        EXPECT_FALSE(OkEnabled(d));
+        Edit(d, 3, "Ringstrasse 7");
+        EXPECT_TRUE(OkEnabled(d));
+        EXPECT_EQ(GetHeadlessDisplay()->ScreenshotScreen(Shot("file_properties.png").c_str()), true);
+        ::SendMessage(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(ShowPersonalFileProperties(11, PathOfFile("berger1.pdb")));
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(StoredAddress("berger1.pdb"), "Ringstrasse 7");
+}
+
+TEST_F(PropertiesTest, CancelPutsThePersonAndTheFilesModifiedMarkBack)
+{
+    for (const BOOL bModifiedBefore : {FALSE, TRUE}) {
+        std::unique_ptr<CMorvexObj> pFile(
+            CreatePersonalFileObject(nullptr, FilePropertiesPflRecall, nullptr, PathOfFile("berger1.pdb"), nullptr));
+        ASSERT_NE(pFile, nullptr);
+        const CMOID personId(3460, 0);
+        auto* pPerson = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&personId));
+        ASSERT_NE(pPerson, nullptr);
+        pFile->SetModified(bModifiedBefore, FALSE, FALSE);
+        const BOOL bMarkBefore = pFile->IsModified(TRUE);
+        const CString address = pPerson->m_strAddress;
+        const float weight = pPerson->m_fWeight;
+        CScriptedProperties dialog(CDlgMAI_Properties::KindPersonalFile, pPerson, 11, &m_owner);
+        dialog.script = [&](CScriptedProperties& d) {
+            Edit(d, 3, "Elsewhere 9");
+            Edit(d, 12, "99");
+            EXPECT_EQ(pPerson->m_strAddress, "Elsewhere 9");
+            EXPECT_TRUE(pFile->IsModified(TRUE));
+            Click(d.m_hWnd, IDCANCEL);
+        };
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+        EXPECT_EQ(pPerson->m_strAddress, address);
+        EXPECT_EQ(pPerson->m_fWeight, weight);
+        EXPECT_EQ(pFile->IsModified(TRUE), bMarkBefore);
+        EXPECT_EQ(pFile->IsModified(FALSE), bModifiedBefore);
+        pFile->SetModified(FALSE, TRUE, FALSE);
+    }
+}
+
+TEST_F(PropertiesTest, TheDatabasesWithVersionAndPathAndAnObjectThatDoesNotFill)
+{
+    CScriptedProperties databases(CDlgMAI_Properties::KindDatabases, nullptr, 0, &m_owner);
+    databases.script = [&](CScriptedProperties& d) {
+        char caption[64] = {};
+        ::GetWindowText(d.m_hWnd, caption, sizeof caption);
+        EXPECT_STREQ(caption, "Database properties");
+        ASSERT_EQ(d.m_grid.GetPropertyCount(), 2);
+        const struct {
+            const char* name;
+            CString path;
+        } expected[] = {{"MorvexParameters.mvb", ParametersDatabasePath}, {"MorvexPersonals.mvb", PersonalsDatabasePath}};
+        for (int i = 0; i < 2; ++i) {
+            CMFCPropertyGridProperty* pGroup = d.m_grid.GetProperty(i);
+            EXPECT_STREQ(pGroup->GetName(), expected[i].name);
+            ASSERT_EQ(pGroup->GetSubItemsCount(), 2);
+            EXPECT_STREQ(pGroup->GetSubItem(0)->GetName(), "Version");
+            EXPECT_FALSE(CString(pGroup->GetSubItem(0)->GetValue().m_strVal).IsEmpty());
+            EXPECT_EQ(CString(pGroup->GetSubItem(1)->GetValue().m_strVal), expected[i].path);
+        }
+        Click(d.m_hWnd, IDCANCEL);
+    };
+    EXPECT_EQ(databases.DoModal(), IDCANCEL);
+
+    // An object whose fill refuses: the dialog ends before it is used.
+    class CNoFill : public CMorvexObj {
+    public:
+        BOOL FillPropertyGrid(CMFCPropertyGridCtrl*) override { return FALSE; }
+    } object;
+    CDlgMAI_Properties dialog(CDlgMAI_Properties::KindObject, &object, 0, &m_owner);
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+}  // namespace
+}  // namespace findtest
