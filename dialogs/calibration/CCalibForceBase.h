@@ -1,0 +1,76 @@
+#pragma once
+// What the force pages share: the polynomial (order 1 to 3, a0 .. a3) with
+// its edits and spin, the least-squares fit from the raw value to the
+// force, the chart of the points with the fitted curve, and the numbers of
+// their tables (digits and a decimal mark, no sign).
+//
+// An order-0 fit would store one coefficient, which the force conversion
+// reads as a gain; the fits therefore run from order 1. A stored single
+// coefficient from elsewhere still loads, as order 0, and converts as the
+// gain it is until the user fits again.
+
+#include "dialogs/calibration/CCalibSubDlg.h"
+#include "platform/gdi/CRect.h"
+
+#include <vector>
+
+class CDC;
+
+struct CalibForcePoint {
+    double dForce;
+    double dSample;
+};
+
+class CCalibForceBase : public CCalibSubDlg {
+    DECLARE_MESSAGE_MAP()
+public:
+    static constexpr int MinFitOrder = 1;
+    static constexpr int MaxFitOrder = 3;
+
+    explicit CCalibForceBase(UINT nIDTemplate);
+
+    BOOL Validate() override { return TRUE; }
+
+    // A table's number: surrounding blanks ignored, ',' read as '.', no
+    // sign; an empty text only where allowed.
+    static BOOL IsNumberText(const CString& strText, BOOL bAllowEmpty);
+    static double NumberOf(const CString& strText);
+    // A cell's text of a stored value: "%.1f", empty for a value that is not finite.
+    static CString CellText(double dValue);
+
+    // Fits the polynomial of the order through the points (raw sample to
+    // force); a0 .. a3 are 0 without points or when the fit fails. The
+    // coefficient object becomes [a0 .. a_order].
+    void Fit(const std::vector<CalibForcePoint>& points);
+    // The chart in a rectangle: border and axes, with bCurve the scale
+    // texts, the points and the fitted curve. A scale that is not defined
+    // (no point, one force, one sample) leaves out texts and curve.
+    static void DrawForceChart(CDC* pDC, const CRect& area, const std::vector<CalibForcePoint>& points,
+                               const double a[4], BOOL bCurve);
+    // The polynomial's value.
+    double Polynomial(double dX) const;
+
+    int m_nOrder = MinFitOrder;
+    double m_a[4] = {};
+    // Whether the coefficient object holds the page's coefficients; a
+    // component stored without any shows no value until a fit.
+    BOOL m_bHasCoefficients = FALSE;
+
+protected:
+    // Order and a0 .. a3 from the coefficient object.
+    void LoadCoefficients();
+    // The edits' coefficients into the object (when it holds any).
+    void StoreCoefficients();
+    void TakeCoefficientEdits();
+    void ShowCoefficients();
+    // The coefficient edits and labels by the order.
+    void ShowCoefficientControls(BOOL bShow);
+    // A hidden frame's rectangle in client coordinates.
+    CRect FrameRect(int nId) const;
+    // Averages, fit and charts anew.
+    virtual void Recompute() = 0;
+
+    afx_msg void OnOrderDeltaPos(NMHDR* pNMHDR, LRESULT* pResult);
+    afx_msg void OnCalculate();
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+};
