@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 BEGIN_MESSAGE_MAP(CCalibForceBase, CCalibSubDlg)
     ON_NOTIFY(UDN_DELTAPOS, IDC_CALIB_FORCE_ORDER_SPIN, &CCalibForceBase::OnOrderDeltaPos)
@@ -51,6 +52,12 @@ CString CCalibForceBase::CellText(double dValue)
     if (std::isfinite(dValue))
         strText.Format("%.1f", dValue);
     return strText;
+}
+
+double CCalibForceBase::CalibratedValue(int nRaw, int nOffset)
+{
+    const double dValue = CCalibSubDlg::CalibratedValue(nRaw, nOffset);
+    return m_bHasCoefficients ? dValue : std::numeric_limits<double>::quiet_NaN();
 }
 
 double CCalibForceBase::Polynomial(double dX) const

@@ -30,6 +30,8 @@ public:
     explicit CCalibForceBase(UINT nIDTemplate);
 
     BOOL Validate() override { return TRUE; }
+    // No value while the component has no coefficients yet.
+    double CalibratedValue(int nRaw, int nOffset) override;
 
     // A table's number: surrounding blanks ignored, ',' read as '.', no
     // sign; an empty text only where allowed.
