@@ -92,15 +92,20 @@ void CCalibForceBase::TakeCoefficientEdits()
         CString strText;
         GetDlgItemText(kCoefficientEdits[i], strText);
         const double dNoBound = static_cast<double>(NoValueFloat);
-        if (CheckFloatText(strText, 1, 0, 0, dNoBound, dNoBound))
+        if (strText != m_shownCoefficients[i] && CheckFloatText(strText, 1, 0, 0, dNoBound, dNoBound)) {
             m_a[i] = NumberOf(strText);
+            m_shownCoefficients[i] = strText;
+        }
     }
 }
 
 void CCalibForceBase::ShowCoefficients()
 {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         ShowNumber(kCoefficientEdits[i], m_a[i]);
+        if (GetSafeHwnd() != nullptr)
+            GetDlgItemText(kCoefficientEdits[i], m_shownCoefficients[i]);
+    }
     CString strOrder;
     strOrder.Format("%d", m_nOrder);
     const BOOL bLoading = m_bLoading;

@@ -57,6 +57,9 @@ public:
     // Whether the coefficient object holds the page's coefficients; a
     // component stored without any shows no value until a fit.
     BOOL m_bHasCoefficients = FALSE;
+    // The coefficients' texts as shown: an edit still showing its text
+    // keeps the exact value behind it.
+    CString m_shownCoefficients[4];
 
 protected:
     // Order and a0 .. a3 from the coefficient object.

@@ -12,6 +12,7 @@
 #include "model/MorvexGlobals.h"
 #include "res/resource.h"
 #include "tests/dialogs/calibration/CalibrationDialogFixture.h"
+#include "platform/user/controls/CommCtrl.h"
 #include "tests/support/PngPixels.h"
 
 #include <cmath>
@@ -309,6 +310,226 @@ TEST_F(CalibTest, TheCheckDrawsTheAnglePointerOnlyFromMinusToPlusNinety)
             EXPECT_DOUBLE_EQ(pAngle->m_dPointerAngle, c.nRaw);
             EXPECT_EQ(navyPixels("check_angle_pointer.png") > 20, c.bDrawn) << c.nRaw;
         }
+    });
+    dialog.DoModal();
+}
+
+} // namespace
+
+namespace {
+
+CDlgMAI_CalibForce* ForcePage(CDlgMAI_Calib& d)
+{
+    SelectType(d, "CD_FORCE");
+    return dynamic_cast<CDlgMAI_CalibForce*>(d.GetCurrentPage());
+}
+
+void TypeRow(CDlgMAI_CalibForce& page, const char* force, const char* sample)
+{
+    page.SetDlgItemText(IDC_CALIB_FORCE_FORCE, force);
+    page.SetDlgItemText(IDC_CALIB_FORCE_SAMPLE, sample);
+    Pump();
+}
+
+class CalibForceTest : public CalibrationDialogTest {};
+
+TEST_F(CalibForceTest, TheFitOfTheTableIsStoredInEveryRowOfTheTypeAndReadBack)
+{
+    PlugBike();
+    Execute("INSERT INTO [COMPONENTSTODEVICE] (ID, DEVICETYPE, SUBDEVICETYPE, COMPONENTTYPE, TYPE, NAME, "
+            "NEEDCALIBRATION, CALIBRATIONTYPE, POSTPROCESSINGCALIBRATION, GENERATED) VALUES "
+            "(90, 'DE_ZENTROVA', 'SDE_OTHER', 'CO_FORCE', 'CD_FORCE', 'Force', 1, 'CALIB_FORCE', 0, 0)");
+    Dialog dialog(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    dialog.script = [&](Dialog& d) {
+        CDlgMAI_CalibForce* pPage = ForcePage(d);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pPage->m_nOrder, 1) << "no coefficient stored: order 1, all 0";
+        EXPECT_TRUE(std::isnan(pPage->CalibratedValue(300, 0))) << "no value before a fit";
+        Click(*pPage, IDC_CALIB_FORCE_ADD);
+        EXPECT_FALSE(pPage->GetDlgItem(IDC_CALIB_FORCE_ADD)->IsWindowEnabled()) << "the new row is incomplete";
+        TypeRow(*pPage, "0", "100");
+        EXPECT_TRUE(pPage->GetDlgItem(IDC_CALIB_FORCE_ADD)->IsWindowEnabled());
+        Click(*pPage, IDC_CALIB_FORCE_ADD);
+        TypeRow(*pPage, "500", "612");
+        Click(*pPage, IDC_CALIB_FORCE_ADD);
+        // Letters in an edit grey the grid until they are corrected.
+        TypeRow(*pPage, "abc", "");
+        EXPECT_TRUE(pPage->m_grid.IsDisabled());
+        EXPECT_FALSE(pPage->GetDlgItem(IDC_CALIB_FORCE_ADD)->IsWindowEnabled());
+        TypeRow(*pPage, "", "");
+        EXPECT_FALSE(pPage->m_grid.IsDisabled());
+        // Letters typed into a cell are kept there, out of the fit.
+        pPage->m_grid.QuickSetText(0, 2, "abc");
+        ASSERT_EQ(pPage->TablePoints().size(), 2u);
+        Click(*pPage, IDC_CALIB_FORCE_CALCULATE);
+        EXPECT_DOUBLE_EQ(pPage->m_a[1], 500.0 / 512.0);
+        EXPECT_NEAR(pPage->m_a[0], -100.0 * 500.0 / 512.0, 1e-9);
+        EXPECT_NEAR(pPage->CalibratedValue(612, 0), 500.0, 1e-9);
+
+        // The order runs 1 to 3: a step down from 1 stays at 1.
+        NMUPDOWN step{};
+        step.hdr.idFrom = IDC_CALIB_FORCE_ORDER_SPIN;
+        step.hdr.code = UDN_DELTAPOS;
+        step.hdr.hwndFrom = pPage->GetDlgItem(IDC_CALIB_FORCE_ORDER_SPIN)->GetSafeHwnd();
+        step.iDelta = 1;
+        pPage->SendMessage(WM_NOTIFY, IDC_CALIB_FORCE_ORDER_SPIN, reinterpret_cast<LPARAM>(&step));
+        Pump();
+        EXPECT_EQ(pPage->m_nOrder, 1);
+        EXPECT_EQ(TextOf(*pPage, IDC_CALIB_FORCE_ORDER), "1");
+
+        // Up and Down in the edits move the current row.
+        pPage->m_grid.GotoRow(0, FALSE, -1);
+        pPage->GetDlgItem(IDC_CALIB_FORCE_SAMPLE)->SetFocus();
+        CHeadlessDisplay::PressKey(VK_DOWN);
+        Pump();
+        EXPECT_EQ(pPage->m_grid.GetCurrentRow(), 1);
+        EXPECT_EQ(TextOf(*pPage, IDC_CALIB_FORCE_SAMPLE), "612");
+        CHeadlessDisplay::PressKey(VK_UP);
+        Pump();
+        EXPECT_EQ(pPage->m_grid.GetCurrentRow(), 0);
+
+        // "Set" without a shown value writes an empty sample.
+        pPage->m_grid.GotoRow(1, FALSE, -1);
+        Pump();
+        Click(*pPage, IDC_CALIB_FORCE_SET);
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(1, 1)), "");
+        TypeRow(*pPage, "500", "612");
+        d.SetDlgItemText(IDC_CALIB_SENSOR, "12345");
+        Shot(d, "calibration_force_page.png");
+        d.PostMessage(WM_COMMAND, IDOK);
+    };
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    const double a1 = 500.0 / 512.0;
+    const auto coefficients = StoredValues("CD_FORCE", false);
+    ASSERT_EQ(coefficients.size(), 2u) << "both force rows";
+    for (const auto& row : coefficients) {
+        ASSERT_EQ(row.size(), 2u);
+        EXPECT_NEAR(row[0], -100.0 * a1, 1e-9);
+        EXPECT_DOUBLE_EQ(row[1], a1);
+    }
+    for (const auto& row : StoredValues("CD_FORCE", true)) {
+        ASSERT_EQ(row.size(), 8u);
+        EXPECT_EQ(std::vector<double>(row.begin(), row.begin() + 6), (std::vector<double>{3, 2, 0, 100, 500, 612}));
+        EXPECT_TRUE(std::isnan(row[6])) << "letters stored as no value";
+        EXPECT_TRUE(std::isnan(row[7]));
+    }
+    CMPA_CompsToDeviceSet set(g_pMOTablesMorvexParameters->GetDatabase());
+    ASSERT_EQ(set.OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'"),
+              2);
+    for (; !set.IsEOF(); set.MoveNext())
+        EXPECT_EQ(set.m_SensorID, 12345);
+    set.Close();
+
+    Dialog reopened(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    reopened.script = Script([&](Dialog& d) {
+        CDlgMAI_CalibForce* pPage = ForcePage(d);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pPage->m_nOrder, 1);
+        ASSERT_EQ(pPage->m_grid.GetNumberRows(), 3);
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(0, 1)), "500.0");
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(1, 0)), "100.0");
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(0, 2)), "");
+        EXPECT_EQ(CString(d.m_grid.QuickGetText(1, RowOfType(d, "CD_FORCE"))), "12345");
+        EXPECT_NEAR(pPage->CalibratedValue(612, 0), 500.0, 1e-9);
+    });
+    reopened.DoModal();
+}
+
+TEST_F(CalibForceTest, AStoredGainStillConvertsAndF12TurnsTheChartOffForEveryForcePage)
+{
+    PlugBike();
+    StoreCoefficients("CD_FORCE", {2.0});
+    Dialog dialog(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    dialog.script = Script([&](Dialog& d) {
+        CDlgMAI_CalibForce* pPage = ForcePage(d);
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_EQ(pPage->m_nOrder, 0);
+        EXPECT_DOUBLE_EQ(pPage->CalibratedValue(140, 40), 200.0) << "a gain: 2 x (raw - offset)";
+        // A chart of two points with its curve, then the middle line only.
+        pPage->m_grid.AppendEmptyRow();
+        pPage->m_grid.QuickSetText(0, 0, "0");
+        pPage->m_grid.QuickSetText(1, 0, "100");
+        pPage->m_grid.AppendEmptyRow();
+        pPage->m_grid.QuickSetText(0, 1, "500");
+        pPage->m_grid.QuickSetText(1, 1, "612");
+        Click(*pPage, IDC_CALIB_FORCE_CALCULATE);
+        EXPECT_EQ(pPage->m_nOrder, 1) << "a fit runs from order 1";
+        auto chartPixels = [&](const char* name) {
+            Shot(d, name);
+            testsupport::PngPixels shot(ShotPath(name));
+            CRect chart, dialogRect;
+            pPage->GetDlgItem(IDC_CALIB_FORCE_CHART)->GetWindowRect(&chart);
+            d.GetWindowRect(&dialogRect);
+            chart.OffsetRect(-dialogRect.left, -dialogRect.top);
+            chart.DeflateRect(2, 2);
+            return shot.Count(chart, [](COLORREF c) { return GetRValue(c) < 100; });
+        };
+        ASSERT_TRUE(CDlgMAI_CalibForce::s_bShowChart);
+        const int nOn = chartPixels("calibration_force_chart.png");
+        pPage->GetDlgItem(IDC_CALIB_FORCE_SAMPLE)->SetFocus();
+        CHeadlessDisplay::PressKey(VK_F12);
+        Pump();
+        EXPECT_FALSE(CDlgMAI_CalibForce::s_bShowChart);
+        const int nOff = chartPixels("calibration_force_chart_off.png");
+        EXPECT_GT(nOn, nOff + 100) << "axes, points, texts and curve against an axis and a line";
+        EXPECT_GT(nOff, 50);
+        CHeadlessDisplay::PressKey(VK_F12);
+        Pump();
+        EXPECT_TRUE(CDlgMAI_CalibForce::s_bShowChart);
+    });
+    dialog.DoModal();
+}
+
+TEST_F(CalibForceTest, ExportAsksThenSendsTheSensorIdsAndHalfASecondLaterTheCoefficients)
+{
+    bikesim::ModelABikeSim& bike = PlugBike();
+    StoreCoefficients("CD_FORCE", {1.0, 0.5});
+    Execute("UPDATE [COMPONENTSTODEVICE] SET SENSORID = 12345 WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'");
+    Dialog dialog(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    dialog.script = Script([&](Dialog& d) {
+        m_ui.questionAnswers = {QuestionAnswer::No};
+        d.SendMessage(WM_COMMAND, ID_CALIB_EXPORT_DEVICE);
+        Pump();
+        ASSERT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox)[0].text,
+                  GetResourceString(IDS_CALIB_ASK_SEND));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(CommandCount(34), 0) << "No sends nothing";
+
+        d.SendMessage(WM_COMMAND, ID_CALIB_EXPORT_DEVICE);
+        Pump();
+        ASSERT_TRUE(bike.WaitForCommand(34, 5000));
+        Advance(499);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(CommandCount(29), 0);
+        Advance(1);
+        ASSERT_TRUE(bike.WaitForCommand(29, 5000));
+        for (const auto& command : bike.Commands()) {
+            // The force row is the second of the device (position 1).
+            // The force entry first; the two pedals (positions 2 and 3) follow.
+            if (command.number == 34) {
+                ASSERT_EQ(command.payload.size(), 18u);
+                EXPECT_EQ(std::vector<std::uint8_t>(command.payload.begin(), command.payload.begin() + 6),
+                          (std::vector<std::uint8_t>{1, 0, 0, 0, 96, 57}));
+                EXPECT_EQ(command.payload[6], 2);
+                EXPECT_EQ(command.payload[12], 3);
+            } else if (command.number == 29) {
+                ASSERT_GE(command.payload.size(), 12u);
+                EXPECT_EQ(std::vector<std::uint8_t>(command.payload.begin(), command.payload.begin() + 12),
+                          (std::vector<std::uint8_t>{1, 2, 0, 0, 2, 0, 63, 0, 0, 0, 0, 63}));
+            }
+        }
+
+        // 128 coefficients do not fit the count byte: refused, nothing sent.
+        StoreCoefficients("CD_FORCE", std::vector<double>(128, 1.0));
+        d.LoadDeviceCalibrations();
+        d.SendMessage(WM_COMMAND, ID_CALIB_EXPORT_DEVICE);
+        Pump();
+        Advance(500);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(CommandCount(34), 1);
+        EXPECT_EQ(CommandCount(29), 1);
+        EXPECT_EQ(InfoTexts().back(), GetResourceString(IDS_CALIB_COEFS_NOT_SENDABLE));
     });
     dialog.DoModal();
 }
