@@ -22,6 +22,9 @@ public:
     // empty-list text in its place.
     void UpdateControls() override;
 
+    // The row data of every row.
+    std::vector<int> RowIdsForTest() { return RowIds(TRUE); }
+
     CString m_deviceType;
     CString m_deviceName;
     CString m_emptyText;

@@ -46,10 +46,13 @@ BOOL CDlgMAI_ImportCalibrationFile::OnInitDialog()
         CDB_CFL check(m_filePath);
         m_bFileValid = check.Check(0);
     }
+    // A file with tables of the right names but not a calibration file's
+    // columns (a personal file renamed) fails to list: foreign too.
+    if (m_bFileValid)
+        m_bFileValid = FillList();
     if (!m_bFileValid) {
         ShowInfoMessageById(IDS_CALIB_FALSE_FILE, this, TRUE);
     } else {
-        FillList();
         CString strCaption;
         strCaption.Format(GetResourceString(IDS_CALIB_FILE_IMPORT_CAPTION), m_filePath.GetString());
         SetWindowText(strCaption);
@@ -59,16 +62,20 @@ BOOL CDlgMAI_ImportCalibrationFile::OnInitDialog()
     return TRUE;
 }
 
-void CDlgMAI_ImportCalibrationFile::FillList()
+BOOL CDlgMAI_ImportCalibrationFile::FillList()
 {
     CWaitCursor wait;
     m_grid.RemoveAllRows();
+    BOOL bRead = FALSE;
     try {
         std::unique_ptr<CDaoDatabase> pFile = OpenCalibrationFile(m_filePath);
         {
             CCFL_ComponentsSet components(pFile.get());
-            if (components.OpenSql("SELECT * FROM [COMPONENTS] WHERE DEVICETYPE = ?1 ORDER BY TYPE, SENSORID",
-                                   {COleVariant(m_deviceType)}) > 0) {
+            const int nRows = components.OpenSql(
+                "SELECT * FROM [COMPONENTS] WHERE DEVICETYPE = ?1 ORDER BY TYPE, SENSORID", {COleVariant(m_deviceType)},
+                FALSE);
+            bRead = nRows >= 0;
+            if (nRows > 0) {
                 for (; !components.IsEOF(); components.MoveNext()) {
                     const long nRow = m_grid.AppendEmptyRow();
                     m_grid.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
@@ -85,10 +92,12 @@ void CDlgMAI_ImportCalibrationFile::FillList()
         pFile->Close();
     } catch (CDaoException* e) {
         e->Delete();
-        m_grid.RemoveAllRows();
-        ShowInfoMessageById(IDS_CALIB_FALSE_FILE, this, TRUE);
+        bRead = FALSE;
     }
+    if (!bRead)
+        m_grid.RemoveAllRows();
     m_grid.RedrawGrid();
+    return bRead;
 }
 
 void CDlgMAI_ImportCalibrationFile::OnImport()

@@ -15,8 +15,9 @@ public:
     // A file that fails the calibration-file check is refused with "False
     // calibration file!" and leaves the list empty.
     BOOL OnInitDialog() override;
-    // The file's components of the device type by type, then sensor id.
-    void FillList();
+    // The file's components of the device type by type, then sensor id;
+    // FALSE when the file cannot be read as a calibration file.
+    BOOL FillList();
     // The components of the ids (rows of the file) into the parameters
     // database, in one transaction; FALSE, with a message and nothing
     // changed, when the file or the database fails.
