@@ -1,6 +1,10 @@
 #include "dialogs/calibration/CCalibForceBase.h"
 
+#include "controls/grid/CMorvexUCGrid.h"
 #include "device/FitPolynomial.h"
+#include "dialogs/definitions/DefinitionEditorSupport.h"
+#include "model/gui/MessageBoxes.h"
+#include "platform/afx/CPaintDC.h"
 #include "model/MaskedInput.h"
 #include "model/MorvexGlobals.h"
 #include "platform/gdi/CDC.h"
@@ -17,6 +21,8 @@
 #include <limits>
 
 BEGIN_MESSAGE_MAP(CCalibForceBase, CCalibSubDlg)
+    ON_WM_PAINT()
+    ON_WM_TIMER()
     ON_NOTIFY(UDN_DELTAPOS, IDC_CALIB_FORCE_ORDER_SPIN, &CCalibForceBase::OnOrderDeltaPos)
     ON_BN_CLICKED(IDC_CALIB_FORCE_CALCULATE, &CCalibForceBase::OnCalculate)
 END_MESSAGE_MAP()
@@ -255,4 +261,62 @@ BOOL CCalibForceBase::OnCommand(WPARAM wParam, LPARAM lParam)
         StoreCoefficients();
     }
     return CCalibSubDlg::OnCommand(wParam, lParam);
+}
+
+void CCalibForceBase::RedrawCharts()
+{
+    if (GetSafeHwnd() == nullptr || !ShowsCharts())
+        return;
+    CDC* pDC = GetDC();
+    if (pDC == nullptr)
+        return;
+    DrawCharts(pDC);
+    ReleaseDC(pDC);
+}
+
+void CCalibForceBase::OnPaint()
+{
+    CPaintDC dc(this);
+    if (ShowsCharts())
+        DrawCharts(&dc);
+}
+
+void CCalibForceBase::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != SelectTextTimer) {
+        CCalibSubDlg::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(SelectTextTimer);
+    const HWND hFocus = ::GetFocus();
+    if (hFocus != nullptr && IsEditWindow(hFocus))
+        ::SendMessage(hFocus, EM_SETSEL, 0, -1);
+}
+
+void CCalibForceBase::RenumberRows(CMorvexUCGrid& grid)
+{
+    for (long nRow = 0; nRow < grid.GetNumberRows(); ++nRow)
+        grid.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
+}
+
+BOOL CCalibForceBase::DeleteCurrentRowAsked(CMorvexUCGrid& grid)
+{
+    const long nRow = grid.GetCurrentRow();
+    if (nRow < 0 || AskQuestionById(IDS_CALIB_ASK_DELETE_ROW, FALSE, FALSE, this, FALSE) != IDOK)
+        return FALSE;
+    grid.DeleteRow(nRow);
+    RenumberRows(grid);
+    grid.RedrawGrid();
+    grid.ClearSelection(TRUE);
+    return TRUE;
+}
+
+BOOL CCalibForceBase::DeleteAllRowsAsked(CMorvexUCGrid& grid)
+{
+    if (AskQuestionById(IDS_CALIB_ASK_DELETE_ALL_ROWS, FALSE, FALSE, this, FALSE) != IDOK)
+        return FALSE;
+    grid.RemoveAllRows();
+    grid.RedrawGrid();
+    grid.ClearSelection(TRUE);
+    return TRUE;
 }

@@ -15,6 +15,7 @@
 #include <vector>
 
 class CDC;
+class CMorvexUCGrid;
 
 struct CalibForcePoint {
     double dForce;
@@ -24,6 +25,8 @@ struct CalibForcePoint {
 class CCalibForceBase : public CCalibSubDlg {
     DECLARE_MESSAGE_MAP()
 public:
+    // Selects the focused edit's text after a move.
+    static constexpr UINT_PTR SelectTextTimer = 4;
     static constexpr int MinFitOrder = 1;
     static constexpr int MaxFitOrder = 3;
 
@@ -74,6 +77,19 @@ protected:
     CRect FrameRect(int nId) const;
     // Averages, fit and charts anew.
     virtual void Recompute() = 0;
+    // The page's charts; drawn on paint and after every change.
+    virtual void DrawCharts(CDC* pDC) = 0;
+    virtual BOOL ShowsCharts() const { return TRUE; }
+    void RedrawCharts();
+    // The table's rows numbered from 1 (and coloured) anew.
+    virtual void RenumberRows(CMorvexUCGrid& grid);
+    // Asks and deletes the current row, or every row; TRUE when deleted.
+    BOOL DeleteCurrentRowAsked(CMorvexUCGrid& grid);
+    BOOL DeleteAllRowsAsked(CMorvexUCGrid& grid);
+    void SelectTextLater() { SetTimer(SelectTextTimer, 20, nullptr); }
+
+    afx_msg void OnPaint();
+    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
     afx_msg void OnOrderDeltaPos(NMHDR* pNMHDR, LRESULT* pResult);
     afx_msg void OnCalculate();

@@ -18,8 +18,6 @@
 BOOL CDlgMAI_CalibForce::s_bShowChart = TRUE;
 
 BEGIN_MESSAGE_MAP(CDlgMAI_CalibForce, CCalibForceBase)
-    ON_WM_PAINT()
-    ON_WM_TIMER()
     ON_BN_CLICKED(IDC_CALIB_FORCE_SET, &CDlgMAI_CalibForce::OnSet)
     ON_BN_CLICKED(IDC_CALIB_FORCE_ADD, &CDlgMAI_CalibForce::OnAdd)
     ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE, &CDlgMAI_CalibForce::OnDelete)
@@ -189,26 +187,17 @@ void CDlgMAI_CalibForce::OnAdd()
 
 void CDlgMAI_CalibForce::OnDelete()
 {
-    const long nRow = m_grid.GetCurrentRow();
-    if (nRow < 0 || AskQuestionById(IDS_CALIB_ASK_DELETE_ROW, FALSE, FALSE, this, FALSE) != IDOK)
+    if (!DeleteCurrentRowAsked(m_grid))
         return;
-    m_grid.DeleteRow(nRow);
-    for (long n = 0; n < m_grid.GetNumberRows(); ++n)
-        m_grid.QuickSetText(-1, n, defeditor::RowNumber(n));
-    m_grid.RedrawGrid();
     ShowCurrentSample();
-    m_grid.ClearSelection(TRUE);
     UpdateControls();
 }
 
 void CDlgMAI_CalibForce::OnDeleteAll()
 {
-    if (AskQuestionById(IDS_CALIB_ASK_DELETE_ALL_ROWS, FALSE, FALSE, this, FALSE) != IDOK)
+    if (!DeleteAllRowsAsked(m_grid))
         return;
-    m_grid.RemoveAllRows();
-    m_grid.RedrawGrid();
     ShowCurrentSample();
-    m_grid.ClearSelection(TRUE);
     UpdateControls();
 }
 
@@ -217,7 +206,7 @@ void CDlgMAI_CalibForce::Recompute()
     TakeCoefficientEdits();
     Fit(TablePoints());
     UpdateControls();
-    RedrawChart();
+    RedrawCharts();
 }
 
 BOOL CDlgMAI_CalibForce::PreTranslateMessage(MSG* pMsg)
@@ -225,7 +214,7 @@ BOOL CDlgMAI_CalibForce::PreTranslateMessage(MSG* pMsg)
     if (pMsg->message == WM_KEYDOWN) {
         if (pMsg->wParam == VK_F12) {
             s_bShowChart = !s_bShowChart;
-            RedrawChart();
+            RedrawCharts();
             return TRUE;
         }
         const HWND hForce = GetDlgItem(IDC_CALIB_FORCE_FORCE) != nullptr ? GetDlgItem(IDC_CALIB_FORCE_FORCE)->m_hWnd
@@ -242,26 +231,14 @@ BOOL CDlgMAI_CalibForce::PreTranslateMessage(MSG* pMsg)
                 ShowCurrentSample();
             }
             ::SetFocus(hEdit);
-            SetTimer(SelectTextTimer, 20, nullptr);
+            SelectTextLater();
             return TRUE;
         }
     }
     return CCalibForceBase::PreTranslateMessage(pMsg);
 }
 
-void CDlgMAI_CalibForce::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != SelectTextTimer) {
-        CCalibForceBase::OnTimer(nIDEvent);
-        return;
-    }
-    KillTimer(SelectTextTimer);
-    const HWND hFocus = ::GetFocus();
-    if (hFocus != nullptr && IsEditWindow(hFocus))
-        ::SendMessage(hFocus, EM_SETSEL, 0, -1);
-}
-
-void CDlgMAI_CalibForce::DrawChart(CDC* pDC)
+void CDlgMAI_CalibForce::DrawCharts(CDC* pDC)
 {
     const CRect area = FrameRect(IDC_CALIB_FORCE_CHART);
     if (area.IsRectEmpty())
@@ -270,22 +247,4 @@ void CDlgMAI_CalibForce::DrawChart(CDC* pDC)
     CFont* pOldFont = memory.SelectObject(GetFont());
     DrawForceChart(&memory, area, TablePoints(), m_a, s_bShowChart);
     memory.SelectObject(pOldFont);
-}
-
-void CDlgMAI_CalibForce::RedrawChart()
-{
-    if (GetSafeHwnd() == nullptr || OwnerMode() != 0)
-        return;
-    CDC* pDC = GetDC();
-    if (pDC == nullptr)
-        return;
-    DrawChart(pDC);
-    ReleaseDC(pDC);
-}
-
-void CDlgMAI_CalibForce::OnPaint()
-{
-    CPaintDC dc(this);
-    if (OwnerMode() == 0)
-        DrawChart(&dc);
 }

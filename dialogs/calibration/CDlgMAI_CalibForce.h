@@ -11,8 +11,6 @@
 class CDlgMAI_CalibForce : public CCalibForceBase, public CDlgMAI_CalibForceGridOwner {
     DECLARE_MESSAGE_MAP()
 public:
-    static constexpr UINT_PTR SelectTextTimer = 4;
-
     CDlgMAI_CalibForce();
 
     BOOL OnInitDialog() override;
@@ -27,7 +25,8 @@ public:
     std::vector<CalibForcePoint> TablePoints() const;
     // The table's chart on this page; off (one switch for every force
     // page of the program) it shows the axis and a middle line only.
-    void DrawChart(CDC* pDC);
+    void DrawCharts(CDC* pDC) override;
+    BOOL ShowsCharts() const override { return OwnerMode() == 0; }
     static BOOL s_bShowChart;
 
     CGrid_MAI_CalibForce m_grid;
@@ -36,14 +35,11 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    afx_msg void OnPaint();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSet();
     afx_msg void OnAdd();
     afx_msg void OnDelete();
     afx_msg void OnDeleteAll();
     // A typed force or sample into the current row.
     void TakeCellEdit(int nEditId, int nColumn);
-    void RedrawChart();
     BOOL RowComplete(long nRow) const;
 };

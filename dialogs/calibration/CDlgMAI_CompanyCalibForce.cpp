@@ -23,8 +23,6 @@ const COLORREF CDlgMAI_CompanyCalibForce::SampleColours[9] = {
 };
 
 BEGIN_MESSAGE_MAP(CDlgMAI_CompanyCalibForce, CCalibForceBase)
-    ON_WM_PAINT()
-    ON_WM_TIMER()
     ON_BN_CLICKED(IDC_CALIB_FORCE_SET, &CDlgMAI_CompanyCalibForce::OnSet)
     ON_BN_CLICKED(IDC_CALIB_FORCE_ADD, &CDlgMAI_CompanyCalibForce::OnAdd)
     ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE, &CDlgMAI_CompanyCalibForce::OnDelete)
@@ -69,10 +67,9 @@ void CDlgMAI_CompanyCalibForce::ColourSampleColumns()
         }
 }
 
-void CDlgMAI_CompanyCalibForce::RenumberRows()
+void CDlgMAI_CompanyCalibForce::RenumberRows(CMorvexUCGrid& grid)
 {
-    for (long nRow = 0; nRow < m_grid.GetNumberRows(); ++nRow)
-        m_grid.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
+    CCalibForceBase::RenumberRows(grid);
     ColourSampleColumns();
 }
 
@@ -119,7 +116,7 @@ void CDlgMAI_CompanyCalibForce::LoadCalibration()
             }
         }
     }
-    RenumberRows();
+    RenumberRows(m_grid);
     if (m_grid.GetNumberRows() > 0)
         m_grid.GotoCell(FirstSampleColumn, 0);
     m_grid.RedrawGrid();
@@ -201,7 +198,7 @@ void CDlgMAI_CompanyCalibForce::OnSet()
 void CDlgMAI_CompanyCalibForce::OnAdd()
 {
     const long nRow = m_grid.AppendEmptyRow();
-    RenumberRows();
+    RenumberRows(m_grid);
     m_grid.GotoCell(ForceColumn, nRow);
     m_grid.RedrawGrid();
     ShowCurrentCell();
@@ -212,25 +209,17 @@ void CDlgMAI_CompanyCalibForce::OnAdd()
 
 void CDlgMAI_CompanyCalibForce::OnDelete()
 {
-    const long nRow = m_grid.GetCurrentRow();
-    if (nRow < 0 || AskQuestionById(IDS_CALIB_ASK_DELETE_ROW, FALSE, FALSE, this, FALSE) != IDOK)
+    if (!DeleteCurrentRowAsked(m_grid))
         return;
-    m_grid.DeleteRow(nRow);
-    RenumberRows();
-    m_grid.RedrawGrid();
     ShowCurrentCell();
-    m_grid.ClearSelection(TRUE);
     UpdateControls();
 }
 
 void CDlgMAI_CompanyCalibForce::OnDeleteAll()
 {
-    if (AskQuestionById(IDS_CALIB_ASK_DELETE_ALL_ROWS, FALSE, FALSE, this, FALSE) != IDOK)
+    if (!DeleteAllRowsAsked(m_grid))
         return;
-    m_grid.RemoveAllRows();
-    m_grid.RedrawGrid();
     ShowCurrentCell();
-    m_grid.ClearSelection(TRUE);
     UpdateControls();
 }
 
@@ -300,7 +289,7 @@ void CDlgMAI_CompanyCalibForce::FocusValueLater()
 {
     if (CWnd* pValue = GetDlgItem(IDC_CALIB_FORCE_VALUE))
         pValue->SetFocus();
-    SetTimer(SelectTextTimer, 20, nullptr);
+    SelectTextLater();
 }
 
 BOOL CDlgMAI_CompanyCalibForce::PreTranslateMessage(MSG* pMsg)
@@ -348,18 +337,6 @@ BOOL CDlgMAI_CompanyCalibForce::PreTranslateMessage(MSG* pMsg)
     default:
         return CCalibForceBase::PreTranslateMessage(pMsg);
     }
-}
-
-void CDlgMAI_CompanyCalibForce::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != SelectTextTimer) {
-        CCalibForceBase::OnTimer(nIDEvent);
-        return;
-    }
-    KillTimer(SelectTextTimer);
-    const HWND hFocus = ::GetFocus();
-    if (hFocus != nullptr && IsEditWindow(hFocus))
-        ::SendMessage(hFocus, EM_SETSEL, 0, -1);
 }
 
 void CDlgMAI_CompanyCalibForce::Deviations(double& dPlus, double& dMinus) const
@@ -501,21 +478,4 @@ void CDlgMAI_CompanyCalibForce::DrawCharts(CDC* pDC)
         DrawDeviationChart(&memory, deviation);
         memory.SelectObject(pOldFont);
     }
-}
-
-void CDlgMAI_CompanyCalibForce::RedrawCharts()
-{
-    if (GetSafeHwnd() == nullptr)
-        return;
-    CDC* pDC = GetDC();
-    if (pDC == nullptr)
-        return;
-    DrawCharts(pDC);
-    ReleaseDC(pDC);
-}
-
-void CDlgMAI_CompanyCalibForce::OnPaint()
-{
-    CPaintDC dc(this);
-    DrawCharts(&dc);
 }

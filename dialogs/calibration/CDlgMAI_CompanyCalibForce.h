@@ -14,7 +14,6 @@
 class CDlgMAI_CompanyCalibForce : public CCalibForceBase, public CDlgMAI_CompanyCalibForceGridOwner {
     DECLARE_MESSAGE_MAP()
 public:
-    static constexpr UINT_PTR SelectTextTimer = 4;
     static constexpr int ForceColumn = 0;
     static constexpr int FirstSampleColumn = 1;
     static constexpr int LastSampleColumn = 8;
@@ -44,7 +43,7 @@ public:
     // The largest positive and negative deviation of the samples from the
     // fit, in newtons (0 when none).
     void Deviations(double& dPlus, double& dMinus) const;
-    void DrawCharts(CDC* pDC);
+    void DrawCharts(CDC* pDC) override;
     // The deviation chart in a rectangle.
     void DrawDeviationChart(CDC* pDC, const CRect& area) const;
 
@@ -56,8 +55,6 @@ protected:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
-    afx_msg void OnPaint();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
     afx_msg void OnSet();
     afx_msg void OnAdd();
     afx_msg void OnDelete();
@@ -66,8 +63,7 @@ private:
     void ColourSampleColumns();
     void TakeValueEdit();
     void FocusValueLater();
-    void RenumberRows();
+    void RenumberRows(CMorvexUCGrid& grid) override;
     BOOL CellIsNumber(int nColumn, long nRow) const;
     double Cell(int nColumn, long nRow) const;
-    void RedrawCharts();
 };

@@ -25,6 +25,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SysfsUsbTree.h"
@@ -54,19 +55,8 @@ inline void Advance(DWORD ms)
     Pump();
 }
 
-// Pumps until the condition holds; the bike answers from its own thread.
-template <class Condition>
-bool PumpUntil(Condition condition)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+// The bike answers from its own thread.
+using testsupport::PumpUntil;
 
 inline std::vector<double> Values(const CCalibrationValueList& list)
 {
