@@ -25,6 +25,8 @@ BEGIN_MESSAGE_MAP(CCalibForceBase, CCalibSubDlg)
     ON_WM_TIMER()
     ON_NOTIFY(UDN_DELTAPOS, IDC_CALIB_FORCE_ORDER_SPIN, &CCalibForceBase::OnOrderDeltaPos)
     ON_BN_CLICKED(IDC_CALIB_FORCE_CALCULATE, &CCalibForceBase::OnCalculate)
+    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE, &CCalibForceBase::OnDeleteRow)
+    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE_ALL, &CCalibForceBase::OnDeleteAllRows)
 END_MESSAGE_MAP()
 
 namespace {
@@ -299,24 +301,28 @@ void CCalibForceBase::RenumberRows(CMorvexUCGrid& grid)
         grid.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
 }
 
-BOOL CCalibForceBase::DeleteCurrentRowAsked(CMorvexUCGrid& grid)
+void CCalibForceBase::OnDeleteRow()
 {
+    CMorvexUCGrid& grid = TableGrid();
     const long nRow = grid.GetCurrentRow();
     if (nRow < 0 || AskQuestionById(IDS_CALIB_ASK_DELETE_ROW, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
+        return;
     grid.DeleteRow(nRow);
     RenumberRows(grid);
     grid.RedrawGrid();
+    ShowCurrentValues();
     grid.ClearSelection(TRUE);
-    return TRUE;
+    UpdateControls();
 }
 
-BOOL CCalibForceBase::DeleteAllRowsAsked(CMorvexUCGrid& grid)
+void CCalibForceBase::OnDeleteAllRows()
 {
     if (AskQuestionById(IDS_CALIB_ASK_DELETE_ALL_ROWS, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
+        return;
+    CMorvexUCGrid& grid = TableGrid();
     grid.RemoveAllRows();
     grid.RedrawGrid();
+    ShowCurrentValues();
     grid.ClearSelection(TRUE);
-    return TRUE;
+    UpdateControls();
 }

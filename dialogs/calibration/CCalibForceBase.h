@@ -83,9 +83,12 @@ protected:
     void RedrawCharts();
     // The table's rows numbered from 1 (and coloured) anew.
     virtual void RenumberRows(CMorvexUCGrid& grid);
-    // Asks and deletes the current row, or every row; TRUE when deleted.
-    BOOL DeleteCurrentRowAsked(CMorvexUCGrid& grid);
-    BOOL DeleteAllRowsAsked(CMorvexUCGrid& grid);
+    // The table and the edits that show its current row or cell.
+    virtual CMorvexUCGrid& TableGrid() = 0;
+    virtual void ShowCurrentValues() = 0;
+    // "Delete" and "Delete all": each asks first.
+    afx_msg void OnDeleteRow();
+    afx_msg void OnDeleteAllRows();
     void SelectTextLater() { SetTimer(SelectTextTimer, 20, nullptr); }
 
     afx_msg void OnPaint();

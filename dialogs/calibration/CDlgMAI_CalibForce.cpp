@@ -20,8 +20,6 @@ BOOL CDlgMAI_CalibForce::s_bShowChart = TRUE;
 BEGIN_MESSAGE_MAP(CDlgMAI_CalibForce, CCalibForceBase)
     ON_BN_CLICKED(IDC_CALIB_FORCE_SET, &CDlgMAI_CalibForce::OnSet)
     ON_BN_CLICKED(IDC_CALIB_FORCE_ADD, &CDlgMAI_CalibForce::OnAdd)
-    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE, &CDlgMAI_CalibForce::OnDelete)
-    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE_ALL, &CDlgMAI_CalibForce::OnDeleteAll)
 END_MESSAGE_MAP()
 
 CDlgMAI_CalibForce::CDlgMAI_CalibForce() : CCalibForceBase(IDD_MAI_CALIB_FORCE)
@@ -182,22 +180,6 @@ void CDlgMAI_CalibForce::OnAdd()
     ShowCurrentSample();
     if (CWnd* pForce = GetDlgItem(IDC_CALIB_FORCE_FORCE))
         pForce->SetFocus();
-    UpdateControls();
-}
-
-void CDlgMAI_CalibForce::OnDelete()
-{
-    if (!DeleteCurrentRowAsked(m_grid))
-        return;
-    ShowCurrentSample();
-    UpdateControls();
-}
-
-void CDlgMAI_CalibForce::OnDeleteAll()
-{
-    if (!DeleteAllRowsAsked(m_grid))
-        return;
-    ShowCurrentSample();
     UpdateControls();
 }
 

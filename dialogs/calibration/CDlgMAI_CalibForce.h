@@ -32,13 +32,13 @@ public:
     CGrid_MAI_CalibForce m_grid;
 
 protected:
+    CMorvexUCGrid& TableGrid() override { return m_grid; }
+    void ShowCurrentValues() override { ShowCurrentSample(); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     afx_msg void OnSet();
     afx_msg void OnAdd();
-    afx_msg void OnDelete();
-    afx_msg void OnDeleteAll();
     // A typed force or sample into the current row.
     void TakeCellEdit(int nEditId, int nColumn);
     BOOL RowComplete(long nRow) const;

@@ -25,8 +25,6 @@ const COLORREF CDlgMAI_CompanyCalibForce::SampleColours[9] = {
 BEGIN_MESSAGE_MAP(CDlgMAI_CompanyCalibForce, CCalibForceBase)
     ON_BN_CLICKED(IDC_CALIB_FORCE_SET, &CDlgMAI_CompanyCalibForce::OnSet)
     ON_BN_CLICKED(IDC_CALIB_FORCE_ADD, &CDlgMAI_CompanyCalibForce::OnAdd)
-    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE, &CDlgMAI_CompanyCalibForce::OnDelete)
-    ON_BN_CLICKED(IDC_CALIB_FORCE_DELETE_ALL, &CDlgMAI_CompanyCalibForce::OnDeleteAll)
     ON_BN_CLICKED(IDC_CALIB_FORCE_CLEAR_ALL, &CDlgMAI_CompanyCalibForce::OnClearAll)
 END_MESSAGE_MAP()
 
@@ -204,22 +202,6 @@ void CDlgMAI_CompanyCalibForce::OnAdd()
     ShowCurrentCell();
     if (CWnd* pValue = GetDlgItem(IDC_CALIB_FORCE_VALUE))
         pValue->SetFocus();
-    UpdateControls();
-}
-
-void CDlgMAI_CompanyCalibForce::OnDelete()
-{
-    if (!DeleteCurrentRowAsked(m_grid))
-        return;
-    ShowCurrentCell();
-    UpdateControls();
-}
-
-void CDlgMAI_CompanyCalibForce::OnDeleteAll()
-{
-    if (!DeleteAllRowsAsked(m_grid))
-        return;
-    ShowCurrentCell();
     UpdateControls();
 }
 

@@ -52,13 +52,13 @@ public:
     CGrid_MAI_CompanyCalibForce m_grid;
 
 protected:
+    CMorvexUCGrid& TableGrid() override { return m_grid; }
+    void ShowCurrentValues() override { ShowCurrentCell(); }
     BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
 private:
     afx_msg void OnSet();
     afx_msg void OnAdd();
-    afx_msg void OnDelete();
-    afx_msg void OnDeleteAll();
     afx_msg void OnClearAll();
     void ColourSampleColumns();
     void TakeValueEdit();
