@@ -535,3 +535,79 @@ TEST_F(CalibForceTest, ExportAsksThenSendsTheSensorIdsAndHalfASecondLaterTheCoef
 }
 
 } // namespace
+
+#include "dialogs/calibration/CDlgMAI_CalibVelocity.h"
+#include "model/CMOInitInfo.h"
+#include "session/CMOPFL_Intervals.h"
+#include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_Sessions.h"
+#include "session/CMOPFL_SignalContainer.h"
+#include "session/CMOPFL_Signals.h"
+
+namespace {
+
+// A recalled file with one session holding the velocity samples 1, 2, 3,
+// ... and an interval over samples 10 to 19.
+struct VelocityFile {
+    VelocityFile()
+    {
+        auto* pSignal = new CMOPFL_Signal;
+        CMOII_PFL_Signal signalInfo(1, "CD_DIST_LEFT_LEG");
+        pSignal->Init(&signalInfo);
+        file.InsertChild(pSignal, -1, FALSE);
+        pSession = new CMOPFL_Session;
+        CMOII_PFL_Session sessionInfo(-1, 1);
+        pSession->Init(&sessionInfo);
+        file.InsertChild(pSession, -1, FALSE);
+        pContainer = new CMOPFL_SignalContainer;
+        CMOII_PFL_SignalContainer containerInfo(1, "CO_DISTANCE", "CD_DIST_LEFT_LEG");
+        pContainer->Init(&containerInfo);
+        for (short n = 1; n <= 40; ++n)
+            pContainer->m_Samples.Add(n);
+        pContainer->m_Coefficients.Add(1.0);
+        pSession->InsertChild(pContainer, -1, FALSE);
+        pSession->InsertChild(new CMOPFL_Intervals, -1, FALSE);
+        pInterval = new CMOPFL_ReInterval;
+        CMOII_PFL_Interval intervalInfo(1, 1);
+        pInterval->Init(&intervalInfo);
+        pInterval->m_nStartSample = 10;
+        pInterval->m_nEndSample = 20;
+        pSession->GetIntervals()->InsertChild(pInterval, -1, FALSE);
+        file.SetSubDeviceType("SDE_ZENTROVA");
+    }
+    CMOPFL_RecallZentRova file;
+    CMOPFL_Session* pSession = nullptr;
+    CMOPFL_SignalContainer* pContainer = nullptr;
+    CMOPFL_Interval* pInterval = nullptr;
+};
+
+TEST_F(CalibTest, VelocitySetInPostProcessingCalibratesTheStoredSignalOverTheInterval)
+{
+    PlugBike();
+    Execute("UPDATE [COMPONENTSTODEVICE] SET CALIBRATIONTYPE = 'CALIB_VELOCITY', NEEDCALIBRATION = 1, "
+            "POSTPROCESSINGCALIBRATION = 1 WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_DIST_LEFT_LEG'");
+    VelocityFile recorded;
+    Dialog dialog(nullptr, 0, &recorded.file, recorded.pInterval, IDD_MAI_CALIB, nullptr);
+    dialog.script = [&](Dialog& d) {
+        EXPECT_EQ(d.m_nDeviceId, 6) << "the device of the file's sub-device";
+        SelectType(d, "CD_DIST_LEFT_LEG");
+        EXPECT_TRUE(InfoTexts().empty()) << "a recalled file allows post-processing";
+        auto* pPage = dynamic_cast<CDlgMAI_CalibVelocity*>(d.GetCurrentPage());
+        ASSERT_NE(pPage, nullptr);
+        ASSERT_TRUE(IsShown(*pPage, IDC_CALIB_SET));
+        pPage->SetDlgItemText(IDC_CALIB_PATH, "29");
+        Pump();
+        Click(*pPage, IDC_CALIB_SET);
+        // Samples 11 .. 20 add up to 155: 200 x 29 / 155.
+        const double dExpected = 200.0 * 29.0 / 155.0;
+        ASSERT_EQ(recorded.pContainer->m_Coefficients.GetSize(), 1);
+        EXPECT_DOUBLE_EQ(recorded.pContainer->m_Coefficients[0], dExpected);
+        EXPECT_TRUE(recorded.pContainer->IsModified(FALSE));
+        EXPECT_TRUE(d.m_bCalibModified);
+        EXPECT_EQ(Values(*pPage->GetCoefs()), (std::vector<double>{dExpected}));
+        d.PostMessage(WM_COMMAND, IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+} // namespace
