@@ -171,6 +171,8 @@ BOOL CDlgMAI_CalibBase::OnInitDialog()
     }
     m_progress.SetBkColor(m_crDisplayBack);
     m_progress.SetBarColor(m_crDisplay);
+    // Each part's text in the other part's colour.
+    m_progress.SetTextColors(m_crDisplayBack, m_crDisplay);
     m_progress.SetRange(0, 100);
     ClearValueDisplays();
     ShowZeroState(FALSE);
