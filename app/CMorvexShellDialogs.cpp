@@ -3,6 +3,8 @@
 #include "config/CMOMVX_ComputerRaces.h"
 #include "config/CMOMVX_Trainings.h"
 #include "config/CMOMVX_WorkingModes.h"
+#include "dialogs/calibration/CDlgMAI_Calib.h"
+#include "dialogs/calibration/CDlgMAI_CompanyCalib.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
@@ -75,6 +77,18 @@ BOOL CMorvexShellDialogs::RunDeviceAutodetect()
 }
 
 // ---- The device selection -----------------------------------------------
+
+void CMorvexShellDialogs::RunCalibration(int nMode, UINT nPageSet)
+{
+    CDlgMAI_Calib dialog(nullptr, nMode, nullptr, nullptr, nPageSet, nullptr);
+    dialog.DoModal();
+}
+
+void CMorvexShellDialogs::RunCompanyCalibration(UINT)
+{
+    CDlgMAI_CompanyCalib dialog(nullptr, 0, nullptr, nullptr, nullptr);
+    dialog.DoModal();
+}
 
 BOOL CMorvexShellDialogs::RunSelectDevice()
 {

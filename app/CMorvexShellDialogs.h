@@ -15,8 +15,8 @@ public:
 
     // ---- Devices ----
     BOOL RunDeviceAutodetect() override;
-    void RunCalibration(int, UINT) override {}
-    void RunCompanyCalibration(UINT) override {}
+    void RunCalibration(int nMode, UINT nPageSet) override;
+    void RunCompanyCalibration(UINT nPageSet) override;
     void RunRemote() override {}
     BOOL RunSelectDevice() override;
     BOOL RunFtdiDevices(CString&) override { return FALSE; }

@@ -261,6 +261,11 @@ CString GetPersonalFileTemplatePath()
     return TemplatePath(PersonalFilesDirectory, "PersonalFileTemplate.pdb");
 }
 
+CString GetCalibrationFileTemplatePath()
+{
+    return TemplatePath(PersonalFilesDirectory, "CalibrationFileTemplate.cdb");
+}
+
 BOOL CheckRaceFileTemplate()
 {
     CDatabaseFileChecks* pChecks = GetDatabaseFileChecks();

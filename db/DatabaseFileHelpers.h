@@ -55,6 +55,8 @@ BOOL CheckPersonalFileTemplate();
 BOOL CheckRaceFileTemplate();
 // The template every new personal file is copied from.
 CString GetPersonalFileTemplatePath();
+// "Template/CalibrationFileTemplate.cdb" in the personal-files folder.
+CString GetCalibrationFileTemplatePath();
 
 // Removes the file's index entry from the personals database, then moves
 // the file to the trash; with nShowProgress a progress display is shown

@@ -1,6 +1,7 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "dialogs/calibration/CDlgMAI_Calib.h"
 #include "dialogs/definitions/CDlgPFL_EditAMGraph.h"
 #include "dialogs/exports/CDlgPFL_ExportPAMs.h"
 #include "dialogs/exports/CDlgPFL_ExportSignals.h"
@@ -43,6 +44,13 @@ void CMorvexPFLDialogs::RunGoTo(CWnd* pView)
         CDlgPFL_Goto dialog(*pTools);
         dialog.DoModal();
     }
+}
+
+BOOL CMorvexPFLDialogs::RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
+                                       CMOPFL_Interval* pInterval)
+{
+    CDlgMAI_Calib dialog(pHelper, nMode, pFile, pInterval, nTemplate, nullptr);
+    return dialog.DoModal() == IDOK && dialog.m_bCalibModified;
 }
 
 INT_PTR CMorvexPFLDialogs::RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent)

@@ -16,7 +16,9 @@ public:
         dwChanges = 0;
         return IDCANCEL;
     }
-    BOOL RunCalibration(int, UINT, CComHelper*, CMOPFL*, CMOPFL_Interval*) override { return FALSE; }
+    // TRUE after OK when a page changed a stored signal of the file.
+    BOOL RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
+                        CMOPFL_Interval* pInterval) override;
     void RunRemote(CComHelper*) override {}
     INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
     INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }

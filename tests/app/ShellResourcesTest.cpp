@@ -284,7 +284,7 @@ TEST(ShellResourcesTest, AcceleratorTablesMapTheirKeys)
     constexpr BYTE C = FCONTROL, CA = FCONTROL | FALT, CS = FCONTROL | FSHIFT, N = 0;
     const std::multiset<Accel> frame = {
         {C, 'X', 57665}, {C, 'P', 57607}, {CA, 0x78, 2502}, {C, 'L', 2500}, {CA, 0x7A, 2500},
-        {C, 'R', 2508}, {C, 'C', 2510}, {C, 'O', 2520}, {C, 'T', 2507}, {C, 0x20, 2507},
+        {C, 'R', 2508}, {C, 'C', 2510}, {C, 'Q', 2501}, {C, 'O', 2520}, {C, 'T', 2507}, {C, 0x20, 2507},
         {CA, 0x7B, 2504}, {N, 0x75, 2791}, {N, 0x76, 2889}, {C, 'M', 2751}, {C, 0x0D, 2751},
         {N, 0x74, 2888}, {C, 'D', 2752}, {C, 'F', 2753}, {C, 'S', 2774}, {CS, 'S', 2775}, {C, 'Z', 2890},
     };

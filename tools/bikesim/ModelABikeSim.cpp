@@ -103,16 +103,33 @@ std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress)
     return out;
 }
 
-std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n)
+std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n,
+                               LiveHold hold)
 {
     std::string bytes;
     const int rate = std::max(samplesPerSecond, 1);
     for (int i = 0; i < n; ++i) {
-        const RideSample s = ride.SampleAt(first + i, rate, forceOffset);
+        RideSample s = ride.SampleAt(first + i, rate, forceOffset);
+        if (hold.position == 1)
+            s.force = Clamp10(hold.value);
+        else if (hold.position == 4)
+            s.heartRate = hold.value;
         const int switches = (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | ((s.heartRate & 0xFF) << 2);
         bytes += EncodeMessage(ModelABikeSim::LiveMessageId, {s.force, switches, 0, 0});
     }
     return bytes;
+}
+
+std::string DeviceInformationMessage(float fCrankLength, int nForceOffset)
+{
+    // The force offset in two 7-bit halves and the crank length's float
+    // bytes, lowest first.
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &fCrankLength, sizeof bits);
+    return EncodeRawMessage(ModelABikeSim::DeviceInfoId,
+                            {(nForceOffset >> 7) & 0x7F, nForceOffset & 0x7F, static_cast<int>(bits & 0xFF),
+                             static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF),
+                             static_cast<int>((bits >> 24) & 0xFF)});
 }
 
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress)
@@ -220,7 +237,9 @@ void ModelABikeSim::Emit(int n, bool bMayDrop)
 
 void ModelABikeSim::EmitLocked(int n, bool bMayDrop)
 {
-    WriteAll(EncodeLiveMessages(m_options.ride, m_options.samplesPerSecond, m_options.forceOffset, m_nSample.load(), n),
+    const LiveHold hold{m_nHeldPosition.load(), m_nHeldValue.load()};
+    WriteAll(EncodeLiveMessages(m_options.ride, m_options.samplesPerSecond, m_options.forceOffset, m_nSample.load(), n,
+                                hold),
              bMayDrop);
     m_nSample += n;
 }
@@ -356,22 +375,29 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
         m_transferStart = std::chrono::steady_clock::now();
         m_bTransferring = true;
     }
-    if (command.number == 23) {
-        // Device information: the force offset in two 7-bit halves and the
-        // crank length's float bytes, lowest first; then the firmware.
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &m_options.crankLength, sizeof bits);
-        const int offset = m_options.forceOffset;
-        std::string answer = EncodeRawMessage(DeviceInfoId, {(offset >> 7) & 0x7F, offset & 0x7F,
-                                                             static_cast<int>(bits & 0xFF),
-                                                             static_cast<int>((bits >> 8) & 0xFF),
-                                                             static_cast<int>((bits >> 16) & 0xFF),
-                                                             static_cast<int>((bits >> 24) & 0xFF)});
-        answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
-        std::lock_guard lock(m_writeMutex);
-        WriteAll(answer, false);
-    }
+    if (command.number == DeviceInfoId)
+        SendDeviceInformation();
     Record(command);
+    // Recorded first: a test that waits for the command then finds the
+    // zero values on their way.
+    if (command.number == ZeroCommand) {
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(DeviceInformationMessage(m_options.crankLength, m_options.forceOffset), false);
+    }
+}
+
+void ModelABikeSim::SendDeviceInformation()
+{
+    std::string answer = DeviceInformationMessage(m_options.crankLength, m_options.forceOffset);
+    answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
+    std::lock_guard lock(m_writeMutex);
+    WriteAll(answer, false);
+}
+
+void ModelABikeSim::HoldLiveWord(int nPosition, int nValue)
+{
+    m_nHeldValue = nValue;
+    m_nHeldPosition = nPosition;
 }
 
 void ModelABikeSim::Record(const ReceivedCommand& command)

@@ -56,12 +56,23 @@ private:
 // id, then the 10-bit words in groups of seven data bytes (bits 9..3) and
 // three low-bit bytes (bits 0, 1 and 2 of each word of the group).
 std::string EncodeMessage(int nId, const std::vector<int>& words, int nAddress = 6);
+// A word of the live record held at a value whatever the ride does, as a
+// known force on the sensor holds its raw count: position 1 is the force,
+// 4 the heart rate (the other positions the receiver counts itself).
+struct LiveHold {
+    int position = -1;   // -1: none
+    int value = 0;
+};
+
 // The live messages of samples first .. first + n - 1 of a ride, as the
 // bike sends them.
-std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n);
+std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int forceOffset, std::int64_t first, int n,
+                               LiveHold hold = {});
 // A message whose body bytes are sent as they are (7 bits each), followed
 // by three zero trailer bytes.
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress = 6);
+// The device information (message 23): the zero values and the crank length.
+std::string DeviceInformationMessage(float fCrankLength, int nForceOffset);
 
 // One record of a session on the bike's log card.
 struct LoggedRecord {
@@ -103,6 +114,9 @@ public:
     // Identify: answered with the firmware message (28) from the address
     // that is the bike's [DEVICES] id.
     static constexpr int IdentifyCommand = 33;
+    // Set zero: answered with the device information, which carries the
+    // zero values (the force offset).
+    static constexpr int ZeroCommand = 48;
     static constexpr int DefaultIdentity = 6;
     // The command that asks for one session of the log card; its payload
     // byte is the session's index.
@@ -151,6 +165,9 @@ public:
     void SetStreaming(bool bOn) { m_bStreaming = bOn; }
     void SetSilent(bool bSilent) { m_bSilent = bSilent; }
     void SetIdentity(int nIdentity) { m_nIdentity = nIdentity; }
+    // Holds a word of the live record (LiveHold) from the next message on;
+    // a position of -1 lets the ride go on.
+    void HoldLiveWord(int nPosition, int nValue);
     // Bytes as they are, such as part of a message.
     void WriteRaw(const std::string& bytes);
     // Live messages written so far.
@@ -170,6 +187,7 @@ private:
     void OnByte(std::uint8_t b);
     void OnCommand(const ReceivedCommand& command);
     void Record(const ReceivedCommand& command);
+    void SendDeviceInformation();
     void WriteAll(const std::string& bytes, bool bMayDrop);
     void EmitLocked(int n, bool bMayDrop);
     // Writes what of the session is due at the line's rate; false once
@@ -181,6 +199,8 @@ private:
     std::atomic<bool> m_bStreaming {true};
     std::atomic<bool> m_bSilent {false};
     std::atomic<int> m_nIdentity {DefaultIdentity};
+    std::atomic<int> m_nHeldPosition {-1};
+    std::atomic<int> m_nHeldValue {0};
     std::atomic<std::int64_t> m_nSample {0};
     mutable std::mutex m_writeMutex;
     mutable std::mutex m_commandMutex;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr std::uint8_t kAddress = 20;
 constexpr std::uint8_t kIdDeviceInfo = 23;
+constexpr std::uint8_t kCmdSetZero = 48;
 constexpr std::uint8_t kIdLive = 53;
 constexpr std::uint8_t kCmdQueueStart = 93;
 constexpr std::uint8_t kCmdQueueEnd = 94;
@@ -306,6 +307,12 @@ void ModelBBikeSim::SetIdentity(int nIdentity, int nSubDeviceId)
     m_nSubDeviceId = nSubDeviceId;
 }
 
+void ModelBBikeSim::HoldLiveWord(int nPosition, int nValue)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_hold = {nPosition, nValue};
+}
+
 void ModelBBikeSim::Answer(const HidReport& command)
 {
     int nIdentity = 0;
@@ -327,6 +334,8 @@ void ModelBBikeSim::Answer(const HidReport& command)
         break;
     }
     case kIdDeviceInfo:
+    // Set zero: answered with the zero values of the device information.
+    case kCmdSetZero:
         // The crank length travels in millimetres, as the rider's crank-radius field keeps it.
         QueueReport(ModelBDeviceInfo(nForceOffset, 175.0f));
         break;
@@ -381,11 +390,15 @@ void ModelBBikeSim::Run()
                     for (auto& s : samples) {
                         if (m_bScripted) {
                             s = ModelBSampleOf(m_ride.SampleAt(m_nRideIndex++, 100, m_nForceOffset));
-                            continue;
+                        } else {
+                            s = ModelBRideSample(m_nRideIndex++);
+                            if (m_nRideIndex % ModelBRideStrokeSamples == 0)
+                                nEndedStroke = m_nRideIndex / ModelBRideStrokeSamples - 1;
                         }
-                        s = ModelBRideSample(m_nRideIndex++);
-                        if (m_nRideIndex % ModelBRideStrokeSamples == 0)
-                            nEndedStroke = m_nRideIndex / ModelBRideStrokeSamples - 1;
+                        if (m_hold.position == 1)
+                            s.nForce = m_hold.value;
+                        else if (m_hold.position == 4)
+                            s.nHeartRate = m_hold.value;
                     }
                 }
                 QueueReport(ModelBLiveReport(samples));

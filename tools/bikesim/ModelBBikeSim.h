@@ -89,6 +89,9 @@ public:
     int StrokeReportsQueued() const;
     // Answers no command at all while set.
     void SetSilent(bool bSilent);
+    // Holds a word of the live records (LiveHold: 1 force, 4 heart rate)
+    // from the next report on; a position of -1 lets the ride go on.
+    void HoldLiveWord(int nPosition, int nValue);
     // The [DEVICES] id and the sub-device id the identify answer reports.
     void SetIdentity(int nIdentity, int nSubDeviceId = DefaultSubDeviceId);
     // Closes the connection as a pulled plug would.
@@ -131,6 +134,7 @@ private:
     bool m_bScripted = false;
     Ride m_ride;
     int m_nForceOffset = 0;
+    LiveHold m_hold;
     std::uint8_t m_nStrokeReportId = 76;
     int m_nStrokeReports = 0;
     bool m_bSilent = false;

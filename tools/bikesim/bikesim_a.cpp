@@ -1,7 +1,7 @@
 // Runs a simulated model-A bike until interrupted, printing the variable
 // that points the application at it. SIGUSR1 makes the bike go silent
 // mid-ride (no stream, no answer), as one whose cable broke; SIGUSR2 makes
-// it speak again.
+// it speak again; SIGHUP reads the word to hold from the hold file.
 
 #include "tools/bikesim/ModelABikeSim.h"
 
@@ -29,12 +29,20 @@ void OnSilence(int nSignal)
     g_silence = nSignal == SIGUSR1 ? 1 : 0;
 }
 
+volatile std::sig_atomic_t g_hold = 0;
+
+void OnHold(int)
+{
+    g_hold = 1;
+}
+
 int Usage()
 {
     std::fprintf(stderr,
                  "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--speed N] [--offset F]\n"
                  "                        [--ride FILE] [--log SECONDS] [--record OUT --messages N]\n"
-                 "                        [--silent] [--identity ID]\n"
+                 "                        [--silent] [--identity ID] [--hold-file FILE]\n"
+                 "                        [--commands OUT]\n"
                  "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
                  "  --speed: live messages go out N times faster than HZ, for tests\n"
                  "  --log: the log card holds the ride's first SECONDS as session 0\n"
@@ -42,6 +50,10 @@ int Usage()
                  "  would stream them, instead of running the bike\n"
                  "  identify (33) is answered with message 28 from the [DEVICES] id 6, or ID;\n"
                  "  --silent answers no command\n"
+                 "  --hold-file: on SIGHUP reads \"POSITION VALUE\" from FILE and holds that\n"
+                 "    word of the live record (1 force, 4 heart rate; position -1 lets go)\n"
+                 "  --commands: at the end writes every received command into OUT, one a\n"
+                 "    line: its number, then its payload bytes in decimal\n"
                  "  SIGUSR1 silences the running bike, SIGUSR2 lets it speak again\n");
     return 2;
 }
@@ -53,6 +65,8 @@ int main(int argc, char** argv)
     std::string serial = "22000001";   // inside the model-A range of the device-type table
     bikesim::ModelABikeSim::Options options;
     std::string record;
+    std::string holdFile;
+    std::string commandsFile;
     long messages = -1;
     double logSeconds = 0;
     for (int i = 1; i < argc; ++i) {
@@ -84,6 +98,10 @@ int main(int argc, char** argv)
             messages = std::atol(argv[++i]);
         } else if (std::strcmp(argv[i], "--silent") == 0) {
             options.silent = true;
+        } else if (std::strcmp(argv[i], "--hold-file") == 0 && hasValue) {
+            holdFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--commands") == 0 && hasValue) {
+            commandsFile = argv[++i];
         } else if (std::strcmp(argv[i], "--identity") == 0 && hasValue) {
             options.identity = std::atoi(argv[++i]);
         } else {
@@ -124,8 +142,17 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::signal(SIGUSR1, OnSilence);
     std::signal(SIGUSR2, OnSilence);
+    std::signal(SIGHUP, OnHold);
     while (!g_stop) {
         ::pause();
+        if (g_hold != 0 && !holdFile.empty()) {
+            g_hold = 0;
+            std::ifstream in(holdFile);
+            int position = -1;
+            int value = 0;
+            if (in >> position >> value)
+                bike.HoldLiveWord(position, value);
+        }
         if (g_silence >= 0) {
             const bool bSilent = g_silence == 1;
             g_silence = -1;
@@ -134,5 +161,14 @@ int main(int argc, char** argv)
         }
     }
     bike.Stop();
+    if (!commandsFile.empty()) {
+        std::ofstream out(commandsFile, std::ios::trunc);
+        for (const bikesim::ReceivedCommand& command : bike.Commands()) {
+            out << command.number;
+            for (const std::uint8_t b : command.payload)
+                out << ' ' << static_cast<int>(b);
+            out << '\n';
+        }
+    }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "tools/icongen/MenuTrianglePicture.h"
 #include "tools/icongen/PushPinPicture.h"
 #include "tools/icongen/RiderPictures.h"
+#include "tools/icongen/CalibrationPictures.h"
 #include "tools/icongen/RowStatePictures.h"
 #include "tools/icongen/SelectDevicePictures.h"
 #include "tools/icongen/TabSamplePictures.h"
@@ -363,6 +364,12 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The dialog grids' row-state pictures.
     for (const NamedImage& picture : RowStatePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The calibration dialogs' zero icons, protractor and menu button.
+    for (const NamedImage& picture : CalibrationIcons())
+        writer.Icon(picture.id, picture.name, picture.image, kCalibrationKey);
+    for (const NamedImage& picture : CalibrationBitmaps())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The person-file editors' add, delete and delete-all buttons.

@@ -71,3 +71,16 @@ TEST(BikesimRide, TheLiveMessagesOfARideAreThoseTheBikeStreams)
 }
 
 } // namespace
+
+TEST(BikesimRide, AHeldWordStaysAtItsValueWhateverTheRideDoes)
+{
+    const bikesim::Ride ride;
+    for (std::int64_t first : {0, 37, 1234}) {
+        const std::string held = bikesim::EncodeLiveMessages(ride, 100, 40, first, 1, {1, 512});
+        const bikesim::RideSample s = ride.SampleAt(first, 100, 40);
+        const int switches = (s.leftPedal ? 1 : 0) | (s.rightPedal ? 2 : 0) | ((s.heartRate & 0xFF) << 2);
+        EXPECT_EQ(held, bikesim::EncodeMessage(bikesim::ModelABikeSim::LiveMessageId, {512, switches, 0, 0})) << first;
+        const std::string free = bikesim::EncodeLiveMessages(ride, 100, 40, first, 1);
+        EXPECT_EQ(free, bikesim::EncodeMessage(bikesim::ModelABikeSim::LiveMessageId, {s.force, switches, 0, 0}));
+    }
+}
