@@ -907,3 +907,11 @@
 #define IDS_GRAPH_SCALE_MODE_2          10916
 #define IDS_GRAPH_SCALE_MODE_3          10917
 #define IDS_GRAPH_REPLACE               10918
+#define IDS_GRAPH_REMOVE                10919
+#define IDS_GRAPH_ZOOM_IN               10920
+#define IDS_GRAPH_ZOOM_OUT              10921
+#define IDS_GRAPH_ZOOM_DEFAULT          10922
+#define IDS_GRAPH_MAX_UP                10923
+#define IDS_GRAPH_MAX_DOWN              10924
+#define IDS_GRAPH_MIN_UP                10925
+#define IDS_GRAPH_MIN_DOWN              10926

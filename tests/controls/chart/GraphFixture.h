@@ -10,6 +10,7 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPerson.h"
 #include "tests/support/ControlHostTest.h"
+#include "tests/support/SpyControlHostTest.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
 
@@ -20,19 +21,22 @@
 
 namespace graphtest {
 
-class GraphTest : public testsupport::ControlHostTest {
+// On the plain host, or on the spy host with the program's
+// PreTranslateMessage walk (the chart takes its mouse input there).
+template <class Host>
+class GraphTestOn : public Host {
 protected:
     void TearDown() override
     {
-        host_.reset();
+        this->host_.reset();
         persons_.clear();
         modules_.clear();
-        testsupport::ControlHostTest::TearDown();
+        Host::TearDown();
     }
     // A chart of the theme at the rectangle.
     CMorvexGraph* NewGraph(int nThemeId, const RECT& rect = RECT{0, 0, 400, 240})
     {
-        auto* pGraph = dynamic_cast<CMorvexGraph*>(Add(CMorvexGraph::kTypeId, rect));
+        auto* pGraph = dynamic_cast<CMorvexGraph*>(this->Add(CMorvexGraph::kTypeId, rect));
         EXPECT_NE(pGraph, nullptr);
         if (pGraph != nullptr)
             pGraph->SetThemeId(nThemeId, FALSE);
@@ -102,5 +106,8 @@ protected:
     std::vector<std::unique_ptr<CMOPerson>> persons_;
     std::vector<std::unique_ptr<CMOAnalyseModule>> modules_;
 };
+
+using GraphTest = GraphTestOn<testsupport::ControlHostTest>;
+using SpyGraphTest = GraphTestOn<testsupport::SpyControlHostTest>;
 
 }  // namespace graphtest
