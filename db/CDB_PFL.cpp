@@ -55,10 +55,14 @@ BOOL ReadSignalKeys(CDaoDatabase* pDatabase, std::vector<CDB_PFL::SignalKey>& ke
 CDB_PFL::CDB_PFL(LPCTSTR lpszFileName, BOOL bExactVersion)
     : CMorvexDB(lpszFileName, MorvexDatabaseKind::PersonalFile), m_bExactVersion(bExactVersion)
 {
+    // A file another window or program holds is there: saying it does not
+    // exist would send the rider looking for a lost file.
     if (!IsOpen())
-        AfxGetUiServices().InfoBox(
-            FormatFileText(IsUnreadable() ? IDS_PFL_FILE_DAMAGED : IDS_FILE_DOESNT_EXIST, GetFileName()), nullptr,
-            TRUE);
+        AfxGetUiServices().InfoBox(FormatFileText(IsUnreadable()      ? IDS_PFL_FILE_DAMAGED
+                                                  : IsHeldElsewhere() ? IDS_FILE_STILL_OPENED
+                                                                      : IDS_FILE_DOESNT_EXIST,
+                                                  GetFileName()),
+                                   nullptr, TRUE);
 }
 
 CDB_PFL::~CDB_PFL() = default;

@@ -44,9 +44,9 @@ CMorvexDB::CMorvexDB(LPCTSTR lpszFileName, MorvexDatabaseKind kind)
     } catch (CException* e) {
         // Reported by the next check, which knows whether to show it.
         const auto* pDao = dynamic_cast<CDaoException*>(e);
-        m_bUnreadable = pDao != nullptr && pDao->m_pErrorInfo != nullptr &&
-                        pDao->m_pErrorInfo->m_lErrorCode == DAO_ERR_UNRECOGNIZED_FORMAT &&
-                        ::PathFileExists(m_strFileName);
+        const long nCode = pDao != nullptr && pDao->m_pErrorInfo != nullptr ? pDao->m_pErrorInfo->m_lErrorCode : 0;
+        m_bUnreadable = nCode == DAO_ERR_UNRECOGNIZED_FORMAT && ::PathFileExists(m_strFileName);
+        m_bHeldElsewhere = nCode == DAO_ERR_FILE_IN_USE;
         e->Delete();
     }
 }

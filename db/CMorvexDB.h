@@ -101,6 +101,8 @@ protected:
     // The open failed on a file that is there but is no database of its
     // kind: damaged, cut short, or another file under its name.
     BOOL IsUnreadable() const { return m_bUnreadable; }
+    // The open failed because another connection or program holds the file.
+    BOOL IsHeldElsewhere() const { return m_bHeldElsewhere; }
     // Every page of the open file reads back whole (SQLite's quick check);
     // FALSE for a damaged file, which the open alone does not notice.
     BOOL IsSound() const;
@@ -109,6 +111,7 @@ private:
     CString m_strFileName;
     std::unique_ptr<CDaoDatabase> m_pDatabase;
     BOOL m_bUnreadable = FALSE;
+    BOOL m_bHeldElsewhere = FALSE;
 };
 
 // Shows the global error list in the errors dialog, which empties the list

@@ -381,6 +381,56 @@ void CMGraphChart::DrawPolyline(Graphics* g, Pen& pen, const std::vector<PointF>
     pen.SetLineCap(LineCapFlat, LineCapFlat, DashCapFlat);
 }
 
+void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>& points)
+{
+    // Thousands of near-vertical segments cost the stroker many times what
+    // as many boxes cost the filler, and look the same without smoothing.
+    Color colour;
+    if (pen.GetColor(&colour) != Ok) {
+        DrawPolyline(g, pen, points);
+        return;
+    }
+    const float half = pen.GetWidth() / 2.0f;
+    const size_t n = points.size();
+    GraphicsPath boxes(FillModeWinding);
+    std::vector<PointF> steps;
+    auto joins = [&](size_t a, size_t b) { return std::fabs(points[b].X - points[a].X) <= 1.0f; };
+    for (size_t i = 0; i < n;) {
+        size_t j = i;
+        float low = points[i].Y, high = points[i].Y;
+        while (j + 1 < n && points[j + 1].X == points[i].X) {
+            ++j;
+            low = std::min(low, points[j].Y);
+            high = std::max(high, points[j].Y);
+        }
+        if (i > 0 && joins(i - 1, i)) {
+            const float mid = (points[i - 1].Y + points[i].Y) / 2.0f;
+            low = std::min(low, mid);
+            high = std::max(high, mid);
+        }
+        if (j + 1 < n) {
+            if (joins(j, j + 1)) {
+                const float mid = (points[j].Y + points[j + 1].Y) / 2.0f;
+                low = std::min(low, mid);
+                high = std::max(high, mid);
+            } else {
+                steps.push_back(points[j]);
+                steps.push_back(points[j + 1]);
+            }
+        }
+        // A stroke is as thick across as the pen is wide: a flat run gains half
+        // the width above and below, a steep one (almost) nothing at its ends.
+        const float rise = high - low;
+        const float ends = half / std::sqrt(1.0f + rise * rise);
+        boxes.AddRectangle(RectF(points[i].X - half, low - ends, 2.0f * half, rise + 2.0f * ends));
+        i = j + 1;
+    }
+    SolidBrush brush(colour);
+    g->FillPath(&brush, &boxes);
+    for (size_t s = 0; s + 1 < steps.size(); s += 2)
+        g->DrawLine(&pen, steps[s], steps[s + 1]);
+}
+
 void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
 {
     const CGraphLayoutParams* L = m_pLayout;
@@ -428,8 +478,13 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                     L->m_pHaloPen->SetLineJoin(LineJoinBevel);
                     m_pLinePen->SetLineJoin(LineJoinBevel);
                 }
-                DrawPolyline(g, *L->m_pHaloPen, m_polyline);
-                DrawPolyline(g, *m_pLinePen, m_polyline);
+                if (m_bEnvelope) {
+                    DrawEnvelope(g, *L->m_pHaloPen, m_polyline);
+                    DrawEnvelope(g, *m_pLinePen, m_polyline);
+                } else {
+                    DrawPolyline(g, *L->m_pHaloPen, m_polyline);
+                    DrawPolyline(g, *m_pLinePen, m_polyline);
+                }
                 g->SetSmoothingMode(mode);
                 L->m_pHaloPen->SetLineJoin(haloJoin);
                 m_pLinePen->SetLineJoin(lineJoin);

@@ -108,6 +108,10 @@ public:
                              int nHighlighted, Gdiplus::RectF& rcBar);
     // The line through the points with the pen, in pieces when it is long.
     static void DrawPolyline(Gdiplus::Graphics* g, Gdiplus::Pen& pen, const std::vector<Gdiplus::PointF>& points);
+    // The line of a dense window (one or two points per pixel column) as one
+    // box per column, spanning the column's points and the half-way joins to
+    // its neighbours; wider steps are stroked.
+    static void DrawEnvelope(Gdiplus::Graphics* g, Gdiplus::Pen& pen, const std::vector<Gdiplus::PointF>& points);
     // Bar width, offset and inset in a slot s wide.
     static void BarGeometry(const CGraphLayoutParams& layout, float s, float& fWidth, float& fOffset, float& fInset);
 

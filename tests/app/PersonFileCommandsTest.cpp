@@ -13,6 +13,8 @@
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoTableDef.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/InputInjection.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Person.h"
@@ -660,6 +662,19 @@ TEST_F(PersonFileCommandsTest, TheSessionCommentAndTheExportsTakeTheSignalsPages
     Send(pGraph, 2847);
     EXPECT_EQ(m_dialogs.Last("ExportSignals")->objects,
               (std::vector<const void*>{pGraph->m_pFileObject, pSession, nullptr, pGraph}));
+
+    // The keys the menus show run the same commands in the frame.
+    pGraph->SetFocus();
+    const int nExports = m_dialogs.Count("ExportSignals");
+    const int nSetups = m_dialogs.Count("Setup");
+    for (const int vk : {'E', 'O'}) {
+        user::InjectKey(VK_CONTROL, true);
+        CHeadlessDisplay::PressKey(vk);
+        user::InjectKey(VK_CONTROL, false);
+        Pump();
+    }
+    EXPECT_EQ(m_dialogs.Count("ExportSignals"), nExports + 1);
+    EXPECT_EQ(m_dialogs.Count("Setup"), nSetups + 1);
 }
 
 TEST_F(PersonFileCommandsTest, IntervalCommandsGoToTheIntervalsBarAndAbsentTargetsStayDisabled)

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -289,12 +290,15 @@ TEST(ShellResourcesTest, AcceleratorTablesMapTheirKeys)
     };
     EXPECT_EQ(Accelerators(IDR_MAINFRAME), frame);
     EXPECT_EQ(Accelerators(IDR_ACCEL_MONITOR_SCIENTIFIC),
-              (std::multiset<Accel>{{N, 0x74, 2903}, {N, 0x75, 2904}, {C, 'S', 2774}, {CS, 'S', 2775}}));
+              (std::multiset<Accel>{{N, 0x74, 2903}, {N, 0x75, 2904}, {C, 'S', 2774}, {CS, 'S', 2775},
+                                    {C, 'E', 2796}, {C, 'O', 2855}}));
+    for (const UINT id : {3851u, 3861u})
+        EXPECT_EQ(Accelerators(id), (std::multiset<Accel>{{C, 'E', 2796}, {C, 'O', 2855}})) << id;
     EXPECT_EQ(Accelerators(IDR_ACCEL_RECALL_SCIENTIFIC),
               (std::multiset<Accel>{{C, 'X', 57665}, {N, 0x75, 2791}, {C, 'L', 2500}, {C, 'P', 57607},
                                     {N, 0x76, 2889}, {N, 0x74, 2888}, {C, 'D', 2752}, {C, 'F', 2753},
                                     {C, 'R', 2508}, {C, 'S', 2774}, {CS, 'S', 2775}, {C, 'C', 2510},
-                                    {C, 0x20, 2507}}));
+                                    {C, 0x20, 2507}, {C, 'E', 2796}, {C, 'O', 2855}}));
 }
 
 // The command F6 runs in a frame: its template's table first, then the
@@ -361,6 +365,60 @@ TEST(ShellResourcesTest, AMenuShowsF6OnlyAtTheCommandTheKeyRuns)
     }
     EXPECT_EQ(F6Command(3825), ID_DISCONNECT_MONITORING);
     EXPECT_EQ(F6Command(3851), ID_PFL_COMMENT);
+}
+
+// Every "\tCtrl+<letter>" a page menu shows runs that item's command in its
+// frame: a shortcut the menu promises must not do nothing.
+TEST(ShellResourcesTest, AMenuShowsACtrlKeyOnlyWhereTheKeyRunsItsCommand)
+{
+    auto commandOf = [](UINT nTemplate, BYTE modifiers, WORD key) -> WORD {
+        for (const UINT id : {nTemplate, static_cast<UINT>(IDR_MAINFRAME)})
+            for (const Accel& accel : Accelerators(id))
+                if (std::get<0>(accel) == modifiers && std::get<1>(accel) == key)
+                    return std::get<2>(accel);
+        return 0;
+    };
+    const std::pair<UINT, std::vector<UINT>> frames[] = {
+        {3851, {3851, 3857, 3855, 3853, 3849}},
+        {3825, {3825, 3823, 3819, 3821, 3827}},
+        {3861, {3861, 3863, 3871, 3873, 3869, 3865, 3859}},
+        {3837, {3837, 3831, 3829, 3841, 3839, 3843, 3835}},
+    };
+    int nShown = 0;
+    std::function<void(UINT, const std::vector<MenuItem>&)> check = [&](UINT nTemplate,
+                                                                         const std::vector<MenuItem>& items) {
+        for (const MenuItem& item : items) {
+            if (item.IsPopup()) {
+                check(nTemplate, item.children);
+                continue;
+            }
+            const size_t tab = item.text.find('\t');
+            if (tab == std::string::npos)
+                continue;
+            std::string keys = item.text.substr(tab + 1);
+            BYTE modifiers = 0;
+            if (keys.rfind("Ctrl+", 0) != 0)
+                continue;
+            modifiers |= FCONTROL;
+            keys.erase(0, 5);
+            if (keys.rfind("Shift+", 0) == 0) {
+                modifiers |= FSHIFT;
+                keys.erase(0, 6);
+            }
+            if (keys.size() != 1)
+                continue;
+            ++nShown;
+            EXPECT_EQ(commandOf(nTemplate, modifiers, static_cast<WORD>(keys[0])), item.id)
+                << "menu item \"" << item.text << "\" of template " << nTemplate;
+        }
+    };
+    for (const auto& [nTemplate, menus] : frames)
+        for (const UINT id : menus) {
+            const auto menu = Menu(id);
+            ASSERT_TRUE(menu) << id;
+            check(nTemplate, menu->items);
+        }
+    EXPECT_GT(nShown, 40);
 }
 
 TEST(ShellResourcesTest, MainToolbarsCarryTheirCommands)

@@ -240,16 +240,19 @@ TEST_F(CDB_PFLTest, ExactVersionTemplateSkipsTheContent)
     EXPECT_EQ(m_dialogs[0], std::vector<std::string>{std::string(path.GetString()) + ": Earlier database version!"});
 }
 
-TEST_F(CDB_PFLTest, MissingAndExclusivelyHeldFilesFailAlike)
+// Both fail alike, but each says what keeps it from opening.
+TEST_F(CDB_PFLTest, MissingAndExclusivelyHeldFilesFailAlikeEachSayingWhy)
 {
     const CString path = GoodFile();
     CDB_PFL holder(path, FALSE);
     ASSERT_TRUE(holder.IsOpen());
-    for (const CString& file : {path, CString(PathOf("PersonalFiles/Nobody.pdb").string().c_str())}) {
+    const CString missing(PathOf("PersonalFiles/Nobody.pdb").string().c_str());
+    for (const auto& [file, message] : {std::pair{path, "File " + path + " still opened!"},
+                                        std::pair{missing, "File " + missing + " doesn't exist"}}) {
         m_ui.Clear();
         CDB_PFL db(file, FALSE);
         EXPECT_EQ(InfoBoxes(), 1u);
-        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox)[0].text, "File " + file + " doesn't exist");
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox)[0].text, message);
         EXPECT_FALSE(db.CheckFile(TRUE, TRUE));
         EXPECT_TRUE(Messages().empty());
         EXPECT_TRUE(m_dialogs.empty());

@@ -19,6 +19,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -103,6 +104,9 @@ void BM_DrawTheHour(benchmark::State& state)
         s.pGraph->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
         benchmark::DoNotOptimize(bitmap.GetWidth());
     }
+    // To look at what was drawn: CHART_BENCH_PNG=out.png.
+    if (const char* pszPng = std::getenv("CHART_BENCH_PNG"))
+        CControlHostWnd::SavePng(bitmap, pszPng);
 }
 BENCHMARK(BM_DrawTheHour)->Unit(benchmark::kMillisecond);
 
