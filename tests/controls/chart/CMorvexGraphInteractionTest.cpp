@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,7 @@ protected:
         Paint();
         return pGraph;
     }
+    // Keys of the key table: the binding drops names it does not know.
     CMOAnalyseModule* RiderModule(LPCTSTR key, int nValues)
     {
         CMOAnalyseModule* pModule = NewModule(key, Ramp(nValues, 10.0, 1.0), Quarters(), pRider_);
@@ -82,6 +84,14 @@ protected:
     {
         const RectF& r = graph.GetLayoutParams()->m_rcPlotHit;
         return POINT{static_cast<LONG>(r.X + r.Width / 2), static_cast<LONG>(r.Y + r.Height / 2)};
+    }
+    // The middle of a drawn point's hit rectangle of the first series (a
+    // line is hit on its markers only).
+    static POINT PointOn(CMorvexGraph& graph, int nElement)
+    {
+        const auto& elements = graph.GetItems().GetItem(0)->GetChart().m_elements;
+        EXPECT_LT(static_cast<size_t>(nElement), elements.size());
+        return Centre(elements.at(static_cast<size_t>(nElement)).rcHit);
     }
     static POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
     void Hover(CMorvexGraph& graph, POINT chartPoint) { MoveTo(Client(graph, chartPoint)); }
@@ -108,9 +118,9 @@ void SetStyleInt(CMorvexGraph& graph, LPCSTR name, int value)
 
 TEST_F(GraphInputTest, ZoomStepsFollowTheLadderAndTheDefaultShowsAllWhenTheStyleAsksForMore)
 {
-    RiderModule("AN_POWER", 300);
+    RiderModule("AN_POWAVR_AT", 300);
     RiderModule("AN_CADENCE", 30);
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER"});
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
     CMGraphXAxis& xAxis = pGraph->GetItems().GetXAxisRef();
     struct Case {
         int nVisible;
@@ -152,8 +162,8 @@ TEST_F(GraphInputTest, ZoomStepsFollowTheLadderAndTheDefaultShowsAllWhenTheStyle
 
 TEST_F(GraphInputTest, ARightClickOverAYAxisOpensTheSeriesMenuThereAndItsRangeStepsKeepOneStep)
 {
-    RiderModule("AN_POWER", 40);
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER"});
+    RiderModule("AN_POWAVR_AT", 40);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
     CMGraphYAxis& axis = pGraph->GetItems().GetItem(0)->GetChart().GetYAxis();
     const POINT onAxis = Centre(axis.m_rcStripHit);
     // Without a context axis the commands do nothing.
@@ -201,10 +211,10 @@ TEST_F(GraphInputTest, ARightClickOverAYAxisOpensTheSeriesMenuThereAndItsRangeSt
     pGraph->GetMainMenu()->Hide();
 }
 
-TEST_F(GraphInputTest, DISABLED_APressAndReleaseOnOnePointOnlyHoversAndAShortDragDoesNotPan)
+TEST_F(GraphInputTest, APressAndReleaseOnOnePointOnlyHoversAndAShortDragDoesNotPan)
 {
-    RiderModule("AN_POWER", 200);
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER"});
+    RiderModule("AN_POWAVR_AT", 200);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
     CMGraphXAxis& xAxis = pGraph->GetItems().GetXAxisRef();
     xAxis.m_bShowAll = false;
     xAxis.m_nConfiguredVisible = 20;
@@ -213,7 +223,7 @@ TEST_F(GraphInputTest, DISABLED_APressAndReleaseOnOnePointOnlyHoversAndAShortDra
     const int nFirst = xAxis.GetFirstVisiblePoint();
     const float fPitch = pGraph->GetLayoutParams()->m_fPointPitch;
     ASSERT_GT(fPitch, 4.0f);
-    const POINT at = PlotCentre(*pGraph);
+    const POINT at = PointOn(*pGraph, 10);
 
     Hover(*pGraph, at);
     const int nHover = pGraph->GetHoverIndex();
@@ -227,20 +237,22 @@ TEST_F(GraphInputTest, DISABLED_APressAndReleaseOnOnePointOnlyHoversAndAShortDra
 
     // Less than half a pitch: no pan; a few pitches: the window moves back.
     const LONG nShort = static_cast<LONG>(fPitch / 2.0f) - 1;
+    Advance(GetDoubleClickTime() + 1);
     PressAt(Client(*pGraph, at));
     MoveTo(Client(*pGraph, POINT{at.x + nShort, at.y}));
     EXPECT_EQ(xAxis.GetFirstVisiblePoint(), nFirst);
-    MoveTo(Client(*pGraph, POINT{at.x + static_cast<LONG>(3 * fPitch), at.y}));
-    ReleaseAt(Client(*pGraph, POINT{at.x + static_cast<LONG>(3 * fPitch), at.y}));
+    const POINT threeBack{at.x + static_cast<LONG>(std::ceil(3.0f * fPitch)), at.y};
+    MoveTo(Client(*pGraph, threeBack));
+    ReleaseAt(Client(*pGraph, threeBack));
     EXPECT_EQ(xAxis.GetFirstVisiblePoint(), nFirst - 3);
     EXPECT_FLOAT_EQ(pGraph->GetScrollbar()->GetPosition(), static_cast<float>(nFirst - 3));
 }
 
-TEST_F(GraphInputTest, DISABLED_TheHoverNotificationIsPostedOncePerChangeOfPointOrModule)
+TEST_F(GraphInputTest, TheHoverNotificationIsPostedOncePerChangeOfPointOrModule)
 {
-    RiderModule("AN_POWER", 40);
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER"});
-    const POINT at = PlotCentre(*pGraph);
+    RiderModule("AN_POWAVR_AT", 40);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
+    const POINT at = PointOn(*pGraph, 20);
     Hover(*pGraph, at);
     Hover(*pGraph, POINT{at.x, at.y + 1});
     Hover(*pGraph, POINT{at.x, at.y - 1});
@@ -256,11 +268,15 @@ TEST_F(GraphInputTest, DISABLED_TheHoverNotificationIsPostedOncePerChangeOfPoint
     EXPECT_EQ(static_cast<int>(hovers[1].lParam), -1);
 }
 
-TEST_F(GraphInputTest, DISABLED_AnAutoScrollBarComesInThePlotAndGoesAtTheTimersTickAfterLeavingUnlessDragged)
+TEST_F(GraphInputTest, AnAutoScrollBarComesInThePlotAndGoesAtTheTimersTickAfterLeavingUnlessDragged)
 {
-    RiderModule("AN_POWER", 200);
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER"});
+    RiderModule("AN_POWAVR_AT", 200);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
     SetStyleInt(*pGraph, "ScrollbarMode", 2);
+    CMGraphXAxis& xAxis = pGraph->GetItems().GetXAxisRef();
+    xAxis.m_bShowAll = false;
+    xAxis.m_nConfiguredVisible = 20;
+    pGraph->GetItems().Recalc(true, true);
     pGraph->UpdateScrollBar();
     ASSERT_FALSE(pGraph->IsScrollBarShown());
     const POINT at = PlotCentre(*pGraph);
@@ -298,23 +314,28 @@ TEST_F(GraphInputTest, DISABLED_AnAutoScrollBarComesInThePlotAndGoesAtTheTimersT
     Hover(*pGraph, at);
     ASSERT_TRUE(pGraph->IsScrollBarShown());
     const RECT& bar = pGraph->GetLayoutParams()->m_rcScrollbarHit;
-    const POINT thumb{bar.right - 6, (bar.top + bar.bottom) / 2};
+    const RectF& rcThumb = pGraph->GetScrollbar()->GetLayoutParams().m_rcThumb;
+    const POINT thumb{bar.left + static_cast<LONG>(rcThumb.X + rcThumb.Width / 2),
+                      bar.top + static_cast<LONG>(rcThumb.Y + rcThumb.Height / 2)};
     Render("graph_scrollbar_shown.png");
+    const float fEnd = pGraph->GetScrollbar()->GetPosition();
     PressAt(Client(*pGraph, thumb));
     ASSERT_TRUE(pGraph->GetScrollbar()->IsTracking());
     Hover(*pGraph, POINT{thumb.x - 30, bar.bottom + 40});
+    EXPECT_TRUE(pGraph->GetScrollbar()->IsTracking());
+    EXPECT_LT(pGraph->GetScrollbar()->GetPosition(), fEnd) << "the thumb follows the pointer out of the bar";
     Advance(10);
     EXPECT_TRUE(pGraph->IsScrollBarShown());
     ReleaseAt(Client(*pGraph, POINT{thumb.x - 30, bar.bottom + 40}));
     EXPECT_FALSE(pGraph->GetScrollbar()->IsTracking()) << "a release outside the bar ends the drag";
 }
 
-TEST_F(GraphInputTest, DISABLED_APlainModulesPickLeavesThatModuleCtrlAddsOrRemovesButNeverTheLast)
+TEST_F(GraphInputTest, APlainModulesPickLeavesThatModuleCtrlAddsOrRemovesButNeverTheLast)
 {
-    CMOAnalyseModule* pPower = RiderModule("AN_POWER", 20);
-    CMOAnalyseModule* pForce = RiderModule("AN_FORCE", 20);
+    CMOAnalyseModule* pPower = RiderModule("AN_POWAVR_AT", 20);
+    CMOAnalyseModule* pForce = RiderModule("AN_FRCAVR", 20);
     CMOAnalyseModule* pCadence = RiderModule("AN_CADENCE", 20);
-    CMOAnalyseModule* pSpeed = RiderModule("AN_SPEED", 20);
+    CMOAnalyseModule* pSpeed = RiderModule("AN_RHYTHM", 20);
     auto pick = [&](CMorvexGraph& graph, CMOModule* pModule, bool bCtrl) {
         if (bCtrl)
             user::InjectKey(VK_CONTROL, true);
@@ -326,24 +347,24 @@ TEST_F(GraphInputTest, DISABLED_APlainModulesPickLeavesThatModuleCtrlAddsOrRemov
             user::InjectKey(VK_CONTROL, false);
         Pump();
     };
-    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWER", "AN_FORCE", "AN_CADENCE"});
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT", "AN_FRCAVR", "AN_CADENCE"});
     ASSERT_EQ(pGraph->GetItems().GetSeriesCount(), 3);
     pick(*pGraph, pForce, false);
-    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_FORCE"});
+    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_FRCAVR"});
     EXPECT_EQ(pGraph->GetItems().GetSeriesCount(), 1);
     pick(*pGraph, pSpeed, true);
-    EXPECT_EQ(Names(*pGraph), (std::vector<CString>{"AN_FORCE", "AN_SPEED"}));
+    EXPECT_EQ(Names(*pGraph), (std::vector<CString>{"AN_FRCAVR", "AN_RHYTHM"}));
     EXPECT_EQ(pGraph->GetItems().GetSeriesCount(), 2);
     pick(*pGraph, pForce, true);
-    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_SPEED"});
+    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_RHYTHM"});
     pick(*pGraph, pSpeed, true);
-    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_SPEED"}) << "the last one stays";
+    EXPECT_EQ(Names(*pGraph), std::vector<CString>{"AN_RHYTHM"}) << "the last one stays";
 
     // The single-module themes ignore Ctrl.
     LONG nLeft = 0;
     for (const int nTheme : {50, 51, 251}) {
         SCOPED_TRACE(nTheme);
-        CMorvexGraph* pSingle = BoundGraph(nTheme, {"AN_POWER"}, RECT{nLeft, 250, nLeft + 200, 450});
+        CMorvexGraph* pSingle = BoundGraph(nTheme, {"AN_POWAVR_AT"}, RECT{nLeft, 250, nLeft + 200, 450});
         nLeft += 210;
         pick(*pSingle, pCadence, true);
         EXPECT_EQ(Names(*pSingle), std::vector<CString>{"AN_CADENCE"});
@@ -352,12 +373,12 @@ TEST_F(GraphInputTest, DISABLED_APlainModulesPickLeavesThatModuleCtrlAddsOrRemov
     (void)pPower;
 }
 
-TEST_F(GraphInputTest, DISABLED_ALegendEntryDraggedOntoAnotherChartMovesNoModuleTwiceAndOutOfAllRemovesIt)
+TEST_F(GraphInputTest, ALegendEntryDraggedOntoAnotherChartMovesNoModuleTwiceAndOutOfAllRemovesIt)
 {
-    RiderModule("AN_POWER", 30);
-    RiderModule("AN_FORCE", 30);
+    RiderModule("AN_POWAVR_AT", 30);
+    RiderModule("AN_FRCAVR", 30);
     RiderModule("AN_CADENCE", 30);
-    CMorvexGraph* pSource = BoundGraph(1, {"AN_POWER", "AN_FORCE"}, RECT{0, 0, 320, 220});
+    CMorvexGraph* pSource = BoundGraph(1, {"AN_POWAVR_AT", "AN_FRCAVR"}, RECT{0, 0, 320, 220});
     CMorvexGraph* pTarget = BoundGraph(1, {"AN_CADENCE"}, RECT{330, 0, 650, 220});
     ASSERT_TRUE(pSource->CanDragLegendItems());
     auto entryPoint = [&](int n) {
@@ -373,20 +394,20 @@ TEST_F(GraphInputTest, DISABLED_ALegendEntryDraggedOntoAnotherChartMovesNoModule
     Render("graph_drag_before.png");
     // Onto the other chart: added there, kept here (the drop links).
     drag(Client(*pSource, entryPoint(1)), Client(*pTarget, PlotCentre(*pTarget)));
-    EXPECT_EQ(Names(*pTarget), (std::vector<CString>{"AN_CADENCE", "AN_FORCE"}));
-    EXPECT_EQ(Names(*pSource), (std::vector<CString>{"AN_POWER", "AN_FORCE"}));
+    EXPECT_EQ(Names(*pTarget), (std::vector<CString>{"AN_CADENCE", "AN_FRCAVR"}));
+    EXPECT_EQ(Names(*pSource), (std::vector<CString>{"AN_POWAVR_AT", "AN_FRCAVR"}));
     EXPECT_EQ(pTarget->GetItems().GetSeriesCount(), 2);
     Render("graph_drag_after.png");
     // Again: the target shows it already and refuses; dropped on nothing,
     // the source lets it go.
     drag(Client(*pSource, entryPoint(1)), Client(*pTarget, PlotCentre(*pTarget)));
-    EXPECT_EQ(Names(*pTarget), (std::vector<CString>{"AN_CADENCE", "AN_FORCE"}));
-    EXPECT_EQ(Names(*pSource), std::vector<CString>{"AN_POWER"});
+    EXPECT_EQ(Names(*pTarget), (std::vector<CString>{"AN_CADENCE", "AN_FRCAVR"}));
+    EXPECT_EQ(Names(*pSource), std::vector<CString>{"AN_POWAVR_AT"});
 }
 
 TEST_F(GraphInputTest, TheDropTargetRefusesOtherThemesFormatsAndTheRecordOfAChartThatIsGone)
 {
-    CMOAnalyseModule* pForce = RiderModule("AN_FORCE", 30);
+    CMOAnalyseModule* pForce = RiderModule("AN_FRCAVR", 30);
     RiderModule("AN_CADENCE", 30);
     CMorvexGraph* pTarget = BoundGraph(1, {"AN_CADENCE"}, RECT{330, 0, 650, 220});
     const RECT sourceRect{20, 300, 120, 360};
@@ -428,7 +449,7 @@ TEST_F(GraphInputTest, TheDropTargetRefusesOtherThemesFormatsAndTheRecordOfAChar
     source->onPress = nullptr;
     source->DestroyWindow();
     // A chart of another theme refuses a module from a live chart.
-    CMorvexGraph* pSource = BoundGraph(1, {"AN_FORCE", "AN_CADENCE"}, RECT{0, 0, 320, 220});
+    CMorvexGraph* pSource = BoundGraph(1, {"AN_FRCAVR", "AN_CADENCE"}, RECT{0, 0, 320, 220});
     for (const int nTheme : {3, 50}) {
         SCOPED_TRACE(nTheme);
         const RECT rect = nTheme == 3 ? RECT{0, 230, 320, 450} : RECT{330, 230, 650, 450};
