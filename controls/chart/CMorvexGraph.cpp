@@ -298,7 +298,8 @@ void CMorvexGraph::ResetContent()
 {
     CMorvexPresentationControl::ResetContent();
     m_bPanning = false;
-    m_bRescale = false;
+    // Binding resets the chart: the Y axes go on following the values.
+    m_bRescale = true;
     m_bScaling = m_bMovedDuringDrag = false;
     m_bScrollBarShown = false;
     // Leave tracking stays enabled: a chart bound again must still drop its

@@ -405,6 +405,96 @@ TEST_F(GraphInputTest, ALegendEntryDraggedOntoAnotherChartMovesNoModuleTwiceAndO
     EXPECT_EQ(Names(*pSource), std::vector<CString>{"AN_POWAVR_AT"});
 }
 
+std::vector<CMOModule*> SeriesModules(CMorvexGraph& graph)
+{
+    std::vector<CMOModule*> modules;
+    for (int i = 0; i < graph.GetItems().GetSeriesCount(); ++i)
+        modules.push_back(graph.GetItemModule(i));
+    return modules;
+}
+
+TEST_F(GraphInputTest, AChangedListOfModulesIsBoundAnewAndShown)
+{
+    CMOAnalyseModule* pPower = RiderModule("AN_POWAVR_AT", 20);
+    CMOAnalyseModule* pForce = RiderModule("AN_FRCAVR", 20);
+    CMOAnalyseModule* pCadence = RiderModule("AN_CADENCE", 20);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
+    pGraph->AddModule(*pForce);
+    EXPECT_EQ(SeriesModules(*pGraph), (std::vector<CMOModule*>{pPower, pForce}));
+    EXPECT_EQ(pGraph->GetLegend().GetEntryCount(), 2);
+    pGraph->RemoveModule(*pPower);
+    EXPECT_EQ(SeriesModules(*pGraph), std::vector<CMOModule*>{pForce});
+    pGraph->SetDataNames({"AN_CADENCE", "AN_POWAVR_AT"});
+    EXPECT_EQ(SeriesModules(*pGraph), (std::vector<CMOModule*>{pCadence, pPower}));
+    EXPECT_EQ(Names(*pGraph), (std::vector<CString>{"AN_CADENCE", "AN_POWAVR_AT"}));
+}
+
+TEST_F(GraphInputTest, RebuiltSeriesLeaveNoHotOrContextAxisNorHoveredEntryOfTheOldOnes)
+{
+    RiderModule("AN_POWAVR_AT", 30);
+    RiderModule("AN_FRCAVR", 30);
+    RiderModule("AN_CADENCE", 30);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT", "AN_FRCAVR"});
+    CMGraphYAxis& axis = pGraph->GetItems().GetItem(0)->GetChart().GetYAxis();
+    POINT screen = Centre(axis.m_rcStripHit);
+    ::ClientToScreen(pGraph->GetSafeHwnd(), &screen);
+    pGraph->SendMessage(WM_CONTEXTMENU, 0, MAKELPARAM(screen.x, screen.y));
+    Pump();
+    ASSERT_EQ(pGraph->GetContextYAxis(), &axis);
+    pGraph->ClosePopup();
+    const CMGraphTitleItem& entry = pGraph->GetLegend().GetEntry(1);
+    Hover(*pGraph, POINT{static_cast<LONG>(entry.m_rcEntry.X + entry.m_rcEntry.Width / 2),
+                         static_cast<LONG>(entry.m_rcEntry.Y + entry.m_rcEntry.Height / 2)});
+    ASSERT_EQ(pGraph->GetLegend().m_nHovered, 1);
+
+    // The old series and their axes are freed here.
+    pGraph->SetDataNames({"AN_CADENCE"});
+    EXPECT_EQ(pGraph->GetContextYAxis(), nullptr);
+    EXPECT_EQ(pGraph->GetHotYAxis(), nullptr);
+    EXPECT_EQ(pGraph->GetLegend().m_nHovered, -1);
+    // The series menu's commands find no axis to change.
+    CMGraphYAxis& fresh = pGraph->GetItems().GetItem(0)->GetChart().GetYAxis();
+    const double dMax = fresh.GetScaleMax();
+    Command(*pGraph, WM_GRAPH_MAX_UP);
+    EXPECT_DOUBLE_EQ(fresh.GetScaleMax(), dMax);
+    Paint();
+}
+
+TEST_F(GraphInputTest, AChartResetAndBoundAgainStillDropsItsHoverWhenThePointerLeaves)
+{
+    RiderModule("AN_POWAVR_AT", 40);
+    RiderModule("AN_CADENCE", 40);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
+    pGraph->ResetContent();
+    pGraph->SetDataNames({"AN_CADENCE"});
+    Paint();
+    Hover(*pGraph, PointOn(*pGraph, 5));
+    ASSERT_GE(pGraph->GetHoverIndex(), 0);
+    Away();
+    EXPECT_EQ(pGraph->GetHoverIndex(), -1);
+    const auto hovers = spy_->Of(WM_GRAPH_HOVER_CHANGED);
+    ASSERT_FALSE(hovers.empty());
+    EXPECT_EQ(static_cast<int>(hovers.back().lParam), -1);
+}
+
+TEST_F(GraphInputTest, AChartResetAndBoundAgainRescalesItsYAxisLabelsToNewValues)
+{
+    CMOAnalyseModule* pPower = RiderModule("AN_POWAVR_AT", 20);
+    CMorvexGraph* pGraph = BoundGraph(1, {"AN_POWAVR_AT"});
+    pGraph->ResetContent();
+    pGraph->SetDataNames({"AN_POWAVR_AT"});
+    EXPECT_TRUE(pGraph->GetRescale());
+    CMGraphYAxis& axis = pGraph->GetItems().GetItem(0)->GetChart().GetYAxis();
+    axis.SetUserScaleMode(2);
+    pGraph->GetItems().Recalc(false, true);
+    Paint();
+    Append(*pPower, {900.0, 950.0});
+    Paint();
+    EXPECT_DOUBLE_EQ(axis.GetScaleMax(), 950.0);
+    ASSERT_FALSE(axis.m_labels.empty());
+    EXPECT_STREQ(axis.m_labels.back().GetString(), "950") << "the labels name the range the line is drawn in";
+}
+
 TEST_F(GraphInputTest, TheDropTargetRefusesOtherThemesFormatsAndTheRecordOfAChartThatIsGone)
 {
     CMOAnalyseModule* pForce = RiderModule("AN_FRCAVR", 30);
