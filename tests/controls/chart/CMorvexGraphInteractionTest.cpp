@@ -51,18 +51,9 @@ protected:
     // A chart of the theme showing the named modules of the rider.
     CMorvexGraph* BoundGraph(int nTheme, const std::vector<CString>& names, const RECT& rect = RECT{0, 0, 400, 240})
     {
-        auto* pItem = new CMOMVX_DashboardItem;
-        pItem->SetRecordId(static_cast<int>(pDashboard_->GetChildCount()) + 1);
-        pItem->SetTheme(nTheme);
-        pItem->SetDataNames(names);
-        pDashboard_->InsertChild(pItem, -1, FALSE);
+        CMOMVX_DashboardItem* pItem = graphtest::AddChartItem(*pDashboard_, nTheme, names);
         CMorvexGraph* pGraph = NewGraph(nTheme, rect);
-        pGraph->AttachConfiguration(nullptr, pGraph->GetSettings(), pItem, "", "", FALSE);
-        pGraph->SetThemeId(nTheme, FALSE);
-        pGraph->BindToDashboardItem();
-        pGraph->UpdateData(1);
-        pGraph->GetItems().Recalc(true, true);
-        pGraph->MoveToRect(&rect, FALSE);
+        graphtest::BindToItem(*pGraph, *pItem, rect);
         Paint();
         return pGraph;
     }

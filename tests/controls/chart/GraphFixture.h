@@ -5,6 +5,8 @@
 // chart's providers will feed them.
 
 #include "config/CMOMVX_ZonesFamilies.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/chart/CMGraphItem.h"
 #include "controls/chart/CMorvexGraph.h"
 #include "session/CMOAnalyseModule.h"
@@ -20,6 +22,29 @@
 #include <vector>
 
 namespace graphtest {
+
+// A chart's item on the dashboard: the theme, the named modules.
+inline CMOMVX_DashboardItem* AddChartItem(CMOMVX_Dashboard& dashboard, int nTheme, const std::vector<CString>& names)
+{
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->SetRecordId(static_cast<int>(dashboard.GetChildCount()) + 1);
+    pItem->SetTheme(nTheme);
+    pItem->SetDataNames(names);
+    dashboard.InsertChild(pItem, -1, FALSE);
+    return pItem;
+}
+
+// The chart configured by the item on its theme, bound as the dashboard
+// binds it, refreshed and placed.
+inline void BindToItem(CMorvexGraph& graph, CMOMVX_DashboardItem& item, const RECT& rect)
+{
+    graph.AttachConfiguration(nullptr, graph.GetSettings(), &item, "", "", FALSE);
+    graph.SetThemeId(item.GetTheme(), FALSE);
+    graph.BindToDashboardItem();
+    graph.UpdateData(1);
+    graph.GetItems().Recalc(true, true);
+    graph.MoveToRect(&rect, FALSE);
+}
 
 // On the plain host, or on the spy host with the program's
 // PreTranslateMessage walk (the chart takes its mouse input there).

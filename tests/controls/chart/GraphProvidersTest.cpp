@@ -20,6 +20,8 @@
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
+#include "tests/controls/RiderFileHostTest.h"
+#include "tests/controls/chart/GraphFixture.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/SpyControlHostTest.h"
@@ -33,25 +35,16 @@
 
 namespace {
 
-class GraphProvidersTest : public testsupport::SpyControlHostTest {
+class GraphProvidersTest : public testsupport::RiderFileHostTest<testsupport::SpyControlHostTest> {
 protected:
     static constexpr RECT kRect{20, 20, 420, 260};
 
+    GraphProvidersTest() : RiderFileHostTest("graphs.pdb") {}
     void SetUp() override
     {
-        SpyControlHostTest::SetUp();
+        RiderFileHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        files_.Open();
-        if (HasFatalFailure())
-            return;
-        recall_ = std::make_unique<CMOPFL_RecallFiles>();
-        const CString path = files_.MakePersonalFile("graphs.pdb", "SDE_ZENTROVA", "Novak", "Anna", 1);
-        CMOPFL_Recall* pFile = PFLDatabases::OpenStoredFile(*recall_, path);
-        ASSERT_NE(pFile, nullptr);
-        const CMOID persons(3460, 9);
-        person_ = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons));
-        ASSERT_NE(person_, nullptr);
         cadence_ = Module("AN_CADENCE");
         cpv_ = Module("AN_CPV");
         ASSERT_TRUE(cadence_ != nullptr && cpv_ != nullptr);
@@ -62,13 +55,10 @@ protected:
     }
     void TearDown() override
     {
-        // The controls go before the modules bound to them.
         if (host_)
             host_->RemoveAll();
         dashboard_.reset();
-        recall_.reset();
-        files_.Close();
-        SpyControlHostTest::TearDown();
+        RiderFileHostTest::TearDown();
     }
     CMOAnalyseModule* Module(LPCTSTR key) const
     {
@@ -90,21 +80,12 @@ protected:
     // binds it and refreshed.
     CMorvexGraph* Chart(int nTheme, const std::vector<CString>& names)
     {
-        auto* pItem = new CMOMVX_DashboardItem;
-        pItem->SetRecordId(static_cast<int>(dashboard_->GetChildCount()) + 1);
-        pItem->SetTheme(nTheme);
-        pItem->SetDataNames(names);
-        dashboard_->InsertChild(pItem, -1, FALSE);
+        CMOMVX_DashboardItem* pItem = graphtest::AddChartItem(*dashboard_, nTheme, names);
         auto* pGraph = dynamic_cast<CMorvexGraph*>(Add(CMorvexGraph::kTypeId, kRect));
         EXPECT_NE(pGraph, nullptr);
         if (pGraph == nullptr)
             return nullptr;
-        pGraph->AttachConfiguration(nullptr, pGraph->GetSettings(), pItem, "", "", FALSE);
-        pGraph->SetThemeId(nTheme, FALSE);
-        pGraph->BindToDashboardItem();
-        pGraph->UpdateData(1);
-        pGraph->GetItems().Recalc(true, true);
-        pGraph->MoveToRect(&kRect, FALSE);
+        graphtest::BindToItem(*pGraph, *pItem, kRect);
         Paint();
         return pGraph;
     }
@@ -131,9 +112,6 @@ protected:
         return message;
     }
 
-    PFLDatabases files_;
-    std::unique_ptr<CMOPFL_RecallFiles> recall_;
-    CMOPFL_Person* person_ = nullptr;
     CMOAnalyseModule* cadence_ = nullptr;
     CMOAnalyseModule* cpv_ = nullptr;
     std::unique_ptr<CMOMVX_Dashboard> dashboard_;
@@ -297,14 +275,7 @@ TEST_F(GraphProvidersTest, AChartThemeWithoutARowFallsBackToNoneAndHasNoProvider
 
 TEST_F(GraphProvidersTest, TheHoverEventOfAChartWithoutSeriesCarriesNoModuleTexts)
 {
-    std::unique_ptr<CMORuntimeClasses> registry;
-    if (g_pMORuntimeClasses == nullptr)
-        registry = std::make_unique<CMORuntimeClasses>();
-    std::unique_ptr<CMorvexObj> themes;
-    if (g_pMOMVX_ControlThemes == nullptr) {
-        themes.reset(CreateObjectByTypeId(CMOMVX_ControlThemes::TypeId));
-        themes->Init();
-    }
+    EnsureControlThemes();
     CMOMVX_ControlTheme* pTheme = CMOMVX_ControlThemes::GetTheme(1);
     ASSERT_NE(pTheme, nullptr);
     auto* pEmpty = dynamic_cast<CMorvexGraph*>(Add(CMorvexGraph::kTypeId, kRect));

@@ -26,6 +26,7 @@
 #include "session/CMOPFL_Person.h"
 #include "session/CMOPFL_Recall.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/controls/RiderFileHostTest.h"
 #include "tests/support/ControlHostTest.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
@@ -38,29 +39,17 @@
 
 namespace {
 
-// The personal-file databases beside the host.
-using PersonalFiles = PFLDatabases;
-
-class IndicatorProvidersTest : public testsupport::ControlHostTest {
+class IndicatorProvidersTest : public testsupport::RiderFileHostTest<testsupport::ControlHostTest> {
 protected:
     static constexpr int kGaugeType = 13116;   // the gauge's control type
     static constexpr RECT kRect{20, 20, 300, 200};
 
+    IndicatorProvidersTest() : RiderFileHostTest("providers.pdb") {}
     void SetUp() override
     {
-        ControlHostTest::SetUp();
+        RiderFileHostTest::SetUp();
         if (HasFatalFailure())
             return;
-        files_.Open();
-        if (HasFatalFailure())
-            return;
-        recall_ = std::make_unique<CMOPFL_RecallFiles>();
-        const CString path = files_.MakePersonalFile("providers.pdb", "SDE_ZENTROVA", "Novak", "Anna", 1);
-        CMOPFL_Recall* pFile = PersonalFiles::OpenStoredFile(*recall_, path);
-        ASSERT_NE(pFile, nullptr);
-        const CMOID persons(3460, 9);
-        person_ = dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons));
-        ASSERT_NE(person_, nullptr);
         const CMOID_MAI_AnalyseModule cadence(-1, "AN_CADENCE");
         module_ = dynamic_cast<CMOAnalyseModule*>(person_->FindDescendant(&cadence));
         ASSERT_NE(module_, nullptr);
@@ -70,13 +59,10 @@ protected:
     }
     void TearDown() override
     {
-        // The controls go before the modules bound to them.
         if (host_)
             host_->RemoveAll();
         zones_.reset();
-        recall_.reset();
-        files_.Close();
-        ControlHostTest::TearDown();
+        RiderFileHostTest::TearDown();
     }
 
     // A registry control of the type on theme 1: it makes its provider itself.
@@ -123,9 +109,6 @@ protected:
         }
     }
 
-    PersonalFiles files_;
-    std::unique_ptr<CMOPFL_RecallFiles> recall_;
-    CMOPFL_Person* person_ = nullptr;
     CMOAnalyseModule* module_ = nullptr;
     CMOMVX_DashboardItem item_;
     std::unique_ptr<CMOMVX_Zones> zones_;
@@ -402,14 +385,7 @@ TEST_F(IndicatorProvidersTest, PolarRunsTheDisplayCommandsOtherItemsSend)
 // menu: the item's data names follow and the control shows the new module.
 TEST_F(IndicatorProvidersTest, ReadOutAndGaugeFollowTheModuleAnotherItemChose)
 {
-    std::unique_ptr<CMORuntimeClasses> registry;
-    if (g_pMORuntimeClasses == nullptr)
-        registry = std::make_unique<CMORuntimeClasses>();
-    std::unique_ptr<CMorvexObj> themes;
-    if (g_pMOMVX_ControlThemes == nullptr) {
-        themes.reset(CreateObjectByTypeId(CMOMVX_ControlThemes::TypeId));
-        themes->Init();
-    }
+    EnsureControlThemes();
     ASSERT_EQ(CMOMVX_ControlThemes::GetModulesType(4), 2) << "theme 4 shows statistics modules";
     g_pMOTablesMorvexParameters->GetDatabase()->Execute(
         "INSERT INTO [SMSTODEVICE] (ID, SubDeviceType, SMType, AMType_AVR, AMType_STR, Sort, Unit, DecimalPlaces, "
