@@ -1265,3 +1265,11 @@
 // filter captions.
 #define IDS_FILETYPE_PFL                25401
 #define IDS_FILETYPE_RFL                25402
+#define IDS_GRAPH_REMOVE                10919
+#define IDS_GRAPH_ZOOM_IN               10920
+#define IDS_GRAPH_ZOOM_OUT              10921
+#define IDS_GRAPH_ZOOM_DEFAULT          10922
+#define IDS_GRAPH_MAX_UP                10923
+#define IDS_GRAPH_MAX_DOWN              10924
+#define IDS_GRAPH_MIN_UP                10925
+#define IDS_GRAPH_MIN_DOWN              10926

@@ -506,6 +506,13 @@ BOOL CMOMVX_ControlTheme_GRP_AM_Revolutions::TranslateEvent(int nEvent, const CM
     return TRUE;
 }
 
+int CMOMVX_ControlTheme_PER_SM_Trainings::FreeEventData(int nEvent, void** ppBlock)
+{
+    if (nEvent == EventStatisticsEntry)
+        return 0;
+    return CMOMVX_ControlTheme::FreeEventData(nEvent, ppBlock);
+}
+
 BOOL CMOMVX_ControlTheme_PER_SM_Trainings::TranslateEvent(int nEvent, const CMOControlEventSource* pControl,
                                                           void* pEventObject, int nIndex,
                                                           CMODashboardMessage& message)

@@ -92,7 +92,17 @@ MORVEX_DECLARE_TRANSLATING_CONTROL_THEME(CMOMVX_ControlTheme_None)
 MORVEX_DECLARE_TRANSLATING_CONTROL_THEME(CMOMVX_ControlTheme_PER_AM_Revolutions)
 MORVEX_DECLARE_TRANSLATING_CONTROL_THEME(CMOMVX_ControlTheme_PER_AM_Zones)
 MORVEX_DECLARE_CONTROL_THEME(CMOMVX_ControlTheme_PER_AM_XY)
-MORVEX_DECLARE_TRANSLATING_CONTROL_THEME(CMOMVX_ControlTheme_PER_SM_Trainings)
+// Its chart entry (event 52) carries the statistics module itself: that
+// block belongs to the model and is left to the caller.
+class CMOMVX_ControlTheme_PER_SM_Trainings : public CMOMVX_ControlTheme {
+    DECLARE_DYNCREATE(CMOMVX_ControlTheme_PER_SM_Trainings)
+
+public:
+    CMOMVX_ControlTheme_PER_SM_Trainings();
+    int FreeEventData(int nEvent, void** ppBlock) override;
+    BOOL TranslateEvent(int nEvent, const CMOControlEventSource* pControl, void* pEventObject, int nIndex,
+                        CMODashboardMessage& message) override;
+};
 MORVEX_DECLARE_CONTROL_THEME(CMOMVX_ControlTheme_PER_SM_Zones)
 MORVEX_DECLARE_CONTROL_THEME(CMOMVX_ControlTheme_PER_SM_XY)
 MORVEX_DECLARE_CONTROL_THEME(CMOMVX_ControlTheme_PER_Name)

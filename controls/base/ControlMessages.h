@@ -79,8 +79,8 @@ inline constexpr UINT WM_TIMESLIDER_CHANGED = 0x847E;
 inline constexpr UINT WM_CTRL_CAPTURE_RELEASED = 0x8480;
 // Sent: wParam the new slide state (1, 2 or 3), lParam the menu.
 inline constexpr UINT WM_CTRL_SLIDE_DONE = 0x8481;
-// wParam the graph, lParam the hovered item's index.
-// The chart's menu commands.
+// The chart's menu commands, posted to the chart; wParam and lParam are
+// not read, but WM_GRAPH_SET_THEME's wParam is the new theme id.
 inline constexpr UINT WM_GRAPH_SERIES_LINES = 0x8433;
 inline constexpr UINT WM_GRAPH_SERIES_BARS = 0x8434;
 inline constexpr UINT WM_GRAPH_ALL_LINES = 0x8435;
@@ -88,6 +88,16 @@ inline constexpr UINT WM_GRAPH_ALL_BARS = 0x8436;
 inline constexpr UINT WM_GRAPH_SCALE_MODE_1 = 0x8437;
 inline constexpr UINT WM_GRAPH_SCALE_MODE_2 = 0x8438;
 inline constexpr UINT WM_GRAPH_SCALE_MODE_3 = 0x8439;
+inline constexpr UINT WM_GRAPH_SET_THEME = 0x843A;
+inline constexpr UINT WM_GRAPH_MAX_UP = 0x8482;
+inline constexpr UINT WM_GRAPH_MAX_DOWN = 0x8483;
+inline constexpr UINT WM_GRAPH_MIN_UP = 0x8484;
+inline constexpr UINT WM_GRAPH_MIN_DOWN = 0x8485;
+inline constexpr UINT WM_GRAPH_ZOOM_IN = 0x8486;
+inline constexpr UINT WM_GRAPH_ZOOM_OUT = 0x8487;
+inline constexpr UINT WM_GRAPH_ZOOM_DEFAULT = 0x8488;
+// To the chart's owner, else its parent: wParam the chart, lParam the
+// hovered point's index or -1.
 inline constexpr UINT WM_GRAPH_HOVER_CHANGED = 0x8489;
 // wParam the button; lParam 0, or a tab button's id.
 inline constexpr UINT WM_CTRL_COMMAND = 0x848A;
@@ -142,7 +152,6 @@ inline constexpr UINT WM_CTRL_POLAR_ZOOM_IN = 0x84B7;
 
 // Numbers that nothing sends but that some windows keep handlers for stay
 // reserved: 0x843E-0x844E, 0x8451, 0x8453-0x8457, 0x8459, 0x845C-0x8460
-// (main frame), 0x8433-0x843A and 0x8482-0x8488 (graph), 0x84B8-0x84BC
-// (race controls).
+// (main frame), 0x84B8-0x84BC (race controls).
 inline constexpr UINT WM_CTRL_MESSAGES_FIRST = 0x842C;
 inline constexpr UINT WM_CTRL_MESSAGES_LAST = 0x84BC;

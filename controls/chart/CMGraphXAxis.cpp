@@ -11,7 +11,7 @@
 #include "session/CMOPerson.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cmath>
 
 using namespace Gdiplus;
@@ -170,10 +170,12 @@ void CMGraphXAxis::BuildIndexLabels()
         const int nFirst = std::max(0, m_nFirstVisible);
         if (m_nLastVisible >= nFirst)
             m_labels.reserve(static_cast<size_t>(m_nLastVisible - nFirst + 1));
+        // A whole hour at 200 Hz is 720 000 labels: written without printf's
+        // format parsing, which took most of a zoom step's time.
         char text[16];
         for (int i = nFirst; i <= m_nLastVisible; ++i) {
-            std::snprintf(text, sizeof(text), "%d", i + 1);
-            m_labels.emplace_back(text);
+            const auto [pEnd, error] = std::to_chars(text, text + sizeof(text), i + 1);
+            m_labels.emplace_back(text, static_cast<int>(pEnd - text));
         }
         MeasureIndexLabels(0);
     }

@@ -69,3 +69,11 @@ CMOPFL_Recall* PFLDatabaseTest::OpenStoredFile(CMOPFL_RecallFiles& list, const C
     InitModelAFile(list, pFile);
     return pFile;
 }
+
+CMOPFL_Person* PFLDatabaseTest::OpenStoredRider(CMOPFL_RecallFiles& list, const char* name, const char* lastName,
+                                                const char* firstName)
+{
+    CMOPFL_Recall* pFile = OpenStoredFile(list, MakePersonalFile(name, "SDE_ZENTROVA", lastName, firstName, 1));
+    const CMOID persons(3460, 9);
+    return pFile != nullptr ? dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&persons)) : nullptr;
+}

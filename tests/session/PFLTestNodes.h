@@ -133,6 +133,10 @@ protected:
                              const char* firstName = "Anna", int nGroup = 3);
     // The model-A file as it is stored now, opened as a stored file below the list.
     static CMOPFL_Recall* OpenStoredFile(CMOPFL_RecallFiles& list, const CString& path);
+    // The rider of a new model-A file of that name made from the template
+    // and opened as a stored file below the list; null when either fails.
+    CMOPFL_Person* OpenStoredRider(CMOPFL_RecallFiles& list, const char* name, const char* lastName,
+                                   const char* firstName);
     // The model-A file opened as the monitor opens it below the list, with
     // its rider (a new person) and, with bWithSession, a live session at
     // 200 samples per second.
@@ -152,4 +156,5 @@ public:
     using PFLDatabaseTest::MakePersonalFile;
     using PFLDatabaseTest::OpenMonitorFile;
     using PFLDatabaseTest::OpenStoredFile;
+    using PFLDatabaseTest::OpenStoredRider;
 };

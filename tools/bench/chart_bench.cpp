@@ -5,9 +5,11 @@
 // four series of 720 000 values each. Each iteration lays the chart out
 // anew (the series container's recalculation with the per-column minimum
 // and maximum of the value charts) and draws its background and content
-// layers into a bitmap; aim below 30 ms.
+// layers into a bitmap; aim below 30 ms. A zoom step and a pan by 100
+// points, each with its paint, aim below 16 ms.
 
 #include "controls/base/CMorvexControl.h"
+#include "controls/base/ControlMessages.h"
 #include "controls/chart/CMorvexGraph.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
@@ -18,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -109,6 +112,61 @@ void BM_DrawTheHour(benchmark::State& state)
         CControlHostWnd::SavePng(bitmap, pszPng);
 }
 BENCHMARK(BM_DrawTheHour)->Unit(benchmark::kMillisecond);
+
+// A zoom step as the main menu sends it, then the paint it asks for:
+// in from all 720 000 points to 200, or out from 200 to all.
+void BM_ZoomStep(benchmark::State& state)
+{
+    ChartSetup& s = Setup();
+    const bool bIn = state.range(0) == 0;
+    CMGraphXAxis& xAxis = s.pGraph->GetItems().GetXAxisRef();
+    Gdiplus::Bitmap bitmap(kWidth, kHeight, Gdiplus::PixelFormat32bppPARGB);
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.pGraph->SendMessage(bIn ? WM_GRAPH_ZOOM_OUT : WM_GRAPH_ZOOM_IN, 0, 0);
+        state.ResumeTiming();
+        s.pGraph->SendMessage(bIn ? WM_GRAPH_ZOOM_IN : WM_GRAPH_ZOOM_OUT, 0, 0);
+        Gdiplus::Graphics g(&bitmap);
+        s.pGraph->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+        benchmark::DoNotOptimize(bitmap.GetWidth());
+    }
+    state.counters["points"] = xAxis.m_nPointsInWindow;
+    s.pGraph->SendMessage(WM_GRAPH_ZOOM_OUT, 0, 0);
+}
+BENCHMARK(BM_ZoomStep)->Arg(0)->Arg(1)->ArgNames({"out"})->Unit(benchmark::kMillisecond);
+
+// A pan by 100 points dragged with the mouse, then the paint: in the 200
+// points of the ladder's widest step, and in a window of half the hour.
+void BM_PanBy100Points(benchmark::State& state)
+{
+    ChartSetup& s = Setup();
+    CMGraphXAxis& xAxis = s.pGraph->GetItems().GetXAxisRef();
+    xAxis.m_bShowAll = false;
+    xAxis.m_nConfiguredVisible = static_cast<int>(state.range(0));
+    xAxis.SetFirstVisible(kValues / 4);
+    s.pGraph->GetItems().Recalc(false, true);
+    Gdiplus::Bitmap bitmap(kWidth, kHeight, Gdiplus::PixelFormat32bppPARGB);
+    const Gdiplus::RectF& plot = s.pGraph->GetLayoutParams()->m_rcPlotHit;
+    const int x = static_cast<int>(plot.X + plot.Width / 2);
+    const int y = static_cast<int>(plot.Y + plot.Height / 2);
+    const float fPitch = s.pGraph->GetLayoutParams()->m_fPointPitch;
+    // The pixels of 100 points, and one more than a point when they are fewer.
+    const int d = std::max(static_cast<int>(std::ceil(100.0f * fPitch)), 1);
+    int nSign = 1;
+    for (auto _ : state) {
+        s.pGraph->OnLButtonDown(MK_LBUTTON, CPoint(x, y));
+        s.pGraph->OnMouseMove(MK_LBUTTON, CPoint(x - nSign * d, y));
+        s.pGraph->OnLButtonUp(0, CPoint(x - nSign * d, y));
+        Gdiplus::Graphics g(&bitmap);
+        s.pGraph->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+        benchmark::DoNotOptimize(bitmap.GetWidth());
+        nSign = -nSign;
+    }
+    state.counters["points"] = xAxis.m_nPointsInWindow;
+    state.counters["first"] = xAxis.GetFirstVisiblePoint();
+    s.pGraph->SendMessage(WM_GRAPH_ZOOM_OUT, 0, 0);
+}
+BENCHMARK(BM_PanBy100Points)->Arg(200)->Arg(kValues / 2)->ArgNames({"window"})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntroPictures.h"
 #include "tools/icongen/GridPictures.h"
+#include "tools/icongen/GraphPictures.h"
 #include "tools/icongen/MenuPictures.h"
 #include "tools/icongen/MenuTrianglePicture.h"
 #include "tools/icongen/PushPinPicture.h"
@@ -383,6 +384,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The menu's check mark and submenu arrow.
     for (const NamedImage& picture : MenuPictures())
         writer.Png(picture.id, picture.name, picture.image, kMenuPictureKey);
+
+    // The chart's drag picture.
+    for (const NamedImage& picture : GraphPictures())
+        writer.Png(picture.id, picture.name, picture.image, kGraphPictureKey);
 
     // The dashboard tree's expander glyphs.
     for (const NamedImage& picture : TreeGlyphPictures())

@@ -306,6 +306,20 @@ TEST_F(ControlThemesTest, TheThemesWithModelObjectsInTheirEventsKeepTheBlockTheO
     }
 }
 
+TEST_F(ControlThemesTest, TheTrainingsThemeLeavesTheStatisticsModuleOfItsChartEntryToTheModel)
+{
+    // Event 52's block is the statistics module itself, owned by its tree
+    // (an object of the model here: freeing it with free() is caught).
+    auto pModule = std::make_unique<CMorvexObj>(3402, "SM_POWER");
+    void* pBlock = pModule.get();
+    EXPECT_EQ(Theme(4).FreeEventData(52, &pBlock), 0);
+    EXPECT_EQ(pBlock, pModule.get());
+    // Its other events' blocks are the control's own and go.
+    void* pOwn = std::malloc(32);
+    EXPECT_EQ(Theme(4).FreeEventData(32, &pOwn), 0);
+    EXPECT_EQ(pOwn, nullptr);
+}
+
 TEST_F(ControlThemesTest, CopiesTakeTheThemeAndModulesTypeAndTheGridShowsThem)
 {
     std::unique_ptr<CMorvexObj> pCopy(CreateObjectByTypeId(1162));

@@ -110,6 +110,18 @@ TEST(ControlMessagesTest, EachNumberOfTheRegisterHasOneName)
         ASSERT_EQ(owner.count(v), 1u) << std::hex << v;
         EXPECT_EQ(owner.at(v), slider[v - 0x8479]);
     }
+    // So have the chart's.
+    const std::pair<unsigned long, const char*> graph[] = {
+        {0x8433, "WM_GRAPH_SERIES_LINES"}, {0x8434, "WM_GRAPH_SERIES_BARS"}, {0x8435, "WM_GRAPH_ALL_LINES"},
+        {0x8436, "WM_GRAPH_ALL_BARS"},     {0x8437, "WM_GRAPH_SCALE_MODE_1"}, {0x8438, "WM_GRAPH_SCALE_MODE_2"},
+        {0x8439, "WM_GRAPH_SCALE_MODE_3"}, {0x843A, "WM_GRAPH_SET_THEME"},   {0x8482, "WM_GRAPH_MAX_UP"},
+        {0x8483, "WM_GRAPH_MAX_DOWN"},     {0x8484, "WM_GRAPH_MIN_UP"},       {0x8485, "WM_GRAPH_MIN_DOWN"},
+        {0x8486, "WM_GRAPH_ZOOM_IN"},      {0x8487, "WM_GRAPH_ZOOM_OUT"},     {0x8488, "WM_GRAPH_ZOOM_DEFAULT"},
+    };
+    for (const auto& [v, name] : graph) {
+        ASSERT_EQ(owner.count(v), 1u) << std::hex << v;
+        EXPECT_EQ(owner.at(v), name);
+    }
 }
 
 TEST(ControlMessagesTest, NoOtherProductFileDefinesANumberOfTheRange)

@@ -5,11 +5,14 @@
 // chart's providers will feed them.
 
 #include "config/CMOMVX_ZonesFamilies.h"
+#include "config/dashboards/CMOMVX_Dashboard.h"
+#include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/chart/CMGraphItem.h"
 #include "controls/chart/CMorvexGraph.h"
 #include "session/CMOAnalyseModule.h"
 #include "session/CMOPerson.h"
 #include "tests/support/ControlHostTest.h"
+#include "tests/support/SpyControlHostTest.h"
 #include "tests/support/ScriptedParameter.h"
 #include "tests/support/ZoneLists.h"
 
@@ -20,19 +23,45 @@
 
 namespace graphtest {
 
-class GraphTest : public testsupport::ControlHostTest {
+// A chart's item on the dashboard: the theme, the named modules.
+inline CMOMVX_DashboardItem* AddChartItem(CMOMVX_Dashboard& dashboard, int nTheme, const std::vector<CString>& names)
+{
+    auto* pItem = new CMOMVX_DashboardItem;
+    pItem->SetRecordId(static_cast<int>(dashboard.GetChildCount()) + 1);
+    pItem->SetTheme(nTheme);
+    pItem->SetDataNames(names);
+    dashboard.InsertChild(pItem, -1, FALSE);
+    return pItem;
+}
+
+// The chart configured by the item on its theme, bound as the dashboard
+// binds it, refreshed and placed.
+inline void BindToItem(CMorvexGraph& graph, CMOMVX_DashboardItem& item, const RECT& rect)
+{
+    graph.AttachConfiguration(nullptr, graph.GetSettings(), &item, "", "", FALSE);
+    graph.SetThemeId(item.GetTheme(), FALSE);
+    graph.BindToDashboardItem();
+    graph.UpdateData(1);
+    graph.GetItems().Recalc(true, true);
+    graph.MoveToRect(&rect, FALSE);
+}
+
+// On the plain host, or on the spy host with the program's
+// PreTranslateMessage walk (the chart takes its mouse input there).
+template <class Host>
+class GraphTestOn : public Host {
 protected:
     void TearDown() override
     {
-        host_.reset();
+        this->host_.reset();
         persons_.clear();
         modules_.clear();
-        testsupport::ControlHostTest::TearDown();
+        Host::TearDown();
     }
     // A chart of the theme at the rectangle.
     CMorvexGraph* NewGraph(int nThemeId, const RECT& rect = RECT{0, 0, 400, 240})
     {
-        auto* pGraph = dynamic_cast<CMorvexGraph*>(Add(CMorvexGraph::kTypeId, rect));
+        auto* pGraph = dynamic_cast<CMorvexGraph*>(this->Add(CMorvexGraph::kTypeId, rect));
         EXPECT_NE(pGraph, nullptr);
         if (pGraph != nullptr)
             pGraph->SetThemeId(nThemeId, FALSE);
@@ -102,5 +131,8 @@ protected:
     std::vector<std::unique_ptr<CMOPerson>> persons_;
     std::vector<std::unique_ptr<CMOAnalyseModule>> modules_;
 };
+
+using GraphTest = GraphTestOn<testsupport::ControlHostTest>;
+using SpyGraphTest = GraphTestOn<testsupport::SpyControlHostTest>;
 
 }  // namespace graphtest

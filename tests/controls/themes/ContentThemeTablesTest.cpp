@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -50,14 +51,35 @@ TEST(ContentThemeTablesTest, RowsNameTheProvidersOfTheirKind)
                                                      ThemeTableKind::Scoreboard, ThemeTableKind::Static}));
 }
 
-TEST(ContentThemeTablesTest, ARowWhoseProviderIsNotBuiltGivesNoClass)
+TEST(ContentThemeTablesTest, ARowFindsItsProviderByNameAndAnIdWithoutARowNone)
 {
-    ASSERT_NE(FindThemeRow(ThemeTableKind::Graph, 53), nullptr);
-    EXPECT_EQ(FindThemeClass(ThemeTableKind::Graph, 53), nullptr);
+    EXPECT_EQ(FindThemeRow(ThemeTableKind::TimeSlider, 2), nullptr);
     EXPECT_EQ(FindThemeClass(ThemeTableKind::TimeSlider, 2), nullptr);
-    // Once built, the row's class is found by its name.
+    // The row's class is found by its name.
     EXPECT_EQ(FindThemeClass(ThemeTableKind::Gauge, 1), CRuntimeClass::FromName("CMCTheme_Gauge_PER_AM_Revolutions"));
     EXPECT_NE(FindThemeClass(ThemeTableKind::Gauge, 1), nullptr);
+}
+
+TEST(ContentThemeTablesTest, EachChartRowFindsItsProviderAndAChartThemeWithoutARowHasNone)
+{
+    const std::pair<int, const char*> rows[] = {
+        {1, "CMCTheme_Graph_PER_AM_Revolutions"}, {2, "CMCTheme_Graph_PER_AM_Zones"},
+        {3, "CMCTheme_Graph_PER_AM_XY"},          {4, "CMCTheme_Graph_PER_SM_Trainings"},
+        {5, "CMCTheme_Graph_PER_SM_Zones"},       {6, "CMCTheme_Graph_PER_SM_XY"},
+        {50, "CMCTheme_Graph_GRP_AM_Revolutions"}, {51, "CMCTheme_Graph_GRP_AM_Zones"},
+        {52, "CMCTheme_Graph_GRP_AM_XY"},         {53, "CMCTheme_Graph_GRP_SM_Training"},
+        {54, "CMCTheme_Graph_GRP_SM_TSM_Training"}, {55, "CMCTheme_Graph_GRP_SM_Zones"},
+        {56, "CMCTheme_Graph_GRP_SM_XY"},         {251, "CMCTheme_Graph_PCM_AM_Zones"},
+        {250, "CMCTheme_Graph_PCM_SM"},           {300, "CMCTheme_Graph_GCM_SM"},
+        {301, "CMCTheme_Graph_GCM_SM_TSM"},
+    };
+    for (const auto& [nTheme, name] : rows) {
+        const CRuntimeClass* pClass = FindThemeClass(ThemeTableKind::Graph, nTheme);
+        ASSERT_NE(pClass, nullptr) << nTheme;
+        EXPECT_EQ(pClass, CRuntimeClass::FromName(name)) << nTheme;
+    }
+    EXPECT_EQ(FindThemeRow(ThemeTableKind::Graph, 7), nullptr);
+    EXPECT_EQ(FindThemeClass(ThemeTableKind::Graph, 7), nullptr);
 }
 
 }  // namespace
