@@ -891,6 +891,27 @@
 #define IDS_PFL_ASK_DELETE_XYPLOT       10090
 #define IDS_PFL_MAX_COMPONENTS          10307
 
+// The side-panel pages of the person-file views (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_AMGRAPH            4203
+#define IDD_PFL_PULT_AMXYPLOT           4205
+#define IDD_PFL_PULT_XYPLOTS            4209
+#define IDC_PFL_PULT_LIST               8400
+#define IDS_PFL_PROMPT_AMGRAPH_ADD      2881
+#define IDS_PFL_PROMPT_AMGRAPH_EDIT     2882
+#define IDS_PFL_PROMPT_AMGRAPH_DELETE   2883
+#define IDS_PFL_PROMPT_AMGRAPH_DELETE_ALL 2884
+#define IDS_PFL_PROMPT_AMGRAPH_COMMENT  2885
+#define IDS_PFL_PROMPT_AMXYPLOT_ADD     2892
+#define IDS_PFL_PROMPT_AMXYPLOT_EDIT    2893
+#define IDS_PFL_PROMPT_AMXYPLOT_DELETE  2894
+#define IDS_PFL_PROMPT_AMXYPLOT_DELETE_ALL 2895
+#define IDS_PFL_PROMPT_AMXYPLOT_COMMENT 2896
+#define IDS_PFL_PROMPT_XYPLOT_ADD       2906
+#define IDS_PFL_PROMPT_XYPLOT_EDIT      2907
+#define IDS_PFL_PROMPT_XYPLOT_DELETE    2908
+#define IDS_PFL_PROMPT_XYPLOT_DELETE_ALL 2909
+#define IDS_PFL_PROMPT_XYPLOT_COMMENT   2910
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
