@@ -912,6 +912,31 @@
 #define IDS_PFL_PROMPT_XYPLOT_DELETE_ALL 2909
 #define IDS_PFL_PROMPT_XYPLOT_COMMENT   2910
 
+// The 3-D plot properties page of the side panels (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_3D_PROPERTIES      4201
+#define IDC_PFL_3D_MOVE                 5066
+#define IDC_PFL_3D_ROTATE               5286
+#define IDC_PFL_3D_FLAT                 5283
+#define IDC_PFL_3D_GRID                 5284
+#define IDC_PFL_3D_SOLID                5285
+#define IDC_PFL_3D_AXIS                 5278
+#define IDC_PFL_3D_BASE                 5279
+#define IDC_PFL_3D_LEGEND               5280
+#define IDC_PFL_3D_BORDER               5281
+#define IDC_PFL_3D_SIDE                 5282
+#define IDC_PFL_3D_LINK_NO              5287
+#define IDC_PFL_3D_LINK_XY              5288
+#define IDC_PFL_3D_LINK_XZ              5289
+#define IDC_PFL_3D_LINK_YZ              5290
+#define IDC_PFL_3D_LINK_XYZ             5291
+#define IDC_PFL_3D_SCALE_X              5292
+#define IDC_PFL_3D_SCALE_Y              5293
+#define IDC_PFL_3D_SCALE_Z              5294
+#define IDC_PFL_3D_MOUSE_GROUP          5295
+#define IDC_PFL_3D_DRAW_GROUP           5296
+#define IDC_PFL_3D_COMPONENTS_GROUP     5297
+#define IDC_PFL_3D_LINK_GROUP           5298
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
