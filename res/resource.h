@@ -937,6 +937,17 @@
 #define IDC_PFL_3D_COMPONENTS_GROUP     5297
 #define IDC_PFL_3D_LINK_GROUP           5298
 
+// The 3-D plot colours page of the side panels (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_3D_COLORS          4200
+#define IDC_PFL_3D_BORDER_COLOR         5267
+#define IDC_PFL_3D_BACK_COLOR           5268
+#define IDC_PFL_3D_GRADIENT_MIN         5269
+#define IDC_PFL_3D_GRADIENT_MAX         5270
+#define IDC_PFL_3D_DIVISIONS            1957
+#define IDC_PFL_3D_DIVISIONS_SPIN       1959
+#define IDC_PFL_3D_BACK_GROUP           5271
+#define IDC_PFL_3D_GRADIENT_GROUP       5272
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars
