@@ -5,5 +5,6 @@ namespace sidepaneltest {
 IMPLEMENT_DYNCREATE(CStandInAMGraphBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInAMXYplotBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInXYplotBar, CPFL_Bar)
+IMPLEMENT_DYNCREATE(CStandInSignalsBar, CPFL_Bar)
 
 }  // namespace sidepaneltest

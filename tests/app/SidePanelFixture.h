@@ -6,9 +6,14 @@
 // will.
 
 #include "controls/dialogbase/CRollupCtrl.h"
+#include "dialogs/panels/CDlgPFL_Pult3DColors.h"
+#include "dialogs/panels/CDlgPFL_Pult3DProperties.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
 #include "dialogs/panels/CDlgPFL_PultAMXYplot.h"
+#include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
+#include "plot3d/CPlotData.h"
+#include "views/bars/CSignalsPultBarLink.h"
 #include "platform/afx/CMenu.h"
 #include "tests/app/DefinitionEditorsFixture.h"
 #include "views/bars/CPFL_Bar.h"
@@ -28,9 +33,15 @@ struct PageSpec {
     UINT nTemplate;
     CRuntimeClass* pClass;
     bool bExpanded;
+    // The page is given the plot's settings record, else the bar.
+    bool bPlotSettings = false;
 };
 
-class CStandInPanelBar : public CPFL_Bar, public CAMGraphListLink, public CAMXYplotListLink, public CXYplotListLink {
+class CStandInPanelBar : public CPFL_Bar,
+                         public CAMGraphListLink,
+                         public CAMXYplotListLink,
+                         public CXYplotListLink,
+                         public CSignalsPultBarLink {
 public:
     BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override { return CreatePlain(pParentWnd, nStyle, nID); }
     BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
@@ -40,10 +51,13 @@ public:
         if (!rollup.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 0, 0), this, static_cast<UINT>(-1)))
             return FALSE;
         for (const PageSpec& spec : m_specs) {
-            const int nIndex = rollup.InsertPage(spec.pszCaption, spec.nTemplate, spec.pClass, this, m_pageView, -1);
-            if (nIndex >= 0 && spec.bExpanded)
-                rollup.ExpandPage(nIndex, TRUE, FALSE);
+            CObject* pContext = spec.bPlotSettings ? static_cast<CObject*>(&plotData) : this;
+            rollup.InsertPage(spec.pszCaption, spec.nTemplate, spec.pClass, pContext, m_pageView, -1);
         }
+        // Expanded bottom up, as the bars do, each scrolled into view.
+        for (auto it = m_specs.rbegin(); it != m_specs.rend(); ++it)
+            if (it->bExpanded)
+                rollup.ExpandPage(rollup.FindPage(it->pszCaption), TRUE, TRUE);
         return TRUE;
     }
     void BindView(CMorvexCldFrm* pFrame) override
@@ -100,7 +114,15 @@ public:
     void DeleteAllXYplots() override { XYPlots()->DeleteAllXYplots(); }
     void EditXYplotFromView() override { XYPlots()->EditXYplotFromView(); }
 
+    CMOPFL_Signal* GetSelectedSignal() const override
+    {
+        const auto* pPage = PageOf<CDlgPFL_PultSignals>("Signals");
+        return pPage != nullptr ? pPage->GetSelectedSignal() : nullptr;
+    }
+
     CRollupCtrl rollup;
+    // The settings the 3-D pages are given, until the plot has its own.
+    CPlotData plotData;
     std::vector<int> codes;
 
 protected:
@@ -152,6 +174,18 @@ class CStandInXYplotBar : public CStandInPanelBar {
 public:
     CStandInXYplotBar()
         : CStandInPanelBar(0x2000000, 64, {{"XYplots", IDD_PFL_PULT_XYPLOTS, RUNTIME_CLASS(CDlgPFL_PultXYplots), true}})
+    {
+    }
+};
+
+class CStandInSignalsBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInSignalsBar)
+public:
+    CStandInSignalsBar()
+        : CStandInPanelBar(0x800, 1,
+                           {{"Signals", IDD_PFL_PULT_SIGNALS, RUNTIME_CLASS(CDlgPFL_PultSignals), true},
+                            {"Properties", IDD_PFL_PULT_3D_PROPERTIES, RUNTIME_CLASS(CDlgPFL_Pult3DProperties), true, true},
+                            {"Colors", IDD_PFL_PULT_3D_COLORS, RUNTIME_CLASS(CDlgPFL_Pult3DColors), false, true}})
     {
     }
 };
@@ -212,6 +246,8 @@ protected:
                 return RUNTIME_CLASS(CStandInAMXYplotBar);
             if (name == "CPFL_Bar_XYplot_Pult_Recall")
                 return RUNTIME_CLASS(CStandInXYplotBar);
+            if (name == "CPFL_Bar_Signals_Pult_Recall")
+                return RUNTIME_CLASS(CStandInSignalsBar);
             return m_previousResolver ? m_previousResolver(lpszName) : nullptr;
         });
     }
