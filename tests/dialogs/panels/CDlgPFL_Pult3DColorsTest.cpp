@@ -7,43 +7,13 @@
 
 #include "platform/afx/grid/UGDefs.h"
 #include "plot3d/CPlotData.h"
-#include "tests/support/HeadlessAfxTest.h"
+#include "tests/dialogs/panels/PanelPageFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class Pult3DColorsTest : public testsupport::HeadlessAfxTest {
-protected:
-    void SetUp() override
-    {
-        HeadlessAfxTest::SetUp();
-        parent_ = CreatePlainParent(RECT{50, 50, 350, 400});
-    }
-    void TearDown() override
-    {
-        if (page_ && page_->GetSafeHwnd() != nullptr)
-            page_->DestroyWindow();
-        page_.reset();
-        ::DestroyWindow(parent_);
-        HeadlessAfxTest::TearDown();
-    }
-    CDlgPFL_Pult3DColors& Open(CPlotData* pData)
-    {
-        page_ = std::make_unique<CDlgPFL_Pult3DColors>();
-        page_->SetContext(pData, nullptr);
-        EXPECT_TRUE(page_->Create(CDlgPFL_Pult3DColors::IDD, CWnd::FromHandle(parent_)));
-        page_->ShowWindow(SW_SHOW);
-        Pump();
-        return *page_;
-    }
-    bool Enabled(int id) const { return ::IsWindowEnabled(::GetDlgItem(page_->m_hWnd, id)) != FALSE; }
-
-    HWND parent_ = nullptr;
-    std::unique_ptr<CDlgPFL_Pult3DColors> page_;
-};
+using Pult3DColorsTest = PanelPageTest<CDlgPFL_Pult3DColors>;
 
 TEST_F(Pult3DColorsTest, APickedColourIsStoredAsItsRedGreenAndBlueParts)
 {
@@ -73,7 +43,6 @@ TEST_F(Pult3DColorsTest, WithoutGradientItsControlsStayDisabledAndWithoutSetting
     for (int id : {IDC_PFL_3D_GRADIENT_MIN, IDC_PFL_3D_GRADIENT_MAX, IDC_PFL_3D_DIVISIONS, IDC_PFL_3D_DIVISIONS_SPIN})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_TRUE(Enabled(IDC_PFL_3D_BACK_COLOR));
-    page_->DestroyWindow();
 
     CDlgPFL_Pult3DColors& inert = Open(nullptr);
     inert.m_backColor.SendMessage(CPN_SELENDOK, 0x3366CC, 0);

@@ -6,38 +6,14 @@
 
 #include "platform/display/CHeadlessDisplay.h"
 #include "plot3d/CPlotData.h"
-#include "tests/support/HeadlessAfxTest.h"
+#include "tests/dialogs/panels/PanelPageFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
 
-class Pult3DPropertiesTest : public testsupport::HeadlessAfxTest {
+class Pult3DPropertiesTest : public PanelPageTest<CDlgPFL_Pult3DProperties> {
 protected:
-    void SetUp() override
-    {
-        HeadlessAfxTest::SetUp();
-        parent_ = CreatePlainParent(RECT{50, 50, 350, 500});
-    }
-    void TearDown() override
-    {
-        if (page_ && page_->GetSafeHwnd() != nullptr)
-            page_->DestroyWindow();
-        page_.reset();
-        ::DestroyWindow(parent_);
-        HeadlessAfxTest::TearDown();
-    }
-    CDlgPFL_Pult3DProperties& Open(CPlotData* pData)
-    {
-        page_ = std::make_unique<CDlgPFL_Pult3DProperties>();
-        page_->SetContext(pData, nullptr);
-        EXPECT_TRUE(page_->Create(CDlgPFL_Pult3DProperties::IDD, CWnd::FromHandle(parent_)));
-        page_->ShowWindow(SW_SHOW);
-        Pump();
-        return *page_;
-    }
     void Click(int id)
     {
         RECT r{};
@@ -51,11 +27,6 @@ protected:
         slider.SetPos(nPos);
         page_->SendMessage(WM_HSCROLL, MAKEWPARAM(nCode, nPos), reinterpret_cast<LPARAM>(slider.m_hWnd));
     }
-    bool Checked(int id) const { return page_->IsDlgButtonChecked(id) == BST_CHECKED; }
-    bool Enabled(int id) const { return ::IsWindowEnabled(::GetDlgItem(page_->m_hWnd, id)) != FALSE; }
-
-    HWND parent_ = nullptr;
-    std::unique_ptr<CDlgPFL_Pult3DProperties> page_;
 };
 
 TEST_F(Pult3DPropertiesTest, WithXYZLinkedTheXSliderMovesYAndZAndLineMovesChangeNoFactor)
