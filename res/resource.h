@@ -896,6 +896,7 @@
 #define IDD_PFL_PULT_AMXYPLOT           4205
 #define IDD_PFL_PULT_XYPLOTS            4209
 #define IDD_PFL_PULT_SIGNALS            4208
+#define IDD_PFL_PULT_POLAR              4206
 #define IDC_PFL_PULT_LIST               8400
 #define IDS_PFL_PROMPT_AMGRAPH_ADD      2881
 #define IDS_PFL_PROMPT_AMGRAPH_EDIT     2882

@@ -3,14 +3,11 @@
 // signals; the selected one is the signal the view's 3-D page draws, which
 // the bar hands on as its selected signal.
 
-#include "controls/dialogbase/CRollupCtrlDlg.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
+#include "dialogs/panels/CPanelSignalListPage.h"
 #include "res/resource.h"
 
-class CMOPFL_Signal;
-class CPFL_View;
-
-class CDlgPFL_PultSignals : public CRollupCtrlDlg, public CPanelSelectGridOwner {
+class CDlgPFL_PultSignals : public CPanelSignalListPage, public CPanelSelectGridOwner {
     DECLARE_DYNCREATE(CDlgPFL_PultSignals)
 
 public:
@@ -18,23 +15,21 @@ public:
 
     CDlgPFL_PultSignals();
 
-    // The bar and the signals view.
-    void SetContext(CObject* pContext, CObject* pView) override;
     void RefreshPage() override { FillSignalList(); }
-    void LayoutPage(int nLeft, int nTop, int nRight, int nBottom) override;
-
-    void FillSignalList();
-    void SelectFromGrid(int nReserved) override;
+    void FillSignalList() { FillList(); }
+    void SelectFromGrid(int) override { SelectCurrentRow(); }
     CMOPFL_Signal* GetSelectedSignal() const { return m_pSelected; }
 
     CGrid_PFL_PultSignals m_list;
 
 protected:
-    BOOL OnInitDialog() override;
+    CMorvexUCGrid& List() const override { return const_cast<CGrid_PFL_PultSignals&>(m_list); }
+    std::vector<CMOPFL_Signal*> Signals() const override;
+    BOOL IsListed(const CMOPFL_Signal& signal) const override;
+    CMOPFL_Signal* CurrentSignal() const override { return m_pSelected; }
+    void SetCurrentSignal(CMOPFL_Signal* pSignal) override { m_pSelected = pSignal; }
+    int SelectedCode() const override;
 
 private:
-    CObject* m_pBar = nullptr;
-    CPFL_View* m_pView = nullptr;
     CMOPFL_Signal* m_pSelected = nullptr;
-    BOOL m_bFilling = FALSE;
 };

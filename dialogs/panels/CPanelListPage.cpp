@@ -34,7 +34,11 @@ void CPanelListPage::SetContext(CObject* pContext, CObject* pView)
 
 void CPanelListPage::LayoutPage(int nLeft, int nTop, int nRight, int nBottom)
 {
-    CMorvexUCGrid& list = List();
+    LayOutList(List(), nLeft, nTop, nRight, nBottom);
+}
+
+void CPanelListPage::LayOutList(CMorvexUCGrid& list, int nLeft, int nTop, int nRight, int nBottom)
+{
     if (list.GetSafeHwnd() == nullptr)
         return;
     list.MoveWindow(nLeft, nTop, nRight - nLeft, nBottom - nTop, TRUE);

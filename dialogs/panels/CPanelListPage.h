@@ -22,6 +22,9 @@ public:
     void SetContext(CObject* pContext, CObject* pView) override;
     void LayoutPage(int nLeft, int nTop, int nRight, int nBottom) override;
 
+    // A page's list moved to the rectangle, shown, its columns rebuilt.
+    static void LayOutList(CMorvexUCGrid& list, int nLeft, int nTop, int nRight, int nBottom);
+
     int GetRowCount() const;
     int GetSelectedCount() const;
     CPFL_View* GetOwnerView() const { return m_pView; }

@@ -10,6 +10,7 @@
 #include "dialogs/panels/CDlgPFL_Pult3DProperties.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
 #include "dialogs/panels/CDlgPFL_PultAMXYplot.h"
+#include "dialogs/panels/CDlgPFL_PultPolar.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
 #include "plot3d/CPlotData.h"
@@ -19,6 +20,7 @@
 #include "views/bars/CPFL_Bar.h"
 #include "views/pages/amgraph/CPFL_View_AMGraph.h"
 #include "views/pages/amxyplot/CPFL_View_AMXYplot.h"
+#include "views/pages/polar/CPFL_View_Polar.h"
 #include "views/pages/xyplot/CPFL_View_XYplot.h"
 
 #include <algorithm>
@@ -41,7 +43,8 @@ class CStandInPanelBar : public CPFL_Bar,
                          public CAMGraphListLink,
                          public CAMXYplotListLink,
                          public CXYplotListLink,
-                         public CSignalsPultBarLink {
+                         public CSignalsPultBarLink,
+                         public CPolarPultLink {
 public:
     BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override { return CreatePlain(pParentWnd, nStyle, nID); }
     BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
@@ -120,6 +123,12 @@ public:
         return pPage != nullptr ? pPage->GetSelectedSignal() : nullptr;
     }
 
+    void RefillPages() override
+    {
+        if (auto* pPage = PageOf<CDlgPFL_PultPolar>("Polar"))
+            pPage->FillGrid();
+    }
+
     CRollupCtrl rollup;
     // The settings the 3-D pages are given, until the plot has its own.
     CPlotData plotData;
@@ -190,6 +199,15 @@ public:
     }
 };
 
+class CStandInPolarBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInPolarBar)
+public:
+    CStandInPolarBar()
+        : CStandInPanelBar(0x1000000, 32, {{"Polar", IDD_PFL_PULT_POLAR, RUNTIME_CLASS(CDlgPFL_PultPolar), true}})
+    {
+    }
+};
+
 // The menu the main frame tracks, read when its loop first idles (the
 // frame hears WM_ENTERIDLE), then the loop ended.
 class CMenuProbe {
@@ -246,6 +264,8 @@ protected:
                 return RUNTIME_CLASS(CStandInAMXYplotBar);
             if (name == "CPFL_Bar_XYplot_Pult_Recall")
                 return RUNTIME_CLASS(CStandInXYplotBar);
+            if (name == "CPFL_Bar_Polar_Pult_Recall")
+                return RUNTIME_CLASS(CStandInPolarBar);
             if (name == "CPFL_Bar_Signals_Pult_Recall")
                 return RUNTIME_CLASS(CStandInSignalsBar);
             return m_previousResolver ? m_previousResolver(lpszName) : nullptr;
