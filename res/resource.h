@@ -1243,6 +1243,64 @@
 // The analysis-module descriptions (res/pfl_pams_description.rc)
 #define IDD_PFL_PAMS_DESCRIPTION        4212
 #define IDC_PFL_PD_GRID                 8400
+// The side-panel pages of the person-file views (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_AMGRAPH            4203
+#define IDD_PFL_PULT_AMXYPLOT           4205
+#define IDD_PFL_PULT_XYPLOTS            4209
+#define IDD_PFL_PULT_SIGNALS            4208
+#define IDD_PFL_PULT_POLAR              4206
+#define IDC_PFL_PULT_LIST               8400
+#define IDS_PFL_PROMPT_AMGRAPH_ADD      2881
+#define IDS_PFL_PROMPT_AMGRAPH_EDIT     2882
+#define IDS_PFL_PROMPT_AMGRAPH_DELETE   2883
+#define IDS_PFL_PROMPT_AMGRAPH_DELETE_ALL 2884
+#define IDS_PFL_PROMPT_AMGRAPH_COMMENT  2885
+#define IDS_PFL_PROMPT_AMXYPLOT_ADD     2892
+#define IDS_PFL_PROMPT_AMXYPLOT_EDIT    2893
+#define IDS_PFL_PROMPT_AMXYPLOT_DELETE  2894
+#define IDS_PFL_PROMPT_AMXYPLOT_DELETE_ALL 2895
+#define IDS_PFL_PROMPT_AMXYPLOT_COMMENT 2896
+#define IDS_PFL_PROMPT_XYPLOT_ADD       2906
+#define IDS_PFL_PROMPT_XYPLOT_EDIT      2907
+#define IDS_PFL_PROMPT_XYPLOT_DELETE    2908
+#define IDS_PFL_PROMPT_XYPLOT_DELETE_ALL 2909
+#define IDS_PFL_PROMPT_XYPLOT_COMMENT   2910
+
+// The 3-D plot properties page of the side panels (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_3D_PROPERTIES      4201
+#define IDC_PFL_3D_MOVE                 5066
+#define IDC_PFL_3D_ROTATE               5286
+#define IDC_PFL_3D_FLAT                 5283
+#define IDC_PFL_3D_GRID                 5284
+#define IDC_PFL_3D_SOLID                5285
+#define IDC_PFL_3D_AXIS                 5278
+#define IDC_PFL_3D_BASE                 5279
+#define IDC_PFL_3D_LEGEND               5280
+#define IDC_PFL_3D_BORDER               5281
+#define IDC_PFL_3D_SIDE                 5282
+#define IDC_PFL_3D_LINK_NO              5287
+#define IDC_PFL_3D_LINK_XY              5288
+#define IDC_PFL_3D_LINK_XZ              5289
+#define IDC_PFL_3D_LINK_YZ              5290
+#define IDC_PFL_3D_LINK_XYZ             5291
+#define IDC_PFL_3D_SCALE_X              5292
+#define IDC_PFL_3D_SCALE_Y              5293
+#define IDC_PFL_3D_SCALE_Z              5294
+#define IDC_PFL_3D_MOUSE_GROUP          5295
+#define IDC_PFL_3D_DRAW_GROUP           5296
+#define IDC_PFL_3D_COMPONENTS_GROUP     5297
+#define IDC_PFL_3D_LINK_GROUP           5298
+
+// The 3-D plot colours page of the side panels (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_3D_COLORS          4200
+#define IDC_PFL_3D_BORDER_COLOR         5267
+#define IDC_PFL_3D_BACK_COLOR           5268
+#define IDC_PFL_3D_GRADIENT_MIN         5269
+#define IDC_PFL_3D_GRADIENT_MAX         5270
+#define IDC_PFL_3D_DIVISIONS            1957
+#define IDC_PFL_3D_DIVISIONS_SPIN       1959
+#define IDC_PFL_3D_BACK_GROUP           5271
+#define IDC_PFL_3D_GRADIENT_GROUP       5272
 
 // The parameter graph page and its axis bars
 

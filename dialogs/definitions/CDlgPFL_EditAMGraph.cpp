@@ -29,15 +29,21 @@ namespace {
 
 enum : int { kColName = 0, kColComponents = 1, kColType = 2, kColStatistics = 3, kColComment = 4 };
 enum : int { kModuleName = 0, kModuleShortName = 1, kModuleState = 2 };
+constexpr UINT_PTR kFocusTimer = 14;
 
 }  // namespace
 
 CDlgPFL_EditAMGraph::CDlgPFL_EditAMGraph(int nMode, int nGraphId, CMOPFL* pFile, CWnd* pParent)
-    : CMorvexDialog(IDD, pParent, FALSE), m_nMode(nMode), m_nRequestedId(nGraphId), m_pFile(pFile)
+    : CAMDefinitionEditorDialog(IDD, pParent, FALSE,
+                              {IDC_PFL_AG_NAME, IDC_PFL_AG_COMMENT, IDC_PFL_AG_ADD, IDC_PFL_AG_DELETE,
+                               IDC_PFL_AG_DELETE_ALL, IDS_PFL_ASK_DELETE_AMGRAPH, IDS_PFL_ASK_DELETE_ALL_AMGRAPHS,
+                               kFocusTimer, kColName, kColComment},
+                              {IDC_PFL_AG_POSITION, IDC_PFL_AG_FILTER, IDC_PFL_AG_FILTER_LABEL, IDC_PFL_AG_GROUP_NAME},
+                              nMode, nGraphId, pFile)
 {
 }
 
-BEGIN_MESSAGE_MAP(CDlgPFL_EditAMGraph, CMorvexDialog)
+BEGIN_MESSAGE_MAP(CDlgPFL_EditAMGraph, CAMDefinitionEditorDialog)
     ON_BN_CLICKED(IDC_PFL_AG_ADD, &CDlgPFL_EditAMGraph::OnAdd)
     ON_BN_CLICKED(IDC_PFL_AG_DELETE, &CDlgPFL_EditAMGraph::OnDelete)
     ON_BN_CLICKED(IDC_PFL_AG_DELETE_ALL, &CDlgPFL_EditAMGraph::OnDeleteAll)
@@ -50,22 +56,7 @@ BEGIN_MESSAGE_MAP(CDlgPFL_EditAMGraph, CMorvexDialog)
     ON_CBN_SELCHANGE(IDC_PFL_AG_DRAW_TYPE, &CDlgPFL_EditAMGraph::OnSelchangeDrawType)
     ON_CBN_SELCHANGE(IDC_PFL_AG_POSITION, &CDlgPFL_EditAMGraph::OnSelchangePosition)
     ON_CBN_SELCHANGE(IDC_PFL_AG_FILTER, &CDlgPFL_EditAMGraph::OnSelchangeFilter)
-    ON_WM_TIMER()
 END_MESSAGE_MAP()
-
-void CDlgPFL_EditAMGraph::DoDataExchange(CDataExchange* pDX)
-{
-    CMorvexDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PFL_AG_DRAW_TYPE, m_drawTypeBox);
-    DDX_Control(pDX, IDC_PFL_AG_POSITION, m_positionBox);
-    DDX_Control(pDX, IDC_PFL_AG_FILTER, m_filterBox);
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    DDX_Text(pDX, IDC_PFL_AG_NAME, m_strName);
-    DDX_Text(pDX, IDC_PFL_AG_COMMENT, m_strComment);
-    DDX_Text(pDX, IDC_PFL_AG_GROUP_NAME, m_strGroupName);
-    m_bFilling = bWasFilling;
-}
 
 BOOL CDlgPFL_EditAMGraph::OnInitDialog()
 {
@@ -74,73 +65,22 @@ BOOL CDlgPFL_EditAMGraph::OnInitDialog()
     m_typeList.SubclassDlgItem(IDC_PFL_AG_TYPE, this);
     m_typeList.InitImageList(60, 60, ILC_COLOR24 | ILC_MASK);
 
-    defeditor::SetItemTextQuietly(*this, IDC_PFL_AG_FILTER_LABEL, defeditor::FilterLabelText(SubDeviceType()), m_bFilling);
 
-    // Delete all asks before anything is filled.
-    if (m_nMode == ModeDeleteAll &&
-        AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMGRAPHS, FALSE, FALSE, this, FALSE) != IDOK) {
-        m_bFilling = FALSE;
-        EndDialog(IDCANCEL);
+    if (!ConfirmDeleteAllFirst())
         return FALSE;
-    }
     m_graphs.Load(m_pFile);
-    const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
-    m_nCurrentGroup = groups.empty() ? 0 : groups.front();
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
+    StartInFirstPersonGroup();
 
     m_graphList.AttachToDialog(this, IDC_PFL_AG_LIST, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
     m_freeList.AttachToDialog(this, IDC_PFL_AG_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
     m_usedList.AttachToDialog(this, IDC_PFL_AG_USED, TRUE, TRUE, 2, TRUE, TRUE, TRUE);
-    m_buttonPictures.Show(*this, IDC_PFL_AG_ADD, IDC_PFL_AG_DELETE, IDC_PFL_AG_DELETE_ALL);
+    ShowButtonPictures();
     m_bFilling = FALSE;
-
-    switch (m_nMode) {
-    case ModeNew:
-        AddGraph();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    case ModeDelete:
-        FillGraphList();
-        if (DeleteSelectedGraph())
-            OnOK();
-        else
-            EndDialog(IDCANCEL);
-        break;
-    case ModeDeleteAll:
-        m_graphs.Clear();
-        m_bChanged = TRUE;
-        OnOK();
-        break;
-    default:
-        if (m_nMode != ModeEdit && m_nMode != ModeComment)
-            m_nRequestedId = -1;
-        FillGraphList();
-        UpdateControls();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    }
+    RunOpeningMode();
     return FALSE;
 }
 
-void CDlgPFL_EditAMGraph::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != FocusTimer)
-        return;
-    KillTimer(FocusTimer);
-    if (m_nMode == ModeNew)
-        return;
-    if (CWnd* pEdit = GetDlgItem(m_nMode == ModeComment ? IDC_PFL_AG_COMMENT : IDC_PFL_AG_NAME)) {
-        if (pEdit->IsWindowEnabled())
-            GotoDlgCtrl(pEdit);
-    }
-}
-
 // ---- Look-ups ---------------------------------------------------------------
-
-CString CDlgPFL_EditAMGraph::SubDeviceType() const
-{
-    return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
-}
 
 
 CMOAnalyseModule* CDlgPFL_EditAMGraph::FileModule(const CString& strCode, int nGroup, int nSubGroup) const
@@ -178,49 +118,21 @@ CString CDlgPFL_EditAMGraph::TypeText(const CAMGraph& graph) const
     return strText;
 }
 
-// ---- Small window helpers ---------------------------------------------------
-
 // ---- The graph list ---------------------------------------------------------
 
-void CDlgPFL_EditAMGraph::FillGraphList()
+int CDlgPFL_EditAMGraph::SetDefinitionRow(int nIndex, long nRow)
 {
-    if (m_graphList.GetSafeHwnd() == nullptr)
-        return;
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    long nRequestedRow = -1;
-    {
-        CWaitCursor wait;
-        CUGPaintGuard guard(m_graphList, true);
-        ClearSelectedGraph();
-        for (int i = 0; i < m_graphs.GetCount(); ++i) {
-            CAMGraph* pGraph = m_graphs.GetAt(i);
-            const long nRow = m_graphList.AppendEmptyRow();
-            if (nRow < 0)
-                break;
-            m_graphList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-            m_graphList.QuickSetText(kColName, nRow, pGraph->m_strName);
-            m_graphList.QuickSetText(kColComponents, nRow, BuildComponentsText(*pGraph));
-            m_graphList.QuickSetText(kColType, nRow, TypeText(*pGraph));
-            m_graphList.QuickSetText(kColStatistics, nRow, pGraph->m_strStatisticsType);
-            m_graphList.QuickSetText(kColComment, nRow, pGraph->m_strComment);
-            m_graphList.SetRowData(nRow, pGraph);
-            if (pGraph->m_nID == m_nRequestedId)
-                nRequestedRow = nRow;
-        }
-    }
-    if (defeditor::GoToRequestedRow(m_graphList, nRequestedRow))
-        ShowSelectedGraph();
-    m_bFilling = bWasFilling;
-    UpdateControls();
+    CAMGraph* pGraph = m_graphs.GetAt(nIndex);
+    m_graphList.QuickSetText(kColName, nRow, pGraph->m_strName);
+    m_graphList.QuickSetText(kColComponents, nRow, BuildComponentsText(*pGraph));
+    m_graphList.QuickSetText(kColType, nRow, TypeText(*pGraph));
+    m_graphList.QuickSetText(kColStatistics, nRow, pGraph->m_strStatisticsType);
+    m_graphList.QuickSetText(kColComment, nRow, pGraph->m_strComment);
+    m_graphList.SetRowData(nRow, pGraph);
+    return pGraph->m_nID;
 }
 
-void CDlgPFL_EditAMGraph::MarkModified()
-{
-    // Selecting the requested row while the list is filled is no change.
-    if (!m_bFilling)
-        m_bChanged = TRUE;
-}
+void CDlgPFL_EditAMGraph::MarkModified() { MarkChangedByUser(); }
 
 void CDlgPFL_EditAMGraph::ShowSelectedGraph()
 {
@@ -236,12 +148,8 @@ void CDlgPFL_EditAMGraph::ShowSelectedGraph()
     m_pEditedGraph = pGraph;
     m_strName = pGraph->m_strName;
     m_strComment = pGraph->m_strComment;
-    m_strGroupName = g_pMPA_GroupsNameSet != nullptr
-                         ? g_pMPA_GroupsNameSet->GetGroupName(pGraph->m_strSubDeviceType, pGraph->m_nGroup)
-                         : CString();
-    m_nCurrentGroup = pGraph->m_nGroup;
     m_nRequestedId = pGraph->m_nID;
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
+    OfferGroupOf(pGraph->m_strSubDeviceType, pGraph->m_nGroup);
     if (GetAMGraphTypeIndex(pGraph->m_nGraphType) < 0) {
         // A type no row knows is shown, and saved, as the default one.
         pGraph->m_nGraphType = GetDefaultAMGraphType();
@@ -253,7 +161,6 @@ void CDlgPFL_EditAMGraph::ShowSelectedGraph()
         FillTypeList();
     m_typeList.SetCurSel(GetAMGraphTypeIndex(pGraph->m_nGraphType));
     FillGraphDrawTypeCombo(&m_drawTypeBox, pGraph->m_nGraphType, pGraph->m_nDrawType);
-    FillGroupCombo(&m_positionBox, SubDeviceType(), pGraph->m_nGroup);
     FillUsedModuleList();
     FillFreeModuleList();
     UpdateData(FALSE);
@@ -268,9 +175,8 @@ void CDlgPFL_EditAMGraph::ClearSelectedGraph()
     m_bFilling = TRUE;
     m_strName.Empty();
     m_strComment.Empty();
-    m_strGroupName.Empty();
     m_typeList.RemoveAllImages();
-    m_positionBox.ResetContent();
+    ClearGroup();
     FillFreeModuleList(TRUE);
     FillUsedModuleList(TRUE);
     UpdateData(FALSE);
@@ -342,10 +248,7 @@ void CDlgPFL_EditAMGraph::FillFreeModuleList(BOOL bClear)
         }
         m_freeList.ClearSelection(FALSE);
     }
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    FillSubGroupCombo(&m_filterBox, SubDeviceType(), m_nCurrentGroup, m_nFilterValue, TRUE);
-    m_bFilling = bWasFilling;
+    FillFilterBox();
     m_freeList.RedrawGrid();
     UpdateControls();
 }
@@ -446,7 +349,7 @@ void CDlgPFL_EditAMGraph::RemoveModules(BOOL bAll)
 
 // ---- Graphs -----------------------------------------------------------------
 
-void CDlgPFL_EditAMGraph::AddGraph()
+void CDlgPFL_EditAMGraph::AddDefinition()
 {
     int nTableMax = 0;
     if (g_pMPA_AMGraphSet != nullptr)
@@ -461,43 +364,28 @@ void CDlgPFL_EditAMGraph::AddGraph()
     pGraph->m_strStatisticsType = "NONE";
     m_graphs.Add(pGraph);
     m_nRequestedId = pGraph->m_nID;
-    FillGraphList();
-    m_bChanged = TRUE;
-    UpdateControls();
+    FillDefinitionList();
+    MarkChanged();
 }
 
-BOOL CDlgPFL_EditAMGraph::DeleteSelectedGraph()
+void CDlgPFL_EditAMGraph::RemoveEditedDefinition()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_AMGRAPH, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     CAMGraph* pGraph = m_pEditedGraph;
     m_pEditedGraph = nullptr;
     m_graphs.Remove(pGraph);
-    m_nRequestedId = -1;
-    FillGraphList();
-    m_bChanged = TRUE;
-    UpdateControls();
-    return TRUE;
 }
 
-BOOL CDlgPFL_EditAMGraph::DeleteAllGraphs()
+void CDlgPFL_EditAMGraph::RemoveAllDefinitions()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMGRAPHS, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     m_pEditedGraph = nullptr;
     m_graphs.Clear();
-    m_nRequestedId = -1;
-    FillGraphList();
-    m_bChanged = TRUE;
-    UpdateControls();
-    return TRUE;
 }
 
-void CDlgPFL_EditAMGraph::OnAdd() { AddGraph(); }
-
-void CDlgPFL_EditAMGraph::OnDelete() { DeleteSelectedGraph(); }
-
-void CDlgPFL_EditAMGraph::OnDeleteAll() { DeleteAllGraphs(); }
+void CDlgPFL_EditAMGraph::RefillModuleLists()
+{
+    FillFreeModuleList();
+    FillUsedModuleList();
+}
 
 void CDlgPFL_EditAMGraph::OnAddModules() { AddModules(); }
 
@@ -507,26 +395,11 @@ void CDlgPFL_EditAMGraph::OnRemoveAllModules() { RemoveModules(TRUE); }
 
 // ---- Edits of the edited graph ----------------------------------------------
 
-void CDlgPFL_EditAMGraph::OnChangeName()
+CString* CDlgPFL_EditAMGraph::EditedText(BOOL bComment)
 {
-    if (m_bFilling || m_pEditedGraph == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pEditedGraph->m_strName = m_strName;
-    defeditor::SetCurrentRowText(m_graphList, kColName, m_strName);
-    m_bChanged = TRUE;
-    UpdateControls();
-}
-
-void CDlgPFL_EditAMGraph::OnChangeComment()
-{
-    if (m_bFilling || m_pEditedGraph == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pEditedGraph->m_strComment = m_strComment;
-    defeditor::SetCurrentRowText(m_graphList, kColComment, m_strComment);
-    m_bChanged = TRUE;
-    UpdateControls();
+    if (m_pEditedGraph == nullptr)
+        return nullptr;
+    return bComment ? &m_pEditedGraph->m_strComment : &m_pEditedGraph->m_strName;
 }
 
 void CDlgPFL_EditAMGraph::OnSelchangeType()
@@ -561,37 +434,6 @@ void CDlgPFL_EditAMGraph::OnSelchangeDrawType()
     UpdateControls();
 }
 
-void CDlgPFL_EditAMGraph::OnSelchangePosition()
-{
-    if (m_bFilling)
-        return;
-    const int nSel = m_positionBox.GetCurSel();
-    if (nSel < 0)
-        return;
-    UpdateData(TRUE);
-    // The offered modules follow; the graph keeps the group it was made in.
-    m_nCurrentGroup = static_cast<int>(m_positionBox.GetItemData(nSel));
-    m_nSubGroupFilter = -1;
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
-    m_strGroupName =
-        g_pMPA_GroupsNameSet != nullptr ? g_pMPA_GroupsNameSet->GetGroupName(SubDeviceType(), m_nCurrentGroup) : CString();
-    UpdateData(FALSE);
-    FillFreeModuleList();
-    FillUsedModuleList();
-    UpdateControls();
-}
-
-void CDlgPFL_EditAMGraph::OnSelchangeFilter()
-{
-    if (m_bFilling)
-        return;
-    if (!defeditor::ApplyFilterChoice(m_filterBox, m_nCurrentGroup, m_nSubGroupFilter, m_nFilterValue))
-        return;
-    FillFreeModuleList();
-    FillUsedModuleList();
-    UpdateControls();
-}
-
 // ---- Controls ---------------------------------------------------------------
 
 void CDlgPFL_EditAMGraph::UpdateControls()
@@ -603,50 +445,35 @@ void CDlgPFL_EditAMGraph::UpdateControls()
     const BOOL bComplete = bEdited && IsComplete(*m_pEditedGraph);
     const BOOL bSingle = HasSingleSelection();
     const BOOL bNoModules = bEdited && m_pEditedGraph->GetModuleCount() == 0;
-    const int nPersons = defeditor::PersonCount(m_pFile);
 
-    defeditor::EnableItem(*this, IDOK, m_bChanged && (!bEdited || bComplete));
-    defeditor::SetGridEnabled(m_graphList, bEdited ? bComplete : m_graphList.GetNumberRows() > 0);
+    UpdateSharedControls(bEdited, bComplete, bSingle);
     defeditor::SetGridEnabled(m_freeList, bEdited);
     defeditor::SetGridEnabled(m_usedList, bEdited);
-    defeditor::EnableItem(*this, IDC_PFL_AG_FILTER, bEdited);
     defeditor::ShowItem(*this, IDC_PFL_AG_TYPE, bSingle);
     defeditor::EnableItem(*this, IDC_PFL_AG_TYPE, bSingle);
     defeditor::ShowItem(*this, IDC_PFL_AG_TYPE_PLACEHOLDER, !bSingle);
     defeditor::EnableItem(*this, IDC_PFL_AG_DRAW_TYPE, bSingle && CountAMGraphDrawTypes(m_pEditedGraph->m_nGraphType) > 0);
-    defeditor::EnableItem(*this, IDC_PFL_AG_NAME, bSingle);
-    defeditor::EnableItem(*this, IDC_PFL_AG_COMMENT, bSingle);
     defeditor::EnableItem(*this, IDC_PFL_AG_ADD_MODULES, bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty());
     defeditor::EnableItem(*this, IDC_PFL_AG_REMOVE_MODULES, bEdited && !defeditor::SelectedRows(m_usedList, FALSE).empty());
     defeditor::EnableItem(*this, IDC_PFL_AG_REMOVE_ALL_MODULES, bEdited && m_usedList.GetNumberRows() > 0);
-    defeditor::EnableItem(*this, IDC_PFL_AG_ADD, !bEdited || bComplete);
     defeditor::EnableItem(*this, IDC_PFL_AG_DELETE, m_graphList.m_selCount > 0);
-    defeditor::EnableItem(*this, IDC_PFL_AG_DELETE_ALL, m_graphList.GetNumberRows() > 0);
-    defeditor::ShowItem(*this, IDC_PFL_AG_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
-    defeditor::ShowItem(*this, IDC_PFL_AG_POSITION, bNoModules && nPersons > 1);
-    m_nSelectedRow = m_graphList.m_selCount == 1 ? m_graphList.GetCurrentRow() : -1;
+    UpdateGroupControls(bEdited, bNoModules);
 }
 
 // ---- Save -------------------------------------------------------------------
 
-BOOL CDlgPFL_EditAMGraph::SaveGraphs()
+BOOL CDlgPFL_EditAMGraph::SaveDefinitions()
 {
     CMPA_AMGraphSet* pSet = g_pMPA_AMGraphSet;
     if (pSet == nullptr)
         return FALSE;
     const CString strSubDeviceType = SubDeviceType();
     return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
-        for (int i = 0; i < m_graphs.GetGroupCount(); ++i) {
-            if (!pSet->DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
-                                   {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_graphs.GetGroupAt(i)))})) {
-                bShown = true;
-                AfxThrowDaoException(0, "DELETE FROM [AMGRAPH]");
-            }
-        }
+        for (int i = 0; i < m_graphs.GetGroupCount(); ++i)
+            defeditor::DeleteGroupRows(*pSet, strSubDeviceType, m_graphs.GetGroupAt(i), "[AMGRAPH]", bShown);
         for (int i = 0; i < m_graphs.GetCount(); ++i) {
             CAMGraph* pGraph = m_graphs.GetAt(i);
-            pSet->AddNew();
-            try {
+            defeditor::AddRow(*pSet, [&] {
                 pSet->SetFieldIfExists("ID", IntToStr(pGraph->m_nID, 10), FALSE);
                 pSet->SetFieldIfExists("Name", pGraph->m_strName, FALSE);
                 pSet->SetFieldIfExists("SubDeviceType", pGraph->m_strSubDeviceType, FALSE);
@@ -657,22 +484,7 @@ BOOL CDlgPFL_EditAMGraph::SaveGraphs()
                                        FALSE);
                 pSet->SetFieldIfExists("StatisticsType", pGraph->m_strStatisticsType, FALSE);
                 pSet->SetFieldIfExists("Comment", pGraph->m_strComment, FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
-}
-
-void CDlgPFL_EditAMGraph::OnOK()
-{
-    UpdateData(TRUE);
-    // A failed save keeps the editor open with every edit.
-    if (!SaveGraphs())
-        return;
-    UpdateControls();
-    CMorvexDialog::OnOK();
 }

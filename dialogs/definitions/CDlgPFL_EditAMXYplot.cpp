@@ -27,6 +27,7 @@ namespace {
 
 enum : int { kColName = 0, kColX = 1, kColY = 2, kColComment = 3 };
 enum : int { kModuleName = 0, kModuleState = 1 };
+constexpr UINT_PTR kFocusTimer = 15;
 
 constexpr const char* kNoModule = "AN_NONE";
 // An axis holds one module.
@@ -40,11 +41,16 @@ bool IsNone(const CString& strCode)
 }  // namespace
 
 CDlgPFL_EditAMXYplot::CDlgPFL_EditAMXYplot(int nMode, int nPlotId, CMOPFL* pFile, CWnd* pParent)
-    : CMorvexDialog(IDD, pParent), m_nMode(nMode), m_nRequestedId(nPlotId), m_pFile(pFile)
+    : CAMDefinitionEditorDialog(IDD, pParent, TRUE,
+                              {IDC_PFL_AX_NAME, IDC_PFL_AX_COMMENT, IDC_PFL_AX_ADD, IDC_PFL_AX_DELETE,
+                               IDC_PFL_AX_DELETE_ALL, IDS_PFL_ASK_DELETE_AMXYPLOT, IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS,
+                               kFocusTimer, kColName, kColComment},
+                              {IDC_PFL_AX_POSITION, IDC_PFL_AX_FILTER, IDC_PFL_AX_FILTER_LABEL, IDC_PFL_AX_GROUP_NAME},
+                              nMode, nPlotId, pFile)
 {
 }
 
-BEGIN_MESSAGE_MAP(CDlgPFL_EditAMXYplot, CMorvexDialog)
+BEGIN_MESSAGE_MAP(CDlgPFL_EditAMXYplot, CAMDefinitionEditorDialog)
     ON_BN_CLICKED(IDC_PFL_AX_ADD, &CDlgPFL_EditAMXYplot::OnAdd)
     ON_BN_CLICKED(IDC_PFL_AX_DELETE, &CDlgPFL_EditAMXYplot::OnDelete)
     ON_BN_CLICKED(IDC_PFL_AX_DELETE_ALL, &CDlgPFL_EditAMXYplot::OnDeleteAll)
@@ -56,85 +62,26 @@ BEGIN_MESSAGE_MAP(CDlgPFL_EditAMXYplot, CMorvexDialog)
     ON_EN_CHANGE(IDC_PFL_AX_COMMENT, &CDlgPFL_EditAMXYplot::OnChangeComment)
     ON_CBN_SELCHANGE(IDC_PFL_AX_POSITION, &CDlgPFL_EditAMXYplot::OnSelchangePosition)
     ON_CBN_SELCHANGE(IDC_PFL_AX_FILTER, &CDlgPFL_EditAMXYplot::OnSelchangeFilter)
-    ON_WM_TIMER()
 END_MESSAGE_MAP()
-
-void CDlgPFL_EditAMXYplot::DoDataExchange(CDataExchange* pDX)
-{
-    CMorvexDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_PFL_AX_POSITION, m_positionBox);
-    DDX_Control(pDX, IDC_PFL_AX_FILTER, m_filterBox);
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    DDX_Text(pDX, IDC_PFL_AX_NAME, m_strName);
-    DDX_Text(pDX, IDC_PFL_AX_COMMENT, m_strComment);
-    DDX_Text(pDX, IDC_PFL_AX_GROUP_NAME, m_strGroupName);
-    m_bFilling = bWasFilling;
-}
 
 BOOL CDlgPFL_EditAMXYplot::OnInitDialog()
 {
     m_bFilling = TRUE;
     CMorvexDialog::OnInitDialog();
-    defeditor::SetItemTextQuietly(*this, IDC_PFL_AX_FILTER_LABEL, defeditor::FilterLabelText(SubDeviceType()), m_bFilling);
 
-    // Delete all asks before anything is filled.
-    if (m_nMode == ModeDeleteAll && AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS, FALSE, FALSE, this, FALSE) != IDOK) {
-        m_bFilling = FALSE;
-        EndDialog(IDCANCEL);
+    if (!ConfirmDeleteAllFirst())
         return FALSE;
-    }
     m_plots.Load(m_pFile);
-    const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
-    m_nCurrentGroup = groups.empty() ? 0 : groups.front();
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
+    StartInFirstPersonGroup();
 
     m_plotList.AttachToDialog(this, IDC_PFL_AX_LIST, FALSE, TRUE, 2, TRUE, FALSE, TRUE);
     m_freeList.AttachToDialog(this, IDC_PFL_AX_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
     m_xList.AttachToDialog(this, IDC_PFL_AX_X, TRUE, TRUE, 2, TRUE, TRUE, TRUE);
     m_yList.AttachToDialog(this, IDC_PFL_AX_Y, TRUE, TRUE, 2, TRUE, TRUE, TRUE);
-    m_buttonPictures.Show(*this, IDC_PFL_AX_ADD, IDC_PFL_AX_DELETE, IDC_PFL_AX_DELETE_ALL);
+    ShowButtonPictures();
     m_bFilling = FALSE;
-
-    switch (m_nMode) {
-    case ModeNew:
-        AddPlot();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    case ModeDelete:
-        FillPlotList();
-        if (DeleteSelectedPlot())
-            OnOK();
-        else
-            EndDialog(IDCANCEL);
-        break;
-    case ModeDeleteAll:
-        m_plots.Clear();
-        m_bChanged = TRUE;
-        OnOK();
-        break;
-    default:
-        if (m_nMode != ModeEdit && m_nMode != ModeComment)
-            m_nRequestedId = -1;
-        FillPlotList();
-        UpdateControls();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    }
+    RunOpeningMode();
     return FALSE;
-}
-
-void CDlgPFL_EditAMXYplot::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != FocusTimer)
-        return;
-    KillTimer(FocusTimer);
-    if (m_nMode == ModeNew)
-        return;
-    if (CWnd* pEdit = GetDlgItem(m_nMode == ModeComment ? IDC_PFL_AX_COMMENT : IDC_PFL_AX_NAME)) {
-        if (pEdit->IsWindowEnabled())
-            GotoDlgCtrl(pEdit);
-    }
 }
 
 // ---- Look-ups ---------------------------------------------------------------
@@ -147,11 +94,6 @@ CDlgPFL_EditAMXYplot::Axis CDlgPFL_EditAMXYplot::XAxis() const
 CDlgPFL_EditAMXYplot::Axis CDlgPFL_EditAMXYplot::YAxis() const
 {
     return {&m_pEditedPlot->m_strYModule, &m_pEditedPlot->m_nYGroup, &m_pEditedPlot->m_nYSubGroup};
-}
-
-CString CDlgPFL_EditAMXYplot::SubDeviceType() const
-{
-    return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
 }
 
 BOOL CDlgPFL_EditAMXYplot::IsComplete(const CAMXYplot& plot) const
@@ -184,47 +126,20 @@ CString CDlgPFL_EditAMXYplot::BuildYComponentText(const CAMXYplot& plot) const
     return ComponentText(plot.m_strYModule, plot.m_nYGroup, plot.m_nYSubGroup);
 }
 
-// ---- Small window helpers ---------------------------------------------------
-
 // ---- The plot list ----------------------------------------------------------
 
-void CDlgPFL_EditAMXYplot::FillPlotList()
+int CDlgPFL_EditAMXYplot::SetDefinitionRow(int nIndex, long nRow)
 {
-    if (m_plotList.GetSafeHwnd() == nullptr)
-        return;
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    long nRequestedRow = -1;
-    {
-        CWaitCursor wait;
-        CUGPaintGuard guard(m_plotList, true);
-        ClearSelectedPlot();
-        for (int i = 0; i < m_plots.GetCount(); ++i) {
-            CAMXYplot* pPlot = m_plots.GetAt(i);
-            const long nRow = m_plotList.AppendEmptyRow();
-            if (nRow < 0)
-                break;
-            m_plotList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-            m_plotList.QuickSetText(kColName, nRow, pPlot->m_strName);
-            m_plotList.QuickSetText(kColX, nRow, BuildXComponentText(*pPlot));
-            m_plotList.QuickSetText(kColY, nRow, BuildYComponentText(*pPlot));
-            m_plotList.QuickSetText(kColComment, nRow, pPlot->m_strComment);
-            m_plotList.SetRowData(nRow, pPlot);
-            if (pPlot->m_nID == m_nRequestedId)
-                nRequestedRow = nRow;
-        }
-    }
-    if (defeditor::GoToRequestedRow(m_plotList, nRequestedRow))
-        ShowSelectedPlot();
-    m_bFilling = bWasFilling;
-    UpdateControls();
+    CAMXYplot* pPlot = m_plots.GetAt(nIndex);
+    m_plotList.QuickSetText(kColName, nRow, pPlot->m_strName);
+    m_plotList.QuickSetText(kColX, nRow, BuildXComponentText(*pPlot));
+    m_plotList.QuickSetText(kColY, nRow, BuildYComponentText(*pPlot));
+    m_plotList.QuickSetText(kColComment, nRow, pPlot->m_strComment);
+    m_plotList.SetRowData(nRow, pPlot);
+    return pPlot->m_nID;
 }
 
-void CDlgPFL_EditAMXYplot::MarkModified()
-{
-    if (!m_bFilling)
-        m_bChanged = TRUE;
-}
+void CDlgPFL_EditAMXYplot::MarkModified() { MarkChangedByUser(); }
 
 void CDlgPFL_EditAMXYplot::ShowSelectedPlot()
 {
@@ -239,13 +154,8 @@ void CDlgPFL_EditAMXYplot::ShowSelectedPlot()
     m_pEditedPlot = pPlot;
     m_strName = pPlot->m_strName;
     m_strComment = pPlot->m_strComment;
-    m_strGroupName = g_pMPA_GroupsNameSet != nullptr
-                         ? g_pMPA_GroupsNameSet->GetGroupName(pPlot->m_strSubDeviceType, pPlot->m_nGroup)
-                         : CString();
-    m_nCurrentGroup = pPlot->m_nGroup;
     m_nRequestedId = pPlot->m_nID;
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
-    FillGroupCombo(&m_positionBox, SubDeviceType(), pPlot->m_nGroup);
+    OfferGroupOf(pPlot->m_strSubDeviceType, pPlot->m_nGroup);
     FillXModuleList();
     FillYModuleList();
     FillFreeModuleList();
@@ -261,8 +171,7 @@ void CDlgPFL_EditAMXYplot::ClearSelectedPlot()
     m_bFilling = TRUE;
     m_strName.Empty();
     m_strComment.Empty();
-    m_strGroupName.Empty();
-    m_positionBox.ResetContent();
+    ClearGroup();
     FillFreeModuleList(TRUE);
     FillXModuleList(TRUE);
     FillYModuleList(TRUE);
@@ -310,10 +219,7 @@ void CDlgPFL_EditAMXYplot::FillFreeModuleList(BOOL bClear)
         }
         m_freeList.ClearSelection(FALSE);
     }
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    FillSubGroupCombo(&m_filterBox, SubDeviceType(), m_nCurrentGroup, m_nFilterValue, TRUE);
-    m_bFilling = bWasFilling;
+    FillFilterBox();
     m_freeList.RedrawGrid();
     UpdateControls();
 }
@@ -434,7 +340,7 @@ void CDlgPFL_EditAMXYplot::OnClearY() { ClearYModule(); }
 
 // ---- Plots ------------------------------------------------------------------
 
-void CDlgPFL_EditAMXYplot::AddPlot()
+void CDlgPFL_EditAMXYplot::AddDefinition()
 {
     const int nTableMax = g_pMPA_AMXYplotSet != nullptr ? g_pMPA_AMXYplotSet->GetLastId() : 0;
     auto* pPlot = new CAMXYplot;
@@ -448,99 +354,37 @@ void CDlgPFL_EditAMXYplot::AddPlot()
     pPlot->m_nXSubGroup = pPlot->m_nYSubGroup = -1;
     m_plots.Add(pPlot);
     m_nRequestedId = pPlot->m_nID;
-    FillPlotList();
-    m_bChanged = TRUE;
-    UpdateControls();
+    FillDefinitionList();
+    MarkChanged();
 }
 
-BOOL CDlgPFL_EditAMXYplot::DeleteSelectedPlot()
+void CDlgPFL_EditAMXYplot::RemoveEditedDefinition()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_AMXYPLOT, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     CAMXYplot* pPlot = m_pEditedPlot;
     m_pEditedPlot = nullptr;
     m_plots.Remove(pPlot);
-    m_nRequestedId = -1;
-    FillPlotList();
-    m_bChanged = TRUE;
-    UpdateControls();
-    return TRUE;
 }
 
-BOOL CDlgPFL_EditAMXYplot::DeleteAllPlots()
+void CDlgPFL_EditAMXYplot::RemoveAllDefinitions()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_ALL_AMXYPLOTS, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     m_pEditedPlot = nullptr;
     m_plots.Clear();
-    m_nRequestedId = -1;
-    FillPlotList();
-    m_bChanged = TRUE;
-    UpdateControls();
-    return TRUE;
 }
 
-void CDlgPFL_EditAMXYplot::OnAdd() { AddPlot(); }
-
-void CDlgPFL_EditAMXYplot::OnDelete() { DeleteSelectedPlot(); }
-
-void CDlgPFL_EditAMXYplot::OnDeleteAll() { DeleteAllPlots(); }
+void CDlgPFL_EditAMXYplot::RefillModuleLists()
+{
+    FillFreeModuleList();
+    FillXModuleList();
+    FillYModuleList();
+}
 
 // ---- Edits ------------------------------------------------------------------
 
-void CDlgPFL_EditAMXYplot::OnChangeName()
+CString* CDlgPFL_EditAMXYplot::EditedText(BOOL bComment)
 {
-    if (m_bFilling || m_pEditedPlot == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pEditedPlot->m_strName = m_strName;
-    defeditor::SetCurrentRowText(m_plotList, kColName, m_strName);
-    m_bChanged = TRUE;
-    UpdateControls();
-}
-
-void CDlgPFL_EditAMXYplot::OnChangeComment()
-{
-    if (m_bFilling || m_pEditedPlot == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pEditedPlot->m_strComment = m_strComment;
-    defeditor::SetCurrentRowText(m_plotList, kColComment, m_strComment);
-    m_bChanged = TRUE;
-    UpdateControls();
-}
-
-void CDlgPFL_EditAMXYplot::OnSelchangePosition()
-{
-    if (m_bFilling)
-        return;
-    const int nSel = m_positionBox.GetCurSel();
-    if (nSel < 0)
-        return;
-    UpdateData(TRUE);
-    // The offered modules follow; the plot keeps the group it was made in.
-    m_nCurrentGroup = static_cast<int>(m_positionBox.GetItemData(nSel));
-    m_nSubGroupFilter = -1;
-    m_pGroupModules = defeditor::GroupModules(m_pFile, m_nCurrentGroup);
-    m_strGroupName =
-        g_pMPA_GroupsNameSet != nullptr ? g_pMPA_GroupsNameSet->GetGroupName(SubDeviceType(), m_nCurrentGroup) : CString();
-    UpdateData(FALSE);
-    FillFreeModuleList();
-    FillXModuleList();
-    FillYModuleList();
-    UpdateControls();
-}
-
-void CDlgPFL_EditAMXYplot::OnSelchangeFilter()
-{
-    if (m_bFilling)
-        return;
-    if (!defeditor::ApplyFilterChoice(m_filterBox, m_nCurrentGroup, m_nSubGroupFilter, m_nFilterValue))
-        return;
-    FillFreeModuleList();
-    FillXModuleList();
-    FillYModuleList();
-    UpdateControls();
+    if (m_pEditedPlot == nullptr)
+        return nullptr;
+    return bComment ? &m_pEditedPlot->m_strComment : &m_pEditedPlot->m_strName;
 }
 
 // ---- Controls ---------------------------------------------------------------
@@ -555,70 +399,40 @@ void CDlgPFL_EditAMXYplot::UpdateControls()
     const BOOL bSingle = HasSingleSelection();
     const BOOL bNoModules = bEdited && HasNoModules(*m_pEditedPlot);
     const BOOL bFreeSelected = bEdited && !defeditor::SelectedRows(m_freeList, FALSE).empty();
-    const int nPersons = defeditor::PersonCount(m_pFile);
 
-    defeditor::EnableItem(*this, IDOK, m_bChanged && (!bEdited || bComplete));
-    defeditor::SetGridEnabled(m_plotList, bEdited ? bComplete : m_plotList.GetNumberRows() > 0);
+    UpdateSharedControls(bEdited, bComplete, bSingle);
     defeditor::SetGridEnabled(m_freeList, bEdited);
     defeditor::SetGridEnabled(m_xList, bEdited);
     defeditor::SetGridEnabled(m_yList, bEdited);
-    defeditor::EnableItem(*this, IDC_PFL_AX_FILTER, bEdited);
-    defeditor::EnableItem(*this, IDC_PFL_AX_NAME, bSingle);
-    defeditor::EnableItem(*this, IDC_PFL_AX_COMMENT, bSingle);
     defeditor::EnableItem(*this, IDC_PFL_AX_SET_X, bFreeSelected);
     defeditor::EnableItem(*this, IDC_PFL_AX_SET_Y, bFreeSelected);
     defeditor::EnableItem(*this, IDC_PFL_AX_CLEAR_X, bEdited && !defeditor::SelectedRows(m_xList, FALSE).empty());
     defeditor::EnableItem(*this, IDC_PFL_AX_CLEAR_Y, bEdited && !defeditor::SelectedRows(m_yList, FALSE).empty());
-    defeditor::EnableItem(*this, IDC_PFL_AX_ADD, !bEdited || bComplete);
     defeditor::EnableItem(*this, IDC_PFL_AX_DELETE, m_plotList.m_selCount > 0);
-    defeditor::EnableItem(*this, IDC_PFL_AX_DELETE_ALL, m_plotList.GetNumberRows() > 0);
-    defeditor::ShowItem(*this, IDC_PFL_AX_GROUP_NAME, bEdited ? !(bNoModules && nPersons != 1) : TRUE);
-    defeditor::ShowItem(*this, IDC_PFL_AX_POSITION, bNoModules && nPersons > 1);
-    m_nSelectedRow = m_plotList.m_selCount == 1 ? m_plotList.GetCurrentRow() : -1;
+    UpdateGroupControls(bEdited, bNoModules);
 }
 
 // ---- Save -------------------------------------------------------------------
 
-BOOL CDlgPFL_EditAMXYplot::SavePlots()
+BOOL CDlgPFL_EditAMXYplot::SaveDefinitions()
 {
     CMPA_AMXYplotSet* pSet = g_pMPA_AMXYplotSet;
     if (pSet == nullptr)
         return FALSE;
     const CString strSubDeviceType = SubDeviceType();
     return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
-        for (int i = 0; i < m_plots.GetGroupCount(); ++i) {
-            if (!pSet->DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
-                                   {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(m_plots.GetGroupAt(i)))})) {
-                bShown = true;
-                AfxThrowDaoException(0, "DELETE FROM [AMXYPLOT]");
-            }
-        }
+        for (int i = 0; i < m_plots.GetGroupCount(); ++i)
+            defeditor::DeleteGroupRows(*pSet, strSubDeviceType, m_plots.GetGroupAt(i), "[AMXYPLOT]", bShown);
         for (int i = 0; i < m_plots.GetCount(); ++i) {
             CAMXYplot* pPlot = m_plots.GetAt(i);
-            pSet->AddNew();
-            try {
+            defeditor::AddRow(*pSet, [&] {
                 pSet->SetFieldIfExists("ID", IntToStr(pPlot->m_nID, 10), FALSE);
                 pSet->SetFieldIfExists("Name", pPlot->m_strName, FALSE);
                 pSet->SetFieldIfExists("SubDeviceType", pPlot->m_strSubDeviceType, FALSE);
                 pSet->SetFieldIfExists("Group", IntToStr(pPlot->m_nGroup, 10), FALSE);
                 SavePlotDefinitionToBlob(*pPlot, pSet->m_AnalyseModulesList);
                 pSet->SetFieldIfExists("Comment", pPlot->m_strComment, FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
-}
-
-void CDlgPFL_EditAMXYplot::OnOK()
-{
-    UpdateData(TRUE);
-    // A failed save keeps the editor open with every edit.
-    if (!SavePlots())
-        return;
-    UpdateControls();
-    CMorvexDialog::OnOK();
 }

@@ -5,10 +5,8 @@
 // and closing, however it closes, tells the program the setup changed.
 
 #include "controls/chart/plotdefs/CAMXYplots.h"
-#include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/pfl/CGrid_PFL_EditAMXYplot.h"
-#include "controls/windows/CMyMorvexComboBox.h"
-#include "dialogs/pictures/CEditorButtonPictures.h"
+#include "dialogs/definitions/CAMDefinitionEditorDialog.h"
 #include "platform/afx/CComboBox.h"
 #include "res/resource.h"
 
@@ -16,18 +14,15 @@ class CMOAnalyseModule;
 class CMOPFL;
 class CMorvexObj;
 
-class CDlgPFL_EditAMXYplot : public CMorvexDialog, public CAMXYplotEditorGridOwner, public CGridControlsOwner {
+class CDlgPFL_EditAMXYplot : public CAMDefinitionEditorDialog, public CAMXYplotEditorGridOwner {
     DECLARE_MESSAGE_MAP()
 
 public:
     enum { IDD = IDD_PFL_EDIT_AMXYPLOT };
-    enum : int { ModeNew = 1, ModeEdit = 3, ModeDelete = 5, ModeDeleteAll = 7, ModeComment = 9 };
-    static constexpr UINT_PTR FocusTimer = 15;
 
     CDlgPFL_EditAMXYplot(int nMode, int nPlotId, CMOPFL* pFile, CWnd* pParent);
 
     BOOL OnInitDialog() override;
-    void DoDataExchange(CDataExchange* pDX) override;
 
     // ---- What the lists call ----
     void MarkModified() override;
@@ -35,7 +30,6 @@ public:
     void ClearSelectedPlot() override;
     void UpdateControls() override;
 
-    void FillPlotList();
     void FillFreeModuleList(BOOL bClear = FALSE);
     void FillXModuleList(BOOL bClear = FALSE);
     void FillYModuleList(BOOL bClear = FALSE);
@@ -45,12 +39,7 @@ public:
     void ClearXModule();
     void SetYModule();
     void ClearYModule();
-    void AddPlot();
-    BOOL DeleteSelectedPlot();
-    BOOL DeleteAllPlots();
-    BOOL SavePlots();
 
-    int GetSelectedRow() const { return m_nSelectedRow; }
     CAMXYplots& GetPlots() { return m_plots; }
     CAMXYplot* GetEditedPlot() const { return m_pEditedPlot; }
 
@@ -58,24 +47,25 @@ public:
     CGrid_PFL_EditAMXYplotFreeAM m_freeList;
     CGrid_PFL_EditAMXYplotX m_xList;
     CGrid_PFL_EditAMXYplotY m_yList;
-    CMyMorvexComboBox m_positionBox;
-    CComboBox m_filterBox;
 
 protected:
-    void OnOK() override;
+    CMorvexUCGrid& DefinitionList() override { return m_plotList; }
+    CString* EditedText(BOOL bComment) override;
+    void AddDefinition() override;
+    int DefinitionCount() const override { return m_plots.GetCount(); }
+    int SetDefinitionRow(int nIndex, long nRow) override;
+    void ShowSelectedDefinition() override { ShowSelectedPlot(); }
+    void ClearSelectedDefinition() override { ClearSelectedPlot(); }
+    void RemoveEditedDefinition() override;
+    void RemoveAllDefinitions() override;
+    void RefillModuleLists() override;
+    // Every row of the list's groups replaced.
+    BOOL SaveDefinitions() override;
 
-    afx_msg void OnAdd();
-    afx_msg void OnDelete();
-    afx_msg void OnDeleteAll();
     afx_msg void OnSetX();
     afx_msg void OnClearX();
     afx_msg void OnSetY();
     afx_msg void OnClearY();
-    afx_msg void OnChangeName();
-    afx_msg void OnChangeComment();
-    afx_msg void OnSelchangePosition();
-    afx_msg void OnSelchangeFilter();
-    afx_msg void OnTimer(UINT_PTR nIDEvent);
 
 private:
     // One axis of the edited plot.
@@ -86,7 +76,6 @@ private:
     };
     Axis XAxis() const;
     Axis YAxis() const;
-    CString SubDeviceType() const;
     BOOL IsComplete(const CAMXYplot& plot) const;
     BOOL HasNoModules(const CAMXYplot& plot) const;
     BOOL HasSingleSelection() const;
@@ -96,20 +85,6 @@ private:
     void ClearAxisModule(const Axis& axis, CMorvexUCGrid& grid, int nColumn, BOOL bX);
     void AfterAxisChanged(int nColumn, BOOL bX, CMorvexUCGrid& cleared);
 
-    int m_nMode = -1;
-    int m_nRequestedId = -1;
-    BOOL m_bChanged = FALSE;
-    int m_nCurrentGroup = 0;
-    int m_nSubGroupFilter = -1;
-    int m_nFilterValue = -1;
     CAMXYplot* m_pEditedPlot = nullptr;
     CAMXYplots m_plots;
-    CMorvexObj* m_pGroupModules = nullptr;
-    CMOPFL* m_pFile = nullptr;
-    CString m_strName;
-    CString m_strComment;
-    CString m_strGroupName;
-    int m_nSelectedRow = -1;
-    BOOL m_bFilling = FALSE;
-    CEditorButtonPictures m_buttonPictures;
 };

@@ -26,6 +26,7 @@ enum : int { kColName = 0, kColX = 1, kColY = 2, kColType = 3, kColStatistics = 
 enum : int { kSignalName = 0 };
 constexpr ULONGLONG kMonitorWindow = 16;
 constexpr ULONGLONG kRecallWindow = 32;
+constexpr UINT_PTR kFocusTimer = 18;
 
 CString JoinNames(const CStringArray& names, LPCTSTR lpszSeparator)
 {
@@ -41,11 +42,15 @@ CString JoinNames(const CStringArray& names, LPCTSTR lpszSeparator)
 }  // namespace
 
 CDlgPFL_EditXYplot::CDlgPFL_EditXYplot(CMOPFL* pFile, int nMode, int nPlotId, CWnd* pParent)
-    : CMorvexDialog(IDD, pParent), m_pFile(pFile), m_nMode(nMode), m_nRememberedId(nPlotId)
+    : CDefinitionEditorDialog(IDD, pParent, TRUE,
+                              {IDC_PFL_XY_NAME, IDC_PFL_XY_COMMENT, IDC_PFL_XY_ADD, IDC_PFL_XY_DELETE,
+                               IDC_PFL_XY_DELETE_ALL, IDS_PFL_ASK_DELETE_XYPLOT, IDS_PFL_ASK_DELETE_ALL_XYPLOTS,
+                               kFocusTimer, kColName, kColComment},
+                              nMode, nPlotId, pFile)
 {
 }
 
-BEGIN_MESSAGE_MAP(CDlgPFL_EditXYplot, CMorvexDialog)
+BEGIN_MESSAGE_MAP(CDlgPFL_EditXYplot, CDefinitionEditorDialog)
     ON_BN_CLICKED(IDC_PFL_XY_ADD, &CDlgPFL_EditXYplot::OnAdd)
     ON_BN_CLICKED(IDC_PFL_XY_DELETE, &CDlgPFL_EditXYplot::OnDelete)
     ON_BN_CLICKED(IDC_PFL_XY_DELETE_ALL, &CDlgPFL_EditXYplot::OnDeleteAll)
@@ -56,23 +61,14 @@ BEGIN_MESSAGE_MAP(CDlgPFL_EditXYplot, CMorvexDialog)
     ON_EN_CHANGE(IDC_PFL_XY_NAME, &CDlgPFL_EditXYplot::OnChangeName)
     ON_EN_CHANGE(IDC_PFL_XY_COMMENT, &CDlgPFL_EditXYplot::OnChangeComment)
     ON_LBN_SELCHANGE(IDC_PFL_XY_TYPE, &CDlgPFL_EditXYplot::OnSelchangeType)
-    ON_WM_TIMER()
 END_MESSAGE_MAP()
-
-void CDlgPFL_EditXYplot::DoDataExchange(CDataExchange* pDX)
-{
-    CMorvexDialog::DoDataExchange(pDX);
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    DDX_Text(pDX, IDC_PFL_XY_NAME, m_strName);
-    DDX_Text(pDX, IDC_PFL_XY_COMMENT, m_strComment);
-    m_bFilling = bWasFilling;
-}
 
 BOOL CDlgPFL_EditXYplot::OnInitDialog()
 {
     m_bFilling = TRUE;
     CMorvexDialog::OnInitDialog();
+    if (!ConfirmDeleteAllFirst())
+        return FALSE;
     m_plots.Load(m_pFile);
     m_typeList.SubclassDlgItem(IDC_PFL_XY_TYPE, this);
     m_typeList.InitImageList(60, 60, ILC_COLOR24 | ILC_MASK);
@@ -80,61 +76,13 @@ BOOL CDlgPFL_EditXYplot::OnInitDialog()
     m_freeList.AttachToDialog(this, IDC_PFL_XY_FREE, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
     m_xList.AttachToDialog(this, IDC_PFL_XY_X, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
     m_yList.AttachToDialog(this, IDC_PFL_XY_Y, TRUE, TRUE, 2, TRUE, FALSE, TRUE);
-    m_buttonPictures.Show(*this, IDC_PFL_XY_ADD, IDC_PFL_XY_DELETE, IDC_PFL_XY_DELETE_ALL);
+    ShowButtonPictures();
     m_bFilling = FALSE;
-
-    switch (m_nMode) {
-    case ModeNew:
-        AddPlot();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    case ModeDelete:
-        FillPlotList();
-        if (DeletePlot())
-            OnOK();
-        else
-            EndDialog(IDCANCEL);
-        break;
-    case ModeDeleteAll:
-        if (DeleteAllPlots())
-            OnOK();
-        else
-            EndDialog(IDCANCEL);
-        break;
-    default:
-        FillPlotList();
-        UpdateControls();
-        SetTimer(FocusTimer, 100, nullptr);
-        break;
-    }
+    RunOpeningMode();
     return FALSE;
 }
 
-void CDlgPFL_EditXYplot::OnTimer(UINT_PTR nIDEvent)
-{
-    if (nIDEvent != FocusTimer)
-        return;
-    KillTimer(FocusTimer);
-    if (m_nMode == ModeNew || m_nMode == ModeDelete || m_nMode == ModeDeleteAll)
-        return;
-    if (CWnd* pEdit = GetDlgItem(m_nMode == ModeComment ? IDC_PFL_XY_COMMENT : IDC_PFL_XY_NAME)) {
-        if (pEdit->IsWindowEnabled())
-            GotoDlgCtrl(pEdit);
-    }
-}
-
 // ---- Look-ups ---------------------------------------------------------------
-
-CString CDlgPFL_EditXYplot::SubDeviceType() const
-{
-    return m_pFile != nullptr ? m_pFile->GetSubDeviceType() : CString();
-}
-
-int CDlgPFL_EditXYplot::PersonGroup() const
-{
-    const std::vector<int> groups = CollectPFLPersonGroups(m_pFile);
-    return groups.empty() ? 0 : groups.front();
-}
 
 CMOPFL_Signal* CDlgPFL_EditXYplot::FindSignal(const CString& strName) const
 {
@@ -191,41 +139,19 @@ CString CDlgPFL_EditXYplot::FormatXList(const CXYplot& plot) const { return Form
 
 CString CDlgPFL_EditXYplot::FormatYList(const CXYplot& plot) const { return FormatList(plot.m_YKeys); }
 
-// ---- Small window helpers ---------------------------------------------------
-
 // ---- The plot list ----------------------------------------------------------
 
-void CDlgPFL_EditXYplot::FillPlotList()
+int CDlgPFL_EditXYplot::SetDefinitionRow(int nIndex, long nRow)
 {
-    if (m_plotList.GetSafeHwnd() == nullptr)
-        return;
-    const BOOL bWasFilling = m_bFilling;
-    m_bFilling = TRUE;
-    ClearSelectedPlot();
-    long nRemembered = -1;
-    {
-        CUGPaintGuard guard(m_plotList, true);
-        for (int i = 0; i < m_plots.GetCount(); ++i) {
-            CXYplot* pPlot = m_plots.GetAt(i);
-            const long nRow = m_plotList.AppendEmptyRow();
-            if (nRow < 0)
-                break;
-            m_plotList.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-            m_plotList.QuickSetText(kColName, nRow, pPlot->m_strName);
-            m_plotList.QuickSetText(kColX, nRow, FormatXList(*pPlot));
-            m_plotList.QuickSetText(kColY, nRow, FormatYList(*pPlot));
-            m_plotList.QuickSetText(kColType, nRow, GetXYplotTypeCaption(pPlot->m_nType));
-            m_plotList.QuickSetText(kColStatistics, nRow, pPlot->m_strStatisticsType);
-            m_plotList.QuickSetText(kColComment, nRow, pPlot->m_strComment);
-            m_plotList.SetRowData(nRow, pPlot);
-            if (pPlot->m_nID == m_nRememberedId)
-                nRemembered = nRow;
-        }
-    }
-    if (defeditor::GoToRequestedRow(m_plotList, nRemembered))
-        ShowSelectedPlot();
-    m_bFilling = bWasFilling;
-    UpdateControls();
+    CXYplot* pPlot = m_plots.GetAt(nIndex);
+    m_plotList.QuickSetText(kColName, nRow, pPlot->m_strName);
+    m_plotList.QuickSetText(kColX, nRow, FormatXList(*pPlot));
+    m_plotList.QuickSetText(kColY, nRow, FormatYList(*pPlot));
+    m_plotList.QuickSetText(kColType, nRow, GetXYplotTypeCaption(pPlot->m_nType));
+    m_plotList.QuickSetText(kColStatistics, nRow, pPlot->m_strStatisticsType);
+    m_plotList.QuickSetText(kColComment, nRow, pPlot->m_strComment);
+    m_plotList.SetRowData(nRow, pPlot);
+    return pPlot->m_nID;
 }
 
 void CDlgPFL_EditXYplot::ShowSelectedPlot()
@@ -242,7 +168,7 @@ void CDlgPFL_EditXYplot::ShowSelectedPlot()
     m_pCurrentPlot = pPlot;
     m_strName = pPlot->m_strName;
     m_strComment = pPlot->m_strComment;
-    m_nRememberedId = pPlot->m_nID;
+    m_nRequestedId = pPlot->m_nID;
     if (GetXYplotTypeIndex(pPlot->m_nType) < 0) {
         // A code no row knows is shown, and saved, as the first layout.
         pPlot->m_nType = XYPLOT_TYPE_1X1;
@@ -384,8 +310,7 @@ void CDlgPFL_EditXYplot::AddToAxis(CStringArray& names, CMorvexUCGrid& axis, std
     defeditor::SetCurrentRowText(m_plotList, nColumn, FormatList(names));
     FillAxisList(axis, names, entries);
     FillFreeSignals();
-    m_nModified = 1;
-    UpdateControls();
+    MarkChanged();
 }
 
 void CDlgPFL_EditXYplot::RemoveFromAxis(CStringArray& names, CMorvexUCGrid& axis, std::vector<int>& entries,
@@ -404,8 +329,7 @@ void CDlgPFL_EditXYplot::RemoveFromAxis(CStringArray& names, CMorvexUCGrid& axis
     defeditor::SetCurrentRowText(m_plotList, nColumn, FormatList(names));
     FillAxisList(axis, names, entries);
     FillFreeSignals();
-    m_nModified = 1;
-    UpdateControls();
+    MarkChanged();
 }
 
 void CDlgPFL_EditXYplot::AddToXAxis()
@@ -442,7 +366,7 @@ void CDlgPFL_EditXYplot::OnRemoveFromY() { RemoveFromYAxis(); }
 
 // ---- Plots ------------------------------------------------------------------
 
-void CDlgPFL_EditXYplot::AddPlot()
+void CDlgPFL_EditXYplot::AddDefinition()
 {
     // The whole table: IDs are unique over every sub-device type.
     const int nTableMax = g_pMPA_XYplotSet != nullptr ? g_pMPA_XYplotSet->GetLastId() : 0;
@@ -450,71 +374,35 @@ void CDlgPFL_EditXYplot::AddPlot()
     pPlot->m_nID = 1 + std::max(nTableMax, m_plots.GetMaxId());
     pPlot->m_strName = "New";
     pPlot->m_strSubDeviceType = SubDeviceType();
-    pPlot->m_nGroup = PersonGroup();
+    pPlot->m_nGroup = FirstPersonGroup();
     pPlot->m_nType = GetXYplotTypeByCode("XYPLOT_TYPE_1X1");
     pPlot->m_strStatisticsType = "NONE";
     m_plots.Add(pPlot);
-    m_nRememberedId = pPlot->m_nID;
-    FillPlotList();
-    m_nModified = 1;
-    UpdateControls();
+    m_nRequestedId = pPlot->m_nID;
+    FillDefinitionList();
+    MarkChanged();
 }
 
-BOOL CDlgPFL_EditXYplot::DeletePlot()
+void CDlgPFL_EditXYplot::RemoveEditedDefinition()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_XYPLOT, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     CXYplot* pPlot = m_pCurrentPlot;
     m_pCurrentPlot = nullptr;
     m_plots.Remove(pPlot);
-    m_nRememberedId = -1;
-    FillPlotList();
-    m_nModified = 1;
-    UpdateControls();
-    return TRUE;
 }
 
-BOOL CDlgPFL_EditXYplot::DeleteAllPlots()
+void CDlgPFL_EditXYplot::RemoveAllDefinitions()
 {
-    if (AskQuestionById(IDS_PFL_ASK_DELETE_ALL_XYPLOTS, FALSE, FALSE, this, FALSE) != IDOK)
-        return FALSE;
     m_pCurrentPlot = nullptr;
     m_plots.Clear();
-    m_nRememberedId = -1;
-    FillPlotList();
-    m_nModified = 1;
-    UpdateControls();
-    return TRUE;
 }
-
-void CDlgPFL_EditXYplot::OnAdd() { AddPlot(); }
-
-void CDlgPFL_EditXYplot::OnDelete() { DeletePlot(); }
-
-void CDlgPFL_EditXYplot::OnDeleteAll() { DeleteAllPlots(); }
 
 // ---- Edits ------------------------------------------------------------------
 
-void CDlgPFL_EditXYplot::OnChangeName()
+CString* CDlgPFL_EditXYplot::EditedText(BOOL bComment)
 {
-    if (m_bFilling || m_pCurrentPlot == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pCurrentPlot->m_strName = m_strName;
-    defeditor::SetCurrentRowText(m_plotList, kColName, m_strName);
-    m_nModified = 1;
-    UpdateControls();
-}
-
-void CDlgPFL_EditXYplot::OnChangeComment()
-{
-    if (m_bFilling || m_pCurrentPlot == nullptr)
-        return;
-    UpdateData(TRUE);
-    m_pCurrentPlot->m_strComment = m_strComment;
-    defeditor::SetCurrentRowText(m_plotList, kColComment, m_strComment);
-    m_nModified = 1;
-    UpdateControls();
+    if (m_pCurrentPlot == nullptr)
+        return nullptr;
+    return bComment ? &m_pCurrentPlot->m_strComment : &m_pCurrentPlot->m_strName;
 }
 
 void CDlgPFL_EditXYplot::OnSelchangeType()
@@ -526,8 +414,7 @@ void CDlgPFL_EditXYplot::OnSelchangeType()
         return;
     m_pCurrentPlot->m_nType = nType;
     defeditor::SetCurrentRowText(m_plotList, kColType, GetXYplotTypeCaption(nType));
-    m_nModified = 1;
-    UpdateControls();
+    MarkChanged();
 }
 
 // ---- Controls ---------------------------------------------------------------
@@ -542,46 +429,34 @@ void CDlgPFL_EditXYplot::UpdateControls()
     const BOOL bSingle = HasSingleSelection();
     const BOOL bFreeSelected = bCurrent && !defeditor::SelectedRows(m_freeList, FALSE).empty();
 
-    defeditor::EnableItem(*this, IDOK, m_nModified != 0 && (!bCurrent || bComplete));
-    // An incomplete plot locks the list, so the user cannot leave it.
-    defeditor::SetGridEnabled(m_plotList, bCurrent ? bComplete : m_plotList.GetNumberRows() > 0);
+    UpdateSharedControls(bCurrent, bComplete, bSingle);
     defeditor::SetGridEnabled(m_freeList, bCurrent);
     defeditor::SetGridEnabled(m_xList, bCurrent);
     defeditor::SetGridEnabled(m_yList, bCurrent);
     defeditor::ShowItem(*this, IDC_PFL_XY_TYPE, bSingle);
     defeditor::EnableItem(*this, IDC_PFL_XY_TYPE, bSingle);
     defeditor::ShowItem(*this, IDC_PFL_XY_TYPE_PLACEHOLDER, !bSingle);
-    defeditor::EnableItem(*this, IDC_PFL_XY_NAME, bSingle);
-    defeditor::EnableItem(*this, IDC_PFL_XY_COMMENT, bSingle);
     defeditor::EnableItem(*this, IDC_PFL_XY_ADD_X, bFreeSelected);
     defeditor::EnableItem(*this, IDC_PFL_XY_ADD_Y, bFreeSelected);
     defeditor::EnableItem(*this, IDC_PFL_XY_REMOVE_X, bCurrent && !defeditor::SelectedRows(m_xList, FALSE).empty());
     defeditor::EnableItem(*this, IDC_PFL_XY_REMOVE_Y, bCurrent && !defeditor::SelectedRows(m_yList, FALSE).empty());
-    defeditor::EnableItem(*this, IDC_PFL_XY_ADD, !bCurrent || bComplete);
     defeditor::EnableItem(*this, IDC_PFL_XY_DELETE, m_plotList.m_selCount == 1);
-    defeditor::EnableItem(*this, IDC_PFL_XY_DELETE_ALL, m_plotList.GetNumberRows() > 0);
-    m_nSelectedRow = m_plotList.m_selCount == 1 ? m_plotList.GetCurrentRow() : -1;
 }
 
 // ---- Save -------------------------------------------------------------------
 
-BOOL CDlgPFL_EditXYplot::SavePlots()
+BOOL CDlgPFL_EditXYplot::SaveDefinitions()
 {
     CMPA_XYplotSet* pSet = g_pMPA_XYplotSet;
     if (pSet == nullptr)
         return FALSE;
     const CString strSubDeviceType = SubDeviceType();
-    const int nGroup = PersonGroup();
+    const int nGroup = FirstPersonGroup();
     return defeditor::SaveInTransaction(pSet->m_pDatabase, [&](bool& bShown) {
-        if (!pSet->DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
-                               {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(nGroup))})) {
-            bShown = true;
-            AfxThrowDaoException(0, "DELETE FROM [XYPLOT]");
-        }
+        defeditor::DeleteGroupRows(*pSet, strSubDeviceType, nGroup, "[XYPLOT]", bShown);
         for (int i = 0; i < m_plots.GetCount(); ++i) {
             const CXYplot* pPlot = m_plots.GetAt(i);
-            pSet->AddNew();
-            try {
+            defeditor::AddRow(*pSet, [&] {
                 pSet->SetFieldIfExists("ID", IntToStr(pPlot->m_nID, 10), FALSE);
                 pSet->SetFieldIfExists("Name", pPlot->m_strName, FALSE);
                 pSet->SetFieldIfExists("SubDeviceType", pPlot->m_strSubDeviceType, FALSE);
@@ -591,22 +466,7 @@ BOOL CDlgPFL_EditXYplot::SavePlots()
                 pSet->SetFieldIfExists("Type", GetXYplotTypeCode(pPlot->m_nType), FALSE);
                 pSet->SetFieldIfExists("StatisticsType", pPlot->m_strStatisticsType, FALSE);
                 pSet->SetFieldIfExists("Comment", pPlot->m_strComment, FALSE);
-                pSet->Update();
-            } catch (CException*) {
-                if (pSet->GetEditMode() != dbEditNone)
-                    pSet->CancelUpdate();
-                throw;
-            }
+            });
         }
     });
-}
-
-void CDlgPFL_EditXYplot::OnOK()
-{
-    UpdateData(TRUE);
-    // A failed save keeps the editor open with every edit.
-    if (!SavePlots())
-        return;
-    UpdateControls();
-    CMorvexDialog::OnOK();
 }

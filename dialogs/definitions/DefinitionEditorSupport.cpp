@@ -17,6 +17,7 @@
 #include "platform/dao/COleVariant.h"
 #include "platform/base/CException.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoException.h"
 
 namespace defeditor {
 
@@ -64,6 +65,29 @@ BOOL SaveInTransaction(CDaoDatabase* pDatabase, const std::function<void(bool& b
         return FALSE;
     }
     return TRUE;
+}
+
+void DeleteGroupRows(CMorvexRecordSet& set, const CString& strSubDeviceType, int nGroup, LPCTSTR lpszTable,
+                     bool& bShown)
+{
+    if (set.DeleteWhere("WHERE (SubDeviceType = ?1 AND [Group] = ?2)",
+                        {COleVariant(strSubDeviceType), COleVariant(static_cast<LONG>(nGroup))}))
+        return;
+    bShown = true;
+    AfxThrowDaoException(0, CString("DELETE FROM ") + lpszTable);
+}
+
+void AddRow(CMorvexRecordSet& set, const std::function<void()>& fill)
+{
+    set.AddNew();
+    try {
+        fill();
+        set.Update();
+    } catch (CException*) {
+        if (set.GetEditMode() != dbEditNone)
+            set.CancelUpdate();
+        throw;
+    }
 }
 
 CString RowNumber(long nRow)

@@ -15,6 +15,7 @@ class CMOAnalyseModule;
 class CMOPFL;
 class CMPA_PAMsToDeviceSet;
 class CMorvexObj;
+class CMorvexRecordSet;
 class CMorvexUCGrid;
 class CWnd;
 
@@ -28,6 +29,13 @@ void SetGridEnabled(CMorvexUCGrid& grid, BOOL bEnable);
 // and the error shown once, when one throws. A write that showed its own
 // error sets bShown before it throws.
 BOOL SaveInTransaction(CDaoDatabase* pDatabase, const std::function<void(bool& bShown)>& writes);
+// Inside those writes: the table's rows of the sub-device type and group
+// deleted; throws, with bShown set, when the delete failed.
+void DeleteGroupRows(CMorvexRecordSet& set, const CString& strSubDeviceType, int nGroup, LPCTSTR lpszTable,
+                     bool& bShown);
+// Inside those writes: one new row, its fields set by fill; the edit is
+// cancelled when a write throws.
+void AddRow(CMorvexRecordSet& set, const std::function<void()>& fill);
 
 // The 1-based row number of a row heading.
 CString RowNumber(long nRow);
