@@ -142,6 +142,7 @@ BOOL CDlgMAI_TransferZentRova::OnDevicePacket(const CommPacketSlot* pSlot, int)
         StoreDeviceData(copy);
         return TRUE;
     case kSessionEntry:
+        QueueSessionEntry(copy);
         m_pOwner->PostSessionEntry(pSlot);
         return TRUE;
     case kSessionStored:
@@ -167,13 +168,12 @@ BOOL CDlgMAI_TransferZentRova::OnDevicePacket(const CommPacketSlot* pSlot, int)
     }
 }
 
-BOOL CDlgMAI_TransferZentRova::OnSessionEntry(const CommPacketSlot* pSlot)
+BOOL CDlgMAI_TransferZentRova::OnSessionEntry(const CommPacketSlot*)
 {
-    if (m_pOwner == nullptr)
+    if (m_pOwner == nullptr || m_entries.empty())
         return FALSE;
-    CommPacketSlot copy{};
-    if (!CopySlot(m_pOwner->GetCommunication(), pSlot, copy))
-        return FALSE;
+    const CommPacketSlot copy = m_entries.front();
+    m_entries.pop_front();
     m_pOwner->ArmSessionListWatch();
     auto pRecord = std::make_unique<CTransferHelper>();
     const BOOL bSession = DecodeSessionEntry(copy, *pRecord);

@@ -10,11 +10,13 @@
 #include "model/CTransferHelper.h"
 #include "res/resource.h"
 
+#include <deque>
+
 class CDlgMAI_Transfer;
 
 enum : UINT {
     WM_TRANSFER_START = 0x83EB,
-    // wParam the packet slot of a session-list entry.
+    // A session-list entry the page keeps is due.
     WM_TRANSFER_SESSION_ENTRY = 0x8404,
 };
 
@@ -59,10 +61,14 @@ public:
 
     // Whether a device-data message with the calibration groups came.
     BOOL HasDeviceData() const { return m_bDeviceData; }
+    // An entry read off the ring, handled when its posted message comes (a
+    // ring slot is read once).
+    void QueueSessionEntry(const CommPacketSlot& slot) { m_entries.push_back(slot); }
 
 private:
     void StoreDeviceData(const CommPacketSlot& slot);
 
+    std::deque<CommPacketSlot> m_entries;
     BOOL m_bDeviceData = FALSE;
 };
 
