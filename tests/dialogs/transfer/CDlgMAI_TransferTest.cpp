@@ -22,6 +22,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/dialogs/devices/SimulatedBikeFixture.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SysfsUsbTree.h"
@@ -85,48 +86,14 @@ bikesim::LoggedSession Logged(int nRecords)
     return session;
 }
 
-class TransferDialogTest : public SystemDatabasesTest {
+class TransferDialogTest : public SimulatedBikeDialogTest {
 protected:
-    void SetUp() override
+    void StopBikes() override
     {
-        SystemDatabasesTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        m_app = std::make_unique<CWinApp>("Morvex");
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-        CMOMVX_CommunicationFtdi::SetSysfsRoot(m_sysfs.Root());
-        const std::string root = m_sysfs.Root();
-        CMOMVX_Communication::SetSerialLister([root](WORD wVendorId, WORD wProductId, CStringArray& list) {
-            return ListUsbSerialNumbers(wVendorId, wProductId, list, root.c_str());
-        });
-        m_devices = std::make_unique<CMOMVX_Devices>();
-        m_communications = std::make_unique<CMOMVX_Communications>();
-        m_communications->ResetToDefaults(FALSE);
-        m_previousSubdevice = CurrentSubdeviceId;
-        CurrentSubdeviceId = -1;
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        Pump();
-        AfxDeleteTempMaps();
-        m_communications->RemoveAllChildren(FALSE);
-        m_communications.reset();
-        m_devices.reset();
         if (m_bike) {
             m_bike->Stop();
             ::unsetenv("MORVEX_FTDI_PORT_22000001");
         }
-        CMOMVX_Communication::SetSerialLister(nullptr);
-        CMOMVX_CommunicationFtdi::SetSysfsRoot(nullptr);
-        CurrentSubdeviceId = m_previousSubdevice;
-        m_tables.reset();
-        m_app.reset();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-        SystemDatabasesTest::TearDown();
     }
 
     // The bike plugged in, found and selected as the autodetection leaves it.
@@ -165,14 +132,7 @@ protected:
         EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(dialog.GetSafeHwnd(), path.c_str())) << path;
     }
 
-    std::unique_ptr<CWinApp> m_app;
-    std::unique_ptr<CMOTables> m_tables;
-    CRecordingMainFrame m_frame;
-    CSysfsUsbTree m_sysfs;
-    std::unique_ptr<CMOMVX_Devices> m_devices;
-    std::unique_ptr<CMOMVX_Communications> m_communications;
     std::unique_ptr<bikesim::ModelABikeSim> m_bike;
-    int m_previousSubdevice = -1;
 };
 
 TEST_F(TransferDialogTest, TheBikesListBecomesRowsAndStartIsOfferedASecondAfterTheLastEntry)
