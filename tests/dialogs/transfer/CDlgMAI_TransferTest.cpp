@@ -9,7 +9,10 @@
 #include "config/CMOMVX_Devices.h"
 #include "config/CurrentSubdevice.h"
 #include "db/CMOTable.h"
+#include "db/CDB_PFL.h"
 #include "db/CMOTables.h"
+#include "db/CMorvexDatabaseFileChecks.h"
+#include "model/MorvexGlobals.h"
 #include "db/CMPA_DevicesSet.h"
 #include "device/CComHelper.h"
 #include "device/CMOMVX_Communication.h"
@@ -23,6 +26,10 @@
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/dialogs/devices/SimulatedBikeFixture.h"
+#include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "session/CMOPFL_Sessions.h"
+#include "tests/session/PFLTestNodes.h"
+#include "tests/support/AnsweringBasicData.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SysfsUsbTree.h"
@@ -32,6 +39,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -97,11 +106,12 @@ protected:
     }
 
     // The bike plugged in, found and selected as the autodetection leaves it.
-    bikesim::ModelABikeSim& Plug(std::vector<bikesim::LoggedSession> logCard)
+    bikesim::ModelABikeSim& Plug(std::vector<bikesim::LoggedSession> logCard, bool bDeviceData = true)
     {
         bikesim::ModelABikeSim::Options options;
         options.samplesPerSecond = 0;
         options.logCard = std::move(logCard);
+        options.transferDeviceData = bDeviceData;
         m_bike = std::make_unique<bikesim::ModelABikeSim>(options);
         EXPECT_TRUE(m_bike->Start());
         ::setenv("MORVEX_FTDI_PORT_22000001", m_bike->SlavePath().c_str(), 1);
@@ -115,14 +125,15 @@ protected:
     }
 
     // The dialog on the model-A device, its script run, then Cancel.
-    void Run(std::function<void(Dialog&)> body)
+    INT_PTR Run(std::function<void(Dialog&)> body)
     {
         Dialog dialog(nullptr, g_pMPA_DevicesSet->GetDeviceId("DE_ZENTROVA"), nullptr);
         dialog.script = [body](Dialog& d) {
             body(d);
-            d.PostMessage(WM_COMMAND, IDCANCEL);
+            if (d.GetSafeHwnd() != nullptr)
+                d.PostMessage(WM_COMMAND, IDCANCEL);
         };
-        dialog.DoModal();
+        return dialog.DoModal();
     }
 
     void Shot(CWnd& dialog, const char* name)
@@ -235,6 +246,310 @@ TEST(TransferDeviceData, CrankGroupsAndCoefficientsAreReadAndAShortMessageIsInco
 
     const CLiveDeviceInfo shortInfo = DecodeModelADeviceData(SlotOf(bikesim::EncodeRawMessage(23, {0, 40})));
     EXPECT_FALSE(shortInfo.IsUsable());
+}
+
+// ---- The transfer run ----------------------------------------------------
+
+// Acts on the finished dialog from inside its own modal loop: every loop
+// hands its messages to the pre-translation hook first.
+class CFinishedDialogWatch {
+public:
+    CFinishedDialogWatch() : m_previous(user::GetPreTranslateHook())
+    {
+        Current() = this;
+        user::SetPreTranslateHook(&Hook);
+    }
+    ~CFinishedDialogWatch()
+    {
+        user::SetPreTranslateHook(m_previous);
+        Current() = nullptr;
+    }
+    CFinishedDialogWatch(const CFinishedDialogWatch&) = delete;
+    CFinishedDialogWatch& operator=(const CFinishedDialogWatch&) = delete;
+
+    std::function<void(CDlgMAI_TransferZentrovaB_Finished&)> script;
+    int nRuns = 0;
+
+private:
+    static CFinishedDialogWatch*& Current()
+    {
+        static CFinishedDialogWatch* p = nullptr;
+        return p;
+    }
+    static bool Hook(MSG* pMsg)
+    {
+        CFinishedDialogWatch* pWatch = Current();
+        if (pWatch == nullptr)
+            return false;
+        const HWND hActive = ::GetActiveWindow();
+        auto* pFinished = dynamic_cast<CDlgMAI_TransferZentrovaB_Finished*>(CWnd::FromHandlePermanent(hActive));
+        if (pFinished != nullptr && pFinished->IsWindowVisible() && pWatch->script) {
+            auto run = std::move(pWatch->script);
+            pWatch->script = nullptr;
+            ++pWatch->nRuns;
+            run(*pFinished);
+        }
+        return pWatch->m_previous != nullptr && pWatch->m_previous(pMsg);
+    }
+
+    user::PreTranslateHook m_previous;
+};
+
+void ClickItem(CWnd& dialog, int id)
+{
+    CRect rc;
+    dialog.GetDlgItem(id)->GetWindowRect(&rc);
+    CHeadlessDisplay::ClickAt(rc.CenterPoint());
+    Pump();
+}
+
+// Sessions below the node, in tree order.
+std::vector<CMOPFL_Session*> SessionsBelow(CMorvexObj* pNode)
+{
+    std::vector<CMOPFL_Session*> sessions;
+    for (int i = 0; pNode != nullptr && i < pNode->GetChildCount(); ++i) {
+        if (auto* pSession = dynamic_cast<CMOPFL_Session*>(pNode->ChildAt(i)))
+            sessions.push_back(pSession);
+        const std::vector<CMOPFL_Session*> below = SessionsBelow(pNode->ChildAt(i));
+        sessions.insert(sessions.end(), below.begin(), below.end());
+    }
+    return sessions;
+}
+
+// Sessions of the open transfer file that were ended (stored).
+int EndedSessions(CMorvexObj* pRoot)
+{
+    int n = 0;
+    for (const CMOPFL_Session* pSession : SessionsBelow(pRoot))
+        n += pSession->m_EndDate > pSession->m_StartDate ? 1 : 0;
+    return n;
+}
+
+// The transfer into real personal files: the rider's file made from the
+// staged template by the basic-data dialog the test answers, the sessions
+// requested from the simulated bike, saved and read back as recall reads
+// them.
+class TransferRunTest : public TransferDialogTest {
+protected:
+    void SetUp() override
+    {
+        TransferDialogTest::SetUp();
+        m_errors = std::make_unique<CMOMVX_Errors>();
+        m_pPreviousChecks = GetDatabaseFileChecks();
+        InstallDatabaseFileChecks();
+        m_pPreviousRoot = CMorvexObj::GetTreeRoot();
+        CMorvexObj::SetTreeRoot(&m_root);
+        m_basicData.makeFile = [this] {
+            m_files.push_back(MakePersonalFileFromTemplate(m_dir, "ZENT_NOVAK_JANA.pdb", "SDE_ZENTROVA", "NOVAK", "JANA", 1));
+            return m_files.back();
+        };
+        m_pPreviousBasicData = CPersonBasicDataDialog::Set(&m_basicData);
+        // The boxes recorded, not shown.
+        m_pAppUi = AfxSetUiServices(&m_ui);
+        m_ui.Clear();
+    }
+    void TearDown() override
+    {
+        CPersonBasicDataDialog::Set(m_pPreviousBasicData);
+        AfxSetUiServices(m_pAppUi);
+        user::DestroyAllWindows();
+        user::PumpMessagesUntilIdle();
+        m_recall.reset();
+        CMorvexObj::SetTreeRoot(m_pPreviousRoot);
+        m_root.DeleteAllChildren();
+        SetDatabaseFileChecks(m_pPreviousChecks);
+        TransferDialogTest::TearDown();
+        m_errors.reset();
+    }
+
+    // Opens the list, waits for it in full.
+    void ListArrives(Dialog& d, long nRows)
+    {
+        user::AdvanceMessageClock(CDlgMAI_Transfer::OpenDelay);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == nRows; }));
+        ASSERT_TRUE(PumpUntil([&] { return !d.IsListArriving(); }));
+    }
+
+    // The commands the bike got from the nth on.
+    std::vector<std::pair<int, int>> CommandsFrom(size_t nFirst) const
+    {
+        std::vector<std::pair<int, int>> out;
+        const std::vector<bikesim::ReceivedCommand> commands = m_bike->Commands();
+        for (size_t i = nFirst; i < commands.size(); ++i)
+            out.emplace_back(commands[i].number, commands[i].payload.empty() ? -1 : commands[i].payload[0]);
+        return out;
+    }
+
+    std::vector<CString> InfoTexts() const
+    {
+        std::vector<CString> texts;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+            texts.push_back(call.text);
+        return texts;
+    }
+
+    std::unique_ptr<CMOMVX_Errors> m_errors;
+    CMorvexObj m_root;
+    CMorvexObj* m_pPreviousRoot = nullptr;
+    testsupport::CAnsweringBasicData m_basicData;
+    CPersonBasicDataDialog* m_pPreviousBasicData = nullptr;
+    CUiServices* m_pAppUi = nullptr;
+    CDatabaseFileChecks* m_pPreviousChecks = nullptr;
+    std::vector<CString> m_files;
+    std::unique_ptr<CMOPFL_RecallFiles> m_recall;
+};
+
+bikesim::LoggedSession LoggedAt(int nRecords, int nHour)
+{
+    bikesim::LoggedSession session = Logged(nRecords);
+    session.startHour = nHour;
+    return session;
+}
+
+TEST_F(TransferRunTest, TheChosenRowsArriveOneByOneInTheRidersFileAndTheFinishedDialogListsIt)
+{
+    Plug({LoggedAt(300, 9), Logged(0), LoggedAt(200, 10), LoggedAt(100, 11)});
+    CFinishedDialogWatch watch;
+    std::vector<CString> listed;
+    watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) {
+        for (long nRow = 0; nRow < finished.m_grid.GetNumberRows(); ++nRow) {
+            EXPECT_TRUE(finished.m_grid.IsSelected(0, nRow)) << nRow;
+            listed.push_back(finished.m_grid.QuickGetText(0, nRow));
+        }
+        Shot(finished, "transfer_finished.png");
+        ClickItem(finished, IDC_MAI_TF_CLOSE);
+    };
+    Run([&](Dialog& d) {
+        ListArrives(d, 4);
+        // The mouse starts it.
+        ClickItem(d, IDC_MAI_TR_START);
+        ASSERT_EQ(m_basicData.nRuns, 1);
+        EXPECT_EQ(m_basicData.strSubDeviceType, "SDE_ZENTROVA");
+        ASSERT_TRUE(d.IsRunning());
+        CString strStart;
+        d.GetDlgItemText(IDC_MAI_TR_START, strStart);
+        EXPECT_EQ(strStart, "Stop transfer");
+        const std::vector<int> rows = {0, 2, 3};
+        for (size_t k = 0; k < rows.size(); ++k) {
+            SCOPED_TRACE(rows[k]);
+            CString strStatus;
+            d.GetDlgItemText(IDC_MAI_TR_STATUS, strStatus);
+            CString strExpected;
+            strExpected.Format("Transfer of session %d in progress...", rows[k] + 1);
+            EXPECT_EQ(strStatus, strExpected);
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+            ASSERT_TRUE(PumpUntil([&] { return m_bike->SessionsSent() == static_cast<int>(k + 1); }));
+            // Saved once the end message was read.
+            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == static_cast<int>(k + 1); }));
+            if (k == 0)
+                Shot(d, "transfer_running.png");
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+        }
+        EXPECT_EQ(watch.nRuns, 1);
+    });
+    std::vector<std::pair<int, int>> expected;
+    for (int nRow : {0, 2, 3}) {
+        expected.insert(expected.end(), 4, {28, -1});
+        expected.emplace_back(25, nRow);
+    }
+    std::vector<std::pair<int, int>> sent;
+    for (const auto& command : CommandsFrom(0))
+        if (command.first == 28 || command.first == 25)
+            sent.push_back(command);
+    EXPECT_EQ(sent, expected);
+    ASSERT_EQ(m_files.size(), 1u);
+    EXPECT_EQ(listed, std::vector<CString>{m_files[0]});
+    EXPECT_EQ(m_root.GetChildCount(), 0) << "the transfer file left the tree";
+
+    // Recall shows the three sessions with every record.
+    EXPECT_TRUE(CDB_PFL(m_files[0], FALSE).CheckFile(TRUE, FALSE));
+    m_recall = std::make_unique<CMOPFL_RecallFiles>();
+    CMOPFL_Recall* pFile = PFLDatabases::OpenStoredFile(*m_recall, m_files[0]);
+    const std::vector<CMOPFL_Session*> sessions = SessionsBelow(pFile);
+    ASSERT_EQ(sessions.size(), 3u);
+    const int hours[] = {9, 10, 11};
+    for (size_t i = 0; i < sessions.size(); ++i)
+        EXPECT_EQ(sessions[i]->m_StartDate.GetHour(), hours[i]) << i;
+}
+
+TEST_F(TransferRunTest, TheSpaceBarStopsARunningTransferAndTheConfirmedStopDeletesTheNewFile)
+{
+    // Twelve seconds on the line: time enough to stop it.
+    Plug({LoggedAt(60000, 9)});
+    Run([&](Dialog& d) {
+        ListArrives(d, 1);
+        ClickItem(d, IDC_MAI_TR_START);
+        ASSERT_TRUE(d.IsRunning());
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return m_bike->IsTransferring(); }));
+        ASSERT_EQ(m_files.size(), 1u);
+        EXPECT_TRUE(std::filesystem::exists(m_files[0].GetString()));
+        m_ui.trashAnswers = {TRUE};
+        d.SetFocus();
+        CHeadlessDisplay::PressKey(VK_SPACE);
+        Pump();
+        ASSERT_TRUE(m_bike->WaitForCommand(55, 5000));
+        ASSERT_TRUE(PumpUntil([&] { return !d.IsRunning(); }));
+        EXPECT_FALSE(m_bike->IsTransferring());
+        // Deleted through the trash.
+        const auto trashed = m_ui.CallsOf(CRecordingUiServices::Kind::MoveToTrash);
+        ASSERT_EQ(trashed.size(), 1u);
+        EXPECT_EQ(trashed[0].text, m_files[0]);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{"Data transfer canceled!"});
+        CString strStart;
+        d.GetDlgItemText(IDC_MAI_TR_START, strStart);
+        EXPECT_EQ(strStart, "Start transfer");
+        EXPECT_EQ(m_root.GetChildCount(), 0);
+    });
+}
+
+TEST_F(TransferRunTest, ACancelledPersonChoiceStartsNothing)
+{
+    Plug({LoggedAt(100, 9)});
+    m_basicData.nAnswer = IDCANCEL;
+    Run([&](Dialog& d) {
+        ListArrives(d, 1);
+        ClickItem(d, IDC_MAI_TR_START);
+        EXPECT_EQ(m_basicData.nRuns, 1);
+        EXPECT_FALSE(d.IsRunning());
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        CString strStart;
+        d.GetDlgItemText(IDC_MAI_TR_START, strStart);
+        EXPECT_EQ(strStart, "Start transfer");
+        EXPECT_TRUE(IsEnabled(d, IDC_MAI_TR_START));
+        EXPECT_FALSE(m_bike->WaitForCommand(25, 200));
+        EXPECT_EQ(m_root.GetChildCount(), 0);
+    });
+}
+
+TEST_F(TransferRunTest, TheBikePulledOutDuringATransferCancelsTheDialogAndKeepsTheSoundFile)
+{
+    Plug({LoggedAt(60000, 9)});
+    const INT_PTR nResult = Run([&](Dialog& d) {
+        ListArrives(d, 1);
+        ClickItem(d, IDC_MAI_TR_START);
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return m_bike->IsTransferring(); }));
+        m_sysfs.Unplug("1-1");
+        ::unsetenv("MORVEX_FTDI_PORT_22000001");
+        g_pMOMVX_Communications->NotifyDeviceChange(FTDI_VENDOR_ID, FTDI_PRODUCT_ID, "22000001", nullptr,
+                                                    CMOMVX_Communications::DeviceRemoveComplete, TRUE);
+        Pump();
+        // Cancelled: the transfer ended and its file left the tree.
+        EXPECT_FALSE(d.IsRunning());
+        EXPECT_EQ(m_root.GetChildCount(), 0);
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    ASSERT_EQ(m_files.size(), 1u);
+    // The file holds the rider and passes its check: it stays.
+    EXPECT_TRUE(std::filesystem::exists(m_files[0].GetString()));
+    EXPECT_EQ(m_root.GetChildCount(), 0);
 }
 
 } // namespace
