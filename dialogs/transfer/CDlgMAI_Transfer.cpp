@@ -22,7 +22,9 @@
 #include "platform/afx/DDX.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/base/UiServices.h"
+#include "platform/base/KernelObject.h"
 #include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 
 #include <algorithm>
@@ -76,6 +78,8 @@ CDlgMAI_Transfer::CDlgMAI_Transfer(CComHelper* pHelper, int nDeviceId, CWnd* pPa
 CDlgMAI_Transfer::~CDlgMAI_Transfer()
 {
     StopSessionListWatch();
+    if (m_hWatchStop != nullptr)
+        ::CloseHandle(m_hWatchStop);
     for (long nRow = 0; m_grid.GetSafeHwnd() != nullptr && nRow < m_grid.GetNumberRows(); ++nRow)
         delete GetRecord(nRow);
     if (m_nSavedSubDevice != -1 && m_nSavedSubDevice != CurrentSubdeviceId)
@@ -260,6 +264,10 @@ void CDlgMAI_Transfer::OnTimer(UINT_PTR nIDEvent)
 {
     KillTimer(nIDEvent);
     if (nIDEvent == OpenTimer) {
+        // The crank length a transfer without calibration groups falls back on.
+        auto* pModelA = dynamic_cast<CCommunicationZentRova*>(GetCommunication());
+        if (pModelA != nullptr && pModelA->m_bDeviceInfoReceived.load() == 0)
+            pModelA->RequestDeviceInfo(0);
         OnUpdateSessions();
     } else if (nIDEvent == RequestTimer) {
         if (!m_bRunning || m_queue.empty())
@@ -358,17 +366,24 @@ void CDlgMAI_Transfer::ArmSessionListWatch()
         m_watch.join();
         lock.lock();
     }
+    if (m_hWatchStop == nullptr)
+        m_hWatchStop = ::CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ::ResetEvent(m_hWatchStop);
     m_bWatchRunning = TRUE;
     m_bWatchStop = FALSE;
     const std::uint32_t nGeneration = ++m_nWatchGeneration;
     const HWND hWnd = GetSafeHwnd();
-    m_watch = std::thread([this, hWnd, nGeneration] {
+    const HANDLE hStop = m_hWatchStop;
+    // The period on the message clock, which tests step.
+    m_watch = std::thread([this, hWnd, hStop, nGeneration] {
         std::unique_lock watchLock(m_watchMutex);
         for (;;) {
             if (!m_bEntrySinceCheck || m_bWatchStop)
                 break;
             m_bEntrySinceCheck = FALSE;
-            m_watchWake.wait_for(watchLock, std::chrono::milliseconds(WatchPeriod), [this] { return m_bWatchStop; });
+            watchLock.unlock();
+            user::WaitOnMessageClock(hStop, WatchPeriod);
+            watchLock.lock();
         }
         m_bWatchRunning = FALSE;
         const BOOL bStopped = m_bWatchStop;
@@ -399,7 +414,8 @@ void CDlgMAI_Transfer::StopSessionListWatch()
         std::lock_guard lock(m_watchMutex);
         m_bWatchStop = TRUE;
     }
-    m_watchWake.notify_all();
+    if (m_hWatchStop != nullptr)
+        ::SetEvent(m_hWatchStop);
     if (m_watch.joinable())
         m_watch.join();
 }

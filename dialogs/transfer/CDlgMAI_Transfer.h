@@ -4,8 +4,9 @@
 // sessions one by one (the communication object writes them into a new
 // personal file of the rider chosen in the basic-data dialog) and offers
 // the finished dialog.
-// The session list counts as complete when no entry came for a second; a
-// watch thread tells the dialog, which updates its controls itself.
+// The session list counts as complete when no entry came for a second (on
+// the message clock); a watch thread tells the dialog, which updates its
+// controls itself.
 
 #include "controls/dialogbase/CMorvexMultipageDlg.h"
 #include "controls/grid/tables/mai/CGrid_MAI_Transfer.h"
@@ -14,7 +15,6 @@
 #include "platform/gdi/CGdiObject.h"
 #include "res/resource.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <thread>
@@ -128,7 +128,7 @@ private:
     // The session-list watch: the thread looks once a period whether an
     // entry came; it ends on a quiet period or when asked to stop.
     std::mutex m_watchMutex;
-    std::condition_variable m_watchWake;
+    HANDLE m_hWatchStop = nullptr;   // set to end the watch early
     std::thread m_watch;
     BOOL m_bEntrySinceCheck = FALSE;
     BOOL m_bWatchRunning = FALSE;

@@ -15,6 +15,8 @@
 #include "model/MorvexGlobals.h"
 #include "db/CMPA_DevicesSet.h"
 #include "device/CComHelper.h"
+#include "device/CCommunicationZentRova.h"
+#include "model/gui/MessageBoxes.h"
 #include "device/CMOMVX_Communication.h"
 #include "device/ModelADeviceData.h"
 #include "platform/afx/CWinApp.h"
@@ -64,6 +66,26 @@ bool PumpUntil(Condition condition, int nSeconds = 10)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+constexpr int kClockStep = 50;
+
+// Steps the message clock until the session list counts as complete; the
+// milliseconds it took, or -1 after ten seconds of the clock.
+int StepUntilListComplete(CDlgMAI_Transfer& d)
+{
+    for (int nWaited = 0; nWaited <= 10000; nWaited += kClockStep) {
+        // The watch has time to see each step before the next.
+        for (int i = 0; i < 20 && d.IsListArriving(); ++i) {
+            Pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        if (!d.IsListArriving())
+            return nWaited;
+        user::AdvanceMessageClock(kClockStep);
+    }
+    ADD_FAILURE() << "the list never counted as complete";
+    return -1;
 }
 
 bool IsEnabled(CWnd& dialog, int id)
@@ -157,13 +179,12 @@ TEST_F(TransferDialogTest, TheBikesListBecomesRowsAndStartIsOfferedASecondAfterT
         Pump();
         ASSERT_TRUE(m_bike->WaitForCommand(24, 5000));
         ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == 3; }));
-        const auto arrived = std::chrono::steady_clock::now();
         EXPECT_TRUE(d.IsListArriving());
         EXPECT_FALSE(IsEnabled(d, IDC_MAI_TR_START));
-        ASSERT_TRUE(PumpUntil([&] { return IsEnabled(d, IDC_MAI_TR_START); }));
-        const double waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - arrived).count();
-        EXPECT_GE(waited, 0.9);
-        EXPECT_LE(waited, 2.5);
+        const int nWaited = StepUntilListComplete(d);
+        EXPECT_TRUE(IsEnabled(d, IDC_MAI_TR_START));
+        EXPECT_GE(nWaited, 1000);
+        EXPECT_LE(nWaited, 2000 + 2 * kClockStep);
 
         const UINT states[] = {1, 11, 1};
         const BOOL selected[] = {TRUE, FALSE, TRUE};
@@ -181,7 +202,8 @@ TEST_F(TransferDialogTest, TheBikesListBecomesRowsAndStartIsOfferedASecondAfterT
 
         // A new list (58 after the card changed) replaces the table.
         m_bike->ReplaceLogCard({Logged(10)});
-        ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == 1 && !d.IsListArriving(); }));
+        ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == 1; }));
+        StepUntilListComplete(d);
         EXPECT_STREQ(d.m_grid.QuickGetText(6, 0), "20");
     });
 }
@@ -195,7 +217,7 @@ TEST_F(TransferDialogTest, AnEmptyDeviceSaysSoOverTheGreyedTable)
         ASSERT_TRUE(PumpUntil([&] { return IsShown(d, IDC_MAI_TR_EMPTY); }));
         EXPECT_EQ(d.m_grid.GetNumberRows(), 0);
         EXPECT_TRUE(d.m_grid.IsDisabled());
-        ASSERT_TRUE(PumpUntil([&] { return !d.IsListArriving(); }));
+        StepUntilListComplete(d);
         EXPECT_FALSE(IsEnabled(d, IDC_MAI_TR_START));
         Shot(d, "transfer_empty.png");
     });
@@ -368,7 +390,7 @@ protected:
         user::AdvanceMessageClock(CDlgMAI_Transfer::OpenDelay);
         Pump();
         ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == nRows; }));
-        ASSERT_TRUE(PumpUntil([&] { return !d.IsListArriving(); }));
+        StepUntilListComplete(d);
     }
 
     // The commands the bike got from the nth on.
@@ -550,6 +572,108 @@ TEST_F(TransferRunTest, TheBikePulledOutDuringATransferCancelsTheDialogAndKeepsT
     // The file holds the rider and passes its check: it stays.
     EXPECT_TRUE(std::filesystem::exists(m_files[0].GetString()));
     EXPECT_EQ(m_root.GetChildCount(), 0);
+}
+
+TEST_F(TransferRunTest, ClosingWhileTheListArrivesEndsTheWatchAtOnce)
+{
+    // The clock never moves: only the stop can end the watch's period.
+    Plug({LoggedAt(100, 9), LoggedAt(100, 10)});
+    Run([&](Dialog& d) {
+        user::AdvanceMessageClock(CDlgMAI_Transfer::OpenDelay);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == 2; }));
+        EXPECT_TRUE(d.IsListArriving());
+    });
+    SUCCEED() << "the dialog closed and joined its watch";
+}
+
+TEST_F(TransferRunTest, ABikeThatStopsAnsweringEndsTheTransferWithAWordAndKeepsWhatWasStored)
+{
+    Plug({LoggedAt(100, 9), LoggedAt(100, 10)});
+    Run([&](Dialog& d) {
+        ListArrives(d, 2);
+        ClickItem(d, IDC_MAI_TR_START);
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == 1; }));
+        m_bike->SetSilent(true);
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        ASSERT_TRUE(m_bike->WaitForCommand(25, 5000));
+        EXPECT_TRUE(d.IsRunning());
+        user::AdvanceMessageClock(CMorvexCommunication::WatchdogTimeout);
+        ASSERT_TRUE(PumpUntil([&] { return !d.IsRunning(); }));
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(IDS_TRANSFER_NO_ANSWER)});
+        EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MoveToTrash).empty());
+    });
+    ASSERT_EQ(m_files.size(), 1u);
+    m_recall = std::make_unique<CMOPFL_RecallFiles>();
+    EXPECT_EQ(SessionsBelow(PFLDatabases::OpenStoredFile(*m_recall, m_files[0])).size(), 1u);
+}
+
+TEST_F(TransferRunTest, WithoutTheCalibrationGroupsTheForceStaysRawAtTheBikesCrankLengthAndTheUserIsToldOnce)
+{
+    Plug({LoggedAt(100, 9), LoggedAt(100, 10)}, false);
+    CFinishedDialogWatch watch;
+    int nCrank = -1;
+    double coefficients[3] = {-1, -1, -1};
+    watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) {
+        if (auto* pModelA = dynamic_cast<CCommunicationZentRova*>(
+                static_cast<CDlgMAI_Transfer*>(finished.GetParent())->GetCommunication())) {
+            nCrank = pModelA->m_nTransferCrankLength;
+            coefficients[0] = pModelA->m_dForceCoef0;
+            coefficients[1] = pModelA->m_dForceCoef1;
+            coefficients[2] = pModelA->m_dForceCoef2;
+        }
+        ClickItem(finished, IDC_MAI_TF_CLOSE);
+    };
+    Run([&](Dialog& d) {
+        ListArrives(d, 2);
+        ClickItem(d, IDC_MAI_TR_START);
+        for (int k = 1; k <= 2; ++k) {
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+        }
+    });
+    EXPECT_EQ(watch.nRuns, 1);
+    EXPECT_EQ(nCrank, 175) << "the crank length the bike reported";
+    EXPECT_EQ(coefficients[0], 0.0);
+    EXPECT_EQ(coefficients[1], 1.0);
+    EXPECT_EQ(coefficients[2], 0.0);
+    EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(IDS_TRANSFER_RAW_FORCE)});
+}
+
+TEST_F(TransferRunTest, RowsBeyondWhatARequestCanNameAreLeftOutWithAWord)
+{
+    // The list's session numbers are seven bits: a table this long is
+    // made by hand.
+    Plug({LoggedAt(10, 9)});
+    Run([&](Dialog& d) {
+        ListArrives(d, 1);
+        const CTransferHelper* pFirst = d.GetRecord(0);
+        for (int i = 1; i < 130; ++i) {
+            auto* pRecord = new CTransferHelper;
+            pRecord->m_nSessionNumber = i + 1;
+            pRecord->m_nSubdeviceId = pFirst->m_nSubdeviceId;
+            pRecord->m_nMemoryMode = pFirst->m_nMemoryMode;
+            pRecord->m_nSampleRate = pFirst->m_nSampleRate;
+            pRecord->m_nByteLength = pFirst->m_nByteLength;
+            pRecord->m_dtStart = pFirst->m_dtStart;
+            pRecord->m_dtEnd = pFirst->m_dtEnd;
+            pRecord->m_arrSensorIds.Add(pFirst->m_arrSensorIds[0]);
+            d.AddSessionRow(pRecord);
+        }
+        ClickItem(d, IDC_MAI_TR_START);
+        ASSERT_TRUE(d.IsRunning());
+        ASSERT_EQ(d.GetQueue().size(), 128u);
+        EXPECT_EQ(d.GetQueue().back(), 127);
+        EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(IDS_TRANSFER_BEYOND_ROWS)});
+    });
 }
 
 } // namespace
