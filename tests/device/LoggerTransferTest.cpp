@@ -541,6 +541,7 @@ TEST_F(LoggerTransferRoad, TheLoggedSessionArrivesOverTheLineAndIsSavedSampleFor
         return std::count(m_target.packetIds.begin(), m_target.packetIds.end(), COMMMSG_FIRMWARE_VERSION) == 1;
     }));
     ASSERT_EQ(pComm->m_bDeviceInfoReceived.load(), 1);
+    EXPECT_DOUBLE_EQ(pComm->GetCrankLength(), 175.0) << "the bike's crank length, every bit of it";
 
     // As the transfer dialog drives it: the file, the session, the request.
     m_request.m_nByteLength = 2 * kRecordsLogged;

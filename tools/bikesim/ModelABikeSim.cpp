@@ -128,6 +128,21 @@ std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress
     return out;
 }
 
+std::string EncodeDeviceInformation(int forceOffset, float crankLength)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &crankLength, sizeof bits);
+    std::vector<int> body = {(forceOffset >> 7) & 0x7F, forceOffset & 0x7F};
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int byte = static_cast<int>((bits >> shift) & 0xFF);
+        // Bit 7 marks a start byte: a data byte holds seven bits.
+        if (byte & 0x80)
+            return {};
+        body.push_back(byte);
+    }
+    return EncodeRawMessage(ModelABikeSim::DeviceInfoId, body);
+}
+
 std::vector<int> SevenBitGroups(std::uint32_t value)
 {
     return {static_cast<int>((value >> 28) & 0x0F), static_cast<int>((value >> 21) & 0x7F),
@@ -261,6 +276,10 @@ ModelABikeSim::~ModelABikeSim()
 
 bool ModelABikeSim::Start()
 {
+    // A crank length the line cannot carry would reach the program as
+    // another length.
+    if (EncodeDeviceInformation(m_options.forceOffset, m_options.crankLength).empty())
+        return false;
     return m_pty.Start([this] { Run(); });
 }
 
@@ -455,16 +474,7 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
         WriteAll(EncodeRawMessage(ListChangedId, {}), false);
     }
     if (command.number == 23) {
-        // Device information: the force offset in two 7-bit halves and the
-        // crank length's float bytes, lowest first; then the firmware.
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &m_options.crankLength, sizeof bits);
-        const int offset = m_options.forceOffset;
-        std::string answer = EncodeRawMessage(DeviceInfoId, {(offset >> 7) & 0x7F, offset & 0x7F,
-                                                             static_cast<int>(bits & 0xFF),
-                                                             static_cast<int>((bits >> 8) & 0xFF),
-                                                             static_cast<int>((bits >> 16) & 0xFF),
-                                                             static_cast<int>((bits >> 24) & 0xFF)});
+        std::string answer = EncodeDeviceInformation(m_options.forceOffset, m_options.crankLength);
         answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
         std::lock_guard lock(m_writeMutex);
         WriteAll(answer, false);

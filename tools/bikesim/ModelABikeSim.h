@@ -90,6 +90,10 @@ struct LoggedSession {
     int sensorId = 1;
 };
 
+// The device information (23): the force offset in two 7-bit halves and the
+// crank length's float bytes, lowest first. Empty when a byte of the float
+// has bit 7 set, which no data byte of the line can carry.
+std::string EncodeDeviceInformation(int forceOffset, float crankLength);
 // The five 7-bit groups of a 32-bit number, most significant first.
 std::vector<int> SevenBitGroups(std::uint32_t value);
 // The session-list entry (24) of session number nNumber (0: the card is
@@ -173,7 +177,7 @@ public:
     ModelABikeSim& operator=(const ModelABikeSim&) = delete;
 
     // Opens the pseudo-terminal and starts the bike's thread; false when
-    // no pseudo-terminal could be had.
+    // no pseudo-terminal could be had or the crank length cannot be sent.
     bool Start();
     void Stop();
     const std::string& SlavePath() const { return m_pty.SlavePath(); }
