@@ -13,6 +13,7 @@
 #include "device/DeviceMessages.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "dialogs/transfer/CTransferFileSplitter.h"
 #include "dialogs/transfer/CTransferSubDlg.h"
 #include "model/CMainFrameAccess.h"
 #include "model/CTrainingPeaksRunner.h"
@@ -564,6 +565,8 @@ void CDlgMAI_Transfer::FinishTransfer(BOOL bShowFinished)
     if (CMorvexCommunication* pCommunication = GetCommunication())
         pCommunication->ReleaseTransferFiles(bShowFinished ? &m_transferred : nullptr);
     m_finished = m_transferred;
+    if (bShowFinished && m_bSeparateFiles)
+        SplitSessionsIntoFiles();
 
     if (bShowFinished) {
         CDlgMAI_TransferZentrova_Finished finished(&m_finished, this);
@@ -585,6 +588,13 @@ void CDlgMAI_Transfer::FinishTransfer(BOOL bShowFinished)
         }
     }
     UpdateControls();
+}
+
+void CDlgMAI_Transfer::SplitSessionsIntoFiles()
+{
+    CWaitCursor wait;
+    CTransferFileSplitter splitter;
+    splitter.Split(m_transferred, m_finished);
 }
 
 void CDlgMAI_Transfer::SendFilesToTrainingPeaks()

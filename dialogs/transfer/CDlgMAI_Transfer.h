@@ -54,6 +54,9 @@ public:
     void StartTransfer();
     void TransferNextSession();
     void FinishTransfer(BOOL bShowFinished);
+    // With "TransferToSeparateFiles": a personal file for every session
+    // after the first, listed after the first file.
+    void SplitSessionsIntoFiles();
     void OnTransferAborted();
     void OnUpdateSessions();
     void PostSessionEntry(const CommPacketSlot* pSlot);

@@ -23,6 +23,8 @@ private:
 class CAnsweringBasicData : public CPersonBasicDataDialog {
 public:
     std::function<CString()> makeFile;
+    // The rider's names as the dialog's pages would set them; empty: none.
+    CString strLastName, strFirstName;
     int nAnswer = IDOK;
     // With Cancel, a person the dialog had made goes with the list.
     bool* pCancelledPersonGone = nullptr;
@@ -42,6 +44,10 @@ public:
             auto* pPerson = new CMOPFL_MoPerson;
             const CString strPath = makeFile();
             pPerson->SetValueById(PFLPERSON_FILENAME, &strPath, FALSE);
+            if (!strLastName.IsEmpty())
+                pPerson->SetValueById(PFLPERSON_LASTNAME, &strLastName, FALSE);
+            if (!strFirstName.IsEmpty())
+                pPerson->SetValueById(PFLPERSON_FIRSTNAME, &strFirstName, FALSE);
             persons.Add(pPerson);
         } else if (pCancelledPersonGone != nullptr) {
             persons.Add(new CCountedPerson(*pCancelledPersonGone));

@@ -14,6 +14,8 @@
 #include "db/CMorvexDatabaseFileChecks.h"
 #include "model/MorvexGlobals.h"
 #include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "device/CComHelper.h"
 #include "device/CCommunicationZentRova.h"
 #include "model/gui/MessageBoxes.h"
@@ -365,6 +367,8 @@ protected:
             m_files.push_back(MakePersonalFileFromTemplate(m_dir, "ZENT_NOVAK_JANA.pdb", "SDE_ZENTROVA", "NOVAK", "JANA", 1));
             return m_files.back();
         };
+        m_basicData.strLastName = "NOVAK";
+        m_basicData.strFirstName = "JANA";
         m_pPreviousBasicData = CPersonBasicDataDialog::Set(&m_basicData);
         // The boxes recorded, not shown.
         m_pAppUi = AfxSetUiServices(&m_ui);
@@ -674,6 +678,42 @@ TEST_F(TransferRunTest, RowsBeyondWhatARequestCanNameAreLeftOutWithAWord)
         EXPECT_EQ(d.GetQueue().back(), 127);
         EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(IDS_TRANSFER_BEYOND_ROWS)});
     });
+}
+
+TEST_F(TransferRunTest, WithSeparateFilesClickedEverySessionEndsInItsOwnListedFile)
+{
+    Plug({LoggedAt(100, 9), LoggedAt(100, 10), LoggedAt(100, 11)});
+    CFinishedDialogWatch watch;
+    std::vector<CString> listed;
+    watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) {
+        for (long nRow = 0; nRow < finished.m_grid.GetNumberRows(); ++nRow)
+            listed.push_back(finished.m_grid.QuickGetText(0, nRow));
+        ClickItem(finished, IDC_MAI_TF_CLOSE);
+    };
+    Run([&](Dialog& d) {
+        ListArrives(d, 3);
+        ClickItem(d, IDC_MAI_TR_SEPARATE_FILES);
+        EXPECT_TRUE(g_pMPA_ParametersSet->GetParameterBool("TransferToSeparateFiles"));
+        ClickItem(d, IDC_MAI_TR_START);
+        for (int k = 1; k <= 3; ++k) {
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
+            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+            Pump();
+        }
+    });
+    ASSERT_EQ(watch.nRuns, 1);
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed[0], m_files[0]);
+    const CString strPrefix = PersonalFilesDirectory + g_pMPA_SubDevicesSet->GetFilePrefix("SDE_ZENTROVA") + "_NOVAK_JANA_05032011_";
+    EXPECT_EQ(listed[1], strPrefix + "100000.pdb");
+    EXPECT_EQ(listed[2], strPrefix + "110000.pdb");
+    for (const CString& strFile : listed) {
+        EXPECT_TRUE(CDB_PFL(strFile, FALSE).CheckFile(TRUE, FALSE)) << strFile.GetString();
+        m_recall = std::make_unique<CMOPFL_RecallFiles>();
+        EXPECT_EQ(SessionsBelow(PFLDatabases::OpenStoredFile(*m_recall, strFile)).size(), 1u) << strFile.GetString();
+    }
 }
 
 } // namespace
