@@ -44,9 +44,6 @@ constexpr int kStopCommand = 55;
 constexpr int kProgressSteps = 20;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
-// Posted by the session-list watch: wParam its generation.
-constexpr UINT WM_TRANSFER_LIST_COMPLETE = WM_APP + 0x0E41;
-
 } // namespace
 
 BEGIN_MESSAGE_MAP(CDlgMAI_Transfer, CMorvexMultipageDlg)
@@ -62,7 +59,7 @@ BEGIN_MESSAGE_MAP(CDlgMAI_Transfer, CMorvexMultipageDlg)
     ON_MESSAGE(WM_COMM_PROGRESS_RANGE, &CDlgMAI_Transfer::OnProgressRange)
     ON_MESSAGE(WM_COMM_PROGRESS_STEP, &CDlgMAI_Transfer::OnProgressStep)
     ON_MESSAGE(WM_COMM_NO_ANSWER, &CDlgMAI_Transfer::OnNoAnswer)
-    ON_MESSAGE(WM_TRANSFER_LIST_COMPLETE, &CDlgMAI_Transfer::OnListComplete)
+    ON_MESSAGE(CDlgMAI_Transfer::WM_TRANSFER_LIST_COMPLETE, &CDlgMAI_Transfer::OnListComplete)
 END_MESSAGE_MAP()
 
 CDlgMAI_Transfer::CDlgMAI_Transfer(CComHelper* pHelper, int nDeviceId, CWnd* pParent)

@@ -36,6 +36,9 @@ public:
     static constexpr UINT OpenDelay = 100;
     static constexpr UINT SessionPause = 200;
     static constexpr DWORD WatchPeriod = 1000;
+    // Posted by the session-list watch: wParam its generation.
+    static constexpr UINT WM_TRANSFER_LIST_COMPLETE = WM_APP + 0x0E41;
+    std::uint32_t GetWatchGeneration() const { return m_nWatchGeneration; }
     static constexpr int RowTransferable = 1;
     static constexpr int RowGreyed = 11;
     // Row indexes travel as one byte of seven bits.

@@ -202,9 +202,15 @@ TEST_F(TransferDialogTest, TheBikesListBecomesRowsAndStartIsOfferedASecondAfterT
         EXPECT_STREQ(d.m_grid.QuickGetText(7, 0), "100 samp/sec");
         Shot(d, "transfer_list.png");
 
-        // A new list (58 after the card changed) replaces the table.
+        // A new list (58 after the card changed) replaces the table; the
+        // word of the earlier watch, late, does not end it.
+        const std::uint32_t nEarlier = d.GetWatchGeneration();
         m_bike->ReplaceLogCard({Logged(10)});
         ASSERT_TRUE(PumpUntil([&] { return d.m_grid.GetNumberRows() == 1; }));
+        ASSERT_NE(d.GetWatchGeneration(), nEarlier);
+        d.PostMessage(CDlgMAI_Transfer::WM_TRANSFER_LIST_COMPLETE, nEarlier, 0);
+        Pump();
+        EXPECT_TRUE(d.IsListArriving());
         StepUntilListComplete(d);
         EXPECT_STREQ(d.m_grid.QuickGetText(6, 0), "20");
     });
