@@ -722,4 +722,40 @@ TEST_F(TransferRunTest, WithSeparateFilesClickedEverySessionEndsInItsOwnListedFi
     }
 }
 
+TEST_F(TransferRunTest, ASelectionItCannotTransferIsRefusedWithItsWordAndStartsNothing)
+{
+    struct Case {
+        const char* what;
+        std::vector<long> selected;
+        int nMessage;
+    };
+    // Row 1 comes from another sub-device, row 2 has no data.
+    const Case cases[] = {
+        {"two sub-devices", {0, 1}, IDS_NOT_SAME_DEVICE},
+        {"only rows without biomechanical data", {2}, IDS_NO_BIOMECHANICAL_DATA},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bikesim::LoggedSession other = LoggedAt(100, 10);
+        other.subDeviceId = 4;
+        Plug({LoggedAt(100, 9), other, Logged(0)});
+        m_ui.Clear();
+        Run([&](Dialog& d) {
+            ListArrives(d, 3);
+            d.m_grid.ClearSelection(TRUE);
+            for (long nRow : c.selected)
+                d.m_grid.SelectWholeRow(nRow);
+            d.UpdateControls();
+            ClickItem(d, IDC_MAI_TR_START);
+            EXPECT_FALSE(d.IsRunning());
+            EXPECT_EQ(m_basicData.nRuns, 0);
+            EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(c.nMessage)});
+        });
+        StopBikes();
+        m_bike.reset();
+        m_communications->RemoveAllChildren(FALSE);
+        m_communications->ResetToDefaults(FALSE);
+    }
+}
+
 } // namespace
