@@ -72,6 +72,25 @@ BENCHMARK(BM_ModelADecode);
 
 using Clock = std::chrono::steady_clock;
 
+// The simulated bike's adapter as the device list describes it.
+void DescribeModelADevice(CMOMVX_Device& device, int nSerial)
+{
+    device.m_strSerialNumber = std::to_string(nSerial).c_str();
+    device.m_nSerialNumber = nSerial;
+    device.m_strDeviceType = "DE_ZENTROVA";
+    device.m_dwVendorID = FTDI_VENDOR_ID;
+    device.m_dwProductID = FTDI_PRODUCT_ID;
+}
+
+HWND CreateTarget(LPCTSTR lpszClass, WNDPROC pfnProc)
+{
+    WNDCLASS wc{};
+    wc.lpfnWndProc = pfnProc;
+    wc.lpszClassName = lpszClass;
+    RegisterClass(&wc);
+    return CreateWindowEx(0, lpszClass, "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+}
+
 Clock::time_point g_handled;
 int g_nPackets = 0;
 
@@ -114,12 +133,7 @@ void BM_ModelAPacketLatency(benchmark::State& state)
         state.SkipWithError("no headless display");
         return;
     }
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &TargetProc;
-    wc.lpszClassName = "DeviceBenchTarget";
-    RegisterClass(&wc);
-    const HWND hWnd = CreateWindowEx(0, "DeviceBenchTarget", "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                     nullptr, nullptr);
+    const HWND hWnd = CreateTarget("DeviceBenchTarget", &TargetProc);
 
     bikesim::ModelABikeSim::Options options;
     options.samplesPerSecond = 0;   // only the messages the loop asks for
@@ -132,11 +146,7 @@ void BM_ModelAPacketLatency(benchmark::State& state)
     ::setenv(variable.c_str(), bike.SlavePath().c_str(), 1);
 
     CMOMVX_Device device;
-    device.m_strSerialNumber = std::to_string(kSerial).c_str();
-    device.m_nSerialNumber = kSerial;
-    device.m_strDeviceType = "DE_ZENTROVA";
-    device.m_dwVendorID = FTDI_VENDOR_ID;
-    device.m_dwProductID = FTDI_PRODUCT_ID;
+    DescribeModelADevice(device, kSerial);
     {
         CComHelper helper;
         if (!helper.Open(&device.GetMutex(), CWnd::FromHandle(hWnd), nullptr, &device, 0)) {
@@ -178,12 +188,7 @@ void BM_ModelALoggerTransferHour(benchmark::State& state)
 {
     constexpr int kSerial = 22000043;
     constexpr int kRecords = 3600 * 100;
-    WNDCLASS wc{};
-    wc.lpfnWndProc = &TransferTargetProc;
-    wc.lpszClassName = "TransferBenchTarget";
-    RegisterClass(&wc);
-    const HWND hWnd = CreateWindowEx(0, "TransferBenchTarget", "target", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                     nullptr, nullptr);
+    const HWND hWnd = CreateTarget("TransferBenchTarget", &TransferTargetProc);
     bikesim::LoggedSession hour;
     for (int i = 0; i < kRecords; ++i)
         hour.records.push_back({(i * 37) % 1024, (i / 40) % 2 == 1, (i / 45) % 2 == 1, i % 16});
@@ -199,11 +204,7 @@ void BM_ModelALoggerTransferHour(benchmark::State& state)
     const std::string variable = "MORVEX_FTDI_PORT_" + std::to_string(kSerial);
     ::setenv(variable.c_str(), bike.SlavePath().c_str(), 1);
     CMOMVX_Device device;
-    device.m_strSerialNumber = std::to_string(kSerial).c_str();
-    device.m_nSerialNumber = kSerial;
-    device.m_strDeviceType = "DE_ZENTROVA";
-    device.m_dwVendorID = FTDI_VENDOR_ID;
-    device.m_dwProductID = FTDI_PRODUCT_ID;
+    DescribeModelADevice(device, kSerial);
     {
         CComHelper helper;
         auto* pComm = helper.Open(&device.GetMutex(), CWnd::FromHandle(hWnd), nullptr, &device, 0)

@@ -34,6 +34,7 @@
 #include "session/CMOPFL_Sessions.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/AnsweringBasicData.h"
+#include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SysfsUsbTree.h"
@@ -57,18 +58,7 @@ void Pump()
     user::PumpMessagesUntilIdle();
 }
 
-template <class Condition>
-bool PumpUntil(Condition condition, int nSeconds = 10)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(nSeconds);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        Pump();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-}
+using testsupport::PumpUntil;
 
 constexpr int kClockStep = 50;
 
