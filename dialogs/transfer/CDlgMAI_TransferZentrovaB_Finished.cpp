@@ -1,5 +1,6 @@
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 
+#include "model/CTrainingPeaksRunner.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/UiServices.h"
 
@@ -53,9 +54,11 @@ void CDlgMAI_TransferZentrovaB_Finished::UpdateControls()
         return;
     m_grid.CountSelectedRows();
     const BOOL bAny = m_grid.GetNumberRows() > 0 && m_grid.m_selCount > 0;
-    for (const int nId : {IDC_MAI_TF_OPEN, IDC_MAI_TF_SEND})
-        if (CWnd* pItem = GetDlgItem(nId))
-            pItem->EnableWindow(bAny);
+    if (CWnd* pOpen = GetDlgItem(IDC_MAI_TF_OPEN))
+        pOpen->EnableWindow(bAny);
+    // Nothing can be sent while no upload is installed.
+    if (CWnd* pSend = GetDlgItem(IDC_MAI_TF_SEND))
+        pSend->EnableWindow(bAny && CTrainingPeaksRunner::Get() != nullptr);
     if (CWnd* pClose = GetDlgItem(IDC_MAI_TF_CLOSE))
         pClose->EnableWindow(TRUE);
 }
