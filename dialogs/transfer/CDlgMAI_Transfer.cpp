@@ -78,8 +78,6 @@ CDlgMAI_Transfer::~CDlgMAI_Transfer()
     StopSessionListWatch();
     if (m_hWatchStop != nullptr)
         ::CloseHandle(m_hWatchStop);
-    for (long nRow = 0; m_grid.GetSafeHwnd() != nullptr && nRow < m_grid.GetNumberRows(); ++nRow)
-        delete GetRecord(nRow);
     if (m_nSavedSubDevice != -1 && m_nSavedSubDevice != CurrentSubdeviceId)
         SetCurrentSubdevice(m_nSavedSubDevice, FALSE);
     if (m_bOwnHelper)
@@ -89,18 +87,16 @@ CDlgMAI_Transfer::~CDlgMAI_Transfer()
 
 INT_PTR CDlgMAI_Transfer::DoModal()
 {
-    auto* pModelA = new CDlgMAI_TransferZentRova;
-    auto* pModelB = new CDlgMAI_TransferZentRovaB;
-    pModelA->SetOwner(this);
-    pModelB->SetOwner(this);
-    const int nModelA = g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceId(kModelAType) : -1;
-    const int nModelB = g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceId(kModelBType) : -1;
     if (m_pages.empty()) {
-        AddPage(pModelA, nModelA, "TRANSFER - ZENTROVA");
-        AddPage(pModelB, nModelB, "TRANSFER - ZENTROVA modelB");
-    } else {
-        delete pModelA;
-        delete pModelB;
+        // The pages are the dialog's own; the page list only points at them.
+        m_pModelAPage = std::make_unique<CDlgMAI_TransferZentRova>();
+        m_pModelBPage = std::make_unique<CDlgMAI_TransferZentRovaB>();
+        m_pModelAPage->SetOwner(this);
+        m_pModelBPage->SetOwner(this);
+        const int nModelA = g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceId(kModelAType) : -1;
+        const int nModelB = g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceId(kModelBType) : -1;
+        AddPage(m_pModelAPage.get(), nModelA, "TRANSFER - ZENTROVA");
+        AddPage(m_pModelBPage.get(), nModelB, "TRANSFER - ZENTROVA modelB");
     }
     return CMorvexMultipageDlg::DoModal();
 }
@@ -152,6 +148,11 @@ void CDlgMAI_Transfer::OnDestroy()
     KillTimer(RequestTimer);
     KillTimer(SessionEndTimer);
     StopSessionListWatch();
+    // The rows' records go while the table is still there to name them.
+    for (long nRow = 0; m_grid.GetSafeHwnd() != nullptr && nRow < m_grid.GetNumberRows(); ++nRow) {
+        delete GetRecord(nRow);
+        m_grid.SetRowData(nRow, nullptr);
+    }
     CMorvexMultipageDlg::OnDestroy();
 }
 

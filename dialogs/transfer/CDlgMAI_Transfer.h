@@ -16,6 +16,7 @@
 #include "res/resource.h"
 
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -120,6 +121,8 @@ private:
     // The calibration the communication object decodes the session with.
     void TakeTransferCalibration();
 
+    std::unique_ptr<CTransferSubDlg> m_pModelAPage;
+    std::unique_ptr<CTransferSubDlg> m_pModelBPage;
     int m_nDeviceId = -1;
     int m_nSavedSubDevice = -1;
     BOOL m_bRunning = FALSE;
