@@ -34,6 +34,7 @@
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CDocTemplate.h"
 #include "platform/afx/DDX.h"
+#include "platform/base/ExternalOpener.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/base/PathHelpers.h"
@@ -47,14 +48,8 @@
 #include "platform/user/Windows.h"
 #include "res/resource.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cctype>
 #include <vector>
-#include <thread>
-
-extern char** environ;
 
 namespace {
 
@@ -82,7 +77,6 @@ constexpr LPCTSTR WebPageDefault = "http://www.zentrova.com";
 
 CMorvexApp* g_pMorvexApp = nullptr;
 WNDPROC g_pfnOldMdiClientProc = nullptr;
-CString g_strWebPageOpener = "xdg-open";
 
 double ToMiB(ULONGLONG nBytes)
 {
@@ -591,61 +585,10 @@ CDocument* CMorvexApp::OpenFileDocument(int nTemplateId, COpenFileHelper* pFiles
 
 // ---- The maker's page ----
 
-BOOL IsWebAddress(LPCTSTR lpszAddress)
-{
-    if (lpszAddress == nullptr)
-        return FALSE;
-    const CString strAddress = lpszAddress;
-    int nHost = 0;
-    if (strAddress.Left(7).CompareNoCase("http://") == 0)
-        nHost = 7;
-    else if (strAddress.Left(8).CompareNoCase("https://") == 0)
-        nHost = 8;
-    else
-        return FALSE;
-    if (strAddress.GetLength() <= nHost || strAddress[nHost] == '/')
-        return FALSE;
-    for (int i = 0; i < strAddress.GetLength(); ++i) {
-        const unsigned char ch = static_cast<unsigned char>(strAddress[i]);
-        if (ch <= ' ' || ch == 0x7F)
-            return FALSE;
-    }
-    return TRUE;
-}
-
-void SetWebPageOpener(LPCTSTR lpszProgram)
-{
-    g_strWebPageOpener = lpszProgram != nullptr && *lpszProgram != '\0' ? lpszProgram : "xdg-open";
-}
-
-int SpawnWebPageOpener(LPCTSTR lpszAddress)
-{
-    if (!IsWebAddress(lpszAddress))
-        return -1;
-    const CString strProgram = g_strWebPageOpener;
-    const CString strAddress = lpszAddress;
-    char* argv[] = {const_cast<char*>(strProgram.GetString()), const_cast<char*>(strAddress.GetString()), nullptr};
-    // The browser may outlive the program: it must not keep our files open.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    pid_t pid = -1;
-    const int nError = posix_spawnp(&pid, strProgram.GetString(), &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return nError == 0 ? static_cast<int>(pid) : -1;
-}
-
 void CMorvexApp::OpenWebPage()
 {
     const CString strAddress = AfxGetInstallationString(WebPageSettingName, WebPageDefault);
-    const int nPid = SpawnWebPageOpener(strAddress);
-    if (nPid <= 0)
-        return;
-    // The opener ends on its own; its exit is collected away from the GUI.
-    std::thread([nPid] {
-        int nStatus = 0;
-        waitpid(static_cast<pid_t>(nPid), &nStatus, 0);
-    }).detach();
+    OpenWebAddress(strAddress);
 }
 
 // ---- The frame's client area ----

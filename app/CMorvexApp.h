@@ -129,16 +129,6 @@ protected:
 // The process's application object, or null.
 CMorvexApp* GetMorvexApp();
 
-// The maker's page: only http and https addresses with a host and no
-// blanks or control characters.
-BOOL IsWebAddress(LPCTSTR lpszAddress);
-// The program that opens addresses ("xdg-open"; tests name a script);
-// null or empty puts "xdg-open" back.
-void SetWebPageOpener(LPCTSTR lpszProgram);
-// Starts the opener with the address as its only argument (no shell);
-// the child's process id, or -1 for a refused address or a failed start.
-int SpawnWebPageOpener(LPCTSTR lpszAddress);
-
 // The frame's client-area procedure: the background colour behind the
 // child frames.
 LRESULT MdiClientWindowProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -13,6 +13,8 @@
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
+#include "dialogs/transfer/CDlgMAI_Transfer.h"
+#include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
@@ -74,6 +76,26 @@ BOOL CMorvexShellDialogs::RunDeviceAutodetect()
 {
     CDlgMAI_DeviceAutodetect dialog(nullptr, 1, 0, AfxGetMainWnd());
     return dialog.DoModal() == IDOK;
+}
+
+// ---- Transfers ------------------------------------------------------------
+
+BOOL CMorvexShellDialogs::RunTransferModelA(std::vector<CString>& files)
+{
+    CDlgMAI_Transfer dialog(nullptr, -1, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    files = dialog.GetTransferredFiles();
+    return TRUE;
+}
+
+int CMorvexShellDialogs::RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen)
+{
+    CDlgMAI_TransferZentrovaB_Finished dialog(&files, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return -1;
+    chosen = dialog.GetResult();
+    return dialog.GetChoice();
 }
 
 // ---- The device selection -----------------------------------------------

@@ -29,8 +29,8 @@ public:
     BOOL RunTransferSessionsSource() override { return FALSE; }
     BOOL RunUsbSticksList(CString&) override { return FALSE; }
     BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
-    BOOL RunTransferModelA(std::vector<CString>&) override { return FALSE; }
-    int RunTransferFinished(const std::vector<CString>&, std::vector<CString>&) override { return -1; }
+    BOOL RunTransferModelA(std::vector<CString>& files) override;
+    int RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen) override;
     void RunTrainingPeaks(int, const std::vector<CString>&) override {}
 
     // ---- Files ----

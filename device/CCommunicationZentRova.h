@@ -58,6 +58,7 @@ public:
     // Set by the transfer dialog before StoreTransferSignals: the crank
     // length in millimetres and the force coefficients c0 + c1 x + c2 x².
     int m_nTransferCrankLength = 0;
+    double m_dTransferCrankCircle = 0.0;   // metres, 2 pi length / 1000
     double m_dForceCoef0 = 0.0;
     double m_dForceCoef1 = 0.0;
     double m_dForceCoef2 = 0.0;

@@ -21,7 +21,6 @@
 
 #include <atomic>
 #include <chrono>
-#include <vector>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -311,7 +310,12 @@ public:
     void ClearTransferContainerLists();
     // Takes every transfer file out of the object tree and the main tree,
     // with its "Monitor Files" parent, and forgets it. Closing does it.
-    void ReleaseTransferFiles();
+    // With a list, the list is emptied first and then receives the full
+    // path of every person's personal file of the transfer files.
+    void ReleaseTransferFiles(std::vector<CString>* pPaths = nullptr);
+    // The full paths of every person's personal file of the transfer files.
+    std::vector<CString> GetTransferFilePaths() const;
+    BOOL HasTransferFile() const { return m_transferFiles.GetSize() > 0; }
 
     CArray<short, short> m_transferSamples;
     int m_nReceivedWords = 0;

@@ -9,7 +9,9 @@
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
 #include "model/CMainFrameAccess.h"
+#include "model/MorvexGlobals.h"
 #include "model/COpenFileHelper.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 #include "session/CMOPFL_Directories.h"
@@ -58,6 +60,18 @@ void DeleteMainTreeItem(const CMorvexObj* pNode)
     CMainFrameAccess* pFrame = CMainFrameAccess::Get();
     if (pFrame != nullptr && pNode->GetTreeItem() != nullptr)
         pFrame->DeleteMorvexTreeItem(pNode->GetTreeItem());
+}
+
+// The persons of a file, in tree order.
+void CollectPersons(const CMorvexObj* pNode, std::vector<const CMOPFL_Person*>& persons)
+{
+    for (int i = 0; pNode != nullptr && i < pNode->GetChildCount(); ++i) {
+        const CMorvexObj* pChild = pNode->ChildAt(i);
+        if (const auto* pPerson = dynamic_cast<const CMOPFL_Person*>(pChild))
+            persons.push_back(pPerson);
+        else
+            CollectPersons(pChild, persons);
+    }
 }
 
 } // namespace
@@ -150,8 +164,26 @@ void CMorvexCommunication::AddTransferSession(const CTransferHelper& request)
     m_pTransferFile->CollectSignalContainers(&m_transferComponentKeys, m_transferContainerLists, nullptr);
 }
 
-void CMorvexCommunication::ReleaseTransferFiles()
+std::vector<CString> CMorvexCommunication::GetTransferFilePaths() const
 {
+    std::vector<CString> paths;
+    for (INT_PTR i = 0; i < m_transferFiles.GetSize(); ++i) {
+        std::vector<const CMOPFL_Person*> persons;
+        CollectPersons(m_transferFiles[i], persons);
+        for (const CMOPFL_Person* pPerson : persons) {
+            const CString& strName = pPerson->GetFileName();
+            if (strName.IsEmpty())
+                continue;
+            paths.push_back(AfxPathIsAbsolute(strName) ? strName : AfxPathCombine(PersonalFilesDirectory, strName));
+        }
+    }
+    return paths;
+}
+
+void CMorvexCommunication::ReleaseTransferFiles(std::vector<CString>* pPaths)
+{
+    if (pPaths != nullptr)
+        *pPaths = GetTransferFilePaths();
     // The lists point into the files' sessions.
     ClearTransferContainerLists();
     CMorvexObj* pRoot = CMorvexObj::GetTreeRoot();

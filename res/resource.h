@@ -532,6 +532,54 @@
 #define IDS_DETECTED_DEVICE             10195
 #define IDS_NO_RESPONCE                 10334
 
+// The model-A logger transfer, its pages and the transfer-finished dialogs
+// (res/mai_transfer.rc)
+#define IDD_MAI_TRANSFER                4078
+#define IDD_MAI_TRANSFER_PAGE           5172
+#define IDC_MAI_TR_SEPARATE_FILES       2151
+#define IDC_MAI_TR_LEGEND_WITH          1935
+#define IDC_MAI_TR_LEGEND_WITH_TEXT     8307
+#define IDC_MAI_TR_LEGEND_WITHOUT       1934
+#define IDC_MAI_TR_LEGEND_WITHOUT_TEXT  8308
+#define IDC_MAI_TR_SESSIONS_LABEL       8130
+#define IDC_MAI_TR_GRID                 8400
+#define IDC_MAI_TR_EMPTY                8039
+#define IDC_MAI_TR_UPDATE               5010
+#define IDC_MAI_TR_DELETE_ALL           5013
+#define IDC_MAI_TR_STATUS               8141
+#define IDC_MAI_TR_PROGRESS             1111
+#define IDC_MAI_TR_START                5108
+#define IDC_MAI_TR_AUTODETECT           5007
+#define IDC_MAI_TR_OPEN                 5017
+#define IDC_MAI_TR_PAGE_AREA            1007
+#define IDD_MAI_TRANSFER_FINISHED       5170
+#define IDD_MAI_TRANSFER_B_FINISHED     5201
+#define IDC_MAI_TF_TITLE                8314
+#define IDC_MAI_TF_GRID                 8400
+#define IDC_MAI_TF_OPEN_TEXT            5575
+#define IDC_MAI_TF_OPEN                 5017
+#define IDC_MAI_TF_LINE1                8130
+#define IDC_MAI_TF_SEND_TEXT            5579
+#define IDC_MAI_TF_SEND                 5018
+#define IDC_MAI_TF_LINE2                8131
+#define IDC_MAI_TF_CLOSE_TEXT           5577
+#define IDC_MAI_TF_CLOSE                1933
+// The session table's row pictures, with and without biomechanical data:
+// the row-state pictures 1 and 5 (drawn by icongen).
+#define IDB_TRANSFER_WITH_BIOMECHANICS  7258
+#define IDB_TRANSFER_WITHOUT_BIOMECHANICS 7252
+#define IDS_DEVICE_IS_EMPTY             10204
+#define IDS_NO_BIOMECHANICAL_DATA       10327
+#define IDS_NOT_SAME_DEVICE             10442
+#define IDS_STOP_TRANSFER               10485
+#define IDS_START_TRANSFER              10478
+#define IDS_TRANSFER_CAPTION            10513
+#define IDS_TRANSFER_OF_SESSION         10514
+#define IDS_TRANSFER_CANCELED           10169
+#define IDS_TRANSFER_NO_ANSWER          10927
+#define IDS_TRANSFER_BEYOND_ROWS        10928
+#define IDS_TRANSFER_RAW_FORCE          10929
+
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023
 #define IDC_MAI_DEVICES_GRID            8400

@@ -472,56 +472,6 @@ TEST(ViewMenuTest, LookupsAnswerByWorkingMode)
     }
 }
 
-// ---- The maker's page ----
-
-TEST(WebPageTest, OnlyHttpAndHttpsAddressesAreOpened)
-{
-    const std::pair<const char*, BOOL> addresses[] = {
-        {"http://www.zentrova.com", TRUE},   {"HTTPS://example.org/a?b=1&c='2'", TRUE},
-        {"https://", FALSE},                 {"http:///path", FALSE},
-        {"file:///etc/passwd", FALSE},       {"javascript:alert(1)", FALSE},
-        {"ftp://example.org", FALSE},        {"http://a b", FALSE},
-        {"http://a\nb", FALSE},              {"", FALSE},
-        {"-http://example.org", FALSE},
-    };
-    for (const auto& [pszAddress, bAccepted] : addresses)
-        EXPECT_EQ(IsWebAddress(pszAddress), bAccepted) << pszAddress;
-    EXPECT_FALSE(IsWebAddress(nullptr));
-}
-
-TEST(WebPageTest, TheOpenerGetsTheAddressAsItsOnlyArgument)
-{
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("morvex_web_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path script = dir / "opener.sh";
-    const std::filesystem::path output = dir / "arguments.txt";
-    {
-        std::ofstream out(script);
-        out << "#!/bin/sh\nprintf '%s|' \"$#\" \"$@\" > '" << output.string() << "'\n";
-    }
-    ::chmod(script.c_str(), 0755);
-    SetWebPageOpener(script.c_str());
-
-    // Shell characters reach the opener as they are: no shell runs.
-    const char* pszAddress = "https://example.org/a?b=1&c=$(touch${IFS}x);d";
-    const int nPid = SpawnWebPageOpener(pszAddress);
-    ASSERT_GT(nPid, 0);
-    int nStatus = 0;
-    ASSERT_EQ(::waitpid(nPid, &nStatus, 0), nPid);
-    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
-    std::ifstream in(output);
-    const std::string arguments((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(arguments, std::string("1|") + pszAddress + "|");
-
-    std::filesystem::remove(output);
-    EXPECT_EQ(SpawnWebPageOpener("file:///etc/passwd"), -1);
-    EXPECT_FALSE(std::filesystem::exists(output));
-
-    SetWebPageOpener(nullptr);
-    std::filesystem::remove_all(dir);
-}
-
 // ---- A second copy ----
 
 TEST(SecondInstanceTest, EndsAtOnceWithoutTouchingTheInstallationAndSaysWhy)

@@ -24,6 +24,7 @@
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMorvexFileSpecialFields.h"
 #include "session/CPersonBasicDataDialog.h"
+#include "tests/support/AnsweringBasicData.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/FrameworkExceptions.h"
 #include "tests/support/ModelADeviceRecord.h"
@@ -85,48 +86,6 @@ class CNoPersons : public CMonitorPersonList {
 public:
     int GetPersonCount() const override { return 0; }
     CMOPFL_Person* GetPersonAt(int) const override { return nullptr; }
-};
-
-// A person that tells when it goes.
-class CCountedPerson : public CMOPFL_MoPerson {
-public:
-    explicit CCountedPerson(bool& bGone) : m_bGone(bGone) {}
-    ~CCountedPerson() override { m_bGone = true; }
-
-private:
-    bool& m_bGone;
-};
-
-// The basic-data dialog as the test answers it: OK makes the rider's file
-// from the template and a person naming it, as the real dialog does.
-class CAnsweringBasicData : public CPersonBasicDataDialog {
-public:
-    std::function<CString()> makeFile;
-    int nAnswer = IDOK;
-    // With Cancel, a person the dialog had made goes with the list.
-    bool* pCancelledPersonGone = nullptr;
-
-    int nRuns = 0;
-    CString strSubDeviceType;
-    COleDateTime dtFiles;
-    bool bListInstalled = false;
-
-    int Run(LPCTSTR lpszSubDeviceType, const COleDateTime& dtDate, CNewMonitorPersons& persons) override
-    {
-        ++nRuns;
-        strSubDeviceType = lpszSubDeviceType;
-        dtFiles = dtDate;
-        bListInstalled = CMonitorPersonList::Get() == &persons;
-        if (nAnswer == IDOK) {
-            auto* pPerson = new CMOPFL_MoPerson;
-            const CString strPath = makeFile();
-            pPerson->SetValueById(PFLPERSON_FILENAME, &strPath, FALSE);
-            persons.Add(pPerson);
-        } else if (pCancelledPersonGone != nullptr) {
-            persons.Add(new CCountedPerson(*pCancelledPersonGone));
-        }
-        return nAnswer;
-    }
 };
 
 // Every node of type T below pNode, in tree order.
@@ -194,6 +153,8 @@ const std::vector<int> kForces = {100, kForceOffset, 1023, 41, 200, 300, 500, 40
 const std::vector<int> kLeftCounts = {0, 1, 1, 1, 1, 2, 2, 2, 2};
 const std::vector<int> kRightCounts = {0, 0, 1, 1, 1, 1, 2, 2, 2};
 const std::vector<int> kMarkers = {0, 0xF1, 0xF1, 0xF1, 50, 50, 50, 50, 50};
+
+using testsupport::CAnsweringBasicData;
 
 class LoggerTransfer : public PFLDatabaseTest {
 protected:
@@ -580,6 +541,7 @@ TEST_F(LoggerTransferRoad, TheLoggedSessionArrivesOverTheLineAndIsSavedSampleFor
         return std::count(m_target.packetIds.begin(), m_target.packetIds.end(), COMMMSG_FIRMWARE_VERSION) == 1;
     }));
     ASSERT_EQ(pComm->m_bDeviceInfoReceived.load(), 1);
+    EXPECT_DOUBLE_EQ(pComm->GetCrankLength(), 175.0) << "the bike's crank length, every bit of it";
 
     // As the transfer dialog drives it: the file, the session, the request.
     m_request.m_nByteLength = 2 * kRecordsLogged;

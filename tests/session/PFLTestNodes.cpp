@@ -11,11 +11,11 @@
 IMPLEMENT_DYNCREATE(CPFLTestLiveSession, CMOSession)
 IMPLEMENT_DYNCREATE(CPFLTestListNode, CMorvexObj)
 
-CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName,
-                                          const char* firstName, int nGroup)
+CString MakePersonalFileFromTemplate(const std::filesystem::path& root, const char* name, const char* subDeviceType,
+                                     const char* lastName, const char* firstName, int nGroup)
 {
     const CString path = PersonalFilesDirectory + name;
-    std::filesystem::copy_file(PathOf("PersonalFiles/Template/PersonalFileTemplate.pdb"), path.GetString());
+    std::filesystem::copy_file(root / "PersonalFiles/Template/PersonalFileTemplate.pdb", path.GetString());
     CDaoDatabase file;
     file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
     file.Execute("DELETE FROM [General]");
@@ -24,6 +24,12 @@ CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDevic
                   COleVariant(subDeviceType), COleVariant(static_cast<LONG>(nGroup))});
     file.Close();
     return path;
+}
+
+CString PFLDatabaseTest::MakePersonalFile(const char* name, const char* subDeviceType, const char* lastName,
+                                          const char* firstName, int nGroup)
+{
+    return MakePersonalFileFromTemplate(m_dir, name, subDeviceType, lastName, firstName, nGroup);
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "session/PFLNodeAccess.h"
 #include "tests/db/SystemDatabasesFixture.h"
 
+#include <filesystem>
 #include <memory>
 
 struct TestSignalSpec {
@@ -107,6 +108,11 @@ public:
     int m_nInitNumber = -100;
     int m_nLoads = 0;
 };
+
+// A copy of the staged personal-file template below root in the personal-files
+// directory, its [GENERAL] row naming the rider and sub-device.
+CString MakePersonalFileFromTemplate(const std::filesystem::path& root, const char* name, const char* subDeviceType,
+                                     const char* lastName = "Smith", const char* firstName = "Anna", int nGroup = 3);
 
 // The system databases open with their program-wide recordsets, and a
 // program-wide error list.

@@ -120,17 +120,6 @@ std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int force
     return bytes;
 }
 
-std::string DeviceInformationMessage(float fCrankLength, int nForceOffset)
-{
-    // The force offset in two 7-bit halves and the crank length's float
-    // bytes, lowest first.
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &fCrankLength, sizeof bits);
-    return EncodeRawMessage(ModelABikeSim::DeviceInfoId,
-                            {(nForceOffset >> 7) & 0x7F, nForceOffset & 0x7F, static_cast<int>(bits & 0xFF),
-                             static_cast<int>((bits >> 8) & 0xFF), static_cast<int>((bits >> 16) & 0xFF),
-                             static_cast<int>((bits >> 24) & 0xFF)});
-}
 
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress)
 {
@@ -143,6 +132,83 @@ std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress
         out.push_back(static_cast<char>(b & 0x7F));
     out.append(3, '\0');
     return out;
+}
+
+std::string EncodeDeviceInformation(int forceOffset, float crankLength)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &crankLength, sizeof bits);
+    std::vector<int> body = {(forceOffset >> 7) & 0x7F, forceOffset & 0x7F};
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int byte = static_cast<int>((bits >> shift) & 0xFF);
+        // Bit 7 marks a start byte: a data byte holds seven bits.
+        if (byte & 0x80)
+            return {};
+        body.push_back(byte);
+    }
+    return EncodeRawMessage(ModelABikeSim::DeviceInfoId, body);
+}
+
+std::vector<int> SevenBitGroups(std::uint32_t value)
+{
+    return {static_cast<int>((value >> 28) & 0x0F), static_cast<int>((value >> 21) & 0x7F),
+            static_cast<int>((value >> 14) & 0x7F), static_cast<int>((value >> 7) & 0x7F),
+            static_cast<int>(value & 0x7F)};
+}
+
+namespace {
+
+void AppendGroups(std::vector<int>& body, std::uint32_t value)
+{
+    const std::vector<int> groups = SevenBitGroups(value);
+    body.insert(body.end(), groups.begin(), groups.end());
+}
+
+// The float's bytes in reversed order, as one number.
+std::uint32_t ReversedFloatBits(float value)
+{
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return (bits >> 24) | ((bits >> 8) & 0xFF00u) | ((bits << 8) & 0xFF0000u) | (bits << 24);
+}
+
+} // namespace
+
+std::string EncodeSessionEntry(int nNumber, const LoggedSession& session)
+{
+    if (nNumber == 0)
+        return EncodeRawMessage(ModelABikeSim::SessionListId, std::vector<int>(31, 0));
+    const int rate = std::max(session.sampleRate, 1);
+    const int byteLength =
+        session.byteLength >= 0 ? session.byteLength : static_cast<int>(2 * session.records.size());
+    const int length = session.lengthHundredths >= 0 ? session.lengthHundredths
+                                                     : static_cast<int>(session.records.size() * 100 / rate);
+    std::vector<int> body = {nNumber,
+                             session.startHundredths,
+                             session.startSecond,
+                             session.startMinute,
+                             session.startHour,
+                             session.startDay,
+                             session.startMonth,
+                             session.startYear - 2000,
+                             session.sampleRate,
+                             session.subDeviceId,
+                             session.memoryMode};
+    AppendGroups(body, static_cast<std::uint32_t>(byteLength));
+    AppendGroups(body, static_cast<std::uint32_t>(length));
+    AppendGroups(body, static_cast<std::uint32_t>(session.deviceId));
+    AppendGroups(body, static_cast<std::uint32_t>(session.sensorId));
+    return EncodeRawMessage(ModelABikeSim::SessionListId, body);
+}
+
+std::string EncodeDeviceData(int crankLength, const float coefficients[3])
+{
+    std::vector<int> body = {0, 0, 0, 0, (crankLength >> 7) & 0x7F, crankLength & 0x7F};
+    for (int k = 0; k < 3; ++k)
+        AppendGroups(body, ReversedFloatBits(coefficients[k]));
+    AppendGroups(body, 6);   // device id
+    AppendGroups(body, 0);   // sensor type
+    return EncodeRawMessage(ModelABikeSim::DeviceInfoId, body);
 }
 
 std::vector<int> LoggedWords(const std::vector<LoggedRecord>& records)
@@ -216,6 +282,10 @@ ModelABikeSim::~ModelABikeSim()
 
 bool ModelABikeSim::Start()
 {
+    // A crank length the line cannot carry would reach the program as
+    // another length.
+    if (EncodeDeviceInformation(m_options.forceOffset, m_options.crankLength).empty())
+        return false;
     return m_pty.Start([this] { Run(); });
 }
 
@@ -368,12 +438,48 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
         std::lock_guard lock(m_writeMutex);
         WriteAll(answer, false);
     }
-    if (command.number == TransferSessionCommand && command.payload.size() == 1 && !m_bTransferring &&
-        command.payload[0] < m_options.logCard.size()) {
-        m_transferBytes = EncodeLoggedSession(m_options.logCard[command.payload[0]]);
+    if (command.number == TransferSessionCommand && command.payload.size() == 1 && !m_bTransferring) {
+        std::lock_guard cardLock(m_logCardMutex);
+        if (m_bRecording || m_options.recording) {
+            std::lock_guard lock(m_writeMutex);
+            WriteAll(EncodeRawMessage(RecordingId, {}), false);
+        } else if (command.payload[0] < m_options.logCard.size()) {
+            m_transferBytes.clear();
+            if (m_options.transferDeviceData)
+                m_transferBytes = EncodeDeviceData(m_options.transferCrankLength, m_options.transferCoefficients);
+            m_transferBytes += EncodeLoggedSession(m_options.logCard[command.payload[0]]);
+            m_nTransferSent = 0;
+            m_transferStart = std::chrono::steady_clock::now();
+            m_bTransferring = true;
+        }
+    }
+    if (command.number == StopTransferCommand && m_bTransferring) {
+        // The rest of the session is not sent.
+        m_transferBytes.clear();
         m_nTransferSent = 0;
-        m_transferStart = std::chrono::steady_clock::now();
-        m_bTransferring = true;
+        m_bTransferring = false;
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(EncodeRawMessage(StoppedId, {}), false);
+    }
+    if (command.number == SessionListCommand) {
+        std::string answer;
+        {
+            std::lock_guard cardLock(m_logCardMutex);
+            for (size_t i = 0; i < m_options.logCard.size(); ++i)
+                answer += EncodeSessionEntry(static_cast<int>(i + 1), m_options.logCard[i]);
+            if (m_options.logCard.empty())
+                answer = EncodeSessionEntry(0, {});
+        }
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(answer, false);
+    }
+    if (command.number == DeleteSessionsCommand) {
+        {
+            std::lock_guard cardLock(m_logCardMutex);
+            m_options.logCard.clear();
+        }
+        std::lock_guard lock(m_writeMutex);
+        WriteAll(EncodeRawMessage(ListChangedId, {}), false);
     }
     if (command.number == DeviceInfoId)
         SendDeviceInformation();
@@ -382,13 +488,13 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
     // zero values on their way.
     if (command.number == ZeroCommand) {
         std::lock_guard lock(m_writeMutex);
-        WriteAll(DeviceInformationMessage(m_options.crankLength, m_options.forceOffset), false);
+        WriteAll(EncodeDeviceInformation(m_options.forceOffset, m_options.crankLength), false);
     }
 }
 
 void ModelABikeSim::SendDeviceInformation()
 {
-    std::string answer = DeviceInformationMessage(m_options.crankLength, m_options.forceOffset);
+    std::string answer = EncodeDeviceInformation(m_options.forceOffset, m_options.crankLength);
     answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
     std::lock_guard lock(m_writeMutex);
     WriteAll(answer, false);
@@ -398,6 +504,22 @@ void ModelABikeSim::HoldLiveWord(int nPosition, int nValue)
 {
     m_nHeldValue = nValue;
     m_nHeldPosition = nPosition;
+}
+
+size_t ModelABikeSim::LoggedSessionCount() const
+{
+    std::lock_guard cardLock(m_logCardMutex);
+    return m_options.logCard.size();
+}
+
+void ModelABikeSim::ReplaceLogCard(std::vector<LoggedSession> sessions)
+{
+    {
+        std::lock_guard cardLock(m_logCardMutex);
+        m_options.logCard = std::move(sessions);
+    }
+    std::lock_guard lock(m_writeMutex);
+    WriteAll(EncodeRawMessage(ListChangedId, {}), false);
 }
 
 void ModelABikeSim::Record(const ReceivedCommand& command)

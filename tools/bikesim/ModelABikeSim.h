@@ -71,8 +71,6 @@ std::string EncodeLiveMessages(const Ride& ride, int samplesPerSecond, int force
 // A message whose body bytes are sent as they are (7 bits each), followed
 // by three zero trailer bytes.
 std::string EncodeRawMessage(int nId, const std::vector<int>& body, int nAddress = 6);
-// The device information (message 23): the zero values and the crank length.
-std::string DeviceInformationMessage(float fCrankLength, int nForceOffset);
 
 // One record of a session on the bike's log card.
 struct LoggedRecord {
@@ -89,7 +87,30 @@ struct LoggedSession {
     // bits in the first of the three trailer bytes.
     bool plainWords = false;
     int endMessageId = 52;     // 52 or 56
+    // How the session list describes it (message 24).
+    int startHundredths = 0, startSecond = 0, startMinute = 0, startHour = 12;
+    int startDay = 5, startMonth = 3, startYear = 2011;
+    int sampleRate = 100;      // samples per second
+    int subDeviceId = 3;       // [SUBDEVICES].ID
+    int memoryMode = 3;
+    int byteLength = -1;       // -1: the words the records make
+    int lengthHundredths = -1; // -1: the records at the sample rate
+    int deviceId = 6;
+    int sensorId = 1;
 };
+
+// The device information (23): the force offset in two 7-bit halves and the
+// crank length's float bytes, lowest first. Empty when a byte of the float
+// has bit 7 set, which no data byte of the line can carry.
+std::string EncodeDeviceInformation(int forceOffset, float crankLength);
+// The five 7-bit groups of a 32-bit number, most significant first.
+std::vector<int> SevenBitGroups(std::uint32_t value);
+// The session-list entry (24) of session number nNumber (0: the card is
+// empty, the description then unused).
+std::string EncodeSessionEntry(int nNumber, const LoggedSession& session);
+// The device-data message (23) in 7-bit groups: crank length in mm and the
+// three force coefficients.
+std::string EncodeDeviceData(int crankLength, const float coefficients[3]);
 
 // The session's words as the transfer buffer holds them, two a record:
 // force bits 9..2; then force bits 1..0 in bits 7..6, the left switch in
@@ -121,6 +142,13 @@ public:
     // The command that asks for one session of the log card; its payload
     // byte is the session's index.
     static constexpr int TransferSessionCommand = 25;
+    static constexpr int SessionListCommand = 24;
+    static constexpr int DeleteSessionsCommand = 49;
+    static constexpr int StopTransferCommand = 55;
+    static constexpr int SessionListId = 24;
+    static constexpr int StoppedId = 55;
+    static constexpr int ListChangedId = 58;
+    static constexpr int RecordingId = 100;
     static constexpr int TransferStartId = 50;
     static constexpr int TransferBlockId = 51;
     static constexpr int TransferWordsId = 54;
@@ -144,6 +172,14 @@ public:
         int lineBaudRate = 115200;
         int identity = DefaultIdentity;   // the id the identify answer reports
         bool silent = false;              // answers no command at all
+        // Sent before each session of the log card when set: the device
+        // data in 7-bit groups.
+        bool transferDeviceData = false;
+        int transferCrankLength = 170;
+        float transferCoefficients[3] = {0.0f, 1.0f, 0.0f};
+        // Answers every session request with 100: a session is being
+        // recorded.
+        bool recording = false;
     };
 
     ModelABikeSim();
@@ -153,7 +189,7 @@ public:
     ModelABikeSim& operator=(const ModelABikeSim&) = delete;
 
     // Opens the pseudo-terminal and starts the bike's thread; false when
-    // no pseudo-terminal could be had.
+    // no pseudo-terminal could be had or the crank length cannot be sent.
     bool Start();
     void Stop();
     const std::string& SlavePath() const { return m_pty.SlavePath(); }
@@ -181,6 +217,12 @@ public:
     bool IsTransferring() const { return m_bTransferring.load(); }
     // Sessions sent in full so far.
     int SessionsSent() const { return m_nSessionsSent.load(); }
+    // The log card as it is now (command 49 empties it).
+    size_t LoggedSessionCount() const;
+    // Replaces the log card and tells the program with message 58.
+    void ReplaceLogCard(std::vector<LoggedSession> sessions);
+    // Answers session requests from now on with 100 (or again normally).
+    void SetRecording(bool bRecording) { m_bRecording = bRecording; }
 
 private:
     void Run();
@@ -198,6 +240,8 @@ private:
     SimPseudoTerminal m_pty;
     std::atomic<bool> m_bStreaming {true};
     std::atomic<bool> m_bSilent {false};
+    std::atomic<bool> m_bRecording {false};
+    mutable std::mutex m_logCardMutex;
     std::atomic<int> m_nIdentity {DefaultIdentity};
     std::atomic<int> m_nHeldPosition {-1};
     std::atomic<int> m_nHeldValue {0};

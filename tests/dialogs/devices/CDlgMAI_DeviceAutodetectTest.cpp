@@ -25,6 +25,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/dialogs/devices/SimulatedBikeFixture.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ScriptedDialog.h"
@@ -103,49 +104,14 @@ struct Bike {
     std::unique_ptr<bikesim::ModelABikeSim> sim;
 };
 
-class DeviceAutodetectTest : public SystemDatabasesTest {
+class DeviceAutodetectTest : public SimulatedBikeDialogTest {
 protected:
-    void SetUp() override
+    void StopBikes() override
     {
-        SystemDatabasesTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        m_app = std::make_unique<CWinApp>("Morvex");
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-        ASSERT_NE(g_pMPA_DevicesSet, nullptr);
-        CMOMVX_CommunicationFtdi::SetSysfsRoot(m_sysfs.Root());
-        const std::string root = m_sysfs.Root();
-        CMOMVX_Communication::SetSerialLister([root](WORD wVendorId, WORD wProductId, CStringArray& list) {
-            return ListUsbSerialNumbers(wVendorId, wProductId, list, root.c_str());
-        });
-        m_devices = std::make_unique<CMOMVX_Devices>();
-        m_communications = std::make_unique<CMOMVX_Communications>();
-        m_communications->ResetToDefaults(FALSE);
-        m_previousSubdevice = CurrentSubdeviceId;
-        CurrentSubdeviceId = -1;
-    }
-    void TearDown() override
-    {
-        user::DestroyAllWindows();
-        Pump();
-        AfxDeleteTempMaps();
-        m_communications->RemoveAllChildren(FALSE);
-        m_communications.reset();
-        m_devices.reset();
         for (Bike& bike : m_bikes) {
             bike.sim->Stop();
             ::unsetenv(("MORVEX_FTDI_PORT_" + bike.serial).c_str());
         }
-        CMOMVX_Communication::SetSerialLister(nullptr);
-        CMOMVX_CommunicationFtdi::SetSysfsRoot(nullptr);
-        CurrentSubdeviceId = m_previousSubdevice;
-        m_tables.reset();
-        m_app.reset();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-        SystemDatabasesTest::TearDown();
     }
 
     // A model-A bike plugged in behind its adapter; found at the next rescan.
@@ -214,14 +180,7 @@ protected:
         EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(dialog.GetSafeHwnd(), path.c_str())) << path;
     }
 
-    std::unique_ptr<CWinApp> m_app;
-    std::unique_ptr<CMOTables> m_tables;
-    CRecordingMainFrame m_frame;
-    CSysfsUsbTree m_sysfs;
-    std::unique_ptr<CMOMVX_Devices> m_devices;
-    std::unique_ptr<CMOMVX_Communications> m_communications;
     std::vector<Bike> m_bikes;
-    int m_previousSubdevice = -1;
 };
 
 TEST_F(DeviceAutodetectTest, TheOnlyBikeIsIdentifiedHalfASecondAfterOpeningAndBecomesCurrent)

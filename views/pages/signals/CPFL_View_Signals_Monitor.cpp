@@ -142,15 +142,6 @@ void CPFL_View_Signals_Monitor::ApplyDeviceInfo() {}
 void CPFL_View_Signals_Monitor::StopDeviceStream() {}
 void CPFL_View_Signals_Monitor::DecodeDeviceInfo(const CommPacketSlot&) {}
 
-BOOL CLiveDeviceInfo::IsUsable() const
-{
-    // Three zero coefficients would calibrate every force sample to 0.
-    const bool bAllZero =
-        dForceCoefficients[0] == 0.0 && dForceCoefficients[1] == 0.0 && dForceCoefficients[2] == 0.0;
-    return bComplete && !bAllZero && std::isfinite(dCrankLength) && std::isfinite(dForceCoefficients[0]) &&
-           std::isfinite(dForceCoefficients[1]) && std::isfinite(dForceCoefficients[2]);
-}
-
 void CPFL_View_Signals_Monitor::AskForDeviceInfo(BOOL bQuiet)
 {
     if (m_bMonitoring)

@@ -8,6 +8,7 @@
 // The bike models' leaves decode their device information.
 
 #include "device/CMorvexCommunication.h"
+#include "device/ModelADeviceData.h"
 #include "platform/gdi/CDrawBatch.h"
 #include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
@@ -45,20 +46,6 @@ enum : int {
 // Posted by the live page to itself when its bike was removed: the rider
 // is told once the removal's broadcast has returned.
 constexpr UINT WM_MONITOR_DEVICE_LOST = WM_APP + 0x0E30;
-
-// What a device-information message tells the live page.
-struct CLiveDeviceInfo {
-    double dCrankLength = 0.0;          // millimetres
-    double dForceCoefficients[3] = {};
-    double dPedalCircumference = 0.0;   // metres, 2 pi crank length / 1000
-    int nDeviceId = 0;
-    int nSensorType = 0;
-    // FALSE for a message too short to hold every field.
-    BOOL bComplete = TRUE;
-    // TRUE for a complete message whose crank length and coefficients are
-    // finite numbers, not all three coefficients 0.
-    BOOL IsUsable() const;
-};
 
 class CPFL_View_Signals_Monitor : public CPFL_View_Signals {
     DECLARE_DYNCREATE(CPFL_View_Signals_Monitor)
