@@ -4,6 +4,10 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/base/ControlKinds.h"
+#include "controls/bigcalendar/CMCS_BigCalendar.h"
+#include "controls/bigcalendar/CMCS_TrainingCalendar.h"
+#include "controls/bigcalendar/CMorvexBigCalendar.h"
+#include "controls/bigcalendar/CMorvexTrainingCalendar.h"
 #include "controls/button/CMCS_Button.h"
 #include "controls/calendar/CMCS_Calendar.h"
 #include "controls/calendar/CMorvexCalendar.h"
@@ -484,6 +488,10 @@ const GalleryKind kGalleryKinds[] = {
     // month view of today.
     {"Calendar", CMorvexCalendar::kTypeId, CMorvexCalendar::kTypeId, RUNTIME_CLASS(CMorvexCalendar),
      RUNTIME_CLASS(CMCS_Calendar), "", 0, kCalendarLooks, SIZE{0, 0}, SIZE{0, 0}, GetCalendarScenes()},
+    {"BigCalendar", CMorvexBigCalendar::kTypeId, CMorvexBigCalendar::kTypeId, RUNTIME_CLASS(CMorvexBigCalendar),
+     RUNTIME_CLASS(CMCS_BigCalendar), ""},
+    {"TrainingCalendar", CMorvexTrainingCalendar::kTypeId, CMorvexTrainingCalendar::kTypeId,
+     RUNTIME_CLASS(CMorvexTrainingCalendar), RUNTIME_CLASS(CMCS_TrainingCalendar), ""},
     // The date edit showing 15 June 2026, and with the pointer over it and
     // pressed (its calendar drops down below it).
     {"DateEdit", CMorvexDateEdit::kTypeId, CMorvexDateEdit::kTypeId, RUNTIME_CLASS(CMorvexDateEdit),
