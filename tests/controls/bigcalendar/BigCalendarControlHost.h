@@ -6,6 +6,9 @@
 
 #include "controls/base/ControlMessages.h"
 #include "controls/bigcalendar/CMBigCalControl.h"
+#include "platform/base/KernelObject.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Timers.h"
 #include "tests/support/SpyControlHostTest.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +24,7 @@ protected:
     // A calendar made on that day, configured with its type's style and
     // placed in the host like a control of the registry.
     template <class Calendar>
-    Calendar* AddCalendar(const COleDateTime& today, const RECT& rect = kCalendarRect)
+    Calendar* AddCalendar(const COleDateTime& today, const RECT& rect = kCalendarRect, BOOL bSample = FALSE)
     {
         auto* pCalendar = new Calendar();
         pCalendar->SetToday(today);
@@ -30,7 +33,7 @@ protected:
             ADD_FAILURE() << "no window";
             return nullptr;
         }
-        pCalendar->AttachConfiguration(nullptr, nullptr, nullptr, "", "", FALSE);
+        pCalendar->AttachConfiguration(nullptr, nullptr, nullptr, "", "", bSample);
         host_->AddControl(pCalendar, rect, TRUE);
         Pump();
         spy_->log.clear();
@@ -89,6 +92,37 @@ protected:
         Pump();
         CHeadlessDisplay::PressKey(VK_F7);
         Pump();
+    }
+    // Whether the calendar's timer of that id is due now (looked at, not taken).
+    static bool TimerDue(const CMBigCalControl& calendar, UINT_PTR nId)
+    {
+        const HWND hCalendar = calendar.GetSafeHwnd();
+        MSG msg{};
+        const bool bDue = user::detail::TakeDueTimer(
+            GetCurrentThreadId(), [hCalendar](HWND h) { return h == hCalendar; }, false, &msg);
+        return bDue && msg.wParam == nId;
+    }
+    // A month arrow held in view 1, then the weeks view shown: the arrow's
+    // tick comes once more and is its last.
+    template <class Switch>
+    void ExpectMonthTimerEndsInWeeks(CMBigCalControl& calendar, Switch toWeeks)
+    {
+        const POINT arrow = ArrowCentre(calendar, 1, CMBigCalView::kStepForward);
+        MoveTo(arrow);
+        PressAt(arrow);
+        toWeeks();
+        ASSERT_EQ(calendar.GetView(), 3);
+        const COleDateTime twelve = calendar.GetTwelveMonths().GetPeriodStart();
+        const COleDateTime weeks = calendar.GetWeeks().GetShownDate();
+        user::AdvanceMessageClock(400);
+        EXPECT_TRUE(TimerDue(calendar, CMBigCalMonthsView::kTimerStepForward));
+        user::PumpMessagesUntilIdle();
+        user::AdvanceMessageClock(400);
+        EXPECT_FALSE(TimerDue(calendar, CMBigCalMonthsView::kTimerStepForward));
+        Advance(2000);
+        EXPECT_EQ(calendar.GetTwelveMonths().GetPeriodStart(), twelve);
+        EXPECT_EQ(calendar.GetWeeks().GetShownDate(), weeks);
+        ReleaseAt(arrow);
     }
     static COleDateTime Day(int y, int m, int d) { return COleDateTime(y, m, d, 0, 0, 0); }
 };

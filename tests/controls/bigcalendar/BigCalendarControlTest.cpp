@@ -6,9 +6,6 @@
 // target.
 
 #include "controls/bigcalendar/CMorvexBigCalendar.h"
-#include "platform/base/KernelObject.h"
-#include "platform/user/MessageQueue.h"
-#include "platform/user/Timers.h"
 #include "tests/controls/bigcalendar/BigCalendarControlHost.h"
 
 #include <gtest/gtest.h>
@@ -134,32 +131,10 @@ TEST_F(BigCalendarControlTest, AMonthArrowsTimerEndsAtItsNextTickOnceTheWeeksVie
 {
     CMorvexBigCalendar* pCalendar = Add(Day(2026, 12, 20));
     ASSERT_NE(pCalendar, nullptr);
-    const POINT arrow = ArrowCentre(*pCalendar, 1, CMBigCalView::kStepForward);
-    MoveTo(arrow);
-    PressAt(arrow);
-    KeyF7(*pCalendar);
-    KeyF7(*pCalendar);
-    ASSERT_EQ(pCalendar->GetView(), 3);
-    const COleDateTime twelve = pCalendar->GetTwelveMonths().GetPeriodStart();
-    const COleDateTime weeks = pCalendar->GetWeeks().GetShownDate();
-
-    const HWND hCalendar = pCalendar->GetSafeHwnd();
-    auto timerDue = [hCalendar]() {
-        MSG msg{};
-        const bool bDue = user::detail::TakeDueTimer(GetCurrentThreadId(), [hCalendar](HWND h) { return h == hCalendar; },
-                                                     false, &msg);
-        return bDue && msg.wParam == CMBigCalMonthsView::kTimerStepForward;
-    };
-    // The tick comes, and is the timer's last: no further one falls due.
-    user::AdvanceMessageClock(400);
-    EXPECT_TRUE(timerDue());
-    user::PumpMessagesUntilIdle();
-    user::AdvanceMessageClock(400);
-    EXPECT_FALSE(timerDue());
-    Advance(2000);
-    EXPECT_EQ(pCalendar->GetTwelveMonths().GetPeriodStart(), twelve);
-    EXPECT_EQ(pCalendar->GetWeeks().GetShownDate(), weeks);
-    ReleaseAt(arrow);
+    ExpectMonthTimerEndsInWeeks(*pCalendar, [&] {
+        KeyF7(*pCalendar);
+        KeyF7(*pCalendar);
+    });
 }
 
 TEST_F(BigCalendarControlTest, TheCollapsedPanelShowsOnItsStripHidesOverTheMainAreaAndAClickPinsIt)
