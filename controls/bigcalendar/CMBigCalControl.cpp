@@ -116,8 +116,9 @@ void CMBigCalControl::AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettin
 
 void CMBigCalControl::ApplyStyle()
 {
-    SetView(m_pLayout->m_nInitialView);
+    // The new style's first view, not the old one's.
     TakeStyle();
+    SetView(m_pLayout->m_nInitialView);
     LayoutGrids();
     DropBackgroundCache();
 }

@@ -108,8 +108,12 @@ void CMBigCalPanelGrid::Draw(Graphics* g) const
             const P::Look& title = l.m_panelTitle[static_cast<size_t>(TitleState())];
             DrawFramedBackground(g, m_rcBand, false, l.m_fPanelTitleFrameWidth, l.m_fPanelTitleCornerRadius,
                                  title.fill, title.frame);
+            // A title wider than the band is cut at its edges, off the arrows.
+            const GraphicsState state = g->Save();
+            g->SetClip(m_rcBand, CombineModeIntersect);
             DrawText(g, m_strTitle, l.GetFont(P::kPanelTitleFont), m_rcTitleText, l.m_fPanelTitleShadowOffset,
                      title.text, title.shadow, true);
+            g->Restore(state);
         }
         DrawArrows(g);
         for (int k = 0; k < kCells; ++k) {

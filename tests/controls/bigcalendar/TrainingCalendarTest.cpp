@@ -8,6 +8,7 @@
 // up and the design preview's person.
 
 #include "config/CurrentSubdevice.h"
+#include "controls/bigcalendar/CMorvexBigCalendar.h"
 #include "controls/bigcalendar/CMorvexTrainingCalendar.h"
 #include "controls/bigcalendar/CTrainingCalLayoutParams.h"
 #include "controls/menu/CMorvexMenu.h"
@@ -129,6 +130,16 @@ TEST_F(TrainingCalendarTest, ConfiguredOn20May2026ItsViewsOpenOnMay2026AndF7Does
     ASSERT_NE(pCalendar->GetFileMenu(), nullptr);
     ASSERT_NE(pCalendar->GetContextMenu(), nullptr);
     EXPECT_TRUE(host_->GetMenuList().Contains(pCalendar->GetFileMenu()));
+    // The pictures of the file types and of a day of several files.
+    const CTrainingCalLayoutParams& layout = pCalendar->GetTrainingLayout();
+    for (const char* type : {"FILETYPE_AFL", "FILETYPE_PFL", "FILETYPE_RFL"}) {
+        ASSERT_NE(layout.GetFileTypeImage(type), nullptr) << type;
+        EXPECT_EQ(layout.GetFileTypeImage(type)->GetWidth(), 16u) << type;
+    }
+    EXPECT_EQ(layout.GetFileTypeImage("FILETYPE_XYZ"), nullptr);
+    ASSERT_NE(layout.GetDayFilesImage(), nullptr);
+    EXPECT_EQ(layout.GetDayFilesWidth(), 14.0f);
+    EXPECT_EQ(layout.GetDayFilesHeight(), 12.0f);
 
     KeyF7(*pCalendar);
     EXPECT_EQ(pCalendar->GetView(), 1);
@@ -408,6 +419,46 @@ TEST_F(TrainingCalendarTest, TheDesignPreviewShowsTheSamplePersonsFiles)
     ASSERT_EQ(pCell->m_files.GetSize(), 1);
     EXPECT_EQ(pCell->m_files.GetAt(0).m_nId, 41);
     EXPECT_EQ(DayCell(pCalendar->GetTwelveMonths(), Day(2026, 5, 12))->m_files.GetSize(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// What a rider sees, written for looking at: both calendars over the rider
+// with three sessions on 12 May 2026, the side panel collapsed and shown,
+// and the file menu of 12 May open, then picked.
+TEST_F(TrainingCalendarTest, SeenByARiderBothCalendarsWithThePanelAndTheFileMenu)
+{
+    auto* pSession = AddCalendar<CMorvexBigCalendar>(At(2026, 5, 20, 10, 0));
+    ASSERT_NE(pSession, nullptr);
+    pSession->SetPersonId(kRider);
+    Paint();
+    Screenshot("bigcalendar_collapsed.png");
+    MoveTo(Centre(*pSession, pSession->GetTenYearGrid().GetToggleStrip()));
+    Paint();
+    Screenshot("bigcalendar_panel.png");
+    host_->RemoveAll();
+    Pump();
+
+    CMorvexTrainingCalendar* pCalendar = Add();
+    ASSERT_NE(pCalendar, nullptr);
+    Paint();
+    Screenshot("trainingcalendar_collapsed.png");
+    MoveTo(Centre(*pCalendar, pCalendar->GetTenYearGrid().GetToggleStrip()));
+    Paint();
+    Screenshot("trainingcalendar_panel.png");
+    ClickAt(DayCentre(*pCalendar, pCalendar->GetTwelveMonths(), Day(2026, 5, 12)));
+    ASSERT_TRUE(pCalendar->IsFileMenuOpen());
+    ASSERT_EQ(pCalendar->GetFileMenu()->GetItemCount(), 4);
+    MoveTo(MenuItem(*pCalendar, 2));
+    Paint();
+    Screenshot("trainingcalendar_filemenu.png");
+    ClickAt(MenuItem(*pCalendar, 2));
+    Paint();
+    Screenshot("trainingcalendar_picked.png");
+    EXPECT_EQ(PickedFiles(), (std::vector<LPARAM>{13}));
+    EXPECT_FALSE(pCalendar->IsFileMenuOpen());
 }
 
 }  // namespace
