@@ -459,6 +459,12 @@ TEST_F(TrainingCalendarTest, SeenByARiderBothCalendarsWithThePanelAndTheFileMenu
     Screenshot("trainingcalendar_picked.png");
     EXPECT_EQ(PickedFiles(), (std::vector<LPARAM>{13}));
     EXPECT_FALSE(pCalendar->IsFileMenuOpen());
+    pCalendar->SetView(2);
+    Paint();
+    Screenshot("trainingcalendar_bigmonths.png");
+    pCalendar->SetView(3);
+    Paint();
+    Screenshot("trainingcalendar_weeks.png");
 }
 
 }  // namespace
