@@ -187,24 +187,30 @@ void CMBigCalControl::RelayoutViews()
     }
 }
 
+void CMBigCalControl::GetShownPeriod(COleDateTime& start, COleDateTime& end) const
+{
+    if (m_nView == kWeeks) {
+        start = m_pWeeks->GetShownDate();
+        end = m_pWeeks->GetLastShownDay();
+        return;
+    }
+    const CMBigCalMonthsView& view = m_nView == kBigMonths ? *m_pBigMonths : *m_pTwelveMonths;
+    start = view.GetPeriodStart();
+    end = view.GetPeriodEnd();
+}
+
 void CMBigCalControl::MarkTenYearRange()
 {
-    if (m_nView == kWeeks)
-        m_tenYears.MarkRange(m_pWeeks->GetShownDate(), m_pWeeks->GetLastShownDay());
-    else if (m_nView == kBigMonths)
-        m_tenYears.MarkRange(m_pBigMonths->GetPeriodStart(), m_pBigMonths->GetPeriodEnd());
-    else
-        m_tenYears.MarkRange(m_pTwelveMonths->GetPeriodStart(), m_pTwelveMonths->GetPeriodEnd());
+    COleDateTime start, end;
+    GetShownPeriod(start, end);
+    m_tenYears.MarkRange(start, end);
 }
 
 void CMBigCalControl::MarkAllYearsRange()
 {
-    if (m_nView == kWeeks)
-        m_allYears.MarkRange(m_pWeeks->GetShownDate(), m_pWeeks->GetLastShownDay());
-    else if (m_nView == kBigMonths)
-        m_allYears.MarkRange(m_pBigMonths->GetPeriodStart(), m_pBigMonths->GetPeriodEnd());
-    else
-        m_allYears.MarkRange(m_pTwelveMonths->GetPeriodStart(), m_pTwelveMonths->GetPeriodEnd());
+    COleDateTime start, end;
+    GetShownPeriod(start, end);
+    m_allYears.MarkRange(start, end);
 }
 
 // --- The views' host -----------------------------------------------------------------

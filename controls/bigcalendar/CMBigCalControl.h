@@ -42,6 +42,9 @@ public:
     int GetView() const { return m_nView; }
     void MarkTenYearRange();
     void MarkAllYearsRange();
+    // The current view's period: twelve and big months from their first to
+    // their last day, weeks from the shown date to the last shown day.
+    void GetShownPeriod(COleDateTime& start, COleDateTime& end) const;
 
     // --- The views' host -----------------------------------------------------------
     LONG GetPersonId() const override { return m_nPersonId; }

@@ -20,12 +20,8 @@ void CMTrainingCalMonthCard::OnLButtonUp(POINT point)
     m_pressed = CalendarCell{};
     if (!pressed.IsSet() || !(HitTestCell(point) == pressed) || m_pFiles == nullptr)
         return;
-    const CMBigCalBtn& day = GetCell(pressed.nRow, pressed.nColumn);
-    const int nFiles = day.m_files.GetSize();
-    if (nFiles == 1) {
-        m_pFiles->PostFileToOwner(day.m_files.GetAt(0).m_nId);
-    } else if (nFiles > 1) {
-        m_menu = pressed;
-        m_pFiles->OpenDayFiles(day);
-    }
+    // The menu's day is marked from its opening on.
+    m_menu = pressed;
+    if (!m_pFiles->PickDayFiles(GetCell(pressed.nRow, pressed.nColumn)))
+        m_menu = CalendarCell{};
 }

@@ -42,14 +42,9 @@ void CMTrainingCalWeeksGrid::OnLButtonUp(POINT point)
     m_pressedDay = CalendarCell{};
     if (!bClick || m_pFiles == nullptr)
         return;
-    const CMBigCalBtn& day = GetCell(pressed.nRow, pressed.nColumn);
-    const int nFiles = day.m_files.GetSize();
-    if (nFiles == 1) {
-        m_pFiles->PostFileToOwner(day.m_files.GetAt(0).m_nId);
-    } else if (nFiles > 1) {
-        m_menu = pressed;
-        m_pFiles->OpenDayFiles(day);
-    }
+    m_menu = pressed;
+    if (!m_pFiles->PickDayFiles(GetCell(pressed.nRow, pressed.nColumn)))
+        m_menu = CalendarCell{};
 }
 
 void CMTrainingCalWeeksGrid::ResetHover()
