@@ -164,6 +164,27 @@ TEST_F(BigCalendarControlTest, TheCollapsedPanelShowsOnItsStripHidesOverTheMainA
     EXPECT_GE(pCalendar->GetTwelveMonths().GetBody().X, static_cast<float>(layout.m_main.left));
 }
 
+TEST_F(BigCalendarControlTest, TheDecadeTitleShowsTheDecadesAndADecadeItsYears)
+{
+    CMorvexBigCalendar* pCalendar = Add(Day(2026, 5, 20));
+    ASSERT_NE(pCalendar, nullptr);
+    MoveTo(Centre(*pCalendar, pCalendar->GetTenYearGrid().GetToggleStrip()));
+    ClickAt(Centre(*pCalendar, pCalendar->GetTenYearGrid().GetTitleBand()));
+    ASSERT_EQ(pCalendar->GetPanelGrid(), CMBigCalControl::kAllYearsPanel);
+    // The shown period (June 2025 to May 2026) lies in the 2020 decade.
+    EXPECT_EQ(pCalendar->GetAllYearsGrid().GetStartCell(), (CalendarCell{1, 0}));
+    EXPECT_EQ(pCalendar->GetAllYearsGrid().GetEndCell(), (CalendarCell{1, 0}));
+
+    ClickAt(Centre(*pCalendar, pCalendar->GetAllYearsGrid().GetCell(1, 1).m_rcCell));
+    EXPECT_EQ(pCalendar->GetPanelGrid(), CMBigCalControl::kTenYearPanel);
+    EXPECT_EQ(pCalendar->GetTenYearGrid().GetTitle(), "2030-2039");
+    // The view keeps its period; no year of this decade is in it.
+    EXPECT_EQ(pCalendar->GetTwelveMonths().GetPeriodStart(), Day(2025, 6, 1));
+    for (int k = 0; k < CMBigCalPanelGrid::kCells; ++k)
+        EXPECT_FALSE(pCalendar->GetTenYearGrid().GetCell(k / 2, k % 2).m_bAlternate) << k;
+    EXPECT_TRUE(spy_->Of(WM_CAL_DATE_PICKED + 3).empty());
+}
+
 TEST_F(BigCalendarControlTest, WithoutTargetOrParentTheNotificationsAreDropped)
 {
     // No window, so neither a parent nor a target: nothing to post to.
