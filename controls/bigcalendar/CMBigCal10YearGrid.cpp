@@ -88,7 +88,8 @@ float CMBigCal10YearGrid::LayoutTitleBand(const SizeF& text)
             RectF(m_rcBand.GetRight() - fSlot + l.m_fPanelArrowInset, m_rcBand.Y, fArrowWidth, fBandHeight);
         for (int i = 0; i < 2; ++i) {
             const RectF& rc = m_rcArrows[static_cast<size_t>(i)];
-            const float g = std::min(std::min(rc.Width, rc.Height) - 2.0f, l.m_fPanelArrowMaxSize) / 2.0f;
+            // A triangle of half-size g / 2.
+            const float g = std::min(std::min(rc.Width, rc.Height) - 2.0f, l.m_fPanelArrowMaxSize);
             const float cx = rc.X + rc.Width / 2.0f;
             const float cy = rc.Y + rc.Height / 2.0f;
             const float dir = i == kBack ? 1.0f : -1.0f;

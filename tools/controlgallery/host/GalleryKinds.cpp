@@ -133,6 +133,14 @@ const GalleryPointerLook kCalendarLooks[] = {
     {"daypressed", 0.5f, 0.42f, true},
 };
 
+// The session and training calendars (1000 x 600, 1200 x 600) with the
+// pointer resting on the side panel's strip (the panel shows over the
+// months), and on a day of the first card.
+const GalleryPointerLook kBigCalendarLooks[] = {
+    {"panel", 0.008f, 0.5f},
+    {"dayhot", 0.2f, 0.35f},
+};
+
 const GalleryPointerLook kDateEditLooks[] = {
     {"hot", 0.5f, 0.5f},
     {"open", 0.5f, 0.5f, true},
@@ -489,9 +497,9 @@ const GalleryKind kGalleryKinds[] = {
     {"Calendar", CMorvexCalendar::kTypeId, CMorvexCalendar::kTypeId, RUNTIME_CLASS(CMorvexCalendar),
      RUNTIME_CLASS(CMCS_Calendar), "", 0, kCalendarLooks, SIZE{0, 0}, SIZE{0, 0}, GetCalendarScenes()},
     {"BigCalendar", CMorvexBigCalendar::kTypeId, CMorvexBigCalendar::kTypeId, RUNTIME_CLASS(CMorvexBigCalendar),
-     RUNTIME_CLASS(CMCS_BigCalendar), ""},
+     RUNTIME_CLASS(CMCS_BigCalendar), "", 0, kBigCalendarLooks},
     {"TrainingCalendar", CMorvexTrainingCalendar::kTypeId, CMorvexTrainingCalendar::kTypeId,
-     RUNTIME_CLASS(CMorvexTrainingCalendar), RUNTIME_CLASS(CMCS_TrainingCalendar), ""},
+     RUNTIME_CLASS(CMorvexTrainingCalendar), RUNTIME_CLASS(CMCS_TrainingCalendar), "", 0, kBigCalendarLooks},
     // The date edit showing 15 June 2026, and with the pointer over it and
     // pressed (its calendar drops down below it).
     {"DateEdit", CMorvexDateEdit::kTypeId, CMorvexDateEdit::kTypeId, RUNTIME_CLASS(CMorvexDateEdit),
