@@ -185,6 +185,28 @@ TEST_F(BigCalendarControlTest, TheDecadeTitleShowsTheDecadesAndADecadeItsYears)
     EXPECT_TRUE(spy_->Of(WM_CAL_DATE_PICKED + 3).empty());
 }
 
+TEST_F(BigCalendarControlTest, AHeldDecadeArrowStepsEvery400MillisecondsUntilTheFirstDecade)
+{
+    CMorvexBigCalendar* pCalendar = Add(Day(2026, 5, 20));
+    ASSERT_NE(pCalendar, nullptr);
+    const CMBigCal10YearGrid& years = pCalendar->GetTenYearGrid();
+    MoveTo(Centre(*pCalendar, years.GetToggleStrip()));
+    const POINT back = Centre(*pCalendar, years.GetArrowRect(CMBigCal10YearGrid::kBack));
+    MoveTo(back);
+    ASSERT_TRUE(years.IsArrowHot(CMBigCal10YearGrid::kBack));
+    PressAt(back);
+    EXPECT_EQ(years.GetDecadeStart(), 2010);
+    Advance(400);
+    EXPECT_EQ(years.GetDecadeStart(), 2000);
+    EXPECT_FALSE(years.IsStepAllowed(CMBigCal10YearGrid::kBack));
+    // Refused at the first decade, the next tick ends the timer.
+    Advance(400);
+    user::AdvanceMessageClock(400);
+    EXPECT_FALSE(TimerDue(*pCalendar, CMBigCal10YearGrid::kTimerBack));
+    ReleaseAt(back);
+    EXPECT_EQ(years.GetDecadeStart(), 2000);
+}
+
 TEST_F(BigCalendarControlTest, WithoutTargetOrParentTheNotificationsAreDropped)
 {
     // No window, so neither a parent nor a target: nothing to post to.
