@@ -39,8 +39,12 @@ BOOL CMorvexBigCalendar::PreTranslateMessage(MSG* pMsg)
 {
     // F7 goes round the views; each shows the period it showed last.
     if (pMsg != nullptr && pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_F7 && GetSafeHwnd() != nullptr) {
-        m_nView = m_nView % 3 + 1;
-        OnLookChanged();
+        // Not under a drag: its release would reach a view that never saw
+        // the press, and the capture would stay.
+        if (!IsCapturingMouse()) {
+            m_nView = m_nView % 3 + 1;
+            OnLookChanged();
+        }
         return TRUE;
     }
     return CMBigCalControl::PreTranslateMessage(pMsg);

@@ -63,6 +63,22 @@ TEST_F(BigCalendarControlTest, F7GoesRoundTheViewsAndEachKeepsItsPeriod)
     EXPECT_EQ(big, Day(2027, 1, 1));
 }
 
+TEST_F(BigCalendarControlTest, F7UnderADragLeavesTheViewSoThatTheReleaseEndsTheDrag)
+{
+    CMorvexBigCalendar* pCalendar = Add(Day(2026, 12, 20));
+    ASSERT_NE(pCalendar, nullptr);
+    const POINT day = DayCentre(*pCalendar, pCalendar->GetTwelveMonths(), Day(2026, 5, 14));
+    MoveTo(day);
+    PressAt(day);
+    ASSERT_TRUE(pCalendar->IsCapturingMouse());
+    KeyF7(*pCalendar);
+    EXPECT_EQ(pCalendar->GetView(), 1);
+    ReleaseAt(day);
+    EXPECT_FALSE(pCalendar->IsCapturingMouse());
+    KeyF7(*pCalendar);
+    EXPECT_EQ(pCalendar->GetView(), 2);
+}
+
 TEST_F(BigCalendarControlTest, ADragThatLeavesTheWindowKeepsScrollingWhileTheControlHoldsTheCapture)
 {
     CMorvexBigCalendar* pCalendar = Add(Day(2026, 12, 20));
