@@ -215,12 +215,25 @@ void CMBigCalControl::MarkAllYearsRange()
 
 // --- The views' host -----------------------------------------------------------------
 
+void CMBigCalControl::SendToSelf(UINT nMessage, const void* pGrid)
+{
+    const WPARAM wParam = reinterpret_cast<WPARAM>(pGrid);
+    if (GetSafeHwnd() != nullptr) {
+        SendMessage(nMessage, wParam, 0);
+        return;
+    }
+    // Without a window the handler is called as the message would call it.
+    if (nMessage == WM_CAL_TITLE_CLICKED)
+        OnTitleClicked(wParam, 0);
+    else if (nMessage == WM_CAL_CELL_CLICKED)
+        OnCellPicked(wParam, 0);
+    else
+        OnPeriodChanged(wParam, 0);
+}
+
 void CMBigCalControl::NotifyViewChanged()
 {
-    if (GetSafeHwnd() != nullptr)
-        SendMessage(WM_CAL_PERIOD_CHANGED, 0, 0);
-    else
-        OnPeriodChanged(0, 0);
+    SendToSelf(WM_CAL_PERIOD_CHANGED, nullptr);
 }
 
 void CMBigCalControl::StartArrowTimer(UINT_PTR nId, UINT nElapse)
@@ -231,20 +244,12 @@ void CMBigCalControl::StartArrowTimer(UINT_PTR nId, UINT nElapse)
 
 void CMBigCalControl::NotifyPanelTitleClicked(const void* pGrid)
 {
-    const WPARAM wParam = reinterpret_cast<WPARAM>(pGrid);
-    if (GetSafeHwnd() != nullptr)
-        SendMessage(WM_CAL_TITLE_CLICKED, wParam, 0);
-    else
-        OnTitleClicked(wParam, 0);
+    SendToSelf(WM_CAL_TITLE_CLICKED, pGrid);
 }
 
 void CMBigCalControl::NotifyPanelCellPicked(const void* pGrid)
 {
-    const WPARAM wParam = reinterpret_cast<WPARAM>(pGrid);
-    if (GetSafeHwnd() != nullptr)
-        SendMessage(WM_CAL_CELL_CLICKED, wParam, 0);
-    else
-        OnCellPicked(wParam, 0);
+    SendToSelf(WM_CAL_CELL_CLICKED, pGrid);
 }
 
 LRESULT CMBigCalControl::OnTitleClicked(WPARAM wParam, LPARAM)

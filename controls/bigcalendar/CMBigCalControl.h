@@ -128,6 +128,8 @@ protected:
 
 private:
     enum class Mouse { Down, Up, Move };
+    // One of the panel's and views' messages to this control (wParam the grid).
+    void SendToSelf(UINT nMessage, const void* pGrid);
     void Route(Mouse kind, CPoint point);
     void TakeStyle();
     void LayoutGrids();

@@ -5,30 +5,42 @@
 // drawn marked until the menu closes.
 
 #include "controls/bigcalendar/CMBigCalMonthsView.h"
+#include "controls/bigcalendar/CMTrainingCalMonthCard.h"
 
 class CMTrainingCalHost;
 
-class CMTrainingCal12MonthsGrid : public CMBigCal12MonthsGrid {
+// A session calendar month view of training cards of that kind.
+template <class View, class Card>
+class CMTrainingCalMonthsViewOf : public View {
 public:
-    explicit CMTrainingCal12MonthsGrid(CMTrainingCalHost* pFiles);
-    // No card's day drawn marked.
-    void ClearMenuCell();
+    explicit CMTrainingCalMonthsViewOf(CMTrainingCalHost* pFiles) : m_pFiles(pFiles)
+    {
+        this->m_bClearCardsOffCards = false;
+    }
+    // No card's day drawn marked; every card is a training card (made here).
+    void ClearMenuCell()
+    {
+        for (auto& pCard : this->m_cards)
+            static_cast<CMTrainingCalMonthCard&>(*pCard).ClearMenuCell();
+    }
 
 protected:
-    std::unique_ptr<CMBigCalMonthCard> MakeCard() const override;
+    std::unique_ptr<CMBigCalMonthCard> MakeCard() const override
+    {
+        return std::make_unique<Card>(this->m_pHost, this->m_pLayout, m_pFiles);
+    }
 
 private:
     CMTrainingCalHost* m_pFiles;
 };
 
-class CMTrainingCalBigMonthsGrid : public CMBigCalBigMonthsGrid {
+class CMTrainingCal12MonthsGrid : public CMTrainingCalMonthsViewOf<CMBigCal12MonthsGrid, CMTrainingCalMonthCard> {
 public:
-    explicit CMTrainingCalBigMonthsGrid(CMTrainingCalHost* pFiles);
-    void ClearMenuCell();
+    using CMTrainingCalMonthsViewOf::CMTrainingCalMonthsViewOf;
+};
 
-protected:
-    std::unique_ptr<CMBigCalMonthCard> MakeCard() const override;
-
-private:
-    CMTrainingCalHost* m_pFiles;
+class CMTrainingCalBigMonthsGrid
+    : public CMTrainingCalMonthsViewOf<CMBigCalBigMonthsGrid, CMTrainingCalBigMonthCard> {
+public:
+    using CMTrainingCalMonthsViewOf::CMTrainingCalMonthsViewOf;
 };
