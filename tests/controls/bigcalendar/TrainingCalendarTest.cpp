@@ -277,6 +277,39 @@ TEST_F(TrainingCalendarTest, AClickOutsideOrAMiddleClickClosesTheMenuWithoutANot
     EXPECT_TRUE(PickedFiles().empty());
 }
 
+TEST_F(TrainingCalendarTest, AHotDayStaysHotOverTheTitleBandUntilThePointerReachesAnotherCard)
+{
+    CMorvexTrainingCalendar* pCalendar = Add();
+    ASSERT_NE(pCalendar, nullptr);
+    const CMBigCalMonthsView& view = pCalendar->GetTwelveMonths();
+    MoveTo(DayCentre(*pCalendar, view, Day(2026, 5, 12)));
+    const CalendarCell hot = MayCard(*pCalendar).GetHotCell();
+    ASSERT_TRUE(hot.IsSet());
+    MoveTo(Centre(*pCalendar, view.GetTitleBand()));
+    EXPECT_EQ(MayCard(*pCalendar).GetHotCell(), hot);
+    MoveTo(DayCentre(*pCalendar, view, Day(2026, 3, 3)));
+    EXPECT_FALSE(MayCard(*pCalendar).GetHotCell().IsSet());
+}
+
+TEST_F(TrainingCalendarTest, TheBigMonthsViewOpensTheMenuOfItsDayAndClearsItsMarkWhenClosed)
+{
+    CMorvexTrainingCalendar* pCalendar = Add();
+    ASSERT_NE(pCalendar, nullptr);
+    pCalendar->SetView(2);
+    const CMBigCalMonthsView& view = pCalendar->GetBigMonths();
+    ASSERT_EQ(view.GetPeriodStart(), Day(2025, 6, 1));
+    ClickAt(DayCentre(*pCalendar, view, Day(2025, 6, 10)));
+    ASSERT_TRUE(pCalendar->IsFileMenuOpen());
+    EXPECT_EQ(pCalendar->GetFileMenu()->GetItemCount(), 3);
+    EXPECT_TRUE(view.GetCard(0).GetMenuCell().IsSet());
+    const POINT elsewhere = DayCentre(*pCalendar, view, Day(2025, 6, 20));
+    CHeadlessDisplay::PressAt(Screen(host_->GetSafeHwnd(), elsewhere), VK_MBUTTON);
+    CHeadlessDisplay::ReleaseAt(Screen(host_->GetSafeHwnd(), elsewhere), VK_MBUTTON);
+    Pump();
+    EXPECT_FALSE(pCalendar->IsFileMenuOpen());
+    EXPECT_FALSE(view.GetCard(0).GetMenuCell().IsSet());
+}
+
 TEST_F(TrainingCalendarTest, ADayInTheParentsBottomRightCornerOpensItsMenuAboveOrLeftOfIt)
 {
     // The calendar reaches the host's bottom right corner; 31 May is the
