@@ -153,6 +153,31 @@ TEST_F(BigCalendarControlTest, AMonthArrowsTimerEndsAtItsNextTickOnceTheWeeksVie
     });
 }
 
+TEST_F(BigCalendarControlTest, AWeekArrowsTimerEndsAtItsNextTickOnceAMonthViewShows)
+{
+    CMorvexBigCalendar* pCalendar = Add(Day(2026, 12, 20));
+    ASSERT_NE(pCalendar, nullptr);
+    KeyF7(*pCalendar);
+    KeyF7(*pCalendar);
+    ASSERT_EQ(pCalendar->GetView(), 3);
+    const POINT arrow = ArrowCentre(*pCalendar, 3, CMBigCalView::kStepForward);
+    MoveTo(arrow);
+    PressAt(arrow);
+    const COleDateTime weeks = pCalendar->GetWeeks().GetShownDate();
+    KeyF7(*pCalendar);
+    ASSERT_EQ(pCalendar->GetView(), 1);
+    // The weeks view never hears the release: its arrow stays held, and
+    // only the tick's end keeps the hidden view still.
+    user::AdvanceMessageClock(400);
+    EXPECT_TRUE(TimerDue(*pCalendar, CMBigCalWeeksGrid::kTimerWeekForward));
+    user::PumpMessagesUntilIdle();
+    user::AdvanceMessageClock(400);
+    EXPECT_FALSE(TimerDue(*pCalendar, CMBigCalWeeksGrid::kTimerWeekForward));
+    ReleaseAt(arrow);
+    Advance(2000);
+    EXPECT_EQ(pCalendar->GetWeeks().GetShownDate(), weeks);
+}
+
 TEST_F(BigCalendarControlTest, TheCollapsedPanelShowsOnItsStripHidesOverTheMainAreaAndAClickPinsIt)
 {
     CMorvexBigCalendar* pCalendar = Add(Day(2026, 12, 20));
