@@ -442,6 +442,8 @@
 #define IDR_FILETYPE_AFL_PNG            2421
 #define IDR_FILETYPE_RFL_PNG            2422
 #define IDR_FILETYPE_PFL_PNG            2423
+// A day of several files (14 x 12).
+#define IDR_CAL_DAY_FILES_PNG           2424
 
 // Pictures of the XY-plot layout types (the plot editor's type list).
 #define IDB_XYPLOT_TYPE_1X1             7124

@@ -51,6 +51,9 @@ const ControlKindRow kControlKinds[] = {
     {13112, "CMorvexDateEdit", "CMCS_DateEdit"},
     // The dashboard chart.
     {13117, "CMorvexGraph", "CMCS_Graph"},
+    // The session calendar and the training calendar.
+    {13104, "CMorvexBigCalendar", "CMCS_BigCalendar"},
+    {13138, "CMorvexTrainingCalendar", "CMCS_TrainingCalendar"},
 };
 
 // The class of that name when it is built and of the expected base.

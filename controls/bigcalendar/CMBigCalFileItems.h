@@ -4,6 +4,7 @@
 
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
+#include "platform/base/Locale.h"
 
 #include <memory>
 #include <vector>
@@ -16,9 +17,18 @@ public:
     }
     virtual ~CMBigCalFileItem() = default;
 
+    // The file's time of day in the user's locale, made on first use and kept.
+    const CString& GetTimeText() const
+    {
+        if (m_strTimeText.IsEmpty())
+            m_strTimeText = m_date.Format(VAR_TIMEVALUEONLY, LOCALE_USER_DEFAULT);
+        return m_strTimeText;
+    }
+
     int m_nId;
     CString m_strFileType;
     COleDateTime m_date;
+    mutable CString m_strTimeText;
 };
 
 class CMBigCalFileItems {

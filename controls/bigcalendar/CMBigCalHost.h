@@ -41,4 +41,14 @@ public:
     virtual void StartArrowTimer(UINT_PTR nId, UINT nElapse) = 0;
     virtual void CaptureViewMouse() = 0;
     virtual void RestoreViewMouse() = 0;
+
+    // The side panel: its decade title or one of its cells was clicked
+    // (WM_CAL_TITLE_CLICKED or WM_CAL_CELL_CLICKED sent to the control,
+    // wParam the grid); its strip pinned or unpinned the panel, so the
+    // views are laid out anew; the pointer on its strip is about to show
+    // the collapsed panel.
+    virtual void NotifyPanelTitleClicked(const void* pGrid) = 0;
+    virtual void NotifyPanelCellPicked(const void* pGrid) = 0;
+    virtual void RelayoutViews() = 0;
+    virtual void OnPanelAboutToShow() {}
 };

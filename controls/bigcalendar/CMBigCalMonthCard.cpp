@@ -131,15 +131,11 @@ void CMBigCalMonthCard::Draw(Graphics* g, const CMBigCalView& view) const
     for (int i = 7; i < 49; ++i) {
         const CMBigCalBtn& cell = m_cells[static_cast<size_t>(i)];
         const CalendarCell at{i / 7, i % 7};
-        int nState = CBigCalLayoutParams::kNormal;
-        if (!cell.m_bEnabled)
-            nState = CBigCalLayoutParams::kOtherMonth;
-        else if (at == m_pressed)
-            nState = CBigCalLayoutParams::kPressed;
-        else if (at == m_hot)
-            nState = CBigCalLayoutParams::kHot;
-        view.DrawCell(g, cell, l.m_day[static_cast<size_t>(nState)], m.fDayFrameWidth, m.fDayCornerRadius,
-                      l.GetFont(m.dayFont), m.fDayShadowOffset, nState == CBigCalLayoutParams::kNormal);
+        bool bNormal = false;
+        const CBigCalLayoutParams::Look look = CMBigCalView::DayLook(l, cell.m_bEnabled, at == m_pressed, at == m_hot,
+                                                                    at == GetMenuCell(), l.m_day[CBigCalLayoutParams::kNormal], bNormal);
+        view.DrawCell(g, cell, look, m.fDayFrameWidth, m.fDayCornerRadius, l.GetFont(m.dayFont), m.fDayShadowOffset,
+                      bNormal);
     }
 }
 

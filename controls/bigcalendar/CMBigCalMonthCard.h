@@ -26,10 +26,13 @@ public:
     // The files of the enabled days from the program's [FLs] set, in date order.
     void FillFiles(int nCount);
     CalendarCell HitTestCell(POINT point) const;
-    void OnLButtonDown(POINT point);
-    void OnLButtonUp(POINT point);
-    void OnMouseMove(POINT point);
+    virtual void OnLButtonDown(POINT point);
+    virtual void OnLButtonUp(POINT point);
+    virtual void OnMouseMove(POINT point);
+    // No hot or pressed day or title.
     void ClearMarks();
+    // The day drawn marked (whose file menu is open); none here.
+    virtual CalendarCell GetMenuCell() const { return CalendarCell{}; }
 
     const CMBigCalBtn& GetCell(int nRow, int nColumn) const { return m_cells.at(static_cast<size_t>(nRow * 7 + nColumn)); }
     const COleDateTime& GetFirstDay() const { return m_firstDay; }
@@ -56,6 +59,8 @@ protected:
 private:
     CMBigCalBtn& Cell(int nIndex) { return m_cells[static_cast<size_t>(nIndex)]; }
     void PlaceCellText(CMBigCalBtn& cell, bool bHeader) const;
+
+protected:
 
     COleDateTime m_firstDay;
     int m_nMonth = -1;

@@ -186,21 +186,26 @@ void CMBigCalMonthsView::OnMouseMove(POINT point)
         ClearArrowMarks(true, false);
         m_arrows[static_cast<size_t>(nArrow)].bHot = true;
     }
-    for (auto& pCard : m_cards)
-        pCard->ClearMarks();
+    if (m_bClearCardsOffCards) {
+        for (auto& pCard : m_cards)
+            pCard->ClearMarks();
+    }
 }
 
 void CMBigCalMonthsView::OnLButtonUp(POINT point)
 {
-    const bool bOnPressed = m_nPressedCard >= 0 && m_nPressedCard < GetCardCount() &&
-                            HitTestCardIndex(point) == m_nPressedCard;
-    if (!m_bDragged && bOnPressed)
-        m_cards[static_cast<size_t>(m_nPressedCard)]->OnLButtonUp(point);
-    else if (m_nPressedCard >= 0 && m_nPressedCard < GetCardCount())
-        // A release elsewhere leaves no press behind on the card.
-        m_cards[static_cast<size_t>(m_nPressedCard)]->ClearMarks();
+    const int nPressed = m_nPressedCard;
+    const bool bOnPressed = nPressed >= 0 && nPressed < GetCardCount() && HitTestCardIndex(point) == nPressed;
+    const bool bDragged = m_bDragged;
+    // The press ends (and gives the capture back) before the card hears the
+    // click: what the click opens may take the capture itself.
     EndPress();
     m_nPressedCard = -1;
+    if (!bDragged && bOnPressed)
+        m_cards[static_cast<size_t>(nPressed)]->OnLButtonUp(point);
+    else if (nPressed >= 0 && nPressed < GetCardCount())
+        // A release elsewhere leaves no press behind on the card.
+        m_cards[static_cast<size_t>(nPressed)]->ClearMarks();
 }
 
 void CMBigCalMonthsView::ResetHover()

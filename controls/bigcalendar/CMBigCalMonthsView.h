@@ -68,6 +68,8 @@ protected:
     int m_nLastYear = 2000;
     int m_nLastMonth = 12;
     int m_nPressedCard = -1;
+    // A move off the cards clears their hot and pressed days.
+    bool m_bClearCardsOffCards = true;
     float m_fSlotWidth = 0.0f;
     float m_fSlotHeight = 0.0f;
 };

@@ -45,6 +45,29 @@ RectF CMBigCalView::CentreInBand(const RectF& band, const SizeF& size)
     return RectF(fX, band.Y + (band.Height - size.Height) / 2.0f, size.Width, size.Height);
 }
 
+CBigCalLayoutParams::Look CMBigCalView::DayLook(const CBigCalLayoutParams& l, bool bEnabled, bool bPressed,
+                                                bool bHot, bool bMarked, const CBigCalLayoutParams::Look& normal,
+                                                bool& bNormal)
+{
+    using P = CBigCalLayoutParams;
+    bNormal = false;
+    if (!bEnabled)
+        return l.m_day[P::kOtherMonth];
+    if (bPressed)
+        return l.m_day[P::kPressed];
+    if (bHot && bMarked) {
+        P::Look look = l.m_day[P::kMarked];
+        look.frame = l.m_day[P::kHot].frame;
+        return look;
+    }
+    if (bHot)
+        return l.m_day[P::kHot];
+    if (bMarked)
+        return l.m_day[P::kMarked];
+    bNormal = true;
+    return normal;
+}
+
 bool CMBigCalView::Contains(const RectF& rc, POINT point)
 {
     const RECT r = CBigCalLayoutParams::OuterPixels(rc);

@@ -73,6 +73,12 @@ public:
     // Where a text of that size stands in a band: centred where the band
     // is wider, else at its left; always centred vertically.
     static Gdiplus::RectF CentreInBand(const Gdiplus::RectF& band, const Gdiplus::SizeF& size);
+    // A day's look, in this precedence: another month's when not enabled,
+    // pressed, hot (over a marked day: the marked interior and colours in
+    // the hot frame), marked (its file menu open), else the normal look
+    // given, which a day's files may fill (bNormal).
+    static CBigCalLayoutParams::Look DayLook(const CBigCalLayoutParams& l, bool bEnabled, bool bPressed, bool bHot,
+                                             bool bMarked, const CBigCalLayoutParams::Look& normal, bool& bNormal);
     // Whole-pixel hit test of a float rectangle (its outer pixels).
     static bool Contains(const Gdiplus::RectF& rc, POINT point);
 

@@ -256,12 +256,9 @@ void CMBigCalWeeksGrid::Draw(Graphics* g) const
         for (int r = 1; r <= 7; ++r) {
             const CMBigCalBtn& day = GetCell(r, c);
             const CalendarCell at{r, c};
-            const bool bNormal = day.m_bEnabled && !(at == m_pressedDay) && !(at == m_hotDay);
-            const P::Look& look = !day.m_bEnabled      ? l.m_day[P::kOtherMonth]
-                                  : at == m_pressedDay ? l.m_day[P::kPressed]
-                                  : at == m_hotDay     ? l.m_day[P::kHot]
-                                  : day.m_bAlternate   ? l.m_dayAltMonth
-                                                       : l.m_day[P::kNormal];
+            bool bNormal = false;
+            const P::Look look = DayLook(l, day.m_bEnabled, at == m_pressedDay, at == m_hotDay, at == GetMenuCell(),
+                                         day.m_bAlternate ? l.m_dayAltMonth : l.m_day[P::kNormal], bNormal);
             DrawCell(g, day, look, l.m_fWeeksDayFrameWidth, l.m_fWeeksDayCornerRadius, l.GetFont(P::kWeeksDayFont),
                      l.m_fWeeksDayShadowOffset, bNormal);
         }

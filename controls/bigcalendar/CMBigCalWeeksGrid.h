@@ -39,6 +39,9 @@ public:
     int HitTestMonthLabel(POINT point) const;
     int HitTestWeek(POINT point) const;
 
+    // The day drawn marked (whose file menu is open); none here.
+    virtual CalendarCell GetMenuCell() const { return CalendarCell{}; }
+
     // Week number of a day of the year: 0 before the first Monday.
     static int WeekNumber(const COleDateTime& day);
 
@@ -63,7 +66,6 @@ protected:
     COleDateTime ShownPeriod() const override { return m_shownDate; }
     COleDateTime DragTarget(int nSlots) const override;
 
-private:
     CMBigCalBtn& Cell(int nRow, int nColumn) { return m_cells[static_cast<size_t>(nRow * kColumns + nColumn)]; }
     void BuildLabels();
     void PlaceLabelText(CMBigCalBtn& label, const Gdiplus::Font* pFont) const;

@@ -61,6 +61,14 @@ std::vector<NamedImage> FileTypePictures()
     for (const auto& xy : pulse)
         personal.Set(xy[0], xy[1], kPaper);
     pictures.push_back({2423, "cal_filetype_pfl", personal});
+
+    // A day of several files: two pages behind one another.
+    Image files(14, 12, kFileTypeKey);
+    Fill(files, 5, 0, 14, 9, kInk);
+    Fill(files, 6, 1, 13, 8, kFold);
+    Fill(files, 0, 3, 9, 12, kInk);
+    Fill(files, 1, 4, 8, 11, kPaper);
+    pictures.push_back({2424, "cal_day_files", files});
     return pictures;
 }
 

@@ -23,6 +23,9 @@ public:
     void StartArrowTimer(UINT_PTR nId, UINT) override { m_timers.push_back(nId); }
     void CaptureViewMouse() override { m_bCaptured = true; }
     void RestoreViewMouse() override { m_bCaptured = false; }
+    void NotifyPanelTitleClicked(const void*) override { ++m_nTitleClicks; }
+    void NotifyPanelCellPicked(const void*) override { ++m_nCellPicks; }
+    void RelayoutViews() override { ++m_nRelayouts; }
 
     struct Posted {
         UINT nMessage;
@@ -34,6 +37,9 @@ public:
     std::vector<UINT_PTR> m_timers;
     int m_nViewChanged = 0;
     bool m_bCaptured = false;
+    int m_nTitleClicks = 0;
+    int m_nCellPicks = 0;
+    int m_nRelayouts = 0;
 };
 
 // The style, the layout at a size and the host, wired as the control

@@ -60,6 +60,10 @@ public:
     void StartArrowTimer(UINT_PTR nId, UINT nElapse) override { SetTimer(nId, nElapse); }
     void CaptureViewMouse() override { CaptureMouse(); }
     void RestoreViewMouse() override { RestoreMouse(); }
+    // The side panel's calls: a view makes none.
+    void NotifyPanelTitleClicked(const void*) override {}
+    void NotifyPanelCellPicked(const void*) override {}
+    void RelayoutViews() override {}
 
     int m_nViewChanged = 0;
     int m_nTicks = 0;

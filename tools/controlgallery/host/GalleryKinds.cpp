@@ -4,6 +4,10 @@
 #include "config/controls/CMOMVX_ControlFamilies.h"
 #include "config/controls/CMOMVX_Controls.h"
 #include "controls/base/ControlKinds.h"
+#include "controls/bigcalendar/CMCS_BigCalendar.h"
+#include "controls/bigcalendar/CMCS_TrainingCalendar.h"
+#include "controls/bigcalendar/CMorvexBigCalendar.h"
+#include "controls/bigcalendar/CMorvexTrainingCalendar.h"
 #include "controls/button/CMCS_Button.h"
 #include "controls/calendar/CMCS_Calendar.h"
 #include "controls/calendar/CMorvexCalendar.h"
@@ -127,6 +131,14 @@ const GalleryPointerLook kCalendarLooks[] = {
     {"titlehot", 0.5f, 0.1f},
     {"arrowhot", 0.84f, 0.1f},
     {"daypressed", 0.5f, 0.42f, true},
+};
+
+// The session and training calendars (1000 x 600, 1200 x 600) with the
+// pointer resting on the side panel's strip (the panel shows over the
+// months), and on a day of the first card.
+const GalleryPointerLook kBigCalendarLooks[] = {
+    {"panel", 0.008f, 0.5f},
+    {"dayhot", 0.2f, 0.35f},
 };
 
 const GalleryPointerLook kDateEditLooks[] = {
@@ -484,6 +496,10 @@ const GalleryKind kGalleryKinds[] = {
     // month view of today.
     {"Calendar", CMorvexCalendar::kTypeId, CMorvexCalendar::kTypeId, RUNTIME_CLASS(CMorvexCalendar),
      RUNTIME_CLASS(CMCS_Calendar), "", 0, kCalendarLooks, SIZE{0, 0}, SIZE{0, 0}, GetCalendarScenes()},
+    {"BigCalendar", CMorvexBigCalendar::kTypeId, CMorvexBigCalendar::kTypeId, RUNTIME_CLASS(CMorvexBigCalendar),
+     RUNTIME_CLASS(CMCS_BigCalendar), "", 0, kBigCalendarLooks},
+    {"TrainingCalendar", CMorvexTrainingCalendar::kTypeId, CMorvexTrainingCalendar::kTypeId,
+     RUNTIME_CLASS(CMorvexTrainingCalendar), RUNTIME_CLASS(CMCS_TrainingCalendar), "", 0, kBigCalendarLooks},
     // The date edit showing 15 June 2026, and with the pointer over it and
     // pressed (its calendar drops down below it).
     {"DateEdit", CMorvexDateEdit::kTypeId, CMorvexDateEdit::kTypeId, RUNTIME_CLASS(CMorvexDateEdit),

@@ -1,0 +1,3 @@
+#include "controls/bigcalendar/CMCS_TrainingCalendar.h"
+
+IMPLEMENT_DYNCREATE(CMCS_TrainingCalendar, CMCSettings)
