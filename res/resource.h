@@ -925,3 +925,14 @@
 // filter captions.
 #define IDS_FILETYPE_PFL                25401
 #define IDS_FILETYPE_RFL                25402
+
+// Race files (session/race/): export of a racer's race and new race files.
+#define IDS_RFL_EXPORT_ASK              10093
+#define IDS_RFL_EXPORTED                10376
+#define IDS_RFL_EXPORT_NO_NAME          14260
+#define IDS_RFL_EXPORT_FAILED           14261
+#define IDS_RFL_NEW_FILE_EXISTS         14262
+#define IDS_RFL_NEW_FILE_FAILED         14263
+#define IDS_RFL_UNKNOWN_DEVICE          14264
+#define IDS_RFL_NO_GENERAL              14265
+#define IDS_RFL_BAD_DISTANCE            14266
