@@ -27,10 +27,11 @@ CString NumberText(long long nValue)
     return text;
 }
 
-// Empty (NULL) for a year that is not set.
+// Empty (NULL) for a year that is not set: never the database layer's
+// NULL marker, the object model's -1 or a year 0.
 CString YearText(SHORT nYear)
 {
-    return nYear == kNullShort || nYear == -1 ? CString() : NumberText(nYear);
+    return nYear == kNullShort || nYear <= 0 ? CString() : NumberText(nYear);
 }
 
 void OpenOrThrow(CMorvexRecordSet& set, LPCTSTR lpszSql)
