@@ -17,6 +17,7 @@
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
+#include "session/CMOFileTransaction.h"
 #include "session/CMorvexFileSpecialFields.h"
 #include "session/activity/AFLGridRows.h"
 #include "session/activity/AFLStoredCells.h"
@@ -70,45 +71,6 @@ std::unique_ptr<CMorvexFileSpecialFields> MakeFields()
 {
     return std::make_unique<Fields>();
 }
-
-// The save's transaction on the file: rolled back unless committed.
-class CAFLFileTransaction {
-public:
-    explicit CAFLFileTransaction(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase)
-    {
-        if (m_pDatabase != nullptr) {
-            m_nDepth = m_pDatabase->Connection().TransactionDepth();
-            m_pDatabase->BeginTrans();
-        }
-    }
-    ~CAFLFileTransaction()
-    {
-        if (m_pDatabase == nullptr || m_bDone)
-            return;
-        while (m_pDatabase->IsOpen() && m_pDatabase->Connection().TransactionDepth() > m_nDepth) {
-            try {
-                m_pDatabase->Rollback();
-            } catch (CException* e) {
-                e->Delete();
-                break;
-            }
-        }
-    }
-    CAFLFileTransaction(const CAFLFileTransaction&) = delete;
-    CAFLFileTransaction& operator=(const CAFLFileTransaction&) = delete;
-    void Commit()
-    {
-        if (m_pDatabase == nullptr)
-            return;
-        m_bDone = true;
-        m_pDatabase->CommitTrans();
-    }
-
-private:
-    CDaoDatabase* m_pDatabase;
-    int m_nDepth = 0;
-    bool m_bDone = false;
-};
 
 } // namespace
 
@@ -455,7 +417,7 @@ int CMOAFL::Save()
     m_pProgress->SetStep(1);
     int nResult = 0;
     try {
-        CAFLFileTransaction transaction(m_pDatabase.get());
+        CMOFileTransaction transaction(m_pDatabase.get());
         AFLTypeStoredCells(*m_pDatabase);
         WriteGeneral();
         CMorvexObjArray riders;

@@ -14,6 +14,7 @@
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "res/resource.h"
+#include "session/CMOFileTransaction.h"
 #include "session/CMorvexFileSpecialFields.h"
 #include "session/activity/AFLGridRows.h"
 #include "session/race/CMORFL_Person.h"
@@ -55,39 +56,6 @@ void ReportRaceFileProblem(const CString& strMessage)
 {
     MorvexReportError(CMORFL::MonitorTypeId, MVX_ERROR_WARNING, strMessage, "");
 }
-
-// The save's transaction on the file: rolled back unless committed.
-class CRaceFileTransaction {
-public:
-    explicit CRaceFileTransaction(CDaoDatabase& database)
-        : m_database(database), m_nDepth(database.Connection().TransactionDepth())
-    {
-        m_database.BeginTrans();
-    }
-    ~CRaceFileTransaction()
-    {
-        while (!m_bCommitted && m_database.IsOpen() && m_database.Connection().TransactionDepth() > m_nDepth) {
-            try {
-                m_database.Rollback();
-            } catch (CException* e) {
-                e->Delete();
-                break;
-            }
-        }
-    }
-    CRaceFileTransaction(const CRaceFileTransaction&) = delete;
-    CRaceFileTransaction& operator=(const CRaceFileTransaction&) = delete;
-    void Commit()
-    {
-        m_bCommitted = true;
-        m_database.CommitTrans();
-    }
-
-private:
-    CDaoDatabase& m_database;
-    int m_nDepth;
-    bool m_bCommitted = false;
-};
 
 } // namespace
 
@@ -278,7 +246,7 @@ int CMORFL::Save()
     m_pProgress->SetStep(1);
     int nResult = 0;
     try {
-        CRaceFileTransaction transaction(*m_pDatabase);
+        CMOFileTransaction transaction(m_pDatabase.get());
         WriteGeneral();
         nResult = CMOFile::Save();
         transaction.Commit();

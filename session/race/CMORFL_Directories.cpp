@@ -1,3 +1,4 @@
+#include "session/DirectoryNodes.h"
 #include "session/race/CMORFL_Directories.h"
 
 #include "db/CMOTable.h"
@@ -28,20 +29,6 @@ CMORFL_MonitorFiles* g_pMORFL_MonitorFiles = nullptr;
 CMORFL_RecallFiles* g_pMORFL_RecallFiles = nullptr;
 
 namespace {
-
-template <class T>
-void Register(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == nullptr)
-        pGlobal = pObject;
-}
-
-template <class T>
-void Unregister(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == pObject)
-        pGlobal = nullptr;
-}
 
 CString DeviceTypeOf(const CString& strSubDeviceType)
 {
@@ -87,63 +74,43 @@ const bool g_bRaceFileClassesInstalled = [] {
 
 CMORFL_Directories::CMORFL_Directories() : CMorvexObj(TypeId)
 {
-    Register(g_pMORFL_Directories, this);
+    RegisterDirectoryPointer(g_pMORFL_Directories, this);
 }
 
 CMORFL_Directories::~CMORFL_Directories()
 {
-    Unregister(g_pMORFL_Directories, this);
+    UnregisterDirectoryPointer(g_pMORFL_Directories, this);
 }
 
 void CMORFL_Directories::Init(CMOInitInfo* pInfo)
 {
-    if (!IsInitialised()) {
-        const int typeIds[] = {CMORFL_MonitorDirectory::TypeId, CMORFL_RecallDirectory::TypeId};
-        for (int i = 0; i < 2; ++i) {
-            CMorvexObj* pDirectory = CreateObjectByTypeId(typeIds[i]);
-            if (pDirectory == nullptr)
-                continue;
-            pDirectory->Init();
-            InsertChild(pDirectory, i, TRUE);
-        }
-    }
+    CreateDirectoryChildren(*this, {CMORFL_MonitorDirectory::TypeId, CMORFL_RecallDirectory::TypeId});
     CMorvexObj::Init(pInfo);
 }
 
 void CMORFL_Directories::Load(int nFlags)
 {
-    CProgressBar bar("Progress", 20, 40);
-    bar.SetStep(20);
-    const LPCTSTR texts[] = {"Load Monitor objects", "Load Recall objects"};
-    for (int i = 0; i < 2; ++i) {
-        bar.SetText(texts[i]);
-        bar.StepIt();
-        CMorvexObj* pDirectory = i < GetChildCount() ? ChildAt(i) : nullptr;
-        if (pDirectory == nullptr)
-            AfxThrowInvalidArgException();
-        pDirectory->Load(nFlags);
-    }
-    SetModified(FALSE, TRUE, TRUE);
+    LoadDirectoryChildren(*this, {"Load Monitor objects", "Load Recall objects"}, nFlags, TRUE);
 }
 
 CMORFL_MonitorDirectory::CMORFL_MonitorDirectory() : CMORFL_Directory(TypeId)
 {
-    Register(g_pMORFL_MonitorDirectory, this);
+    RegisterDirectoryPointer(g_pMORFL_MonitorDirectory, this);
 }
 
 CMORFL_MonitorDirectory::~CMORFL_MonitorDirectory()
 {
-    Unregister(g_pMORFL_MonitorDirectory, this);
+    UnregisterDirectoryPointer(g_pMORFL_MonitorDirectory, this);
 }
 
 CMORFL_RecallDirectory::CMORFL_RecallDirectory() : CMORFL_Directory(TypeId)
 {
-    Register(g_pMORFL_RecallDirectory, this);
+    RegisterDirectoryPointer(g_pMORFL_RecallDirectory, this);
 }
 
 CMORFL_RecallDirectory::~CMORFL_RecallDirectory()
 {
-    Unregister(g_pMORFL_RecallDirectory, this);
+    UnregisterDirectoryPointer(g_pMORFL_RecallDirectory, this);
 }
 
 // --- File lists -------------------------------------------------------------------
@@ -228,21 +195,21 @@ CMORFL* CMORFL_Files::OpenRequest(COpenFile& request)
 CMORFL_MonitorFiles::CMORFL_MonitorFiles() : CMORFL_Files(TypeId)
 {
     m_nWindowType = DocumentKind;
-    Register(g_pMORFL_MonitorFiles, this);
+    RegisterDirectoryPointer(g_pMORFL_MonitorFiles, this);
 }
 
 CMORFL_MonitorFiles::~CMORFL_MonitorFiles()
 {
-    Unregister(g_pMORFL_MonitorFiles, this);
+    UnregisterDirectoryPointer(g_pMORFL_MonitorFiles, this);
 }
 
 CMORFL_RecallFiles::CMORFL_RecallFiles() : CMORFL_Files(TypeId)
 {
     m_nWindowType = DocumentKind;
-    Register(g_pMORFL_RecallFiles, this);
+    RegisterDirectoryPointer(g_pMORFL_RecallFiles, this);
 }
 
 CMORFL_RecallFiles::~CMORFL_RecallFiles()
 {
-    Unregister(g_pMORFL_RecallFiles, this);
+    UnregisterDirectoryPointer(g_pMORFL_RecallFiles, this);
 }
