@@ -1,6 +1,9 @@
 #include "session/CMOFileTransaction.h"
 
+#include "model/CMorvexObj.h"
 #include "platform/base/CException.h"
+#include "platform/base/CProgressBar.h"
+#include "platform/base/UiServices.h"
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 
@@ -32,4 +35,26 @@ void CMOFileTransaction::Commit()
         return;
     m_pDatabase->CommitTrans();
     m_bDone = true;
+}
+
+int SaveFileInTransaction(CMorvexObj& file, CDaoDatabase* pDatabase, std::unique_ptr<CProgressBar>& pProgress,
+                          const std::function<int()>& body)
+{
+    if (pDatabase == nullptr)
+        return 0;
+    CWaitCursor wait;
+    pProgress = std::make_unique<CProgressBar>("Progress", 20, file.CountByStyle(MOSTYLE_COUNTED, -1));
+    pProgress->SetStep(1);
+    int nResult = 0;
+    try {
+        CMOFileTransaction transaction(pDatabase);
+        nResult = body();
+        transaction.Commit();
+    } catch (...) {
+        pProgress.reset();
+        throw;
+    }
+    pProgress.reset();
+    file.SetModified(FALSE, TRUE, TRUE);
+    return nResult;
 }

@@ -410,14 +410,7 @@ void CMOAFL::SaveRiderRows(CMOAFL_Person& rider)
 
 int CMOAFL::Save()
 {
-    if (m_pDatabase == nullptr)
-        return 0;
-    CWaitCursor wait;
-    m_pProgress = std::make_unique<CProgressBar>("Progress", 20, CountByStyle(MOSTYLE_COUNTED, -1));
-    m_pProgress->SetStep(1);
-    int nResult = 0;
-    try {
-        CMOFileTransaction transaction(m_pDatabase.get());
+    return SaveFileInTransaction(*this, m_pDatabase.get(), m_pProgress, [this] {
         AFLTypeStoredCells(*m_pDatabase);
         WriteGeneral();
         CMorvexObjArray riders;
@@ -427,15 +420,8 @@ int CMOAFL::Save()
             if (pRider->HasRecordId())
                 SaveRiderRows(*pRider);
         }
-        nResult = CMOFile::Save();
-        transaction.Commit();
-    } catch (...) {
-        m_pProgress.reset();
-        throw;
-    }
-    m_pProgress.reset();
-    SetModified(FALSE, TRUE, TRUE);
-    return nResult;
+        return CMOFile::Save();
+    });
 }
 
 // --- Model variants --------------------------------------------------------------
