@@ -296,6 +296,14 @@ void CMORFL_AnalyseModules::BuildModules(BOOL bNotify)
     RestoreModified(bNotify);
 }
 
+void CMORFL_AnalyseModules::RemoveRaceModules()
+{
+    if (CMORFL_Person* pRacer = RFLRacerOf(this))
+        pRacer->ForgetModules();
+    const CMOID moduleId(CMORFL_AnalyseModule::TypeId, CMORFL_AnalyseModule::TypeRange);
+    RemoveMatching(&moduleId, FALSE);
+}
+
 void CMORFL_AnalyseModules::RestoreModified(BOOL bNotify)
 {
     if (!bNotify)
@@ -314,8 +322,7 @@ void CMORFL_AnalyseModules::CollectRaceModules(CArray<CMORFL_AnalyseModule*, CMO
 void CMORFL_MoAnalyseModules::BuildModules(BOOL bNotify)
 {
     m_bRememberedModified = IsModified(TRUE);
-    const CMOID moduleId(CMORFL_AnalyseModule::TypeId, CMORFL_AnalyseModule::TypeRange);
-    RemoveMatching(&moduleId, FALSE);
+    RemoveRaceModules();
     const CMORFL* pFile = RFLFileOf(this);
     CMPA_RAMsToDeviceSet* pRows = g_pMPA_RAMsToDeviceSet;
     if (pFile != nullptr && pRows != nullptr &&
@@ -333,8 +340,7 @@ void CMORFL_MoAnalyseModules::BuildModules(BOOL bNotify)
 void CMORFL_ReAnalyseModules::BuildModules(BOOL bNotify)
 {
     m_bRememberedModified = IsModified(TRUE);
-    const CMOID moduleId(CMORFL_AnalyseModule::TypeId, CMORFL_AnalyseModule::TypeRange);
-    RemoveMatching(&moduleId, FALSE);
+    RemoveRaceModules();
     const CMORFL* pFile = RFLFileOf(this);
     const CMORFL_Person* pRacer = RFLRacerOf(this);
     if (pFile == nullptr || pRacer == nullptr || pFile->GetValuesSet() == nullptr) {

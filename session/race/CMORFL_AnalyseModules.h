@@ -91,6 +91,8 @@ public:
     void CollectRaceModules(CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*>& modules) const;
 
 protected:
+    // Also drops the racer's references to them.
+    void RemoveRaceModules();
     void RestoreModified(BOOL bNotify);
     BOOL m_bRememberedModified = FALSE;
 };

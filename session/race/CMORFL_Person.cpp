@@ -168,12 +168,17 @@ void CMORFL_Person::ResetModuleValues()
     }
 }
 
-void CMORFL_Person::CollectModules()
+void CMORFL_Person::ForgetModules()
 {
     m_allModules.RemoveAll();
     m_displayed.RemoveAll();
     m_pDistanceModule = nullptr;
     m_pTimeModule = nullptr;
+}
+
+void CMORFL_Person::CollectModules()
+{
+    ForgetModules();
     CMORFL_AnalyseModules* pModules = GetModules();
     if (pModules == nullptr)
         return;

@@ -44,6 +44,9 @@ public:
     // Fills the module references: all modules in order, the displayed
     // ones (at most six; later ones are switched off), distance and time.
     void CollectModules();
+    // Drops the module references: the module list calls it before it
+    // rebuilds its modules, which deletes the old ones.
+    void ForgetModules();
     // The racer's race into a race file of its own (see RaceExport.h).
     BOOL ExportPersonalRace(BOOL bAsk);
 

@@ -185,4 +185,25 @@ TEST_F(CMORFL_PersonTest, ALiveRacerTakesOneValuePerModuleOnlyWhileRacingWithThe
     EXPECT_TRUE(pFile->IsModified(TRUE));
 }
 
+TEST_F(CMORFL_PersonTest, ModulesRebuiltAfterAnEditTakeTheNextValues)
+{
+    const CString path = MakeRace("r.rdb", {}, {{1, "Berg", "Bea", 1}});
+    CMORFL* pFile = Open(256, path);
+    ASSERT_NE(pFile, nullptr);
+    auto* pRacer = static_cast<CMORFL_MoPerson*>(Racers(pFile)[0]);
+    pRacer->CollectModules();
+    pFile->SetRaceState(RACESTATE_RUNNING, FALSE);
+    const std::vector<double> message(11, 7.0);
+    ASSERT_TRUE(pRacer->TakeRaceValues(message.data(), 11));
+    pFile->SetModified(FALSE, TRUE, TRUE);
+
+    // The race view's "modules edited": the old modules are deleted.
+    pRacer->GetModules()->Broadcast(10103, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(pFile->IsModified(TRUE));
+    EXPECT_EQ(pRacer->GetModuleCount(), 0);
+    ASSERT_TRUE(pRacer->TakeRaceValues(message.data(), 11));
+    for (CMORFL_AnalyseModule* pModule : Modules(pRacer))
+        EXPECT_EQ(Values(pModule), (std::vector<double>{7.0})) << pModule->m_strModuleType.GetString();
+}
+
 } // namespace
