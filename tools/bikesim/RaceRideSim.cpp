@@ -3,10 +3,27 @@
 #include "tools/bikesim/ModelABikeSim.h"
 
 #include <cstring>
+#include <sstream>
 
 namespace bikesim {
 
 RaceRide::RaceRide() : m_segments({{5.0, 8.0, 80.0, 200.0, 140}, {3600.0, 12.0, 100.0, 320.0, 165}}) {}
+
+RaceRide RaceRide::Parse(const std::string& text)
+{
+    std::vector<RaceSegment> segments;
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line = line.substr(0, line.find('#'));
+        std::istringstream fields(line);
+        RaceSegment segment;
+        if (fields >> segment.seconds >> segment.speed >> segment.cadence >> segment.power >> segment.heartRate &&
+            segment.seconds > 0)
+            segments.push_back(segment);
+    }
+    return RaceRide(std::move(segments));
+}
 
 RaceValues RaceRide::ValuesAt(std::int64_t k, int nPerSecond) const
 {

@@ -27,6 +27,10 @@ class RaceRide {
 public:
     RaceRide();   // a built-in race: a start at 8 m/s, then 12 m/s
     explicit RaceRide(std::vector<RaceSegment> segments) : m_segments(std::move(segments)) {}
+    // Lines of "seconds speed cadence power heartRate"; '#' starts a
+    // comment. Empty when the text has no valid line.
+    static RaceRide Parse(const std::string& text);
+    bool IsEmpty() const { return m_segments.empty(); }
 
     // Message k (from 0) of a race sent nPerSecond times a second: the
     // elapsed time in hundredths of a second, the distance in metres, the
