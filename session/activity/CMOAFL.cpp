@@ -153,22 +153,11 @@ BOOL CMOAFL::SetValueByKey(int nKey, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     if (nKey >= AFLVALUE_NAME && nKey <= AFLVALUE_COMMENT) {
         CString* texts[] = {&m_strName, &m_strTypeNameText, &m_strActivityName, &m_strClassName, &m_strComment};
-        CString& target = *texts[nKey - AFLVALUE_NAME];
-        const CString& value = *static_cast<const CString*>(pValue);
-        if (target.CompareNoCase(value) != 0) {
-            target = value;
-            bChanged = TRUE;
-        }
+        bChanged = StoreText(*texts[nKey - AFLVALUE_NAME], *static_cast<const CString*>(pValue), TRUE);
     } else if (nKey == AFLVALUE_VALUE) {
-        const double dValue = static_cast<double>(*static_cast<const float*>(pValue));
-        if (dValue != m_dValue) {
-            m_dValue = dValue;
-            bChanged = TRUE;
-        }
+        bChanged = StoreNumber(m_dValue, *static_cast<const float*>(pValue));
     }
-    if (bChanged && bNotify)
-        SetModified(TRUE, FALSE, TRUE);
-    return bChanged;
+    return Stored(bChanged, bNotify);
 }
 
 BOOL CMOAFL::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)

@@ -252,23 +252,12 @@ BOOL CMORFL::SetValueById(int nId, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     if (nId >= RFLVALUE_NAME && nId <= RFLVALUE_COMMENT) {
         CString* texts[] = {&m_strName, &m_strCompetitionName, &m_strClassName, &m_strRaceName, &m_strComment};
-        CString& target = *texts[nId - RFLVALUE_NAME];
-        const CString& value = *static_cast<const CString*>(pValue);
         const BOOL bNoCase = nId == RFLVALUE_NAME || nId == RFLVALUE_COMMENT;
-        if ((bNoCase ? target.CompareNoCase(value) : target.Compare(value)) != 0) {
-            target = value;
-            bChanged = TRUE;
-        }
+        bChanged = StoreText(*texts[nId - RFLVALUE_NAME], *static_cast<const CString*>(pValue), bNoCase);
     } else if (nId == RFLVALUE_VALUE) {
-        const double dValue = static_cast<double>(*static_cast<const float*>(pValue));
-        if (dValue != m_dValue) {
-            m_dValue = dValue;
-            bChanged = TRUE;
-        }
+        bChanged = StoreNumber(m_dValue, *static_cast<const float*>(pValue));
     }
-    if (bChanged && bNotify)
-        SetModified(TRUE, FALSE, TRUE);
-    return bChanged;
+    return Stored(bChanged, bNotify);
 }
 
 BOOL CMORFL::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)

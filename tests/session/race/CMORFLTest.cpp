@@ -4,6 +4,8 @@
 #include "model/CMORuntimeClasses.h"
 #include "platform/base/FaultInjection.h"
 
+#include "tests/support/FailingSaves.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -221,8 +223,6 @@ TEST_F(CMORFLSaveTest, ASaveThatFailsHalfWayLeavesTheFileAsLastSaved)
     CloseAll();
     const CString backup = RacePath("backup.rdb");
     std::filesystem::copy_file(m_path.GetString(), backup.GetString());
-    const std::vector<char> beforeBytes = FileBytes(m_path);
-    const std::string beforeRows = Content(m_path);
 
     const auto failingSave = [&](AfxFaultPoint point, int nth) {
         std::filesystem::copy_file(backup.GetString(), m_path.GetString(), std::filesystem::copy_options::overwrite_existing);
@@ -245,23 +245,8 @@ TEST_F(CMORFLSaveTest, ASaveThatFailsHalfWayLeavesTheFileAsLastSaved)
         CloseAll();
         return bFailed;
     };
-    for (const auto& fault : {std::pair{AfxFaultPoint::Write, 1}, std::pair{AfxFaultPoint::Sync, 1},
-                              std::pair{AfxFaultPoint::Commit, 1}}) {
-        SCOPED_TRACE(static_cast<int>(fault.first));
-        EXPECT_TRUE(failingSave(fault.first, fault.second));
-        EXPECT_EQ(FileBytes(m_path), beforeBytes);
-    }
-    int nFailed = 0;
-    for (int nth = 1;; ++nth) {
-        SCOPED_TRACE(nth);
-        if (!failingSave(AfxFaultPoint::Write, nth))
-            break;
-        ++nFailed;
-        EXPECT_EQ(Content(m_path), beforeRows);
-        ASSERT_LT(nth, 1000);
-    }
-    EXPECT_GT(nFailed, 0);
-    EXPECT_NE(Content(m_path), beforeRows);
+    testsupport::ExpectFailedSavesLoseNothing(failingSave, [&] { return FileBytes(m_path); },
+                                              [&] { return Content(m_path); }, 0);
 }
 
 } // namespace
