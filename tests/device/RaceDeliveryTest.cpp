@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +54,22 @@ bikesim::RaceRide RideOf(int nRacer)
     return bikesim::RaceRide({{3600.0, nRacer == 0 ? 9.5 : 600.0, 85.0 + nRacer, 210.0 + 10 * nRacer, 141 + nRacer}});
 }
 
+// Runs its action when the test body ends, however it ends.
+struct AtEnd {
+    std::function<void()> action;
+    ~AtEnd() { action(); }
+};
+
 class RaceDeliveryTest : public RFLFileTest {
 protected:
+    // The racers' bikes close before the devices and bikes they use go.
+    void CloseRacersBikes()
+    {
+        for (auto& pList : m_lists)
+            if (CMORFL* pFile = pList->GetRaceFile())
+                for (CMORFL_Person* pRacer : Racers(pFile))
+                    pRacer->CloseComHelper();
+    }
     void SetUp() override
     {
         RFLFileTest::SetUp();
@@ -185,6 +200,11 @@ TEST_F(RaceDeliveryTest, TwoModelABikesFillTheirRacersModulesInOrder)
     ASSERT_NE(pFile, nullptr);
     std::vector<std::unique_ptr<bikesim::ModelABikeSim>> bikes;
     CMOMVX_Device devices[2];
+    const AtEnd closeBikes{[&] {
+        CloseRacersBikes();
+        for (const char* serial : serials)
+            ::unsetenv((std::string("MORVEX_FTDI_PORT_") + serial).c_str());
+    }};
     for (int r = 0; r < 2; ++r) {
         bikesim::ModelABikeSim::Options options;
         bikes.push_back(std::make_unique<bikesim::ModelABikeSim>(options));
@@ -207,8 +227,6 @@ TEST_F(RaceDeliveryTest, TwoModelABikesFillTheirRacersModulesInOrder)
         pFile, [&](int r, int n) { bikes[static_cast<size_t>(r)]->EmitRaceMessages(n); },
         [&](int r) { return bikes[static_cast<size_t>(r)]->NextRaceValues(); },
         [&](int r) { bikes[static_cast<size_t>(r)]->Emit(1); });
-    for (const char* serial : serials)
-        ::unsetenv((std::string("MORVEX_FTDI_PORT_") + serial).c_str());
 }
 
 TEST_F(RaceDeliveryTest, TwoModelBBikesFillTheirRacersModulesInOrder)
@@ -226,6 +244,16 @@ TEST_F(RaceDeliveryTest, TwoModelBBikesFillTheirRacersModulesInOrder)
     list.m_deviceTiming.dwOpenSleep = 1;
     CHIDDeviceList::Install(&list);
     std::vector<std::unique_ptr<bikesim::ModelBBikeSim>> bikes;
+    const AtEnd closeBikes{[&] {
+        CloseRacersBikes();
+        CHIDDeviceList::Install(nullptr);
+        for (const char* serial : serials)
+            list.DeleteDevice(std::atoi(serial));
+        for (auto& pBike : bikes)
+            pBike->Stop();
+        MvxHidSetBackend(nullptr);
+        std::system(("rm -rf " + folder).c_str());
+    }};
     for (int r = 0; r < 2; ++r) {
         bikes.push_back(std::make_unique<bikesim::ModelBBikeSim>(folder, kVendor, kProduct, serials[r]));
         bikes.back()->SetRaceRide(RideOf(r));
@@ -249,13 +277,6 @@ TEST_F(RaceDeliveryTest, TwoModelBBikesFillTheirRacersModulesInOrder)
             const bikesim::ModelBSample samples[4] = {};
             bikes[static_cast<size_t>(r)]->QueueReport(bikesim::ModelBLiveReport(samples));
         });
-    CHIDDeviceList::Install(nullptr);
-    for (const char* serial : serials)
-        list.DeleteDevice(std::atoi(serial));
-    for (auto& pBike : bikes)
-        pBike->Stop();
-    MvxHidSetBackend(nullptr);
-    std::system(("rm -rf " + folder).c_str());
 }
 
 } // namespace
