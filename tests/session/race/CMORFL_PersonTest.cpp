@@ -51,6 +51,8 @@ TEST_F(CMORFL_PersonTest, ADamagedOrUnknownStoredSeriesIsLeftOutWithAWarningAndA
     AddValues(path, 1, "RAM_NOT_A_KEY", 1, Blob({3.0}));
     AddValues(path, 1, "RAM_HR", 2, Blob({91.0, 92.0}));
     AddValues(path, 1, "RAM_DISTANCE", 3, {});
+    // A key is a value, never SQL: this one must not pick up the rows of other keys.
+    AddValues(path, 1, "RAM_HR' OR '1'='1", 4, Blob({5.0}));
     // The bike has no settings for the heart rate.
     SetParameters("DELETE FROM [RAMSTODEVICE] WHERE SubDeviceType = 'SDE_ZENTROVA_B' AND AnalysisModuleType = 'RAM_HR'");
     CMORFL* pFile = Open(512, path);
@@ -64,9 +66,10 @@ TEST_F(CMORFL_PersonTest, ADamagedOrUnknownStoredSeriesIsLeftOutWithAWarningAndA
     EXPECT_EQ(Values(modules[1]), (std::vector<double>{91.0, 92.0}));
     EXPECT_FALSE(modules[1]->m_bDisplayActive);
     EXPECT_TRUE(Values(modules[2]).empty());
-    // The damaged series and the unknown key, once each.
-    EXPECT_EQ(Warnings(), 2);
-    EXPECT_EQ(m_errors->GetCount(), 2);
+    // The damaged series and the two unknown keys, once each; no database error.
+    EXPECT_EQ(Warnings(), 3);
+    EXPECT_EQ(m_errors->GetCount(), 3);
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::MessageBox).empty());
 }
 
 TEST_F(CMORFL_PersonTest, ALiveRacerHasOneModulePerRowAndShowsAtMostSix)
