@@ -1,6 +1,7 @@
 #include "device/CDeviceGuiDispatcher.h"
 
 #include "model/BroadcastUpdate.h"
+#include "model/MorvexHelpers.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/user/MessageQueue.h"
@@ -12,11 +13,13 @@
 #include "session/activity/CMOAFL_AnalyseModules.h"
 #include "session/activity/CMOAFL_Person.h"
 #include "session/analysis/CMOAM.h"
+#include "session/race/CMORFL_Person.h"
 
 #include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -133,19 +136,53 @@ std::unique_ptr<CStrokeValues> CopyStrokeValues(const CStrokeValues& values)
     return std::make_unique<CStrokeValues>();
 }
 
-// A stroke record for a monitored activity rider: every activity module's
-// parameter takes it (and appends its value), then the views hear 11013.
+// The race floats of a race message, value i for the racer's module i:
+// model A's septet floats at words 3 + 5i, model B's little-endian ones at
+// byte 3 + 4i; as many as the racer has modules and the message holds.
+std::vector<double> DecodeRaceValues(const std::vector<WORD>& words, bool bModelB, int nWanted)
+{
+    std::vector<double> values;
+    const int nWords = static_cast<int>(words.size());
+    const WORD* w = words.data();
+    for (int i = 0; i < nWanted; ++i) {
+        const int nFirst = bModelB ? 3 + 4 * i : 3 + 5 * i;
+        if (nFirst + (bModelB ? 3 : 4) >= nWords)
+            break;
+        values.push_back(bModelB ? FloatFromBytes(w[nFirst], w[nFirst + 1], w[nFirst + 2], w[nFirst + 3])
+                                 : FloatFromSeptets(w[nFirst], w[nFirst + 1], w[nFirst + 2], w[nFirst + 3],
+                                                    w[nFirst + 4], TRUE));
+    }
+    return values;
+}
+
+// A stroke message of a monitored rider. A live racer takes the race
+// floats of the message words while it is racing; an activity rider's
+// modules take the record (each parameter appends its value), then the
+// views hear 11013. Which one the person is is asked on the GUI thread,
+// where persons are made and deleted.
 class CStrokeValuesRequest : public CDeviceGuiDispatcher::CRequest {
 public:
-    CStrokeValuesRequest(CMorvexObj* pPerson, const CStrokeValues& values)
+    CStrokeValuesRequest(CMorvexObj* pPerson, const CStrokeValues& values, const WORD* pWords, int nWordCount)
         : m_pPerson(pPerson), m_nGeneration(CDeviceGuiDispatcher::PersonGeneration(pPerson)),
-          m_pValues(CopyStrokeValues(values))
+          m_pValues(CopyStrokeValues(values)),
+          m_words(pWords != nullptr && nWordCount > 0 ? std::vector<WORD>(pWords, pWords + nWordCount)
+                                                      : std::vector<WORD>())
     {
     }
     void Run(CDeviceGuiDispatcher&) override
     {
         if (!IsSamePerson(m_pPerson, m_nGeneration))
             return;
+        if (auto* pRacer = dynamic_cast<CMORFL_MoPerson*>(m_pPerson)) {
+            if (!pRacer->IsRacing())
+                return;
+            if (pRacer->GetModuleCount() == 0)
+                pRacer->CollectModules();
+            const bool bModelB = dynamic_cast<const CStrokeValues_ZentrovaB*>(m_pValues.get()) != nullptr;
+            const std::vector<double> raceValues = DecodeRaceValues(m_words, bModelB, pRacer->GetModuleCount());
+            pRacer->TakeRaceValues(raceValues.data(), static_cast<int>(raceValues.size()));
+            return;
+        }
         auto* pRider = dynamic_cast<CMOAFL_MoPerson*>(m_pPerson);
         if (pRider == nullptr || pRider->GetModules() == nullptr)
             return;
@@ -162,6 +199,7 @@ private:
     CMorvexObj* m_pPerson;
     std::uint64_t m_nGeneration;
     std::unique_ptr<CStrokeValues> m_pValues;
+    std::vector<WORD> m_words;
 };
 
 } // namespace
@@ -241,11 +279,11 @@ void CDeviceGuiDispatcher::CrankLengthReceived(CMorvexObj* pPerson, double dCran
         Post(new CCrankLengthRequest(pPerson, dCrankLength));
 }
 
-void CDeviceGuiDispatcher::StrokeValuesReceived(CMorvexObj* pPerson, const CStrokeValues& values, const WORD*, int)
+void CDeviceGuiDispatcher::StrokeValuesReceived(CMorvexObj* pPerson, const CStrokeValues& values, const WORD* pWords,
+                                                int nWordCount)
 {
-    // Race persons, which take the message words, come with the races.
     if (pPerson != nullptr)
-        Post(new CStrokeValuesRequest(pPerson, values));
+        Post(new CStrokeValuesRequest(pPerson, values, pWords, nWordCount));
 }
 
 void CDeviceGuiDispatcher::ForgetBoxFlag(std::atomic<int>* pBoxOpen)

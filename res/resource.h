@@ -1381,3 +1381,14 @@
 #define IDS_GRAPH_MAX_DOWN              10924
 #define IDS_GRAPH_MIN_UP                10925
 #define IDS_GRAPH_MIN_DOWN              10926
+
+// Race files (session/race/): export of a racer's race and new race files.
+#define IDS_RFL_EXPORT_ASK              10093
+#define IDS_RFL_EXPORTED                10376
+#define IDS_RFL_EXPORT_NO_NAME          14260
+#define IDS_RFL_EXPORT_FAILED           14261
+#define IDS_RFL_NEW_FILE_EXISTS         14262
+#define IDS_RFL_NEW_FILE_FAILED         14263
+#define IDS_RFL_UNKNOWN_DEVICE          14264
+#define IDS_RFL_NO_GENERAL              14265
+#define IDS_RFL_BAD_DISTANCE            14266

@@ -102,6 +102,30 @@ int CMOFile::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnored)
     return CMorvexObj::CopyValues(pSource, nIgnored);
 }
 
+BOOL CMOFile::StoreText(CString& target, const CString& value, BOOL bNoCase)
+{
+    if ((bNoCase ? target.CompareNoCase(value) : target.Compare(value)) == 0)
+        return FALSE;
+    target = value;
+    return TRUE;
+}
+
+BOOL CMOFile::StoreNumber(double& target, float value)
+{
+    const double dValue = static_cast<double>(value);
+    if (dValue == target)
+        return FALSE;
+    target = dValue;
+    return TRUE;
+}
+
+BOOL CMOFile::Stored(BOOL bChanged, BOOL bNotify)
+{
+    if (bChanged && bNotify)
+        SetModified(TRUE, FALSE, TRUE);
+    return bChanged;
+}
+
 void CMOFile::FileHook() {}
 
 CMorvexObj* CMOFile::GetObjectForOpenFile(COpenFile* /*pOpenFile*/)

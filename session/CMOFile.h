@@ -47,6 +47,14 @@ public:
     void SetDate(const COleDateTime& date) { m_date = date; }
 
 protected:
+    // The value setters of the file kinds: each stores the value only when
+    // it differs (texts compared with or without regard to case) and
+    // answers whether it did; Stored then marks the file modified when
+    // asked to notify, and answers the same.
+    static BOOL StoreText(CString& target, const CString& value, BOOL bNoCase);
+    static BOOL StoreNumber(double& target, float value);
+    BOOL Stored(BOOL bChanged, BOOL bNotify);
+
     CString m_strSubDeviceType;
     // Set by the file kinds from the record they are opened with.
     CString m_strText2;

@@ -1,3 +1,4 @@
+#include "session/DirectoryNodes.h"
 #include "session/CMOPFL_Directories.h"
 
 #include "db/CMOTable.h"
@@ -29,64 +30,27 @@ CMOPFL_RecallDirectory* g_pMOPFL_RecallDirectory = nullptr;
 CMOPFL_MonitorFiles* g_pMOPFL_MonitorFiles = nullptr;
 CMOPFL_RecallFiles* g_pMOPFL_RecallFiles = nullptr;
 
-namespace {
-
-template <class T>
-void Register(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == nullptr)
-        pGlobal = pObject;
-}
-
-template <class T>
-void Unregister(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == pObject)
-        pGlobal = nullptr;
-}
-
-} // namespace
-
 // --- Directories --------------------------------------------------------------------
 
 CMOPFL_Directories::CMOPFL_Directories() : CMorvexObj(TypeId)
 {
-    Register(g_pMOPFL_Directories, this);
+    RegisterDirectoryPointer(g_pMOPFL_Directories, this);
 }
 
 CMOPFL_Directories::~CMOPFL_Directories()
 {
-    Unregister(g_pMOPFL_Directories, this);
+    UnregisterDirectoryPointer(g_pMOPFL_Directories, this);
 }
 
 void CMOPFL_Directories::Init(CMOInitInfo* pInfo)
 {
-    // A second Init would add a second pair of directories.
-    if (!IsInitialised()) {
-        const LONG typeIds[] = {CMOPFL_MonitorDirectory::TypeId, CMOPFL_RecallDirectory::TypeId};
-        for (int i = 0; i < 2; ++i) {
-            CMorvexObj* pDirectory = CreateObjectByTypeId(typeIds[i]);
-            if (pDirectory == nullptr)
-                continue;
-            pDirectory->Init();
-            InsertChild(pDirectory, i, TRUE);
-        }
-    }
+    CreateDirectoryChildren(*this, {CMOPFL_MonitorDirectory::TypeId, CMOPFL_RecallDirectory::TypeId});
     CMorvexObj::Init(pInfo);
 }
 
 void CMOPFL_Directories::Load(int nFlags)
 {
-    CProgressBar bar("Progress", 20, 40);
-    bar.SetStep(20);
-    const LPCTSTR texts[] = {"Load Monitor objects", "Load Recall objects"};
-    for (int i = 0; i < 2; ++i) {
-        bar.SetText(texts[i]);
-        bar.StepIt();
-        if (CMorvexObj* pDirectory = ChildAt(i))
-            pDirectory->Load(nFlags);
-    }
-    SetModified(FALSE, TRUE, TRUE);
+    LoadDirectoryChildren(*this, {"Load Monitor objects", "Load Recall objects"}, nFlags, FALSE);
 }
 
 CMOPFL_Directory::CMOPFL_Directory(int nTypeId, LPCTSTR lpszName, WORD wStyle) : CMorvexObj(nTypeId, lpszName, wStyle)
@@ -95,22 +59,22 @@ CMOPFL_Directory::CMOPFL_Directory(int nTypeId, LPCTSTR lpszName, WORD wStyle) :
 
 CMOPFL_MonitorDirectory::CMOPFL_MonitorDirectory() : CMOPFL_Directory(TypeId)
 {
-    Register(g_pMOPFL_MonitorDirectory, this);
+    RegisterDirectoryPointer(g_pMOPFL_MonitorDirectory, this);
 }
 
 CMOPFL_MonitorDirectory::~CMOPFL_MonitorDirectory()
 {
-    Unregister(g_pMOPFL_MonitorDirectory, this);
+    UnregisterDirectoryPointer(g_pMOPFL_MonitorDirectory, this);
 }
 
 CMOPFL_RecallDirectory::CMOPFL_RecallDirectory() : CMOPFL_Directory(TypeId)
 {
-    Register(g_pMOPFL_RecallDirectory, this);
+    RegisterDirectoryPointer(g_pMOPFL_RecallDirectory, this);
 }
 
 CMOPFL_RecallDirectory::~CMOPFL_RecallDirectory()
 {
-    Unregister(g_pMOPFL_RecallDirectory, this);
+    UnregisterDirectoryPointer(g_pMOPFL_RecallDirectory, this);
 }
 
 // --- File lists ---------------------------------------------------------------------
@@ -208,21 +172,21 @@ void CMOPFL_Files::OpenEntry(COpenFile& entry, CStringArray* pOpened)
 CMOPFL_MonitorFiles::CMOPFL_MonitorFiles() : CMOPFL_Files(TypeId)
 {
     m_nWindowType = WNDTYPE_PFL_MONITOR;
-    Register(g_pMOPFL_MonitorFiles, this);
+    RegisterDirectoryPointer(g_pMOPFL_MonitorFiles, this);
 }
 
 CMOPFL_MonitorFiles::~CMOPFL_MonitorFiles()
 {
-    Unregister(g_pMOPFL_MonitorFiles, this);
+    UnregisterDirectoryPointer(g_pMOPFL_MonitorFiles, this);
 }
 
 CMOPFL_RecallFiles::CMOPFL_RecallFiles() : CMOPFL_Files(TypeId)
 {
     m_nWindowType = WNDTYPE_PFL_RECALL;
-    Register(g_pMOPFL_RecallFiles, this);
+    RegisterDirectoryPointer(g_pMOPFL_RecallFiles, this);
 }
 
 CMOPFL_RecallFiles::~CMOPFL_RecallFiles()
 {
-    Unregister(g_pMOPFL_RecallFiles, this);
+    UnregisterDirectoryPointer(g_pMOPFL_RecallFiles, this);
 }

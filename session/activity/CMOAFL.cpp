@@ -17,6 +17,7 @@
 #include "platform/dao/CDaoConnection.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
+#include "session/CMOFileTransaction.h"
 #include "session/CMorvexFileSpecialFields.h"
 #include "session/activity/AFLGridRows.h"
 #include "session/activity/AFLStoredCells.h"
@@ -70,45 +71,6 @@ std::unique_ptr<CMorvexFileSpecialFields> MakeFields()
 {
     return std::make_unique<Fields>();
 }
-
-// The save's transaction on the file: rolled back unless committed.
-class CAFLFileTransaction {
-public:
-    explicit CAFLFileTransaction(CDaoDatabase* pDatabase) : m_pDatabase(pDatabase)
-    {
-        if (m_pDatabase != nullptr) {
-            m_nDepth = m_pDatabase->Connection().TransactionDepth();
-            m_pDatabase->BeginTrans();
-        }
-    }
-    ~CAFLFileTransaction()
-    {
-        if (m_pDatabase == nullptr || m_bDone)
-            return;
-        while (m_pDatabase->IsOpen() && m_pDatabase->Connection().TransactionDepth() > m_nDepth) {
-            try {
-                m_pDatabase->Rollback();
-            } catch (CException* e) {
-                e->Delete();
-                break;
-            }
-        }
-    }
-    CAFLFileTransaction(const CAFLFileTransaction&) = delete;
-    CAFLFileTransaction& operator=(const CAFLFileTransaction&) = delete;
-    void Commit()
-    {
-        if (m_pDatabase == nullptr)
-            return;
-        m_bDone = true;
-        m_pDatabase->CommitTrans();
-    }
-
-private:
-    CDaoDatabase* m_pDatabase;
-    int m_nDepth = 0;
-    bool m_bDone = false;
-};
 
 } // namespace
 
@@ -191,22 +153,11 @@ BOOL CMOAFL::SetValueByKey(int nKey, const void* pValue, BOOL bNotify)
     BOOL bChanged = FALSE;
     if (nKey >= AFLVALUE_NAME && nKey <= AFLVALUE_COMMENT) {
         CString* texts[] = {&m_strName, &m_strTypeNameText, &m_strActivityName, &m_strClassName, &m_strComment};
-        CString& target = *texts[nKey - AFLVALUE_NAME];
-        const CString& value = *static_cast<const CString*>(pValue);
-        if (target.CompareNoCase(value) != 0) {
-            target = value;
-            bChanged = TRUE;
-        }
+        bChanged = StoreText(*texts[nKey - AFLVALUE_NAME], *static_cast<const CString*>(pValue), TRUE);
     } else if (nKey == AFLVALUE_VALUE) {
-        const double dValue = static_cast<double>(*static_cast<const float*>(pValue));
-        if (dValue != m_dValue) {
-            m_dValue = dValue;
-            bChanged = TRUE;
-        }
+        bChanged = StoreNumber(m_dValue, *static_cast<const float*>(pValue));
     }
-    if (bChanged && bNotify)
-        SetModified(TRUE, FALSE, TRUE);
-    return bChanged;
+    return Stored(bChanged, bNotify);
 }
 
 BOOL CMOAFL::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
@@ -448,14 +399,7 @@ void CMOAFL::SaveRiderRows(CMOAFL_Person& rider)
 
 int CMOAFL::Save()
 {
-    if (m_pDatabase == nullptr)
-        return 0;
-    CWaitCursor wait;
-    m_pProgress = std::make_unique<CProgressBar>("Progress", 20, CountByStyle(MOSTYLE_COUNTED, -1));
-    m_pProgress->SetStep(1);
-    int nResult = 0;
-    try {
-        CAFLFileTransaction transaction(m_pDatabase.get());
+    return SaveFileInTransaction(*this, m_pDatabase.get(), m_pProgress, [this] {
         AFLTypeStoredCells(*m_pDatabase);
         WriteGeneral();
         CMorvexObjArray riders;
@@ -465,15 +409,8 @@ int CMOAFL::Save()
             if (pRider->HasRecordId())
                 SaveRiderRows(*pRider);
         }
-        nResult = CMOFile::Save();
-        transaction.Commit();
-    } catch (...) {
-        m_pProgress.reset();
-        throw;
-    }
-    m_pProgress.reset();
-    SetModified(FALSE, TRUE, TRUE);
-    return nResult;
+        return CMOFile::Save();
+    });
 }
 
 // --- Model variants --------------------------------------------------------------

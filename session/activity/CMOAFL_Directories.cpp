@@ -1,3 +1,4 @@
+#include "session/DirectoryNodes.h"
 #include "session/activity/CMOAFL_Directories.h"
 
 #include "db/CMOTable.h"
@@ -34,19 +35,6 @@ CMOAFL_CompareFiles* g_pMOAFL_CompareFiles = nullptr;
 
 namespace {
 
-template <class T>
-void Register(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == nullptr)
-        pGlobal = pObject;
-}
-
-template <class T>
-void Unregister(T*& pGlobal, T* pObject)
-{
-    if (pGlobal == pObject)
-        pGlobal = nullptr;
-}
 
 BOOL IsOneOf(ULONGLONG nWindowType, std::initializer_list<ULONGLONG> values)
 {
@@ -78,49 +66,29 @@ BOOL IsAFLCompareWindowType(ULONGLONG nWindowType)
 
 CMOAFL_Directories::CMOAFL_Directories() : CMorvexObj(TypeId)
 {
-    Register(g_pMOAFL_Directories, this);
+    RegisterDirectoryPointer(g_pMOAFL_Directories, this);
 }
 
 CMOAFL_Directories::~CMOAFL_Directories()
 {
-    Unregister(g_pMOAFL_Directories, this);
+    UnregisterDirectoryPointer(g_pMOAFL_Directories, this);
 }
 
 void CMOAFL_Directories::Init(CMOInitInfo* pInfo)
 {
-    if (!IsInitialised()) {
-        const int typeIds[] = {CMOAFL_MonitorDirectory::TypeId, CMOAFL_RecallDirectory::TypeId,
-                               CMOAFL_CompareDirectory::TypeId};
-        for (int i = 0; i < 3; ++i) {
-            CMorvexObj* pDirectory = CreateObjectByTypeId(typeIds[i]);
-            if (pDirectory == nullptr)
-                continue;
-            pDirectory->Init();
-            InsertChild(pDirectory, i, TRUE);
-        }
-    }
+    CreateDirectoryChildren(*this, {CMOAFL_MonitorDirectory::TypeId, CMOAFL_RecallDirectory::TypeId,
+                                    CMOAFL_CompareDirectory::TypeId});
     CMorvexObj::Init(pInfo);
 }
 
 void CMOAFL_Directories::Load(int nFlags)
 {
-    CProgressBar bar("Progress", 20, 60);
-    bar.SetStep(20);
-    const LPCTSTR texts[] = {"Load Monitor objects", "Load Recall objects", "Load Compare objects"};
-    for (int i = 0; i < 3; ++i) {
-        bar.SetText(texts[i]);
-        bar.StepIt();
-        CMorvexObj* pDirectory = i < GetChildCount() ? ChildAt(i) : nullptr;
-        if (pDirectory == nullptr)
-            AfxThrowInvalidArgException();
-        pDirectory->Load(nFlags);
-    }
-    SetModified(FALSE, TRUE, TRUE);
+    LoadDirectoryChildren(*this, {"Load Monitor objects", "Load Recall objects", "Load Compare objects"}, nFlags, TRUE);
 }
 
 #define MORVEX_DEFINE_AFL_SINGLE(name, base, global)                                               \
-    name::name() : base(TypeId) { Register(global, this); }                                         \
-    name::~name() { Unregister(global, this); }
+    name::name() : base(TypeId) { RegisterDirectoryPointer(global, this); }                                         \
+    name::~name() { UnregisterDirectoryPointer(global, this); }
 MORVEX_DEFINE_AFL_SINGLE(CMOAFL_MonitorDirectory, CMOAFL_Directory, g_pMOAFL_MonitorDirectory)
 MORVEX_DEFINE_AFL_SINGLE(CMOAFL_RecallDirectory, CMOAFL_Directory, g_pMOAFL_RecallDirectory)
 MORVEX_DEFINE_AFL_SINGLE(CMOAFL_CompareDirectory, CMOAFL_Directory, g_pMOAFL_CompareDirectory)

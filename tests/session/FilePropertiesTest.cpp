@@ -136,6 +136,8 @@ protected:
         PFLRiderFileTest::SetUp();
         MakeCheckable(m_path);
         m_previousDialogs = CFilePropertiesDialogs::Set(&m_dialogs);
+        // These tests stand in for the race layer themselves.
+        m_previousRaceClasses = CRaceFileObjectClasses::Set(nullptr);
         m_previousDocuments = SetOpenDocumentSource(&m_documents);
         m_previousPresenter = SetErrorsDialogPresenter([this] {
             ++m_errorDialogs;
@@ -147,7 +149,7 @@ protected:
     {
         if (m_bRaceClassOverridden)
             g_pMORuntimeClasses->OverrideClass(3171, nullptr);
-        CRaceFileObjectClasses::Set(nullptr);
+        CRaceFileObjectClasses::Set(m_previousRaceClasses);
         SetErrorsDialogPresenter(m_previousPresenter);
         SetOpenDocumentSource(m_previousDocuments);
         CFilePropertiesDialogs::Set(m_previousDialogs);
@@ -212,6 +214,7 @@ protected:
     int m_errorDialogs = 0;
     bool m_bRaceClassOverridden = false;
     CFilePropertiesDialogs* m_previousDialogs = nullptr;
+    CRaceFileObjectClasses* m_previousRaceClasses = nullptr;
     COpenDocumentSource* m_previousDocuments = nullptr;
     std::function<void()> m_previousPresenter;
 };

@@ -305,6 +305,28 @@ void ModelABikeSim::Emit(int n, bool bMayDrop)
     EmitLocked(n, bMayDrop);
 }
 
+void ModelABikeSim::SetRaceRide(const RaceRide& ride)
+{
+    std::lock_guard lock(m_writeMutex);
+    m_raceRide = ride;
+    m_nRaceMessage = 0;
+}
+
+void ModelABikeSim::EmitRaceMessages(int n)
+{
+    std::lock_guard lock(m_writeMutex);
+    std::string bytes;
+    for (int i = 0; i < n; ++i)
+        bytes += EncodeRaceMessage(m_raceRide.ValuesAt(m_nRaceMessage++, RaceMessagesPerSecond), m_nIdentity.load());
+    WriteAll(bytes, false);
+}
+
+RaceValues ModelABikeSim::NextRaceValues() const
+{
+    std::lock_guard lock(m_writeMutex);
+    return m_raceRide.ValuesAt(m_nRaceMessage.load(), RaceMessagesPerSecond);
+}
+
 void ModelABikeSim::EmitLocked(int n, bool bMayDrop)
 {
     const LiveHold hold{m_nHeldPosition.load(), m_nHeldValue.load()};

@@ -6,6 +6,7 @@
 // frame it receives.
 // Point the application at it with MORVEX_FTDI_PORT_<serial>=<SlavePath()>.
 
+#include "tools/bikesim/RaceRideSim.h"
 #include "tools/bikesim/SimPseudoTerminal.h"
 
 #include <atomic>
@@ -208,6 +209,17 @@ public:
     void WriteRaw(const std::string& bytes);
     // Live messages written so far.
     std::int64_t LiveMessagesSent() const { return m_nSample.load(); }
+    // The race: the race commands (77, 78, 80, 81, 82, 28) are taken and
+    // recorded; during a race the bike sends one stroke message 76 with the
+    // race floats of its ride ten times a second. EmitRaceMessages writes
+    // the next n of them at once.
+    static constexpr int RaceMessageId = 76;
+    static constexpr int RaceMessagesPerSecond = 10;
+    void SetRaceRide(const RaceRide& ride);
+    void EmitRaceMessages(int n);
+    // The race floats the next race message carries.
+    RaceValues NextRaceValues() const;
+    std::int64_t RaceMessagesSent() const { return m_nRaceMessage.load(); }
     // The sample the next live message carries.
     RideSample NextSample() const;
     std::vector<ReceivedCommand> Commands() const;
@@ -246,6 +258,8 @@ private:
     std::atomic<int> m_nHeldPosition {-1};
     std::atomic<int> m_nHeldValue {0};
     std::atomic<std::int64_t> m_nSample {0};
+    RaceRide m_raceRide;
+    std::atomic<std::int64_t> m_nRaceMessage {0};
     mutable std::mutex m_writeMutex;
     mutable std::mutex m_commandMutex;
     mutable std::condition_variable m_commandArrived;

@@ -300,6 +300,31 @@ void ModelBBikeSim::SetSilent(bool bSilent)
     m_bSilent = bSilent;
 }
 
+void ModelBBikeSim::SetRaceRide(const RaceRide& ride)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_raceRide = ride;
+    m_nRaceReport = 0;
+}
+
+void ModelBBikeSim::QueueRaceReports(int n)
+{
+    for (int i = 0; i < n; ++i) {
+        RaceValues values;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            values = m_raceRide.ValuesAt(m_nRaceReport++, 10);
+        }
+        QueueReport(ModelBMessage(RaceReportId, RaceReportBody(values)));
+    }
+}
+
+RaceValues ModelBBikeSim::NextRaceValues() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_raceRide.ValuesAt(m_nRaceReport, 10);
+}
+
 void ModelBBikeSim::SetIdentity(int nIdentity, int nSubDeviceId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -341,6 +366,9 @@ void ModelBBikeSim::Answer(const HidReport& command)
         break;
     case kCmdQueueStart:
         QueueReport(ModelBMessage(kIdQueueReady));
+        break;
+    case RaceReadyCommand:
+        QueueReport(ModelBMessage(RaceReadyCommand));
         break;
     case kCmdQueueEnd:
         QueueReport(ModelBMessage(kIdQueueStepDone));

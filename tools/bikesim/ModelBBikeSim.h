@@ -6,6 +6,7 @@
 // program writes.
 
 #include "tools/bikesim/ModelABikeSim.h"
+#include "tools/bikesim/RaceRideSim.h"
 
 #include <array>
 #include <condition_variable>
@@ -87,6 +88,15 @@ public:
     void SetStrokeReportId(std::uint8_t nId);
     // Stroke reports queued so far.
     int StrokeReportsQueued() const;
+    // The race: command 77 is answered with 77 (the bike is ready); the
+    // race floats of the ride go out as stroke reports 84 (the stroke
+    // report with one float per race module), ten a second of the race.
+    static constexpr std::uint8_t RaceReadyCommand = 77;
+    static constexpr std::uint8_t RaceReportId = 84;
+    void SetRaceRide(const RaceRide& ride);
+    // Queues the next n race reports.
+    void QueueRaceReports(int n);
+    RaceValues NextRaceValues() const;
     // Answers no command at all while set.
     void SetSilent(bool bSilent);
     // Holds a word of the live records (LiveHold: 1 force, 4 heart rate)
@@ -137,6 +147,8 @@ private:
     LiveHold m_hold;
     std::uint8_t m_nStrokeReportId = 76;
     int m_nStrokeReports = 0;
+    RaceRide m_raceRide;
+    std::int64_t m_nRaceReport = 0;
     bool m_bSilent = false;
     int m_nIdentity = DefaultIdentity;
     int m_nSubDeviceId = DefaultSubDeviceId;

@@ -42,7 +42,7 @@ int Usage()
                  "usage: morvex_bikesim_a [--serial N] [--rate HZ] [--speed N] [--offset F]\n"
                  "                        [--ride FILE] [--log SECONDS] [--record OUT --messages N]\n"
                  "                        [--silent] [--identity ID] [--hold-file FILE]\n"
-                 "                        [--commands OUT]\n"
+                 "                        [--commands OUT] [--race builtin|FILE]\n"
                  "  FILE: lines of 'seconds cadence peakForce heartRate [rightPeakForce]'\n"
                  "  --speed: live messages go out N times faster than HZ, for tests\n"
                  "  --log: the log card holds the ride's first SECONDS as session 0\n"
@@ -54,6 +54,9 @@ int Usage()
                  "    word of the live record (1 force, 4 heart rate; position -1 lets go)\n"
                  "  --commands: at the end writes every received command into OUT, one a\n"
                  "    line: its number, then its payload bytes in decimal\n"
+                 "  --race: after the race start (command 78) the bike sends its race ride as\n"
+                 "  stroke messages 76, ten a second; FILE: lines of\n"
+                 "  'seconds speed(m/s) cadence power heartRate'\n"
                  "  SIGUSR1 silences the running bike, SIGUSR2 lets it speak again\n");
     return 2;
 }
@@ -69,6 +72,7 @@ int main(int argc, char** argv)
     std::string commandsFile;
     long messages = -1;
     double logSeconds = 0;
+    std::string race;
     for (int i = 1; i < argc; ++i) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--serial") == 0 && hasValue) {
@@ -96,6 +100,8 @@ int main(int argc, char** argv)
             record = argv[++i];
         } else if (std::strcmp(argv[i], "--messages") == 0 && hasValue) {
             messages = std::atol(argv[++i]);
+        } else if (std::strcmp(argv[i], "--race") == 0 && hasValue) {
+            race = argv[++i];
         } else if (std::strcmp(argv[i], "--silent") == 0) {
             options.silent = true;
         } else if (std::strcmp(argv[i], "--hold-file") == 0 && hasValue) {
@@ -132,6 +138,17 @@ int main(int argc, char** argv)
         options.logCard.push_back(std::move(session));
     }
     bikesim::ModelABikeSim bike(options);
+    if (!race.empty() && race != "builtin") {
+        std::ifstream in(race);
+        std::stringstream text;
+        text << in.rdbuf();
+        const bikesim::RaceRide ride = bikesim::RaceRide::Parse(text.str());
+        if (ride.IsEmpty()) {
+            std::fprintf(stderr, "morvex_bikesim_a: no race in %s\n", race.c_str());
+            return 1;
+        }
+        bike.SetRaceRide(ride);
+    }
     if (!bike.Start()) {
         std::fprintf(stderr, "morvex_bikesim_a: no pseudo-terminal\n");
         return 1;
@@ -143,8 +160,19 @@ int main(int argc, char** argv)
     std::signal(SIGUSR1, OnSilence);
     std::signal(SIGUSR2, OnSilence);
     std::signal(SIGHUP, OnHold);
+    bool bRacing = false;
     while (!g_stop) {
-        ::pause();
+        if (race.empty()) {
+            ::pause();
+        } else {
+            ::usleep(1000000 / bikesim::ModelABikeSim::RaceMessagesPerSecond);
+            if (!bRacing) {
+                for (const bikesim::ReceivedCommand& command : bike.Commands())
+                    bRacing = bRacing || command.number == 78;
+            }
+            if (bRacing && !options.silent)
+                bike.EmitRaceMessages(1);
+        }
         if (g_hold != 0 && !holdFile.empty()) {
             g_hold = 0;
             std::ifstream in(holdFile);

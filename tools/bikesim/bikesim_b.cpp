@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     int nSubDeviceId = bikesim::ModelBBikeSim::DefaultSubDeviceId;
     bool bUsage = false;
     std::string strRide;
+    std::string strRace;
     int nForceOffset = 40;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--ride") == 0 && i + 1 < argc) {
@@ -58,6 +59,8 @@ int main(int argc, char** argv)
             nForceOffset = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--silent") == 0) {
             bSilent = true;
+        } else if (std::strcmp(argv[i], "--race") == 0 && i + 1 < argc) {
+            strRace = argv[++i];
         } else if (std::strcmp(argv[i], "--identity") == 0 && i + 1 < argc) {
             nIdentity = std::atoi(argv[++i]);
             if (i + 1 < argc && argv[i + 1][0] != '-')
@@ -70,7 +73,10 @@ int main(int argc, char** argv)
     }
     if (bUsage || positional.size() < 3 || positional.size() > 5) {
         std::fprintf(stderr, "usage: %s FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]] [--silent] [--identity ID [SUBDEVICE]]\n"
-                     "       [--ride FILE [--offset F]]\n",
+                     "       [--ride FILE [--offset F]] [--race builtin|FILE]\n"
+                     "  --race: after command 77 (answered with 77) the bike sends its race ride as\n"
+                     "  stroke reports 84, ten a second; FILE: lines of\n"
+                     "  'seconds speed(m/s) cadence power heartRate'\n",
                      argv[0]);
         return 2;
     }
@@ -99,6 +105,17 @@ int main(int argc, char** argv)
         }
         bike.SetRide(ride, nForceOffset);
     }
+    if (!strRace.empty() && strRace != "builtin") {
+        std::ifstream in(strRace);
+        std::stringstream text;
+        text << in.rdbuf();
+        const bikesim::RaceRide race = bikesim::RaceRide::Parse(text.str());
+        if (race.IsEmpty()) {
+            std::fprintf(stderr, "morvex_bikesim_b: no race in %s\n", strRace.c_str());
+            return 1;
+        }
+        bike.SetRaceRide(race);
+    }
     bike.SetSilent(bSilent);
     bike.SetIdentity(nIdentity, nSubDeviceId);
     if (!bike.Start()) {
@@ -112,8 +129,19 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::signal(SIGUSR1, OnSilence);
     std::signal(SIGUSR2, OnSilence);
+    bool bRacing = false;
     while (!g_bStop) {
-        pause();
+        if (strRace.empty()) {
+            pause();
+        } else {
+            usleep(100000);
+            if (!bRacing) {
+                for (const bikesim::HidReport& report : bike.ReceivedReports())
+                    bRacing = bRacing || report[2] == bikesim::ModelBBikeSim::RaceReadyCommand;
+            }
+            if (bRacing && !bSilent)
+                bike.QueueRaceReports(1);
+        }
         if (g_nSilence >= 0) {
             const bool bGoSilent = g_nSilence == 1;
             g_nSilence = -1;

@@ -6,6 +6,8 @@
 #include "session/activity/CMOAFL_AnalyseModules.h"
 #include "session/activity/CMOAFL_Sessions.h"
 
+#include "tests/support/FailingSaves.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -364,8 +366,6 @@ TEST_F(CMOAFL_SessionsTest, ASaveThatFailsHalfWayLeavesTheFileAsItWas)
     m_lists.clear();
     const std::filesystem::path backup = PathOf("backup.adb");
     std::filesystem::copy_file(m_path.GetString(), backup);
-    const std::vector<char> beforeBytes = FileBytes(m_path);
-    const std::string beforeRows = FileContent(m_path);
     const auto failingSave = [&](AfxFaultPoint point, int nth) {
         std::filesystem::copy_file(backup, m_path.GetString(), std::filesystem::copy_options::overwrite_existing);
         CMOAFL* pPrepared = OpenMonitor({"Berg", "Doe"});
@@ -386,23 +386,8 @@ TEST_F(CMOAFL_SessionsTest, ASaveThatFailsHalfWayLeavesTheFileAsItWas)
         return bFailed;
     };
 
-    for (const auto& fault : {std::pair{AfxFaultPoint::Write, 1}, std::pair{AfxFaultPoint::Sync, 1},
-                              std::pair{AfxFaultPoint::Commit, 1}}) {
-        SCOPED_TRACE(static_cast<int>(fault.first));
-        EXPECT_TRUE(failingSave(fault.first, fault.second));
-        EXPECT_EQ(FileBytes(m_path), beforeBytes);
-    }
-    int nFailed = 0;
-    for (int nth = 1;; ++nth) {
-        SCOPED_TRACE(nth);
-        if (!failingSave(AfxFaultPoint::Write, nth))
-            break;
-        ++nFailed;
-        EXPECT_EQ(FileContent(m_path), beforeRows);
-        ASSERT_LT(nth, 1000);
-    }
-    EXPECT_GT(nFailed, 10);
-    EXPECT_NE(FileContent(m_path), beforeRows);
+    testsupport::ExpectFailedSavesLoseNothing(failingSave, [&] { return FileBytes(m_path); },
+                                              [&] { return FileContent(m_path); }, 10);
 }
 
 } // namespace
