@@ -7,5 +7,6 @@ IMPLEMENT_DYNCREATE(CStandInAMXYplotBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInXYplotBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInSignalsBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInPolarBar, CPFL_Bar)
+IMPLEMENT_DYNCREATE(CStandInAMStatBar, CPFL_Bar)
 
 }  // namespace sidepaneltest

@@ -9,11 +9,13 @@
 #include "dialogs/panels/CDlgPFL_Pult3DColors.h"
 #include "dialogs/panels/CDlgPFL_Pult3DProperties.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
+#include "dialogs/panels/CDlgPFL_PultAMStat.h"
 #include "dialogs/panels/CDlgPFL_PultAMXYplot.h"
 #include "dialogs/panels/CDlgPFL_PultPolar.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
 #include "plot3d/CPlotData.h"
+#include "views/bars/CAMStatPultBarLink.h"
 #include "views/bars/CSignalsPultBarLink.h"
 #include "platform/afx/CMenu.h"
 #include "tests/app/DefinitionEditorsFixture.h"
@@ -44,7 +46,8 @@ class CStandInPanelBar : public CPFL_Bar,
                          public CAMXYplotListLink,
                          public CXYplotListLink,
                          public CSignalsPultBarLink,
-                         public CPolarPultLink {
+                         public CPolarPultLink,
+                         public CAMStatPultBarLink {
 public:
     BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override { return CreatePlain(pParentWnd, nStyle, nID); }
     BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
@@ -129,6 +132,18 @@ public:
             pPage->FillGrid();
     }
 
+    CDlgPFL_PultAMStat* Statistics() const { return PageOf<CDlgPFL_PultAMStat>("AMStat"); }
+    void RefreshFilterAndModules() override
+    {
+        if (auto* pPage = Statistics())
+            pPage->RefreshFilterAndModules();
+    }
+    void FocusModuleList() override
+    {
+        if (auto* pPage = Statistics())
+            pPage->FocusModuleList();
+    }
+
     CRollupCtrl rollup;
     // The settings the 3-D pages are given, until the plot has its own.
     CPlotData plotData;
@@ -208,6 +223,15 @@ public:
     }
 };
 
+class CStandInAMStatBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInAMStatBar)
+public:
+    CStandInAMStatBar()
+        : CStandInPanelBar(0x10000, 4, {{"AMStat", IDD_PFL_PULT_AMSTAT, RUNTIME_CLASS(CDlgPFL_PultAMStat), true}})
+    {
+    }
+};
+
 // The menu the main frame tracks, read when its loop first idles (the
 // frame hears WM_ENTERIDLE), then the loop ended.
 class CMenuProbe {
@@ -266,6 +290,8 @@ protected:
                 return RUNTIME_CLASS(CStandInXYplotBar);
             if (name == "CPFL_Bar_Polar_Pult_Recall")
                 return RUNTIME_CLASS(CStandInPolarBar);
+            if (name == "CPFL_Bar_AMStat_Pult_Recall")
+                return RUNTIME_CLASS(CStandInAMStatBar);
             if (name == "CPFL_Bar_Signals_Pult_Recall")
                 return RUNTIME_CLASS(CStandInSignalsBar);
             return m_previousResolver ? m_previousResolver(lpszName) : nullptr;
