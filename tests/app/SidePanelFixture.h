@@ -12,6 +12,7 @@
 #include "dialogs/panels/CDlgPFL_PultAMStat.h"
 #include "dialogs/panels/CDlgPFL_PultAMXYplot.h"
 #include "dialogs/panels/CDlgPFL_PultPolar.h"
+#include "dialogs/panels/CDlgPFL_PultPolarPAM.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
 #include "plot3d/CPlotData.h"
@@ -130,6 +131,8 @@ public:
     {
         if (auto* pPage = PageOf<CDlgPFL_PultPolar>("Polar"))
             pPage->FillGrid();
+        if (auto* pPage = PageOf<CDlgPFL_PultPolarPAM>("Analysis modules"))
+            pPage->FillModuleProperties();
     }
 
     CDlgPFL_PultAMStat* Statistics() const { return PageOf<CDlgPFL_PultAMStat>("AMStat"); }
@@ -218,7 +221,9 @@ class CStandInPolarBar : public CStandInPanelBar {
     DECLARE_DYNCREATE(CStandInPolarBar)
 public:
     CStandInPolarBar()
-        : CStandInPanelBar(0x1000000, 32, {{"Polar", IDD_PFL_PULT_POLAR, RUNTIME_CLASS(CDlgPFL_PultPolar), true}})
+        : CStandInPanelBar(0x1000000, 32,
+                           {{"Polar", IDD_PFL_PULT_POLAR, RUNTIME_CLASS(CDlgPFL_PultPolar), true},
+                            {"Analysis modules", IDD_PFL_PULT_POLAR_PAM, RUNTIME_CLASS(CDlgPFL_PultPolarPAM), true}})
     {
     }
 };
