@@ -8,5 +8,6 @@ IMPLEMENT_DYNCREATE(CStandInXYplotBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInSignalsBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInPolarBar, CPFL_Bar)
 IMPLEMENT_DYNCREATE(CStandInAMStatBar, CPFL_Bar)
+IMPLEMENT_DYNCREATE(CStandInReportBar, CPFL_Bar)
 
 }  // namespace sidepaneltest

@@ -15,8 +15,10 @@
 #include "dialogs/panels/CDlgPFL_PultPolarPAM.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
+#include "dialogs/panels/CDlgPFL_ReportPult.h"
 #include "plot3d/CPlotData.h"
 #include "views/bars/CAMStatPultBarLink.h"
+#include "views/bars/CReportPultBarLink.h"
 #include "views/bars/CSignalsPultBarLink.h"
 #include "platform/afx/CMenu.h"
 #include "tests/app/DefinitionEditorsFixture.h"
@@ -48,7 +50,8 @@ class CStandInPanelBar : public CPFL_Bar,
                          public CXYplotListLink,
                          public CSignalsPultBarLink,
                          public CPolarPultLink,
-                         public CAMStatPultBarLink {
+                         public CAMStatPultBarLink,
+                         public CReportPultBarLink {
 public:
     BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override { return CreatePlain(pParentWnd, nStyle, nID); }
     BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
@@ -147,6 +150,12 @@ public:
             pPage->FocusModuleList();
     }
 
+    void RefillReportComponents() override
+    {
+        if (auto* pPage = PageOf<CDlgPFL_ReportPult>("Report"))
+            pPage->FillReportProperties();
+    }
+
     CRollupCtrl rollup;
     // The settings the 3-D pages are given, until the plot has its own.
     CPlotData plotData;
@@ -237,6 +246,15 @@ public:
     }
 };
 
+class CStandInReportBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInReportBar)
+public:
+    CStandInReportBar()
+        : CStandInPanelBar(0x8, 2, {{"Report", IDD_PFL_PULT_REPORT, RUNTIME_CLASS(CDlgPFL_ReportPult), true}})
+    {
+    }
+};
+
 // The menu the main frame tracks, read when its loop first idles (the
 // frame hears WM_ENTERIDLE), then the loop ended.
 class CMenuProbe {
@@ -297,6 +315,8 @@ protected:
                 return RUNTIME_CLASS(CStandInPolarBar);
             if (name == "CPFL_Bar_AMStat_Pult_Recall")
                 return RUNTIME_CLASS(CStandInAMStatBar);
+            if (name == "CPFL_Bar_Report_Pult_Recall")
+                return RUNTIME_CLASS(CStandInReportBar);
             if (name == "CPFL_Bar_Signals_Pult_Recall")
                 return RUNTIME_CLASS(CStandInSignalsBar);
             return m_previousResolver ? m_previousResolver(lpszName) : nullptr;
