@@ -21,7 +21,9 @@ void CPanelPropertyPage::SetContext(CObject* pContext, CObject* pView)
 BOOL CPanelPropertyPage::OnInitDialog()
 {
     CRollupCtrlDlg::OnInitDialog();
-    // Made small; the layout gives it the page.
+    // Check lists: the names take the width. Made small; the layout gives
+    // it the page.
+    m_properties.ColumnMode = 1;
     m_properties.Create(WS_CHILD | WS_VISIBLE | WS_BORDER, CRect(0, 0, 50, 50), this, IDC_PFL_PULT_PROPERTIES);
     m_properties.EnableHeaderCtrl(TRUE, "Property", "Value");
     m_properties.SetVSDotNetLook(TRUE);

@@ -109,6 +109,8 @@ TEST_F(SidePanelPolarPageTest, UncheckingAModuleWritesZeroIntoItsFirstDeviceRowO
             pChecked = pItem;
     }
     ASSERT_NE(pChecked, nullptr) << "the staged rows draw some modules";
+    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->m_hWnd,
+                                                 (::testing::TempDir() + "sidepanel_polar_modules_page.png").c_str()));
     auto* pModule = reinterpret_cast<CMOPFL_AnalyseModule*>(pChecked->GetData());
     const CString strType = FileOf(pFrame)->GetSubDeviceType();
 

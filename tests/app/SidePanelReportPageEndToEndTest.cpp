@@ -94,6 +94,8 @@ TEST_F(SidePanelReportPageTest, TheVisibleComponentsShowTheirNamesAndEachSwitchW
     EXPECT_TRUE(Item(*pPage, 2)->GetCheck());
     const CMFCPropertyGridProperty* pOptions = pPage->m_properties.GetProperty(1);
     EXPECT_EQ(Names(*pOptions), (std::vector<std::string>{"Print color", "Break after component"}));
+    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->m_hWnd,
+                                                 (::testing::TempDir() + "sidepanel_report_page.png").c_str()));
 
     // A component: its own Used only, told once.
     std::map<long, int> used = UsedRows();

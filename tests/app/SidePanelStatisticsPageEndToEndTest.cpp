@@ -183,6 +183,8 @@ TEST_F(SidePanelStatisticsPageTest, TheAverageTakesItsZonesColourAndAModuleWitho
     pZoned->SetZones(pZones);
     pEmpty->m_values.RemoveAll();
     pPage->FillModuleList();
+    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->m_hWnd,
+                                                 (::testing::TempDir() + "sidepanel_statistics_page.png").c_str()));
 
     constexpr int col = CGrid_PFL_PultAMStat::kColoredColumn;
     CUGCell shown;
