@@ -162,15 +162,10 @@ void CDlgPFL_PultAMStat::FillModuleList()
                 auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pList->ChildAt(i));
                 if (pModule == nullptr || !IsListed(*pModule))
                     continue;
-                const long nRow = m_list.AppendEmptyRow();
+                const long nRow = CPanelListPage::AppendColoredRow(m_list, static_cast<COLORREF>(pModule->m_nColor),
+                                                                   pModule->GetCaption(FALSE, TRUE, TRUE), pModule);
                 if (nRow < 0)
                     break;
-                const COLORREF color = static_cast<COLORREF>(pModule->m_nColor);
-                m_list.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-                m_list.QuickSetBackColor(-1, nRow, color);
-                m_list.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
-                m_list.QuickSetText(0, nRow, pModule->GetCaption(FALSE, TRUE, TRUE));
-                m_list.SetRowData(nRow, pModule);
                 ShowAverage(nRow, *pModule);
                 if (pModule == pRemembered)
                     nRememberedRow = nRow;
@@ -178,9 +173,7 @@ void CDlgPFL_PultAMStat::FillModuleList()
         m_list.ClearSelection(FALSE);
     }
     m_bFilling = FALSE;
-    m_list.RedrawGrid();
-    if (m_list.GetNumberRows() > 0)
-        m_list.GotoRow(nRememberedRow >= 0 ? nRememberedRow : 0, TRUE, -1);
+    CPanelListPage::GotoRememberedRow(m_list, nRememberedRow);
     OnGridSelectionChanged(0);
 }
 

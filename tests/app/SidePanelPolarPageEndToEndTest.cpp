@@ -18,21 +18,31 @@
 namespace sidepaneltest {
 namespace {
 
-using SidePanelPolarPageTest = SidePanelTest;
+class SidePanelPolarPageTest : public SidePanelTest {
+protected:
+    // The hour on the polar page, its bar's pages refreshed.
+    CStandInPanelBar* OpenPolarBar(const char* name)
+    {
+        m_pFrame = OpenOnPage(name, 2833);
+        auto* pBar = m_pFrame != nullptr ? BarOf<CStandInPanelBar>(m_pFrame, PFLBarRow::PolarPult) : nullptr;
+        if (pBar != nullptr) {
+            pBar->rollup.RefreshAllPages();
+            Pump();
+        }
+        return pBar;
+    }
+
+    CPFL_CldFrm* m_pFrame = nullptr;
+};
 
 TEST_F(SidePanelPolarPageTest, ThePolarListChoosesTheViewsSignalAndWithoutAValidOneTheViewHasNone)
 {
-    CPFL_CldFrm* pFrame = OpenOnPage("PanelPolarHour.pdb", 2833);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pBar = BarOf<CStandInPanelBar>(pFrame, PFLBarRow::PolarPult);
+    CStandInPanelBar* pBar = OpenPolarBar("PanelPolarHour.pdb");
     ASSERT_NE(pBar, nullptr);
     auto* pPage = pBar->PageOf<CDlgPFL_PultPolar>("Polar");
     ASSERT_NE(pPage, nullptr);
-    auto* pView = dynamic_cast<CPFL_View_Polar*>(pFrame->GetPolarView());
+    auto* pView = dynamic_cast<CPFL_View_Polar*>(m_pFrame->GetPolarView());
     ASSERT_NE(pView, nullptr);
-
-    pBar->rollup.RefreshAllPages();
-    Pump();
     CMorvexUCGrid& list = pPage->m_list;
     CMOPFL* pFile = pView->m_pFileObject;
     const CMOID id(CMOPFL_Signal::TypeId, 0);
@@ -85,14 +95,10 @@ std::vector<std::pair<long, int>> PolarFlags(const CString& strSubDeviceType, co
 
 TEST_F(SidePanelPolarPageTest, UncheckingAModuleWritesZeroIntoItsFirstDeviceRowOnlyAndTellsThePolarView)
 {
-    CPFL_CldFrm* pFrame = OpenOnPage("PanelPolarModulesHour.pdb", 2833);
-    ASSERT_NE(pFrame, nullptr);
-    auto* pBar = BarOf<CStandInPanelBar>(pFrame, PFLBarRow::PolarPult);
+    CStandInPanelBar* pBar = OpenPolarBar("PanelPolarModulesHour.pdb");
     ASSERT_NE(pBar, nullptr);
     auto* pPage = pBar->PageOf<CDlgPFL_PultPolarPAM>("Analysis modules");
     ASSERT_NE(pPage, nullptr);
-    pBar->rollup.RefreshAllPages();
-    Pump();
 
     ASSERT_EQ(pPage->m_properties.GetPropertyCount(), 1);
     CMFCPropertyGridProperty* pGroup = pPage->m_properties.GetProperty(0);
@@ -112,7 +118,7 @@ TEST_F(SidePanelPolarPageTest, UncheckingAModuleWritesZeroIntoItsFirstDeviceRowO
     EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->m_hWnd,
                                                  (::testing::TempDir() + "sidepanel_polar_modules_page.png").c_str()));
     auto* pModule = reinterpret_cast<CMOPFL_AnalyseModule*>(pChecked->GetData());
-    const CString strType = FileOf(pFrame)->GetSubDeviceType();
+    const CString strType = FileOf(m_pFrame)->GetSubDeviceType();
 
     // A second row of the same module and type, after the first.
     const std::vector<std::pair<long, int>> before = PolarFlags(strType, pModule->m_strModuleType);
