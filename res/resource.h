@@ -1352,6 +1352,14 @@
 #define IDC_PFL_3D_BACK_GROUP           5271
 #define IDC_PFL_3D_GRADIENT_GROUP       5272
 
+// The statistics, polar-modules and report pages of the side panels (res/pfl_panel_pages.rc)
+#define IDD_PFL_PULT_AMSTAT             4204
+#define IDD_PFL_PULT_POLAR_PAM          4210
+#define IDD_PFL_PULT_REPORT             4214
+#define IDC_PFL_PULT_FILTER             7612
+#define IDC_PFL_PULT_FILTER_LABEL       7613
+#define IDC_PFL_PULT_PROPERTIES         7614
+
 // The parameter graph page and its axis bars
 
 // The parameter statistics page and its axis and ranges bars

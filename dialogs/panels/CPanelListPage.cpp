@@ -3,6 +3,7 @@
 #include "controls/grid/CMorvexUCGrid.h"
 #include "dialogs/definitions/DefinitionEditorSupport.h"
 #include "model/BroadcastUpdate.h"
+#include "model/MorvexHelpers.h"
 #include "platform/afx/grid/CUGPaintGuard.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/Input.h"
@@ -45,6 +46,26 @@ void CPanelListPage::LayOutList(CMorvexUCGrid& list, int nLeft, int nTop, int nR
     list.ShowWindow(SW_SHOW);
     list.RedefineColumns();
     list.RedrawGrid();
+}
+
+long CPanelListPage::AppendColoredRow(CMorvexUCGrid& list, COLORREF color, const CString& strCaption, void* pItem)
+{
+    const long nRow = list.AppendEmptyRow();
+    if (nRow < 0)
+        return nRow;
+    list.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
+    list.QuickSetBackColor(-1, nRow, color);
+    list.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
+    list.QuickSetText(0, nRow, strCaption);
+    list.SetRowData(nRow, pItem);
+    return nRow;
+}
+
+void CPanelListPage::GotoRememberedRow(CMorvexUCGrid& list, long nRememberedRow)
+{
+    list.RedrawGrid();
+    if (list.GetNumberRows() > 0)
+        list.GotoRow(nRememberedRow >= 0 ? nRememberedRow : 0, TRUE, -1);
 }
 
 CMOPFL* CPanelListPage::File() const

@@ -24,6 +24,12 @@ public:
 
     // A page's list moved to the rectangle, shown, its columns rebuilt.
     static void LayOutList(CMorvexUCGrid& list, int nLeft, int nTop, int nRight, int nBottom);
+    // A row whose numbered heading wears the item's colour (white text on a
+    // dark one), the caption in column 0, the item as row data; the row,
+    // negative when none was added.
+    static long AppendColoredRow(CMorvexUCGrid& list, COLORREF color, const CString& strCaption, void* pItem);
+    // After a fill: the list redrawn, the remembered row current, else row 0.
+    static void GotoRememberedRow(CMorvexUCGrid& list, long nRememberedRow);
 
     int GetRowCount() const;
     int GetSelectedCount() const;

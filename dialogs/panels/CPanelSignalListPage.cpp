@@ -50,26 +50,19 @@ void CPanelSignalListPage::FillList()
         for (CMOPFL_Signal* pSignal : Signals()) {
             if (pSignal == nullptr || !IsListed(*pSignal))
                 continue;
-            const long nRow = list.AppendEmptyRow();
-            if (nRow < 0)
-                break;
-            const COLORREF color = pSignal->GetColorInWindow(m_pView->GetDocumentKind(), 0);
-            list.QuickSetText(-1, nRow, defeditor::RowNumber(nRow));
-            list.QuickSetBackColor(-1, nRow, color);
-            list.QuickSetTextColor(-1, nRow, IsDarkColor(color) ? RGB(255, 255, 255) : RGB(0, 0, 0));
             CString strCaption;
             pSignal->FormatCaption(strCaption, TRUE, FALSE, TRUE);
-            list.QuickSetText(0, nRow, strCaption);
-            list.SetRowData(nRow, pSignal);
+            const long nRow = CPanelListPage::AppendColoredRow(
+                list, pSignal->GetColorInWindow(m_pView->GetDocumentKind(), 0), strCaption, pSignal);
+            if (nRow < 0)
+                break;
             if (pSignal == pRemembered)
                 nRememberedRow = nRow;
         }
         list.ClearSelection(FALSE);
     }
     m_bFilling = FALSE;
-    list.RedrawGrid();
-    if (list.GetNumberRows() > 0)
-        list.GotoRow(nRememberedRow >= 0 ? nRememberedRow : 0, TRUE, -1);
+    CPanelListPage::GotoRememberedRow(list, nRememberedRow);
     SelectCurrentRow();
 }
 

@@ -9,11 +9,16 @@
 #include "dialogs/panels/CDlgPFL_Pult3DColors.h"
 #include "dialogs/panels/CDlgPFL_Pult3DProperties.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
+#include "dialogs/panels/CDlgPFL_PultAMStat.h"
 #include "dialogs/panels/CDlgPFL_PultAMXYplot.h"
 #include "dialogs/panels/CDlgPFL_PultPolar.h"
+#include "dialogs/panels/CDlgPFL_PultPolarPAM.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "dialogs/panels/CDlgPFL_PultXYplots.h"
+#include "dialogs/panels/CDlgPFL_ReportPult.h"
 #include "plot3d/CPlotData.h"
+#include "views/bars/CAMStatPultBarLink.h"
+#include "views/bars/CReportPultBarLink.h"
 #include "views/bars/CSignalsPultBarLink.h"
 #include "platform/afx/CMenu.h"
 #include "tests/app/DefinitionEditorsFixture.h"
@@ -44,7 +49,9 @@ class CStandInPanelBar : public CPFL_Bar,
                          public CAMXYplotListLink,
                          public CXYplotListLink,
                          public CSignalsPultBarLink,
-                         public CPolarPultLink {
+                         public CPolarPultLink,
+                         public CAMStatPultBarLink,
+                         public CReportPultBarLink {
 public:
     BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override { return CreatePlain(pParentWnd, nStyle, nID); }
     BOOL CreatePlain(CWnd* pParentWnd, DWORD dwStyle, UINT nID) override
@@ -127,6 +134,26 @@ public:
     {
         if (auto* pPage = PageOf<CDlgPFL_PultPolar>("Polar"))
             pPage->FillGrid();
+        if (auto* pPage = PageOf<CDlgPFL_PultPolarPAM>("Analysis modules"))
+            pPage->FillModuleProperties();
+    }
+
+    CDlgPFL_PultAMStat* Statistics() const { return PageOf<CDlgPFL_PultAMStat>("AMStat"); }
+    void RefreshFilterAndModules() override
+    {
+        if (auto* pPage = Statistics())
+            pPage->RefreshFilterAndModules();
+    }
+    void FocusModuleList() override
+    {
+        if (auto* pPage = Statistics())
+            pPage->FocusModuleList();
+    }
+
+    void RefillReportComponents() override
+    {
+        if (auto* pPage = PageOf<CDlgPFL_ReportPult>("Report"))
+            pPage->FillReportProperties();
     }
 
     CRollupCtrl rollup;
@@ -203,7 +230,27 @@ class CStandInPolarBar : public CStandInPanelBar {
     DECLARE_DYNCREATE(CStandInPolarBar)
 public:
     CStandInPolarBar()
-        : CStandInPanelBar(0x1000000, 32, {{"Polar", IDD_PFL_PULT_POLAR, RUNTIME_CLASS(CDlgPFL_PultPolar), true}})
+        : CStandInPanelBar(0x1000000, 32,
+                           {{"Polar", IDD_PFL_PULT_POLAR, RUNTIME_CLASS(CDlgPFL_PultPolar), true},
+                            {"Analysis modules", IDD_PFL_PULT_POLAR_PAM, RUNTIME_CLASS(CDlgPFL_PultPolarPAM), true}})
+    {
+    }
+};
+
+class CStandInAMStatBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInAMStatBar)
+public:
+    CStandInAMStatBar()
+        : CStandInPanelBar(0x10000, 4, {{"AMStat", IDD_PFL_PULT_AMSTAT, RUNTIME_CLASS(CDlgPFL_PultAMStat), true}})
+    {
+    }
+};
+
+class CStandInReportBar : public CStandInPanelBar {
+    DECLARE_DYNCREATE(CStandInReportBar)
+public:
+    CStandInReportBar()
+        : CStandInPanelBar(0x8, 2, {{"Report", IDD_PFL_PULT_REPORT, RUNTIME_CLASS(CDlgPFL_ReportPult), true}})
     {
     }
 };
@@ -266,6 +313,10 @@ protected:
                 return RUNTIME_CLASS(CStandInXYplotBar);
             if (name == "CPFL_Bar_Polar_Pult_Recall")
                 return RUNTIME_CLASS(CStandInPolarBar);
+            if (name == "CPFL_Bar_AMStat_Pult_Recall")
+                return RUNTIME_CLASS(CStandInAMStatBar);
+            if (name == "CPFL_Bar_Report_Pult_Recall")
+                return RUNTIME_CLASS(CStandInReportBar);
             if (name == "CPFL_Bar_Signals_Pult_Recall")
                 return RUNTIME_CLASS(CStandInSignalsBar);
             return m_previousResolver ? m_previousResolver(lpszName) : nullptr;

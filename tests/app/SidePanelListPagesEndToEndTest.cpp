@@ -77,8 +77,9 @@ TEST_F(SidePanelListPagesTest, TheGraphPageRunsTheEditorFromItsMenuCommandsAndKe
     EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->m_hWnd,
                                                  (::testing::TempDir() + "sidepanel_graph_page.png").c_str()));
 
-    // The right press opens "AMGraph_PultBar" of the working mode's menu.
-    EXPECT_EQ(RightPressMenu(list, 1), std::vector<int>{2882});
+    // The right press opens "AMGraph_PultBar" of the working mode's menu
+    // with the list's commands.
+    EXPECT_EQ(RightPressMenu(list, 1), (std::vector<int>{2881, 2882, 2883, 2884, 2885}));
     // It selected the row it was pressed on first.
     EXPECT_EQ(list.GetCurrentRow(), 1);
     EXPECT_EQ(panel.pView->GetCurrentGraph(), list.GetRowData(1));

@@ -1,0 +1,25 @@
+#include "dialogs/panels/CDlgPFL_ReportPult.h"
+
+#include "db/CMOTable.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "session/CMOPFL.h"
+#include "views/documents/CPFL_CldFrm.h"
+#include "views/pages/report/CPFL_View_Report.h"
+
+IMPLEMENT_DYNCREATE(CDlgPFL_ReportPult, CReportPultPage)
+
+CDlgPFL_ReportPult::CDlgPFL_ReportPult() : CReportPultPage(IDD) {}
+
+BOOL CDlgPFL_ReportPult::GetFileDeviceType(CString& strDeviceType) const
+{
+    const auto* pView = dynamic_cast<const CPFL_View_Report*>(m_pView);
+    const CPFL_CldFrm* pFrame = pView != nullptr ? pView->GetPageFrame() : nullptr;
+    const auto* pFile = pFrame != nullptr ? dynamic_cast<const CMOPFL*>(pFrame->GetFileObject()) : nullptr;
+    if (pFile == nullptr)
+        return FALSE;
+    // Empty unless exactly one device row matches: the options still show.
+    strDeviceType = g_pMPA_SubDevicesSet != nullptr
+                        ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(pFile->GetSubDeviceType())
+                        : CString();
+    return TRUE;
+}
