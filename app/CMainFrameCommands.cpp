@@ -381,7 +381,6 @@ void CMainFrameCommands::OnSensorsCalibration()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCalibration(0, 4006);
 }
 
@@ -389,7 +388,6 @@ void CMainFrameCommands::OnCompanyCalibration()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCompanyCalibration(4018);
 }
 

@@ -128,6 +128,8 @@ CMorvexCommunication* CDlgMAI_CalibBase::GetCommunication() const
 
 BOOL CDlgMAI_CalibBase::OnInitDialog()
 {
+    // Only while the dialog is made: its modal loop shows the normal cursor.
+    CWaitCursor wait;
     CMorvexMultipageDlg::OnInitDialog();
     if (m_pHelper == nullptr) {
         m_pHelper = new CComHelper;
