@@ -394,11 +394,8 @@ void CDlgMAI_CalibBase::ChangeComponentRow()
     m_nChannel = -1;
     if (ParametersDatabase() != nullptr) {
         CMPA_TransferSet transfer(ParametersDatabase());
-        if (transfer.OpenSql("SELECT * FROM [TRANSFER] WHERE (DEVICETYPE = ?1 AND TYPE = ?2) ORDER BY ID",
-                             {COleVariant(DeviceTypeOf(m_nDeviceId)), COleVariant(CString(grid.QuickGetText(4, nRow)))},
-                             FALSE) > 0)
-            // Sort counts the live record's words from 1.
-            m_nChannel = transfer.m_Sort - 1;
+        // Sort counts the live record's words from 1.
+        m_nChannel = transfer.OpenForDeviceType(DeviceTypeOf(m_nDeviceId), CString(grid.QuickGetText(4, nRow)), FALSE) - 1;
     }
     const int nPageId = static_cast<int>(reinterpret_cast<intptr_t>(grid.GetRowData(nRow)));
     m_nCurrentRow = nRow;

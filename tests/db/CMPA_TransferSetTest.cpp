@@ -22,6 +22,9 @@ TEST_F(TransferSetTest, SortOfTheFirstRowAndTheSetStaysOnTheRows)
     EXPECT_EQ(set.m_ComponentType, "CMP_B");
     set.MoveNext();
     EXPECT_TRUE(set.IsEOF());
+    // A set that read a row before answers no channel, not that row's Sort.
+    EXPECT_EQ(set.OpenForDeviceType("DEV_BIKE", "TR_NONE"), 0);
+    EXPECT_EQ(set.OpenForDeviceType("DEV_OTHER", "TR_X"), 0);
 }
 
 } // namespace
