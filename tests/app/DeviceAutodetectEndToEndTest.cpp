@@ -384,10 +384,14 @@ protected:
     // that opens once the autodetection has stored the bike.
     void Calibrate(std::function<void(CDlgMAI_Calib&)> script)
     {
+        Calibrate([this] { return m_bikeA->WaitForCommand(33, 5000); }, std::move(script));
+    }
+    void Calibrate(std::function<bool()> identifyAsked, std::function<void(CDlgMAI_Calib&)> script)
+    {
         PressCtrlQ([&] {
-            m_script.Arm([this, script](CDlgMAI_DeviceAutodetect& d) {
+            m_script.Arm([this, identifyAsked, script](CDlgMAI_DeviceAutodetect& d) {
                 Advance(500);
-                EXPECT_TRUE(m_bikeA->WaitForCommand(33, 5000)) << "the bike was asked who it is";
+                EXPECT_TRUE(testsupport::PumpUntil(identifyAsked)) << "the bike was asked who it is";
                 EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
                 m_calib.Arm(script);
             });
@@ -521,6 +525,44 @@ TEST_F(CalibrationEndToEndTest, CtrlQFindsTheBikeCalibratesTheForceSendsItAndThe
         EXPECT_EQ(CString(pPage->m_grid.QuickGetText(1, 1)), "612.0");
         EXPECT_EQ(pPage->m_nOrder, 1);
     });
+    m_calib.DestroyWindow();
+}
+
+// The model-B bike on its HID simulator: the held force word is shown,
+// and "Set zero" sends 48, whose answer brings the zero values.
+TEST_F(CalibrationEndToEndTest, CtrlQCalibratesOnTheModelBBikeWhichAnswersSetZero)
+{
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(m_calib.CreateEx(0, nullptr, "calib", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, 28));
+    auto received = [&](int nCommand) {
+        const auto reports = m_bikeB->ReceivedReports();
+        return std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r[2] == nCommand; });
+    };
+    m_bikeB->HoldLiveWord(1, 512);
+    m_bikeB->SetLiveInterval(5);
+    Calibrate([&] { return received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }, [&](CDlgMAI_Calib& c) {
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return received(108) > 0 && received(23) > 0; }))
+            << "live data asked for";
+        const long nRow = CalibRowOfType(c, "CD_FORCE");
+        ASSERT_GE(nRow, 0);
+        c.m_grid.GotoRow(nRow, FALSE, -1);
+        Pump();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return c.m_sample.GetText() == "512"; }))
+            << c.m_sample.GetText().GetString();
+        c.SendDlgItemMessage(IDC_CALIB_RESET_ZERO, BM_CLICK);
+        Pump();
+        EXPECT_EQ(c.m_nZeroState, 0);
+        const auto nBefore = received(48);
+        c.SendDlgItemMessage(IDC_CALIB_SET_ZERO, BM_CLICK);
+        Pump();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return received(48) > nBefore; })) << "set zero sent";
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return c.m_nZeroState == 1; })) << "the zero values came";
+        c.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "calib_e2e_model_b.png").c_str()));
+    });
+    EXPECT_EQ(CurrentSubdeviceId, 28);
+    m_bikeB->SetLiveInterval(0);
     m_calib.DestroyWindow();
 }
 
