@@ -346,6 +346,7 @@ TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelBBikeByItsAnswersSub
 #include "dialogs/calibration/CDlgMAI_CalibForce.h"
 #include "dialogs/calibration/CalibrationDeviceMessages.h"
 #include "device/CMorvexCommunication.h"
+#include "platform/afx/CNewMenu.h"
 #include "platform/user/InputInjection.h"
 
 #include <algorithm>
@@ -455,6 +456,23 @@ TEST_F(CalibrationEndToEndTest, CtrlQFindsTheBikeCalibratesTheForceSendsItAndThe
         CString strCaption;
         c.GetWindowText(strCaption);
         EXPECT_EQ(strCaption, "SENSORS CALIBRATION");
+        // The menu button's pop-up, owned by the dialog, has its items
+        // measured: unmeasured they made a narrow blank pop-up.
+        CNewMenu* pMenus = m_pFrame->GetContextMenu(CurrentWorkingMode);
+        ASSERT_NE(pMenus, nullptr);
+        CMenu* pCalibMenu = pMenus->GetSubMenu(IDM_CALIB_MENU_INDEX);
+        ASSERT_NE(pCalibMenu, nullptr);
+        MENUITEMINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA | MIIM_ID | MIIM_FTYPE;
+        ASSERT_TRUE(::GetMenuItemInfo(pCalibMenu->GetSafeHmenu(), 0, TRUE, &info));
+        MEASUREITEMSTRUCT measure{};
+        measure.CtlType = ODT_MENU;
+        measure.itemID = info.wID;
+        measure.itemData = info.dwItemData;
+        c.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        EXPECT_GT(measure.itemWidth, 60u) << "as wide as its text";
+        EXPECT_GT(measure.itemHeight, 10u);
         EXPECT_TRUE(m_bikeA->WaitForCommand(23, 5000)) << "live data asked for";
         const long nRow = CalibRowOfType(c, "CD_FORCE");
         ASSERT_GE(nRow, 0);
