@@ -403,7 +403,6 @@ void CMainFrameCommands::OnSensorsCheck()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCalibration(1, 4016);
 }
 
