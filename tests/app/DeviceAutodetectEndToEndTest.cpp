@@ -363,6 +363,16 @@ long CalibRowOfType(CDlgMAI_Calib& d, const char* type)
 
 class CalibrationEndToEndTest : public DeviceAutodetectEndToEndTest {
 protected:
+    // The force row selected: its page, or null.
+    static CDlgMAI_CalibForce* ForcePageOf(CDlgMAI_Calib& d)
+    {
+        const long nRow = CalibRowOfType(d, "CD_FORCE");
+        if (nRow < 0)
+            return nullptr;
+        d.m_grid.GotoRow(nRow, FALSE, -1);
+        Pump();
+        return dynamic_cast<CDlgMAI_CalibForce*>(d.GetCurrentPage());
+    }
     // Ctrl+Q, as the menu text promises, through the program's own
     // translation of a key message. The key goes to the frame's walk at
     // once: the scripts that wait for the dialogs poll with posted
@@ -474,11 +484,7 @@ TEST_F(CalibrationEndToEndTest, CtrlQFindsTheBikeCalibratesTheForceSendsItAndThe
         EXPECT_GT(measure.itemWidth, 60u) << "as wide as its text";
         EXPECT_GT(measure.itemHeight, 10u);
         EXPECT_TRUE(m_bikeA->WaitForCommand(23, 5000)) << "live data asked for";
-        const long nRow = CalibRowOfType(c, "CD_FORCE");
-        ASSERT_GE(nRow, 0);
-        c.m_grid.GotoRow(nRow, FALSE, -1);
-        Pump();
-        auto* pPage = dynamic_cast<CDlgMAI_CalibForce*>(c.GetCurrentPage());
+        CDlgMAI_CalibForce* pPage = ForcePageOf(c);
         ASSERT_NE(pPage, nullptr);
         ApplyForce(c, *pPage, 100, "0");
         ApplyForce(c, *pPage, 612, "500");
@@ -530,11 +536,7 @@ TEST_F(CalibrationEndToEndTest, CtrlQFindsTheBikeCalibratesTheForceSendsItAndThe
 
     // Opened again, the page shows the table it was fitted on.
     Calibrate([&](CDlgMAI_Calib& c) {
-        const long nRow = CalibRowOfType(c, "CD_FORCE");
-        ASSERT_GE(nRow, 0);
-        c.m_grid.GotoRow(nRow, FALSE, -1);
-        Pump();
-        auto* pPage = dynamic_cast<CDlgMAI_CalibForce*>(c.GetCurrentPage());
+        CDlgMAI_CalibForce* pPage = ForcePageOf(c);
         ASSERT_NE(pPage, nullptr);
         ASSERT_GE(pPage->m_grid.GetNumberRows(), 2);
         EXPECT_EQ(CString(pPage->m_grid.QuickGetText(0, 0)), "0.0");
@@ -562,10 +564,7 @@ TEST_F(CalibrationEndToEndTest, CtrlQCalibratesOnTheModelBBikeWhichAnswersSetZer
     Calibrate([&] { return received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }, [&](CDlgMAI_Calib& c) {
         EXPECT_TRUE(testsupport::PumpUntil([&] { return received(108) > 0 && received(23) > 0; }))
             << "live data asked for";
-        const long nRow = CalibRowOfType(c, "CD_FORCE");
-        ASSERT_GE(nRow, 0);
-        c.m_grid.GotoRow(nRow, FALSE, -1);
-        Pump();
+        ASSERT_NE(ForcePageOf(c), nullptr);
         EXPECT_TRUE(testsupport::PumpUntil([&] { return c.m_sample.GetText() == "512"; }))
             << c.m_sample.GetText().GetString();
         c.SendDlgItemMessage(IDC_CALIB_RESET_ZERO, BM_CLICK);

@@ -87,6 +87,16 @@ protected:
         defs.Copy(set.m_CalibrationDefs);
         nSensor = set.m_SensorID;
     }
+    // The force row holds the set-up's blobs and sensor again, byte for byte.
+    void ExpectTheForceOfTheSetUp()
+    {
+        CByteArray coefs, defs;
+        long nSensor = 0;
+        Read("CD_FORCE", coefs, defs, nSensor);
+        EXPECT_TRUE(Same(coefs, m_forceCoefs));
+        EXPECT_TRUE(Same(defs, m_forceDefs));
+        EXPECT_EQ(nSensor, 777);
+    }
     static bool Same(const CByteArray& a, const CByteArray& b)
     {
         if (a.GetSize() != b.GetSize())
@@ -136,12 +146,7 @@ TEST_F(CalibrationFilesTest, ARoundTripKeepsTheBlobsAndASecondExportUpdatesTheSa
         d.PostMessage(WM_COMMAND, IDOK);
     };
     dialog.DoModal();
-    CByteArray coefs, defs;
-    long nSensor = 0;
-    Read("CD_FORCE", coefs, defs, nSensor);
-    EXPECT_TRUE(Same(coefs, m_forceCoefs));
-    EXPECT_TRUE(Same(defs, m_forceDefs));
-    EXPECT_EQ(nSensor, 777);
+    ExpectTheForceOfTheSetUp();
 }
 
 TEST_F(CalibrationFilesTest, ANameListedTwiceExportsTheLowerIdAndAnImportReachesEveryRowOfTheType)
@@ -285,12 +290,7 @@ TEST_F(CalibrationFilesTest, TheMenuExportsThroughTheFileChooserAndLoadsTheFileB
         d.PostMessage(WM_COMMAND, IDCANCEL);
     };
     dialog.DoModal();
-    CByteArray coefs, defs;
-    long nSensor = 0;
-    Read("CD_FORCE", coefs, defs, nSensor);
-    EXPECT_TRUE(Same(coefs, m_forceCoefs));
-    EXPECT_TRUE(Same(defs, m_forceDefs));
-    EXPECT_EQ(nSensor, 777);
+    ExpectTheForceOfTheSetUp();
     listDriver.DestroyWindow();
     fileDriver.DestroyWindow();
 }
