@@ -381,7 +381,6 @@ void CMainFrameCommands::OnSensorsCalibration()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCalibration(0, 4006);
 }
 
@@ -389,7 +388,6 @@ void CMainFrameCommands::OnCompanyCalibration()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCompanyCalibration(4018);
 }
 
@@ -405,7 +403,6 @@ void CMainFrameCommands::OnSensorsCheck()
 {
     if (!EnsureDeviceConnected())
         return;
-    CWaitCursor wait;
     Dialogs()->RunCalibration(1, 4016);
 }
 

@@ -8,6 +8,7 @@ class CMPA_TransferSet : public CMPA_TransferSetBase {
 public:
     using CMPA_TransferSetBase::CMPA_TransferSetBase;
 
-    // Sort of the first row; the set stays on the rows in ID order.
-    int OpenForDeviceType(LPCTSTR lpszDeviceType, LPCTSTR lpszType);
+    // Sort of the first row (counted from 1), 0 when there is no row or the
+    // query fails; the set stays on the rows in ID order.
+    int OpenForDeviceType(LPCTSTR lpszDeviceType, LPCTSTR lpszType, BOOL bShowError = TRUE);
 };

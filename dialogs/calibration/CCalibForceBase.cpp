@@ -310,8 +310,9 @@ void CCalibForceBase::OnDeleteRow()
     grid.DeleteRow(nRow);
     RenumberRows(grid);
     grid.RedrawGrid();
-    ShowCurrentValues();
+    // No row is current after the reset: the edits show none.
     grid.ClearSelection(TRUE);
+    ShowCurrentValues();
     UpdateControls();
 }
 
@@ -322,7 +323,8 @@ void CCalibForceBase::OnDeleteAllRows()
     CMorvexUCGrid& grid = TableGrid();
     grid.RemoveAllRows();
     grid.RedrawGrid();
-    ShowCurrentValues();
+    // No row is current after the reset: the edits show none.
     grid.ClearSelection(TRUE);
+    ShowCurrentValues();
     UpdateControls();
 }

@@ -28,6 +28,7 @@
 #include "model/MorvexGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CFileDialog.h"
+#include "platform/afx/CNewMenu.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/DDX.h"
 #include "platform/base/CException.h"
@@ -74,6 +75,8 @@ CDaoDatabase* ParametersDatabase()
 BEGIN_MESSAGE_MAP(CDlgMAI_CalibBase, CMorvexMultipageDlg)
     ON_WM_DESTROY()
     ON_WM_TIMER()
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
     ON_MESSAGE(WM_COMM_PACKET, &CDlgMAI_CalibBase::OnCommPacket)
     ON_MESSAGE(WM_CALIB_KEEPALIVE, &CDlgMAI_CalibBase::OnKeepAlive)
     ON_CBN_SELCHANGE(IDC_CALIB_DEVICE_COMBO, &CDlgMAI_CalibBase::OnDeviceChange)
@@ -128,6 +131,8 @@ CMorvexCommunication* CDlgMAI_CalibBase::GetCommunication() const
 
 BOOL CDlgMAI_CalibBase::OnInitDialog()
 {
+    // Only while the dialog is made: its modal loop shows the normal cursor.
+    CWaitCursor wait;
     CMorvexMultipageDlg::OnInitDialog();
     if (m_pHelper == nullptr) {
         m_pHelper = new CComHelper;
@@ -392,11 +397,8 @@ void CDlgMAI_CalibBase::ChangeComponentRow()
     m_nChannel = -1;
     if (ParametersDatabase() != nullptr) {
         CMPA_TransferSet transfer(ParametersDatabase());
-        if (transfer.OpenSql("SELECT * FROM [TRANSFER] WHERE (DEVICETYPE = ?1 AND TYPE = ?2) ORDER BY ID",
-                             {COleVariant(DeviceTypeOf(m_nDeviceId)), COleVariant(CString(grid.QuickGetText(4, nRow)))},
-                             FALSE) > 0)
-            // Sort counts the live record's words from 1.
-            m_nChannel = transfer.m_Sort - 1;
+        // Sort counts the live record's words from 1.
+        m_nChannel = transfer.OpenForDeviceType(DeviceTypeOf(m_nDeviceId), CString(grid.QuickGetText(4, nRow)), FALSE) - 1;
     }
     const int nPageId = static_cast<int>(reinterpret_cast<intptr_t>(grid.GetRowData(nRow)));
     m_nCurrentRow = nRow;
@@ -742,6 +744,20 @@ void CDlgMAI_CalibBase::OnMenuButton()
     pButton->GetWindowRect(&rect);
     pFrame->TrackContextMenu(m_nMode == 0 ? IDM_CALIB_MENU_INDEX : IDM_CHECK_MENU_INDEX, TPM_LEFTALIGN | TPM_TOPALIGN,
                              rect.left, rect.bottom, this);
+}
+
+void CDlgMAI_CalibBase::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (lpMeasureItemStruct->CtlType == ODT_MENU && CNewMenu::OnMeasureItem(lpMeasureItemStruct))
+        return;
+    CMorvexMultipageDlg::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+void CDlgMAI_CalibBase::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (lpDrawItemStruct->CtlType == ODT_MENU && CNewMenu::OnDrawItem(lpDrawItemStruct))
+        return;
+    CMorvexMultipageDlg::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }
 
 void CDlgMAI_CalibBase::OnDeviceCommand(UINT nId)

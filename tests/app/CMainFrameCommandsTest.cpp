@@ -529,9 +529,10 @@ TEST_F(MainFrameCommandsTest, DeviceCommandsRunTheirDialogOnlyWithAConnectedDevi
         Command(c.id);
         EXPECT_EQ(m_dialogs.calls, (Calls{"Autodetect", c.dialog})) << c.id;
     }
-    // The wait cursor came and went with each dialog.
+    // The wait cursor came and went with the remote's dialog; the
+    // calibration dialogs show it only while they are made, not while open.
     EXPECT_EQ(m_ui.waitCursorDepth, 0);
-    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::BeginWaitCursor).size(), 4u);
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::BeginWaitCursor).size(), 1u);
 }
 
 TEST_F(MainFrameCommandsTest, FirmwareAndCoefficientsFollowTheSubdeviceAndTheChosenAdapter)

@@ -339,3 +339,248 @@ TEST_F(DeviceAutodetectEndToEndTest, MonitoringFindsTheModelBBikeByItsAnswersSub
 }
 
 }  // namespace
+
+#include "db/CCalibrationCoefs.h"
+#include "db/CMPA_CompsToDeviceSet.h"
+#include "dialogs/calibration/CDlgMAI_Calib.h"
+#include "dialogs/calibration/CDlgMAI_CalibForce.h"
+#include "dialogs/calibration/CalibrationDeviceMessages.h"
+#include "device/CMorvexCommunication.h"
+#include "platform/afx/CNewMenu.h"
+#include "platform/user/InputInjection.h"
+
+#include <algorithm>
+
+namespace {
+
+long CalibRowOfType(CDlgMAI_Calib& d, const char* type)
+{
+    for (long nRow = 0; nRow < d.m_grid.GetNumberRows(); ++nRow)
+        if (CString(d.m_grid.QuickGetText(4, nRow)) == type)
+            return nRow;
+    return -1;
+}
+
+class CalibrationEndToEndTest : public DeviceAutodetectEndToEndTest {
+protected:
+    // The force row selected: its page, or null.
+    static CDlgMAI_CalibForce* ForcePageOf(CDlgMAI_Calib& d)
+    {
+        const long nRow = CalibRowOfType(d, "CD_FORCE");
+        if (nRow < 0)
+            return nullptr;
+        d.m_grid.GotoRow(nRow, FALSE, -1);
+        Pump();
+        return dynamic_cast<CDlgMAI_CalibForce*>(d.GetCurrentPage());
+    }
+    // Ctrl+Q, as the menu text promises, through the program's own
+    // translation of a key message. The key goes to the frame's walk at
+    // once: the scripts that wait for the dialogs poll with posted
+    // messages, which a queue hands out before any input.
+    void PressCtrlQ(const std::function<void()>& arm)
+    {
+        user::InjectKey(VK_CONTROL, true);
+        Pump();
+        arm();
+        MSG msg{};
+        msg.hwnd = m_pFrame->GetSafeHwnd();
+        msg.message = WM_KEYDOWN;
+        msg.wParam = 'Q';
+        msg.lParam = 1;
+        EXPECT_TRUE(AfxPreTranslateMessage(&msg)) << "Ctrl+Q is an accelerator of the frame";
+        user::InjectKey(VK_CONTROL, false);
+        Pump();
+    }
+    // Ctrl+Q through the gate; the script acts on the calibration dialog
+    // that opens once the autodetection has stored the bike.
+    void Calibrate(std::function<void(CDlgMAI_Calib&)> script)
+    {
+        Calibrate([this] { return m_bikeA->WaitForCommand(33, 5000); }, std::move(script));
+    }
+    void Calibrate(std::function<bool()> identifyAsked, std::function<void(CDlgMAI_Calib&)> script)
+    {
+        PressCtrlQ([&] {
+            m_script.Arm([this, identifyAsked, script](CDlgMAI_DeviceAutodetect& d) {
+                Advance(500);
+                EXPECT_TRUE(testsupport::PumpUntil(identifyAsked)) << "the bike was asked who it is";
+                EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+                m_calib.Arm(script);
+            });
+        });
+        EXPECT_EQ(m_script.runs, 1) << "the autodetection came first";
+        EXPECT_EQ(m_calib.runs, 1);
+    }
+    // Live messages until the dialog has them all.
+    void EmitAndTake(CDlgMAI_Calib& d, int n)
+    {
+        CMorvexCommunication* pCommunication = d.GetCommunication();
+        ASSERT_NE(pCommunication, nullptr);
+        const std::uint32_t nExpected = pCommunication->GetMessageCount() + static_cast<std::uint32_t>(n);
+        m_bikeA->Emit(n);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pCommunication->GetMessageCount() >= nExpected; }));
+        Pump();
+    }
+    // The bike's force word held at nRaw, one shown value taken by "Set"
+    // into a new row of the force nForce.
+    void ApplyForce(CDlgMAI_Calib& d, CDlgMAI_CalibForce& page, int nRaw, const char* force)
+    {
+        page.SendDlgItemMessage(IDC_CALIB_FORCE_ADD, BM_CLICK);
+        Pump();
+        m_bikeA->HoldLiveWord(1, nRaw);
+        EmitAndTake(d, d.m_nAveraging + 1);
+        EXPECT_EQ(d.m_sample.GetText(), CString(std::to_string(nRaw).c_str()));
+        page.SendDlgItemMessage(IDC_CALIB_FORCE_SET, BM_CLICK);
+        Pump();
+        page.SetDlgItemText(IDC_CALIB_FORCE_FORCE, force);
+        Pump();
+    }
+    std::vector<CalibrationDeviceEntry> StoredForceEntries()
+    {
+        std::vector<CalibrationDeviceEntry> entries;
+        CMPA_CompsToDeviceSet set(g_pMOTablesMorvexParameters->GetDatabase());
+        if (set.OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE' "
+                        "ORDER BY ID") <= 0)
+            return entries;
+        for (; !set.IsEOF(); set.MoveNext()) {
+            CCalibrationCoefs coefs;
+            coefs.LoadFromBlob(set.m_CalibrationCoefs);
+            CalibrationDeviceEntry entry;
+            entry.nSensorId = set.m_SensorID;
+            for (INT_PTR i = 0; i < coefs.GetCount(); ++i)
+                entry.coefficients.push_back(coefs.GetAt(i));
+            entries.push_back(entry);
+        }
+        return entries;
+    }
+    CDialogScriptFor<CDlgMAI_Calib> m_calib;
+};
+
+TEST_F(CalibrationEndToEndTest, CtrlQFindsTheBikeCalibratesTheForceSendsItAndTheTableComesBack)
+{
+    SetCurrentSubdevice(28, TRUE);
+    ASSERT_TRUE(m_calib.CreateEx(0, nullptr, "calib", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(PlugModelA());
+    std::vector<double> fitted;
+    Calibrate([&](CDlgMAI_Calib& c) {
+        EXPECT_EQ(m_ui.waitCursorDepth, 0) << "the wait cursor ends with the dialog's making";
+        CString strCaption;
+        c.GetWindowText(strCaption);
+        EXPECT_EQ(strCaption, "SENSORS CALIBRATION");
+        // The menu button's pop-up, owned by the dialog, has its items
+        // measured: unmeasured they made a narrow blank pop-up.
+        CNewMenu* pMenus = m_pFrame->GetContextMenu(CurrentWorkingMode);
+        ASSERT_NE(pMenus, nullptr);
+        CMenu* pCalibMenu = pMenus->GetSubMenu(IDM_CALIB_MENU_INDEX);
+        ASSERT_NE(pCalibMenu, nullptr);
+        MENUITEMINFO info{};
+        info.cbSize = sizeof(info);
+        info.fMask = MIIM_DATA | MIIM_ID | MIIM_FTYPE;
+        ASSERT_TRUE(::GetMenuItemInfo(pCalibMenu->GetSafeHmenu(), 0, TRUE, &info));
+        MEASUREITEMSTRUCT measure{};
+        measure.CtlType = ODT_MENU;
+        measure.itemID = info.wID;
+        measure.itemData = info.dwItemData;
+        c.SendMessage(WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&measure));
+        EXPECT_GT(measure.itemWidth, 60u) << "as wide as its text";
+        EXPECT_GT(measure.itemHeight, 10u);
+        EXPECT_TRUE(m_bikeA->WaitForCommand(23, 5000)) << "live data asked for";
+        CDlgMAI_CalibForce* pPage = ForcePageOf(c);
+        ASSERT_NE(pPage, nullptr);
+        ApplyForce(c, *pPage, 100, "0");
+        ApplyForce(c, *pPage, 612, "500");
+        ASSERT_EQ(pPage->TablePoints().size(), 2u);
+        pPage->SendDlgItemMessage(IDC_CALIB_FORCE_CALCULATE, BM_CLICK);
+        Pump();
+        fitted = {pPage->m_a[0], pPage->m_a[1]};
+        EXPECT_EQ(pPage->m_nOrder, 1);
+        EXPECT_NEAR(pPage->CalibratedValue(612, 0), 500.0, 1e-9);
+        c.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "calib_e2e_force.png").c_str()));
+
+        c.SendMessage(WM_COMMAND, ID_CALIB_EXPORT_DEVICE);
+        Pump();
+        EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u) << "asked before sending";
+        ASSERT_TRUE(m_bikeA->WaitForCommand(34, 5000));
+        Advance(500);
+        ASSERT_TRUE(m_bikeA->WaitForCommand(29, 5000));
+        c.PostMessage(WM_COMMAND, IDOK);
+    });
+    EXPECT_EQ(CurrentSubdeviceId, 3);
+    ASSERT_EQ(fitted.size(), 2u);
+    EXPECT_DOUBLE_EQ(fitted[1], 500.0 / 512.0);
+    EXPECT_NEAR(fitted[0], -100.0 * 500.0 / 512.0, 1e-9);
+
+    // The parameters database holds the fit, and the bike got it.
+    auto entries = StoredForceEntries();
+    ASSERT_FALSE(entries.empty());
+    for (const auto& entry : entries) {
+        ASSERT_EQ(entry.coefficients.size(), 2u);
+        EXPECT_NEAR(entry.coefficients[0], fitted[0], 1e-9);
+        EXPECT_NEAR(entry.coefficients[1], fitted[1], 1e-9);
+    }
+    std::vector<std::uint8_t> coefficientPayload;
+    for (const auto& command : m_bikeA->Commands())
+        if (command.number == 29)
+            coefficientPayload = command.payload;
+    // The force row is the device's second: its position byte, its count,
+    // then both coefficients as singles in 7-bit groups.
+    entries.resize(1);
+    entries[0].nRow = 1;
+    std::vector<BYTE> sensorMessage, coefficientMessage;
+    ASSERT_EQ(BuildCalibrationMessages(entries, TRUE, sensorMessage, coefficientMessage), 0u);
+    ASSERT_GE(coefficientPayload.size(), 12u);
+    EXPECT_EQ(std::vector<std::uint8_t>(coefficientPayload.begin(), coefficientPayload.begin() + 12),
+              std::vector<std::uint8_t>(coefficientMessage.begin(), coefficientMessage.begin() + 12));
+    EXPECT_EQ(coefficientPayload[0], 1);
+    EXPECT_EQ(coefficientPayload[1], 2);
+
+    // Opened again, the page shows the table it was fitted on.
+    Calibrate([&](CDlgMAI_Calib& c) {
+        CDlgMAI_CalibForce* pPage = ForcePageOf(c);
+        ASSERT_NE(pPage, nullptr);
+        ASSERT_GE(pPage->m_grid.GetNumberRows(), 2);
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(0, 0)), "0.0");
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(1, 0)), "100.0");
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(0, 1)), "500.0");
+        EXPECT_EQ(CString(pPage->m_grid.QuickGetText(1, 1)), "612.0");
+        EXPECT_EQ(pPage->m_nOrder, 1);
+    });
+    m_calib.DestroyWindow();
+}
+
+// The model-B bike on its HID simulator: the held force word is shown,
+// and "Set zero" sends 48, whose answer brings the zero values.
+TEST_F(CalibrationEndToEndTest, CtrlQCalibratesOnTheModelBBikeWhichAnswersSetZero)
+{
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(m_calib.CreateEx(0, nullptr, "calib", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, 28));
+    auto received = [&](int nCommand) {
+        const auto reports = m_bikeB->ReceivedReports();
+        return std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r[2] == nCommand; });
+    };
+    m_bikeB->HoldLiveWord(1, 512);
+    m_bikeB->SetLiveInterval(5);
+    Calibrate([&] { return received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }, [&](CDlgMAI_Calib& c) {
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return received(108) > 0 && received(23) > 0; }))
+            << "live data asked for";
+        ASSERT_NE(ForcePageOf(c), nullptr);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return c.m_sample.GetText() == "512"; }))
+            << c.m_sample.GetText().GetString();
+        c.SendDlgItemMessage(IDC_CALIB_RESET_ZERO, BM_CLICK);
+        Pump();
+        EXPECT_EQ(c.m_nZeroState, 0);
+        const auto nBefore = received(48);
+        c.SendDlgItemMessage(IDC_CALIB_SET_ZERO, BM_CLICK);
+        Pump();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return received(48) > nBefore; })) << "set zero sent";
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return c.m_nZeroState == 1; })) << "the zero values came";
+        c.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "calib_e2e_model_b.png").c_str()));
+    });
+    EXPECT_EQ(CurrentSubdeviceId, 28);
+    m_bikeB->SetLiveInterval(0);
+    m_calib.DestroyWindow();
+}
+
+} // namespace

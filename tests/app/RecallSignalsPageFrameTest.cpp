@@ -4,18 +4,23 @@
 // marks when it comes back as the frame's page.
 
 #include "controls/chart/plotdefs/CCrossCursor.h"
+#include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/calibration/CDlgMAI_Calib.h"
+#include "model/CMOInitInfo.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/PngPixels.h"
 #include "views/bars/CPFLBarLinks.h"
 #include "views/documents/ActiveFrameLookups.h"
 #include "views/documents/CPropertiesPaneLink.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -164,6 +169,70 @@ TEST_F(RecallSignalsPageFrameTest, SensorsCalibrationIsOfferedForTheDevicesThatH
     setFeature(0);
     EXPECT_FALSE(enabled());
     setFeature(1);
+}
+
+// The left pedal's row made a post-processing velocity: a coefficient changed
+// in the dialog calibrates the file's signal, and OK makes the page run
+// the analysis again; Cancel runs nothing.
+TEST_F(RecallSignalsPageFrameTest, ACalibrationChangedWithOkRunsTheAnalysisAgainAndCancelRunsNothing)
+{
+    CPFL_View_Signals_Recall* pPage = OpenRecallPage("postprocessed.pdb");
+    ASSERT_NE(pPage, nullptr);
+    CMOPFL_Session* pSession = AddWaves(*pPage);
+    ASSERT_NE(pSession, nullptr);
+    g_pMOTablesMorvexParameters->GetDatabase()->Execute(
+        "UPDATE [COMPONENTSTODEVICE] SET CALIBRATIONTYPE = 'CALIB_VELOCITY', NEEDCALIBRATION = 1, "
+        "POSTPROCESSINGCALIBRATION = 1 WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_DIST_LEFT_LEG'");
+    // The file records the left pedal too.
+    auto* pSignal = new CMOPFL_Signal;
+    CMOII_PFL_Signal signalInfo(7, "CD_DIST_LEFT_LEG");
+    pSignal->Init(&signalInfo);
+    pPage->m_pSignalsObject->InsertChild(pSignal, -1, FALSE);
+    auto* pContainer = new CMOPFL_SignalContainer;
+    CMOII_PFL_SignalContainer containerInfo(7, "CO_DISTANCE", "CD_DIST_LEFT_LEG");
+    pContainer->Init(&containerInfo);
+    for (short n = 1; n <= 40; ++n)
+        pContainer->m_Samples.Add(n);
+    pContainer->m_Coefficients.Add(1.0);
+    pSession->InsertChild(pContainer, -1, FALSE);
+
+    CMorvexPFLDialogs dialogs;
+    CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
+    testsupport::CModalDriver driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    const struct {
+        UINT nEnd;
+        bool bRunsAgain;
+    } cases[] = {{IDCANCEL, false}, {IDOK, true}};
+    double dCoefficient = 1.5;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nEnd);
+        dCoefficient += 1.0;
+        m_heard.Clear();
+        driver.Arm("SENSORS CALIBRATION", [&](HWND hDialog) {
+            auto* pDialog = dynamic_cast<CDlgMAI_Calib*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(pDialog, nullptr);
+            for (long nRow = 0; nRow < pDialog->m_grid.GetNumberRows(); ++nRow)
+                if (CString(pDialog->m_grid.QuickGetText(4, nRow)) == "CD_DIST_LEFT_LEG")
+                    pDialog->m_grid.GotoRow(nRow, FALSE, -1);
+            Pump();
+            CWnd* pCalibPage = pDialog->GetCurrentPage();
+            ASSERT_NE(pCalibPage, nullptr);
+            CString strValue;
+            strValue.Format("%.1f", dCoefficient);
+            pCalibPage->SetDlgItemText(IDC_CALIB_VELOCITY_COEF, strValue);
+            Pump();
+            EXPECT_DOUBLE_EQ(pContainer->m_Coefficients[0], dCoefficient) << "the file's signal follows";
+            ::SendMessage(hDialog, WM_COMMAND, c.nEnd, 0);
+        });
+        pPage->SendMessage(WM_COMMAND, ID_SIGNALS_CALIBRATION);
+        Pump();
+        EXPECT_TRUE(driver.Ran());
+        const bool bRan = std::count(m_heard.codes.begin(), m_heard.codes.end(), UPD_ANALYSIS_MODE_CHANGED) > 0;
+        EXPECT_EQ(bRan, c.bRunsAgain);
+    }
+    CPFLDialogs::Set(pPrevious);
+    driver.DestroyWindow();
 }
 
 TEST_F(RecallSignalsPageFrameTest, TheSelectedIntervalIsFramedWhileTheMainFrameIsInFront)

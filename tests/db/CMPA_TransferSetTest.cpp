@@ -22,6 +22,13 @@ TEST_F(TransferSetTest, SortOfTheFirstRowAndTheSetStaysOnTheRows)
     EXPECT_EQ(set.m_ComponentType, "CMP_B");
     set.MoveNext();
     EXPECT_TRUE(set.IsEOF());
+    EXPECT_EQ(set.OpenForDeviceType("DEV_OTHER", "TR_X"), 0);
+    // A query that fails leaves the members as they were: still no channel,
+    // not the Sort of the row the set was on.
+    ASSERT_EQ(set.OpenForDeviceType("DEV_BIKE", "TR_X"), 20);
+    set.Close();
+    m_db.Connection().Exec("DROP TABLE Transfer");
+    EXPECT_EQ(set.OpenForDeviceType("DEV_BIKE", "TR_X", FALSE), 0);
 }
 
 } // namespace

@@ -480,6 +480,58 @@ TEST_F(CalibForceTest, AStoredGainStillConvertsAndF12TurnsTheChartOffForEveryFor
     dialog.DoModal();
 }
 
+TEST_F(CalibForceTest, DeleteAndDeleteAllAskFirstAndEmptyTheEditsOnYes)
+{
+    PlugBike();
+    Dialog dialog(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    dialog.script = Script([&](Dialog& d) {
+        CDlgMAI_CalibForce* pPage = ForcePage(d);
+        ASSERT_NE(pPage, nullptr);
+        for (const char* force : {"0", "250", "500"}) {
+            Click(*pPage, IDC_CALIB_FORCE_ADD);
+            TypeRow(*pPage, force, "100");
+        }
+        auto forces = [&] {
+            std::vector<CString> texts;
+            for (long nRow = 0; nRow < pPage->m_grid.GetNumberRows(); ++nRow)
+                texts.push_back(CString(pPage->m_grid.QuickGetText(-1, nRow)) + ":" + pPage->m_grid.QuickGetText(0, nRow));
+            return texts;
+        };
+        struct Case {
+            int nButton;
+            QuestionAnswer answer;
+            UINT nAsked;
+            std::vector<CString> left;
+        };
+        const Case cases[] = {
+            {IDC_CALIB_FORCE_DELETE, QuestionAnswer::No, IDS_CALIB_ASK_DELETE_ROW, {"1:0", "2:250", "3:500"}},
+            // The middle row goes; the rows are numbered again.
+            {IDC_CALIB_FORCE_DELETE, QuestionAnswer::Yes, IDS_CALIB_ASK_DELETE_ROW, {"1:0", "2:500"}},
+            {IDC_CALIB_FORCE_DELETE_ALL, QuestionAnswer::No, IDS_CALIB_ASK_DELETE_ALL_ROWS, {"1:0", "2:500"}},
+            {IDC_CALIB_FORCE_DELETE_ALL, QuestionAnswer::Yes, IDS_CALIB_ASK_DELETE_ALL_ROWS, {}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.nButton);
+            pPage->m_grid.GotoRow(1, FALSE, -1);
+            Pump();
+            m_ui.questionAnswers = {c.answer};
+            Click(*pPage, c.nButton);
+            ASSERT_FALSE(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).empty());
+            EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).back().text, GetResourceString(c.nAsked));
+            EXPECT_EQ(forces(), c.left);
+            if (c.answer == QuestionAnswer::Yes) {
+                // No row is current any more: the edits, which write into
+                // the current row, show none.
+                EXPECT_EQ(TextOf(*pPage, IDC_CALIB_FORCE_FORCE), "");
+                EXPECT_EQ(TextOf(*pPage, IDC_CALIB_FORCE_SAMPLE), "");
+            }
+        }
+        EXPECT_TRUE(pPage->GetDlgItem(IDC_CALIB_FORCE_ADD)->IsWindowEnabled()) << "an empty table takes a row";
+        EXPECT_TRUE(pPage->TablePoints().empty());
+    });
+    dialog.DoModal();
+}
+
 TEST_F(CalibForceTest, ExportAsksThenSendsTheSensorIdsAndHalfASecondLaterTheCoefficients)
 {
     bikesim::ModelABikeSim& bike = PlugBike();

@@ -7,11 +7,15 @@
 #include "dialogs/calibration/CDlgMAI_ExportCalibrationFile.h"
 #include "dialogs/calibration/CDlgMAI_ImportCalibrationFile.h"
 
+#include "dialogs/calibration/CDlgMAI_Calib.h"
+#include "platform/afx/CFileDialog.h"
+
 #include "db/generated/CalibrationFileSets.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/FaultInjection.h"
 #include "res/resource.h"
 #include "tests/dialogs/calibration/CalibrationDialogFixture.h"
+#include "tests/support/ModalDriver.h"
 
 #include <cerrno>
 #include <filesystem>
@@ -83,6 +87,16 @@ protected:
         defs.Copy(set.m_CalibrationDefs);
         nSensor = set.m_SensorID;
     }
+    // The force row holds the set-up's blobs and sensor again, byte for byte.
+    void ExpectTheForceOfTheSetUp()
+    {
+        CByteArray coefs, defs;
+        long nSensor = 0;
+        Read("CD_FORCE", coefs, defs, nSensor);
+        EXPECT_TRUE(Same(coefs, m_forceCoefs));
+        EXPECT_TRUE(Same(defs, m_forceDefs));
+        EXPECT_EQ(nSensor, 777);
+    }
     static bool Same(const CByteArray& a, const CByteArray& b)
     {
         if (a.GetSize() != b.GetSize())
@@ -132,12 +146,7 @@ TEST_F(CalibrationFilesTest, ARoundTripKeepsTheBlobsAndASecondExportUpdatesTheSa
         d.PostMessage(WM_COMMAND, IDOK);
     };
     dialog.DoModal();
-    CByteArray coefs, defs;
-    long nSensor = 0;
-    Read("CD_FORCE", coefs, defs, nSensor);
-    EXPECT_TRUE(Same(coefs, m_forceCoefs));
-    EXPECT_TRUE(Same(defs, m_forceDefs));
-    EXPECT_EQ(nSensor, 777);
+    ExpectTheForceOfTheSetUp();
 }
 
 TEST_F(CalibrationFilesTest, ANameListedTwiceExportsTheLowerIdAndAnImportReachesEveryRowOfTheType)
@@ -213,6 +222,77 @@ TEST_F(CalibrationFilesTest, AnExportThatFailsMidwayLeavesTheFileAsItWas)
     EXPECT_EQ(InfoTexts().back(), GetResourceString(IDS_CALIB_FILE_EXPORT_FAILED));
     EXPECT_EQ(Bytes(path), before);
     EXPECT_EQ(FileComponents(path), 3) << "the rows deleted on Yes are back";
+}
+
+// The rider's road from the dialog's menu: "Save calibration to file..."
+// through the export list and the file chooser answered by keys, then
+// "Load calibration from file..." through the chooser and the import list.
+TEST_F(CalibrationFilesTest, TheMenuExportsThroughTheFileChooserAndLoadsTheFileBack)
+{
+    PlugBike();
+    const std::string path = PathOf("Chosen.cdb").string();
+    testsupport::CModalDriver listDriver;
+    testsupport::CModalDriver fileDriver;
+    ASSERT_TRUE(listDriver.CreateEx(0, nullptr, "list", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(fileDriver.CreateEx(0, nullptr, "file", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    // Types the path into the chooser's name box and presses Enter, then
+    // arms the next step, if any.
+    auto answerChooser = [&](UINT nTitle, std::function<void()> next) {
+        fileDriver.Arm(GetResourceString(nTitle), [&, next](HWND hChooser) {
+            ::SetFocus(::GetDlgItem(hChooser, AFX_IDC_FILE_NAME));
+            CHeadlessDisplay::TypeText(path.c_str());
+            Pump();
+            CHeadlessDisplay::PressKey(VK_RETURN);
+            Pump();
+            // Armed once the key is taken: a queue hands out posted
+            // messages before input.
+            if (next)
+                next();
+        });
+    };
+    auto click = [](HWND hDialog, int nId) {
+        ::SendMessage(hDialog, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(::GetDlgItem(hDialog, nId)));
+        Pump();
+    };
+    using Dialog = testsupport::CScriptedDialog<CDlgMAI_Calib>;
+    Dialog dialog(nullptr, 0, nullptr, nullptr, IDD_MAI_CALIB, nullptr);
+    dialog.script = [&](Dialog& d) {
+        listDriver.Arm(GetResourceString(IDS_CALIB_FILE_EXPORT_CAPTION), [&](HWND hList) {
+            answerChooser(IDS_CALIB_FILE_EXPORT_TITLE, nullptr);
+            click(hList, IDC_CALIB_FILE_EXPORT_ALL);
+            EXPECT_TRUE(fileDriver.Ran()) << "the chooser came up";
+            ::SendMessage(hList, WM_COMMAND, IDOK, 0);
+        });
+        d.SendMessage(WM_COMMAND, ID_CALIB_SAVE_FILE);
+        Pump();
+        EXPECT_TRUE(listDriver.Ran());
+        ASSERT_TRUE(std::filesystem::exists(path));
+        EXPECT_EQ(FileComponents(path), 3);
+
+        // Another calibration in the database; the file brings the first back.
+        CByteArray other;
+        Blob({5.0}, other);
+        SetBlobs("CD_FORCE", other, other, 1);
+        d.LoadDeviceCalibrations();
+        CString strImportCaption;
+        strImportCaption.Format(GetResourceString(IDS_CALIB_FILE_IMPORT_CAPTION), path.c_str());
+        answerChooser(IDS_CALIB_FILE_IMPORT_TITLE, [&] {
+            listDriver.Arm(strImportCaption, [&](HWND hList) {
+                click(hList, IDC_CALIB_FILE_IMPORT_ALL);
+                ::SendMessage(hList, WM_COMMAND, IDOK, 0);
+            });
+        });
+        d.SendMessage(WM_COMMAND, ID_CALIB_LOAD_FILE);
+        Pump();
+        EXPECT_TRUE(fileDriver.Ran());
+        EXPECT_TRUE(listDriver.Ran()) << "the import list came up";
+        d.PostMessage(WM_COMMAND, IDCANCEL);
+    };
+    dialog.DoModal();
+    ExpectTheForceOfTheSetUp();
+    listDriver.DestroyWindow();
+    fileDriver.DestroyWindow();
 }
 
 } // namespace
