@@ -24,18 +24,7 @@
 
 namespace {
 
-// The program's dialogs; start-up's own ones answer as cancelled.
-class CFindShellDialogs : public CMorvexShellDialogs {
-public:
-    void RunInitialization() override {}
-    int RunPersonalFileIntro() override { return -1; }
-    int RunRaceIntro() override { return -1; }
-};
-
-void Pump()
-{
-    user::PumpMessagesUntilIdle();
-}
+using apptest::Pump;
 
 // A click a second after the last, so that two never make a double click.
 void ClickAt(POINT p, bool bControl = false)
@@ -89,7 +78,7 @@ protected:
         ASSERT_NE(m_pFrame, nullptr);
     }
 
-    CFindShellDialogs m_dialogs;
+    apptest::CProgramShellDialogs m_dialogs;
     CMainFrame* m_pFrame = nullptr;
 };
 
