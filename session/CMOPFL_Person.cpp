@@ -355,7 +355,8 @@ void CMOPFL_Person::FillInfoGrid(CMFCPropertyGridCtrl* pGrid, CWnd* pParent, int
     CWaitCursor wait;
     CGridFillLock lock(pAccess, pGrid);
 
-    const BOOL bDataReadOnly = nMode != 11;
+    // Editing (3) and the properties (11) both store these rows.
+    const BOOL bDataReadOnly = nMode != 3 && nMode != 11;
     const auto dwPerson = reinterpret_cast<DWORD_PTR>(this);
 
     CString caption;

@@ -71,6 +71,8 @@ void CDlgMAI_FindFile::DoDataExchange(CDataExchange* pDX)
 BOOL CDlgMAI_FindFile::OnInitDialog()
 {
     CMorvexMultipageDlg::OnInitDialog();
+    if (m_menuBitmap.LoadBitmap(IDB_CALIB_MENU))
+        m_menuButton.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_menuBitmap.GetSafeHandle()));
     for (int i = 0; i < GetPageCount(); ++i) {
         CreatePage(i);
         m_tab.InsertItem(i, TabText(GetPageRecord(i)->strCaption));

@@ -55,6 +55,7 @@ public:
     CDlgMAI_FindFileDate m_datePage;
     CTabCtrl m_tab;
     CButton m_menuButton;
+    CBitmap m_menuBitmap;
 
     BOOL OnInitDialog() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;

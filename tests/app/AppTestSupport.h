@@ -4,6 +4,7 @@
 // an application object whose start-up state a test may set.
 
 #include "app/CMorvexApp.h"
+#include "app/CMorvexShellDialogs.h"
 #include "app/CShellDialogs.h"
 #include "config/CMOMVX_Devices.h"
 #include "model/MorvexGlobals.h"
@@ -29,6 +30,23 @@ inline CString MakePersonalFileIn(const std::filesystem::path& dir, const std::s
 {
     return testsupport::MakeIndexablePersonalFile(dir, "PersonalFiles/" + name, last);
 }
+
+namespace apptest {
+
+inline void Pump()
+{
+    user::PumpMessagesUntilIdle();
+}
+
+// The program's dialogs; start-up's own ones answer as cancelled.
+class CProgramShellDialogs : public CMorvexShellDialogs {
+public:
+    void RunInitialization() override {}
+    int RunPersonalFileIntro() override { return -1; }
+    int RunRaceIntro() override { return -1; }
+};
+
+}  // namespace apptest
 
 class CTestMorvexApp : public CMorvexApp {
 public:

@@ -27,18 +27,7 @@
 
 namespace {
 
-// The program's dialogs; start-up's own ones answer as cancelled.
-class CRacesShellDialogs : public CMorvexShellDialogs {
-public:
-    void RunInitialization() override {}
-    int RunPersonalFileIntro() override { return -1; }
-    int RunRaceIntro() override { return -1; }
-};
-
-void Pump()
-{
-    user::PumpMessagesUntilIdle();
-}
+using apptest::Pump;
 
 void ClickItem(HWND dialog, int id)
 {
@@ -124,7 +113,7 @@ protected:
         EXPECT_TRUE(m_driver.Ran());
     }
 
-    CRacesShellDialogs m_dialogs;
+    apptest::CProgramShellDialogs m_dialogs;
     CMainFrame* m_pFrame = nullptr;
 };
 

@@ -8,7 +8,9 @@
 #include "dialogs/find/CDlgMAI_FindFile.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
+#include "platform/user/Menus.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "res/resource.h"
@@ -19,23 +21,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-// The program's dialogs; start-up's own ones answer as cancelled.
-class CFindShellDialogs : public CMorvexShellDialogs {
-public:
-    void RunInitialization() override {}
-    int RunPersonalFileIntro() override { return -1; }
-    int RunRaceIntro() override { return -1; }
-};
-
-void Pump()
-{
-    user::PumpMessagesUntilIdle();
-}
+using apptest::Pump;
 
 // A click a second after the last, so that two never make a double click.
 void ClickAt(POINT p, bool bControl = false)
@@ -89,7 +81,7 @@ protected:
         ASSERT_NE(m_pFrame, nullptr);
     }
 
-    CFindShellDialogs m_dialogs;
+    apptest::CProgramShellDialogs m_dialogs;
     CMainFrame* m_pFrame = nullptr;
 };
 
@@ -135,6 +127,97 @@ TEST_F(FindPersonalFilesEndToEndTest, TheTwoFilesPickedWithTheMouseAreOpened)
     std::vector<CString> open = m_pFrame->GetOpenFilePaths();
     std::vector<std::string> names;
     for (const CString& path : open)
+        names.push_back(std::filesystem::path(path.GetString()).filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"kern1.pdb", "kern3.pdb"}));
+}
+
+// Picks the item at pos of the pop-up the menu loop shows now; its
+// greyed items, by position, go to pGreyed.
+void PickPopupItem(UINT pos, std::vector<UINT>* pGreyed = nullptr)
+{
+    const HWND popup = user::GetPopupMenuWindow(0);
+    ASSERT_NE(popup, nullptr);
+    const auto hMenu = reinterpret_cast<HMENU>(::SendMessage(popup, MN_GETHMENU, 0, 0));
+    ASSERT_NE(hMenu, nullptr);
+    if (pGreyed != nullptr)
+        for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+            if ((::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION) & MF_GRAYED) != 0)
+                pGreyed->push_back(static_cast<UINT>(i));
+    RECT item{};
+    ASSERT_TRUE(user::GetPopupMenuItemRect(hMenu, pos, &item));
+    user::AdvanceMessageClock(1000);
+    CHeadlessDisplay::ClickAt(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
+}
+
+// Runs a function from inside a menu loop once it shows a pop-up; bounded,
+// so a pop-up that never comes fails.
+class CPopupDriver : public CWnd {
+public:
+    static constexpr UINT kTry = WM_APP + 0x3A5;
+    void Arm(std::function<void()> fn)
+    {
+        m_fn = std::move(fn);
+        m_tries = 0;
+        PostMessage(kTry);
+    }
+    bool Ran() const { return !m_fn; }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != kTry)
+            return CWnd::WindowProc(message, wParam, lParam);
+        if (!m_fn)
+            return 0;
+        if (user::GetPopupMenuWindow(0) == nullptr) {
+            if (++m_tries < 200)
+                PostMessage(kTry);
+            else
+                ADD_FAILURE() << "no pop-up came up";
+            return 0;
+        }
+        auto fn = std::move(m_fn);
+        m_fn = nullptr;
+        fn();
+        return 0;
+    }
+
+private:
+    std::function<void()> m_fn;
+    int m_tries = 0;
+};
+
+TEST_F(FindPersonalFilesEndToEndTest, TheMenuPopUpRunsItsCommandsOnTheSelectedFiles)
+{
+    const std::string shots = ::testing::TempDir();
+    const char* const kFind = " FIND PERSON RECORD(S)";
+    std::vector<UINT> greyed;
+    CPopupDriver popups;
+    ASSERT_TRUE(popups.CreateEx(0, nullptr, "Popups", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    m_driver.Arm(kFind, [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_FindFile*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CDlgMAI_FindFileName& page = pDialog->m_namePage;
+        ClickAt(CellCentre(page.m_personsGrid, 0, 0));
+        ASSERT_EQ(page.m_filesGrid.GetNumberRows(), 3);
+        // Two files, then "Menu": editing one file is greyed, "Call" opens both.
+        ClickAt(CellCentre(page.m_filesGrid, 0, 0));
+        ClickAt(CellCentre(page.m_filesGrid, 0, 2), true);
+        popups.Arm([&] {
+            EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((shots + "find_menu_popup.png").c_str()));
+            PickPopupItem(1, &greyed);
+        });
+        ::SendMessage(::GetDlgItem(hDialog, IDC_MAI_FF_MENU), BM_CLICK, 0, 0);
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_PFL_OPEN_DATABASE, 0);
+    EXPECT_TRUE(m_driver.Ran());
+    Pump();
+    EXPECT_TRUE(popups.Ran());
+    popups.DestroyWindow();
+    EXPECT_EQ(greyed, (std::vector<UINT>{2}));
+    std::vector<std::string> names;
+    for (const CString& path : m_pFrame->GetOpenFilePaths())
         names.push_back(std::filesystem::path(path.GetString()).filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"kern1.pdb", "kern3.pdb"}));

@@ -13,15 +13,23 @@ using CScriptedBadFiles = testsupport::CScriptedDialog<CDlgMAI_BadFiles>;
 
 class BadFilesTest : public FindFileTest {
 protected:
-    INT_PTR RunBadFiles(const std::vector<CString>* pList, const std::function<void(CDlgMAI_BadFiles&)>& script)
+    INT_PTR RunBadFiles(const std::vector<CString>* pList, const std::function<void(CDlgMAI_BadFiles&)>& script,
+                        int nMode = CDlgMAI_BadFiles::ModePersonal)
     {
-        CScriptedBadFiles dialog(CDlgMAI_BadFiles::ModePersonal, pList, &m_owner);
+        CScriptedBadFiles dialog(nMode, pList, &m_owner);
         dialog.script = [&](CScriptedBadFiles& d) {
             const HWND hDlg = d.m_hWnd;
             script(d);
             m_owner.CheckEndedLater(hDlg);
         };
         return dialog.DoModal();
+    }
+    static void Damage(const CString& path, MorvexDatabaseKind kind)
+    {
+        CDaoDatabase file;
+        file.Open(path, TRUE, FALSE, MakeDatabaseConnect(kind));
+        file.Execute("DELETE FROM [_MorvexInfo_]");
+        file.Close();
     }
     static CString StatusText(CDlgMAI_BadFiles& d)
     {
@@ -98,9 +106,11 @@ TEST_F(BadFilesTest, AScanTestsOnlyPersonalFilesAndDeletesTheDamagedOneIntoTheTr
     EXPECT_TRUE(std::filesystem::exists(folder / "notes.txt"));
 }
 
-TEST_F(BadFilesTest, AHandedListIsShownAtOnce)
+TEST_F(BadFilesTest, AHandedListIsShownAtOnceAndItsRowsAreTestedAndDeleted)
 {
     const std::vector<CString> list{PathOfFile("oneill3.pdb"), PathOfFile("berger1.pdb")};
+    CString tested;
+    CString asked;
     EXPECT_EQ(RunBadFiles(&list,
                           [&](CDlgMAI_BadFiles& d) {
                               EXPECT_EQ(Column(d.m_grid, 0), list);
@@ -108,8 +118,51 @@ TEST_F(BadFilesTest, AHandedListIsShownAtOnce)
                               EXPECT_FALSE(Shown(d, IDC_MAI_BF_STATUS));
                               EXPECT_TRUE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_MAI_BF_DELETE_ALL)));
                               EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_MAI_BF_TEST_FILE)));
+                              // "Test file..." checks the selected row's file, here a sound one.
+                              ClickRow(d.m_grid, 1);
+                              ASSERT_TRUE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_MAI_BF_TEST_FILE)));
+                              AcknowledgeInfo(&tested);
+                              ClickNow(d.m_hWnd, IDC_MAI_BF_TEST_FILE);
+                              EXPECT_TRUE(m_driver.Ran());
+                              // "Delete all bad files": "No" keeps them, "Yes" trashes every one.
+                              Answer(IDC_MAI_NO);
+                              ClickNow(d.m_hWnd, IDC_MAI_BF_DELETE_ALL);
+                              EXPECT_EQ(d.m_grid.GetNumberRows(), 2);
+                              Answer(IDC_MAI_YES, &asked);
+                              ClickNow(d.m_hWnd, IDC_MAI_BF_DELETE_ALL);
+                              EXPECT_EQ(d.m_grid.GetNumberRows(), 0);
+                              EXPECT_TRUE(d.m_grid.IsDisabled());
+                              EXPECT_FALSE(::IsWindowEnabled(::GetDlgItem(d.m_hWnd, IDC_MAI_BF_DELETE_ALL)));
                               Click(d.m_hWnd, IDOK);
                           }),
+              IDOK);
+    EXPECT_EQ(tested, "No errors");
+    EXPECT_EQ(asked, "Are you sure that you want to delete all files?");
+    EXPECT_TRUE(InTrash("oneill3.pdb"));
+    EXPECT_TRUE(InTrash("berger1.pdb"));
+}
+
+TEST_F(BadFilesTest, TheRaceModeTestsTheRaceFilesFolderForRaceFilesOnly)
+{
+    const CString bad = testsupport::MakeIndexableRaceFile(m_dir, "RaceFiles/bad.rdb", "Bad", 1.0);
+    Damage(bad, MorvexDatabaseKind::RaceFile);
+    testsupport::MakeIndexableRaceFile(m_dir, "RaceFiles/good.RDB", "Good", 2.0);
+    // A damaged personal file is no race file.
+    Damage(testsupport::MakeIndexablePersonalFile(m_dir, "RaceFiles/person.pdb", "Other"),
+           MorvexDatabaseKind::PersonalFile);
+    EXPECT_EQ(RunBadFiles(nullptr,
+                          [&](CDlgMAI_BadFiles& d) {
+                              CString label;
+                              d.GetDlgItemText(IDC_MAI_BF_TEST_DIR, label);
+                              EXPECT_EQ(label, "Test Race files dir...");
+                              ClickNow(d.m_hWnd, IDC_MAI_BF_TEST_DIR);
+                              EXPECT_EQ(Column(d.m_grid, 0), (std::vector<CString>{RaceFilesDirectory + "bad.rdb"}));
+                              char title[512] = {};
+                              ::GetWindowText(d.m_hWnd, title, sizeof title);
+                              EXPECT_EQ(CString(title), "TEST RACE FILES - Current directory: " + RaceFilesDirectory);
+                              Click(d.m_hWnd, IDOK);
+                          },
+                          CDlgMAI_BadFiles::ModeRace),
               IDOK);
 }
 

@@ -29,6 +29,7 @@ TEST_F(FindFileNameTest, LettersPersonsAndFilesFollowTheSelection)
                   ::GetWindowText(d.m_hWnd, caption, sizeof caption);
                   EXPECT_STREQ(caption, " FIND PERSON RECORD(S)");
                   EXPECT_EQ(d.m_tab.GetItemCount(), 2);
+                  EXPECT_NE(::SendMessage(::GetDlgItem(d.m_hWnd, IDC_MAI_FF_MENU), BM_GETIMAGE, IMAGE_BITMAP, 0), 0);
                   // All persons by last name; male, female and no sex coloured apart.
                   EXPECT_EQ(Column(page.m_personsGrid, 0), (std::vector<CString>{"Berger", "O'Neill", "Zander"}));
                   EXPECT_EQ(page.m_personsGrid.GetRowState(0), 7u);

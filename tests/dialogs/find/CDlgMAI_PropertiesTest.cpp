@@ -13,6 +13,7 @@
 #include "session/FileProperties.h"
 #include "tests/dialogs/find/FindFileFixture.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace findtest {
@@ -100,6 +101,47 @@ TEST_F(PropertiesTest, PersonEditsAreCheckedAndOkSavesTheFile)
     EXPECT_TRUE(ShowPersonalFileProperties(11, PathOfFile("berger1.pdb")));
     EXPECT_TRUE(m_driver.Ran());
     EXPECT_EQ(StoredAddress("berger1.pdb"), "Ringstrasse 7");
+}
+
+TEST_F(PropertiesTest, EditingAPersonalFileSavesThePersonAndRewritesItsIndexRow)
+{
+    CString caption;
+    EXPECT_EQ(Run([&](CDlgMAI_FindFile& d) {
+                  ClickTab(d.m_tab, 1);
+                  CDlgMAI_FindFileDate& page = d.m_datePage;
+                  Click(page.m_hWnd, IDC_MAI_FFD_ALL);
+                  // The file name is the fourth column.
+                  const std::vector<CString> names = Column(page.m_grid, 3);
+                  const auto it = std::find(names.begin(), names.end(), CString("berger1.pdb"));
+                  ASSERT_NE(it, names.end());
+                  ClickRow(page.m_grid, static_cast<long>(it - names.begin()));
+                  m_driver.Arm("Edit personal file", [&](HWND hDialog) {
+                      auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+                      ASSERT_NE(pDialog, nullptr);
+                      char text[64] = {};
+                      ::GetWindowText(hDialog, text, sizeof text);
+                      caption = text;
+                      Edit(*pDialog, 3, "Ringstrasse 7");
+                      Edit(*pDialog, 12, "72.25");
+                      Edit(*pDialog, 13, "183");
+                      EXPECT_TRUE(OkEnabled(*pDialog));
+                      ::SendMessage(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+                  });
+                  d.SendMessage(WM_COMMAND, ID_MAI_FF_EDIT_FILE, 0);
+                  EXPECT_TRUE(m_driver.Ran());
+                  Click(d.m_hWnd, IDCANCEL);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(caption, "Edit personal file");
+    EXPECT_EQ(StoredAddress("berger1.pdb"), "Ringstrasse 7");
+    CDaoRecordset row(Personals());
+    row.Open(dbOpenSnapshot, "SELECT Height, Weight, [Group], Date FROM [FLs] WHERE FileName = 'berger1.pdb'");
+    ASSERT_FALSE(row.IsEOF());
+    EXPECT_EQ(CString(row.GetFieldValue(0).AsString()), "183");
+    EXPECT_EQ(CString(row.GetFieldValue(1).AsString()), "72.25");
+    row.Close();
+    // The other rows keep what they had.
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM [FLs] WHERE Height = '170' AND Weight = '60'"), 6);
 }
 
 TEST_F(PropertiesTest, CancelPutsThePersonAndTheFilesModifiedMarkBack)
