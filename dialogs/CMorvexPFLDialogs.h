@@ -11,11 +11,7 @@ public:
     // Both need a view with the signal view's tools; others end as cancelled.
     BOOL RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView) override;
     void RunGoTo(CWnd* pView) override;
-    INT_PTR RunSetup(CMOPFL*, UINT, DWORD& dwChanges) override
-    {
-        dwChanges = 0;
-        return IDCANCEL;
-    }
+    INT_PTR RunSetup(CMOPFL* pFile, UINT nStartPage, DWORD& dwChanges) override;
     // TRUE after OK when a page changed a stored signal of the file.
     BOOL RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
                         CMOPFL_Interval* pInterval) override;
