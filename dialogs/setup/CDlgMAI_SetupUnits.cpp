@@ -179,7 +179,8 @@ BOOL CDlgMAI_SetupUnits::Apply()
                             {COleVariant(static_cast<LONG>(ComponentIdOf(m_grid, row)))}) <= 0)
             continue;
         const CString strType = pComps->m_Type;
-        if (pSet->OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = ?1 AND TYPE = ?2 ORDER BY ID",
+        // The row the fill showed: matched by component, as there.
+        if (pSet->OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = ?1 AND COMPONENTTYPE = ?2 ORDER BY ID",
                           {COleVariant(strDevice), COleVariant(strType)}) <= 0)
             continue;
         CString strMin;

@@ -65,6 +65,11 @@ protected:
         ASSERT_NE(g_pMOMorvex, nullptr);
         ASSERT_NE(g_pMPA_ParametersSet, nullptr);
         SetCurrentSubdevice(kModelASubDevice, FALSE);
+        // The modes as start-up loads them.
+        ASSERT_NE(g_pMOMVX_WorkingModes, nullptr);
+        if (g_pMOMVX_WorkingModes->GetChildCount() == 0)
+            g_pMOMVX_WorkingModes->ReloadModes(FALSE);
+        ASSERT_GT(g_pMOMVX_WorkingModes->GetChildCount(), 0);
     }
     void TearDown() override
     {
@@ -143,6 +148,8 @@ protected:
     std::unique_ptr<CMorvexObj> m_errors;
     std::unique_ptr<CMorvexObj> m_root;
     std::unique_ptr<CScriptedSetup> m_dialog;
+    std::string m_chosenLanguage;
+    bool m_bLanguageChanged = false;
 };
 
 TEST_F(SetupDialogTest, TreeShowsEveryPageAndTheChoicePagesOnlyWithoutAChildFrame)
@@ -264,6 +271,200 @@ TEST_F(SetupDialogTest, CalibrationColoursAndRaceSwitchesAreStoredAsText)
     EXPECT_EQ(Setting("Setup_CalibDisplayBGColor"), "255");
     EXPECT_EQ(Setting("Setup_Race_BeepOnStart"), "0");
     EXPECT_EQ(Setting("Setup_Race_SemaphoreAfterFinish"), "1");
+}
+
+}  // namespace
+
+namespace {
+
+class SetupUnitsTest : public SetupDialogTest {
+protected:
+    void SetUp() override
+    {
+        SetupDialogTest::SetUp();
+        // Force in N (factor 1) or a unit 3.6 times as large, and a unit
+        // whose factor is 0; its row's range 10 to 20 in N.
+        CStringArray names;
+        CDoubleArray factors;
+        names.Add("N");
+        factors.Add(1.0);
+        names.Add("X");
+        factors.Add(3.6);
+        names.Add("Zero");
+        factors.Add(0.0);
+        ASSERT_TRUE(g_pMPA_CompsSet->SetComponentUnits(kForce, names, factors));
+        ASSERT_GT(g_pMPA_CompsToDeviceSet->OpenSql(
+                      "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'"),
+                  0);
+        g_pMPA_CompsToDeviceSet->Edit();
+        g_pMPA_CompsToDeviceSet->m_MinValue = 10;
+        g_pMPA_CompsToDeviceSet->m_MaxValue = 20;
+        g_pMPA_CompsToDeviceSet->m_Unit = "N";
+        g_pMPA_CompsToDeviceSet->Update();
+    }
+    static long ForceRow(CDlgMAI_SetupUnits& page)
+    {
+        CGrid_MAI_SetupUnits& grid = page.GetGrid();
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+            if (CString(grid.QuickGetText(CGrid_MAI_SetupUnits::kNameCol, row)) == "Force")
+                return row;
+        return -1;
+    }
+    static void PickUnit(CDlgMAI_SetupUnits& page, long row, LPCTSTR lpszUnit)
+    {
+        page.GetGrid().QuickSetText(CGrid_MAI_SetupUnits::kUnitCol, row, lpszUnit);
+        page.ApplyUnitChange(CGrid_MAI_SetupUnits::kUnitCol, row);
+    }
+    static std::string Cell(CDlgMAI_SetupUnits& page, int col, long row)
+    {
+        return page.GetGrid().QuickGetText(col, row);
+    }
+    double StoredMax()
+    {
+        g_pMPA_CompsToDeviceSet->OpenSql(
+            "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'");
+        return g_pMPA_CompsToDeviceSet->m_MaxValue;
+    }
+
+    static constexpr int kForce = 2;
+};
+
+TEST_F(SetupUnitsTest, UnitPickRescalesTheRangeAndOnlyOkWritesIt)
+{
+    Run([&](CScriptedSetup& dialog) {
+        CDlgMAI_SetupUnits& page = dialog.m_units;
+        const long row = ForceRow(page);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMinCol, row), "10");
+        PickUnit(page, row, "X");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMinCol, row), "36");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMaxCol, row), "72");
+        EXPECT_EQ(StoredMax(), 20);
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(StoredMax(), 72);
+    EXPECT_EQ(std::string(g_pMPA_CompsToDeviceSet->m_Unit), "X");
+}
+
+TEST_F(SetupUnitsTest, FactorZeroLeavesTheRangeAsItIs)
+{
+    Run([&](CScriptedSetup& dialog) {
+        CDlgMAI_SetupUnits& page = dialog.m_units;
+        const long row = ForceRow(page);
+        PickUnit(page, row, "Zero");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMinCol, row), "10");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMaxCol, row), "20");
+        // From the unusable factor back to N: still nothing to scale by.
+        PickUnit(page, row, "N");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMaxCol, row), "20");
+        PickUnit(page, row, "X");
+        EXPECT_EQ(Cell(page, CGrid_MAI_SetupUnits::kMaxCol, row), "72");
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(StoredMax(), 20);
+}
+
+TEST_F(SetupUnitsTest, InvalidMinIsListedAndRefusesOkWhileErrorsSaysNoErrorsWhenValid)
+{
+    const INT_PTR nResult = Run([&](CScriptedSetup& dialog) {
+        Press(dialog, IDC_SETUP_ERRORS);
+        EXPECT_EQ(InfoTexts(), std::vector<std::string>{"No errors"});
+        m_ui.Clear();
+        CDlgMAI_SetupUnits& page = dialog.m_units;
+        page.GetGrid().QuickSetText(CGrid_MAI_SetupUnits::kMinCol, ForceRow(page), "abc");
+        Press(dialog, IDOK);
+        ASSERT_EQ(InfoTexts().size(), 1U);
+        EXPECT_NE(InfoTexts()[0].find("[Units] - Min value for signal [Force] not valid"), std::string::npos);
+        EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
+        Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_EQ(StoredMax(), 20);
+}
+
+TEST_F(SetupDialogTest, SignalRowsOfOneTypeShowOnceAndAllTakeTheChoice)
+{
+    // A second sub-device's row of the Force type.
+    ASSERT_GT(g_pMPA_CompsToDeviceSet->OpenSql(
+                  "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'"),
+              0);
+    const CString strComponent = g_pMPA_CompsToDeviceSet->m_ComponentType;
+    g_pMPA_CompsToDeviceSet->AddNew();
+    g_pMPA_CompsToDeviceSet->m_DeviceType = "DE_ZENTROVA";
+    g_pMPA_CompsToDeviceSet->m_SubDeviceType = "SDE_OTHER";
+    g_pMPA_CompsToDeviceSet->m_ComponentType = strComponent;
+    g_pMPA_CompsToDeviceSet->m_Type = "CD_FORCE";
+    g_pMPA_CompsToDeviceSet->m_Name = "Force";
+    g_pMPA_CompsToDeviceSet->m_VisibleMonitor = TRUE;
+    g_pMPA_CompsToDeviceSet->Update();
+    Run([&](CScriptedSetup& dialog) {
+        CGrid_MAI_SetupSignals& grid = dialog.m_monitorSignals.GetGrid();
+        int nForceRows = 0;
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+            nForceRows += CString(grid.QuickGetText(0, row)) == "Force" ? 1 : 0;
+        EXPECT_EQ(nForceRows, 1);
+        // Time is not visualised: on no page.
+        for (long row = 0; row < grid.GetNumberRows(); ++row)
+            EXPECT_NE(std::string(grid.QuickGetText(0, row)), "Time");
+        dialog.m_monitorSignals.SetAllVisible(FALSE);
+        Press(dialog, IDOK);
+    });
+    ASSERT_EQ(g_pMPA_CompsToDeviceSet->OpenSql(
+                  "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'"),
+              2);
+    for (; !g_pMPA_CompsToDeviceSet->IsEOF(); g_pMPA_CompsToDeviceSet->MoveNext())
+        EXPECT_FALSE(g_pMPA_CompsToDeviceSet->m_VisibleMonitor);
+}
+
+TEST_F(SetupDialogTest, LanguageAndWorkingModeAreStoredOnlyWhenAnotherRowIsChosen)
+{
+    g_pMPA_ParametersSet->SetParameter("WorkingMode", "WORKINGMODE_OFW_SCIENTIFIC");
+    Run([&](CScriptedSetup& dialog) { Press(dialog, IDOK); });
+    EXPECT_EQ(m_dialog->GetChanges(), 0U);
+    EXPECT_EQ(Setting("WorkingMode"), "WORKINGMODE_OFW_SCIENTIFIC");
+
+    Run([&](CScriptedSetup& dialog) {
+        // Only shipped languages are listed: another one where the build has one.
+        CGrid_MAI_LanguagesList& languages = dialog.m_languages.GetGrid();
+        m_bLanguageChanged = languages.GetNumberRows() >= 2;
+        if (m_bLanguageChanged)
+            languages.GotoRow(languages.GetCurrentRow() == 0 ? 1 : 0, FALSE, -1);
+        CGrid_MAI_WorkingModeList& modes = dialog.m_workingMode.GetGrid();
+        for (long row = 0; row < modes.GetNumberRows(); ++row)
+            if (CString(modes.QuickGetText(0, row)) == "WORKINGMODE_OFW_RACE")
+                modes.GotoRow(row, FALSE, -1);
+        m_chosenLanguage = languages.GetCurrentType().str();
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(m_dialog->GetChanges(), (m_bLanguageChanged ? CDlgMAI_Setup::SETUP_CHANGED_LANGUAGE : 0U) |
+                                          CDlgMAI_Setup::SETUP_CHANGED_WORKINGMODE);
+    EXPECT_EQ(Setting("WorkingMode"), "WORKINGMODE_OFW_RACE");
+    EXPECT_EQ(g_pMPA_LanguagesSet->GetActiveLanguage().str(), m_chosenLanguage);
+
+    // A stored mode of no row: none current, and a choice stores it.
+    g_pMPA_ParametersSet->SetParameter("WorkingMode", "");
+    Run([&](CScriptedSetup& dialog) {
+        CGrid_MAI_WorkingModeList& modes = dialog.m_workingMode.GetGrid();
+        EXPECT_EQ(modes.GetFilledType(), "");
+        modes.GotoRow(0, FALSE, -1);
+        Press(dialog, IDOK);
+    });
+    EXPECT_NE(Setting("WorkingMode"), "");
+}
+
+TEST_F(SetupDialogTest, RefusedDeviceChangeKeepsThePagesAndTheDevice)
+{
+    m_ui.questionAnswers.push_back(QuestionAnswer::No);
+    Run([&](CScriptedSetup& dialog) {
+        CComboBox& combo = dialog.GetDeviceCombo();
+        ASSERT_GE(combo.GetCount(), 2);
+        const int nOther = static_cast<int>(combo.GetItemData(0)) == kModelADevice ? 1 : 0;
+        combo.SetCurSel(nOther);
+        dialog.OnDeviceChanged();
+        EXPECT_EQ(dialog.GetDeviceId(), kModelADevice);
+        EXPECT_EQ(static_cast<int>(combo.GetItemData(combo.GetCurSel())), kModelADevice);
+        Press(dialog, IDCANCEL);
+    });
 }
 
 }  // namespace
