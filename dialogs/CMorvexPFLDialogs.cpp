@@ -12,6 +12,7 @@
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
+#include "dialogs/setup/CDlgMAI_ChangeAnalyseMode.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/signals/CDlgPFL_Goto.h"
 #include "dialogs/signals/CDlgPFL_MoveSignals.h"
@@ -62,6 +63,12 @@ INT_PTR CMorvexPFLDialogs::RunSetup(CMOPFL* pFile, UINT nStartPage, DWORD& dwCha
     if (nResult == IDOK)
         dwChanges = dialog.GetChanges();
     return nResult;
+}
+
+INT_PTR CMorvexPFLDialogs::RunChangeAnalyseMode(CWnd* pParent)
+{
+    CDlgMAI_ChangeAnalyseMode dialog(pParent);
+    return dialog.DoModal();
 }
 
 INT_PTR CMorvexPFLDialogs::RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent)

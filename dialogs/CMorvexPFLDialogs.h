@@ -17,7 +17,7 @@ public:
                         CMOPFL_Interval* pInterval) override;
     void RunRemote(CComHelper*) override {}
     INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
-    INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }
+    INT_PTR RunChangeAnalyseMode(CWnd* pParent) override;
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;
 
     // ---- Exports ----

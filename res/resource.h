@@ -1457,3 +1457,9 @@
 #define IDS_SETUP_OPTION_12076               12076
 // The setup tree's pictures (drawn by icongen).
 #define IDB_SETUP_TREE                  7283
+// The analysis-mode dialog (res/mai_setup.rc)
+#define IDD_MAI_CHANGE_ANALYSE_MODE     4272
+#define IDC_CAM_MODE_LABEL              2059
+#define IDC_CAM_MODE                    2061
+#define IDC_CAM_TIME_LABEL              8150
+#define IDC_CAM_TIME                    7319

@@ -4,6 +4,7 @@
 // checks, the device change and the setup object's life in the root.
 
 #include "dialogs/setup/CDlgMAI_Setup.h"
+#include "dialogs/setup/CDlgMAI_ChangeAnalyseMode.h"
 
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CurrentSubdevice.h"
@@ -465,6 +466,79 @@ TEST_F(SetupDialogTest, RefusedDeviceChangeKeepsThePagesAndTheDevice)
         EXPECT_EQ(static_cast<int>(combo.GetItemData(combo.GetCurSel())), kModelADevice);
         Press(dialog, IDCANCEL);
     });
+}
+
+}  // namespace
+
+namespace {
+
+using CScriptedAnalyseMode = testsupport::CScriptedDialog<CDlgMAI_ChangeAnalyseMode>;
+
+class ChangeAnalyseModeTest : public SetupDialogTest {
+protected:
+    INT_PTR RunMode(const std::function<void(CScriptedAnalyseMode&)>& script)
+    {
+        CScriptedAnalyseMode dialog(nullptr);
+        dialog.script = [script](auto& d) {
+            Pump();
+            script(static_cast<CScriptedAnalyseMode&>(d));
+        };
+        return dialog.DoModal();
+    }
+    static void TypeTime(CDlgMAI_ChangeAnalyseMode& dialog, LPCTSTR lpszText)
+    {
+        dialog.SetDlgItemText(IDC_CAM_TIME, lpszText);
+        Pump();
+    }
+    static BOOL Enabled(CWnd& dialog, int nId) { return dialog.GetDlgItem(nId)->IsWindowEnabled(); }
+};
+
+TEST_F(ChangeAnalyseModeTest, TimeIsShownAndTypedAsMinutesAndSeconds)
+{
+    g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_TimeMode_TimeFilter", 90);
+    g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Type", 0);
+    const std::size_t nBefore = m_frame.broadcasts.size();
+    EXPECT_EQ(RunMode([&](CScriptedAnalyseMode& dialog) {
+                  CString strText;
+                  dialog.GetDlgItemText(IDC_CAM_TIME, strText);
+                  EXPECT_EQ(strText, "01:30");
+                  EXPECT_FALSE(Enabled(dialog, IDOK));
+                  TypeTime(dialog, "1:30");
+                  EXPECT_FALSE(Enabled(dialog, IDOK));
+                  EXPECT_FALSE(Enabled(dialog, IDC_CAM_MODE));
+                  TypeTime(dialog, "00:00");
+                  EXPECT_TRUE(Enabled(dialog, IDOK));
+                  EXPECT_TRUE(Enabled(dialog, IDC_CAM_MODE));
+                  dialog.SendMessage(WM_COMMAND, IDOK, 0);
+              }),
+              IDOK);
+    EXPECT_EQ(Setting("Setup_Analysis_TimeMode_TimeFilter"), "0");
+    std::size_t nModeChanges = 0;
+    for (std::size_t i = nBefore; i < m_frame.broadcasts.size(); ++i)
+        nModeChanges += m_frame.broadcasts[i].nCode == 100 ? 1 : 0;
+    EXPECT_EQ(nModeChanges, 1U);
+    RunMode([&](CScriptedAnalyseMode& dialog) {
+        CString strText;
+        dialog.GetDlgItemText(IDC_CAM_TIME, strText);
+        EXPECT_EQ(strText, "00:01");
+        dialog.SendMessage(WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
+TEST_F(ChangeAnalyseModeTest, PedalRevolutionModeHidesTheTime)
+{
+    g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_Type", 0);
+    RunMode([&](CScriptedAnalyseMode& dialog) {
+        auto* pCombo = static_cast<CComboBox*>(dialog.GetDlgItem(IDC_CAM_MODE));
+        pCombo->SetCurSel(1);
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAM_MODE, CBN_SELCHANGE),
+                           reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+        Pump();
+        EXPECT_FALSE(dialog.GetDlgItem(IDC_CAM_TIME)->IsWindowVisible());
+        EXPECT_TRUE(Enabled(dialog, IDOK));
+        dialog.SendMessage(WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(Setting("Setup_Analysis_Type"), "1");
 }
 
 }  // namespace
