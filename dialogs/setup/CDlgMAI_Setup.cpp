@@ -262,6 +262,11 @@ void CDlgMAI_Setup::OnDeviceChanged()
     RebuildSetupTree();
 }
 
+CString CDlgMAI_Setup::GetDeviceType() const
+{
+    return g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceTypeById(m_nDeviceId) : CString();
+}
+
 void CDlgMAI_Setup::ApplyAllPages()
 {
     ApplyPages();

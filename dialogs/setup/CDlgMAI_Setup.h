@@ -46,6 +46,8 @@ public:
     void AddChanges(DWORD dwBits) { m_dwChanges |= dwBits; }
     CMOFile* GetFileObject() const { return m_pFile; }
     int GetDeviceId() const { return m_nDeviceId; }
+    // The [DEVICES].Type of the device shown, empty without one.
+    CString GetDeviceType() const;
     CMorvexObj* GetSetupObject() const { return m_pSetupObject; }
     CTreeCtrl& GetTree() { return m_tree; }
     CComboBox& GetDeviceCombo() { return m_deviceCombo; }

@@ -24,12 +24,6 @@ struct SignalRow {
     CString strComponentType;
 };
 
-CString DeviceTypeOf(const CDlgMAI_Setup* pSetup)
-{
-    return pSetup != nullptr && g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceTypeById(pSetup->GetDeviceId())
-                                                             : CString();
-}
-
 void* ColorItem(COLORREF color)
 {
     return reinterpret_cast<void*>(static_cast<UINT_PTR>(color));
@@ -75,7 +69,7 @@ void CDlgMAI_SetupMonitorSignals::FillFromDevice()
     m_grid.RemoveAllRows();
     m_types.clear();
     std::vector<SignalRow> rows;
-    const CString strDevice = DeviceTypeOf(m_pSetup);
+    const CString strDevice = (m_pSetup != nullptr ? m_pSetup->GetDeviceType() : CString());
     if (CMPA_CompsToDeviceSet* pSet = g_pMPA_CompsToDeviceSet; pSet != nullptr && !strDevice.IsEmpty()) {
         if (pSet->OpenSql("SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = ?1 ORDER BY ID",
                           {COleVariant(strDevice)}) > 0) {
@@ -125,7 +119,7 @@ BOOL CDlgMAI_SetupMonitorSignals::Apply()
 void CDlgMAI_SetupMonitorSignals::ApplyToDevice()
 {
     CMPA_CompsToDeviceSet* pSet = g_pMPA_CompsToDeviceSet;
-    const CString strDevice = DeviceTypeOf(m_pSetup);
+    const CString strDevice = (m_pSetup != nullptr ? m_pSetup->GetDeviceType() : CString());
     if (pSet == nullptr || strDevice.IsEmpty() || m_grid.GetSafeHwnd() == nullptr)
         return;
     for (std::size_t i = 0; i < m_types.size(); ++i) {

@@ -29,12 +29,6 @@ CString FormatG(double dValue)
     return strText;
 }
 
-CString DeviceTypeOf(const CDlgMAI_Setup* pSetup)
-{
-    return pSetup != nullptr && g_pMPA_DevicesSet != nullptr ? g_pMPA_DevicesSet->GetDeviceTypeById(pSetup->GetDeviceId())
-                                                             : CString();
-}
-
 int ComponentIdOf(const CGrid_MAI_SetupUnits& grid, long row)
 {
     return static_cast<int>(reinterpret_cast<INT_PTR>(grid.GetRowData(row)));
@@ -73,7 +67,7 @@ void CDlgMAI_SetupUnits::FillGrid()
     m_grid.SetRedraw(FALSE);
     m_grid.RemoveAllRows();
     m_factors.clear();
-    const CString strDevice = DeviceTypeOf(m_pSetup);
+    const CString strDevice = (m_pSetup != nullptr ? m_pSetup->GetDeviceType() : CString());
     CMPA_CompsSet* pComps = g_pMPA_CompsSet;
     CMPA_CompsToDeviceSet* pSet = g_pMPA_CompsToDeviceSet;
     std::vector<ComponentRow> components;
@@ -171,7 +165,7 @@ BOOL CDlgMAI_SetupUnits::Apply()
 {
     CMPA_CompsSet* pComps = g_pMPA_CompsSet;
     CMPA_CompsToDeviceSet* pSet = g_pMPA_CompsToDeviceSet;
-    const CString strDevice = DeviceTypeOf(m_pSetup);
+    const CString strDevice = (m_pSetup != nullptr ? m_pSetup->GetDeviceType() : CString());
     if (pComps == nullptr || pSet == nullptr || strDevice.IsEmpty())
         return TRUE;
     for (long row = 0; row < m_grid.GetNumberRows(); ++row) {
