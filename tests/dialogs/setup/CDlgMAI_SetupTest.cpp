@@ -542,3 +542,31 @@ TEST_F(ChangeAnalyseModeTest, PedalRevolutionModeHidesTheTime)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SetupDialogTest, AcceptedDeviceChangeRefillsThePagesForTheNewDeviceButNotTheGeneralPage)
+{
+    // Model B without the start-with-first-sample switch, to tell the two apart.
+    ASSERT_GT(g_pMPA_DevicesSet->OpenSql("SELECT * FROM [DEVICES] WHERE ID = 20"), 0);
+    g_pMPA_DevicesSet->Edit();
+    g_pMPA_DevicesSet->SetFieldIfExists("StartAnalyseWithFirstSample", "0", FALSE);
+    g_pMPA_DevicesSet->Update();
+    Run([&](CScriptedSetup& dialog) {
+        EXPECT_EQ(Text(dialog.m_analysis, CDlgMAI_SetupAnalysis::kStartWithFirst), "True");
+        CComboBox& combo = dialog.GetDeviceCombo();
+        for (int i = 0; i < combo.GetCount(); ++i)
+            if (static_cast<int>(combo.GetItemData(i)) == 20)
+                combo.SetCurSel(i);
+        dialog.OnDeviceChanged();
+        EXPECT_EQ(dialog.GetDeviceId(), 20);
+        EXPECT_EQ(SetupObjectsInRoot(), 1);
+        EXPECT_EQ(Text(dialog.m_analysis, CDlgMAI_SetupAnalysis::kStartWithFirst), "False");
+        EXPECT_EQ(dialog.m_parameters.GetDeviceType(), "DE_ZENTROVA");
+        Choose(dialog.m_analysis, CDlgMAI_SetupAnalysis::kStartWithFirst, "True");
+        Press(dialog, IDOK);
+    });
+    EXPECT_TRUE(g_pMPA_DevicesSet->GetStartAnalyseWithFirstSample(20));
+}
+
+}  // namespace
