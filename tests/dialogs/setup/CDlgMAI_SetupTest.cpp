@@ -5,6 +5,8 @@
 
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/setup/CDlgMAI_ChangeAnalyseMode.h"
+#include "session/CMOPFL_Recall.h"
+#include "session/CMOPFL_Signals.h"
 
 #include "config/CMOMVX_WorkingModes.h"
 #include "config/CurrentSubdevice.h"
@@ -567,6 +569,69 @@ TEST_F(SetupDialogTest, AcceptedDeviceChangeRefillsThePagesForTheNewDeviceButNot
         Press(dialog, IDOK);
     });
     EXPECT_TRUE(g_pMPA_DevicesSet->GetStartAnalyseWithFirstSample(20));
+}
+
+}  // namespace
+
+namespace {
+
+// A recalled file with two visualised signals and one that is not.
+class SetupForFileTest : public SetupDialogTest {
+protected:
+    void SetUp() override
+    {
+        SetupDialogTest::SetUp();
+        m_file = std::make_unique<CMOPFL_Recall>();
+        m_file->SetSubDeviceType("SDE_ZENTROVA");
+        for (const char* name : {"Force", "Hidden", "Heart rate"}) {
+            auto* pSignal = new CMOPFL_Signal();
+            pSignal->m_strSignalName = name;
+            pSignal->m_nVisualization = std::string(name) == "Hidden" ? 0 : 1;
+            pSignal->m_bReVisible = TRUE;
+            pSignal->m_crReColor = RGB(1, 2, 3);
+            m_file->InsertChild(pSignal, m_file->GetChildCount(), FALSE);
+            pSignal->SetModified(FALSE, FALSE, FALSE);
+            m_signals.push_back(pSignal);
+        }
+    }
+    void TearDown() override
+    {
+        m_file.reset();
+        SetupDialogTest::TearDown();
+    }
+
+    std::unique_ptr<CMOPFL_Recall> m_file;
+    std::vector<CMOPFL_Signal*> m_signals;
+};
+
+TEST_F(SetupForFileTest, RecallSignalsOfAFileMarkOnlyTheChangedSignalAndLeaveTheDatabase)
+{
+    ASSERT_GT(g_pMPA_CompsToDeviceSet->OpenSql(
+                  "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'"),
+              0);
+    const LONG nStoredColor = g_pMPA_CompsToDeviceSet->m_ColorRecall;
+    CScriptedSetup dialog(m_file.get(), 0, 0, 2310, nullptr);
+    dialog.script = [&](auto& d) {
+        Pump();
+        auto& setup = static_cast<CScriptedSetup&>(d);
+        EXPECT_FALSE(setup.GetDeviceCombo().IsWindowVisible());
+        CString strDevice;
+        setup.GetDlgItemText(IDC_SETUP_DEVICE_NAME, strDevice);
+        EXPECT_EQ(strDevice, "Zentrova model A");
+        CGrid_MAI_SetupSignals& grid = setup.m_recallSignals.GetGrid();
+        ASSERT_EQ(grid.GetNumberRows(), 2);
+        EXPECT_EQ(std::string(grid.QuickGetText(0, 1)), "Heart rate");
+        grid.SetRowData(1, reinterpret_cast<void*>(static_cast<UINT_PTR>(RGB(9, 9, 9))));
+        Press(setup, IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_FALSE(m_signals[0]->IsModified(FALSE));
+    EXPECT_FALSE(m_signals[1]->IsModified(FALSE));
+    EXPECT_TRUE(m_signals[2]->IsModified(FALSE));
+    EXPECT_EQ(m_signals[2]->m_crReColor, RGB(9, 9, 9));
+    g_pMPA_CompsToDeviceSet->OpenSql(
+        "SELECT * FROM [COMPONENTSTODEVICE] WHERE DEVICETYPE = 'DE_ZENTROVA' AND TYPE = 'CD_FORCE'");
+    EXPECT_EQ(g_pMPA_CompsToDeviceSet->m_ColorRecall, nStoredColor);
 }
 
 }  // namespace
