@@ -16,6 +16,7 @@
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
@@ -110,6 +111,16 @@ void CMorvexShellDialogs::RunCompanyCalibration(UINT)
 {
     CDlgMAI_CompanyCalib dialog(nullptr, 0, nullptr, nullptr, nullptr);
     dialog.DoModal();
+}
+
+BOOL CMorvexShellDialogs::RunSetup(UINT nFirstPage, DWORD& dwChanged)
+{
+    dwChanged = 0;
+    CDlgMAI_Setup dialog(nullptr, 0, 0, static_cast<int>(nFirstPage), AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    dwChanged = dialog.GetChanges();
+    return TRUE;
 }
 
 BOOL CMorvexShellDialogs::RunSelectDevice()

@@ -40,7 +40,7 @@ public:
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
 
     // ---- Set-up and editors ----
-    BOOL RunSetup(UINT, DWORD&) override { return FALSE; }
+    BOOL RunSetup(UINT nFirstPage, DWORD& dwChanged) override;
     BOOL RunEditZones(int, CWnd*) override { return FALSE; }
 
     // ---- Training programmes ----

@@ -12,6 +12,8 @@
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/sessions/CDlgPFL_EditIntervals.h"
 #include "dialogs/sessions/CDlgPFL_EditSessions.h"
+#include "dialogs/setup/CDlgMAI_ChangeAnalyseMode.h"
+#include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/signals/CDlgPFL_Goto.h"
 #include "dialogs/signals/CDlgPFL_MoveSignals.h"
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
@@ -51,6 +53,22 @@ BOOL CMorvexPFLDialogs::RunCalibration(int nMode, UINT nTemplate, CComHelper* pH
 {
     CDlgMAI_Calib dialog(pHelper, nMode, pFile, pInterval, nTemplate, nullptr);
     return dialog.DoModal() == IDOK && dialog.m_bCalibModified;
+}
+
+INT_PTR CMorvexPFLDialogs::RunSetup(CMOPFL* pFile, UINT nStartPage, DWORD& dwChanges)
+{
+    dwChanges = 0;
+    CDlgMAI_Setup dialog(pFile, 0, 0, static_cast<int>(nStartPage), AfxGetMainWnd());
+    const INT_PTR nResult = dialog.DoModal();
+    if (nResult == IDOK)
+        dwChanges = dialog.GetChanges();
+    return nResult;
+}
+
+INT_PTR CMorvexPFLDialogs::RunChangeAnalyseMode(CWnd* pParent)
+{
+    CDlgMAI_ChangeAnalyseMode dialog(pParent);
+    return dialog.DoModal();
 }
 
 INT_PTR CMorvexPFLDialogs::RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent)

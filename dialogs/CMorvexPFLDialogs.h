@@ -11,17 +11,13 @@ public:
     // Both need a view with the signal view's tools; others end as cancelled.
     BOOL RunMoveSignals(ULONGLONG nDocumentKind, CMOPFL* pFile, CWnd* pView) override;
     void RunGoTo(CWnd* pView) override;
-    INT_PTR RunSetup(CMOPFL*, UINT, DWORD& dwChanges) override
-    {
-        dwChanges = 0;
-        return IDCANCEL;
-    }
+    INT_PTR RunSetup(CMOPFL* pFile, UINT nStartPage, DWORD& dwChanges) override;
     // TRUE after OK when a page changed a stored signal of the file.
     BOOL RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
                         CMOPFL_Interval* pInterval) override;
     void RunRemote(CComHelper*) override {}
     INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
-    INT_PTR RunChangeAnalyseMode(CWnd*) override { return IDCANCEL; }
+    INT_PTR RunChangeAnalyseMode(CWnd* pParent) override;
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;
 
     // ---- Exports ----

@@ -24,9 +24,6 @@ constexpr LPCTSTR kRescueFolder = "Rescue";
 constexpr LPCTSTR kParametersCopy = "MorvexParametersCopy.mvb";
 constexpr LPCTSTR kPersonalsCopy = "MorvexPersonalsCopy.mvb";
 
-constexpr int kTypeColumn = 0;
-constexpr int kNameColumn = 1;
-
 // The controls the steps show and hide.
 constexpr int kStepControls[] = {IDC_INIT_PROGRESS,   IDC_INIT_STEP_TEXT,      IDC_INIT_PROGRESS_TEXT,
                                  IDC_INIT_LANGUAGES,  IDC_INIT_WORKINGMODES,   IDC_INIT_LANGUAGE_TITLE,
@@ -35,50 +32,6 @@ constexpr int kStepControls[] = {IDC_INIT_PROGRESS,   IDC_INIT_STEP_TEXT,      I
 CString RescueCopyPath(LPCTSTR lpszName)
 {
     return AfxPathCombine(AfxPathCombine(PersonalFilesDirectory, kRescueFolder), lpszName);
-}
-
-struct LanguageRow {
-    CString strType;
-    CString strName;
-    BOOL bActive = FALSE;
-};
-
-// The languages whose resources are shipped; a row of another would only
-// end in the error of a language that cannot be loaded.
-std::vector<LanguageRow> ReadLanguages()
-{
-    std::vector<LanguageRow> rows;
-    if (g_pMPA_LanguagesSet == nullptr)
-        return rows;
-    CMPA_LanguagesSet& set = *g_pMPA_LanguagesSet;
-    if (set.OpenSql("SELECT * FROM [LANGUAGES] ORDER BY SORT") > 0) {
-        for (; !set.IsEOF(); set.MoveNext()) {
-            if (CMOMVX_Languages::IsLanguageShipped(set.m_Type))
-                rows.push_back({set.m_Type, set.m_Name, set.m_Active});
-        }
-    }
-    if (set.IsOpen())
-        set.Close();
-    return rows;
-}
-
-std::vector<CString> WorkingModeKeys()
-{
-    std::vector<CString> keys;
-    if (g_pMOMVX_WorkingModes == nullptr)
-        return keys;
-    for (int i = 0; i < g_pMOMVX_WorkingModes->GetChildCount(); ++i) {
-        if (const auto* pMode = dynamic_cast<const CMOMVX_WorkingMode*>(g_pMOMVX_WorkingModes->ChildAt(i)))
-            keys.push_back(pMode->GetKey());
-    }
-    return keys;
-}
-
-void LoadPicture(CBitmap& bitmap, int nId)
-{
-    bitmap.DeleteObject();
-    if (nId > 0)
-        bitmap.LoadBitmap(static_cast<UINT>(nId));
 }
 
 } // namespace
@@ -138,20 +91,8 @@ BOOL CDlgMAI_Initialization::OnInitDialog()
 
 void CDlgMAI_Initialization::LoadListPictures()
 {
-    const std::vector<LanguageRow> languages = ReadLanguages();
-    for (int i = 0; i < kPictureCount; ++i) {
-        const int nId = i < static_cast<int>(languages.size())
-                            ? CMOMVX_Languages::GetLanguageNumber(languages[static_cast<std::size_t>(i)].strType)
-                            : -1;
-        LoadPicture(m_languagePictures[i], nId);
-    }
-    const std::vector<CString> modes = WorkingModeKeys();
-    for (int i = 0; i < kPictureCount; ++i) {
-        const int nId = i < static_cast<int>(modes.size())
-                            ? CMOMVX_WorkingModes::GetModePicture(modes[static_cast<std::size_t>(i)])
-                            : -1;
-        LoadPicture(m_workingModePictures[i], nId);
-    }
+    m_languages.LoadPictures();
+    m_workingModes.LoadPictures();
 }
 
 BOOL CDlgMAI_Initialization::PreTranslateMessage(MSG* pMsg)
@@ -163,69 +104,12 @@ BOOL CDlgMAI_Initialization::PreTranslateMessage(MSG* pMsg)
 
 void CDlgMAI_Initialization::FillLanguages()
 {
-    if (m_languages.GetSafeHwnd() == nullptr)
-        return;
-    CWaitCursor wait;
-    m_languages.SetRedraw(FALSE);
-    m_languages.RemoveAllRows();
-    m_strCurrentLanguage.Empty();
-    long nCurrent = -1;
-    const std::vector<LanguageRow> languages = ReadLanguages();
-    for (std::size_t i = 0; i < languages.size(); ++i) {
-        const long row = m_languages.AppendEmptyRow();
-        m_languages.QuickSetText(kTypeColumn, row, languages[i].strType);
-        m_languages.QuickSetText(kNameColumn, row, languages[i].strName);
-        // Rows past the pictures are listed without one.
-        if (i < static_cast<std::size_t>(kPictureCount) && m_languagePictures[i].GetSafeHandle() != nullptr)
-            m_languages.QuickSetBitmap(kNameColumn, row, &m_languagePictures[i]);
-        if (languages[i].bActive) {
-            m_strCurrentLanguage = languages[i].strType;
-            nCurrent = row;
-        }
-    }
-    m_languages.SetRedraw(TRUE);
-    if (nCurrent >= 0)
-        m_languages.GotoRow(nCurrent, FALSE, -1);
-    m_languages.RedrawGrid();
+    m_languages.Fill();
 }
 
 void CDlgMAI_Initialization::FillWorkingModes()
 {
-    if (m_workingModes.GetSafeHwnd() == nullptr)
-        return;
-    CWaitCursor wait;
-    m_workingModes.SetRedraw(FALSE);
-    m_workingModes.RemoveAllRows();
-    m_strCurrentWorkingMode.Empty();
-    const CString strStored = g_pMPA_ParametersSet != nullptr ? g_pMPA_ParametersSet->GetParameter("WorkingMode")
-                                                              : CString();
-    long nCurrent = -1;
-    const std::vector<CString> modes = WorkingModeKeys();
-    for (std::size_t i = 0; i < modes.size(); ++i) {
-        const long row = m_workingModes.AppendEmptyRow();
-        m_workingModes.QuickSetText(kTypeColumn, row, modes[i]);
-        m_workingModes.QuickSetText(kNameColumn, row, CMOMVX_WorkingModes::GetModeNameByKey(modes[i]));
-        if (i < static_cast<std::size_t>(kPictureCount) && m_workingModePictures[i].GetSafeHandle() != nullptr)
-            m_workingModes.QuickSetBitmap(kNameColumn, row, &m_workingModePictures[i]);
-        if (modes[i].CompareNoCase(strStored) == 0) {
-            m_strCurrentWorkingMode = modes[i];
-            nCurrent = row;
-        }
-    }
-    m_workingModes.SetRedraw(TRUE);
-    if (nCurrent >= 0)
-        m_workingModes.GotoRow(nCurrent, FALSE, -1);
-    m_workingModes.RedrawGrid();
-}
-
-CString CDlgMAI_Initialization::CurrentRowType(CMorvexUCGrid& grid) const
-{
-    const long row = grid.GetCurrentRow();
-    if (grid.GetSafeHwnd() == nullptr || row < 0 || row >= grid.GetNumberRows())
-        return CString();
-    CString strType;
-    grid.QuickGetText(kTypeColumn, row, &strType);
-    return strType;
+    m_workingModes.Fill();
 }
 
 // ---- The steps ----------------------------------------------------------------
@@ -345,10 +229,10 @@ void CDlgMAI_Initialization::Finish()
 {
     // A list without a current row (nothing was active or stored) leaves
     // its setting as it is.
-    const CString strLanguage = CurrentRowType(m_languages);
+    const CString strLanguage = m_languages.GetCurrentType();
     if (!strLanguage.IsEmpty() && g_pMPA_LanguagesSet != nullptr)
         g_pMPA_LanguagesSet->SetActiveLanguage(strLanguage);
-    const CString strWorkingMode = CurrentRowType(m_workingModes);
+    const CString strWorkingMode = m_workingModes.GetCurrentType();
     if (!strWorkingMode.IsEmpty() && g_pMPA_ParametersSet != nullptr)
         g_pMPA_ParametersSet->SetParameter("WorkingMode", strWorkingMode);
     // Only now: a wizard left before its end comes back at the next start.

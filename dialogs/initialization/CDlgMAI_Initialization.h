@@ -37,7 +37,7 @@ public:
     static constexpr UINT_PTR kMigrationTimer = 16;
     static constexpr UINT kMigrationDelay = 100;
     // Pictures for this many rows of each list.
-    static constexpr int kPictureCount = 8;
+    static constexpr int kPictureCount = CGrid_MAI_ChoiceList::kPictureCount;
     static constexpr COLORREF kStepTextColor = 0x5A4231;
     static constexpr COLORREF kStepTextBackground = RGB(255, 255, 255);
 
@@ -105,18 +105,12 @@ private:
     void ShowTitle(CStaticTrans& title, CString& strText, UINT nStringId);
     void ShowItem(int nId, BOOL bShow);
     void LoadListPictures();
-    CString CurrentRowType(CMorvexUCGrid& grid) const;
 
     int m_nStep = StepMigration;
     int m_nHovered = HoverNone;
 
-    CBitmap m_languagePictures[kPictureCount];
-    CBitmap m_workingModePictures[kPictureCount];
     CGrid_MAI_LanguagesList m_languages;
     CGrid_MAI_WorkingModeList m_workingModes;
-    // The keys of the rows that were current when the lists were filled.
-    CString m_strCurrentLanguage;
-    CString m_strCurrentWorkingMode;
 
     CGdipButton m_background;
     CMorvexBitmapButton m_step1;

@@ -72,6 +72,42 @@ Image DeleteAll()
     return c.Reduced();
 }
 
+constexpr Rgb kTreeBackground{255, 255, 255};
+constexpr Rgb kFolderEdge{128, 96, 0};
+constexpr Rgb kFolder{240, 200, 80};
+constexpr Rgb kFolderSelected{255, 160, 32};
+constexpr Rgb kPageEdge{64, 64, 96};
+constexpr Rgb kPageSelected{200, 220, 255};
+
+// The setup tree's strip, six 16 x 16 pictures on white (the transparent
+// colour): a closed and an open folder for the root, each plain and
+// selected, then a settings page plain and selected.
+Image SetupTree()
+{
+    SampledCanvas c(6 * kSize, kSize, kTreeBackground);
+    for (int i = 0; i < 4; ++i) {
+        const int x = i * kSize;
+        const Rgb fill = i % 2 == 0 ? kFolder : kFolderSelected;
+        c.Rect(x + 1, 3, 6, 2, kFolderEdge);
+        c.Rect(x + 1, 4, 14, 10, kFolderEdge);
+        if (i < 2) {
+            c.Rect(x + 2, 5, 12, 8, fill);
+        } else {
+            // Open: the front leaf tilts down from the back.
+            c.Rect(x + 2, 5, 12, 3, fill);
+            c.Rect(x + 3, 8, 12, 5, fill);
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        const int x = (4 + i) * kSize;
+        c.Rect(x + 3, 1, 10, 14, kPageEdge);
+        c.Rect(x + 4, 2, 8, 12, i == 0 ? kRowFill : kPageSelected);
+        for (int line = 0; line < 4; ++line)
+            c.Rect(x + 5, 4 + line * 2.5, 6, 1, kRowText);
+    }
+    return c.Reduced();
+}
+
 }  // namespace
 
 std::vector<NamedImage> EditorPictures()
@@ -80,6 +116,7 @@ std::vector<NamedImage> EditorPictures()
         {7451, "editor_add", Add()},
         {7452, "editor_delete", Delete()},
         {7453, "editor_delete_all", DeleteAll()},
+        {7283, "setup_tree", SetupTree()},
     };
 }
 

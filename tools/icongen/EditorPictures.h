@@ -13,7 +13,8 @@ namespace icongen {
 // The dialog face they lie on (the buttons copy them as they are).
 inline constexpr Rgb kEditorButtonFace{212, 208, 200};
 
-// Bitmaps 7451 (add), 7452 (delete) and 7453 (delete all), 16 x 16.
+// Bitmaps 7451 (add), 7452 (delete) and 7453 (delete all), 16 x 16, and
+// the setup tree's strip 7283 (six 16 x 16 pictures).
 std::vector<NamedImage> EditorPictures();
 
 }  // namespace icongen
