@@ -74,6 +74,7 @@ protected:
         SystemDatabasesTest::TearDown();
     }
 
+public:
     static void Pump() { user::PumpMessagesUntilIdle(); }
     static void Advance(DWORD ms)
     {
@@ -93,6 +94,7 @@ protected:
         return true;
     }
 
+protected:
     // An adapter with that serial whose line leads to the tty.
     void PlugAdapter(const std::string& serial, const std::string& tty)
     {
