@@ -118,15 +118,7 @@ void CDlgMAI_DeviceAutodetect::FillDeviceGrid()
         return;
     grid.EnablePainting(FALSE);
     grid.RemoveAllRows();
-    for (CMOMVX_Device* pDevice : devices) {
-        const long nRow = grid.AppendEmptyRow();
-        const int nType = CMOMVX_Devices::GetDeviceTypeNumber(pDevice->m_strDeviceType);
-        if (nType >= 0 && nType < PictureCount && pictures[nType].GetSafeHandle() != nullptr)
-            grid.QuickSetBitmap(-1, nRow, &pictures[nType]);
-        grid.QuickSetText(0, nRow, pDevice->GetName());
-        grid.QuickSetText(1, nRow, pDevice->m_strSerialNumber);
-        grid.SetRowData(nRow, pDevice);
-    }
+    AppendDeviceRows(grid, devices, pictures, PictureCount);
     grid.EnablePainting(TRUE);
     grid.RedrawGrid();
 }

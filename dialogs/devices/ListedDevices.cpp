@@ -1,6 +1,8 @@
 #include "dialogs/devices/ListedDevices.h"
 
 #include "config/CMOMVX_Devices.h"
+#include "controls/grid/CMorvexUCGrid.h"
+#include "platform/gdi/CGdiObject.h"
 
 namespace {
 
@@ -43,4 +45,18 @@ CMOMVX_Device* FindListedDevice(const char* pszSerial)
         if (pListed->m_strSerialNumber == pszSerial)
             return pListed;
     return nullptr;
+}
+
+void AppendDeviceRows(CMorvexUCGrid& grid, const std::vector<CMOMVX_Device*>& devices, CBitmap* pictures,
+                      int nPictureCount)
+{
+    for (CMOMVX_Device* pDevice : devices) {
+        const long nRow = grid.AppendEmptyRow();
+        const int nType = CMOMVX_Devices::GetDeviceTypeNumber(pDevice->m_strDeviceType);
+        if (nType >= 0 && nType < nPictureCount && pictures[nType].GetSafeHandle() != nullptr)
+            grid.QuickSetBitmap(-1, nRow, &pictures[nType]);
+        grid.QuickSetText(0, nRow, pDevice->GetName());
+        grid.QuickSetText(1, nRow, pDevice->m_strSerialNumber);
+        grid.SetRowData(nRow, pDevice);
+    }
 }
