@@ -571,6 +571,15 @@
 #define IDS_COEFFICIENTS_FILTER         10363
 #define IDS_OPEN_COEFFICIENTS           10362
 
+// The comment editor (res/mai_comment.rc); its edit commands, which its
+// tool bar (resource 3803) sends.
+#define IDD_MAI_COMMENT                 4017
+#define IDC_MAI_COMMENT_EDIT            1211
+#define ID_MAI_COMMENT_UNDO             2521
+#define ID_MAI_COMMENT_CUT              2522
+#define ID_MAI_COMMENT_COPY             2523
+#define ID_MAI_COMMENT_PASTE            2524
+
 // The sensor and company calibration and the calibration files (res/calibration.rc)
 #define IDD_MAI_CALIB                   4006
 #define IDD_MAI_CALIB_ACCEL             4007
