@@ -18,6 +18,7 @@
 #include "platform/user/Timers.h"
 #include "platform/user/Windows.h"
 #include "tests/db/SystemDatabasesFixture.h"
+#include "tests/dialogs/devices/DevicesDialogsFixture.h"
 #include "tests/support/RecordingMainFrame.h"
 #include "tests/support/SysfsUsbTree.h"
 #include "tools/bikesim/ModelABikeSim.h"
@@ -31,17 +32,11 @@
 #include <thread>
 #include <vector>
 
-class FirmwareDialogsTest : public SystemDatabasesTest {
+class FirmwareDialogsTest : public DevicesDialogsTest {
 protected:
     void SetUp() override
     {
-        SystemDatabasesTest::SetUp();
-        ASSERT_NE(GetHeadlessDisplay(), nullptr);
-        user::ResetInputState();
-        user::SetManualMessageClock(true);
-        m_app = std::make_unique<CWinApp>("Morvex");
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
+        DevicesDialogsTest::SetUp();
         CMOMVX_CommunicationFtdi::SetSysfsRoot(m_sysfs.Root());
         const std::string root = m_sysfs.Root();
         CMOMVX_Communication::SetSerialLister([root](WORD wVendorId, WORD wProductId, CStringArray& list) {
@@ -56,7 +51,6 @@ protected:
     {
         user::DestroyAllWindows();
         Pump();
-        AfxDeleteTempMaps();
         m_communications->RemoveAllChildren(FALSE);
         m_communications.reset();
         m_devices.reset();
@@ -67,15 +61,10 @@ protected:
         AfxRemoveFtdiRegistryProvider();
         CMOMVX_Communication::SetSerialLister(nullptr);
         CMOMVX_CommunicationFtdi::SetSysfsRoot(nullptr);
-        m_tables.reset();
-        m_app.reset();
-        user::SetManualMessageClock(false);
-        user::ResetInputState();
-        SystemDatabasesTest::TearDown();
+        DevicesDialogsTest::TearDown();
     }
 
 public:
-    static void Pump() { user::PumpMessagesUntilIdle(); }
     static void Advance(DWORD ms)
     {
         user::AdvanceMessageClock(ms);
@@ -141,9 +130,6 @@ protected:
         EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(dialog.GetSafeHwnd(), path.c_str())) << path;
     }
 
-    std::unique_ptr<CWinApp> m_app;
-    std::unique_ptr<CMOTables> m_tables;
-    CRecordingMainFrame m_frame;
     CSysfsUsbTree m_sysfs;
     std::unique_ptr<CMOMVX_Devices> m_devices;
     std::unique_ptr<CMOMVX_Communications> m_communications;
