@@ -1,12 +1,17 @@
 #include "app/CMorvexShellDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
+#include "config/CMOMVX_Devices.h"
 #include "config/CMOMVX_Trainings.h"
 #include "config/CMOMVX_WorkingModes.h"
 #include "dialogs/calibration/CDlgMAI_Calib.h"
 #include "dialogs/calibration/CDlgMAI_CompanyCalib.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
+#include "dialogs/devices/CDlgMAI_FTDIDevices.h"
+#include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
+#include "dialogs/devices/CDlgMAI_UploadCoefficientsToDevice.h"
+#include "dialogs/devices/ListedDevices.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "dialogs/files/CDlgMAI_Properties.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
@@ -127,6 +132,36 @@ BOOL CMorvexShellDialogs::RunSelectDevice()
 {
     CDlgMAI_SelectDevice dialog;
     return dialog.DoModal() == IDOK;
+}
+
+// ---- Firmware and coefficients -----------------------------------------
+
+BOOL CMorvexShellDialogs::RunFtdiDevices(CString& strAdapter)
+{
+    CDlgMAI_FTDIDevices dialog(TRUE, 0, AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK || dialog.pickedDevice == nullptr)
+        return FALSE;
+    strAdapter = dialog.pickedDevice->m_strSerialNumber;
+    return TRUE;
+}
+
+void CMorvexShellDialogs::RunProgramDeviceModelA(LPCTSTR lpszAdapter)
+{
+    // The object may have gone with its adapter since it was picked.
+    CMOMVX_Device* pDevice = FindListedDevice(lpszAdapter);
+    if (pDevice == nullptr)
+        return;
+    CDlgMAI_ProgramDeviceZentrova dialog(pDevice, AfxGetMainWnd());
+    dialog.DoModal();
+}
+
+void CMorvexShellDialogs::RunUploadCoefficients(LPCTSTR lpszAdapter)
+{
+    CMOMVX_Device* pDevice = FindListedDevice(lpszAdapter);
+    if (pDevice == nullptr)
+        return;
+    CDlgMAI_UploadCoefficientsToDevice dialog(pDevice, AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 // ---- The person basic-data dialog --------------------------------------

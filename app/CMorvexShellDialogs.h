@@ -19,10 +19,10 @@ public:
     void RunCompanyCalibration(UINT nPageSet) override;
     void RunRemote() override {}
     BOOL RunSelectDevice() override;
-    BOOL RunFtdiDevices(CString&) override { return FALSE; }
-    void RunProgramDeviceModelA(LPCTSTR) override {}
+    BOOL RunFtdiDevices(CString& strAdapter) override;
+    void RunProgramDeviceModelA(LPCTSTR lpszAdapter) override;
     void RunProgramDeviceModelB() override {}
-    void RunUploadCoefficients(LPCTSTR) override {}
+    void RunUploadCoefficients(LPCTSTR lpszAdapter) override;
     void RunEditWorkouts(CWnd*) override {}
 
     // ---- Transfers ----

@@ -1,3 +1,4 @@
+#include "dialogs/comment/CDlgMAI_Comment.h"
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
@@ -199,4 +200,10 @@ CMorvexPFLDialogs& InstallMorvexPFLDialogs()
     static CMorvexComponentUnitsEditor unitsEditor;
     CComponentUnitsEditor::Set(&unitsEditor);
     return dialogs;
+}
+
+INT_PTR CMorvexPFLDialogs::RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent)
+{
+    CDlgMAI_Comment dialog(strText, lpszTitle, pParent);
+    return dialog.DoModal();
 }

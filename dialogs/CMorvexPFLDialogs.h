@@ -16,7 +16,7 @@ public:
     BOOL RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
                         CMOPFL_Interval* pInterval) override;
     void RunRemote(CComHelper*) override {}
-    INT_PTR RunComment(CString&, LPCTSTR, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent) override;
     INT_PTR RunChangeAnalyseMode(CWnd* pParent) override;
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;
 

@@ -594,6 +594,42 @@
 #define IDB_SELECT_ZENTROVA             770
 #define IDB_SELECT_ZENTROVA_B           771
 
+// The device picker, the FLIP options, the model-A programming and the
+// coefficient upload (res/device_programming.rc)
+#define IDD_MAI_FTDI_DEVICES            4029
+#define IDC_MAI_FTDI_GRID               8400
+#define IDC_MAI_FTDI_REFRESH            5233
+#define IDD_MAI_FLIP_SETTINGS           4028
+#define IDC_MAI_FLIP_BLJB               5248
+#define IDC_MAI_FLIP_OSC                5247
+#define IDC_MAI_FLIP_SELBOOT            1960
+#define IDC_MAI_FLIP_X2                 5249
+#define IDD_MAI_PROGRAM_ZENTROVA        4035
+#define IDC_MAI_PROGRAM_LOG             8139
+#define IDC_MAI_PROGRAM_REPEAT          5209
+#define IDC_MAI_PROGRAM_BROWSE          5026
+#define IDC_MAI_PROGRAM_AUTODETECT      5005
+#define IDC_MAI_PROGRAM_SETTINGS        5006
+#define IDD_MAI_UPLOAD_COEFFICIENTS     5203
+#define IDC_MAI_UPLOAD_LOG              8141
+#define IDC_MAI_UPLOAD_REPEAT           2126
+#define IDC_MAI_UPLOAD_BROWSE           5026
+#define IDC_MAI_UPLOAD_AUTODETECT       5005
+#define IDS_COULDNT_CREATE_THREAD       10160
+#define IDS_DEVICE_UPDATE_FILTER        10207
+#define IDS_OPEN_DEVICE_UPDATE          10364
+#define IDS_COEFFICIENTS_FILTER         10363
+#define IDS_OPEN_COEFFICIENTS           10362
+
+// The comment editor (res/mai_comment.rc); its edit commands, which its
+// tool bar (resource 3803) sends.
+#define IDD_MAI_COMMENT                 4017
+#define IDC_MAI_COMMENT_EDIT            1211
+#define ID_MAI_COMMENT_UNDO             2521
+#define ID_MAI_COMMENT_CUT              2522
+#define ID_MAI_COMMENT_COPY             2523
+#define ID_MAI_COMMENT_PASTE            2524
+
 // The sensor and company calibration and the calibration files (res/calibration.rc)
 #define IDD_MAI_CALIB                   4006
 #define IDD_MAI_CALIB_ACCEL             4007

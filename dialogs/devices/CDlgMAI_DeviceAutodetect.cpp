@@ -10,6 +10,7 @@
 #include "device/CComHelper.h"
 #include "device/DeviceMessages.h"
 #include "dialogs/devices/DevicePictures.h"
+#include "dialogs/devices/ListedDevices.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMainFrameAccess.h"
 #include "model/gui/DrawingHelpers.h"
@@ -31,36 +32,6 @@ struct IdentifyAnswer {
     int nMessage = 0;
     int nSubDeviceId = -1;
 };
-
-// Device objects at any depth, in tree order.
-void CollectDevices(const CMorvexObj* pNode, std::vector<CMOMVX_Device*>& devices)
-{
-    for (int i = 0; i < pNode->GetChildCount(); ++i) {
-        CMorvexObj* pChild = pNode->ChildAt(i);
-        if (pChild == nullptr)
-            continue;
-        if (pChild->GetTypeId() == CMOMVX_Device::TypeId)
-            if (auto* pDevice = dynamic_cast<CMOMVX_Device*>(pChild))
-                devices.push_back(pDevice);
-        CollectDevices(pChild, devices);
-    }
-}
-
-std::vector<CMOMVX_Device*> ListedDevices()
-{
-    std::vector<CMOMVX_Device*> devices;
-    if (g_pMOMVX_Devices != nullptr)
-        CollectDevices(g_pMOMVX_Devices, devices);
-    return devices;
-}
-
-bool IsListed(const CMOMVX_Device* pDevice)
-{
-    for (CMOMVX_Device* pListed : ListedDevices())
-        if (pListed == pDevice)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -147,15 +118,7 @@ void CDlgMAI_DeviceAutodetect::FillDeviceGrid()
         return;
     grid.EnablePainting(FALSE);
     grid.RemoveAllRows();
-    for (CMOMVX_Device* pDevice : devices) {
-        const long nRow = grid.AppendEmptyRow();
-        const int nType = CMOMVX_Devices::GetDeviceTypeNumber(pDevice->m_strDeviceType);
-        if (nType >= 0 && nType < PictureCount && pictures[nType].GetSafeHandle() != nullptr)
-            grid.QuickSetBitmap(-1, nRow, &pictures[nType]);
-        grid.QuickSetText(0, nRow, pDevice->GetName());
-        grid.QuickSetText(1, nRow, pDevice->m_strSerialNumber);
-        grid.SetRowData(nRow, pDevice);
-    }
+    AppendDeviceRows(grid, devices, pictures, PictureCount);
     grid.EnablePainting(TRUE);
     grid.RedrawGrid();
 }
@@ -325,7 +288,7 @@ CMOMVX_Device* CDlgMAI_DeviceAutodetect::GetCurrentRowDevice() const
         return nullptr;
     const long nRow = grid.GetCurrentRow();
     auto* pDevice = nRow >= 0 ? static_cast<CMOMVX_Device*>(grid.GetRowData(nRow)) : nullptr;
-    return pDevice != nullptr && IsListed(pDevice) ? pDevice : nullptr;
+    return pDevice != nullptr && IsListedDevice(pDevice) ? pDevice : nullptr;
 }
 
 CString CDlgMAI_DeviceAutodetect::GetStatusText() const
