@@ -1,5 +1,6 @@
 #include "controls/dialogbase/CMorvexDialog.h"
 
+#include "platform/afx/CNewMenu.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 
@@ -9,7 +10,25 @@ IMPLEMENT_DYNCREATE(CMorvexDialog, CDialog)
 
 BEGIN_MESSAGE_MAP(CMorvexDialog, CDialog)
     ON_WM_DESTROY()
+    ON_WM_MEASUREITEM()
+    ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
+
+// A dialog's Menu button opens the main frame's kit menu with the dialog as
+// its owner: the kit measures and draws its items, or the pop-up is blank.
+void CMorvexDialog::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
+{
+    if (lpMeasureItemStruct->CtlType == ODT_MENU && CNewMenu::OnMeasureItem(lpMeasureItemStruct))
+        return;
+    CDialog::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
+}
+
+void CMorvexDialog::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
+{
+    if (lpDrawItemStruct->CtlType == ODT_MENU && CNewMenu::OnDrawItem(lpDrawItemStruct))
+        return;
+    CDialog::OnDrawItem(nIDCtl, lpDrawItemStruct);
+}
 
 CMorvexDialog::CMorvexDialog(UINT nIDTemplate, CWnd* pParentWnd, BOOL bBroadcastOnDestroy)
     : CDialog(nIDTemplate, pParentWnd), m_nTemplateId(nIDTemplate), m_bBroadcastOnDestroy(bBroadcastOnDestroy)

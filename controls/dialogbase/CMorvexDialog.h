@@ -65,6 +65,8 @@ public:
 
 protected:
     afx_msg void OnDestroy();
+    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
 };
 
 // The registered "QueryCancelAutoPlay" message; 0 until a dialog has

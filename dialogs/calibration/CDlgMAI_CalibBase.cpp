@@ -28,7 +28,6 @@
 #include "model/MorvexGlobals.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CFileDialog.h"
-#include "platform/afx/CNewMenu.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/afx/DDX.h"
 #include "platform/base/CException.h"
@@ -75,8 +74,6 @@ CDaoDatabase* ParametersDatabase()
 BEGIN_MESSAGE_MAP(CDlgMAI_CalibBase, CMorvexMultipageDlg)
     ON_WM_DESTROY()
     ON_WM_TIMER()
-    ON_WM_MEASUREITEM()
-    ON_WM_DRAWITEM()
     ON_MESSAGE(WM_COMM_PACKET, &CDlgMAI_CalibBase::OnCommPacket)
     ON_MESSAGE(WM_CALIB_KEEPALIVE, &CDlgMAI_CalibBase::OnKeepAlive)
     ON_CBN_SELCHANGE(IDC_CALIB_DEVICE_COMBO, &CDlgMAI_CalibBase::OnDeviceChange)
@@ -744,20 +741,6 @@ void CDlgMAI_CalibBase::OnMenuButton()
     pButton->GetWindowRect(&rect);
     pFrame->TrackContextMenu(m_nMode == 0 ? IDM_CALIB_MENU_INDEX : IDM_CHECK_MENU_INDEX, TPM_LEFTALIGN | TPM_TOPALIGN,
                              rect.left, rect.bottom, this);
-}
-
-void CDlgMAI_CalibBase::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct)
-{
-    if (lpMeasureItemStruct->CtlType == ODT_MENU && CNewMenu::OnMeasureItem(lpMeasureItemStruct))
-        return;
-    CMorvexMultipageDlg::OnMeasureItem(nIDCtl, lpMeasureItemStruct);
-}
-
-void CDlgMAI_CalibBase::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct)
-{
-    if (lpDrawItemStruct->CtlType == ODT_MENU && CNewMenu::OnDrawItem(lpDrawItemStruct))
-        return;
-    CMorvexMultipageDlg::OnDrawItem(nIDCtl, lpDrawItemStruct);
 }
 
 void CDlgMAI_CalibBase::OnDeviceCommand(UINT nId)

@@ -157,10 +157,6 @@ protected:
     afx_msg LRESULT OnKeepAlive(WPARAM wParam, LPARAM lParam);
     afx_msg void OnDeviceChange();
     afx_msg void OnMenuButton();
-    // The menu button's pop-up is the main frame's kit menu, owned by the
-    // dialog: its items are measured and drawn by the kit.
-    afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
-    afx_msg void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
     afx_msg void OnSetZero() { RunSetZero(); }
     afx_msg void OnResetZero() { ResetZero(); }
     afx_msg void OnCalibCommand(UINT nId) { OnDeviceCommand(nId); }

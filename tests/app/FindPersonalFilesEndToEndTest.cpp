@@ -146,6 +146,9 @@ void PickPopupItem(UINT pos, std::vector<UINT>* pGreyed = nullptr)
                 pGreyed->push_back(static_cast<UINT>(i));
     RECT item{};
     ASSERT_TRUE(user::GetPopupMenuItemRect(hMenu, pos, &item));
+    // The dialog owns the frame's owner-drawn menu: unmeasured, its items
+    // made a narrow blank pop-up.
+    EXPECT_GT(item.right - item.left, 60) << "the item is as wide as its text";
     user::AdvanceMessageClock(1000);
     CHeadlessDisplay::ClickAt(POINT{(item.left + item.right) / 2, (item.top + item.bottom) / 2});
 }
