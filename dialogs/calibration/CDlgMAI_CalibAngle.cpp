@@ -40,8 +40,9 @@ BOOL CDlgMAI_CalibAngle::OnInitDialog()
 {
     CCalibSubDlg::OnInitDialog();
     if (m_picture.LoadBitmap(IDB_CALIB_ANGLE))
-        if (auto* pPicture = static_cast<CStatic*>(GetDlgItem(IDC_CALIB_ANGLE_PICTURE)))
-            pPicture->SetBitmap(static_cast<HBITMAP>(m_picture.GetSafeHandle()));
+        // By the message: the wrapper GetDlgItem gives is a plain CWnd.
+        SendDlgItemMessage(IDC_CALIB_ANGLE_PICTURE, STM_SETIMAGE, IMAGE_BITMAP,
+                           reinterpret_cast<LPARAM>(m_picture.GetSafeHandle()));
     return TRUE;
 }
 

@@ -129,10 +129,11 @@ BOOL CDlgMAI_Transfer::OnInitDialog()
     ReplacePixelColorWithFace(this, &m_legendWithout, 0, 0);
     ReplaceBackgroundColor(this, &m_rowWith, kWhite);
     ReplaceBackgroundColor(this, &m_rowWithout, kWhite);
-    if (auto* pWith = static_cast<CStatic*>(GetDlgItem(IDC_MAI_TR_LEGEND_WITH)))
-        pWith->SetBitmap(static_cast<HBITMAP>(m_legendWith.GetSafeHandle()));
-    if (auto* pWithout = static_cast<CStatic*>(GetDlgItem(IDC_MAI_TR_LEGEND_WITHOUT)))
-        pWithout->SetBitmap(static_cast<HBITMAP>(m_legendWithout.GetSafeHandle()));
+    // By the message: the wrappers GetDlgItem gives are plain CWnds.
+    SendDlgItemMessage(IDC_MAI_TR_LEGEND_WITH, STM_SETIMAGE, IMAGE_BITMAP,
+                       reinterpret_cast<LPARAM>(m_legendWith.GetSafeHandle()));
+    SendDlgItemMessage(IDC_MAI_TR_LEGEND_WITHOUT, STM_SETIMAGE, IMAGE_BITMAP,
+                       reinterpret_cast<LPARAM>(m_legendWithout.GetSafeHandle()));
     if (CWnd* pEmpty = GetDlgItem(IDC_MAI_TR_EMPTY))
         pEmpty->ShowWindow(SW_HIDE);
     ShowDeviceCaption(m_nDeviceId);
