@@ -56,9 +56,12 @@ void LiveRideClockTest::RideWatchingTheClock(const BikeModel& model)
     long long nLastShown = 0;
     for (int nRound = 0; nRound < 8; ++nRound) {
         SCOPED_TRACE("round " + std::to_string(nRound));
-        const int nBefore = pPage->GetSampleIndex();
         Feed(model, nRound * nRecords, nRecords);
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetSampleIndex() > nBefore; }));
+        // All of the round's records: the bike may hand them over in pieces,
+        // and a piece coming after the ride time is read would move it on.
+        const int nWanted = 2 * (nRound + 1) * nRecords;
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetSampleIndex() >= nWanted; }))
+            << pPage->GetSampleIndex() << " of " << nWanted;
         Pump();
         const long long nRide = static_cast<long long>(pPage->RideMilliseconds());
         const long long nArrived = shown();

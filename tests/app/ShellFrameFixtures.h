@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace shelltest {
 
 inline void Pump()
@@ -54,11 +56,12 @@ inline void DropQuit()
 }
 
 // Where a test writes its screenshot: a folder of its own under the temp
-// directory (the run's seed keeps parallel runs apart).
+// directory (the process and the run's seed keep parallel runs apart).
 inline std::string ScreenshotPath(const std::string& folder, const char* file)
 {
     const auto dir = std::filesystem::temp_directory_path() /
-                     (folder + "_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+                     (folder + "_" + std::to_string(::getpid()) + "_" +
+                      std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
     return (dir / file).string();
 }
