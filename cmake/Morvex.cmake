@@ -82,6 +82,7 @@ endfunction()
 # library below it, and a folder includes only folders of its own layer or
 # below (the architecture test checks this, and lists where not).
 #   base        MFC core, kernel, files, registry, resources
+#   soap        the web service's SOAP client on gSOAP (platform/soap)
 #   dao         database files on SQLCipher
 #   gdi         GDI and GDI+ on Cairo and Pango, printing
 #   user        window manager, messages, standard controls, the displays
@@ -100,7 +101,6 @@ endfunction()
 #   views       person-file documents, frames, bars and views
 #   race        races
 #   plot3d      3D plots
-#   soap        the web service's SOAP client (platform/soap)
 #   dialogs     dialog grids and dialogs
 #   app         the application shell: it runs the dialogs of every layer
 # The device layer writes into the persons and records of session/, which
@@ -108,8 +108,8 @@ endfunction()
 # below device/. The bike transports sit right below device/, their only
 # user, so the layers under it do not link them; the programming library
 # beside them (it opens the adapter through them) is used by device/ only.
-# The SOAP client sits right below dialogs/, whose upload is its only user.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d soap dialogs app)
+# The SOAP client needs only base/; the upload in dialogs/ is its user.
+set(MORVEX_LAYERS base soap dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")

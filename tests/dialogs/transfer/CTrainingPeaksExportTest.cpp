@@ -7,8 +7,10 @@
 #include "db/CMPA_ParametersSet.h"
 #include "model/MorvexGlobals.h"
 #include "platform/base/FaultInjection.h"
+#include "platform/base/InstallationSettings.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/support/LoopbackSoapServer.h"
 #include "tests/support/RecordedRideHour.h"
 #include "tests/support/ScopedLocale.h"
 
@@ -252,6 +254,74 @@ TEST_F(TrainingPeaksExportTest, EveryIntervalOfAFileLeavesItsOwnDocument)
     EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"two.PWX", "two_2.PWX"}));
     EXPECT_NE(Bytes(m_folder / "two.PWX").find("<duration>20</duration>"), std::string::npos);
     EXPECT_NE(Bytes(m_folder / "two_2.PWX").find("<duration>10</duration>"), std::string::npos);
+}
+
+// The upload of each document to the loopback service, as the service's
+// installation settings name it.
+class TrainingPeaksUploadTest : public TrainingPeaksExportTest {
+protected:
+    void SetUp() override
+    {
+        TrainingPeaksExportTest::SetUp();
+        AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, m_server.Host().c_str());
+        AfxSetInstallationString("TrainingPeaks_ServiceCertificates", m_server.CaFile().c_str());
+    }
+    void TearDown() override
+    {
+        AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, nullptr);
+        AfxSetInstallationString("TrainingPeaks_ServiceCertificates", nullptr);
+        TrainingPeaksExportTest::TearDown();
+    }
+    testsupport::CLoopbackSoapServer m_server;
+};
+
+TEST_F(TrainingPeaksUploadTest, TheServiceAnswersDecideTheResultAndTheMessage)
+{
+    const CString path = RecordRide("send.pdb", 10, {{"Second half", 1000, 2000}});
+    struct Case {
+        testsupport::CLoopbackSoapServer::Answer answer;
+        int nResult;
+        const char* pszMessage;  // null: none
+    };
+    const Case cases[] = {
+        {testsupport::CLoopbackSoapServer::Answer::True, 1, nullptr},
+        {testsupport::CLoopbackSoapServer::Answer::False, 0, "Received unexpected response from web service"},
+        {testsupport::CLoopbackSoapServer::Answer::Fault, 0, "Server was unable to process request."},
+    };
+    size_t nRequests = 0;
+    for (const Case& c : cases) {
+        m_ui.Clear();
+        m_server.SetAnswer(c.answer);
+        CTrainingPeaks peaks;
+        EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "rider", "s3cret", 5), c.nResult);
+        // One request a document, each the file's own bytes.
+        const auto requests = m_server.Requests();
+        ASSERT_EQ(requests.size(), nRequests + 2);
+        nRequests = requests.size();
+        const auto messages = Messages();
+        if (c.pszMessage == nullptr) {
+            EXPECT_TRUE(messages.empty());
+        } else {
+            ASSERT_EQ(messages.size(), 2u);
+            EXPECT_NE(std::string(messages[1]).find(c.pszMessage), std::string::npos) << messages[1].GetString();
+            EXPECT_EQ(std::string(messages[1]).find("s3cret"), std::string::npos);
+        }
+    }
+    EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"send.XML", "send_2.XML"})) << "no .gz copy stays";
+}
+
+TEST_F(TrainingPeaksUploadTest, EmptyCredentialsSendNothingAndSayNothing)
+{
+    const CString path = RecordRide("quiet.pdb", 5);
+    CTrainingPeaks peaks;
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "", "s3cret", 5), 0);
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "rider", "", 5), 0);
+    EXPECT_TRUE(m_server.Requests().empty());
+    EXPECT_TRUE(Messages().empty());
+    // A missing file is told and lets the run go on.
+    EXPECT_EQ(peaks.UploadFile("rider", "s3cret", (m_folder / "missing.XML").string().c_str()), 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(std::string(Messages()[0]).find("missing.XML"), std::string::npos);
 }
 
 } // namespace
