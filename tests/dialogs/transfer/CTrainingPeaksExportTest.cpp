@@ -3,6 +3,14 @@
 
 #include "dialogs/transfer/CTrainingPeaks.h"
 
+#include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/base/ExternalOpener.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/user/MessageQueue.h"
+#include "platform/user/Windows.h"
+#include "tests/support/ScriptedDialog.h"
+
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "model/MorvexGlobals.h"
@@ -19,6 +27,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -322,6 +331,51 @@ TEST_F(TrainingPeaksUploadTest, EmptyCredentialsSendNothingAndSayNothing)
     EXPECT_EQ(peaks.UploadFile("rider", "s3cret", (m_folder / "missing.XML").string().c_str()), 1);
     ASSERT_EQ(Messages().size(), 1u);
     EXPECT_NE(std::string(Messages()[0]).find("missing.XML"), std::string::npos);
+}
+
+// The dialog's runs over recorded files on the headless display.
+class TrainingPeaksDialogRunTest : public TrainingPeaksUploadTest {
+protected:
+    void SetUp() override
+    {
+        TrainingPeaksUploadTest::SetUp();
+        ASSERT_NE(GetHeadlessDisplay(), nullptr);
+        m_app = std::make_unique<CWinApp>("Morvex");
+        m_opened = m_dir / "opened.txt";
+        const fs::path opener = m_dir / "opener.sh";
+        std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" >> '" << m_opened.string() << "'\n";
+        fs::permissions(opener, fs::perms::owner_all);
+        SetWebPageOpener(opener.c_str());
+    }
+    void TearDown() override
+    {
+        SetWebPageOpener(nullptr);
+        user::DestroyAllWindows();
+        user::PumpMessagesUntilIdle();
+        AfxDeleteTempMaps();
+        m_app.reset();
+        TrainingPeaksUploadTest::TearDown();
+    }
+    std::string OpenedFolders() const
+    {
+        // The opener is a process of its own.
+        for (int i = 0; i < 300 && !fs::exists(m_opened); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Bytes(m_opened);
+    }
+    std::unique_ptr<CWinApp> m_app;
+    fs::path m_opened;
+};
+
+TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOpensTheFolder)
+{
+    std::vector<CString> files = {RecordRide("first.pdb", 5), RecordRide("second.pdb", 5)};
+    CDlgMAI_TrainingPeaks dialog(CTrainingPeaks::ModeExport, &files, nullptr);
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(files.empty()) << "the steps took every path";
+    EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"first.PWX", "second.PWX"}));
+    EXPECT_EQ(OpenedFolders(), fs::path(UploadDirectory.GetString()).string());
+    EXPECT_TRUE(m_server.Requests().empty());
 }
 
 } // namespace
