@@ -53,6 +53,7 @@ protected:
         PFLDatabaseTest::SetUp();
         ASSERT_NE(GetHeadlessDisplay(), nullptr);
         m_app = std::make_unique<CWinApp>("Morvex");
+        AfxSetUiServices(&m_ui);
         fs::remove_all(UploadDirectory.GetString());
         fs::create_directories(UploadDirectory.GetString());
         AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, m_server.Host().c_str());

@@ -341,6 +341,8 @@ protected:
         TrainingPeaksUploadTest::SetUp();
         ASSERT_NE(GetHeadlessDisplay(), nullptr);
         m_app = std::make_unique<CWinApp>("Morvex");
+        // The boxes are recorded, not shown.
+        AfxSetUiServices(&m_ui);
         m_opened = m_dir / "opened.txt";
         const fs::path opener = m_dir / "opener.sh";
         std::ofstream(opener) << "#!/bin/sh\nprintf '%s' \"$1\" >> '" << m_opened.string() << "'\n";
@@ -376,6 +378,26 @@ TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOp
     EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"first.PWX", "second.PWX"}));
     EXPECT_EQ(OpenedFolders(), fs::path(UploadDirectory.GetString()).string());
     EXPECT_TRUE(m_server.Requests().empty());
+}
+
+TEST_F(TrainingPeaksDialogRunTest, ASendRunStopsAfterTheFirstFileTheServiceRefuses)
+{
+    using Dialog = testsupport::CScriptedDialog<CDlgMAI_TrainingPeaks>;
+    std::vector<CString> files = {RecordRide("one.pdb", 5), RecordRide("two.pdb", 5)};
+    m_server.SetAnswer(testsupport::CLoopbackSoapServer::Answer::False);
+    Dialog dialog(CTrainingPeaks::ModeUpload, &files, nullptr);
+    dialog.script = [&](Dialog& d) {
+        d.SetDlgItemText(IDC_MAI_TP_USERNAME, "rider");
+        d.SetDlgItemText(IDC_MAI_TP_PASSWORD, "s3cret");
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_MAI_TP_SEND, BN_CLICKED),
+                      reinterpret_cast<LPARAM>(d.GetDlgItem(IDC_MAI_TP_SEND)->GetSafeHwnd()));
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const auto requests = m_server.Requests();
+    ASSERT_EQ(requests.size(), 1u) << "the second file is not sent";
+    EXPECT_NE(requests[0].body.find("<ns1:username>rider</ns1:username>"), std::string::npos);
+    EXPECT_EQ(ExportedNames(), std::vector<std::string>{"one.XML"});
+    EXPECT_EQ(Messages(), std::vector<CString>{"Received unexpected response from web service"});
 }
 
 } // namespace
