@@ -18,6 +18,7 @@
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
+#include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
@@ -102,6 +103,12 @@ int CMorvexShellDialogs::RunTransferFinished(const std::vector<CString>& files, 
         return -1;
     chosen = dialog.GetResult();
     return dialog.GetChoice();
+}
+
+void CMorvexShellDialogs::RunTrainingPeaks(int nMode, const std::vector<CString>& files)
+{
+    if (CTrainingPeaksRunner* pRunner = CTrainingPeaksRunner::Get())
+        pRunner->Run(nMode, files, AfxGetMainWnd());
 }
 
 // ---- The device selection -----------------------------------------------
@@ -231,5 +238,8 @@ CMorvexShellDialogs& InstallMorvexShellDialogs()
     // The logger transfer asks the same dialog for its riders.
     static CPersonBasicDataEntry basicData;
     CPersonBasicDataDialog::Set(&basicData);
+    // The upload and export the transfer and find dialogs reach.
+    static CTrainingPeaksDialogRunner trainingPeaks;
+    CTrainingPeaksRunner::Set(&trainingPeaks);
     return dialogs;
 }

@@ -31,7 +31,7 @@ public:
     BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
     BOOL RunTransferModelA(std::vector<CString>& files) override;
     int RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen) override;
-    void RunTrainingPeaks(int, const std::vector<CString>&) override {}
+    void RunTrainingPeaks(int nMode, const std::vector<CString>& files) override;
 
     // ---- Files ----
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;

@@ -82,6 +82,7 @@ endfunction()
 # library below it, and a folder includes only folders of its own layer or
 # below (the architecture test checks this, and lists where not).
 #   base        MFC core, kernel, files, registry, resources
+#   soap        the web service's SOAP client on gSOAP (platform/soap)
 #   dao         database files on SQLCipher
 #   gdi         GDI and GDI+ on Cairo and Pango, printing
 #   user        window manager, messages, standard controls, the displays
@@ -107,7 +108,8 @@ endfunction()
 # below device/. The bike transports sit right below device/, their only
 # user, so the layers under it do not link them; the programming library
 # beside them (it opens the adapter through them) is used by device/ only.
-set(MORVEX_LAYERS base dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d dialogs app)
+# The SOAP client needs only base/; the upload in dialogs/ is its user.
+set(MORVEX_LAYERS base soap dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")

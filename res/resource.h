@@ -582,6 +582,30 @@
 #define IDS_TRANSFER_BEYOND_ROWS        10928
 #define IDS_TRANSFER_RAW_FORCE          10929
 
+// The PWX export and upload, and the TrainingPeaks dialog
+// (res/mai_trainingpeaks.rc)
+#define IDD_MAI_TRAININGPEAKS           5169
+#define IDC_MAI_TP_USERNAME_LABEL       5591
+#define IDC_MAI_TP_USERNAME             2057
+#define IDC_MAI_TP_PASSWORD_LABEL       5581
+#define IDC_MAI_TP_PASSWORD             2036
+#define IDC_MAI_TP_SAVE_ACCOUNT         2037
+#define IDC_MAI_TP_LINE                 8129
+#define IDC_MAI_TP_RATE_LABEL           5580
+#define IDC_MAI_TP_RATE                 2032
+#define IDC_MAI_TP_RATE_SPIN            2033
+#define IDC_MAI_TP_SEND                 2038
+#define IDC_MAI_TP_PROGRESS             1111
+#define IDC_MAI_TP_STATUS               8141
+#define IDS_COULD_NOT_CLOSE_FILE        10156
+#define IDS_COULD_NOT_CREATE_FILE       10157
+#define IDS_COULD_NOT_WRITE_FILE        10158
+#define IDS_FILE_HAS_ZERO_LENGTH        10258
+#define IDS_OUT_OF_MEMORY               10366
+#define IDS_UNEXPECTED_WEB_RESPONSE     10520
+#define IDS_TP_EXPORTING                10930
+#define IDS_PWX_INCOMPLETE              10931
+
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023
 #define IDC_MAI_DEVICES_GRID            8400
