@@ -18,6 +18,7 @@
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
+#include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
@@ -232,4 +233,12 @@ CMorvexShellDialogs& InstallMorvexShellDialogs()
     static CPersonBasicDataEntry basicData;
     CPersonBasicDataDialog::Set(&basicData);
     return dialogs;
+}
+
+// ---- The remote control ---------------------------------------------------
+
+void CMorvexShellDialogs::RunRemote()
+{
+    CDlgMAI_Remote dialog(nullptr, AfxGetMainWnd());
+    dialog.DoModal();
 }
