@@ -24,12 +24,13 @@ BOOL CDlgMAI_Calendar::OnInitDialog()
     GetClientRect(&m_rcClient);
     CRect rc(Margin, Margin, m_rcClient.right - Margin, m_rcClient.bottom - Margin);
     calendar.Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_TABSTOP, rc, this, CalendarId);
+    // The date as the user's locale writes it, which is how the picker
+    // writes it back; else a DD/MM/YYYY text; else today.
     COleDateTime date;
     const CString& strText = m_strDate;
-    if (MatchMask(strText, "##/##/####")) {
+    if (!date.ParseDateTime(strText, VAR_DATEVALUEONLY) && MatchMask(strText, "##/##/####"))
         date.SetDate(std::atoi(strText.Mid(6, 4)), std::atoi(strText.Mid(3, 2)), std::atoi(strText.Left(2)));
-    }
-    if (!MatchMask(strText, "##/##/####") || date.GetStatus() != COleDateTime::valid) {
+    if (date.GetStatus() != COleDateTime::valid || strText.IsEmpty()) {
         date = COleDateTime::GetCurrentTime();
         date.SetDate(date.GetYear(), date.GetMonth(), date.GetDay());
     }

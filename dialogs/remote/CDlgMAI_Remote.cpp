@@ -270,10 +270,17 @@ void CDlgMAI_Remote::SendClock(const BYTE payload[6])
 void CDlgMAI_Remote::OnSetClock()
 {
     UpdateData(TRUE);
-    // Day, month and four-digit year, separated by any single characters.
-    const int nDay = DigitsAt(dateText, 0, 2);
-    const int nMonth = DigitsAt(dateText, 3, 2);
-    const int nYear = DigitsAt(dateText, 6, 4);
+    // The date as the user's locale writes it, which is how this dialog
+    // shows the bike's and the computer's dates; else day, month and
+    // four-digit year, separated by any single characters.
+    int nDay = DigitsAt(dateText, 0, 2);
+    int nMonth = DigitsAt(dateText, 3, 2);
+    int nYear = DigitsAt(dateText, 6, 4);
+    if (COleDateTime local; local.ParseDateTime(dateText, VAR_DATEVALUEONLY)) {
+        nDay = local.GetDay();
+        nMonth = local.GetMonth();
+        nYear = local.GetYear();
+    }
     BYTE payload[6] = {};
     if (!MakeClockPayload(nDay, nMonth, nYear, 0, 0, 0, payload)) {
         ShowInfoMessageById(IDS_DATE_NOT_CORRECT, this, 1);

@@ -92,6 +92,8 @@ TEST_F(DatePickerTest, OpensUnderTheFieldOnItsDayOrOnToday)
         COleDateTime shown;
     } cases[] = {
         {"31/12/2011", COleDateTime(2011, 12, 31, 0, 0, 0)},
+        // The form the picker itself writes in this locale (month first).
+        {"03/05/2011", COleDateTime(2011, 3, 5, 0, 0, 0)},
         {"", today},
         {"31.12.2011", today},     // not the picker's form
         {"31/02/2011", today},     // no day

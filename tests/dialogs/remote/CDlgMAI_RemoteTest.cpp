@@ -176,6 +176,9 @@ TEST_F(RemoteDialogTest, SetPcDateAndTimeSendsTheComputersClockOnlyWhenTheBikeCa
         ASSERT_TRUE(bike.WaitForCommand(27, 5000));
         EXPECT_EQ(d.dateText, DateOf(2024, 12, 31));
         EXPECT_EQ(d.timeText, TimeOf(23, 59, 58));
+        // The texts as the locale wrote them (month first here) send the same clock.
+        Click(d.GetSafeHwnd(), IDC_MAI_REMOTE_SET_CLOCK);
+        EXPECT_TRUE(PumpUntil([&] { return PayloadsOf(bike, 27).size() == 2; }));
         // A computer clock past 2127 has no bytes the bike takes.
         now.wYear = 2130;
         Click(d.GetSafeHwnd(), IDC_MAI_REMOTE_SET_PC_CLOCK);
@@ -185,7 +188,8 @@ TEST_F(RemoteDialogTest, SetPcDateAndTimeSendsTheComputersClockOnlyWhenTheBikeCa
         EXPECT_TRUE(PumpUntil([&] { return !d.dateText.IsEmpty(); }));
     });
     dialog.DoModal();
-    EXPECT_EQ(PayloadsOf(bike, 27), (std::vector<std::vector<std::uint8_t>>{{31, 12, 24, 23, 59, 58}}));
+    EXPECT_EQ(PayloadsOf(bike, 27),
+              (std::vector<std::vector<std::uint8_t>>{{31, 12, 24, 23, 59, 58}, {31, 12, 24, 23, 59, 58}}));
     EXPECT_EQ(dialog.dateText, DateOf(2024, 12, 31)) << "the bike's clock read back";
     EXPECT_EQ(dialog.timeText, TimeOf(23, 59, 58));
 }
