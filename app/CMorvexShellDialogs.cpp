@@ -19,6 +19,7 @@
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
+#include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
@@ -242,4 +243,12 @@ CMorvexShellDialogs& InstallMorvexShellDialogs()
     static CTrainingPeaksDialogRunner trainingPeaks;
     CTrainingPeaksRunner::Set(&trainingPeaks);
     return dialogs;
+}
+
+// ---- The remote control ---------------------------------------------------
+
+void CMorvexShellDialogs::RunRemote()
+{
+    CDlgMAI_Remote dialog(nullptr, AfxGetMainWnd());
+    dialog.DoModal();
 }

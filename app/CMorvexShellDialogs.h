@@ -17,7 +17,7 @@ public:
     BOOL RunDeviceAutodetect() override;
     void RunCalibration(int nMode, UINT nPageSet) override;
     void RunCompanyCalibration(UINT nPageSet) override;
-    void RunRemote() override {}
+    void RunRemote() override;
     BOOL RunSelectDevice() override;
     BOOL RunFtdiDevices(CString& strAdapter) override;
     void RunProgramDeviceModelA(LPCTSTR lpszAdapter) override;

@@ -653,6 +653,33 @@
 #define ID_MAI_COMMENT_CUT              2522
 #define ID_MAI_COMMENT_COPY             2523
 #define ID_MAI_COMMENT_PASTE            2524
+#define IDR_MAI_COMMENT_TOOLBAR         3803
+
+// The remote control dialog, its model pages and the date picker (res/mai_remote.rc)
+#define IDD_MAI_REMOTE                  4041
+#define IDD_MAI_REMOTE_ZENTROVA         5180
+#define IDD_MAI_REMOTE_ZENTROVA_B       5181
+#define IDD_MAI_CALENDAR                4005
+#define IDC_MAI_REMOTE_PAGE_AREA        1007
+#define IDC_MAI_REMOTE_REFRESH          5210
+#define IDC_MAI_REMOTE_GET_DISPLAY      5027
+#define IDC_MAI_REMOTE_AUTODETECT       5005
+#define IDC_MAI_REMOTE_CLOCK_GROUP      5538
+#define IDC_MAI_REMOTE_DATE_LABEL       5539
+#define IDC_MAI_REMOTE_TIME_LABEL       5535
+#define IDC_MAI_REMOTE_DATE             7314
+#define IDC_MAI_REMOTE_TIME             7319
+#define IDC_MAI_REMOTE_PICK_DATE        5211
+#define IDC_MAI_REMOTE_SET_CLOCK        5144
+#define IDC_MAI_REMOTE_GET_CLOCK        5080
+#define IDC_MAI_REMOTE_SET_PC_CLOCK     5083
+#define IDC_MAI_REMOTE_VERSION_GROUP    8100
+#define IDC_MAI_REMOTE_VERSION          7324
+#define IDC_MAI_REMOTE_GET_VERSION      5096
+#define IDC_MAI_REMOTE_NOT_SUPPORTED    5560
+#define IDC_MAI_REMOTE_DISPLAY          8116
+#define IDS_DATE_NOT_CORRECT            10173
+#define IDS_REMOTE_CAPTION              10520
 
 // The sensor and company calibration and the calibration files (res/calibration.rc)
 #define IDD_MAI_CALIB                   4006
