@@ -199,6 +199,33 @@
 #define IDC_MAI_NO                      5025
 #define IDC_MAI_TEXT                    7303
 
+// The control panels, the trainings bar and the computer-race bar (their
+// templates and pictures are in res/pfl_panel_bars.rc)
+#define IDD_PFL_BAR_AMGRAPH_PULT        4150
+#define IDD_PFL_BAR_AMXYPLOT_PULT       4151
+#define IDD_PFL_BAR_AMSTAT_PULT         4152
+#define IDD_PFL_BAR_COMPUTER_RACE       4169
+#define IDD_PFL_BAR_REPORT_PULT         4199
+#define IDD_PFL_BAR_POLAR_PULT          4211
+#define IDD_PFL_BAR_SIGNALS_PULT        4216
+#define IDD_PFL_BAR_TRAININGS           4217
+#define IDD_PFL_BAR_XYPLOT_PULT         4220
+#define IDC_PFL_PULT_PREV_PAGE          2002
+#define IDC_PFL_PULT_NEXT_PAGE          2034
+#define IDC_PFL_TRAININGS_PLAY          5068
+#define IDC_PFL_TRAININGS_PAUSE         5070
+#define IDC_PFL_BAR_STOP                5071
+#define IDC_PFL_RACE_START              5208
+#define IDC_PFL_TRAININGS_READOUT       8042
+#define IDC_PFL_TRAININGS_TEXT          8141
+#define IDC_PFL_RACE_CLOCK              8096
+#define IDC_PFL_RACE_COMPUTER_DISTANCE  8157
+#define IDC_PFL_RACE_RIDER_DISTANCE     8158
+#define IDC_PFL_RACE_CHOICE             7615
+#define IDB_RACE_COMPUTER               7114
+#define IDB_RACE_RIDER                  7115
+#define IDB_RACE_TILE                   7123
+
 // Images
 #define IDR_LOGO_PNG                    2375
 // The push button's design-preview picture (PNG, drawn by icongen).
