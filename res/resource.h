@@ -1514,6 +1514,14 @@
 #define IDS_RFL_UNKNOWN_DEVICE          14264
 #define IDS_RFL_NO_GENERAL              14265
 #define IDS_RFL_BAD_DISTANCE            14266
+// Race documents and the race page (race/).
+#define IDS_RFL_BREAK_RACE              10028
+#define IDS_RFL_SAVE_CHANGES            10111
+#define IDS_RFL_ERROR_BY_STARTING       10687
+#define IDS_RFL_FILE_KEPT               14267
+#define IDS_RFL_NOT_OPENED              14268
+#define IDS_RFL_NO_HIGHRES_TIMER        14269
+#define IDS_RFL_COMMENT_TITLE           14270
 // The setup dialog, its pages and the option captions (res/mai_setup.rc)
 #define IDD_MAI_SETUP                   4054
 #define IDD_MAI_SETUP_MONITOR_SIGNALS   4062
