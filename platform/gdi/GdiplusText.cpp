@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiplusStringFormat.h"
 
 #include "platform/base/TextEncoding.h"
+#include "platform/gdi/AsciiGlyphTable.h"
 #include "platform/gdi/GdiFonts.h"
 #include "platform/gdi/GlyphRuns.h"
 
@@ -323,6 +324,8 @@ ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const F
 thread_local std::size_t t_shapesBuilt = 0;
 thread_local std::size_t t_shapedAlone = 0;
 thread_local bool t_layoutsOnly = false;
+thread_local std::size_t t_laidFromTable = 0;
+thread_local bool t_shapeAsciiToo = false;
 
 PangoFontDescription* NewFontDescription(const Font& font, double em)
 {
@@ -381,18 +384,27 @@ struct AsciiModelHash {
     }
 };
 
+// The model item and the font's glyph table, which lays the glyphs of
+// most figures without the shaper.
+struct AsciiModel {
+    PangoItem* pItem = nullptr;
+    std::unique_ptr<gdi::AsciiGlyphTable> pTable;
+};
+
 struct AsciiModels {
     ~AsciiModels()
     {
-        for (auto& [key, pItem] : items)
-            if (pItem != nullptr)
-                pango_item_free(pItem);
+        for (auto& [key, model] : items) {
+            model.pTable.reset();
+            if (model.pItem != nullptr)
+                pango_item_free(model.pItem);
+        }
     }
-    // Null: the font needs another for some of it, or the itemizer splits it.
-    std::unordered_map<AsciiModelKey, PangoItem*, AsciiModelHash> items;
+    // No item: the font needs another for some of it, or the itemizer splits it.
+    std::unordered_map<AsciiModelKey, AsciiModel, AsciiModelHash> items;
 };
 
-const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em, const std::string& text)
+const AsciiModel* AsciiItem(const TextTarget& target, const Font& font, double em, const std::string& text)
 {
     bool letters = false;
     for (const char c : text) {
@@ -407,7 +419,7 @@ const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em
     AsciiModelKey key{font.Family().Name(), font.GetStyle(), em, target.antialias, letters};
     auto found = models.items.find(key);
     if (found != models.items.end())
-        return found->second;
+        return found->second.pItem != nullptr ? &found->second : nullptr;
     std::string sample;
     for (int c = 0x20; c <= 0x7E; ++c)
         if (letters || !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
@@ -429,8 +441,12 @@ const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em
         if (p != nullptr)
             pango_item_free(static_cast<PangoItem*>(p));
     });
-    models.items.emplace(std::move(key), pModel);
-    return pModel;
+    AsciiModel& model = models.items[std::move(key)];
+    model.pItem = pModel;
+    if (pModel == nullptr)
+        return nullptr;
+    model.pTable = std::make_unique<gdi::AsciiGlyphTable>(*pModel);
+    return &model;
 }
 
 // The text shaped alone when a layout without a width would give one line
@@ -446,8 +462,11 @@ std::shared_ptr<ShapedText> ShapeAlone(const TextTarget& target, const std::stri
     PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
     if (underlineByte >= 0 || !OneLineText(st->text))
         return nullptr;
-    if (const PangoItem* pModel = AsciiItem(target, font, em, st->text); pModel != nullptr) {
-        st->alone.ShapeAs(*pModel, st->text);
+    if (const AsciiModel* pModel = AsciiItem(target, font, em, st->text); pModel != nullptr) {
+        if (!t_shapeAsciiToo && st->alone.LayAs(*pModel->pItem, st->text, *pModel->pTable))
+            ++t_laidFromTable;
+        else
+            st->alone.ShapeAs(*pModel->pItem, st->text);
     } else {
         PangoAttrList* attrs = FontAttributes(font, em);
         const bool shaped = st->alone.Shape(TextContext(target.antialias), st->text, attrs);
@@ -852,6 +871,16 @@ std::size_t TextShapedAlone()
 void ShapeTextInLayoutsOnly(bool layoutsOnly)
 {
     t_layoutsOnly = layoutsOnly;
+}
+
+std::size_t TextsLaidFromGlyphTable()
+{
+    return t_laidFromTable;
+}
+
+void ShapeAsciiTextToo(bool shape)
+{
+    t_shapeAsciiToo = shape;
 }
 
 Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
