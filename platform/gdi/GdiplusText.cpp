@@ -613,8 +613,11 @@ bool FitsUnwrapped(const ShapedText& st, int pangoWidth)
     return st.LineCount() == 1 && st.Width(st.Line(0)) <= pangoWidth;
 }
 
+// With keptShapesOnly, a text the box makes wrap or trim is not laid out:
+// needsLayout is set and nothing else is done.
 Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& input, const Font& font,
-                   const RectF& rect, const StringFormat* formatIn)
+                   const RectF& rect, const StringFormat* formatIn, bool keptShapesOnly = false,
+                   bool* needsLayout = nullptr)
 {
     if (!font.Valid())
         return InvalidParameter;
@@ -660,6 +663,9 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
         }
         if (unwrapped != nullptr && FitsUnwrapped(*unwrapped, pangoWidth)) {
             tl.shaped = std::move(unwrapped);
+        } else if (keptShapesOnly) {
+            *needsLayout = true;
+            return Ok;
         } else {
             std::shared_ptr<ShapedText> st = NewShape(target, input, font, em, format);
             pango_layout_set_width(st->layout, pangoWidth);
@@ -813,6 +819,19 @@ std::shared_ptr<const TextLayout> FindOrBuildLayout(const TextTarget& target, co
     if (!font.Valid()) {
         *status = InvalidParameter;
         return nullptr;
+    }
+    // A text whose kept shape serves the box is laid out from it at each
+    // call, which costs what finding a kept layout does: the layouts kept
+    // are those of wrapped and trimmed texts, and a page of new texts keeps
+    // no second copy of each.
+    {
+        auto fromShape = std::make_shared<TextLayout>();
+        bool needsLayout = false;
+        *status = BuildLayout(*fromShape, target, text, font, rect, format, true, &needsLayout);
+        if (*status != Ok)
+            return nullptr;
+        if (!needsLayout)
+            return fromShape;
     }
     LayoutKey key = MakeLayoutKey(target, text, font, rect, format);
     if (std::shared_ptr<const TextLayout> kept = KeptLayouts().Find(key))

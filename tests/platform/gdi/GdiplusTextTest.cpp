@@ -1037,7 +1037,8 @@ TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
 }
 
 // A box of NaN size sets no limit, as no box does; its layout is never
-// found again, so it is not kept, and the kept texts stay the last used.
+// found again, so it is not kept (nor is that of a line its kept shape
+// serves), and the kept texts stay the last used.
 TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
 {
     const Font font("Arial", 20, FontStyleRegular, UnitPixel);
@@ -1053,5 +1054,5 @@ TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
                                             nullptr, nullptr));
         ASSERT_TRUE(size.Equals(free)) << i;
     }
-    EXPECT_EQ(1u, detail::TextLayoutsKept());
+    EXPECT_EQ(0u, detail::TextLayoutsKept());
 }
