@@ -125,6 +125,10 @@ std::size_t TextShapesBuilt();
 // compare the two ways.
 std::size_t TextShapedAlone();
 void ShapeTextInLayoutsOnly(bool layoutsOnly);
+// How many of those were laid from a font's glyph table without the
+// shaper, and a switch that makes this thread shape them as well.
+std::size_t TextsLaidFromGlyphTable();
+void ShapeAsciiTextToo(bool shape);
 
 // ---- Images (GdiplusImage.cpp) ----
 // The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.
