@@ -384,7 +384,8 @@ void CMGraphChart::DrawPolyline(Graphics* g, Pen& pen, const std::vector<PointF>
 void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>& points)
 {
     // Thousands of near-vertical segments cost the stroker many times what
-    // as many boxes cost the filler, and look the same without smoothing.
+    // as many boxes cost the filler, and look the same without smoothing;
+    // as rectangles of one colour they go to the pixels without a sweep.
     Color colour;
     if (pen.GetColor(&colour) != Ok) {
         DrawPolyline(g, pen, points);
@@ -392,7 +393,8 @@ void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>
     }
     const float half = pen.GetWidth() / 2.0f;
     const size_t n = points.size();
-    GraphicsPath boxes(FillModeWinding);
+    std::vector<RectF> boxes;
+    boxes.reserve(n);
     std::vector<PointF> steps;
     auto joins = [&](size_t a, size_t b) { return std::fabs(points[b].X - points[a].X) <= 1.0f; };
     for (size_t i = 0; i < n;) {
@@ -422,11 +424,12 @@ void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>
         // the width above and below, a steep one (almost) nothing at its ends.
         const float rise = high - low;
         const float ends = half / std::sqrt(1.0f + rise * rise);
-        boxes.AddRectangle(RectF(points[i].X - half, low - ends, 2.0f * half, rise + 2.0f * ends));
+        boxes.emplace_back(points[i].X - half, low - ends, 2.0f * half, rise + 2.0f * ends);
         i = j + 1;
     }
     SolidBrush brush(colour);
-    g->FillPath(&brush, &boxes);
+    if (!boxes.empty())
+        g->FillRectangles(&brush, boxes.data(), static_cast<INT>(boxes.size()));
     for (size_t s = 0; s + 1 < steps.size(); s += 2)
         g->DrawLine(&pen, steps[s], steps[s + 1]);
 }
