@@ -295,21 +295,42 @@ void CMGraphChart::BuildEnvelope(float x0, float pitch, double dMin, float k)
         if (b != a)
             line.emplace_back(cx, y(values[b]));
     };
-    for (int index = nFirst; index <= nLast; ++index) {
+    const float left = L->m_rcPlot.X;
+    auto columnOf = [&](int index) {
         const float x = x0 + pitch + static_cast<float>(index - nFirst) * pitch;
-        const int column = static_cast<int>(std::floor(x - L->m_rcPlot.X));
-        if (column != nColumn) {
-            flush();
-            nColumn = column;
-            nLow = nHigh = index;
-        } else {
-            if (values[index] < values[nLow])
-                nLow = index;
-            if (values[index] > values[nHigh])
-                nHigh = index;
+        return static_cast<int>(std::floor(x - left));
+    };
+    // A column's values are a run of indices (the column never falls as the
+    // index grows): its end is found from the pitch and checked against the
+    // same sums, so a whole hour takes one pass over its values and one
+    // column sum per column, not per value.
+    const double* v = values.GetData();
+    for (int index = nFirst; index <= nLast;) {
+        nColumn = columnOf(index);
+        const float fSpan = (static_cast<float>(nColumn + 1) - (x0 + pitch - left)) / pitch -
+                            static_cast<float>(index - nFirst);
+        const float fLeft = static_cast<float>(nLast + 1 - index);
+        int end = index + std::max(1, static_cast<int>(std::clamp(fSpan, 1.0f, fLeft)));
+        while (end > index + 1 && columnOf(end - 1) != nColumn)
+            --end;
+        while (end <= nLast && columnOf(end) == nColumn)
+            ++end;
+        nLow = nHigh = index;
+        double dLow = v[index], dHigh = v[index];
+        for (int i = index + 1; i < end; ++i) {
+            const double d = v[i];
+            if (d < dLow) {
+                dLow = d;
+                nLow = i;
+            }
+            if (d > dHigh) {
+                dHigh = d;
+                nHigh = i;
+            }
         }
+        flush();
+        index = end;
     }
-    flush();
     if (m_pXAxis->m_nLastVisible + 1 < nValues)
         line.push_back(m_polyline.back());
     m_polyline.swap(line);
