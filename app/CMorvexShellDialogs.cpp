@@ -23,6 +23,7 @@
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
@@ -134,6 +135,14 @@ BOOL CMorvexShellDialogs::RunSetup(UINT nFirstPage, DWORD& dwChanged)
         return FALSE;
     dwChanged = dialog.GetChanges();
     return TRUE;
+}
+
+// ---- The zones editor -----------------------------------------------------
+
+BOOL CMorvexShellDialogs::RunEditZones(int nZonesFamily, CWnd* pParent)
+{
+    CDlgMAI_EditZones dialog(nZonesFamily, pParent);
+    return dialog.DoModal() == IDOK;
 }
 
 BOOL CMorvexShellDialogs::RunSelectDevice()

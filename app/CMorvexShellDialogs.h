@@ -41,7 +41,7 @@ public:
 
     // ---- Set-up and editors ----
     BOOL RunSetup(UINT nFirstPage, DWORD& dwChanged) override;
-    BOOL RunEditZones(int, CWnd*) override { return FALSE; }
+    BOOL RunEditZones(int nZonesFamily, CWnd* pParent) override;
 
     // ---- Training programmes ----
     void RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice) override;
