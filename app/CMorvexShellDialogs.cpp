@@ -22,6 +22,9 @@
 #include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "dialogs/transfer/CDlgDEV_TransferSessionsSource.h"
+#include "dialogs/transfer/CDlgDEV_TransferSessions_ZentrovaB.h"
+#include "dialogs/transfer/CDlgDEV_USBSticksList.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
@@ -95,6 +98,30 @@ BOOL CMorvexShellDialogs::RunTransferModelA(std::vector<CString>& files)
     if (dialog.DoModal() != IDOK)
         return FALSE;
     files = dialog.GetTransferredFiles();
+    return TRUE;
+}
+
+BOOL CMorvexShellDialogs::RunTransferSessionsSource()
+{
+    CDlgDEV_TransferSessionsSource dialog(AfxGetMainWnd());
+    return dialog.DoModal() == IDOK;
+}
+
+BOOL CMorvexShellDialogs::RunUsbSticksList(CString& strDrive)
+{
+    CDlgDEV_USBSticksList dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    strDrive = dialog.m_strChosenRoot;
+    return TRUE;
+}
+
+BOOL CMorvexShellDialogs::RunTransferSessionsModelB(LPCTSTR lpszRoot, std::vector<CString>& files)
+{
+    CDlgDEV_TransferSessions_ZentrovaB dialog(lpszRoot != nullptr ? lpszRoot : "", AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    files = dialog.m_importedFiles;
     return TRUE;
 }
 

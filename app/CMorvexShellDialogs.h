@@ -26,9 +26,9 @@ public:
     void RunEditWorkouts(CWnd*) override {}
 
     // ---- Transfers ----
-    BOOL RunTransferSessionsSource() override { return FALSE; }
-    BOOL RunUsbSticksList(CString&) override { return FALSE; }
-    BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
+    BOOL RunTransferSessionsSource() override;
+    BOOL RunUsbSticksList(CString& strDrive) override;
+    BOOL RunTransferSessionsModelB(LPCTSTR lpszRoot, std::vector<CString>& files) override;
     BOOL RunTransferModelA(std::vector<CString>& files) override;
     int RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen) override;
     void RunTrainingPeaks(int nMode, const std::vector<CString>& files) override;

@@ -632,6 +632,48 @@
 #define IDS_UNEXPECTED_WEB_RESPONSE     10520
 #define IDS_TP_EXPORTING                10930
 #define IDS_PWX_INCOMPLETE              10931
+// The model-B import, its source, the USB-stick list and the session
+// details (res/dev_transfer_b.rc)
+#define IDD_DEV_TRANSFER_SESSIONS_B     5188
+#define IDC_DEV_TSB_GRID                8400
+#define IDC_DEV_TSB_IMPORT_ALL          2136
+#define IDC_DEV_TSB_DETAILS             3
+#define IDC_DEV_TSB_UPDATE              2144
+#define IDC_DEV_TSB_SOURCE              2145
+#define IDD_DEV_TRANSFER_DETAILS_B      5189
+#define IDC_DEV_TSD_GRID                8400
+#define IDC_DEV_TSD_IMPORT              2133
+#define IDC_DEV_TSD_IMPORT_ALL          2136
+#define IDC_DEV_TSD_DELETE              4
+#define IDC_DEV_TSD_DELETE_ALL          2141
+#define IDD_DEV_TRANSFER_SOURCE         5198
+#define IDC_DEV_SOURCE_STICK            2122
+#define IDC_DEV_SOURCE_DEVICE           2067
+#define IDC_DEV_SOURCE_SHOW             2123
+// The sources' pictures (drawn by icongen).
+#define IDB_SOURCE_USB_STICK            769
+#define IDB_SOURCE_DEVICE_B             772
+#define IDD_DEV_USB_STICKS              5200
+#define IDC_DEV_STICKS_GRID             8400
+#define IDS_INIT_FAILED_TRY_LATER       10285
+#define IDS_NO_NEW_SESSIONS             10620
+#define IDS_SESSIONS_IMPORTED           10621
+#define IDS_MOUNTING_SD                 10677
+#define IDS_IMPORTING_SESSION           10678
+#define IDS_TRANSFER_FROM_STICK         10679
+#define IDS_TRANSFER_FROM_DEVICE_B      10680
+#define IDS_TRANSFER_BROKEN             10681
+#define IDS_COPYING_SESSION             10682
+#define IDS_COLLECTING_SESSIONS         10683
+#define IDS_COLLECTING_PERSONS          10684
+#define IDS_DISMOUNTING_SD              10688
+#define IDS_ASK_UPDATE_PERSONS          10550
+#define IDS_SESSIONFILES_MISSING        10440
+// Texts of the mends: a run that lost sessions, a file left, a user name
+// that cannot name a folder.
+#define IDS_SESSIONS_IMPORTED_SOME      10985
+#define IDS_SESSION_NOT_DELETED         10986
+#define IDS_UNSAFE_USER_NAME            10987
 
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023
