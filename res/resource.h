@@ -748,7 +748,7 @@
 #define IDC_MAI_REMOTE_NOT_SUPPORTED    5560
 #define IDC_MAI_REMOTE_DISPLAY          8116
 #define IDS_DATE_NOT_CORRECT            10173
-#define IDS_REMOTE_CAPTION              10520
+#define IDS_REMOTE_CAPTION              10932
 
 // The sensor and company calibration and the calibration files (res/calibration.rc)
 #define IDD_MAI_CALIB                   4006
