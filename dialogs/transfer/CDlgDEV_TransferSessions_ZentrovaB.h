@@ -11,6 +11,7 @@
 #include "config/CMOMVX_Transfer.h"
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/dev/CGrid_DEV_TransferSessions_ZentrovaB.h"
+#include "dialogs/transfer/TransferMessages.h"
 #include "res/resource.h"
 
 #include <memory>
@@ -21,7 +22,6 @@ class CDlgMAI_InfoModeless;
 class CMOMVX_Device;
 class CMorvexCommunication;
 
-inline constexpr UINT WM_PROCESS_NEXT_FILE = 0x84C3;
 inline constexpr UINT WM_IMPORT_MEDIA_READY = 0x84CE;
 inline constexpr UINT WM_TRANSFER_PROGRESS_ABORTED = 0x84CF;
 inline constexpr UINT WM_IMPORT_DEVICE_BACK = 0x84D0;
