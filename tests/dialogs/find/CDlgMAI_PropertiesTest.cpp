@@ -144,6 +144,59 @@ TEST_F(PropertiesTest, EditingAPersonalFileSavesThePersonAndRewritesItsIndexRow)
     EXPECT_EQ(Count("SELECT COUNT(*) FROM [FLs] WHERE Height = '170' AND Weight = '60'"), 6);
 }
 
+// Editing a file offers the sex as a choice of the two stored texts, and
+// takes no other; the properties keep it a text row.
+TEST_F(PropertiesTest, EditingAFileChoosesTheSexFromItsTwoTexts)
+{
+    const auto choose = [](CDlgMAI_Properties& d, const char* text) {
+        CMFCPropertyGridProperty* pProp = d.m_grid.FindItemByData(11);
+        ASSERT_NE(pProp, nullptr);
+        pProp->SetValue(COleVariant(CString(text)));
+        d.SendMessage(AFX_WM_PROPERTYCHANGED, 0, reinterpret_cast<LPARAM>(pProp));
+        Pump();
+    };
+    m_driver.Arm("Edit personal file", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CMFCPropertyGridProperty* pSex = pDialog->m_grid.FindItemByData(11);
+        ASSERT_NE(pSex, nullptr);
+        ASSERT_EQ(pSex->GetOptionCount(), 2);
+        EXPECT_EQ(CString(pSex->GetOption(0)), "Female");
+        EXPECT_EQ(CString(pSex->GetOption(1)), "Male");
+        EXPECT_FALSE(pSex->IsAllowEdit());
+        const CString stored = Value(*pDialog, 11);
+        choose(*pDialog, "Divers");
+        EXPECT_EQ(Value(*pDialog, 11), stored) << "only a choice is taken";
+        EXPECT_FALSE(OkEnabled(*pDialog));
+        choose(*pDialog, "Female");
+        EXPECT_TRUE(OkEnabled(*pDialog));
+        ::SendMessage(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(ShowPersonalFileProperties(3, PathOfFile("berger1.pdb")));
+    EXPECT_TRUE(m_driver.Ran());
+    {
+        CDaoDatabase file;
+        file.Open(PathOfFile("berger1.pdb"), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        CPFL_GeneralSet general(&file);
+        general.OpenSql("SELECT * FROM [GENERAL]");
+        EXPECT_EQ(general.m_Sex, "Female");
+        general.Close();
+        file.Close();
+    }
+
+    m_driver.Arm("Personal file properties", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CMFCPropertyGridProperty* pSex = pDialog->m_grid.FindItemByData(11);
+        ASSERT_NE(pSex, nullptr);
+        EXPECT_EQ(pSex->GetOptionCount(), 0);
+        EXPECT_EQ(Value(*pDialog, 11), "Female");
+        ::SendMessage(::GetDlgItem(hDialog, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    EXPECT_FALSE(ShowPersonalFileProperties(11, PathOfFile("berger1.pdb")));
+    EXPECT_TRUE(m_driver.Ran());
+}
+
 TEST_F(PropertiesTest, CancelPutsThePersonAndTheFilesModifiedMarkBack)
 {
     for (const BOOL bModifiedBefore : {FALSE, TRUE}) {
