@@ -21,6 +21,7 @@
 #include "platform/afx/grid/UGDefs.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/ProgramPFLDialogs.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/session/analysis/AnalyseRideFixture.h"
 #include "tests/support/ModalDriver.h"
@@ -673,10 +674,8 @@ TEST_F(AnalysisPaneTest, ThePanesUnitsCommandBroadcastsOnceAfterTheRealDialogsOK
 // Cancel tells them neither.
 TEST_F(AnalysisPaneTest, ThePanesChangeButtonRunsTheAnalysisModeDialogAndOkIsToldOnce)
 {
-    CMorvexPFLDialogs dialogs;
-    CPFLDialogs* pPreviousDialogs = CPFLDialogs::Set(&dialogs);
-    testsupport::CModalDriver driver;
-    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CProgramPFLDialogs dialogs;
+    testsupport::CModalDriver& driver = dialogs.driver;
     CPFL_View_Signals_Recall* pPage = OpenRecorded(Record("ZENTROVA_Berg_Mode.pdb", analyse_ride::kRideSamples, 0, 2000));
     ASSERT_NE(pPage, nullptr);
     CButton& change = Pane()->GetChangeButton();
@@ -712,6 +711,4 @@ TEST_F(AnalysisPaneTest, ThePanesChangeButtonRunsTheAnalysisModeDialogAndOkIsTol
         EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Type"), 0);
         EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_TimeMode_TimeFilter"), 5);
     }
-    driver.DestroyWindow();
-    CPFLDialogs::Set(pPreviousDialogs);
 }

@@ -18,6 +18,7 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/ProgramPFLDialogs.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PngPixels.h"
 #include "views/bars/CPFLBarLinks.h"
@@ -304,10 +305,8 @@ TEST_F(RecallSignalsPageFrameTest, TheSetupCommandOpensTheFilesSetupOnTheSignalV
     const std::string caption = "SETUP - " + pPerson->GetFileName().str();
     g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_TimeMode_TimeFilter", 3);
 
-    CMorvexPFLDialogs dialogs;
-    CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-    testsupport::CModalDriver driver;
-    ASSERT_TRUE(driver.CreateEx(0, nullptr, "driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CProgramPFLDialogs dialogs;
+    testsupport::CModalDriver& driver = dialogs.driver;
     const struct {
         UINT nEnd;
         const char* filter;
@@ -341,6 +340,4 @@ TEST_F(RecallSignalsPageFrameTest, TheSetupCommandOpensTheFilesSetupOnTheSignalV
         EXPECT_EQ(count(UPD_SETUP_CHANGED), c.nEnd == IDOK ? 1 : 0);
     }
     EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Setup_Analysis_TimeMode_TimeFilter"), "5");
-    CPFLDialogs::Set(pPrevious);
-    driver.DestroyWindow();
 }

@@ -72,6 +72,17 @@ protected:
         Pump();
         return m_pBar->Statistics();
     }
+    // A double click on the first module, as the mouse gives it; the codes
+    // heard from there on are kept.
+    void DoubleClickFirstRow(CDlgPFL_PultAMStat& page)
+    {
+        m_heard.Clear();
+        CRect cell;
+        ASSERT_TRUE(page.m_list.GetCellRect(0, 0, &cell));
+        POINT at = cell.CenterPoint();
+        page.m_list.OnDClicked(0, 0, &cell, &at, FALSE);
+        Pump();
+    }
     std::vector<CMOPFL_AnalyseModule*> StatModules() const
     {
         std::vector<CMOPFL_AnalyseModule*> modules;
@@ -215,12 +226,7 @@ TEST_F(SidePanelStatisticsPageTest, ADoubleClickRunsTheZonesEditorBetweenItsCode
     CZonesEditorProbe editor(m_heard);
     CShellDialogs* pPrevious = CShellDialogs::Get();
     CShellDialogs::Set(&editor);
-    m_heard.Clear();
-    CRect cell;
-    ASSERT_TRUE(pPage->m_list.GetCellRect(0, 0, &cell));
-    POINT at = cell.CenterPoint();
-    pPage->m_list.OnDClicked(0, 0, &cell, &at, FALSE);
-    Pump();
+    DoubleClickFirstRow(*pPage);
     CShellDialogs::Set(pPrevious);
 
     EXPECT_EQ(editor.runs, 1);
@@ -249,12 +255,7 @@ TEST_F(SidePanelStatisticsPageTest, ADoubleClickRunsTheRealZonesEditorAndItsOkIs
         Pump();
         ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
     });
-    m_heard.Clear();
-    CRect cell;
-    ASSERT_TRUE(pPage->m_list.GetCellRect(0, 0, &cell));
-    POINT at = cell.CenterPoint();
-    pPage->m_list.OnDClicked(0, 0, &cell, &at, FALSE);
-    Pump();
+    DoubleClickFirstRow(*pPage);
     EXPECT_TRUE(driver.Ran());
     CShellDialogs::Set(pPrevious);
     driver.DestroyWindow();

@@ -60,16 +60,26 @@ protected:
         m_ui.calls.clear();
         return texts;
     }
-    CString StoredAddress(const char* name)
+    CString StoredGeneralText(const char* name, CString CPFL_GeneralSet::*pField)
     {
         CDaoDatabase file;
         file.Open(PathOfFile(name), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
         CPFL_GeneralSet general(&file);
         general.OpenSql("SELECT * FROM [GENERAL]");
-        const CString address = general.m_Address;
+        const CString text = general.*pField;
         general.Close();
         file.Close();
-        return address;
+        return text;
+    }
+    CString StoredAddress(const char* name) { return StoredGeneralText(name, &CPFL_GeneralSet::m_Address); }
+    // The dialog the driver found, and its "Sex:" row.
+    static CDlgMAI_Properties* DialogOf(HWND hDialog)
+    {
+        return dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+    }
+    static CMFCPropertyGridProperty* SexRow(CDlgMAI_Properties* pDialog)
+    {
+        return pDialog != nullptr ? pDialog->m_grid.FindItemByData(11) : nullptr;
     }
 
     CMorvexFilePropertiesDialogs m_dialogs;
@@ -149,16 +159,15 @@ TEST_F(PropertiesTest, EditingAPersonalFileSavesThePersonAndRewritesItsIndexRow)
 TEST_F(PropertiesTest, EditingAFileChoosesTheSexFromItsTwoTexts)
 {
     const auto choose = [](CDlgMAI_Properties& d, const char* text) {
-        CMFCPropertyGridProperty* pProp = d.m_grid.FindItemByData(11);
+        CMFCPropertyGridProperty* pProp = SexRow(&d);
         ASSERT_NE(pProp, nullptr);
         pProp->SetValue(COleVariant(CString(text)));
         d.SendMessage(AFX_WM_PROPERTYCHANGED, 0, reinterpret_cast<LPARAM>(pProp));
         Pump();
     };
     m_driver.Arm("Edit personal file", [&](HWND hDialog) {
-        auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
-        ASSERT_NE(pDialog, nullptr);
-        CMFCPropertyGridProperty* pSex = pDialog->m_grid.FindItemByData(11);
+        CDlgMAI_Properties* pDialog = DialogOf(hDialog);
+        CMFCPropertyGridProperty* pSex = SexRow(pDialog);
         ASSERT_NE(pSex, nullptr);
         ASSERT_EQ(pSex->GetOptionCount(), 2);
         EXPECT_EQ(CString(pSex->GetOption(0)), "Female");
@@ -174,20 +183,11 @@ TEST_F(PropertiesTest, EditingAFileChoosesTheSexFromItsTwoTexts)
     });
     EXPECT_TRUE(ShowPersonalFileProperties(3, PathOfFile("berger1.pdb")));
     EXPECT_TRUE(m_driver.Ran());
-    {
-        CDaoDatabase file;
-        file.Open(PathOfFile("berger1.pdb"), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-        CPFL_GeneralSet general(&file);
-        general.OpenSql("SELECT * FROM [GENERAL]");
-        EXPECT_EQ(general.m_Sex, "Female");
-        general.Close();
-        file.Close();
-    }
+    EXPECT_EQ(StoredGeneralText("berger1.pdb", &CPFL_GeneralSet::m_Sex), "Female");
 
     m_driver.Arm("Personal file properties", [&](HWND hDialog) {
-        auto* pDialog = dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
-        ASSERT_NE(pDialog, nullptr);
-        CMFCPropertyGridProperty* pSex = pDialog->m_grid.FindItemByData(11);
+        CDlgMAI_Properties* pDialog = DialogOf(hDialog);
+        CMFCPropertyGridProperty* pSex = SexRow(pDialog);
         ASSERT_NE(pSex, nullptr);
         EXPECT_EQ(pSex->GetOptionCount(), 0);
         EXPECT_EQ(Value(*pDialog, 11), "Female");
