@@ -12,6 +12,7 @@
 #include "model/CMOInitInfo.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
+#include "platform/afx/CMFCPropertyGridProperty.h"
 #include "platform/base/CException.h"
 #include "platform/base/CProgressBar.h"
 #include "platform/base/UiServices.h"
@@ -19,6 +20,7 @@
 #include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL.h"
 #include "session/CMorvexFileSpecialFields.h"
+#include "res/resource.h"
 
 IMPLEMENT_DYNCREATE(CMOPFL_Person, CMOPerson)
 IMPLEMENT_DYNCREATE(CMOPFL_MoPerson, CMOPFL_Person)
@@ -390,7 +392,26 @@ void CMOPFL_Person::FillInfoGrid(CMFCPropertyGridCtrl* pGrid, CWnd* pParent, int
         version = m_pInfoSet->m_Value;
     row("DB version:", version, 10, TRUE);
 
-    row("Sex:", m_strSex, 11, bDataReadOnly);
+    // Editing a file (any mode but the properties pane's 11) picks the sex
+    // from the two stored texts rather than typing one.
+    if (nMode != 11 && !bDataReadOnly) {
+        CMOValueRow sexRow;
+        sexRow.nKind = 11;
+        sexRow.strName = "Sex:";
+        sexRow.pValue = &m_strSex;
+        sexRow.dwData = 11;
+        sexRow.pParent = pData;
+        if (CMFCPropertyGridProperty* pSex = pAccess->AddValueProperty(pGrid, sexRow)) {
+            for (UINT nId : {static_cast<UINT>(IDS_SEX_FEMALE), static_cast<UINT>(IDS_SEX_MALE)}) {
+                CString strChoice;
+                strChoice.LoadString(nId);
+                pSex->AddOption(strChoice);
+            }
+            pSex->AllowEdit(FALSE);
+        }
+    } else {
+        row("Sex:", m_strSex, 11, bDataReadOnly);
+    }
     row("Weight [Kg]:", m_fWeight == 0.0f ? CString() : DoubleToStr(m_fWeight, 10, -1), 12, bDataReadOnly);
     row("Height [cm]:", m_nHeight == 0 ? CString() : NumberText(m_nHeight), 13, bDataReadOnly);
     row("Birthyear:", YearText(m_nBirthyear), 14, bDataReadOnly);

@@ -208,9 +208,20 @@ void CDlgMAI_Properties::OnPersonPropertyChanged(CMFCPropertyGridProperty* pProp
                                       CString(), MB_OK);
         showAgain(nData == 1 ? pPerson->m_strLastName : pPerson->m_strFirstName);
         return;
+    case 11:
+        // A row with choices takes only one of them.
+        if (pProp->GetOptionCount() > 0) {
+            BOOL bChoice = FALSE;
+            for (int i = 0; i < pProp->GetOptionCount(); ++i)
+                bChoice = bChoice || text == pProp->GetOption(i);
+            if (!bChoice) {
+                showAgain(pPerson->m_strSex);
+                return;
+            }
+        }
+        [[fallthrough]];
     case 3:
     case 4:
-    case 11:
         pPerson->SetValueById(nData == 3 ? PFLPERSON_ADDRESS : nData == 4 ? PFLPERSON_EMAIL : PFLPERSON_SEX, &text,
                               TRUE);
         bStored = TRUE;

@@ -6,6 +6,7 @@
 // sends and read the sheets from the real analysis grid.
 
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/setup/CDlgMAI_ChangeAnalyseMode.h"
 #include "dialogs/units/CDlgPFL_Units.h"
 #include "model/CMOID.h"
 #include "model/DecimalSeparator.h"
@@ -20,6 +21,7 @@
 #include "platform/afx/grid/UGDefs.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/ProgramPFLDialogs.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/session/analysis/AnalyseRideFixture.h"
 #include "tests/support/ModalDriver.h"
@@ -665,4 +667,48 @@ TEST_F(AnalysisPaneTest, ThePanesUnitsCommandBroadcastsOnceAfterTheRealDialogsOK
     }
     driver.DestroyWindow();
     CPFLDialogs::Set(pPreviousDialogs);
+}
+
+// "Change" opens the analysis-mode dialog over the pane; its OK tells the
+// views once of the new mode, then the pane tells them of a changed setup;
+// Cancel tells them neither.
+TEST_F(AnalysisPaneTest, ThePanesChangeButtonRunsTheAnalysisModeDialogAndOkIsToldOnce)
+{
+    CProgramPFLDialogs dialogs;
+    testsupport::CModalDriver& driver = dialogs.driver;
+    CPFL_View_Signals_Recall* pPage = OpenRecorded(Record("ZENTROVA_Berg_Mode.pdb", analyse_ride::kRideSamples, 0, 2000));
+    ASSERT_NE(pPage, nullptr);
+    CButton& change = Pane()->GetChangeButton();
+    ASSERT_TRUE(change.IsWindowVisible());
+
+    for (const UINT nEnd : {static_cast<UINT>(IDCANCEL), static_cast<UINT>(IDOK)}) {
+        SCOPED_TRACE(nEnd);
+        driver.Arm(" CHANGE ANALYSE MODE", [nEnd](HWND hDialog) {
+            auto* pDialog = dynamic_cast<CDlgMAI_ChangeAnalyseMode*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(pDialog, nullptr);
+            auto* pCombo = static_cast<CComboBox*>(pDialog->GetDlgItem(IDC_CAM_MODE));
+            pCombo->SetCurSel(0);
+            pDialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_CAM_MODE, CBN_SELCHANGE),
+                                 reinterpret_cast<LPARAM>(pCombo->GetSafeHwnd()));
+            pDialog->SetDlgItemText(IDC_CAM_TIME, "00:05");
+            Pump();
+            ::SendMessage(hDialog, WM_COMMAND, nEnd, 0);
+        });
+        m_heard.Clear();
+        change.SendMessage(BM_CLICK);
+        Pump();
+        EXPECT_TRUE(driver.Ran());
+        if (nEnd == IDCANCEL) {
+            EXPECT_EQ(Heard(UPD_ANALYSIS_MODE_CHANGED), 0);
+            EXPECT_EQ(Heard(UPD_SETUP_CHANGED), 0);
+            EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Type"), 1);
+            continue;
+        }
+        EXPECT_EQ(Heard(UPD_ANALYSIS_MODE_CHANGED), 1);
+        ASSERT_EQ(Heard(UPD_SETUP_CHANGED), 1);
+        const auto at = [&](int nCode) { return std::find(m_heard.codes.begin(), m_heard.codes.end(), nCode); };
+        EXPECT_LT(at(UPD_ANALYSIS_MODE_CHANGED), at(UPD_SETUP_CHANGED));
+        EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_Type"), 0);
+        EXPECT_EQ(g_pMPA_ParametersSet->GetParameterInt("Setup_Analysis_TimeMode_TimeFilter"), 5);
+    }
 }

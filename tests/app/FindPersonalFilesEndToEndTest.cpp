@@ -5,7 +5,9 @@
 
 #include "app/CMainFrame.h"
 #include "app/CMorvexShellDialogs.h"
+#include "dialogs/files/CMorvexFilePropertiesDialogs.h"
 #include "dialogs/find/CDlgMAI_FindFile.h"
+#include "session/FileProperties.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/Input.h"
@@ -224,6 +226,121 @@ TEST_F(FindPersonalFilesEndToEndTest, TheMenuPopUpRunsItsCommandsOnTheSelectedFi
         names.push_back(std::filesystem::path(path.GetString()).filename().string());
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"kern1.pdb", "kern3.pdb"}));
+}
+
+// A right press on a grid row, as the mouse gives it: the grid tracks its
+// pop-up at once, so the pop-up driver acts from inside the menu loop.
+void RightPress(CMorvexUCGrid& grid, int col, long row)
+{
+    CRect r;
+    ASSERT_TRUE(grid.GetCellRect(col, row, &r));
+    const POINT at = r.CenterPoint();
+    POINT screen = at;
+    ::ClientToScreen(grid.m_hWnd, &screen);
+    ::SetCursorPos(screen.x, screen.y);
+    grid.SendMessage(WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(at.x, at.y));
+    grid.SendMessage(WM_RBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+}
+
+// The grids' pop-ups are the find dialog's: their commands reach it, and
+// they are greyed by what its pages have selected, not by the main frame
+// that owns the dialog.
+TEST_F(FindPersonalFilesEndToEndTest, TheGridsPopUpsRunTheirCommandsOnTheDialog)
+{
+    const std::string shots = ::testing::TempDir();
+    CPopupDriver popups;
+    ASSERT_TRUE(popups.CreateEx(0, nullptr, "Popups", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    // The file editor's dialogs, which the program installs at start-up.
+    CMorvexFilePropertiesDialogs fileDialogs;
+    CFilePropertiesDialogs* pPreviousFileDialogs = CFilePropertiesDialogs::Set(&fileDialogs);
+    testsupport::CModalDriver properties;
+    ASSERT_TRUE(properties.CreateEx(0, nullptr, "Properties", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    std::vector<UINT> greyed;
+    const auto questions = [&] {
+        std::vector<CString> texts;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox))
+            texts.push_back(call.text);
+        m_ui.calls.clear();
+        return texts;
+    };
+    m_driver.Arm(" FIND PERSON RECORD(S)", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_FindFile*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CDlgMAI_FindFileName& page = pDialog->m_namePage;
+        ClickAt(CellCentre(page.m_personsGrid, 0, 0));
+        ASSERT_EQ(page.m_filesGrid.GetNumberRows(), 3);
+
+        // The persons' pop-up: "Delete Person" asks, and "No" keeps her.
+        m_ui.calls.clear();
+        m_ui.questionAnswers = {QuestionAnswer::No};
+        popups.Arm([&] { PickPopupItem(0, &greyed); });
+        RightPress(page.m_personsGrid, 0, 0);
+        Pump();
+        EXPECT_TRUE(popups.Ran());
+        EXPECT_EQ(greyed, std::vector<UINT>{});
+        EXPECT_EQ(questions().size(), 1u) << "the dialog asked before deleting";
+        EXPECT_EQ(page.m_personsGrid.GetNumberRows(), 2);
+
+        // The files' pop-up on one file: every command offered; "Edit
+        // Personal file..." opens the file's editor, which closes again.
+        ClickAt(CellCentre(page.m_filesGrid, 0, 1));
+        greyed.clear();
+        popups.Arm([&] {
+            EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((shots + "find_files_popup.png").c_str()));
+            PickPopupItem(1, &greyed);
+        });
+        RightPress(page.m_filesGrid, 0, 1);
+        EXPECT_TRUE(popups.Ran());
+        EXPECT_EQ(greyed, std::vector<UINT>{});
+        // The command comes once the menu has closed; the editor it opens
+        // is driven from its own loop.
+        properties.Arm("Edit personal file", [&](HWND hProperties) {
+            EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((shots + "find_edit_from_popup.png").c_str()));
+            ::SendMessage(::GetDlgItem(hProperties, IDCANCEL), BM_CLICK, 0, 0);
+        });
+        Pump();
+        EXPECT_TRUE(properties.Ran());
+        // The editor was the find dialog's: the find dialog is in front
+        // again and the frame behind it still shut.
+        EXPECT_EQ(::GetActiveWindow(), hDialog);
+        EXPECT_FALSE(m_pFrame->IsWindowEnabled());
+
+        // The date page's pop-up: deleting asks, "No" keeps the files.
+        ClickAt([&] {
+            CRect r;
+            EXPECT_TRUE(pDialog->m_tab.GetItemRect(1, &r));
+            POINT at = r.CenterPoint();
+            ::ClientToScreen(pDialog->m_tab.m_hWnd, &at);
+            return at;
+        }());
+        CDlgMAI_FindFileDate& datePage = pDialog->m_datePage;
+        ASSERT_EQ(pDialog->GetCurrentPage(), &datePage);
+        RECT all{};
+        ::GetWindowRect(::GetDlgItem(datePage.m_hWnd, IDC_MAI_FFD_ALL), &all);
+        ClickAt(POINT{(all.left + all.right) / 2, (all.top + all.bottom) / 2});
+        ASSERT_EQ(datePage.m_grid.GetNumberRows(), 4);
+        ClickAt(CellCentre(datePage.m_grid, 0, 0));
+        m_ui.questionAnswers = {QuestionAnswer::No};
+        popups.Arm([&] { PickPopupItem(2); });
+        RightPress(datePage.m_grid, 0, 0);
+        Pump();
+        EXPECT_TRUE(popups.Ran());
+        EXPECT_EQ(questions().size(), 1u);
+        EXPECT_EQ(datePage.m_grid.GetNumberRows(), 4);
+
+        // "Call Personal file(s)" from the pop-up ends the dialog with the file.
+        popups.Arm([&] { PickPopupItem(0); });
+        RightPress(datePage.m_grid, 0, 0);
+        Pump();
+        EXPECT_TRUE(popups.Ran());
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_PFL_OPEN_DATABASE, 0);
+    EXPECT_TRUE(m_driver.Ran());
+    Pump();
+    popups.DestroyWindow();
+    properties.DestroyWindow();
+    CFilePropertiesDialogs::Set(pPreviousFileDialogs);
+    EXPECT_EQ(m_pFrame->GetOpenFilePaths().size(), 1u);
 }
 
 }  // namespace

@@ -6,6 +6,11 @@
 #include "controls/chart/plotdefs/CCrossCursor.h"
 #include "dialogs/CMorvexPFLDialogs.h"
 #include "dialogs/calibration/CDlgMAI_Calib.h"
+#include "dialogs/setup/CDlgMAI_Setup.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
+#include "platform/afx/CMFCPropertyGridProperty.h"
+#include "session/CMOPFL_Person.h"
 #include "model/CMOInitInfo.h"
 #include "session/CMOPFL.h"
 #include "session/CMOPFL_Intervals.h"
@@ -13,6 +18,7 @@
 #include "session/CMOPFL_Sessions.h"
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/ProgramPFLDialogs.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/PngPixels.h"
 #include "views/bars/CPFLBarLinks.h"
@@ -271,4 +277,67 @@ TEST_F(RecallSignalsPageFrameTest, TheSelectedIntervalIsFramedWhileTheMainFrameI
     ::SetForegroundWindow(other.GetSafeHwnd());
     EXPECT_EQ(framedPixels("interval_not_framed.png"), 0);
     other.DestroyWindow();
+}
+
+namespace {
+
+const CMOPFL_Person* FindPersonOf(const CMorvexObj* pNode)
+{
+    if (const auto* pPerson = dynamic_cast<const CMOPFL_Person*>(pNode))
+        return pPerson;
+    for (int i = 0; pNode != nullptr && i < pNode->GetChildCount(); ++i)
+        if (const CMOPFL_Person* pPerson = FindPersonOf(pNode->ChildAt(i)))
+            return pPerson;
+    return nullptr;
+}
+
+}  // namespace
+
+// The page's setup command opens the setup of the page's file on the
+// signal-view parameters page; OK after a changed analysis page tells the views to
+// analyse again, while OK without a change and Cancel do not.
+TEST_F(RecallSignalsPageFrameTest, TheSetupCommandOpensTheFilesSetupOnTheSignalViewPage)
+{
+    CPFL_View_Signals_Recall* pPage = OpenRecallPage("setup.pdb");
+    ASSERT_NE(pPage, nullptr);
+    const CMOPFL_Person* pPerson = FindPersonOf(pPage->m_pFileObject);
+    ASSERT_NE(pPerson, nullptr);
+    const std::string caption = "SETUP - " + pPerson->GetFileName().str();
+    g_pMPA_ParametersSet->SetParameterInt("Setup_Analysis_TimeMode_TimeFilter", 3);
+
+    CProgramPFLDialogs dialogs;
+    testsupport::CModalDriver& driver = dialogs.driver;
+    const struct {
+        UINT nEnd;
+        const char* filter;
+        bool bAnalysedAgain;
+    } cases[] = {{IDCANCEL, "5", false}, {IDOK, nullptr, false}, {IDOK, "5", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.nEnd) + (c.filter != nullptr ? " changed" : " unchanged"));
+        m_heard.Clear();
+        driver.Arm(caption.c_str(), [&](HWND hDialog) {
+            auto* pDialog = dynamic_cast<CDlgMAI_Setup*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(pDialog, nullptr);
+            EXPECT_EQ(pDialog->GetFileObject(), pPage->m_pFileObject);
+            EXPECT_EQ(pDialog->GetCurrentPage(), &pDialog->m_signalsParameters);
+            if (c.filter != nullptr) {
+                CMFCPropertyGridProperty* pProp = pDialog->m_analysis.FindProperty(CDlgMAI_SetupAnalysis::kTimeFilter);
+                ASSERT_NE(pProp, nullptr);
+                pProp->SetValue(COleVariant(CString(c.filter)));
+                pDialog->m_analysis.SendMessage(AFX_WM_PROPERTYCHANGED, CSetupPropertyPage::kGridId,
+                                                reinterpret_cast<LPARAM>(pProp));
+                Pump();
+                EXPECT_EQ(pDialog->GetChanges() & CDlgMAI_Setup::SETUP_CHANGED_ANALYSIS,
+                          static_cast<DWORD>(CDlgMAI_Setup::SETUP_CHANGED_ANALYSIS));
+            }
+            ::SendMessage(hDialog, WM_COMMAND, c.nEnd, 0);
+        });
+        pPage->SendMessage(WM_COMMAND, ID_SIGNALS_SETUP);
+        Pump();
+        EXPECT_TRUE(driver.Ran());
+        const auto count = [&](int nCode) { return std::count(m_heard.codes.begin(), m_heard.codes.end(), nCode); };
+        EXPECT_EQ(count(UPD_ANALYSIS_MODE_CHANGED), c.bAnalysedAgain ? 1 : 0);
+        EXPECT_EQ(count(UPD_SETUP_CHANGED), c.nEnd == IDOK ? 1 : 0);
+    }
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Setup_Analysis_TimeMode_TimeFilter"), "5");
 }

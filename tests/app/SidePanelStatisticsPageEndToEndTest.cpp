@@ -8,6 +8,11 @@
 #include "app/CShellDialogs.h"
 #include "config/CMOMVX_ZonesFamilies.h"
 #include "db/CMPA_ParametersSet.h"
+#include "db/CMOTables.h"
+#include "db/generated/ParametersSets.h"
+#include "dialogs/setup/CDlgMAI_EditZones.h"
+#include "model/MorvexGlobals.h"
+#include "tests/support/ModalDriver.h"
 #include "model/BroadcastUpdate.h"
 #include "model/CMOID.h"
 #include "session/CMOPFL.h"
@@ -18,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace sidepaneltest {
@@ -25,7 +31,7 @@ namespace {
 
 constexpr UINT kStatisticsPage = 2831;
 
-// The zones editor, not in the program yet: the codes heard when it ran.
+// A zones editor that notes the codes heard before it ran.
 class CZonesEditorProbe : public CTestShellDialogs {
 public:
     explicit CZonesEditorProbe(const CRecordingReceiver& heard) : m_heard(heard) {}
@@ -65,6 +71,17 @@ protected:
         m_pBar->rollup.RefreshAllPages();
         Pump();
         return m_pBar->Statistics();
+    }
+    // A double click on the first module, as the mouse gives it; the codes
+    // heard from there on are kept.
+    void DoubleClickFirstRow(CDlgPFL_PultAMStat& page)
+    {
+        m_heard.Clear();
+        CRect cell;
+        ASSERT_TRUE(page.m_list.GetCellRect(0, 0, &cell));
+        POINT at = cell.CenterPoint();
+        page.m_list.OnDClicked(0, 0, &cell, &at, FALSE);
+        Pump();
     }
     std::vector<CMOPFL_AnalyseModule*> StatModules() const
     {
@@ -209,12 +226,7 @@ TEST_F(SidePanelStatisticsPageTest, ADoubleClickRunsTheZonesEditorBetweenItsCode
     CZonesEditorProbe editor(m_heard);
     CShellDialogs* pPrevious = CShellDialogs::Get();
     CShellDialogs::Set(&editor);
-    m_heard.Clear();
-    CRect cell;
-    ASSERT_TRUE(pPage->m_list.GetCellRect(0, 0, &cell));
-    POINT at = cell.CenterPoint();
-    pPage->m_list.OnDClicked(0, 0, &cell, &at, FALSE);
-    Pump();
+    DoubleClickFirstRow(*pPage);
     CShellDialogs::Set(pPrevious);
 
     EXPECT_EQ(editor.runs, 1);
@@ -222,6 +234,43 @@ TEST_F(SidePanelStatisticsPageTest, ADoubleClickRunsTheZonesEditorBetweenItsCode
     ASSERT_EQ(m_heard.codes.size(), 2u);
     EXPECT_EQ(m_heard.codes[1], UPD_AMSTAT_CHANGED);
     EXPECT_EQ(m_heard.values1[1], 255);
+}
+
+// The program's own zones editor from the page: a family renamed and OK
+// is saved, and the views hear of the edit and of the analysis to redo.
+TEST_F(SidePanelStatisticsPageTest, ADoubleClickRunsTheRealZonesEditorAndItsOkIsHeard)
+{
+    CDlgPFL_PultAMStat* pPage = OpenPage("StatZonesEditor.pdb");
+    ASSERT_NE(pPage, nullptr);
+    ASSERT_GT(pPage->m_list.GetNumberRows(), 0);
+    apptest::CProgramShellDialogs dialogs;
+    CShellDialogs* pPrevious = CShellDialogs::Set(&dialogs);
+    testsupport::CModalDriver driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    driver.Arm(" Edit zones", [](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_EditZones*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        ASSERT_NE(pDialog->GetCurrentFamily(), nullptr);
+        pDialog->SetDlgItemText(IDC_MAI_EZ_NAME, "Renamed zones");
+        Pump();
+        ::SendMessage(hDialog, WM_COMMAND, IDOK, 0);
+    });
+    DoubleClickFirstRow(*pPage);
+    EXPECT_TRUE(driver.Ran());
+    CShellDialogs::Set(pPrevious);
+    driver.DestroyWindow();
+
+    const auto at808 = std::find(m_heard.codes.begin(), m_heard.codes.end(), 808);
+    const auto at20 = std::find(m_heard.codes.begin(), m_heard.codes.end(), UPD_ZONES_EDITED);
+    const auto at100 = std::find(m_heard.codes.begin(), m_heard.codes.end(), UPD_ANALYSIS_MODE_CHANGED);
+    ASSERT_NE(at20, m_heard.codes.end());
+    EXPECT_LT(at808, at20);
+    EXPECT_LT(at20, at100);
+    EXPECT_EQ(m_heard.codes.back(), UPD_AMSTAT_CHANGED);
+    ASSERT_NE(g_pMOMVX_ZonesFamilies, nullptr);
+    EXPECT_EQ(g_pMOMVX_ZonesFamilies->GetFamilyName(CurrentSubdeviceTypeKey, CurrentWorkingMode, 1), "Renamed zones");
+    CMPA_ZonesFamiliesSet set(g_pMOTablesMorvexParameters->GetDatabase());
+    EXPECT_EQ(set.OpenSql("SELECT * FROM [ZONESFAMILIES] WHERE NAME = 'Renamed zones'"), 1);
 }
 
 }  // namespace

@@ -19,6 +19,15 @@ CWnd* FindDialogOf(CWnd* page)
 {
     if (page == nullptr)
         return nullptr;
-    CWnd* top = page->GetTopLevelParent();
-    return top != nullptr ? top : page;
+    // Up the child windows only: the dialog is a pop-up, and the top-level
+    // parent would go on to its owner, the main frame, which would then get
+    // the menu's commands and grey the dialog's own.
+    CWnd* pWnd = page;
+    while (pWnd->GetSafeHwnd() != nullptr && (pWnd->GetStyle() & WS_CHILD) != 0) {
+        CWnd* pParent = pWnd->GetParent();
+        if (pParent == nullptr)
+            break;
+        pWnd = pParent;
+    }
+    return pWnd;
 }

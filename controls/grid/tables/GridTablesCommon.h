@@ -8,6 +8,7 @@ class CWnd;
 // taking the command. Nothing opens without a main frame.
 void TrackGridContextMenu(int subMenu, CWnd* owner);
 
-// The dialog a page belongs to: the page's top-level window (the page
-// itself when it stands alone), null without a page.
+// The dialog a page belongs to: the window the page is a child of, through
+// every child level, never the dialog's owner (the page itself when it
+// stands alone), null without a page.
 CWnd* FindDialogOf(CWnd* page);

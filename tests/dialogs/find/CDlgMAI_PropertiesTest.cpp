@@ -60,16 +60,26 @@ protected:
         m_ui.calls.clear();
         return texts;
     }
-    CString StoredAddress(const char* name)
+    CString StoredGeneralText(const char* name, CString CPFL_GeneralSet::*pField)
     {
         CDaoDatabase file;
         file.Open(PathOfFile(name), FALSE, TRUE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
         CPFL_GeneralSet general(&file);
         general.OpenSql("SELECT * FROM [GENERAL]");
-        const CString address = general.m_Address;
+        const CString text = general.*pField;
         general.Close();
         file.Close();
-        return address;
+        return text;
+    }
+    CString StoredAddress(const char* name) { return StoredGeneralText(name, &CPFL_GeneralSet::m_Address); }
+    // The dialog the driver found, and its "Sex:" row.
+    static CDlgMAI_Properties* DialogOf(HWND hDialog)
+    {
+        return dynamic_cast<CDlgMAI_Properties*>(CWnd::FromHandlePermanent(hDialog));
+    }
+    static CMFCPropertyGridProperty* SexRow(CDlgMAI_Properties* pDialog)
+    {
+        return pDialog != nullptr ? pDialog->m_grid.FindItemByData(11) : nullptr;
     }
 
     CMorvexFilePropertiesDialogs m_dialogs;
@@ -142,6 +152,49 @@ TEST_F(PropertiesTest, EditingAPersonalFileSavesThePersonAndRewritesItsIndexRow)
     row.Close();
     // The other rows keep what they had.
     EXPECT_EQ(Count("SELECT COUNT(*) FROM [FLs] WHERE Height = '170' AND Weight = '60'"), 6);
+}
+
+// Editing a file offers the sex as a choice of the two stored texts, and
+// takes no other; the properties keep it a text row.
+TEST_F(PropertiesTest, EditingAFileChoosesTheSexFromItsTwoTexts)
+{
+    const auto choose = [](CDlgMAI_Properties& d, const char* text) {
+        CMFCPropertyGridProperty* pProp = SexRow(&d);
+        ASSERT_NE(pProp, nullptr);
+        pProp->SetValue(COleVariant(CString(text)));
+        d.SendMessage(AFX_WM_PROPERTYCHANGED, 0, reinterpret_cast<LPARAM>(pProp));
+        Pump();
+    };
+    m_driver.Arm("Edit personal file", [&](HWND hDialog) {
+        CDlgMAI_Properties* pDialog = DialogOf(hDialog);
+        CMFCPropertyGridProperty* pSex = SexRow(pDialog);
+        ASSERT_NE(pSex, nullptr);
+        ASSERT_EQ(pSex->GetOptionCount(), 2);
+        EXPECT_EQ(CString(pSex->GetOption(0)), "Female");
+        EXPECT_EQ(CString(pSex->GetOption(1)), "Male");
+        EXPECT_FALSE(pSex->IsAllowEdit());
+        const CString stored = Value(*pDialog, 11);
+        choose(*pDialog, "Divers");
+        EXPECT_EQ(Value(*pDialog, 11), stored) << "only a choice is taken";
+        EXPECT_FALSE(OkEnabled(*pDialog));
+        choose(*pDialog, "Female");
+        EXPECT_TRUE(OkEnabled(*pDialog));
+        ::SendMessage(::GetDlgItem(hDialog, IDOK), BM_CLICK, 0, 0);
+    });
+    EXPECT_TRUE(ShowPersonalFileProperties(3, PathOfFile("berger1.pdb")));
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(StoredGeneralText("berger1.pdb", &CPFL_GeneralSet::m_Sex), "Female");
+
+    m_driver.Arm("Personal file properties", [&](HWND hDialog) {
+        CDlgMAI_Properties* pDialog = DialogOf(hDialog);
+        CMFCPropertyGridProperty* pSex = SexRow(pDialog);
+        ASSERT_NE(pSex, nullptr);
+        EXPECT_EQ(pSex->GetOptionCount(), 0);
+        EXPECT_EQ(Value(*pDialog, 11), "Female");
+        ::SendMessage(::GetDlgItem(hDialog, IDCANCEL), BM_CLICK, 0, 0);
+    });
+    EXPECT_FALSE(ShowPersonalFileProperties(11, PathOfFile("berger1.pdb")));
+    EXPECT_TRUE(m_driver.Ran());
 }
 
 TEST_F(PropertiesTest, CancelPutsThePersonAndTheFilesModifiedMarkBack)

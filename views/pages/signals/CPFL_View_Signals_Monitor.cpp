@@ -1023,6 +1023,9 @@ void CPFL_View_Signals_Monitor::OnUpdateSensorsCalibration(CCmdUI* pCmdUI)
 
 void CPFL_View_Signals_Monitor::OnEditZones()
 {
+    // The person-file view's zones editor, then the live analysis bound
+    // again to the zones it leaves.
+    CPFL_View_Signals::OnEditZones();
     RebindAnalysis();
 }
 
