@@ -461,8 +461,15 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
     if (L == nullptr)
         return;
     if (pSeries == nullptr || pSeries == m_pSeries) {
-        const GraphicsState state = g->Save();
+        GraphicsState state = g->Save();
         g->IntersectClip(m_rcClip);
+        // The markers take the clip themselves.
+        auto fillMarkers = [&](const Brush* pBrush, const std::vector<RectF>& rects) {
+            g->Restore(state);
+            FillEllipses(g, pBrush, rects, m_rcClip);
+            state = g->Save();
+            g->IntersectClip(m_rcClip);
+        };
         const GraphStyleSwitches& st = L->m_style;
         auto zoneOf = [this](size_t i) {
             const int index = m_pXAxis->m_nFirstVisible + static_cast<int>(i) * m_nPointStep;
@@ -472,13 +479,13 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                        : nullptr;
         };
         if (IsLineMode()) {
-            // The markers of a colour in one path: one fill for all of them.
+            // The markers of a colour together.
             const bool bMarkers = L->m_bMarkersShown && !IsPersonMode();
-            GraphicsPath outerMarkers(FillModeWinding);
+            std::vector<RectF> outerMarkers;
             for (size_t i = 0; i < m_elements.size(); ++i) {
                 const GraphPointElement& e = m_elements[i];
                 if (bMarkers && e.bInRange)
-                    outerMarkers.AddEllipse(e.rcMarker.X, e.rcMarker.Y, e.rcMarker.Width, e.rcMarker.Height);
+                    outerMarkers.push_back(e.rcMarker);
                 if (st.nDropLinesShown != 0) {
                     const GraphZoneColours* pZone = st.nZoneColoredDropLines != 0 ? zoneOf(i) : nullptr;
                     Pen* pPen = L->m_pDropLinePen.get();
@@ -490,7 +497,7 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                 }
             }
             if (bMarkers)
-                g->FillPath(L->m_pMarkerBrush.get(), &outerMarkers);
+                fillMarkers(L->m_pMarkerBrush.get(), outerMarkers);
             if (m_polyline.size() >= 2) {
                 // The line of a dense window runs on the pixel columns' centres:
                 // smoothing would only blur it, and costs the most there.
@@ -514,24 +521,21 @@ void CMGraphChart::DrawFor(Graphics* g, const CMGraphSeriesSource* pSeries)
                 m_pLinePen->SetLineJoin(lineJoin);
             }
             if (bMarkers) {
-                // One path per zone colour, and one for the markers of no zone.
-                std::vector<std::unique_ptr<GraphicsPath>> byZone(m_zoneColours.size() + 1);
+                // Together per zone colour, and the markers of no zone together.
+                std::vector<std::vector<RectF>> byZone(m_zoneColours.size() + 1);
                 for (size_t i = 0; i < m_elements.size(); ++i) {
                     const GraphZoneColours* pZone = st.nZoneColoredMarkers != 0 ? zoneOf(i) : nullptr;
                     const size_t k = pZone != nullptr ? static_cast<size_t>(pZone - m_zoneColours.data()) + 1 : 0;
-                    if (!byZone[k])
-                        byZone[k] = std::make_unique<GraphicsPath>(FillModeWinding);
-                    const RectF& r = m_elements[i].rcInnerMarker;
-                    byZone[k]->AddEllipse(r.X, r.Y, r.Width, r.Height);
+                    byZone[k].push_back(m_elements[i].rcInnerMarker);
                 }
                 for (size_t k = 0; k < byZone.size(); ++k) {
-                    if (!byZone[k])
+                    if (byZone[k].empty())
                         continue;
                     if (k == 0) {
-                        g->FillPath(L->m_pInnerMarkerBrush.get(), byZone[k].get());
+                        fillMarkers(L->m_pInnerMarkerBrush.get(), byZone[k]);
                     } else {
                         L->m_pZoneInnerMarkerBrush->SetColor(Color(m_zoneColours[k - 1].line));
-                        g->FillPath(L->m_pZoneInnerMarkerBrush.get(), byZone[k].get());
+                        fillMarkers(L->m_pZoneInnerMarkerBrush.get(), byZone[k]);
                     }
                 }
             }

@@ -1084,3 +1084,72 @@ void CountValuesPerZone(CMOMVX_Zones*& pZones, const std::vector<double>& values
     for (double value : values)
         pZones->CountValue(value);
 }
+
+// Each quarter pixel of placement is drawn once into a small picture, laid
+// on whole pixels at every place: Cairo would scan every ellipse of one
+// path anew, hundreds per chart series. Elsewhere (another brush, a scaled
+// or turned world) the ellipses are filled as one path.
+void FillEllipses(Graphics* g, const Brush* brush, const std::vector<RectF>& rects, const RectF& clip)
+{
+    if (rects.empty())
+        return;
+    const auto* pSolid = dynamic_cast<const SolidBrush*>(brush);
+    Matrix world;
+    REAL m[6] = {0, 0, 0, 0, 0, 0};
+    const bool bPlain = g->GetTransform(&world) == Ok && world.GetElements(m) == Ok && m[0] == 1.0f &&
+                        m[1] == 0.0f && m[2] == 0.0f && m[3] == 1.0f && m[4] == std::floor(m[4]) &&
+                        m[5] == std::floor(m[5]) && g->GetPageScale() == 1.0f &&
+                        (g->GetPageUnit() == UnitPixel || g->GetPageUnit() == UnitDisplay);
+    const REAL w = rects.front().Width;
+    const REAL h = rects.front().Height;
+    const bool bSameSize = std::all_of(rects.begin(), rects.end(),
+                                       [&](const RectF& r) { return r.Width == w && r.Height == h; });
+    if (pSolid == nullptr || !bPlain || !bSameSize || !(w > 0.0f) || !(h > 0.0f) || w > 256.0f || h > 256.0f) {
+        GraphicsPath path(FillModeWinding);
+        for (const RectF& r : rects)
+            path.AddEllipse(r);
+        const GraphicsState state = g->Save();
+        g->IntersectClip(clip);
+        g->FillPath(brush, &path);
+        g->Restore(state);
+        return;
+    }
+    // Device pixels lie half a unit off the world's unless the offset is Half.
+    const PixelOffsetMode offset = g->GetPixelOffsetMode();
+    const REAL shift = offset == PixelOffsetModeHalf || offset == PixelOffsetModeHighQuality ? 0.0f : 0.5f;
+    const INT sw = static_cast<INT>(std::ceil(w)) + 3;
+    const INT sh = static_cast<INT>(std::ceil(h)) + 3;
+    std::unique_ptr<Bitmap> stamps[4][4];
+    const GraphicsState state = g->Save();
+    const REAL left = std::round(clip.X), top = std::round(clip.Y);
+    g->IntersectClip(RectF(left, top, std::round(clip.X + clip.Width) - left, std::round(clip.Y + clip.Height) - top));
+    for (const RectF& r : rects) {
+        const REAL dx = r.X + m[4] + shift;
+        const REAL dy = r.Y + m[5] + shift;
+        REAL ix = std::floor(dx);
+        REAL iy = std::floor(dy);
+        int qx = static_cast<int>(std::lround((dx - ix) * 4.0f));
+        int qy = static_cast<int>(std::lround((dy - iy) * 4.0f));
+        if (qx == 4) {
+            qx = 0;
+            ix += 1.0f;
+        }
+        if (qy == 4) {
+            qy = 0;
+            iy += 1.0f;
+        }
+        std::unique_ptr<Bitmap>& pStamp = stamps[qx][qy];
+        if (!pStamp) {
+            pStamp = std::make_unique<Bitmap>(sw, sh, PixelFormat32bppPARGB);
+            Graphics sg(pStamp.get());
+            sg.SetSmoothingMode(g->GetSmoothingMode());
+            sg.SetPixelOffsetMode(offset);
+            sg.FillEllipse(brush, 1.0f + static_cast<REAL>(qx) / 4.0f - shift,
+                           1.0f + static_cast<REAL>(qy) / 4.0f - shift, w, h);
+        }
+        g->DrawImage(pStamp.get(), RectF(ix - 1.0f - shift - m[4], iy - 1.0f - shift - m[5], static_cast<REAL>(sw),
+                                         static_cast<REAL>(sh)),
+                     0.0f, 0.0f, static_cast<REAL>(sw), static_cast<REAL>(sh), UnitPixel);
+    }
+    g->Restore(state);
+}

@@ -165,6 +165,13 @@ void KeepRectInside(const RECT& outer, RECT& inner);
 // Halves up for values from 0; a negative value is cut toward zero.
 int RoundToNearest(double value);
 
+// Ellipses of one size in a solid colour at many places (a chart's
+// markers), as one fill of their path would draw them within the clip
+// rectangle: the same ellipse placed to a quarter pixel, on whole pixels
+// of the clip.
+void FillEllipses(Gdiplus::Graphics* g, const Gdiplus::Brush* brush, const std::vector<Gdiplus::RectF>& rects,
+                  const Gdiplus::RectF& clip);
+
 // --- Designer overlays -----------------------------------------------------------------
 
 void DrawItemNumber(Gdiplus::Graphics* g, int number);

@@ -909,16 +909,20 @@ bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& bo
         return false;
     const int stride = cairo_image_surface_get_stride(target) / 4;
     int left = all.width, top = all.height, right = 0, bottom = 0;
+    // Narrow boxes (a chart line's box per pixel column, each overlapping its
+    // neighbours) go by pixel column: each column's spans joined, so that no
+    // pixel is written twice. Wide ones go to pixman as they are.
+    struct Span {
+        int x, y0, y1;
+    };
+    std::vector<Span> spans;
     for (const PixelRect& box : boxes) {
         const PixelRect area = Overlap(box, all);
         if (area.width <= 0 || area.height <= 0)
             continue;
-        // Narrow boxes (a column or two) are most of what comes here: pixman's
-        // set-up per box would cost more than their rows.
         if (area.width <= 4) {
-            std::uint32_t* row = data + static_cast<std::ptrdiff_t>(area.y) * stride + area.x;
-            for (int y = 0; y < area.height; ++y, row += stride)
-                std::fill_n(row, area.width, word);
+            for (int x = area.x; x < area.x + area.width; ++x)
+                spans.push_back(Span{x, area.y, area.y + area.height});
         } else if (!pixman_fill(data, stride, 32, area.x, area.y, area.width, area.height, word)) {
             return false;
         }
@@ -926,6 +930,26 @@ bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& bo
         top = std::min(top, area.y);
         right = std::max(right, area.x + area.width);
         bottom = std::max(bottom, area.y + area.height);
+    }
+    // The boxes of a line come in column order: the sort has little to do.
+    std::sort(spans.begin(), spans.end(),
+              [](const Span& a, const Span& b) { return a.x != b.x ? a.x < b.x : a.y0 < b.y0; });
+    for (size_t i = 0; i < spans.size();) {
+        const int x = spans[i].x;
+        int y0 = spans[i].y0, y1 = spans[i].y1;
+        for (++i; i <= spans.size(); ++i) {
+            if (i < spans.size() && spans[i].x == x && spans[i].y0 <= y1) {
+                y1 = std::max(y1, spans[i].y1);
+                continue;
+            }
+            std::uint32_t* p = data + static_cast<std::ptrdiff_t>(y0) * stride + x;
+            for (int y = y0; y < y1; ++y, p += stride)
+                *p = word;
+            if (i == spans.size() || spans[i].x != x)
+                break;
+            y0 = spans[i].y0;
+            y1 = spans[i].y1;
+        }
     }
     if (right > left && bottom > top)
         cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);

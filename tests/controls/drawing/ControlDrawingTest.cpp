@@ -1288,4 +1288,77 @@ TEST_F(ControlDrawingPanelTest, PanelOfTheHelpersDrawings)
     EXPECT_GT(png.Count(RECT{20, 205, 235, 255}, [](COLORREF c) { return c == RGB(255, 255, 255); }), 50);
 }
 
+// Markers at every quarter pixel and between, placed as one fill of their
+// path places them: the same pixels inside, none outside the ellipses and
+// the clip, edges within the shading a quarter pixel makes.
+TEST(ControlDrawingTest, FillEllipsesDrawsEachEllipseWhereOneFillOfTheirPathDoes)
+{
+    constexpr int kW = 160, kH = 60;
+    std::vector<RectF> rects;
+    for (int i = 0; i < 24; ++i)
+        rects.emplace_back(4.0f + 6.3f * static_cast<float>(i), 6.0f + 1.7f * static_cast<float>(i % 9), 5.5f, 5.5f);
+    // Two overlapping, and one across the clip's edge.
+    rects.emplace_back(60.2f, 40.1f, 5.5f, 5.5f);
+    rects.emplace_back(62.9f, 41.6f, 5.5f, 5.5f);
+    rects.emplace_back(147.4f, 40.0f, 5.5f, 5.5f);
+    const RectF clip(2.3f, 3.6f, 147.9f, 50.2f);
+    const SolidBrush blue{Color(0xFF2F6FB2)};
+    const LinearGradientBrush shaded(RectF(0, 0, kW, kH), Color(0xFF2F6FB2), Color(0xFFD9822B),
+                                     LinearGradientModeHorizontal);
+    for (const Brush* pBrush : {static_cast<const Brush*>(&blue), static_cast<const Brush*>(&shaded)}) {
+        SCOPED_TRACE(pBrush == &blue ? "solid" : "gradient");
+        Bitmap drawn(kW, kH, PixelFormat32bppPARGB);
+        Bitmap expected(kW, kH, PixelFormat32bppPARGB);
+        for (Bitmap* pBitmap : {&drawn, &expected}) {
+            Graphics g(pBitmap);
+            g.Clear(Color(0xFFFFFFFF));
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+        }
+        {
+            Graphics g(&drawn);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            FillEllipses(&g, pBrush, rects, clip);
+        }
+        {
+            Graphics g(&expected);
+            g.SetSmoothingMode(SmoothingModeAntiAlias);
+            g.IntersectClip(clip);
+            GraphicsPath path(FillModeWinding);
+            for (const RectF& r : rects)
+                path.AddEllipse(r);
+            g.FillPath(pBrush, &path);
+        }
+        int nWorst = 0;
+        int nInked = 0;
+        for (int y = 0; y < kH; ++y) {
+            for (int x = 0; x < kW; ++x) {
+                Color a, b;
+                drawn.GetPixel(x, y, &a);
+                expected.GetPixel(x, y, &b);
+                const int d = std::max({std::abs(a.GetR() - b.GetR()), std::abs(a.GetG() - b.GetG()),
+                                        std::abs(a.GetB() - b.GetB())});
+                nWorst = std::max(nWorst, d);
+                nInked += b.GetValue() != kWhite ? 1 : 0;
+                // Outside the clip's pixels nothing is drawn.
+                if (x < 2 || x > 150 || y < 3 || y > 54) {
+                    EXPECT_EQ(a.GetValue(), kWhite) << x << ", " << y;
+                }
+            }
+        }
+        EXPECT_GT(nInked, 27 * 15);
+        EXPECT_LE(nWorst, pBrush == &blue ? 80 : 0);
+        // Ellipse centres keep the brush's colour.
+        for (const RectF& r : rects) {
+            if (r.X + r.Width / 2 > 150.0f)
+                continue;
+            Color a, b;
+            const INT cx = static_cast<INT>(r.X + r.Width / 2), cy = static_cast<INT>(r.Y + r.Height / 2);
+            drawn.GetPixel(cx, cy, &a);
+            expected.GetPixel(cx, cy, &b);
+            EXPECT_EQ(a.GetValue(), b.GetValue()) << cx << ", " << cy;
+        }
+    }
+}
+
 }  // namespace
+
