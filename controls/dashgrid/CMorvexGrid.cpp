@@ -947,14 +947,15 @@ void CMorvexGrid::BuildContent(Graphics* g)
         g->SetClip(m_rcDataClip, CombineModeReplace);
         FillRectGradient(g, L.m_rcData, v.Gradient("CellAreaGradient"));
         if (L.m_bDataShown) {
+            std::vector<bool> laid;
             for (int j = 0; j < nRowsInView; ++j) {
+                FillRowGrounds(g, j, nColumnsInView, laid);
                 for (int i = 0; i < nColumnsInView; ++i) {
                     const int r = L.m_nFirstRow + j;
                     const int c = L.m_nFirstColumn + i;
-                    const bool bCellFocus = bFocus && m_nFocusZone == zoneData && L.m_bCellMode &&
-                                            m_nFocusRow == r && m_nFocusColumn == c;
                     DrawDataCell(g, *m_matrix.GetCell(r, c),
-                                 L.m_cellPlaces[static_cast<size_t>(j * nColumnsInView + i)], j, i, bCellFocus);
+                                 L.m_cellPlaces[static_cast<size_t>(j * nColumnsInView + i)], j, i, IsFocusCell(r, c),
+                                 laid[static_cast<size_t>(i)]);
                 }
             }
             DrawGridLines(g);
@@ -1039,8 +1040,56 @@ void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPla
         DrawRoundRect(g, places.rcCell, h.fRadius);
 }
 
+bool CMorvexGrid::IsFocusCell(int nRow, int nColumn) const
+{
+    return IsFocused() && m_nFocusZone == zoneData && m_layout.m_bCellMode && m_nFocusRow == nRow &&
+           m_nFocusColumn == nColumn;
+}
+
+bool CMorvexGrid::HasPlainGround(const CGridCell& cell, bool bFocus) const
+{
+    const bool bPlainEmpty = cell.m_nKind == CGridCell::kindText && cell.m_strText.IsEmpty() &&
+                             cell.GetPicture() == nullptr;
+    // The focus frame may reach into the next cells, which must cover it as
+    // before: a focused cell fills its own ground.
+    return !bFocus && !cell.m_pBackGradient && (!bPlainEmpty || m_layout.m_bPaintEmptyCells);
+}
+
+void CMorvexGrid::FillRowGrounds(Graphics* g, int nVisibleRow, int nColumnsInView, std::vector<bool>& laid)
+{
+    // A fill per cell cost more than the rest of a page of short texts:
+    // touching cells of one colour are filled as one, to the same pixels.
+    const CGridLayoutParams& L = m_layout;
+    const int r = L.m_nFirstRow + nVisibleRow;
+    laid.assign(static_cast<size_t>(nColumnsInView), false);
+    for (int i = 0; i < nColumnsInView;) {
+        const CGridCell& first = *m_matrix.GetCell(r, L.m_nFirstColumn + i);
+        if (!HasPlainGround(first, IsFocusCell(r, L.m_nFirstColumn + i))) {
+            ++i;
+            continue;
+        }
+        RECT run = L.m_cellPlaces[static_cast<size_t>(nVisibleRow * nColumnsInView + i)].rcPixels;
+        int k = i + 1;
+        for (; k < nColumnsInView; ++k) {
+            const CGridCell& next = *m_matrix.GetCell(r, L.m_nFirstColumn + k);
+            const RECT& rc = L.m_cellPlaces[static_cast<size_t>(nVisibleRow * nColumnsInView + k)].rcPixels;
+            if (next.m_backColor != first.m_backColor || !HasPlainGround(next, IsFocusCell(r, L.m_nFirstColumn + k)) ||
+                rc.left != run.right || rc.top != run.top || rc.bottom != run.bottom)
+                break;
+            run.right = rc.right;
+        }
+        RectF rcFill;
+        RectF::Intersect(rcFill, ToRectF(run), m_rcDataClip);
+        const SolidBrush brush{Color(first.m_backColor)};
+        g->FillRectangle(&brush, rcFill);
+        for (int m = i; m < k; ++m)
+            laid[static_cast<size_t>(m)] = true;
+        i = k;
+    }
+}
+
 void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,
-                               int nVisibleColumn, bool bFocus)
+                               int nVisibleColumn, bool bFocus, bool bGroundLaid)
 {
     const CGridLayoutParams& L = m_layout;
     const bool bPlainEmpty = cell.m_nKind == CGridCell::kindText && cell.m_strText.IsEmpty() &&
@@ -1053,7 +1102,7 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     RectF::Intersect(rcClip, rcPixels, m_rcDataClip);
     // The grounds fill the clipped cell itself; the clip is set only for
     // what might reach past it.
-    if (!bPlainEmpty || L.m_bPaintEmptyCells) {
+    if ((!bPlainEmpty || L.m_bPaintEmptyCells) && !bGroundLaid) {
         if (cell.m_pBackGradient) {
             FillRectGradientInBounds(g, rcClip, rcPixels, *cell.m_pBackGradient);
         } else {

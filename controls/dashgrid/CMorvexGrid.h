@@ -19,6 +19,7 @@
 #include "platform/afx/COleDataSource.h"
 
 #include <memory>
+#include <vector>
 
 class CGridCell;
 class CGridCellColorPicker;
@@ -181,8 +182,14 @@ private:
     void BuildContent(Gdiplus::Graphics* g);
     void DrawHeaderCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
                         bool bFocus);
+    // bGroundLaid: the cell's plain ground is already filled with its row's.
     void DrawDataCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,
-                      int nVisibleColumn, bool bFocus);
+                      int nVisibleColumn, bool bFocus, bool bGroundLaid = false);
+    // The data cell that has the keyboard focus in cell mode.
+    bool IsFocusCell(int nRow, int nColumn) const;
+    // Whether a data cell's ground is a plain fill of its colour.
+    bool HasPlainGround(const CGridCell& cell, bool bFocus) const;
+    void FillRowGrounds(Gdiplus::Graphics* g, int nVisibleRow, int nColumnsInView, std::vector<bool>& laid);
     void DrawCellBorders(Gdiplus::Graphics* g, const RECT& rc);
     void DrawGridLines(Gdiplus::Graphics* g);
     void DrawFocusMarks(Gdiplus::Graphics* g);

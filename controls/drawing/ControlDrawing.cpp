@@ -201,7 +201,18 @@ std::u16string Utf16(const CString& text)
     return textenc::Utf8ToUtf16(static_cast<LPCTSTR>(text));
 }
 
-SizeF MeasureWide(Graphics* g, const std::u16string& text, const Font& font, const StringFormat& format)
+// Plain ASCII goes to the text layer as it stands: for a table of short
+// texts the round trip through UTF-16 costs more than their glyphs.
+bool IsAscii(const CString& text)
+{
+    for (const char c : text.str())
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+template <class Text>
+SizeF MeasureWide(Graphics* g, const Text& text, const Font& font, const StringFormat& format)
 {
     if (g == nullptr || text.empty())
         return SizeF(0, 0);
@@ -211,7 +222,8 @@ SizeF MeasureWide(Graphics* g, const std::u16string& text, const Font& font, con
     return SizeF(bounds.Width, bounds.Height);
 }
 
-void ShadowedText(Graphics* g, const std::u16string& text, const Font& font, const RectF& rect, float dx, float dy,
+template <class Text>
+void ShadowedText(Graphics* g, const Text& text, const Font& font, const RectF& rect, float dx, float dy,
                   const StringFormat* pFormat, const Brush* pMain, const Brush* pShadow)
 {
     if (g == nullptr || text.empty())
@@ -701,6 +713,10 @@ float GetBaselineDifference(const Font& font1, const Font& font2)
 
 SizeF MeasureText(Graphics* g, const CString& text, const Font& font)
 {
+    if (IsAscii(text)) {
+        const StringFormat format(StringFormatFlagsMeasureTrailingSpaces);
+        return MeasureWide(g, text.str(), font, format);
+    }
     return MeasureTextW(g, Utf16(text), font);
 }
 
@@ -712,13 +728,18 @@ SizeF MeasureTextW(Graphics* g, const std::u16string& text, const Font& font)
 
 SizeF MeasureTextWithFormat(Graphics* g, const CString& text, const Font& font, const StringFormat& format)
 {
+    if (IsAscii(text))
+        return MeasureWide(g, text.str(), font, format);
     return MeasureWide(g, Utf16(text), font, format);
 }
 
 void DrawTextWithShadow(Graphics* g, const CString& text, const Font& font, const RectF& rect, float dx, float dy,
                         const StringFormat* pFormat, const Brush* pMain, const Brush* pShadow)
 {
-    ShadowedText(g, Utf16(text), font, rect, dx, dy, pFormat, pMain, pShadow);
+    if (IsAscii(text))
+        ShadowedText(g, text.str(), font, rect, dx, dy, pFormat, pMain, pShadow);
+    else
+        ShadowedText(g, Utf16(text), font, rect, dx, dy, pFormat, pMain, pShadow);
 }
 
 void DrawTextWithShadowW(Graphics* g, const std::u16string& text, const Font& font, const RectF& rect, float dx,

@@ -8,6 +8,7 @@
 #include "controls/dashgrid/CMorvexGrid.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
+#include "platform/gdi/GdiplusDetail.h"
 #include "platform/user/MessageQueue.h"
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
@@ -83,7 +84,8 @@ void BM_FirstUpdateLayout(benchmark::State& state)
 
 // Page Down with the texts of the argument: 0 every text its own, 1
 // repeating figures. Each page shows about 1 060 texts, a few more than
-// the text layer keeps.
+// the text layer keeps. The counters say how many texts a page shapes,
+// and how many of those come from the fonts' glyph tables.
 void BM_PageDown(benchmark::State& state)
 {
     Bench& b = Shared();
@@ -98,12 +100,18 @@ void BM_PageDown(benchmark::State& state)
     Gdiplus::Bitmap surface(kRect.right, kRect.bottom, Gdiplus::PixelFormat32bppPARGB);
     Gdiplus::Graphics g(&surface);
     MSG msg{b.pGrid->GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0, 0, {0, 0}};
+    const std::size_t shapes0 = Gdiplus::detail::TextShapesBuilt();
+    const std::size_t laid0 = Gdiplus::detail::TextsLaidFromGlyphTable();
     for (auto _ : state) {
         if (b.pGrid->GetFocusRow() >= kRows - 1)
             b.pGrid->SetFocusCell(0, 0);
         b.pGrid->PreTranslateMessage(&msg);
         b.pGrid->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
     }
+    state.counters["shapes_per_page"] =
+        static_cast<double>(Gdiplus::detail::TextShapesBuilt() - shapes0) / static_cast<double>(state.iterations());
+    state.counters["laid_per_page"] =
+        static_cast<double>(Gdiplus::detail::TextsLaidFromGlyphTable() - laid0) / static_cast<double>(state.iterations());
     state.counters["first_row"] = static_cast<double>(b.pGrid->GetGridLayout().m_nFirstRow);
 }
 
