@@ -94,10 +94,13 @@ CRFL_Document::~CRFL_Document()
                 strStoredName = file.GetStandardFileName();
         }
         if (bPasses) {
-            if (MoveFileToStoredName(strPath, strStoredName, TRUE) == StoredNameMove::Failed) {
+            const StoredNameMove move = MoveFileToStoredName(strPath, strStoredName, TRUE);
+            if (move == StoredNameMove::Failed || move == StoredNameMove::Taken) {
                 CString strText;
-                strText.Format("%s could not be renamed to %s; it keeps its name.", strPath.GetString(),
-                               strStoredName.GetString());
+                strText.Format(move == StoredNameMove::Taken
+                                   ? "%s was not renamed to %s: a file of that name exists; it keeps its name."
+                                   : "%s could not be renamed to %s; it keeps its name.",
+                               strPath.GetString(), strStoredName.GetString());
                 notRenamed.push_back(strText);
             }
         } else if (m_nDocumentKind == kMonitorKind) {

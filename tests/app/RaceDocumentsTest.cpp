@@ -4,6 +4,9 @@
 // races, the race report's source, and a close that stops a race in a
 // frame that is not the active one.
 
+#include "db/CMorvexDB.h"
+#include "model/CMOMVX_Errors.h"
+#include "model/CMorvexError.h"
 #include "platform/base/UiServices.h"
 #include "res/resource.h"
 #include "tests/app/RaceDocumentFixture.h"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -41,6 +45,29 @@ TEST_F(RaceDocumentsTest, AClosedMonitorLeavesItsRaceUnderItsStoredNameWithItsIn
     const std::vector<CString> index = IndexedRaceFiles();
     EXPECT_TRUE(Contains(index, "RACE_Sprint_03042024_140509.rdb"));
     EXPECT_FALSE(Contains(index, "RACE_03042024_140509.rdb"));
+}
+
+TEST_F(RaceDocumentsTest, AStoredNameTakenByAnotherFileKeepsTheRaceAndItsRowAndIsShown)
+{
+    const CString path = MakeRace(COleDateTime(2024, 4, 3, 15, 0, 0), 400.0, 2);
+    RunAndSave(path, "Sprint");
+    const fs::path taken = fs::path(RaceFilesDirectory.GetString()) / "RACE_Sprint_03042024_150000.rdb";
+    { std::ofstream(taken.string()) << "another file"; }
+    std::vector<CString> shown;
+    auto previous = SetErrorsDialogPresenter([&shown] {
+        for (INT_PTR i = 0; i < g_pMOMVX_Errors->GetCount(); ++i)
+            shown.push_back(g_pMOMVX_Errors->GetAt(i)->m_strMessage);
+        g_pMOMVX_Errors->RemoveAll();
+    });
+    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CloseNow(pDocument);
+    SetErrorsDialogPresenter(previous);
+
+    EXPECT_TRUE(fs::exists(path.GetString()));
+    EXPECT_TRUE(Contains(IndexedRaceFiles(), "RACE_03042024_150000.rdb"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_GE(shown[0].Find("RACE_Sprint_03042024_150000.rdb"), 0);
 }
 
 TEST_F(RaceDocumentsTest, ARaceNeverRunIsDeletedWithItsIndexRowOnlyFromAMonitor)

@@ -8,6 +8,7 @@
 #include "race/CRFLDialogs.h"
 #include "res/resource.h"
 #include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
 #include "tests/support/DaoQueryRows.h"
 #include "views/documents/ActiveFrameLookups.h"
 
@@ -85,8 +86,8 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
     EXPECT_EQ(pTree->GetSelectedItem(), pDocument->m_pObjectTree->GetTreeItem());
     EXPECT_EQ(pTree->GetItemText(pDocument->m_pObjectTree->GetTreeItem()), "Recall Files");
 
-    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(),
-                                                 (::testing::TempDir() + "race_recall_page.png").c_str()));
+    const std::string shot = shelltest::ScreenshotPath("race_recall", "race_recall_page.png");
+    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
 
     CCommentDialogs comments;
     CRFLDialogs::Set(&comments);
@@ -107,6 +108,8 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
     CDaoDatabase db;
     db.Open(stored, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::RaceFile));
     EXPECT_EQ(DaoQueryRows(db, "SELECT Comment FROM [GENERAL]"), std::vector<std::string>{"Wet track"});
+    if (!HasFailure())
+        shelltest::RemoveScreenshots({shot});
 }
 
 } // namespace
