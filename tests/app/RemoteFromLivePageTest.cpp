@@ -8,37 +8,15 @@
 #include "dialogs/remote/CDlgMAI_Remote.h"
 #include "res/resource.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/app/ModalDialogProbe.h"
 
-#include <functional>
 
 namespace {
 
 using liveride::kModelA;
 using liveride::kModelB;
 
-// Acts on the remote dialog once its modal loop runs, then closes it.
-class CRemoteProbe : public CWnd {
-public:
-    static constexpr UINT kProbe = WM_APP + 0x3A8;
-    std::function<void(CDlgMAI_Remote&)> probe;
-    bool bRan = false;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != kProbe)
-            return CWnd::WindowProc(message, wParam, lParam);
-        auto* pDialog = dynamic_cast<CDlgMAI_Remote*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-        if (pDialog == nullptr) {
-            PostMessage(kProbe);
-            return 0;
-        }
-        bRan = true;
-        probe(*pDialog);
-        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-        return 0;
-    }
-};
+using CRemoteProbe = testsupport::CModalDialogProbe<CDlgMAI_Remote>;
 
 class RemoteFromLivePageTest : public liveride::LiveRideTest {
 protected:
@@ -55,7 +33,7 @@ protected:
         ASSERT_NE(pCommunication, nullptr);
 
         CRemoteProbe probe;
-        ASSERT_TRUE(probe.CreateEx(0, nullptr, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        ASSERT_TRUE(probe.Create());
         probe.probe = [&](CDlgMAI_Remote& d) {
             EXPECT_TRUE(d.helperGiven);
             EXPECT_EQ(d.GetCommunication(), pCommunication) << "the page's own";
@@ -68,7 +46,7 @@ protected:
         };
         CMorvexPFLDialogs dialogs;
         CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-        probe.PostMessage(CRemoteProbe::kProbe);
+        probe.Arm();
         pSignals->SendMessage(WM_COMMAND, ID_REMOTE);
         CPFLDialogs::Set(pPrevious);
         EXPECT_TRUE(probe.bRan);
