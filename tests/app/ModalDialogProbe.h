@@ -1,7 +1,8 @@
 #pragma once
 // Acts on a modal dialog of the type once its loop runs: posted before the
 // command that opens the dialog, it looks again until the dialog is the
-// active window, runs the probe and ends the dialog with Cancel.
+// active window, runs the probe and ends the dialog: with Cancel, or with
+// the command endCommand as its button sends it.
 
 #include "platform/afx/CWnd.h"
 #include "platform/user/Windows.h"
@@ -16,6 +17,7 @@ public:
     static constexpr UINT kProbe = WM_APP + 0x3A7;
     std::function<void(TDialog&)> probe;
     bool bRan = false;
+    UINT endCommand = 0;
 
     bool Create() { return CreateEx(0, nullptr, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0) != FALSE; }
     void Arm() { PostMessage(kProbe); }
@@ -33,7 +35,10 @@ protected:
         }
         bRan = true;
         probe(*pDialog);
-        pDialog->EndDialog(IDCANCEL);
+        if (endCommand != 0)
+            pDialog->SendMessage(WM_COMMAND, endCommand);
+        else
+            pDialog->EndDialog(IDCANCEL);
         return 0;
     }
 
