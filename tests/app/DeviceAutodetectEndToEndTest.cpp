@@ -17,6 +17,11 @@
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/persons/CDlgPFL_BasicData.h"
 #include "dialogs/remote/CDlgMAI_Remote.h"
+#include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
+#include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "platform/afx/CFileDialog.h"
+#include "tests/support/SimulatedBootloader.h"
+#include "tools/bikesim/ModelABootloaderSim.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/CPFL_GeneralSet.h"
 #include "model/MorvexGlobals.h"
@@ -32,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -688,6 +695,69 @@ TEST_F(RemoteEndToEndTest, TheModelBBikesClockSetFromTheTypedDateAndTime)
         })) << "the bike's clock read back";
     });
     EXPECT_EQ(m_bikeB->Clock(), (bikesim::SimClock{15, 8, 2031, 7, 5, 9}));
+}
+
+// ---- The firmware upload -------------------------------------------------
+
+TEST_F(DeviceAutodetectEndToEndTest, UpdateDeviceFirmwareProgramsTheModelABikeFromTheChosenFileAndGivesItItsClock)
+{
+    SetCurrentSubdevice(3, TRUE);
+    bikesim::ModelABikeSim::Options bikeOptions;
+    bikeOptions.samplesPerSecond = 0;
+    m_bikeA = std::make_unique<bikesim::ModelABikeSim>(bikeOptions);
+    ASSERT_TRUE(m_bikeA->Start());
+    // The bootloader on the adapter's line hands over to the bike once the
+    // application starts.
+    bikesim::ModelABootloaderSim::Options bootOptions;
+    bootOptions.application = m_bikeA->SlavePath();
+    bikesim::ModelABootloaderSim bootloader(bootOptions);
+    ASSERT_TRUE(bootloader.Start());
+    ::setenv("MORVEX_FTDI_PORT_22000001", bootloader.SlavePath().c_str(), 1);
+    ASSERT_TRUE(Arrive("22000001", 0x0403, 0x6001));
+    const isp::CHexImage image = testsupport::NewFirmware(2048);
+    const std::string file = ::testing::TempDir() + "firmware_e2e.hex";
+    std::ofstream(file, std::ios::binary) << isp::WriteHexText(image);
+
+    CDialogScriptFor<CDlgMAI_SelectDevice> select;
+    CDialogScriptFor<CFileDialog> choose;
+    CDialogScriptFor<CDlgMAI_ProgramDeviceZentrova> program;
+    for (CWnd* pScript : std::initializer_list<CWnd*>{&select, &choose, &program})
+        ASSERT_TRUE(pScript->CreateEx(0, nullptr, "script", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CString strLog;
+    select.Arm([&](CDlgMAI_SelectDevice& d) {
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "firmware_e2e_select.png").c_str()));
+        choose.Arm([&](CFileDialog& f) {
+            CString strTitle;
+            f.GetWindowText(strTitle);
+            EXPECT_EQ(strTitle, "Open device update program");
+            ::SetDlgItemText(f.GetSafeHwnd(), AFX_IDC_FILE_NAME, file.c_str());
+            program.Arm([&](CDlgMAI_ProgramDeviceZentrova& p) {
+                EXPECT_TRUE(testsupport::PumpUntil([&] { return p.logText.Find("Device initialization") >= 0; }));
+                for (int i = 0; i < 60 && p.IsBusy(); ++i)
+                    Advance(500);
+                EXPECT_FALSE(p.IsBusy());
+                strLog = p.logText;
+                p.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                EXPECT_TRUE(
+                    GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "firmware_e2e_program.png").c_str()));
+                p.SendMessage(WM_COMMAND, IDOK);
+            });
+            f.SendMessage(WM_COMMAND, IDOK);
+        });
+        d.SendDlgItemMessage(IDC_MAI_SELECT_ZENTROVA, BM_CLICK);
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_UPDATE_FIRMWARE);
+    EXPECT_EQ(select.runs, 1);
+    EXPECT_EQ(choose.runs, 1);
+    EXPECT_EQ(program.runs, 1);
+    EXPECT_NE(strLog.Find("Device programming finished successfully!"), -1) << strLog.GetString();
+    EXPECT_TRUE(bootloader.HandedOver());
+    EXPECT_EQ(bootloader.Flash(), testsupport::FlashAfter(image));
+    std::vector<int> numbers;
+    for (const bikesim::ReceivedCommand& c : m_bikeA->Commands())
+        numbers.push_back(c.number);
+    EXPECT_EQ(numbers, (std::vector<int>{73, 73, 27, 27, 49, 49}));
+    bootloader.Stop();
 }
 
 } // namespace
