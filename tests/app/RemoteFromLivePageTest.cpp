@@ -75,3 +75,36 @@ TEST_F(RemoteFromLivePageTest, ModelB)
 }
 
 } // namespace
+
+namespace {
+
+// A page whose device is not open (it failed to open, or was closed): the
+// remote opens the bike on the page's helper, which the page rides on after.
+TEST_F(RemoteFromLivePageTest, AClosedDeviceIsOpenedOnThePagesHelper)
+{
+    CPFL_View_Signals_Monitor* pSignals = OpenLiveSignals(kModelA);
+    ASSERT_NE(pSignals, nullptr);
+    CComHelper* pHelper = pSignals->m_pMonitorDocument->GetComHelper();
+    ASSERT_NE(pHelper, nullptr);
+    pHelper->Close();
+    CRemoteProbe probe;
+    ASSERT_TRUE(probe.Create());
+    probe.probe = [&](CDlgMAI_Remote& d) {
+        ASSERT_NE(d.GetCommunication(), nullptr);
+        EXPECT_NE(d.GetCommunication()->m_pWorker, nullptr) << "opened";
+        user::AdvanceMessageClock(CDlgMAI_Remote::StartDelay);
+        Pump();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !d.versionText.IsEmpty(); }));
+    };
+    CMorvexPFLDialogs dialogs;
+    CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
+    probe.Arm();
+    pSignals->SendMessage(WM_COMMAND, ID_REMOTE);
+    CPFLDialogs::Set(pPrevious);
+    EXPECT_TRUE(probe.bRan);
+    EXPECT_EQ(pSignals->GetCommunication()->GetTargetHwnd(), pSignals->GetSafeHwnd()) << "taken back";
+    EXPECT_TRUE(PressF5On(*pSignals, *pSignals));
+    probe.DestroyWindow();
+}
+
+} // namespace
