@@ -20,6 +20,17 @@ using CRemoteProbe = testsupport::CModalDialogProbe<CDlgMAI_Remote>;
 
 class RemoteFromLivePageTest : public liveride::LiveRideTest {
 protected:
+    // "Remote..." on the page with the program's own dialogs; the probe
+    // acts on the dialog that opens.
+    static void PressRemote(CPFL_View_Signals_Monitor& page, CRemoteProbe& probe)
+    {
+        CMorvexPFLDialogs dialogs;
+        CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
+        probe.Arm();
+        page.SendMessage(WM_COMMAND, ID_REMOTE);
+        CPFLDialogs::Set(pPrevious);
+        EXPECT_TRUE(probe.bRan);
+    }
     // "Remote..." on the page; the probe sees the dialog with the bike's
     // clock shown.
     void RunRemote(const liveride::BikeModel& model)
@@ -44,12 +55,7 @@ protected:
             EXPECT_TRUE(testsupport::PumpUntil([&] { return !d.dateText.IsEmpty() && !d.versionText.IsEmpty(); }))
                 << "the bike's clock and version";
         };
-        CMorvexPFLDialogs dialogs;
-        CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-        probe.Arm();
-        pSignals->SendMessage(WM_COMMAND, ID_REMOTE);
-        CPFLDialogs::Set(pPrevious);
-        EXPECT_TRUE(probe.bRan);
+        PressRemote(*pSignals, probe);
         EXPECT_EQ(pSignals->GetCommunication(), pCommunication) << "left open";
         EXPECT_EQ(pCommunication->GetTargetHwnd(), pSignals->GetSafeHwnd()) << "taken back";
         EXPECT_TRUE(PressF5On(*pSignals, *pSignals)) << "F5 rides on the same device";
@@ -96,12 +102,7 @@ TEST_F(RemoteFromLivePageTest, AClosedDeviceIsOpenedOnThePagesHelper)
         Pump();
         EXPECT_TRUE(testsupport::PumpUntil([&] { return !d.versionText.IsEmpty(); }));
     };
-    CMorvexPFLDialogs dialogs;
-    CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-    probe.Arm();
-    pSignals->SendMessage(WM_COMMAND, ID_REMOTE);
-    CPFLDialogs::Set(pPrevious);
-    EXPECT_TRUE(probe.bRan);
+    PressRemote(*pSignals, probe);
     EXPECT_EQ(pSignals->GetCommunication()->GetTargetHwnd(), pSignals->GetSafeHwnd()) << "taken back";
     EXPECT_TRUE(PressF5On(*pSignals, *pSignals));
     probe.DestroyWindow();
