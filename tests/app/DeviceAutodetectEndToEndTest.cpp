@@ -608,12 +608,17 @@ protected:
         return static_cast<int>(std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r[2] == nCommand; }));
     }
     // The remote command through the gate, whose autodetection finds the
-    // model-B bike; the script acts on the remote dialog that follows.
+    // bike (the model-B bike unless told how the bike is asked who it is);
+    // the script acts on the remote dialog that follows.
     void Remote(std::function<void(CDlgMAI_Remote&)> script)
     {
-        m_script.Arm([this, script](CDlgMAI_DeviceAutodetect& d) {
+        Remote([this] { return Received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }, std::move(script));
+    }
+    void Remote(std::function<bool()> identifyAsked, std::function<void(CDlgMAI_Remote&)> script)
+    {
+        m_script.Arm([this, identifyAsked, script](CDlgMAI_DeviceAutodetect& d) {
             Advance(500);
-            EXPECT_TRUE(testsupport::PumpUntil([&] { return Received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }));
+            EXPECT_TRUE(testsupport::PumpUntil(identifyAsked));
             EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
             m_remote.Arm(script);
         });
@@ -675,6 +680,33 @@ TEST_F(RemoteEndToEndTest, TheModelBBikesClockVersionAndAWholeCopyOfItsDisplay)
     });
     EXPECT_EQ(Received(bikesim::ModelBBikeSim::ClockAndVersionCommand), 1);
     EXPECT_EQ(Received(bikesim::ModelBBikeSim::DisplayCommand), 2);
+}
+
+TEST_F(RemoteEndToEndTest, TheModelABikesClockAndVersionAndTheComputersClockSent)
+{
+    SetCurrentSubdevice(28, TRUE);
+    ASSERT_TRUE(PlugModelA());
+    Remote([&] { return m_bikeA->WaitForCommand(33, 0); }, [&](CDlgMAI_Remote& r) {
+        r.localTime = [] {
+            SYSTEMTIME t{};
+            t.wYear = 2024;
+            t.wMonth = 12;
+            t.wDay = 31;
+            t.wHour = 23;
+            t.wMinute = 59;
+            t.wSecond = 58;
+            return t;
+        };
+        Advance(CDlgMAI_Remote::StartDelay);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return r.versionText == "1.20" && !r.dateText.IsEmpty(); }));
+        EXPECT_EQ(r.dateText, COleDateTime(2011, 3, 5, 0, 0, 0).Format(VAR_DATEVALUEONLY));
+        EXPECT_NE(r.GetCurrentPage()->GetDlgItem(IDC_MAI_REMOTE_NOT_SUPPORTED), nullptr);
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_SET_PC_CLOCK, BM_CLICK);
+        EXPECT_TRUE(m_bikeA->WaitForCommand(27, 5000));
+        r.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "remote_e2e_model_a.png").c_str()));
+    });
+    EXPECT_EQ(m_bikeA->Clock(), (bikesim::SimClock{31, 12, 2024, 23, 59, 58}));
 }
 
 TEST_F(RemoteEndToEndTest, TheModelBBikesClockSetFromTheTypedDateAndTime)
