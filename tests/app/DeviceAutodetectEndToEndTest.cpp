@@ -20,6 +20,7 @@
 #include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
 #include "platform/afx/CFileDialog.h"
+#include "tests/support/NewYearsEve.h"
 #include "tests/support/SimulatedBootloader.h"
 #include "tools/bikesim/ModelABootloaderSim.h"
 #include "db/CMPE_PersonsSet.h"
@@ -687,16 +688,7 @@ TEST_F(RemoteEndToEndTest, TheModelABikesClockAndVersionAndTheComputersClockSent
     SetCurrentSubdevice(28, TRUE);
     ASSERT_TRUE(PlugModelA());
     Remote([&] { return m_bikeA->WaitForCommand(33, 0); }, [&](CDlgMAI_Remote& r) {
-        r.localTime = [] {
-            SYSTEMTIME t{};
-            t.wYear = 2024;
-            t.wMonth = 12;
-            t.wDay = 31;
-            t.wHour = 23;
-            t.wMinute = 59;
-            t.wSecond = 58;
-            return t;
-        };
+        r.localTime = &testsupport::NewYearsEve;
         Advance(CDlgMAI_Remote::StartDelay);
         ASSERT_TRUE(testsupport::PumpUntil([&] { return r.versionText == "1.20" && !r.dateText.IsEmpty(); }));
         EXPECT_EQ(r.dateText, COleDateTime(2011, 3, 5, 0, 0, 0).Format(VAR_DATEVALUEONLY));
