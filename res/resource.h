@@ -723,6 +723,7 @@
 #define ID_MAI_COMMENT_COPY             2523
 #define ID_MAI_COMMENT_PASTE            2524
 #define IDR_MAI_COMMENT_TOOLBAR         3803
+#define IDB_MAI_COMMENT_TOOLBAR         7454
 
 // The remote control dialog, its model pages and the date picker (res/mai_remote.rc)
 #define IDD_MAI_REMOTE                  4041

@@ -151,9 +151,10 @@ BOOL CDlgMAI_Remote::Connect()
     CSingleLock listLock(&g_pMOMVX_Devices->GetListMutex(), TRUE);
     const BOOL bRemote = g_pMPA_DevicesSet != nullptr && g_pMPA_DevicesSet->GetRemoteById(deviceId);
     if (helperGiven) {
-        // The caller's device stays open: only its answers come here now.
+        // The caller's open device stays open: only its answers come here
+        // now. One not open yet is opened on the caller's helper below.
         CMorvexCommunication* pCommunication = GetCommunication();
-        if (bRemote && pCommunication != nullptr) {
+        if (bRemote && pCommunication != nullptr && pCommunication->m_pWorker != nullptr) {
             pCommunication->SetMonitorTarget(helper, this, nullptr);
             return TRUE;
         }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kNoWatchdogFlush = FALSE;
+constexpr int kNoFlush = FALSE;
 
 int LowByte(const CommPacketSlot& slot, int nWord)
 {
@@ -108,7 +108,7 @@ void CDlgMAI_RemoteZentRova::Refresh()
     ClearValues();
     // The bike answers with its clock and its version.
     if (m_pOwner != nullptr)
-        m_pOwner->SendCommand(TRUE, ClockAndVersionCommand, kNoWatchdogFlush);
+        m_pOwner->SendCommand(TRUE, ClockAndVersionCommand, kNoFlush);
 }
 
 double CDlgMAI_RemoteZentRova::DecodeVersion(const CommPacketSlot& slot)

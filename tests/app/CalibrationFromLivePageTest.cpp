@@ -6,6 +6,7 @@
 #include "dialogs/CMorvexPFLDialogs.h"
 #include "dialogs/calibration/CDlgMAI_Calib.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/app/ModalDialogProbe.h"
 
 #include <functional>
 
@@ -13,26 +14,7 @@ namespace {
 
 using liveride::kModelA;
 
-// Acts on the dialog that is active once its modal loop runs.
-class CModalProbe : public CWnd {
-public:
-    static constexpr UINT kProbe = WM_APP + 0x3A7;
-    std::function<void(CDlgMAI_Calib&)> probe;
-    bool bRan = false;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != kProbe)
-            return CWnd::WindowProc(message, wParam, lParam);
-        if (auto* pDialog = dynamic_cast<CDlgMAI_Calib*>(CWnd::FromHandle(::GetActiveWindow()))) {
-            bRan = true;
-            probe(*pDialog);
-            pDialog->EndDialog(IDCANCEL);
-        }
-        return 0;
-    }
-};
+using CModalProbe = testsupport::CModalDialogProbe<CDlgMAI_Calib>;
 
 class CalibrationFromLivePageTest : public liveride::LiveRideTest {};
 
@@ -47,7 +29,7 @@ TEST_F(CalibrationFromLivePageTest, TheCalibrationWorksOnThePagesHelperWhichRide
     ASSERT_NE(pCommunication, nullptr);
 
     CModalProbe probe;
-    ASSERT_TRUE(probe.CreateEx(0, nullptr, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    ASSERT_TRUE(probe.Create());
     probe.probe = [&](CDlgMAI_Calib& d) {
         EXPECT_FALSE(d.m_bOwnHelper);
         EXPECT_EQ(d.GetCommunication(), pCommunication) << "the page's own";
@@ -56,7 +38,7 @@ TEST_F(CalibrationFromLivePageTest, TheCalibrationWorksOnThePagesHelperWhichRide
     };
     CMorvexPFLDialogs dialogs;
     CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-    probe.PostMessage(CModalProbe::kProbe);
+    probe.Arm();
     pSignals->OnSensorsCalibration();
     CPFLDialogs::Set(pPrevious);
     EXPECT_TRUE(probe.bRan);

@@ -17,6 +17,12 @@
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/persons/CDlgPFL_BasicData.h"
 #include "dialogs/remote/CDlgMAI_Remote.h"
+#include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
+#include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "platform/afx/CFileDialog.h"
+#include "tests/support/NewYearsEve.h"
+#include "tests/support/SimulatedBootloader.h"
+#include "tools/bikesim/ModelABootloaderSim.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/CPFL_GeneralSet.h"
 #include "model/MorvexGlobals.h"
@@ -32,6 +38,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <initializer_list>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -601,12 +609,17 @@ protected:
         return static_cast<int>(std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r[2] == nCommand; }));
     }
     // The remote command through the gate, whose autodetection finds the
-    // model-B bike; the script acts on the remote dialog that follows.
+    // bike (the model-B bike unless told how the bike is asked who it is);
+    // the script acts on the remote dialog that follows.
     void Remote(std::function<void(CDlgMAI_Remote&)> script)
     {
-        m_script.Arm([this, script](CDlgMAI_DeviceAutodetect& d) {
+        Remote([this] { return Received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }, std::move(script));
+    }
+    void Remote(std::function<bool()> identifyAsked, std::function<void(CDlgMAI_Remote&)> script)
+    {
+        m_script.Arm([this, identifyAsked, script](CDlgMAI_DeviceAutodetect& d) {
             Advance(500);
-            EXPECT_TRUE(testsupport::PumpUntil([&] { return Received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }));
+            EXPECT_TRUE(testsupport::PumpUntil(identifyAsked));
             EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
             m_remote.Arm(script);
         });
@@ -670,6 +683,24 @@ TEST_F(RemoteEndToEndTest, TheModelBBikesClockVersionAndAWholeCopyOfItsDisplay)
     EXPECT_EQ(Received(bikesim::ModelBBikeSim::DisplayCommand), 2);
 }
 
+TEST_F(RemoteEndToEndTest, TheModelABikesClockAndVersionAndTheComputersClockSent)
+{
+    SetCurrentSubdevice(28, TRUE);
+    ASSERT_TRUE(PlugModelA());
+    Remote([&] { return m_bikeA->WaitForCommand(33, 0); }, [&](CDlgMAI_Remote& r) {
+        r.localTime = &testsupport::NewYearsEve;
+        Advance(CDlgMAI_Remote::StartDelay);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return r.versionText == "1.20" && !r.dateText.IsEmpty(); }));
+        EXPECT_EQ(r.dateText, COleDateTime(2011, 3, 5, 0, 0, 0).Format(VAR_DATEVALUEONLY));
+        EXPECT_NE(r.GetCurrentPage()->GetDlgItem(IDC_MAI_REMOTE_NOT_SUPPORTED), nullptr);
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_SET_PC_CLOCK, BM_CLICK);
+        EXPECT_TRUE(m_bikeA->WaitForCommand(27, 5000));
+        r.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "remote_e2e_model_a.png").c_str()));
+    });
+    EXPECT_EQ(m_bikeA->Clock(), (bikesim::SimClock{31, 12, 2024, 23, 59, 58}));
+}
+
 TEST_F(RemoteEndToEndTest, TheModelBBikesClockSetFromTheTypedDateAndTime)
 {
     SetCurrentSubdevice(-1, TRUE);
@@ -688,6 +719,69 @@ TEST_F(RemoteEndToEndTest, TheModelBBikesClockSetFromTheTypedDateAndTime)
         })) << "the bike's clock read back";
     });
     EXPECT_EQ(m_bikeB->Clock(), (bikesim::SimClock{15, 8, 2031, 7, 5, 9}));
+}
+
+// ---- The firmware upload -------------------------------------------------
+
+TEST_F(DeviceAutodetectEndToEndTest, UpdateDeviceFirmwareProgramsTheModelABikeFromTheChosenFileAndGivesItItsClock)
+{
+    SetCurrentSubdevice(3, TRUE);
+    bikesim::ModelABikeSim::Options bikeOptions;
+    bikeOptions.samplesPerSecond = 0;
+    m_bikeA = std::make_unique<bikesim::ModelABikeSim>(bikeOptions);
+    ASSERT_TRUE(m_bikeA->Start());
+    // The bootloader on the adapter's line hands over to the bike once the
+    // application starts.
+    bikesim::ModelABootloaderSim::Options bootOptions;
+    bootOptions.application = m_bikeA->SlavePath();
+    bikesim::ModelABootloaderSim bootloader(bootOptions);
+    ASSERT_TRUE(bootloader.Start());
+    ::setenv("MORVEX_FTDI_PORT_22000001", bootloader.SlavePath().c_str(), 1);
+    ASSERT_TRUE(Arrive("22000001", 0x0403, 0x6001));
+    const isp::CHexImage image = testsupport::NewFirmware(2048);
+    const std::string file = ::testing::TempDir() + "firmware_e2e.hex";
+    std::ofstream(file, std::ios::binary) << isp::WriteHexText(image);
+
+    CDialogScriptFor<CDlgMAI_SelectDevice> select;
+    CDialogScriptFor<CFileDialog> choose;
+    CDialogScriptFor<CDlgMAI_ProgramDeviceZentrova> program;
+    for (CWnd* pScript : std::initializer_list<CWnd*>{&select, &choose, &program})
+        ASSERT_TRUE(pScript->CreateEx(0, nullptr, "script", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CString strLog;
+    select.Arm([&](CDlgMAI_SelectDevice& d) {
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "firmware_e2e_select.png").c_str()));
+        choose.Arm([&](CFileDialog& f) {
+            CString strTitle;
+            f.GetWindowText(strTitle);
+            EXPECT_EQ(strTitle, "Open device update program");
+            ::SetDlgItemText(f.GetSafeHwnd(), AFX_IDC_FILE_NAME, file.c_str());
+            program.Arm([&](CDlgMAI_ProgramDeviceZentrova& p) {
+                EXPECT_TRUE(testsupport::PumpUntil([&] { return p.logText.Find("Device initialization") >= 0; }));
+                for (int i = 0; i < 60 && p.IsBusy(); ++i)
+                    Advance(500);
+                EXPECT_FALSE(p.IsBusy());
+                strLog = p.logText;
+                p.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                EXPECT_TRUE(
+                    GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "firmware_e2e_program.png").c_str()));
+                p.SendMessage(WM_COMMAND, IDOK);
+            });
+            f.SendMessage(WM_COMMAND, IDOK);
+        });
+        d.SendDlgItemMessage(IDC_MAI_SELECT_ZENTROVA, BM_CLICK);
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_UPDATE_FIRMWARE);
+    EXPECT_EQ(select.runs, 1);
+    EXPECT_EQ(choose.runs, 1);
+    EXPECT_EQ(program.runs, 1);
+    EXPECT_NE(strLog.Find("Device programming finished successfully!"), -1) << strLog.GetString();
+    EXPECT_TRUE(bootloader.HandedOver());
+    EXPECT_EQ(bootloader.Flash(), testsupport::FlashAfter(image));
+    std::vector<int> numbers;
+    for (const bikesim::ReceivedCommand& c : m_bikeA->Commands())
+        numbers.push_back(c.number);
+    EXPECT_EQ(numbers, (std::vector<int>{73, 73, 27, 27, 49, 49}));
+    bootloader.Stop();
 }
 
 } // namespace

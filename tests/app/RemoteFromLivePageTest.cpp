@@ -8,40 +8,29 @@
 #include "dialogs/remote/CDlgMAI_Remote.h"
 #include "res/resource.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/app/ModalDialogProbe.h"
 
-#include <functional>
 
 namespace {
 
 using liveride::kModelA;
 using liveride::kModelB;
 
-// Acts on the remote dialog once its modal loop runs, then closes it.
-class CRemoteProbe : public CWnd {
-public:
-    static constexpr UINT kProbe = WM_APP + 0x3A8;
-    std::function<void(CDlgMAI_Remote&)> probe;
-    bool bRan = false;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != kProbe)
-            return CWnd::WindowProc(message, wParam, lParam);
-        auto* pDialog = dynamic_cast<CDlgMAI_Remote*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-        if (pDialog == nullptr) {
-            PostMessage(kProbe);
-            return 0;
-        }
-        bRan = true;
-        probe(*pDialog);
-        pDialog->SendMessage(WM_COMMAND, IDCANCEL);
-        return 0;
-    }
-};
+using CRemoteProbe = testsupport::CModalDialogProbe<CDlgMAI_Remote>;
 
 class RemoteFromLivePageTest : public liveride::LiveRideTest {
 protected:
+    // "Remote..." on the page with the program's own dialogs; the probe
+    // acts on the dialog that opens.
+    static void PressRemote(CPFL_View_Signals_Monitor& page, CRemoteProbe& probe)
+    {
+        CMorvexPFLDialogs dialogs;
+        CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
+        probe.Arm();
+        page.SendMessage(WM_COMMAND, ID_REMOTE);
+        CPFLDialogs::Set(pPrevious);
+        EXPECT_TRUE(probe.bRan);
+    }
     // "Remote..." on the page; the probe sees the dialog with the bike's
     // clock shown.
     void RunRemote(const liveride::BikeModel& model)
@@ -55,7 +44,7 @@ protected:
         ASSERT_NE(pCommunication, nullptr);
 
         CRemoteProbe probe;
-        ASSERT_TRUE(probe.CreateEx(0, nullptr, "Probe", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+        ASSERT_TRUE(probe.Create());
         probe.probe = [&](CDlgMAI_Remote& d) {
             EXPECT_TRUE(d.helperGiven);
             EXPECT_EQ(d.GetCommunication(), pCommunication) << "the page's own";
@@ -66,12 +55,7 @@ protected:
             EXPECT_TRUE(testsupport::PumpUntil([&] { return !d.dateText.IsEmpty() && !d.versionText.IsEmpty(); }))
                 << "the bike's clock and version";
         };
-        CMorvexPFLDialogs dialogs;
-        CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
-        probe.PostMessage(CRemoteProbe::kProbe);
-        pSignals->SendMessage(WM_COMMAND, ID_REMOTE);
-        CPFLDialogs::Set(pPrevious);
-        EXPECT_TRUE(probe.bRan);
+        PressRemote(*pSignals, probe);
         EXPECT_EQ(pSignals->GetCommunication(), pCommunication) << "left open";
         EXPECT_EQ(pCommunication->GetTargetHwnd(), pSignals->GetSafeHwnd()) << "taken back";
         EXPECT_TRUE(PressF5On(*pSignals, *pSignals)) << "F5 rides on the same device";
@@ -94,6 +78,34 @@ TEST_F(RemoteFromLivePageTest, ModelB)
     for (const bikesim::HidReport& report : m_bikeB->ReceivedReports())
         bAsked = bAsked || report[2] == bikesim::ModelBBikeSim::ClockAndVersionCommand;
     EXPECT_TRUE(bAsked);
+}
+
+} // namespace
+
+namespace {
+
+// A page whose device is not open (it failed to open, or was closed): the
+// remote opens the bike on the page's helper, which the page rides on after.
+TEST_F(RemoteFromLivePageTest, AClosedDeviceIsOpenedOnThePagesHelper)
+{
+    CPFL_View_Signals_Monitor* pSignals = OpenLiveSignals(kModelA);
+    ASSERT_NE(pSignals, nullptr);
+    CComHelper* pHelper = pSignals->m_pMonitorDocument->GetComHelper();
+    ASSERT_NE(pHelper, nullptr);
+    pHelper->Close();
+    CRemoteProbe probe;
+    ASSERT_TRUE(probe.Create());
+    probe.probe = [&](CDlgMAI_Remote& d) {
+        ASSERT_NE(d.GetCommunication(), nullptr);
+        EXPECT_NE(d.GetCommunication()->m_pWorker, nullptr) << "opened";
+        user::AdvanceMessageClock(CDlgMAI_Remote::StartDelay);
+        Pump();
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return !d.versionText.IsEmpty(); }));
+    };
+    PressRemote(*pSignals, probe);
+    EXPECT_EQ(pSignals->GetCommunication()->GetTargetHwnd(), pSignals->GetSafeHwnd()) << "taken back";
+    EXPECT_TRUE(PressF5On(*pSignals, *pSignals));
+    probe.DestroyWindow();
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include "tools/icongen/EditorPictures.h"
 #include "tools/icongen/SampledCanvas.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace icongen {
 
@@ -82,11 +84,38 @@ Image Strip()
     return c.Reduced();
 }
 
+// Each picture of the strip averaged down to width x height.
+Image Smaller(const Image& strip, int count, int width, int height)
+{
+    Image small(count * width, height, kEditorButtonFace);
+    const int from = strip.Width() / count;
+    for (int i = 0; i < count; ++i)
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int x0 = x * from / width, x1 = std::max(x0 + 1, (x + 1) * from / width);
+                const int y0 = y * strip.Height() / height, y1 = std::max(y0 + 1, (y + 1) * strip.Height() / height);
+                int r = 0, g = 0, b = 0, n = 0;
+                for (int sy = y0; sy < y1; ++sy)
+                    for (int sx = x0; sx < x1; ++sx, ++n) {
+                        const Rgb p = strip.At(i * from + sx, sy);
+                        r += p.r;
+                        g += p.g;
+                        b += p.b;
+                    }
+                small.Set(i * width + x, y,
+                          Rgb{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                              static_cast<std::uint8_t>(b / n)});
+            }
+    return small;
+}
+
 }  // namespace
 
 std::vector<NamedImage> CommentToolbarPictures()
 {
-    return {{3803, "comment_toolbar", Strip()}};
+    const Image strip = Strip();
+    return {{kCommentToolbarColourId, "comment_toolbar", strip},
+            {kCommentToolbarId, "comment_toolbar_small", Smaller(strip, 4, 16, 15)}};
 }
 
 }  // namespace icongen

@@ -6,6 +6,7 @@
 #include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
 
 #include "tests/dialogs/devices/FirmwareDialogsFixture.h"
+#include "tests/support/NewYearsEve.h"
 #include "tests/support/ScriptedDialog.h"
 #include "tests/support/SimulatedBootloader.h"
 
@@ -37,17 +38,7 @@ std::string TenStepsPassed()
     return log;
 }
 
-SYSTEMTIME NewYearsEve()
-{
-    SYSTEMTIME t{};
-    t.wYear = 2024;
-    t.wMonth = 12;
-    t.wDay = 31;
-    t.wHour = 23;
-    t.wMinute = 59;
-    t.wSecond = 58;
-    return t;
-}
+using testsupport::NewYearsEve;
 
 bool Enabled(CWnd& d, int id)
 {

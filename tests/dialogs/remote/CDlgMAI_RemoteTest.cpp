@@ -8,6 +8,7 @@
 #include "device/CComHelper.h"
 #include "platform/base/COleDateTime.h"
 #include "tests/dialogs/devices/FirmwareDialogsFixture.h"
+#include "tests/support/NewYearsEve.h"
 #include "tests/support/ScriptedDialog.h"
 
 #include <algorithm>
@@ -161,13 +162,7 @@ TEST_F(RemoteDialogTest, OnlyADateOfTheYears2000To2127AndAValidTimeAreSent)
 TEST_F(RemoteDialogTest, SetPcDateAndTimeSendsTheComputersClockOnlyWhenTheBikeCanHoldIt)
 {
     bikesim::ModelABikeSim& bike = PlugRemoteBike("22000053");
-    SYSTEMTIME now{};
-    now.wYear = 2024;
-    now.wMonth = 12;
-    now.wDay = 31;
-    now.wHour = 23;
-    now.wMinute = 59;
-    now.wSecond = 58;
+    SYSTEMTIME now = testsupport::NewYearsEve();
     Dialog dialog(nullptr, &m_owner);
     dialog.localTime = [&] { return now; };
     dialog.script = Script([&](Dialog& d) {
