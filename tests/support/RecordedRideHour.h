@@ -12,6 +12,7 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Sessions.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/support/ModelAFiles.h"
@@ -126,6 +127,61 @@ inline CString RecordRideHour(const char* name, const std::vector<RideInterval>&
     }
     road.File()->SetModified(TRUE, TRUE, FALSE);
     road.File()->Save();
+    return path;
+}
+
+// A statement on a stored personal file.
+inline void ExecuteInFile(const CString& path, LPCTSTR lpszSql)
+{
+    CDaoDatabase file;
+    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    file.Execute(lpszSql);
+    file.Close();
+}
+
+// The ride's first seconds recorded into a new file with the force
+// calibration a logger transfer stores (device 22000001, sensor 7,
+// coefficients 1.5, 0.25, 0.001), the rider's weight 72.5 kg and the
+// intervals added to its session (beside the whole-session one); saved.
+inline CString RecordCalibratedRide(const char* name, int nSeconds, const std::vector<testsupport::RideInterval>& intervals = {})
+{
+    const CString path = NewModelAPersonalFile(name);
+    const int nRecords = nSeconds * kRideRecordsPerSecond;
+    {
+    CModelARideRoad road(path, FALSE, 2 * nRecords);
+    const std::string bytes = RideBytes(nRecords);
+    road.Feed(bytes.data(), bytes.size());
+    road.View().Stop();
+    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
+    auto* pSession = dynamic_cast<CMOPFL_Session*>(road.File()->FindDescendant(&sessionId));
+    CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
+    for (const RideInterval& part : intervals) {
+        auto* pInterval = dynamic_cast<CMOPFL_Interval*>(CreateObjectByTypeId(CMOPFL_Interval::TypeId));
+        if (pIntervals == nullptr || pInterval == nullptr) {
+            delete pInterval;
+            break;
+        }
+        CMOII_PFL_Interval info(pSession->GetMaxIntervalId() + 1, pSession->GetMaxIntervalSort() + 1);
+        pInterval->Init(&info);
+        pInterval->m_nSessionID = pSession->m_nID;
+        pInterval->SetName(part.pszName);
+        pInterval->m_nStartSample = part.nStartSample;
+        pInterval->m_nEndSample = part.nEndSample;
+        pIntervals->InsertChild(pInterval, -1, TRUE);
+    }
+    // The force calibration a logger transfer records with each session.
+    const CMOID_PFL_SignalContainer forceId("CD_FORCE");
+    if (auto* pForce = dynamic_cast<CMOPFL_SignalContainer*>(pSession->FindDescendant(&forceId))) {
+        pForce->m_nDeviceID = 22000001;
+        pForce->m_nSensorID = 7;
+        for (double dCoefficient : {1.5, 0.25, 0.001})
+            pForce->m_Coefficients.Add(dCoefficient);
+        pForce->SetModified(TRUE, FALSE, TRUE);
+    }
+    road.File()->SetModified(TRUE, TRUE, FALSE);
+    road.File()->Save();
+    }
+    ExecuteInFile(path, "UPDATE [General] SET Weight = 72.5");
     return path;
 }
 

@@ -39,58 +39,7 @@ std::string Bytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Execute(const CString& path, LPCTSTR lpszSql)
-{
-    CDaoDatabase file;
-    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-    file.Execute(lpszSql);
-    file.Close();
-}
-
-// The ride's first seconds recorded into a new file and saved, with the
-// intervals added to its session (beside the whole-session one).
-CString RecordRide(const char* name, int nSeconds, const std::vector<testsupport::RideInterval>& intervals = {})
-{
-    using namespace testsupport;
-    const CString path = NewModelAPersonalFile(name);
-    const int nRecords = nSeconds * kRideRecordsPerSecond;
-    {
-    CModelARideRoad road(path, FALSE, 2 * nRecords);
-    const std::string bytes = RideBytes(nRecords);
-    road.Feed(bytes.data(), bytes.size());
-    road.View().Stop();
-    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-    auto* pSession = dynamic_cast<CMOPFL_Session*>(road.File()->FindDescendant(&sessionId));
-    CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
-    for (const RideInterval& part : intervals) {
-        auto* pInterval = dynamic_cast<CMOPFL_Interval*>(CreateObjectByTypeId(CMOPFL_Interval::TypeId));
-        if (pIntervals == nullptr || pInterval == nullptr) {
-            delete pInterval;
-            break;
-        }
-        CMOII_PFL_Interval info(pSession->GetMaxIntervalId() + 1, pSession->GetMaxIntervalSort() + 1);
-        pInterval->Init(&info);
-        pInterval->m_nSessionID = pSession->m_nID;
-        pInterval->SetName(part.pszName);
-        pInterval->m_nStartSample = part.nStartSample;
-        pInterval->m_nEndSample = part.nEndSample;
-        pIntervals->InsertChild(pInterval, -1, TRUE);
-    }
-    // The force calibration a logger transfer records with each session.
-    const CMOID_PFL_SignalContainer forceId("CD_FORCE");
-    if (auto* pForce = dynamic_cast<CMOPFL_SignalContainer*>(pSession->FindDescendant(&forceId))) {
-        pForce->m_nDeviceID = 22000001;
-        pForce->m_nSensorID = 7;
-        for (double dCoefficient : {1.5, 0.25, 0.001})
-            pForce->m_Coefficients.Add(dCoefficient);
-        pForce->SetModified(TRUE, FALSE, TRUE);
-    }
-    road.File()->SetModified(TRUE, TRUE, FALSE);
-    road.File()->Save();
-    }
-    Execute(path, "UPDATE [General] SET Weight = 72.5");
-    return path;
-}
+using testsupport::RecordCalibratedRide;
 
 class TrainingPeaksExportTest : public PFLDatabaseTest {
 protected:
@@ -197,7 +146,7 @@ TEST_F(TrainingPeaksExportTest, ARideExportsAsTheGoldenDocumentUnderADecimalComm
 {
     if (!LocaleInstalled("de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const CString path = RecordRide("golden.pdb", 20);
+    const CString path = RecordCalibratedRide("golden.pdb", 20);
     ScopedUserLocale comma("de_DE.UTF-8");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
@@ -210,7 +159,7 @@ TEST_F(TrainingPeaksExportTest, ARideExportsAsTheGoldenDocumentUnderADecimalComm
 TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurationZero)
 {
     g_pMOTablesMorvexParameters->GetDatabase()->Execute("DELETE FROM [Parameters] WHERE Name = 'TrainingsPeak_Rate'");
-    const CString path = RecordRide("norate.pdb", 10);
+    const CString path = RecordCalibratedRide("norate.pdb", 10);
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
     const std::string document = Bytes(m_folder / "norate.PWX");
@@ -221,9 +170,9 @@ TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurat
 
 TEST_F(TrainingPeaksExportTest, ADocumentThatCannotBeCompletedLeavesNoFileAndSaysSo)
 {
-    const CString path = RecordRide("nocalib.pdb", 10);
+    const CString path = RecordCalibratedRide("nocalib.pdb", 10);
     // A force container without its calibration.
-    Execute(path, "UPDATE [Signals] SET CalibrationCoefs = NULL WHERE ComponentType = 'CD_FORCE'");
+    testsupport::ExecuteInFile(path, "UPDATE [Signals] SET CalibrationCoefs = NULL WHERE ComponentType = 'CD_FORCE'");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
     EXPECT_TRUE(ExportedNames().empty());
@@ -233,7 +182,7 @@ TEST_F(TrainingPeaksExportTest, ADocumentThatCannotBeCompletedLeavesNoFileAndSay
 
 TEST_F(TrainingPeaksExportTest, AFailedWriteLeavesNoPartialFileAndTheOldOneStands)
 {
-    const CString path = RecordRide("full.pdb", 10);
+    const CString path = RecordCalibratedRide("full.pdb", 10);
     std::ofstream(m_folder / "full.PWX") << "earlier export";
     CTrainingPeaks peaks;
     {
@@ -248,8 +197,8 @@ TEST_F(TrainingPeaksExportTest, AFailedWriteLeavesNoPartialFileAndTheOldOneStand
 
 TEST_F(TrainingPeaksExportTest, AFileWithoutIntervalsWritesNothing)
 {
-    const CString path = RecordRide("empty.pdb", 2);
-    Execute(path, "DELETE FROM [INTERVALS]");
+    const CString path = RecordCalibratedRide("empty.pdb", 2);
+    testsupport::ExecuteInFile(path, "DELETE FROM [INTERVALS]");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
     EXPECT_TRUE(ExportedNames().empty());
@@ -257,7 +206,7 @@ TEST_F(TrainingPeaksExportTest, AFileWithoutIntervalsWritesNothing)
 
 TEST_F(TrainingPeaksExportTest, EveryIntervalOfAFileLeavesItsOwnDocument)
 {
-    const CString path = RecordRide("two.pdb", 20, {{"Second half", 2000, 4000}});
+    const CString path = RecordCalibratedRide("two.pdb", 20, {{"Second half", 2000, 4000}});
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
     EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"two.PWX", "two_2.PWX"}));
@@ -286,7 +235,7 @@ protected:
 
 TEST_F(TrainingPeaksUploadTest, TheServiceAnswersDecideTheResultAndTheMessage)
 {
-    const CString path = RecordRide("send.pdb", 10, {{"Second half", 1000, 2000}});
+    const CString path = RecordCalibratedRide("send.pdb", 10, {{"Second half", 1000, 2000}});
     struct Case {
         testsupport::CLoopbackSoapServer::Answer answer;
         int nResult;
@@ -321,7 +270,7 @@ TEST_F(TrainingPeaksUploadTest, TheServiceAnswersDecideTheResultAndTheMessage)
 
 TEST_F(TrainingPeaksUploadTest, EmptyCredentialsSendNothingAndSayNothing)
 {
-    const CString path = RecordRide("quiet.pdb", 5);
+    const CString path = RecordCalibratedRide("quiet.pdb", 5);
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "", "s3cret", 5), 0);
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "rider", "", 5), 0);
@@ -371,7 +320,7 @@ protected:
 
 TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOpensTheFolder)
 {
-    std::vector<CString> files = {RecordRide("first.pdb", 5), RecordRide("second.pdb", 5)};
+    std::vector<CString> files = {RecordCalibratedRide("first.pdb", 5), RecordCalibratedRide("second.pdb", 5)};
     CDlgMAI_TrainingPeaks dialog(CTrainingPeaks::ModeExport, &files, nullptr);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(files.empty()) << "the steps took every path";
@@ -383,7 +332,7 @@ TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOp
 TEST_F(TrainingPeaksDialogRunTest, ASendRunStopsAfterTheFirstFileTheServiceRefuses)
 {
     using Dialog = testsupport::CScriptedDialog<CDlgMAI_TrainingPeaks>;
-    std::vector<CString> files = {RecordRide("one.pdb", 5), RecordRide("two.pdb", 5)};
+    std::vector<CString> files = {RecordCalibratedRide("one.pdb", 5), RecordCalibratedRide("two.pdb", 5)};
     m_server.SetAnswer(testsupport::CLoopbackSoapServer::Answer::False);
     Dialog dialog(CTrainingPeaks::ModeUpload, &files, nullptr);
     dialog.script = [&](Dialog& d) {
