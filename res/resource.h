@@ -605,6 +605,10 @@
 #define IDS_UNEXPECTED_WEB_RESPONSE     10520
 #define IDS_TP_EXPORTING                10930
 #define IDS_PWX_INCOMPLETE              10931
+#define IDS_PWX_NO_SESSION              10932
+#define IDS_PWX_NO_FORCE_CALIBRATION    10933
+#define IDS_PWX_CHANNEL_MISSING         10934
+#define IDS_PWX_INVALID_DATE            10935
 
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023

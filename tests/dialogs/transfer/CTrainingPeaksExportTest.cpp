@@ -180,6 +180,17 @@ TEST_F(TrainingPeaksExportTest, ADocumentThatCannotBeCompletedLeavesNoFileAndSay
     EXPECT_NE(std::string(Messages()[0]).find("nocalib.pdb"), std::string::npos);
 }
 
+TEST_F(TrainingPeaksExportTest, ASessionWithoutAValidDateWritesNoDocumentAndSaysSo)
+{
+    const CString path = RecordCalibratedRide("nodate.pdb", 5);
+    testsupport::ExecuteInFile(path, "UPDATE [Sessions] SET StartDate = NULL");
+    CTrainingPeaks peaks;
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
+    EXPECT_TRUE(ExportedNames().empty()) << "no \"-1--1--1T-1:-1:-1\" document";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(std::string(Messages()[0]), "No workout document was written for nodate.pdb: the session has no valid start date.");
+}
+
 TEST_F(TrainingPeaksExportTest, AFailedWriteLeavesNoPartialFileAndTheOldOneStands)
 {
     const CString path = RecordCalibratedRide("full.pdb", 10);
