@@ -5,9 +5,12 @@
 
 #include "app/CMainFrame.h"
 #include "app/CMorvexShellDialogs.h"
+#include "db/CMOTables.h"
+#include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
 #include "dialogs/transfer/CTrainingPeaks.h"
 #include "model/MorvexGlobals.h"
+#include "platform/base/ExternalOpener.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/base/PathHelpers.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -44,6 +48,8 @@ protected:
         m_previousRunner = CTrainingPeaksRunner::Set(&m_runner);
         AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, m_server.Host().c_str());
         AfxSetInstallationString("TrainingPeaks_ServiceCertificates", m_server.CaFile().c_str());
+        // The export folder is opened by a stand-in of the desktop's opener.
+        SetWebPageOpener("true");
         ASSERT_TRUE(m_app->InitInstance());
         m_pFrame = m_app->GetMorvexMainFrame();
         ASSERT_NE(m_pFrame, nullptr);
@@ -52,6 +58,7 @@ protected:
     {
         AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, nullptr);
         AfxSetInstallationString("TrainingPeaks_ServiceCertificates", nullptr);
+        SetWebPageOpener(nullptr);
         StartedAppTest::TearDown();
         CTrainingPeaksRunner::Set(m_previousRunner);
     }
@@ -94,6 +101,43 @@ TEST_F(TrainingPeaksEndToEndTest, SendFromTheTransferFinishedDialogReachesTheSer
     ASSERT_EQ(requests.size(), 2u) << "one request a document";
     for (const auto& request : requests)
         EXPECT_NE(request.body.find("<ns1:username>rider</ns1:username>"), std::string::npos);
+}
+
+TEST_F(TrainingPeaksEndToEndTest, TheFindDialogsExportWritesTheChosenFilesDocuments)
+{
+    const CString path = testsupport::RecordCalibratedRide("found.pdb", 10);
+    g_pMOTablesMorvexPersonals->GetDatabase()->Execute(
+        "INSERT INTO [PERSONS] (ID, Lastname, Firstname, Sex) VALUES (1, 'Novak', 'Jana', 'Female')");
+    g_pMOTablesMorvexPersonals->GetDatabase()->Execute(
+        "INSERT INTO [FLs] (PersonID, FileType, Date, SubDeviceType, [Group], FileName) "
+        "VALUES (1, 'FILETYPE_PFL', ?1, 'SDE_ZENTROVA', 1, 'found.pdb')",
+        {COleVariant(COleDateTime(2024, 3, 7, 9, 0, 0))});
+    m_driver.Arm(" FIND PERSON RECORD(S)", [&](HWND hDialog) {
+        auto* pDialog = dynamic_cast<CDlgMAI_FindFile*>(CWnd::FromHandlePermanent(hDialog));
+        ASSERT_NE(pDialog, nullptr);
+        CDlgMAI_FindFileName& page = pDialog->m_namePage;
+        ASSERT_EQ(page.m_personsGrid.GetNumberRows(), 1);
+        CRect r;
+        ASSERT_TRUE(page.m_personsGrid.GetCellRect(0, 0, &r));
+        POINT at = r.CenterPoint();
+        ::ClientToScreen(page.m_personsGrid.m_hWnd, &at);
+        CHeadlessDisplay::ClickAt(at);
+        Pump();
+        ASSERT_EQ(page.m_filesGrid.GetNumberRows(), 1);
+        ASSERT_TRUE(page.m_filesGrid.GetCellRect(0, 0, &r));
+        at = r.CenterPoint();
+        ::ClientToScreen(page.m_filesGrid.m_hWnd, &at);
+        CHeadlessDisplay::ClickAt(at);
+        Pump();
+        // The mode-2 run needs no answer: it ends by itself.
+        pDialog->SendMessage(WM_COMMAND, ID_MAI_FF_EXPORT_TRAININGPEAKS, 0);
+        pDialog->PostMessage(WM_COMMAND, IDCANCEL);
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_PFL_OPEN_DATABASE, 0);
+    EXPECT_TRUE(m_driver.Ran());
+    Pump();
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(UploadDirectory.GetString()) / "found.PWX"));
+    EXPECT_TRUE(m_server.Requests().empty());
 }
 
 } // namespace
