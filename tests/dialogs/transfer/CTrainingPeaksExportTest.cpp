@@ -17,6 +17,7 @@
 #include "platform/base/FaultInjection.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "session/CMOPFL_AnalyseModules.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/LoopbackSoapServer.h"
 #include "tests/support/RecordedRideHour.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -154,6 +156,48 @@ TEST_F(TrainingPeaksExportTest, ARideExportsAsTheGoldenDocumentUnderADecimalComm
         ADD_FAILURE() << text.GetString();
     ASSERT_EQ(ExportedNames(), std::vector<std::string>{"golden.PWX"});
     EXPECT_EQ(Bytes(m_folder / "golden.PWX"), kGoldenRide);
+}
+
+TEST_F(TrainingPeaksExportTest, AChannelNotAnalysedIsCountedButNotWrittenAndAShortOneLeavesEmptyElements)
+{
+    const CString path = RecordCalibratedRide("channels.pdb", 20);
+    CMOPFL_RecallFiles list;
+    list.GetOpenFiles().AddFile(path, "", "", "");
+    list.GetOpenFiles().SetWindowType(32);
+    list.OpenFiles(nullptr, FALSE);
+    auto* pFile = dynamic_cast<CMOPFL*>(list.ChildAt(0));
+    ASSERT_NE(pFile, nullptr);
+    CAnalyseHelper helper;
+    helper.SetDocumentFile(pFile);
+    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+    auto* pInterval = dynamic_cast<CMOPFL_Interval*>(pFile->FindDescendant(&intervalId));
+    ASSERT_NE(pInterval, nullptr);
+    helper.RunAnalysisCommand(1, 0, 5, pInterval);
+    const CMOID moduleListId(CMOPFL_AnalyseModules::TypeId, 0);
+    CMorvexObj* pModules = pFile->FindDescendant(&moduleListId);
+    ASSERT_NE(pModules, nullptr);
+    for (int i = 0; i < pModules->GetChildCount(); ++i)
+        if (auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pModules->ChildAt(i))) {
+            if (pModule->m_strXMLName == "hr") {
+                // Off, and the longest channel: two windows more than the others.
+                pModule->m_bAnalyse = FALSE;
+                pModule->GetValues().SetSize(6, 6);
+            } else if (pModule->m_strXMLName == "cad") {
+                pModule->GetValues().SetSize(2);
+            }
+        }
+    std::string document;
+    CString strReason;
+    ASSERT_TRUE(CTrainingPeaks::BuildPwxDocument(pInterval, 5, document, strReason)) << strReason.GetString();
+    helper.SetDocumentFile(nullptr);
+    EXPECT_NE(document.find("<duration>30</duration>"), std::string::npos) << "six windows of five seconds";
+    EXPECT_EQ(document.find("<hr>"), std::string::npos);
+    size_t nEmpty = 0;
+    for (size_t at = document.find("<cad></cad>"); at != std::string::npos; at = document.find("<cad></cad>", at + 1))
+        ++nEmpty;
+    EXPECT_EQ(nEmpty, 4u) << "samples 3 to 6 of the cadence";
+    EXPECT_NE(document.find("<timeoffset></timeoffset>"), std::string::npos) << "samples 5 and 6 of the others";
+    EXPECT_EQ(std::count(document.begin(), document.end(), '\n'), 30 + 6 * 8 + 2);
 }
 
 TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurationZero)
