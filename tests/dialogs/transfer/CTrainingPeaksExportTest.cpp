@@ -200,6 +200,27 @@ TEST_F(TrainingPeaksExportTest, AChannelNotAnalysedIsCountedButNotWrittenAndASho
     EXPECT_EQ(std::count(document.begin(), document.end(), '\n'), 30 + 6 * 8 + 2);
 }
 
+TEST_F(TrainingPeaksExportTest, TheCrankRadiusTextIsEscapedForXml)
+{
+    const CString path = RecordCalibratedRide("crank.pdb", 5);
+    // The special fields' blob: the crank-radius text as an archived string.
+    const std::string text = "17<5>&\"";
+    CByteArray blob;
+    blob.Add(static_cast<BYTE>(text.size()));
+    for (char ch : text)
+        blob.Add(static_cast<BYTE>(ch));
+    {
+        CDaoDatabase file;
+        file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        file.Execute("UPDATE [General] SET SpecialFields = ?1", {COleVariant(blob)});
+        file.Close();
+    }
+    CTrainingPeaks peaks;
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
+    EXPECT_NE(Bytes(m_folder / "crank.PWX").find("<crankRadius>17&lt;5&gt;&amp;&quot;</crankRadius>"), std::string::npos)
+        << Bytes(m_folder / "crank.PWX").substr(0, 900);
+}
+
 TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurationZero)
 {
     g_pMOTablesMorvexParameters->GetDatabase()->Execute("DELETE FROM [Parameters] WHERE Name = 'TrainingsPeak_Rate'");
