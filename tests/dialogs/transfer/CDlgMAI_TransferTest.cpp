@@ -397,6 +397,23 @@ protected:
         StepUntilListComplete(d);
     }
 
+    // The dialog run over a list of nRows rows, all transferred with the
+    // mouse's start; the dialog's result.
+    INT_PTR TransferAll(int nRows)
+    {
+        return Run([&](Dialog& d) {
+            ListArrives(d, nRows);
+            ClickItem(d, IDC_MAI_TR_START);
+            for (int k = 1; k <= nRows; ++k) {
+                user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+                Pump();
+                ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
+                user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+                Pump();
+            }
+        });
+    }
+
     // The commands the bike got from the nth on.
     std::vector<std::pair<int, int>> CommandsFrom(size_t nFirst) const
     {
@@ -633,17 +650,7 @@ TEST_F(TransferRunTest, WithoutTheCalibrationGroupsTheForceStaysRawAtTheBikesCra
         }
         ClickItem(finished, IDC_MAI_TF_CLOSE);
     };
-    Run([&](Dialog& d) {
-        ListArrives(d, 2);
-        ClickItem(d, IDC_MAI_TR_START);
-        for (int k = 1; k <= 2; ++k) {
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-        }
-    });
+    TransferAll(2);
     EXPECT_EQ(watch.nRuns, 1);
     EXPECT_EQ(nCrank, 175) << "the crank length the bike reported";
     EXPECT_EQ(coefficients[0], 0.0);
@@ -782,17 +789,7 @@ TEST_F(TransferRunTest, SendInTheFinishedDialogUploadsEveryTransferredSessionAnd
     Plug({LoggedAt(300, 9), LoggedAt(200, 10)});
     CFinishedDialogWatch watch;
     watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) { ClickItem(finished, IDC_MAI_TF_SEND); };
-    const INT_PTR nResult = Run([&](Dialog& d) {
-        ListArrives(d, 2);
-        ClickItem(d, IDC_MAI_TR_START);
-        for (int k = 1; k <= 2; ++k) {
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-        }
-    });
+    const INT_PTR nResult = TransferAll(2);
     CTrainingPeaksRunner::Set(pPrevious);
     AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, nullptr);
     AfxSetInstallationString("TrainingPeaks_ServiceCertificates", nullptr);
