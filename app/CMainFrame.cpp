@@ -795,6 +795,8 @@ CMorvexTreeCtrl* CMainFrame::GetPersonalDirectoriesTree()
 
 CTreeCtrl* CMainFrame::GetPersonalDirectoriesTreeCtrl() { return GetPersonalDirectoriesTree(); }
 
+CTreeCtrl* CMainFrame::GetRaceDirectoriesTreeCtrl() { return GetRaceDirectoriesTree(); }
+
 CMorvexTreeCtrl* CMainFrame::GetRaceDirectoriesTree()
 {
     return m_mainTreeBar.GetTree(CMorvexMainTreeBar::TabRaceDirectories);
@@ -1070,6 +1072,10 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // Setup is the active page's when it has one of its own (the race
+    // page opens the setup at its race page).
+    if (nID == ID_SETUP && MDIGetActive() != nullptr && CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
     if (m_commands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -41,7 +41,6 @@ inline constexpr UINT WM_TRANSFER_FINISHED = 0x84C6;
 inline constexpr int UPD_WORKING_MODE_CHANGED = 18;
 inline constexpr int UPD_LANGUAGE_CHANGED = 19;
 inline constexpr int UPD_MENU_CLOSED = 500;
-inline constexpr int UPD_RACE_FILE_OPENED = 10001;
 
 // The main state of the toolbar and bar tables: no document.
 inline constexpr DWORD MainStateKind = 1;
@@ -114,7 +113,8 @@ public:
     void RefillMorvexTree() override;
     void RefillPersonalDirectoriesTree() override;
     CTreeCtrl* GetPersonalDirectoriesTreeCtrl() override;
-    void RefillRaceDirectoriesTree();
+    void RefillRaceDirectoriesTree() override;
+    CTreeCtrl* GetRaceDirectoriesTreeCtrl() override;
     void RefillActivityDirectoriesTree();
     void FillTablesTree();
     void DeleteMorvexTreeItem(HTREEITEM hItem) override;

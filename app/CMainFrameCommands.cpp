@@ -31,6 +31,7 @@
 #include "model/MorvexHelpers.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CView.h"
+#include "platform/base/FileSystem.h"
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/user/MessageQueue.h"
@@ -661,13 +662,15 @@ void CMainFrameCommands::OnTransferData()
         CString strDrive;
         if (!pDialogs->RunUsbSticksList(strDrive))
             return;
-        // The folder stays the current directory after the transfer.
-        const CString strFolder = AfxPathCombine(strDrive, UsbStickSessionsFolder);
-        if (strDrive.IsEmpty() || !ChangeDirectory(strFolder)) {
+        // The import builds its paths from the stick's root; the current
+        // directory stays the program's.
+        const DWORD dwAttributes =
+            strDrive.IsEmpty() ? INVALID_FILE_ATTRIBUTES : GetFileAttributes(AfxPathCombine(strDrive, UsbStickSessionsFolder));
+        if (dwAttributes == INVALID_FILE_ATTRIBUTES || (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
             ShowInfoMessageById(IDS_SESSIONS_SOURCE_INVALID, &m_frame, 0);
             return;
         }
-        if (pDialogs->RunTransferSessionsModelB(strFolder, files))
+        if (pDialogs->RunTransferSessionsModelB(strDrive, files))
             ScheduleTransferFinished(files);
     } else if (nSource == 2) {
         if (!EnsureDeviceConnected())

@@ -19,9 +19,14 @@
 #include "dialogs/intro/CDlgPFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
+#include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/transfer/CDlgMAI_Transfer.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "dialogs/transfer/CDlgDEV_TransferSessionsSource.h"
+#include "dialogs/transfer/CDlgDEV_TransferSessions_ZentrovaB.h"
+#include "dialogs/transfer/CDlgDEV_USBSticksList.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
 #include "model/MorvexGlobals.h"
@@ -96,6 +101,30 @@ BOOL CMorvexShellDialogs::RunTransferModelA(std::vector<CString>& files)
     return TRUE;
 }
 
+BOOL CMorvexShellDialogs::RunTransferSessionsSource()
+{
+    CDlgDEV_TransferSessionsSource dialog(AfxGetMainWnd());
+    return dialog.DoModal() == IDOK;
+}
+
+BOOL CMorvexShellDialogs::RunUsbSticksList(CString& strDrive)
+{
+    CDlgDEV_USBSticksList dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    strDrive = dialog.m_strChosenRoot;
+    return TRUE;
+}
+
+BOOL CMorvexShellDialogs::RunTransferSessionsModelB(LPCTSTR lpszRoot, std::vector<CString>& files)
+{
+    CDlgDEV_TransferSessions_ZentrovaB dialog(lpszRoot != nullptr ? lpszRoot : "", AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    files = dialog.m_importedFiles;
+    return TRUE;
+}
+
 int CMorvexShellDialogs::RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen)
 {
     CDlgMAI_TransferZentrovaB_Finished dialog(&files, AfxGetMainWnd());
@@ -132,6 +161,14 @@ BOOL CMorvexShellDialogs::RunSetup(UINT nFirstPage, DWORD& dwChanged)
         return FALSE;
     dwChanged = dialog.GetChanges();
     return TRUE;
+}
+
+// ---- The zones editor -----------------------------------------------------
+
+BOOL CMorvexShellDialogs::RunEditZones(int nZonesFamily, CWnd* pParent)
+{
+    CDlgMAI_EditZones dialog(nZonesFamily, pParent);
+    return dialog.DoModal() == IDOK;
 }
 
 BOOL CMorvexShellDialogs::RunSelectDevice()
@@ -241,4 +278,12 @@ CMorvexShellDialogs& InstallMorvexShellDialogs()
     static CTrainingPeaksDialogRunner trainingPeaks;
     CTrainingPeaksRunner::Set(&trainingPeaks);
     return dialogs;
+}
+
+// ---- The remote control ---------------------------------------------------
+
+void CMorvexShellDialogs::RunRemote()
+{
+    CDlgMAI_Remote dialog(nullptr, AfxGetMainWnd());
+    dialog.DoModal();
 }

@@ -17,7 +17,7 @@ public:
     BOOL RunDeviceAutodetect() override;
     void RunCalibration(int nMode, UINT nPageSet) override;
     void RunCompanyCalibration(UINT nPageSet) override;
-    void RunRemote() override {}
+    void RunRemote() override;
     BOOL RunSelectDevice() override;
     BOOL RunFtdiDevices(CString& strAdapter) override;
     void RunProgramDeviceModelA(LPCTSTR lpszAdapter) override;
@@ -26,9 +26,9 @@ public:
     void RunEditWorkouts(CWnd*) override {}
 
     // ---- Transfers ----
-    BOOL RunTransferSessionsSource() override { return FALSE; }
-    BOOL RunUsbSticksList(CString&) override { return FALSE; }
-    BOOL RunTransferSessionsModelB(LPCTSTR, std::vector<CString>&) override { return FALSE; }
+    BOOL RunTransferSessionsSource() override;
+    BOOL RunUsbSticksList(CString& strDrive) override;
+    BOOL RunTransferSessionsModelB(LPCTSTR lpszRoot, std::vector<CString>& files) override;
     BOOL RunTransferModelA(std::vector<CString>& files) override;
     int RunTransferFinished(const std::vector<CString>& files, std::vector<CString>& chosen) override;
     void RunTrainingPeaks(int nMode, const std::vector<CString>& files) override;
@@ -41,7 +41,7 @@ public:
 
     // ---- Set-up and editors ----
     BOOL RunSetup(UINT nFirstPage, DWORD& dwChanged) override;
-    BOOL RunEditZones(int, CWnd*) override { return FALSE; }
+    BOOL RunEditZones(int nZonesFamily, CWnd* pParent) override;
 
     // ---- Training programmes ----
     void RunEditTrainings(int nSubDeviceId, CMorvexObj* pTrainingDevice) override;

@@ -49,9 +49,9 @@ public:
     virtual BOOL RunTransferSessionsSource() = 0;
     // The USB sticks list; TRUE with the chosen stick's folder.
     virtual BOOL RunUsbSticksList(CString& strDrive) = 0;
-    // The model-B transfer from a folder (empty for the device); TRUE on OK
-    // with the files written.
-    virtual BOOL RunTransferSessionsModelB(LPCTSTR lpszFolder, std::vector<CString>& files) = 0;
+    // The model-B transfer from a medium's root (empty for the device);
+    // TRUE on OK with the files written.
+    virtual BOOL RunTransferSessionsModelB(LPCTSTR lpszRoot, std::vector<CString>& files) = 0;
     // The model-A logger transfer; TRUE on OK with the files written.
     virtual BOOL RunTransferModelA(std::vector<CString>& files) = 0;
     // The transfer-finished choice (1 open, 2 upload, 3 export, 4 forget)

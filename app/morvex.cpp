@@ -3,6 +3,7 @@
 #include "app/CMorvexApp.h"
 #include "app/CMorvexShellDialogs.h"
 #include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/CMorvexRFLDialogs.h"
 #include "dialogs/files/CMorvexFilePropertiesDialogs.h"
 #include "dialogs/files/CMorvexMaintenanceDialogs.h"
 #include "dialogs/messages/CMorvexUiServices.h"
@@ -90,5 +91,6 @@ int main(int argc, char** argv)
     InstallMorvexMaintenanceDialogs();
     InstallMorvexFilePropertiesDialogs();
     InstallMorvexPFLDialogs();
+    InstallMorvexRFLDialogs();
     return AfxWinMain(argc, argv);
 }

@@ -70,12 +70,28 @@ endfunction()
 # when nothing else refers to their object file. Every link of a morvex
 # library goes through these functions, so the link feature is the same
 # everywhere.
+#
+# Of the layered libraries only the highest one asked for is linked: it
+# brings every layer below it in order, where naming them again could put
+# a whole archive twice on the line (a list that leaves out a layer in the
+# middle did).
 function(morvex_link_if_present target)
+  set(top "")
+  set(top_index -1)
   foreach(lib ${ARGN})
     if(TARGET morvex_${lib})
-      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${lib}>")
+      list(FIND MORVEX_LAYERS ${lib} index)
+      if(index EQUAL -1)
+        target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${lib}>")
+      elseif(index GREATER top_index)
+        set(top ${lib})
+        set(top_index ${index})
+      endif()
     endif()
   endforeach()
+  if(top)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,morvex_${top}>")
+  endif()
 endfunction()
 
 # The libraries from the bottom layer up; each library links every present

@@ -204,6 +204,7 @@ public:
 
     CString GetSubDeviceType() const { return m_strSubDeviceType; }
     CString GetComment() const { return m_strComment; }
+    void SetComment(LPCTSTR lpszComment) { m_strComment = lpszComment; }
     int GetDefault() const { return m_nDefault; }
     void SetDefault(int nDefault) { m_nDefault = nDefault; }
 

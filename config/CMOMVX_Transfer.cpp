@@ -1,8 +1,11 @@
 #include "config/CMOMVX_Transfer.h"
 
 #include "config/properties/ConfigurationGridRows.h"
+#include "platform/base/TextEncoding.h"
 
 #include <cstring>
+#include <string>
+#include <string_view>
 
 IMPLEMENT_DYNCREATE(CMOMVX_TransferPerson, CMorvexObj)
 IMPLEMENT_DYNCREATE(CMOMVX_TransferSession, CMorvexObj)
@@ -39,12 +42,15 @@ float ReadFloat(const BYTE* p)
 }
 
 // A text slot ends at its first zero byte or, when it has none, at the
-// end of the slot: a full slot never reads into the next field.
+// end of the slot: a full slot never reads into the next field. The device
+// writes its texts in Windows-1252.
 CString ReadText(const BYTE* p, int nSlotSize)
 {
     const void* pZero = std::memchr(p, 0, static_cast<std::size_t>(nSlotSize));
     const int nLength = pZero != nullptr ? static_cast<int>(static_cast<const BYTE*>(pZero) - p) : nSlotSize;
-    return CString(reinterpret_cast<const char*>(p), nLength);
+    const std::string text = textenc::Windows1252ToUtf8(
+        std::string_view(reinterpret_cast<const char*>(p), static_cast<std::size_t>(nLength)));
+    return CString(text.c_str(), static_cast<int>(text.size()));
 }
 
 } // namespace
@@ -159,6 +165,7 @@ int CMOMVX_TransferSession::CopyValues(const CMorvexObj* pSource, INT_PTR nIgnor
     if (const auto* p = dynamic_cast<const CMOMVX_TransferSession*>(pSource)) {
         m_strDirectory = p->m_strDirectory;
         m_strFileName = p->m_strFileName;
+        m_bSelected = p->m_bSelected;
         m_strUniquePersonID = p->m_strUniquePersonID;
         m_strUniqueSessionID = p->m_strUniqueSessionID;
         m_nType = p->m_nType;

@@ -55,6 +55,8 @@ public:
 
     CString m_strDirectory;
     CString m_strFileName;
+    // Marked for an import in the session details.
+    BOOL m_bSelected = FALSE;
     CString m_strUniquePersonID;
     CString m_strUniqueSessionID;
     int m_nType = 0;

@@ -14,6 +14,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "platform/dao/CDaoException.h"
 #include "platform/dao/CDaoRecordset.h"
 #include "res/resource.h"
 
@@ -345,4 +346,42 @@ void FilterPersonRecords(LONG nPersonId, BOOL bReRead)
         g_pMPE_FLsSet->OpenSql("SELECT * FROM [FLs] WHERE PERSONID = ?1", params);
     if (g_pMPE_PersonsStatisticDataSet != nullptr)
         g_pMPE_PersonsStatisticDataSet->OpenSql("SELECT * FROM [PERSONSSTATISTICDATA] WHERE PERSONID = ?1", params);
+}
+
+StoredNameMove MoveFileToStoredName(const CString& strPath, const CString& strStoredName, BOOL bRaceFile,
+                                    CString* pNewPath)
+{
+    if (pNewPath != nullptr)
+        *pNewPath = strPath;
+    if (strStoredName.IsEmpty())
+        return StoredNameMove::Unchanged;
+    const CString strOldName = AfxPathFileName(strPath);
+    if (strOldName.CompareNoCase(strStoredName) == 0)
+        return StoredNameMove::Unchanged;
+    const CString strNewPath = AfxPathCombine(AfxPathFolder(strPath), strStoredName);
+    if (::PathFileExists(strNewPath))
+        return StoredNameMove::Taken;
+    if (!::MoveFile(strPath, strNewPath))
+        return StoredNameMove::Failed;
+    CDaoRecordset* pIndex = bRaceFile ? static_cast<CDaoRecordset*>(g_pMPE_RFLsSet)
+                                      : static_cast<CDaoRecordset*>(g_pMPE_FLsSet);
+    if (pIndex != nullptr && pIndex->m_pDatabase != nullptr) {
+        try {
+            if (bRaceFile)
+                pIndex->m_pDatabase->Execute("UPDATE [RFLs] SET FileName = ?1 WHERE FileName = ?2",
+                                             {COleVariant(strStoredName), COleVariant(strOldName)});
+            else
+                pIndex->m_pDatabase->Execute(
+                    "UPDATE [FLs] SET FileName = ?1 WHERE FileType = 'FILETYPE_PFL' AND FileName = ?2",
+                    {COleVariant(strStoredName), COleVariant(strOldName)});
+        } catch (CDaoException* e) {
+            // An index that cannot follow would lose the file: the old name stays.
+            e->Delete();
+            ::MoveFile(strNewPath, strPath);
+            return StoredNameMove::Failed;
+        }
+    }
+    if (pNewPath != nullptr)
+        *pNewPath = strNewPath;
+    return StoredNameMove::Moved;
 }

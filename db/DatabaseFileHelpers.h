@@ -67,6 +67,15 @@ CString GetCalibrationFileTemplatePath();
 BOOL DeleteTemporaryFile(LPCTSTR lpszPath, int nShowProgress);
 BOOL DeleteTemporaryRaceFile(LPCTSTR lpszPath, int nShowProgress);
 
+// Renames a personal or race file to its stored name in its own folder and
+// makes its index row ([FLs] or [RFLs]) follow in the same step. A name
+// that already is the stored one (any case) or an empty stored name is
+// left alone. Taken: another file holds the name; Failed: the move or the
+// index update failed, and the file keeps its old name and row.
+enum class StoredNameMove { Unchanged, Moved, Taken, Failed };
+StoredNameMove MoveFileToStoredName(const CString& strPath, const CString& strStoredName, BOOL bRaceFile,
+                                    CString* pNewPath = nullptr);
+
 // TRUE when a document of the main frame has a file of that path open
 // (compared as Windows names files, case ignored); with nShowMessage the
 // information box tells the user so.

@@ -1,4 +1,5 @@
 #include "dialogs/comment/CDlgMAI_Comment.h"
+#include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/CMorvexPFLDialogs.h"
 
 #include "config/CMOMVX_ComputerRaces.h"
@@ -206,4 +207,10 @@ INT_PTR CMorvexPFLDialogs::RunComment(CString& strText, LPCTSTR lpszTitle, CWnd*
 {
     CDlgMAI_Comment dialog(strText, lpszTitle, pParent);
     return dialog.DoModal();
+}
+
+void CMorvexPFLDialogs::RunRemote(CComHelper* pHelper)
+{
+    CDlgMAI_Remote dialog(pHelper, AfxGetMainWnd());
+    dialog.DoModal();
 }

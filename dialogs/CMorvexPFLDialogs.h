@@ -15,7 +15,8 @@ public:
     // TRUE after OK when a page changed a stored signal of the file.
     BOOL RunCalibration(int nMode, UINT nTemplate, CComHelper* pHelper, CMOPFL* pFile,
                         CMOPFL_Interval* pInterval) override;
-    void RunRemote(CComHelper*) override {}
+    // The caller's helper is used as it is and stays open.
+    void RunRemote(CComHelper* pHelper) override;
     INT_PTR RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent) override;
     INT_PTR RunChangeAnalyseMode(CWnd* pParent) override;
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override;

@@ -1,6 +1,7 @@
 #include "model/FindDriveByVolumeLabel.h"
 
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -124,26 +125,47 @@ std::vector<Mount> ReadMounts(const fs::path& root)
     return mounts;
 }
 
+fs::path SystemRoot(LPCTSTR lpszSystemRoot)
+{
+    if (lpszSystemRoot != nullptr && *lpszSystemRoot != '\0')
+        return fs::path(lpszSystemRoot);
+    const CString strStandIn = VolumesSystemRoot();
+    return fs::path(strStandIn.IsEmpty() ? "/" : strStandIn.GetString());
+}
+
 }  // namespace
+
+CString VolumesSystemRoot()
+{
+    const char* pszRoot = std::getenv(VolumesSystemRootVariable);
+    return CString(pszRoot != nullptr ? pszRoot : "");
+}
+
+std::vector<MountedVolume> ListMountedVolumes(LPCTSTR lpszSystemRoot)
+{
+    const fs::path root = SystemRoot(lpszSystemRoot);
+    const std::map<std::string, std::string> labels = ReadLabels(root);
+    std::vector<MountedVolume> volumes;
+    for (const Mount& mount : ReadMounts(root)) {
+        // Block devices only: proc, tmpfs and the like have no path as source.
+        if (mount.source.empty() || mount.source[0] != '/')
+            continue;
+        std::string point = mount.mountPoint;
+        if (point.empty() || point.back() != '/')
+            point += '/';
+        const auto it = labels.find(SystemDevicePath(root, mount.source));
+        volumes.push_back({CString(it != labels.end() ? it->second.c_str() : ""), CString(point.c_str())});
+    }
+    return volumes;
+}
 
 CString FindDriveByVolumeLabel(LPCTSTR lpszLabel, LPCTSTR lpszSystemRoot)
 {
     if (lpszLabel == nullptr || *lpszLabel == '\0')
         return CString();
-    const fs::path root(lpszSystemRoot != nullptr && *lpszSystemRoot != '\0' ? lpszSystemRoot : "/");
-    const std::map<std::string, std::string> labels = ReadLabels(root);
-    if (labels.empty())
-        return CString();
-    for (const Mount& mount : ReadMounts(root)) {
-        if (mount.source.empty() || mount.source[0] != '/')
-            continue;
-        const auto it = labels.find(SystemDevicePath(root, mount.source));
-        if (it == labels.end() || it->second.find(lpszLabel) == std::string::npos)
-            continue;
-        std::string point = mount.mountPoint;
-        if (point.empty() || point.back() != '/')
-            point += '/';
-        return CString(point.c_str());
+    for (const MountedVolume& volume : ListMountedVolumes(lpszSystemRoot)) {
+        if (!volume.strLabel.IsEmpty() && volume.strLabel.Find(lpszLabel) >= 0)
+            return volume.strRoot;
     }
     return CString();
 }

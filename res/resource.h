@@ -199,6 +199,33 @@
 #define IDC_MAI_NO                      5025
 #define IDC_MAI_TEXT                    7303
 
+// The control panels, the trainings bar and the computer-race bar (their
+// templates and pictures are in res/pfl_panel_bars.rc)
+#define IDD_PFL_BAR_AMGRAPH_PULT        4150
+#define IDD_PFL_BAR_AMXYPLOT_PULT       4151
+#define IDD_PFL_BAR_AMSTAT_PULT         4152
+#define IDD_PFL_BAR_COMPUTER_RACE       4169
+#define IDD_PFL_BAR_REPORT_PULT         4199
+#define IDD_PFL_BAR_POLAR_PULT          4211
+#define IDD_PFL_BAR_SIGNALS_PULT        4216
+#define IDD_PFL_BAR_TRAININGS           4217
+#define IDD_PFL_BAR_XYPLOT_PULT         4220
+#define IDC_PFL_PULT_PREV_PAGE          2002
+#define IDC_PFL_PULT_NEXT_PAGE          2034
+#define IDC_PFL_TRAININGS_PLAY          5068
+#define IDC_PFL_TRAININGS_PAUSE         5070
+#define IDC_PFL_BAR_STOP                5071
+#define IDC_PFL_RACE_START              5208
+#define IDC_PFL_TRAININGS_READOUT       8042
+#define IDC_PFL_TRAININGS_TEXT          8141
+#define IDC_PFL_RACE_CLOCK              8096
+#define IDC_PFL_RACE_COMPUTER_DISTANCE  8157
+#define IDC_PFL_RACE_RIDER_DISTANCE     8158
+#define IDC_PFL_RACE_CHOICE             7615
+#define IDB_RACE_COMPUTER               7114
+#define IDB_RACE_RIDER                  7115
+#define IDB_RACE_TILE                   7123
+
 // Images
 #define IDR_LOGO_PNG                    2375
 // The push button's design-preview picture (PNG, drawn by icongen).
@@ -605,10 +632,52 @@
 #define IDS_UNEXPECTED_WEB_RESPONSE     10520
 #define IDS_TP_EXPORTING                10930
 #define IDS_PWX_INCOMPLETE              10931
-#define IDS_PWX_NO_SESSION              10932
-#define IDS_PWX_NO_FORCE_CALIBRATION    10933
-#define IDS_PWX_CHANNEL_MISSING         10934
-#define IDS_PWX_INVALID_DATE            10935
+#define IDS_PWX_NO_SESSION              10940
+#define IDS_PWX_NO_FORCE_CALIBRATION    10941
+#define IDS_PWX_CHANNEL_MISSING         10942
+#define IDS_PWX_INVALID_DATE            10943
+// The model-B import, its source, the USB-stick list and the session
+// details (res/dev_transfer_b.rc)
+#define IDD_DEV_TRANSFER_SESSIONS_B     5188
+#define IDC_DEV_TSB_GRID                8400
+#define IDC_DEV_TSB_IMPORT_ALL          2136
+#define IDC_DEV_TSB_DETAILS             3
+#define IDC_DEV_TSB_UPDATE              2144
+#define IDC_DEV_TSB_SOURCE              2145
+#define IDD_DEV_TRANSFER_DETAILS_B      5189
+#define IDC_DEV_TSD_GRID                8400
+#define IDC_DEV_TSD_IMPORT              2133
+#define IDC_DEV_TSD_IMPORT_ALL          2136
+#define IDC_DEV_TSD_DELETE              4
+#define IDC_DEV_TSD_DELETE_ALL          2141
+#define IDD_DEV_TRANSFER_SOURCE         5198
+#define IDC_DEV_SOURCE_STICK            2122
+#define IDC_DEV_SOURCE_DEVICE           2067
+#define IDC_DEV_SOURCE_SHOW             2123
+// The sources' pictures (drawn by icongen).
+#define IDB_SOURCE_USB_STICK            769
+#define IDB_SOURCE_DEVICE_B             772
+#define IDD_DEV_USB_STICKS              5200
+#define IDC_DEV_STICKS_GRID             8400
+#define IDS_INIT_FAILED_TRY_LATER       10285
+#define IDS_NO_NEW_SESSIONS             10620
+#define IDS_SESSIONS_IMPORTED           10621
+#define IDS_MOUNTING_SD                 10677
+#define IDS_IMPORTING_SESSION           10678
+#define IDS_TRANSFER_FROM_STICK         10679
+#define IDS_TRANSFER_FROM_DEVICE_B      10680
+#define IDS_TRANSFER_BROKEN             10681
+#define IDS_COPYING_SESSION             10682
+#define IDS_COLLECTING_SESSIONS         10683
+#define IDS_COLLECTING_PERSONS          10684
+#define IDS_DISMOUNTING_SD              10688
+#define IDS_ASK_UPDATE_PERSONS          10550
+#define IDS_SESSIONFILES_MISSING        10440
+// Texts of the mends: a run that lost sessions, a file left, a user name
+// that cannot name a folder.
+#define IDS_SESSIONS_IMPORTED_SOME      10985
+#define IDS_SESSION_NOT_DELETED         10986
+#define IDS_UNSAFE_USER_NAME            10987
 
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023
@@ -657,6 +726,33 @@
 #define ID_MAI_COMMENT_CUT              2522
 #define ID_MAI_COMMENT_COPY             2523
 #define ID_MAI_COMMENT_PASTE            2524
+#define IDR_MAI_COMMENT_TOOLBAR         3803
+
+// The remote control dialog, its model pages and the date picker (res/mai_remote.rc)
+#define IDD_MAI_REMOTE                  4041
+#define IDD_MAI_REMOTE_ZENTROVA         5180
+#define IDD_MAI_REMOTE_ZENTROVA_B       5181
+#define IDD_MAI_CALENDAR                4005
+#define IDC_MAI_REMOTE_PAGE_AREA        1007
+#define IDC_MAI_REMOTE_REFRESH          5210
+#define IDC_MAI_REMOTE_GET_DISPLAY      5027
+#define IDC_MAI_REMOTE_AUTODETECT       5005
+#define IDC_MAI_REMOTE_CLOCK_GROUP      5538
+#define IDC_MAI_REMOTE_DATE_LABEL       5539
+#define IDC_MAI_REMOTE_TIME_LABEL       5535
+#define IDC_MAI_REMOTE_DATE             7314
+#define IDC_MAI_REMOTE_TIME             7319
+#define IDC_MAI_REMOTE_PICK_DATE        5211
+#define IDC_MAI_REMOTE_SET_CLOCK        5144
+#define IDC_MAI_REMOTE_GET_CLOCK        5080
+#define IDC_MAI_REMOTE_SET_PC_CLOCK     5083
+#define IDC_MAI_REMOTE_VERSION_GROUP    8100
+#define IDC_MAI_REMOTE_VERSION          7324
+#define IDC_MAI_REMOTE_GET_VERSION      5096
+#define IDC_MAI_REMOTE_NOT_SUPPORTED    5560
+#define IDC_MAI_REMOTE_DISPLAY          8116
+#define IDS_DATE_NOT_CORRECT            10173
+#define IDS_REMOTE_CAPTION              10932
 
 // The sensor and company calibration and the calibration files (res/calibration.rc)
 #define IDD_MAI_CALIB                   4006
@@ -1464,6 +1560,14 @@
 #define IDS_RFL_UNKNOWN_DEVICE          14264
 #define IDS_RFL_NO_GENERAL              14265
 #define IDS_RFL_BAD_DISTANCE            14266
+// Race documents and the race page (race/).
+#define IDS_RFL_BREAK_RACE              10028
+#define IDS_RFL_SAVE_CHANGES            10111
+#define IDS_RFL_ERROR_BY_STARTING       10687
+#define IDS_RFL_FILE_KEPT               14267
+#define IDS_RFL_NOT_OPENED              14268
+#define IDS_RFL_NO_HIGHRES_TIMER        14269
+#define IDS_RFL_COMMENT_TITLE           14270
 // The setup dialog, its pages and the option captions (res/mai_setup.rc)
 #define IDD_MAI_SETUP                   4054
 #define IDD_MAI_SETUP_MONITOR_SIGNALS   4062
@@ -1595,3 +1699,42 @@
 #define IDC_CAM_MODE                    2061
 #define IDC_CAM_TIME_LABEL              8150
 #define IDC_CAM_TIME                    7319
+// The zones editor (res/mai_editzones.rc)
+#define IDD_MAI_EDIT_ZONES              5162
+#define IDC_MAI_EZ_ZONES_GROUP          5523
+#define IDC_MAI_EZ_FAMILY               2062
+#define IDC_MAI_EZ_NAME_LABEL           8078
+#define IDC_MAI_EZ_NAME                 7363
+#define IDC_MAI_EZ_COMMENT_LABEL        8025
+#define IDC_MAI_EZ_COMMENT              7304
+#define IDC_MAI_EZ_MODES_LABEL          5529
+#define IDC_MAI_EZ_MODES                2064
+#define IDC_MAI_EZ_MODULES_LABEL        2065
+#define IDC_MAI_EZ_MODULES_GRID         8400
+#define IDC_MAI_EZ_RANGE_GROUP          5522
+#define IDC_MAI_EZ_MIN_LABEL            5520
+#define IDC_MAI_EZ_MIN                  7362
+#define IDC_MAI_EZ_MAX_LABEL            5521
+#define IDC_MAI_EZ_MAX                  7368
+#define IDC_MAI_EZ_MIN_COLOR_LABEL      5525
+#define IDC_MAI_EZ_MIN_COLOR            5247
+#define IDC_MAI_EZ_MAX_COLOR_LABEL      5526
+#define IDC_MAI_EZ_MAX_COLOR            5248
+#define IDC_MAI_EZ_COUNT_LABEL          5524
+#define IDC_MAI_EZ_COUNT                7375
+#define IDC_MAI_EZ_IN_PERCENT           7803
+#define IDC_MAI_EZ_AUTOPLACE            5006
+#define IDC_MAI_EZ_ZONES_LABEL          5528
+#define IDC_MAI_EZ_ZONES_GRID           8420
+#define IDC_MAI_EZ_ADD                  5250
+#define IDC_MAI_EZ_DELETE               5252
+#define IDC_MAI_EZ_DELETE_ALL           5253
+#define IDC_MAI_EZ_ZONE_NAME            7407
+#define IDC_MAI_EZ_FROM_VALUE           7410
+#define IDC_MAI_EZ_FROM_PERCENT         7450
+#define IDC_MAI_EZ_TILL_VALUE           7408
+#define IDC_MAI_EZ_TILL_PERCENT         7409
+#define IDS_MAI_EZ_ASK_AUTOPLACE        10027
+#define IDS_MAI_EZ_ASK_DELETE_ALL       10066
+#define IDS_MAI_EZ_ASK_DELETE_ZONE      10091
+#define IDS_MAI_EZ_MAX_100_ZONES        10304

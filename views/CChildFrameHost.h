@@ -55,6 +55,9 @@ public:
     // object tree; null without one.
     virtual void RefillPersonalDirectoriesTree() {}
     virtual CTreeCtrl* GetPersonalDirectoriesTreeCtrl() { return nullptr; }
+    // The same for the race directories tree.
+    virtual void RefillRaceDirectoriesTree() {}
+    virtual CTreeCtrl* GetRaceDirectoriesTreeCtrl() { return nullptr; }
     // TRUE while the cursor lies over a docking bar or a toolbar of the
     // main frame; the code goes to every docking bar.
     virtual BOOL IsCursorOverMainFrameBars() const { return FALSE; }

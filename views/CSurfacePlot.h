@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class CObject;
 class CWnd;
 
 class CSurfacePlot {
@@ -34,6 +35,9 @@ public:
     virtual void SetSurfaceData(const double* pValues, int nRows, int nColumns, double dXMax, double dXMin,
                                 double dZMax, double dZMin, const CString& strCaptionX, const CString& strCaptionY,
                                 const CString& strCaptionZ) = 0;
+    // The plot's settings record (a CPlotData), which the side panel's
+    // property and colour pages change in place; null for a plot without one.
+    virtual CObject* GetSettings() const { return nullptr; }
 };
 
 using SurfacePlotFactory = std::function<std::unique_ptr<CSurfacePlot>()>;

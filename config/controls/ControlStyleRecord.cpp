@@ -218,6 +218,7 @@ CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view s
                 const StyleValueDef& shared = pOther->m_values[static_cast<size_t>(i)];
                 if (def.IndexOf(shared.strName) != -1)
                     Fail(sourceName, nLine, "the name " + std::string(shared.strName.str()) + " stands twice");
+                def.m_index.emplace(shared.strName.str(), static_cast<int>(def.m_values.size()));
                 def.m_values.push_back(shared);
             }
             continue;
@@ -261,6 +262,7 @@ CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view s
         }
         if (!bParsed)
             Fail(sourceName, nLine, "the default of " + std::string(name) + " is no " + std::string(kind));
+        def.m_index.emplace(valueDef.strName.str(), static_cast<int>(def.m_values.size()));
         def.m_values.push_back(std::move(valueDef));
     }
     if (!bHeight)
@@ -270,11 +272,10 @@ CStyleRecordDef CStyleRecordDef::Parse(std::string_view text, std::string_view s
 
 int CStyleRecordDef::IndexOf(LPCSTR lpszName) const
 {
-    for (size_t i = 0; i < m_values.size(); ++i) {
-        if (m_values[i].strName == lpszName)
-            return static_cast<int>(i);
-    }
-    return -1;
+    if (lpszName == nullptr)
+        return -1;
+    const auto found = m_index.find(std::string_view(lpszName));
+    return found != m_index.end() ? found->second : -1;
 }
 
 std::vector<StyleValue> CStyleRecordDef::MakeDefaults() const

@@ -35,7 +35,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -68,9 +70,17 @@ public:
     std::vector<StyleValue> MakeDefaults() const;
 
 private:
+    // Controls look their values up by name at every paint: by hash, not
+    // along the record.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
     int m_nDesignWidth = 0;
     int m_nDesignHeight = 0;
     std::vector<StyleValueDef> m_values;
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> m_index;   // the first of a name
 };
 
 // The record of a style class by class name, made once from the authored

@@ -295,21 +295,42 @@ void CMGraphChart::BuildEnvelope(float x0, float pitch, double dMin, float k)
         if (b != a)
             line.emplace_back(cx, y(values[b]));
     };
-    for (int index = nFirst; index <= nLast; ++index) {
+    const float left = L->m_rcPlot.X;
+    auto columnOf = [&](int index) {
         const float x = x0 + pitch + static_cast<float>(index - nFirst) * pitch;
-        const int column = static_cast<int>(std::floor(x - L->m_rcPlot.X));
-        if (column != nColumn) {
-            flush();
-            nColumn = column;
-            nLow = nHigh = index;
-        } else {
-            if (values[index] < values[nLow])
-                nLow = index;
-            if (values[index] > values[nHigh])
-                nHigh = index;
+        return static_cast<int>(std::floor(x - left));
+    };
+    // A column's values are a run of indices (the column never falls as the
+    // index grows): its end is found from the pitch and checked against the
+    // same sums, so a whole hour takes one pass over its values and one
+    // column sum per column, not per value.
+    const double* v = values.GetData();
+    for (int index = nFirst; index <= nLast;) {
+        nColumn = columnOf(index);
+        const float fSpan = (static_cast<float>(nColumn + 1) - (x0 + pitch - left)) / pitch -
+                            static_cast<float>(index - nFirst);
+        const float fLeft = static_cast<float>(nLast + 1 - index);
+        int end = index + std::max(1, static_cast<int>(std::clamp(fSpan, 1.0f, fLeft)));
+        while (end > index + 1 && columnOf(end - 1) != nColumn)
+            --end;
+        while (end <= nLast && columnOf(end) == nColumn)
+            ++end;
+        nLow = nHigh = index;
+        double dLow = v[index], dHigh = v[index];
+        for (int i = index + 1; i < end; ++i) {
+            const double d = v[i];
+            if (d < dLow) {
+                dLow = d;
+                nLow = i;
+            }
+            if (d > dHigh) {
+                dHigh = d;
+                nHigh = i;
+            }
         }
+        flush();
+        index = end;
     }
-    flush();
     if (m_pXAxis->m_nLastVisible + 1 < nValues)
         line.push_back(m_polyline.back());
     m_polyline.swap(line);
@@ -384,7 +405,8 @@ void CMGraphChart::DrawPolyline(Graphics* g, Pen& pen, const std::vector<PointF>
 void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>& points)
 {
     // Thousands of near-vertical segments cost the stroker many times what
-    // as many boxes cost the filler, and look the same without smoothing.
+    // as many boxes cost the filler, and look the same without smoothing;
+    // as rectangles of one colour they go to the pixels without a sweep.
     Color colour;
     if (pen.GetColor(&colour) != Ok) {
         DrawPolyline(g, pen, points);
@@ -392,7 +414,8 @@ void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>
     }
     const float half = pen.GetWidth() / 2.0f;
     const size_t n = points.size();
-    GraphicsPath boxes(FillModeWinding);
+    std::vector<RectF> boxes;
+    boxes.reserve(n);
     std::vector<PointF> steps;
     auto joins = [&](size_t a, size_t b) { return std::fabs(points[b].X - points[a].X) <= 1.0f; };
     for (size_t i = 0; i < n;) {
@@ -422,11 +445,12 @@ void CMGraphChart::DrawEnvelope(Graphics* g, Pen& pen, const std::vector<PointF>
         // the width above and below, a steep one (almost) nothing at its ends.
         const float rise = high - low;
         const float ends = half / std::sqrt(1.0f + rise * rise);
-        boxes.AddRectangle(RectF(points[i].X - half, low - ends, 2.0f * half, rise + 2.0f * ends));
+        boxes.emplace_back(points[i].X - half, low - ends, 2.0f * half, rise + 2.0f * ends);
         i = j + 1;
     }
     SolidBrush brush(colour);
-    g->FillPath(&brush, &boxes);
+    if (!boxes.empty())
+        g->FillRectangles(&brush, boxes.data(), static_cast<INT>(boxes.size()));
     for (size_t s = 0; s + 1 < steps.size(); s += 2)
         g->DrawLine(&pen, steps[s], steps[s + 1]);
 }

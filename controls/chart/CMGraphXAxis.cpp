@@ -16,6 +16,33 @@
 
 using namespace Gdiplus;
 
+namespace {
+
+int DigitCount(int n)
+{
+    int nDigits = 1;
+    for (; n >= 10; n /= 10)
+        ++nDigits;
+    return nDigits;
+}
+
+int SmallestWithDigits(int nDigits)
+{
+    int n = 1;
+    for (int d = 1; d < nDigits; ++d)
+        n *= 10;
+    return n;
+}
+
+CString NumberText(int n)
+{
+    char text[16];
+    const auto [pEnd, error] = std::to_chars(text, text + sizeof(text), n);
+    return CString(text, static_cast<int>(pEnd - text));
+}
+
+}  // namespace
+
 void CMGraphXAxis::ScrollToEnd()
 {
     m_nVisibleCount = m_nConfiguredVisible;
@@ -49,9 +76,7 @@ void CMGraphXAxis::SetPointTotal(int nTotal, bool bFollow)
         const int nBefore = m_nVisibleCount;
         ScrollToEnd();
         m_nLabelStep = -1;
-        if (nBefore == m_nVisibleCount)
-            AppendIndexLabels(m_nPointTotal - m_nLastLabelled - 1);
-        else
+        if (nBefore != m_nVisibleCount || m_nPointTotal - m_nLastLabelled - 1 > 0)
             BuildIndexLabels();
     }
     if (m_pLayout != nullptr)
@@ -100,9 +125,44 @@ void CMGraphXAxis::Reset()
     m_nVisibleCount = m_nPointsInWindow = m_nLabelStep = -1;
     m_labels.clear();
     m_labelSizes.clear();
+    m_bIndexLabels = false;
+    m_nIndexFirst = m_nIndexCount = 0;
+    m_indexSizes.clear();
     m_fWidestLabel = -1.0f;
     m_fFirstLabelHeight = -1.0f;
     m_nLabelsLaidOut = 0;
+}
+
+void CMGraphXAxis::ClearLabels()
+{
+    m_bIndexLabels = false;
+    m_labels.clear();
+}
+
+int CMGraphXAxis::GetLabelCount() const
+{
+    return m_bIndexLabels ? m_nIndexCount : static_cast<int>(m_labels.size());
+}
+
+CString CMGraphXAxis::GetLabelText(int nLabel) const
+{
+    if (m_bIndexLabels)
+        return nLabel >= 0 && nLabel < m_nIndexCount ? NumberText(m_nIndexFirst + nLabel + 1) : CString();
+    return nLabel >= 0 && static_cast<size_t>(nLabel) < m_labels.size() ? m_labels[static_cast<size_t>(nLabel)]
+                                                                          : CString();
+}
+
+SizeF CMGraphXAxis::GetLabelSize(int nLabel) const
+{
+    if (m_bIndexLabels) {
+        if (nLabel < 0 || nLabel >= m_nIndexCount)
+            return SizeF();
+        const size_t nDigits = static_cast<size_t>(DigitCount(m_nIndexFirst + nLabel + 1));
+        return nDigits < m_indexSizes.size() ? m_indexSizes[nDigits] : SizeF();
+    }
+    return nLabel >= 0 && static_cast<size_t>(nLabel) < m_labelSizes.size()
+               ? m_labelSizes[static_cast<size_t>(nLabel)]
+               : SizeF();
 }
 
 void CMGraphXAxis::MeasureLabels(size_t nFrom, const StringFormat* pFormat)
@@ -121,94 +181,60 @@ void CMGraphXAxis::MeasureLabels(size_t nFrom, const StringFormat* pFormat)
 void CMGraphXAxis::UpdateWidest()
 {
     m_fWidestLabel = -1.0f;
-    for (const SizeF& size : m_labelSizes)
+    for (const SizeF& size : m_bIndexLabels ? m_indexSizes : m_labelSizes)
         m_fWidestLabel = std::max(m_fWidestLabel, size.Width);
-    m_fFirstLabelHeight = m_labelSizes.empty() ? -1.0f : m_labelSizes.front().Height;
+    m_fFirstLabelHeight = GetLabelCount() == 0 ? -1.0f : GetLabelSize(0).Height;
 }
 
-void CMGraphXAxis::MeasureIndexLabels(size_t nFrom)
+void CMGraphXAxis::MeasureIndexLabels()
 {
-    m_labelSizes.resize(m_labels.size());
+    m_indexSizes.clear();
+    m_fIndexFontSize = -1.0f;
+    if (m_nIndexCount <= 0)
+        return;
+    const int nLow = m_nIndexFirst + 1;
+    const int nHigh = m_nIndexFirst + m_nIndexCount;
+    m_indexSizes.assign(static_cast<size_t>(DigitCount(nHigh)) + 1, SizeF());
     if (m_pLayout == nullptr || !m_pLayout->m_pXLabelFont)
         return;
     // Point numbers are digits, which the label fonts set on one advance:
-    // one measure per length serves a whole hour of points.
+    // the first number of each length stands for all of that length.
     Graphics* g = m_pLayout->GetMeasure();
     m_fIndexFontSize = m_pLayout->m_pXLabelFont->GetSize();
-    std::vector<SizeF> byLength;
-    for (size_t i = nFrom; i < m_labels.size(); ++i) {
-        const size_t n = static_cast<size_t>(m_labels[i].GetLength());
-        if (n >= byLength.size())
-            byLength.resize(n + 1, SizeF(-1.0f, -1.0f));
-        if (byLength[n].Width < 0.0f)
-            byLength[n] = MeasureText(g, m_labels[i], *m_pLayout->m_pXLabelFont);
-        m_labelSizes[i] = byLength[n];
-    }
+    for (int d = DigitCount(nLow); d <= DigitCount(nHigh); ++d)
+        m_indexSizes[static_cast<size_t>(d)] =
+            MeasureText(g, NumberText(std::max(nLow, SmallestWithDigits(d))), *m_pLayout->m_pXLabelFont);
 }
 
 bool CMGraphXAxis::HasIndexLabelsOfWindow() const
 {
     const int nFirst = std::max(0, m_nFirstVisible);
     const int nCount = m_nLastVisible - nFirst + 1;
-    if (nCount <= 0 || m_labels.size() != static_cast<size_t>(nCount) || m_labelSizes.size() != m_labels.size())
+    if (!m_bIndexLabels || nCount <= 0 || m_nIndexFirst != nFirst || m_nIndexCount != nCount)
         return false;
     // Measured in the font of the present fit.
-    if (m_pLayout == nullptr || !m_pLayout->m_pXLabelFont || m_pLayout->m_pXLabelFont->GetSize() != m_fIndexFontSize)
-        return false;
-    CString first, last;
-    first.Format("%d", nFirst + 1);
-    last.Format("%d", m_nLastVisible + 1);
-    return m_labels.front() == first && m_labels.back() == last;
+    return m_pLayout != nullptr && m_pLayout->m_pXLabelFont &&
+           m_pLayout->m_pXLabelFont->GetSize() == m_fIndexFontSize;
 }
 
 void CMGraphXAxis::BuildIndexLabels()
 {
-    // The labels of the window are kept: a recalculation over the same
-    // window makes none of them again.
+    // A recalculation over the same window measures nothing again.
     if (!HasIndexLabelsOfWindow()) {
         m_labels.clear();
-        const int nFirst = std::max(0, m_nFirstVisible);
-        if (m_nLastVisible >= nFirst)
-            m_labels.reserve(static_cast<size_t>(m_nLastVisible - nFirst + 1));
-        // A whole hour at 200 Hz is 720 000 labels: written without printf's
-        // format parsing, which took most of a zoom step's time.
-        char text[16];
-        for (int i = nFirst; i <= m_nLastVisible; ++i) {
-            const auto [pEnd, error] = std::to_chars(text, text + sizeof(text), i + 1);
-            m_labels.emplace_back(text, static_cast<int>(pEnd - text));
-        }
-        MeasureIndexLabels(0);
+        m_labelSizes.clear();
+        m_bIndexLabels = true;
+        m_nIndexFirst = std::max(0, m_nFirstVisible);
+        m_nIndexCount = std::max(0, m_nLastVisible - m_nIndexFirst + 1);
+        MeasureIndexLabels();
     }
     UpdateWidest();
     m_nLastLabelled = m_nLastVisible;
 }
 
-void CMGraphXAxis::AppendIndexLabels(int n)
-{
-    if (n <= 0)
-        return;
-    if (static_cast<int>(m_labels.size()) < n) {
-        BuildIndexLabels();
-        return;
-    }
-    if (static_cast<int>(m_labels.size()) >= m_nVisibleCount) {
-        m_labels.erase(m_labels.begin(), m_labels.begin() + n);
-        m_labelSizes.erase(m_labelSizes.begin(), m_labelSizes.begin() + n);
-    }
-    const size_t nFrom = m_labels.size();
-    for (int i = std::max(0, m_nPointTotal - n); i < m_nPointTotal; ++i) {
-        CString text;
-        text.Format("%d", i + 1);
-        m_labels.push_back(text);
-    }
-    MeasureIndexLabels(nFrom);
-    UpdateWidest();
-    m_nLastLabelled = m_nPointTotal - 1;
-}
-
 void CMGraphXAxis::BuildZoneLabels(const CMGraphSeriesSource& series)
 {
-    m_labels.clear();
+    ClearLabels();
     const CMOMVX_Zones* pZones = series.GetZones();
     if (pZones != nullptr) {
         const double dMin = pZones->GetMinX();
@@ -235,7 +261,7 @@ void CMGraphXAxis::BuildZoneLabels(const CMGraphSeriesSource& series)
 
 void CMGraphXAxis::BuildSessionLabels()
 {
-    m_labels.clear();
+    ClearLabels();
     const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
     const CMGraphSeriesSource* pSeries = pHost != nullptr ? pHost->GetSeriesSource(0) : nullptr;
     const CMOModule* pModule = pSeries != nullptr ? pSeries->GetModule() : nullptr;
@@ -253,7 +279,7 @@ void CMGraphXAxis::BuildSessionLabels()
 
 void CMGraphXAxis::BuildSeriesLabels()
 {
-    m_labels.clear();
+    ClearLabels();
     const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
     const int nSeries = pHost != nullptr ? pHost->GetSeriesCount() : 0;
     const int nTheme = pHost != nullptr ? pHost->GetThemeId() : 0;
@@ -293,7 +319,7 @@ void CMGraphXAxis::BuildSeriesLabels()
 
 void CMGraphXAxis::BuildLegendLabels()
 {
-    m_labels.clear();
+    ClearLabels();
     m_labelColours.clear();
     const CMGraphHost* pHost = m_pLayout != nullptr ? m_pLayout->GetHost() : nullptr;
     const int nSeries = pHost != nullptr ? pHost->GetSeriesCount() : 0;
@@ -335,9 +361,9 @@ void CMGraphXAxis::MeasureZoneLabels()
 float CMGraphXAxis::GetLabelHeight() const
 {
     // The tallest: zone boundaries are written upwards, each as long as its text.
-    if (!m_labelSizes.empty()) {
+    if (GetLabelCount() > 0) {
         float fHeight = 0.0f;
-        for (const SizeF& size : m_labelSizes)
+        for (const SizeF& size : m_bIndexLabels ? m_indexSizes : m_labelSizes)
             fHeight = std::max(fHeight, size.Height);
         return fHeight;
     }
@@ -371,10 +397,12 @@ bool CMGraphXAxis::StartLayout(float fHeight)
     m_labelRects.clear();
     m_labelHits.clear();
     const CGraphLayoutParams* L = m_pLayout;
-    if (L == nullptr || m_labels.empty() || L->m_rcPlot.Width <= 0.0f || m_labelSizes.size() != m_labels.size())
+    const int n = GetLabelCount();
+    if (L == nullptr || n == 0 || L->m_rcPlot.Width <= 0.0f ||
+        (!m_bIndexLabels && m_labelSizes.size() != m_labels.size()))
         return false;
-    const SizeF first = m_labelSizes.front();
-    const SizeF last = m_labelSizes.back();
+    const SizeF first = GetLabelSize(0);
+    const SizeF last = GetLabelSize(n - 1);
     m_rcStrip =
         RectF(L->m_rcPlot.X - first.Width / 2.0f, L->m_fPlotAreaBottom + L->m_fLabelGap,
               first.Width / 2.0f + L->m_rcPlot.Width + last.Width / 2.0f, fHeight < 0.0f ? first.Height : fHeight);
@@ -390,14 +418,14 @@ void CMGraphXAxis::LayoutIndexLabels()
     if (!StartLayout(-1.0f))
         return;
     const CGraphLayoutParams* L = m_pLayout;
-    const int n = static_cast<int>(m_labels.size());
-    const SizeF first = m_labelSizes.front();
-    const int nStep = GetLabelStep(m_rcStrip.Width - m_labelSizes.back().Width / 2.0f);
+    const int n = GetLabelCount();
+    const SizeF first = GetLabelSize(0);
+    const int nStep = GetLabelStep(m_rcStrip.Width - GetLabelSize(n - 1).Width / 2.0f);
     m_nStepInUse = nStep;
     m_nLabelsLaidOut = n / nStep;
     const float p = L->m_fPointPitch;
     for (int k = 0; k < m_nLabelsLaidOut; ++k) {
-        const SizeF size = m_labelSizes[static_cast<size_t>(k * nStep)];
+        const SizeF size = GetLabelSize(k * nStep);
         const float x =
             m_rcStrip.X + first.Width / 2.0f + p / 2.0f + static_cast<float>(k * nStep) * p - size.Width / 2.0f;
         m_labelRects.emplace_back(x, m_rcStrip.Y, size.Width, size.Height);
@@ -495,10 +523,10 @@ void CMGraphXAxis::DrawEach(Graphics* g, const Font& font, const StringFormat* p
                             const Brush* pShadow, float fShadow) const
 {
     for (int k = 0; k < m_nLabelsLaidOut && k < static_cast<int>(m_labelRects.size()); ++k) {
-        const size_t i = static_cast<size_t>(k * m_nStepInUse);
-        if (i >= m_labels.size())
+        const int i = k * m_nStepInUse;
+        if (i >= GetLabelCount())
             break;
-        DrawTextWithShadow(g, m_labels[i], font, m_labelRects[static_cast<size_t>(k)], fShadow, fShadow, pFormat, pMain,
+        DrawTextWithShadow(g, GetLabelText(i), font, m_labelRects[static_cast<size_t>(k)], fShadow, fShadow, pFormat, pMain,
                            pShadow);
     }
 }

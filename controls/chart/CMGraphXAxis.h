@@ -1,8 +1,10 @@
 #pragma once
 // The horizontal axis all series of a chart share: the window of visible
 // points over the point total, and the X labels with their sizes and
-// places. Label texts are kept between refreshes: a window that moves by n
-// points while following replaces only n labels.
+// places. Point numbers are not kept as texts: a window of 720 000 points
+// would make as many strings for the hundred or so labels that fit under
+// the plot. The window and one measure per number length give each label's
+// text and size; only the labels a layout places are written out.
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
@@ -25,7 +27,7 @@ public:
     void ScrollToEnd();
     int SetFirstVisible(int nFirst);
     // Stores the total; following moves the window to the newest point and
-    // appends the labels of the new points. Ends with the vertical pass.
+    // labels it. Ends with the vertical pass.
     void SetPointTotal(int nTotal, bool bFollow);
     // The total from the series, the labels of its window built anew.
     void SetPointTotalFromSeries(bool bFollow);
@@ -38,7 +40,6 @@ public:
 
     // --- Labels ---------------------------------------------------------------------
     void BuildIndexLabels();
-    void AppendIndexLabels(int n);
     void BuildZoneLabels(const CMGraphSeriesSource& series);
     // The start date of each visible point's session.
     void BuildSessionLabels();
@@ -46,6 +47,10 @@ public:
     void BuildSeriesLabels();
     // A label per series in its colour: "caption [unit];".
     void BuildLegendLabels();
+    // Every label of the axis, point numbers included.
+    int GetLabelCount() const;
+    CString GetLabelText(int nLabel) const;
+    Gdiplus::SizeF GetLabelSize(int nLabel) const;
     float GetLabelHeight() const;
     int GetLabelStep(float fAvailable);
     int GetZoneLabelStep(float fAvailable);
@@ -72,8 +77,15 @@ public:
     int m_nVisibleCount = -1;
     int m_nPointsInWindow = -1;
     int m_nLabelStep = -1;
+    // The labels as texts; empty while the labels are the window's point numbers.
     std::vector<CString> m_labels;
     std::vector<Gdiplus::SizeF> m_labelSizes;
+    bool m_bIndexLabels = false;
+    // The point label 0 numbers, and how many numbers follow it.
+    int m_nIndexFirst = 0;
+    int m_nIndexCount = 0;
+    // The size of a point number by its count of digits.
+    std::vector<Gdiplus::SizeF> m_indexSizes;
     float m_fWidestLabel = -1.0f;
     float m_fFirstLabelHeight = -1.0f;
     int m_nHoveredLabel = -1;
@@ -98,7 +110,9 @@ private:
     // false when nothing can be laid out.
     bool StartLayout(float fHeight);
     void MeasureLabels(size_t nFrom, const Gdiplus::StringFormat* pFormat);
-    void MeasureIndexLabels(size_t nFrom);
+    // Labels of another kind than point numbers follow.
+    void ClearLabels();
+    void MeasureIndexLabels();
     // The labels held are the point numbers of the window.
     bool HasIndexLabelsOfWindow() const;
     void BuildFromSeriesTotal(bool bFollow, bool bSessions);

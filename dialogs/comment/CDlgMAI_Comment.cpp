@@ -15,6 +15,13 @@ BOOL CDlgMAI_Comment::OnInitDialog()
     CDialog::OnInitDialog();
     if (!m_strTitle.IsEmpty())
         SetWindowText(m_strTitle);
+    if (toolBar.CreateEx(this, TBSTYLE_FLAT, WS_CHILD | WS_VISIBLE | CBRS_TOP | CBRS_TOOLTIPS | CBRS_FLYBY) &&
+        toolBar.LoadToolBar(IDR_MAI_COMMENT_TOOLBAR)) {
+        toolBar.LoadTrueColorToolBar(ButtonWidth, IDR_MAI_COMMENT_TOOLBAR);
+        // No frame lays the bar out in a dialog: its buttons are placed here.
+        toolBar.CalcFixedLayout(FALSE, TRUE);
+        toolBar.MoveWindow(2, -1, 300, 42);
+    }
     edit.SubclassDlgItem(IDC_MAI_COMMENT_EDIT, this);
     edit.SetWindowText(m_strComment);
     SetTimer(FocusTimer, 100, nullptr);

@@ -4,6 +4,7 @@
 
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "platform/afx/CEdit.h"
+#include "platform/afx/CToolBar.h"
 #include "res/resource.h"
 
 class CDlgMAI_Comment : public CDialog {
@@ -12,6 +13,7 @@ class CDlgMAI_Comment : public CDialog {
 public:
     enum { IDD = IDD_MAI_COMMENT };
     static constexpr UINT_PTR FocusTimer = 16;
+    static constexpr int ButtonWidth = 26;
 
     CDlgMAI_Comment(CString& strComment, LPCTSTR lpszTitle, CWnd* pParent = nullptr);
 
@@ -19,6 +21,8 @@ public:
     void OnOK() override;
 
     CEdit edit;
+    // Undo, cut, copy and paste, with their tips.
+    CTrueColorToolBar toolBar;
 
 protected:
     afx_msg void OnTimer(UINT_PTR nIDEvent);

@@ -7,11 +7,12 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "dialogs/panels/CPanelListPage.h"
 #include "res/resource.h"
+#include "views/pages/amgraph/CPFL_View_AMGraph.h"
 
 class CAMGraph;
 class CPFL_View_AMGraph;
 
-class CDlgPFL_PultAMGraph : public CPanelListPage, public CAMGraphPanelGridOwner {
+class CDlgPFL_PultAMGraph : public CPanelListPage, public CAMGraphPanelGridOwner, public CAMGraphListLink {
     DECLARE_DYNCREATE(CDlgPFL_PultAMGraph)
 
 public:
@@ -22,7 +23,9 @@ public:
     // Only marks the list as listed: the view fills it when it loads.
     void RefreshPage() override { m_bListedOnce = TRUE; }
 
-    void FillGraphList() { FillList(); }
+    void FillGraphList() override { FillList(); }
+    int GetGraphRowCount() const override { return GetRowCount(); }
+    int GetSelectedGraphCount() const override { return GetSelectedCount(); }
     // The modules' short names joined with ", ".
     CString BuildComponentsText(const CAMGraph& graph) const;
 
@@ -31,8 +34,8 @@ public:
     void AddGraph() override;
     void EditSelectedGraph() override;
     void DeleteSelectedGraph() override;
-    void DeleteAllGraphs();
-    void EditGraphComment();
+    void DeleteAllGraphs() override;
+    void EditGraphComment() override;
 
     CGrid_PFL_PultAMGraph m_list;
 

@@ -203,3 +203,19 @@ void CDlgPFL_PultAMStat::EditZones()
     if (m_pView != nullptr && m_pView->GetSafeHwnd() != nullptr)
         m_pView->SendMessage(WM_COMMAND, kCmdEditZones, 0);
 }
+
+void CDlgPFL_PultAMStat::RememberModuleRow()
+{
+    if (m_list.GetSafeHwnd() == nullptr)
+        return;
+    m_nRememberedRow = m_list.GetCurrentRow();
+    m_nRememberedTopRow = m_list.GetTopRow();
+}
+
+void CDlgPFL_PultAMStat::ReturnToRememberedModuleRow()
+{
+    if (m_list.GetSafeHwnd() == nullptr || m_nRememberedRow < 0 || m_nRememberedRow >= m_list.GetNumberRows())
+        return;
+    m_list.GotoRow(m_nRememberedRow, FALSE, m_nRememberedTopRow);
+    OnGridSelectionChanged(0);
+}

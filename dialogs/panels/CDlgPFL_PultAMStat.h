@@ -9,13 +9,16 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "platform/afx/CComboBox.h"
 #include "res/resource.h"
+#include "views/bars/CAMStatPultBarLink.h"
+#include "views/bars/pult/CPultPageLinks.h"
 
 class CMOPFL;
 class CMOPFL_AnalyseModule;
 class CMOPFL_AnalyseModules;
 class CPFL_View_AMStat;
 
-class CDlgPFL_PultAMStat : public CRollupCtrlDlg, public CAMStatPanelGridOwner {
+class CDlgPFL_PultAMStat : public CRollupCtrlDlg, public CAMStatPanelGridOwner, public CAMStatPultBarLink,
+                           public CAMStatPultPageLink {
     DECLARE_DYNCREATE(CDlgPFL_PultAMStat)
     DECLARE_MESSAGE_MAP()
 
@@ -31,9 +34,11 @@ public:
     void RefreshPage() override;
     void LayoutPage(int nLeft, int nTop, int nRight, int nBottom) override;
 
-    void RefreshFilterAndModules();
+    void RefreshFilterAndModules() override;
     void FillModuleList();
-    void FocusModuleList();
+    void FocusModuleList() override;
+    void RememberModuleRow() override;
+    void ReturnToRememberedModuleRow() override;
     void OnGridSelectionChanged(int reserved) override;
     // The zones editor between the codes the views answer before and after.
     void EditZones() override;
@@ -62,4 +67,6 @@ private:
     CMOPFL_AnalyseModule* m_pSelected = nullptr;
     BOOL m_bListedOnce = FALSE;
     BOOL m_bFilling = FALSE;
+    long m_nRememberedRow = -1;
+    long m_nRememberedTopRow = -1;
 };

@@ -7,10 +7,11 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "dialogs/panels/CPanelListPage.h"
 #include "res/resource.h"
+#include "views/pages/amxyplot/CPFL_View_AMXYplot.h"
 
 class CPFL_View_AMXYplot;
 
-class CDlgPFL_PultAMXYplot : public CPanelListPage, public CAMXYplotPanelGridOwner {
+class CDlgPFL_PultAMXYplot : public CPanelListPage, public CAMXYplotPanelGridOwner, public CAMXYplotListLink {
     DECLARE_DYNCREATE(CDlgPFL_PultAMXYplot)
 
 public:
@@ -21,15 +22,17 @@ public:
     // The first time only: afterwards the view refills it when it loads.
     void RefreshPage() override;
 
-    void FillPlotList() { FillList(); }
+    void FillPlotList() override { FillList(); }
+    int GetPlotRowCount() const override { return GetRowCount(); }
+    int GetSelectedPlotCount() const override { return GetSelectedCount(); }
 
     // ---- What the list and the view's commands call ----
     void SelectPlotFromGrid(int nForce) override { SelectFromList(nForce); }
     void AddPlot() override;
     void EditSelectedPlot() override;
     void DeleteSelectedPlot() override;
-    void DeleteAllPlots();
-    void EditPlotComment();
+    void DeleteAllPlots() override;
+    void EditPlotComment() override;
 
     CGrid_PFL_PultAMXYplot m_list;
 

@@ -6,10 +6,11 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "dialogs/panels/CPanelSignalListPage.h"
 #include "res/resource.h"
+#include "views/bars/pult/CPultPageLinks.h"
 
 class CPFL_View_Polar;
 
-class CDlgPFL_PultPolar : public CPanelSignalListPage, public CPanelSelectGridOwner {
+class CDlgPFL_PultPolar : public CPanelSignalListPage, public CPanelSelectGridOwner, public CPolarPultPageLink {
     DECLARE_DYNCREATE(CDlgPFL_PultPolar)
 
 public:
@@ -20,6 +21,7 @@ public:
     // The first time only; the bar refills it on an analysis-mode change.
     void RefreshPage() override;
     void FillGrid() { FillList(); }
+    void RefillPolarPage() override { FillGrid(); }
     void SelectFromGrid(int) override { SelectCurrentRow(); }
 
     CGrid_PFL_PultPolar m_list;

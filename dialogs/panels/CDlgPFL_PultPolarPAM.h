@@ -5,10 +5,11 @@
 
 #include "dialogs/panels/CPanelPropertyPage.h"
 #include "res/resource.h"
+#include "views/bars/pult/CPultPageLinks.h"
 
 class CMOPFL;
 
-class CDlgPFL_PultPolarPAM : public CPanelPropertyPage {
+class CDlgPFL_PultPolarPAM : public CPanelPropertyPage, public CPolarPultPageLink {
     DECLARE_DYNCREATE(CDlgPFL_PultPolarPAM)
 
 public:
@@ -20,6 +21,7 @@ public:
     // The first time only; the bar refills it on an analysis-mode change.
     void RefreshPage() override;
     void FillModuleProperties();
+    void RefillPolarPage() override { FillModuleProperties(); }
     void OnPropertyChanged(CMFCPropertyGridProperty* pProperty) override;
 
 private:

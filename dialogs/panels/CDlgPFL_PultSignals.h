@@ -6,8 +6,9 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "dialogs/panels/CPanelSignalListPage.h"
 #include "res/resource.h"
+#include "views/bars/CSignalsPultBarLink.h"
 
-class CDlgPFL_PultSignals : public CPanelSignalListPage, public CPanelSelectGridOwner {
+class CDlgPFL_PultSignals : public CPanelSignalListPage, public CPanelSelectGridOwner, public CSignalsPultBarLink {
     DECLARE_DYNCREATE(CDlgPFL_PultSignals)
 
 public:
@@ -18,7 +19,7 @@ public:
     void RefreshPage() override { FillSignalList(); }
     void FillSignalList() { FillList(); }
     void SelectFromGrid(int) override { SelectCurrentRow(); }
-    CMOPFL_Signal* GetSelectedSignal() const { return m_pSelected; }
+    CMOPFL_Signal* GetSelectedSignal() const override { return m_pSelected; }
 
     CGrid_PFL_PultSignals m_list;
 

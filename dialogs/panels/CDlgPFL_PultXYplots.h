@@ -7,11 +7,12 @@
 #include "controls/grid/tables/pfl/CGrid_PFL_Pult.h"
 #include "dialogs/panels/CPanelListPage.h"
 #include "res/resource.h"
+#include "views/pages/xyplot/CPFL_View_XYplot.h"
 
 class CStringArray;
 class CPFL_View_XYplot;
 
-class CDlgPFL_PultXYplots : public CPanelListPage, public CXYplotsPanelGridOwner {
+class CDlgPFL_PultXYplots : public CPanelListPage, public CXYplotsPanelGridOwner, public CXYplotListLink {
     DECLARE_DYNCREATE(CDlgPFL_PultXYplots)
 
 public:
@@ -22,16 +23,18 @@ public:
     // Filled every time.
     void RefreshPage() override { FillList(); }
 
-    void FillXYplotList() { FillList(); }
+    void FillXYplotList() override { FillList(); }
+    int GetXYplotRowCount() const override { return GetRowCount(); }
+    int GetSelectedXYplotCount() const override { return GetSelectedCount(); }
 
     // ---- What the list and the view's commands call ----
     void SelectPlotFromGrid(int nForce) override { SelectFromList(nForce); }
     void AddXYplot() override;
     void EditSelectedXYplot() override;
     void DeleteSelectedXYplot() override;
-    void DeleteAllXYplots();
+    void DeleteAllXYplots() override;
     // The comment command: the editor opens on the selected plot.
-    void EditXYplotFromView();
+    void EditXYplotFromView() override;
 
     CGrid_PFL_PultXYplots m_list;
 

@@ -4,14 +4,17 @@
 
 #include "dialogs/panels/CReportPultPage.h"
 #include "res/resource.h"
+#include "views/bars/CReportPultBarLink.h"
 
-class CDlgPFL_ReportPult : public CReportPultPage {
+class CDlgPFL_ReportPult : public CReportPultPage, public CReportPultBarLink {
     DECLARE_DYNCREATE(CDlgPFL_ReportPult)
 
 public:
     enum { IDD = IDD_PFL_PULT_REPORT };
 
     CDlgPFL_ReportPult();
+
+    void RefillReportComponents() override { FillReportProperties(); }
 
 protected:
     LPCTSTR ReportKind() const override { return "PERSONALFILE"; }

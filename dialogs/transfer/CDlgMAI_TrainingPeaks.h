@@ -7,13 +7,12 @@
 
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "dialogs/messages/CDlgMAI_InfoModeless.h"
+#include "dialogs/transfer/TransferMessages.h"
 #include "model/CTrainingPeaksRunner.h"
 #include "platform/base/CString.h"
 #include "res/resource.h"
 
 #include <vector>
-
-inline constexpr UINT WM_PROCESS_NEXT_FILE = 0x84C3;
 
 class CDlgMAI_TrainingPeaks : public CMorvexDialog {
     DECLARE_MESSAGE_MAP()

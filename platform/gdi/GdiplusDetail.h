@@ -9,7 +9,9 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Gdiplus {
 class Brush;
@@ -55,6 +57,15 @@ PixelRect Overlap(const PixelRect& a, const PixelRect& b);
 // true and the box (far sides of an unbounded one lie far out). False for
 // any other region, or a box with a side between pixels.
 bool WholePixelBox(const Region& region, PixelRect* box);
+// The same box as Cairo keeps it for an unsmoothed drawing, whose clip
+// rounds each side to the nearest pixel edge (a half down): true and the
+// box for the regions WholePixelBox takes, sides between pixels included.
+bool RoundedPixelBox(const Region& region, PixelRect* box);
+// A coordinate in Cairo's 24.8 fixed point, as Cairo converts it (to the
+// nearest, a half to even); false beyond its range.
+bool CairoFixed(double v, std::int64_t* fixed);
+// The pixel edge Cairo rounds a fixed coordinate to without smoothing.
+inline std::int64_t RoundedPixelEdge(std::int64_t fixed) { return (fixed + 127) >> 8; }
 // The pixels that hold the region (a margin included; empty for an empty
 // box); false when it has no bound.
 bool PixelBox(const Region& region, PixelRect* box);
@@ -125,6 +136,10 @@ std::size_t TextShapesBuilt();
 // compare the two ways.
 std::size_t TextShapedAlone();
 void ShapeTextInLayoutsOnly(bool layoutsOnly);
+// How many of those were laid from a font's glyph table without the
+// shaper, and a switch that makes this thread shape them as well.
+std::size_t TextsLaidFromGlyphTable();
+void ShapeAsciiTextToo(bool shape);
 
 // ---- Images (GdiplusImage.cpp) ----
 // The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.
@@ -151,6 +166,8 @@ bool BlitOnPixels(cairo_surface_t* target, const cairo_matrix_t& toDevice, const
 // one premultiplied word, as a source paint of its colour leaves them.
 // False (nothing done) where the target is not such a picture.
 bool FillOnPixels(cairo_surface_t* target, const PixelRect& clip, ARGB word);
+// Each box (within the target) set to the word, as FillOnPixels sets one.
+bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& boxes, ARGB word);
 
 // ---- UTF-16 <-> UTF-8 (GdiplusText.cpp) ----
 std::string ToUtf8(const WCHAR* text, INT length);   // length -1: up to the terminator

@@ -1302,6 +1302,9 @@ Status Graphics::DrawPath(const Pen* pen, const GraphicsPath* path)
 
 Status Graphics::FillRectangle(const Brush* brush, REAL x, REAL y, REAL width, REAL height)
 {
+    const RectF rect(x, y, width, height);
+    if (!m_state->ClipsAll() && FillRectanglesOnPixels(brush, &rect, 1, false))
+        return SetStatus(Ok);
     return Fill(brush, RectFigure(RectF(x, y, width, height)));
 }
 Status Graphics::FillRectangle(const Brush* brush, const RectF& r) { return FillRectangle(brush, r.X, r.Y, r.Width, r.Height); }
@@ -1311,8 +1314,71 @@ Status Graphics::FillRectangle(const Brush* brush, INT x, INT y, INT width, INT 
 }
 Status Graphics::FillRectangle(const Brush* brush, const Rect& r) { return FillRectangle(brush, ToRectF(r)); }
 
+// Unsmoothed rectangles of one opaque colour on a picture: each covers the
+// box of whole pixels Cairo rounds it to, and together they cover their
+// union whatever the order. Cairo sweeps all the boxes of a call together,
+// which for a chart's box per pixel column costs several times the pixels.
+bool Graphics::FillRectanglesOnPixels(const Brush* brush, const RectF* rects, INT count, bool bNormalise) const
+{
+    if (m_target->kind != TargetKind::Image || m_target->failure != Ok || m_target->hdcOut || brush == nullptr ||
+        rects == nullptr || count <= 0 || Antialiased(m_state->smoothing) || detail::BrushStatus(*brush) != Ok)
+        return false;
+    const auto* pSolid = dynamic_cast<const SolidBrush*>(brush);
+    Color colour;
+    if (pSolid == nullptr || pSolid->GetColor(&colour) != Ok || colour.GetA() != 255)
+        return false;
+    const std::unique_ptr<Region> clip = m_state->EffectiveClip();
+    detail::PixelRect box{-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+    if (clip != nullptr && !detail::RoundedPixelBox(*clip, &box))
+        return false;
+    // The matrix the drawing call's frame sets: the pixel offset, then the world.
+    cairo_matrix_t toDevice;
+    cairo_matrix_init_identity(&toDevice);
+    if (ShiftsHalfPixel(m_state->pixelOffset)) {
+        cairo_matrix_t shift;
+        cairo_matrix_init_translate(&shift, 0.5, 0.5);
+        cairo_matrix_multiply(&toDevice, &shift, &toDevice);
+    }
+    const cairo_matrix_t world = WorldToDevice();
+    cairo_matrix_multiply(&toDevice, &world, &toDevice);
+    if (toDevice.xy != 0 || toDevice.yx != 0)
+        return false;
+    std::vector<detail::PixelRect> boxes;
+    boxes.reserve(static_cast<size_t>(count));
+    for (INT i = 0; i < count; ++i) {
+        const RectF& r = rects[i];
+        // As cairo_rectangle lays the figure: the corner, then the sides as
+        // distances added in fixed point.
+        double x = bNormalise && r.Width < 0 ? r.X + r.Width : r.X;
+        double y = bNormalise && r.Height < 0 ? r.Y + r.Height : r.Y;
+        double wx = bNormalise ? std::fabs(r.Width) : r.Width, wy = 0.0;
+        double hx = 0.0, hy = bNormalise ? std::fabs(r.Height) : r.Height;
+        cairo_matrix_transform_point(&toDevice, &x, &y);
+        cairo_matrix_transform_distance(&toDevice, &wx, &wy);
+        cairo_matrix_transform_distance(&toDevice, &hx, &hy);
+        std::int64_t x1 = 0, y1 = 0, w = 0, h = 0;
+        if (!detail::CairoFixed(x, &x1) || !detail::CairoFixed(y, &y1) || !detail::CairoFixed(wx, &w) ||
+            !detail::CairoFixed(hy, &h))
+            return false;
+        const std::int64_t left = detail::RoundedPixelEdge(std::min(x1, x1 + w));
+        const std::int64_t right = detail::RoundedPixelEdge(std::max(x1, x1 + w));
+        const std::int64_t top = detail::RoundedPixelEdge(std::min(y1, y1 + h));
+        const std::int64_t bottom = detail::RoundedPixelEdge(std::max(y1, y1 + h));
+        const detail::PixelRect pixels = detail::Overlap(
+            detail::PixelRect{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left),
+                              static_cast<int>(bottom - top)},
+            box);
+        if (pixels.width > 0 && pixels.height > 0)
+            boxes.push_back(pixels);
+    }
+    return detail::FillBoxesOnPixels(detail::ImageSurface(*m_target->image), boxes, colour.GetValue());
+}
+
 Status Graphics::FillRectangles(const Brush* brush, const RectF* rects, INT count)
 {
+    // Overlapping rectangles all fill, as GDI+ fills each one.
+    if (!m_state->ClipsAll() && FillRectanglesOnPixels(brush, rects, count, true))
+        return SetStatus(Ok);
     return Fill(brush, [&](cairo_t* cr) {
         if (rects == nullptr || count <= 0)
             return InvalidParameter;

@@ -280,6 +280,10 @@ private:
     bool ImageClipOnPixels(detail::PixelRect* box) const;
     // DrawImage as one pixel operation where it is that; false otherwise.
     bool BlitOnPixels(Image* image, const RectF& dst, const RectF& src, const ImageAttributes* attributes) const;
+    // FillRectangles (the sides made positive first) or FillRectangle as
+    // whole pixel boxes filled straight into a picture, where it is that;
+    // false (nothing done) otherwise.
+    bool FillRectanglesOnPixels(const Brush* brush, const RectF* rects, INT count, bool bNormalise) const;
     cairo_matrix_t PageToDevice() const;
     Status CombineClip(const Region& deviceRegion, CombineMode mode);
     Status SetClipWorld(const Region& worldRegion, CombineMode mode);

@@ -898,6 +898,40 @@ bool FillOnPixels(cairo_surface_t* target, const PixelRect& clip, ARGB word)
     return true;
 }
 
+bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& boxes, ARGB word)
+{
+    if (!PlainImageSurface(target))
+        return false;
+    const PixelRect all = TargetPixels(target);
+    cairo_surface_flush(target);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(target));
+    if (data == nullptr)
+        return false;
+    const int stride = cairo_image_surface_get_stride(target) / 4;
+    int left = all.width, top = all.height, right = 0, bottom = 0;
+    for (const PixelRect& box : boxes) {
+        const PixelRect area = Overlap(box, all);
+        if (area.width <= 0 || area.height <= 0)
+            continue;
+        // Narrow boxes (a column or two) are most of what comes here: pixman's
+        // set-up per box would cost more than their rows.
+        if (area.width <= 4) {
+            std::uint32_t* row = data + static_cast<std::ptrdiff_t>(area.y) * stride + area.x;
+            for (int y = 0; y < area.height; ++y, row += stride)
+                std::fill_n(row, area.width, word);
+        } else if (!pixman_fill(data, stride, 32, area.x, area.y, area.width, area.height, word)) {
+            return false;
+        }
+        left = std::min(left, area.x);
+        top = std::min(top, area.y);
+        right = std::max(right, area.x + area.width);
+        bottom = std::max(bottom, area.y + area.height);
+    }
+    if (right > left && bottom > top)
+        cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);
+    return true;
+}
+
 Status DrawImage(cairo_t* cr, const Image& image, const RectF& dst, const RectF& src,
                  const ImageAttributes* attributes, InterpolationMode interpolation, const Region* pendingClip)
 {

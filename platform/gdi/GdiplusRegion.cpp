@@ -841,6 +841,38 @@ bool ClipsThroughPath(const Region& region)
     return Clippable(root) && HoldsPath(root);
 }
 
+bool RoundedPixelBox(const Region& region, PixelRect* box)
+{
+    const RegionNode& root = *region.Root();
+    constexpr int kFar = 1 << 29;
+    if (root.kind == RegionNode::Infinite) {
+        *box = PixelRect{-kFar, -kFar, 2 * kFar, 2 * kFar};
+        return true;
+    }
+    if (root.kind != RegionNode::Combine && root.kind != RegionNode::Rectangle)
+        return false;
+    FixedBox fixed;
+    if (!FoldRectangles(root, &fixed))
+        return false;
+    if (fixed.x2 <= fixed.x1 || fixed.y2 <= fixed.y1) {
+        *box = PixelRect{};
+        return true;
+    }
+    const auto pixel = [](std::int64_t v) {
+        if (v == INT64_MIN || v == INT64_MAX)
+            return v < 0 ? -kFar : kFar;
+        return static_cast<int>(std::clamp<std::int64_t>(RoundedPixelEdge(v), -kFar, kFar));
+    };
+    const int x1 = pixel(fixed.x1), y1 = pixel(fixed.y1), x2 = pixel(fixed.x2), y2 = pixel(fixed.y2);
+    *box = PixelRect{x1, y1, std::max(x2 - x1, 0), std::max(y2 - y1, 0)};
+    return true;
+}
+
+bool CairoFixed(double v, std::int64_t* fixed)
+{
+    return ToFixed(v, fixed);
+}
+
 bool PixelBox(const Region& region, PixelRect* box)
 {
     const Box b = Estimate(*region.Root());

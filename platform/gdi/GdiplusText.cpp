@@ -10,6 +10,7 @@
 #include "platform/gdi/GdiplusStringFormat.h"
 
 #include "platform/base/TextEncoding.h"
+#include "platform/gdi/AsciiGlyphTable.h"
 #include "platform/gdi/GdiFonts.h"
 #include "platform/gdi/GlyphRuns.h"
 
@@ -323,6 +324,8 @@ ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const F
 thread_local std::size_t t_shapesBuilt = 0;
 thread_local std::size_t t_shapedAlone = 0;
 thread_local bool t_layoutsOnly = false;
+thread_local std::size_t t_laidFromTable = 0;
+thread_local bool t_shapeAsciiToo = false;
 
 PangoFontDescription* NewFontDescription(const Font& font, double em)
 {
@@ -381,18 +384,27 @@ struct AsciiModelHash {
     }
 };
 
+// The model item and the font's glyph table, which lays the glyphs of
+// most figures without the shaper.
+struct AsciiModel {
+    PangoItem* pItem = nullptr;
+    std::unique_ptr<gdi::AsciiGlyphTable> pTable;
+};
+
 struct AsciiModels {
     ~AsciiModels()
     {
-        for (auto& [key, pItem] : items)
-            if (pItem != nullptr)
-                pango_item_free(pItem);
+        for (auto& [key, model] : items) {
+            model.pTable.reset();
+            if (model.pItem != nullptr)
+                pango_item_free(model.pItem);
+        }
     }
-    // Null: the font needs another for some of it, or the itemizer splits it.
-    std::unordered_map<AsciiModelKey, PangoItem*, AsciiModelHash> items;
+    // No item: the font needs another for some of it, or the itemizer splits it.
+    std::unordered_map<AsciiModelKey, AsciiModel, AsciiModelHash> items;
 };
 
-const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em, const std::string& text)
+const AsciiModel* AsciiItem(const TextTarget& target, const Font& font, double em, const std::string& text)
 {
     bool letters = false;
     for (const char c : text) {
@@ -407,7 +419,7 @@ const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em
     AsciiModelKey key{font.Family().Name(), font.GetStyle(), em, target.antialias, letters};
     auto found = models.items.find(key);
     if (found != models.items.end())
-        return found->second;
+        return found->second.pItem != nullptr ? &found->second : nullptr;
     std::string sample;
     for (int c = 0x20; c <= 0x7E; ++c)
         if (letters || !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')))
@@ -429,8 +441,12 @@ const PangoItem* AsciiItem(const TextTarget& target, const Font& font, double em
         if (p != nullptr)
             pango_item_free(static_cast<PangoItem*>(p));
     });
-    models.items.emplace(std::move(key), pModel);
-    return pModel;
+    AsciiModel& model = models.items[std::move(key)];
+    model.pItem = pModel;
+    if (pModel == nullptr)
+        return nullptr;
+    model.pTable = std::make_unique<gdi::AsciiGlyphTable>(*pModel);
+    return &model;
 }
 
 // The text shaped alone when a layout without a width would give one line
@@ -446,8 +462,11 @@ std::shared_ptr<ShapedText> ShapeAlone(const TextTarget& target, const std::stri
     PrepareText(*st, input, static_cast<HotkeyPrefix>(format.GetHotkeyPrefix()), &underlineByte);
     if (underlineByte >= 0 || !OneLineText(st->text))
         return nullptr;
-    if (const PangoItem* pModel = AsciiItem(target, font, em, st->text); pModel != nullptr) {
-        st->alone.ShapeAs(*pModel, st->text);
+    if (const AsciiModel* pModel = AsciiItem(target, font, em, st->text); pModel != nullptr) {
+        if (!t_shapeAsciiToo && st->alone.LayAs(*pModel->pItem, st->text, *pModel->pTable))
+            ++t_laidFromTable;
+        else
+            st->alone.ShapeAs(*pModel->pItem, st->text);
     } else {
         PangoAttrList* attrs = FontAttributes(font, em);
         const bool shaped = st->alone.Shape(TextContext(target.antialias), st->text, attrs);
@@ -594,8 +613,11 @@ bool FitsUnwrapped(const ShapedText& st, int pangoWidth)
     return st.LineCount() == 1 && st.Width(st.Line(0)) <= pangoWidth;
 }
 
+// With keptShapesOnly, a text the box makes wrap or trim is not laid out:
+// needsLayout is set and nothing else is done.
 Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& input, const Font& font,
-                   const RectF& rect, const StringFormat* formatIn)
+                   const RectF& rect, const StringFormat* formatIn, bool keptShapesOnly = false,
+                   bool* needsLayout = nullptr)
 {
     if (!font.Valid())
         return InvalidParameter;
@@ -641,6 +663,9 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
         }
         if (unwrapped != nullptr && FitsUnwrapped(*unwrapped, pangoWidth)) {
             tl.shaped = std::move(unwrapped);
+        } else if (keptShapesOnly) {
+            *needsLayout = true;
+            return Ok;
         } else {
             std::shared_ptr<ShapedText> st = NewShape(target, input, font, em, format);
             pango_layout_set_width(st->layout, pangoWidth);
@@ -795,6 +820,19 @@ std::shared_ptr<const TextLayout> FindOrBuildLayout(const TextTarget& target, co
         *status = InvalidParameter;
         return nullptr;
     }
+    // A text whose kept shape serves the box is laid out from it at each
+    // call, which costs what finding a kept layout does: the layouts kept
+    // are those of wrapped and trimmed texts, and a page of new texts keeps
+    // no second copy of each.
+    {
+        auto fromShape = std::make_shared<TextLayout>();
+        bool needsLayout = false;
+        *status = BuildLayout(*fromShape, target, text, font, rect, format, true, &needsLayout);
+        if (*status != Ok)
+            return nullptr;
+        if (!needsLayout)
+            return fromShape;
+    }
     LayoutKey key = MakeLayoutKey(target, text, font, rect, format);
     if (std::shared_ptr<const TextLayout> kept = KeptLayouts().Find(key))
         return kept;
@@ -852,6 +890,16 @@ std::size_t TextShapedAlone()
 void ShapeTextInLayoutsOnly(bool layoutsOnly)
 {
     t_layoutsOnly = layoutsOnly;
+}
+
+std::size_t TextsLaidFromGlyphTable()
+{
+    return t_laidFromTable;
+}
+
+void ShapeAsciiTextToo(bool shape)
+{
+    t_shapeAsciiToo = shape;
 }
 
 Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,

@@ -1,5 +1,7 @@
 #include "platform/gdi/GlyphRuns.h"
 
+#include "platform/gdi/AsciiGlyphTable.h"
+
 namespace gdi {
 
 GlyphRuns::~GlyphRuns()
@@ -32,12 +34,36 @@ bool GlyphRuns::Shape(PangoContext* context, const std::string& text, PangoAttrL
     return true;
 }
 
-void GlyphRuns::ShapeAs(const PangoItem& model, const std::string& text)
+namespace {
+
+PangoItem* ItemAs(const PangoItem& model, const std::string& text)
 {
     PangoItem* item = pango_item_copy(const_cast<PangoItem*>(&model));
     item->offset = 0;
     item->length = static_cast<int>(text.size());
     item->num_chars = static_cast<int>(g_utf8_strlen(text.data(), static_cast<gssize>(text.size())));
+    return item;
+}
+
+}  // namespace
+
+bool GlyphRuns::LayAs(const PangoItem& model, const std::string& text, AsciiGlyphTable& table)
+{
+    PangoGlyphString* glyphs = pango_glyph_string_new();
+    if (!table.Lay(text, glyphs)) {
+        pango_glyph_string_free(glyphs);
+        return false;
+    }
+    PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);
+    run->item = ItemAs(model, text);
+    run->glyphs = glyphs;
+    m_runs.push_back(run);
+    return true;
+}
+
+void GlyphRuns::ShapeAs(const PangoItem& model, const std::string& text)
+{
+    PangoItem* item = ItemAs(model, text);
     PangoGlyphString* glyphs = pango_glyph_string_new();
     pango_shape_item(item, text.data(), static_cast<int>(text.size()), nullptr, glyphs, PANGO_SHAPE_NONE);
     PangoGlyphItem* run = g_slice_new0(PangoGlyphItem);

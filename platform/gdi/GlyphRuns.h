@@ -12,6 +12,8 @@
 
 namespace gdi {
 
+class AsciiGlyphTable;
+
 class GlyphRuns {
 public:
     GlyphRuns() = default;
@@ -27,6 +29,9 @@ public:
     // Shapes text as one item analysed as model is (font, script, level):
     // for a text the itemizer would give that one item, without its work.
     void ShapeAs(const PangoItem& model, const std::string& text);
+    // As ShapeAs, the glyphs laid from the model font's table; false, with
+    // nothing kept, for a text the table leaves to the shaper.
+    bool LayAs(const PangoItem& model, const std::string& text, AsciiGlyphTable& table);
 
     // In logical order, which is also the visual order here.
     const std::vector<PangoGlyphItem*>& Runs() const { return m_runs; }

@@ -14,6 +14,7 @@
 #include "platform/base/CString.h"
 #include "session/CMOFile.h"
 
+#include <atomic>
 #include <memory>
 
 class CDaoDatabase;
@@ -91,8 +92,15 @@ public:
     // (nTypeId -1) a sub-device type that maps to no form.
     static BOOL AcceptGeneral(LPCTSTR lpszPath, BOOL bHasRow, double dValue, LPCTSTR lpszSubDeviceType, int nTypeId);
 
+    // The race view's timing thread sets the word while the GUI reads it.
     void SetRaceState(DWORD dwBits, BOOL /*bClearFirst*/) { m_dwRaceState = dwBits; }
-    void ClearRaceState(DWORD dwBits, BOOL bClearAll) { m_dwRaceState = bClearAll ? 0 : (m_dwRaceState & ~dwBits); }
+    void ClearRaceState(DWORD dwBits, BOOL bClearAll)
+    {
+        if (bClearAll)
+            m_dwRaceState = 0;
+        else
+            m_dwRaceState &= ~dwBits;
+    }
     BOOL TestRaceState(DWORD dwBits) const { return (m_dwRaceState & dwBits) != 0; }
     DWORD GetRaceState() const { return m_dwRaceState; }
 
@@ -130,7 +138,7 @@ protected:
 private:
     void WriteGeneral();
 
-    DWORD m_dwRaceState = 0;
+    std::atomic<DWORD> m_dwRaceState{0};
     int m_nLoadProgressRange = 0;
     std::unique_ptr<CDaoDatabase> m_pDatabase;
     std::unique_ptr<CRFL_MorvexInfoSet> m_pInfoSet;

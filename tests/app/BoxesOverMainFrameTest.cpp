@@ -33,12 +33,15 @@ struct Seen {
     CRect rect;
     HWND owner = nullptr;
     bool shot = false;
+    int nTextLines = 0;  // of the program boxes' text
 };
 
 void Look(HWND box, const std::string& path, Seen& seen)
 {
     ::GetWindowRect(box, &seen.rect);
     seen.owner = ::GetWindow(box, GW_OWNER);
+    if (HWND text = ::GetDlgItem(box, IDC_MAI_TEXT))
+        seen.nTextLines = static_cast<int>(::SendMessage(text, EM_GETLINECOUNT, 0, 0));
     ::RedrawWindow(box, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     seen.shot = GetHeadlessDisplay()->ScreenshotScreen(path.c_str());
 }
@@ -158,6 +161,32 @@ TEST_F(BoxesOverMainFrameTest, EachBoxOpensCentredOverTheMaximisedFrame)
         EXPECT_LE(seen.rect.right, work.right);
         EXPECT_LE(seen.rect.bottom, work.bottom);
         EXPECT_TRUE(::IsWindowEnabled(m_hFrame));
+    }
+}
+
+// A text wider than the box goes on over several lines, as the transfer's
+// message about raw forces does, instead of running out of sight.
+TEST_F(BoxesOverMainFrameTest, ALongTextWrapsInTheInformationAndQuestionBoxes)
+{
+    const CString strLong("The device sent no force calibration: the transferred forces are kept raw, "
+                          "and the power of the sessions is left as the bike measured it.");
+    {
+        CProbe<CDlgMAI_Info> box(strLong);
+        box.path = shelltest::ScreenshotPath("boxes_over_main_frame", "info_long.png");
+        box.DoModal();
+        EXPECT_GE(box.seen.nTextLines, 2);
+    }
+    {
+        CProbe<CDlgMAI_Question> box(strLong, TRUE, TRUE);
+        box.path = shelltest::ScreenshotPath("boxes_over_main_frame", "question_long.png");
+        box.DoModal();
+        EXPECT_GE(box.seen.nTextLines, 2);
+    }
+    {
+        CProbe<CDlgMAI_Info> box(CString("The workout was saved."));
+        box.path = shelltest::ScreenshotPath("boxes_over_main_frame", "info_short.png");
+        box.DoModal();
+        EXPECT_EQ(box.seen.nTextLines, 1);
     }
 }
 

@@ -612,15 +612,17 @@ TEST_F(MainFrameCommandsTest, TransferFromAStickNeedsItsPersonsFolder)
     EXPECT_EQ(m_dialogs.calls, Calls{"UsbSticks"});
     EXPECT_EQ(InfoTexts(), std::vector<CString>{"Defined sessions source is not valid!"});
 
-    // With the folder the transfer runs on it, and it stays current.
+    // With the folder the import gets the stick's root; the current
+    // directory stays the program's.
     fs::create_directories(stick / "ZENTROVA Morvex" / "Persons");
+    char before[4096] = {};
+    ::GetCurrentDirectory(sizeof(before), before);
     m_dialogs.calls.clear();
     Command(ID_TRANSFER_DATA);
-    const std::string folder = stick.string() + "/ZENTROVA Morvex/Persons/";
-    EXPECT_EQ(m_dialogs.calls, (Calls{"UsbSticks", "TransferB " + folder}));
+    EXPECT_EQ(m_dialogs.calls, (Calls{"UsbSticks", "TransferB " + stick.string() + "/"}));
     char cwd[4096] = {};
     ::GetCurrentDirectory(sizeof(cwd), cwd);
-    EXPECT_EQ(fs::path(cwd), fs::path(folder).parent_path());
+    EXPECT_EQ(std::string(cwd), std::string(before));
 }
 
 TEST_F(MainFrameCommandsTest, ModelBTransferAsksWhatToDoOneSecondLaterAndForgetsOnChoiceFour)

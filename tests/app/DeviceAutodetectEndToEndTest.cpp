@@ -16,6 +16,7 @@
 #include "device/CHIDDeviceList.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/persons/CDlgPFL_BasicData.h"
+#include "dialogs/remote/CDlgMAI_Remote.h"
 #include "db/CMPE_PersonsSet.h"
 #include "db/CPFL_GeneralSet.h"
 #include "model/MorvexGlobals.h"
@@ -581,6 +582,112 @@ TEST_F(CalibrationEndToEndTest, CtrlQCalibratesOnTheModelBBikeWhichAnswersSetZer
     EXPECT_EQ(CurrentSubdeviceId, 28);
     m_bikeB->SetLiveInterval(0);
     m_calib.DestroyWindow();
+}
+
+// ---- The remote control ---------------------------------------------------
+
+class RemoteEndToEndTest : public DeviceAutodetectEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        DeviceAutodetectEndToEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        ASSERT_TRUE(m_remote.CreateEx(0, nullptr, "remote", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    int Received(int nCommand) const
+    {
+        const auto reports = m_bikeB->ReceivedReports();
+        return static_cast<int>(std::count_if(reports.begin(), reports.end(), [&](const auto& r) { return r[2] == nCommand; }));
+    }
+    // The remote command through the gate, whose autodetection finds the
+    // model-B bike; the script acts on the remote dialog that follows.
+    void Remote(std::function<void(CDlgMAI_Remote&)> script)
+    {
+        m_script.Arm([this, script](CDlgMAI_DeviceAutodetect& d) {
+            Advance(500);
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return Received(bikesim::ModelBBikeSim::IdentifyCommand) > 0; }));
+            EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+            m_remote.Arm(script);
+        });
+        m_pFrame->SendMessage(WM_COMMAND, ID_REMOTE);
+        EXPECT_EQ(m_script.runs, 1) << "the autodetection came first";
+        EXPECT_EQ(m_remote.runs, 1);
+    }
+    // Each pixel of the copy as the bike's pixel's 2 x 2 block: set black,
+    // clear the display's background.
+    static int WrongPixels(CBitmap& bitmap, bool bBlank)
+    {
+        CDC dc;
+        if (!dc.CreateCompatibleDC(nullptr))
+            return -1;
+        CBitmap* pOld = dc.SelectObject(&bitmap);
+        int nWrong = 0;
+        for (int y = 0; y < 2 * bikesim::ModelBScreenHeight; ++y)
+            for (int x = 0; x < 2 * bikesim::ModelBScreenWidth; ++x) {
+                const bool bSet = !bBlank && bikesim::ModelBScreenPixel(x / 2, y / 2);
+                nWrong += dc.GetPixel(x, y) != (bSet ? RGB(0, 0, 0) : CDlgMAI_RemoteZentRovaB::Background);
+            }
+        dc.SelectObject(pOld);
+        return nWrong;
+    }
+    CDialogScriptFor<CDlgMAI_Remote> m_remote;
+};
+
+TEST_F(RemoteEndToEndTest, TheModelBBikesClockVersionAndAWholeCopyOfItsDisplay)
+{
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, 28));
+    m_bikeB->LeaveOutChunk(17);
+    Remote([&](CDlgMAI_Remote& r) {
+        EXPECT_TRUE(r.GetDlgItem(IDC_MAI_REMOTE_AUTODETECT)->IsWindowEnabled());
+        Advance(CDlgMAI_Remote::StartDelay);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return r.versionText == "3.00" && !r.timeText.IsEmpty(); }))
+            << r.versionText.GetString();
+        EXPECT_EQ(r.dateText, COleDateTime(2011, 3, 5, 0, 0, 0).Format(VAR_DATEVALUEONLY));
+        EXPECT_EQ(r.timeText, COleDateTime(2011, 3, 5, 12, 0, 0).Format(VAR_TIMEVALUEONLY));
+        auto* pPage = dynamic_cast<CDlgMAI_RemoteZentRovaB*>(r.GetCurrentPage());
+        ASSERT_NE(pPage, nullptr);
+        EXPECT_FALSE(pPage->GetDlgItem(IDC_MAI_REMOTE_NOT_SUPPORTED)->IsWindowVisible());
+
+        // A copy with a gap shows nothing.
+        const std::uint32_t nMessages = r.GetCommunication()->GetMessageCount();
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_GET_DISPLAY, BM_CLICK);
+        ASSERT_TRUE(testsupport::PumpUntil([&] {
+            return r.GetCommunication()->GetMessageCount() >= nMessages + bikesim::ModelBBikeSim::DisplayChunks - 1;
+        }));
+        Pump();
+        EXPECT_EQ(pPage->GetPaintedScreens(), 0);
+        EXPECT_EQ(WrongPixels(pPage->GetDisplayBitmap(), true), 0);
+
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_GET_DISPLAY, BM_CLICK);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetPaintedScreens() == 1; }));
+        EXPECT_EQ(WrongPixels(pPage->GetDisplayBitmap(), false), 0);
+        r.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "remote_e2e_model_b.png").c_str()));
+    });
+    EXPECT_EQ(Received(bikesim::ModelBBikeSim::ClockAndVersionCommand), 1);
+    EXPECT_EQ(Received(bikesim::ModelBBikeSim::DisplayCommand), 2);
+}
+
+TEST_F(RemoteEndToEndTest, TheModelBBikesClockSetFromTheTypedDateAndTime)
+{
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, 28));
+    Remote([&](CDlgMAI_Remote& r) {
+        Advance(CDlgMAI_Remote::StartDelay);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return !r.timeText.IsEmpty(); }));
+        r.SetDlgItemText(IDC_MAI_REMOTE_DATE, "15.08.2031");
+        r.SetDlgItemText(IDC_MAI_REMOTE_TIME, "07:05:09");
+        Pump();
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_SET_CLOCK, BM_CLICK);
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return Received(bikesim::ModelBBikeSim::SetClockCommand) == 1; }));
+        r.SendDlgItemMessage(IDC_MAI_REMOTE_REFRESH, BM_CLICK);
+        EXPECT_TRUE(testsupport::PumpUntil([&] {
+            return r.dateText == COleDateTime(2031, 8, 15, 0, 0, 0).Format(VAR_DATEVALUEONLY);
+        })) << "the bike's clock read back";
+    });
+    EXPECT_EQ(m_bikeB->Clock(), (bikesim::SimClock{15, 8, 2031, 7, 5, 9}));
 }
 
 } // namespace

@@ -86,6 +86,17 @@ TEST(TransferPerson, ReadsEachFieldWithinItsSlot)
     EXPECT_FLOAT_EQ(copy.m_fWeight, 64.25f);
 }
 
+TEST(TransferPerson, TextsComeFromTheDevicesCodePage)
+{
+    std::vector<BYTE> record = PersonRecord();
+    PutText(record, 16, std::string("M\xFCller\0", 8));
+    PutText(record, 0, std::string("J\xF6rg\x80\0", 6));
+    CMOMVX_TransferPerson person;
+    person.LoadFromRecord(record.data());
+    EXPECT_EQ(person.m_strLastName, "M\xC3\xBCller");
+    EXPECT_EQ(person.m_strUserName, "J\xC3\xB6rg\xE2\x82\xAC");
+}
+
 TEST(TransferPerson, GridListsTheFieldsInOrder)
 {
     const std::vector<BYTE> record = PersonRecord();

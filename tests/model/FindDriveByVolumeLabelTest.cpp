@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -35,6 +37,7 @@ public:
     void Link(const std::string& name, const std::string& target) { fs::create_symlink(target, m_root / "dev" / name); }
     void Mounts(const std::string& text) { std::ofstream(m_root / "proc/self/mountinfo") << text; }
     CString Find(LPCTSTR lpszLabel) const { return FindDriveByVolumeLabel(lpszLabel, m_root.c_str()); }
+    std::string Path() const { return m_root.string(); }
 
 private:
     fs::path m_root;
@@ -93,6 +96,34 @@ TEST(FindDriveByVolumeLabel, NothingWithoutLabelsOrMounts)
     EXPECT_EQ(root.Find("DATA"), "");   // neither labels nor a mount table
     root.Label("DATA", "../../sda1");
     EXPECT_EQ(root.Find("DATA"), "");   // labelled, not mounted
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ListMountedVolumes, EveryMountedBlockVolumeWithItsLabelBelowTheStandInRoot)
+{
+    VolumeRoot root;
+    for (const char* device : {"sda1", "sdb1"})
+        root.Device(device);
+    root.Label("ZENTROVA\\x20STICK", "../../sdb1");
+    root.Mounts("22 1 8:1 / / rw - ext4 /dev/sda1 rw\n"
+                "23 22 0:5 / /proc rw - proc proc rw\n"
+                "24 22 0:6 / /run rw - tmpfs tmpfs rw\n"
+                "41 22 8:17 / /media/user/STICK rw - vfat /dev/sdb1 rw\n");
+    ::setenv(VolumesSystemRootVariable, root.Path().c_str(), 1);
+    const std::vector<MountedVolume> volumes = ListMountedVolumes();
+    const CString strFound = FindDriveByVolumeLabel("STICK");
+    ::unsetenv(VolumesSystemRootVariable);
+
+    ASSERT_EQ(volumes.size(), 2u);
+    EXPECT_EQ(volumes[0].strLabel, "");
+    EXPECT_EQ(volumes[0].strRoot, "/");
+    EXPECT_EQ(volumes[1].strLabel, "ZENTROVA STICK");
+    EXPECT_EQ(volumes[1].strRoot, "/media/user/STICK/");
+    EXPECT_EQ(strFound, "/media/user/STICK/");
+    EXPECT_EQ(VolumesSystemRoot(), "");
 }
 
 }  // namespace

@@ -505,6 +505,15 @@ void ModelABikeSim::OnCommand(const ReceivedCommand& command)
     }
     if (command.number == DeviceInfoId)
         SendDeviceInformation();
+    if (command.number == SetClockCommand && command.payload.size() == 6) {
+        const std::vector<std::uint8_t>& p = command.payload;
+        std::lock_guard clockLock(m_clockMutex);
+        m_options.clock = {p[0], p[1], 2000 + p[2], p[3], p[4], p[5]};
+    }
+    if (command.number == ClockId || command.number == ClockAndVersionCommand)
+        SendClock();
+    if (command.number == FirmwareId || command.number == ClockAndVersionCommand)
+        SendVersion();
     Record(command);
     // Recorded first: a test that waits for the command then finds the
     // zero values on their way.
@@ -520,6 +529,28 @@ void ModelABikeSim::SendDeviceInformation()
     answer += EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F});
     std::lock_guard lock(m_writeMutex);
     WriteAll(answer, false);
+}
+
+void ModelABikeSim::SendClock()
+{
+    const SimClock c = Clock();
+    const std::string answer =
+        EncodeRawMessage(ClockId, {c.second, c.minute, c.hour, c.day, c.month, c.year - 2000}, m_nIdentity);
+    std::lock_guard lock(m_writeMutex);
+    WriteAll(answer, false);
+}
+
+void ModelABikeSim::SendVersion()
+{
+    const std::string answer = EncodeRawMessage(FirmwareId, {m_options.firmwareWord & 0x7F}, m_nIdentity);
+    std::lock_guard lock(m_writeMutex);
+    WriteAll(answer, false);
+}
+
+SimClock ModelABikeSim::Clock() const
+{
+    std::lock_guard clockLock(m_clockMutex);
+    return m_options.clock;
 }
 
 void ModelABikeSim::HoldLiveWord(int nPosition, int nValue)

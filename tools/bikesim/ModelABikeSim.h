@@ -123,6 +123,12 @@ std::string EncodeTransferBlock(const std::vector<int>& words, size_t first, siz
 // What the bike sends for a session: 50, the words, the end message.
 std::string EncodeLoggedSession(const LoggedSession& session);
 
+// The bike's clock as its clock messages carry it.
+struct SimClock {
+    int day = 5, month = 3, year = 2011, hour = 12, minute = 0, second = 0;
+    bool operator==(const SimClock&) const = default;
+};
+
 struct ReceivedCommand {
     int number = 0;                 // from the four decimal digits
     std::vector<std::uint8_t> payload;
@@ -140,6 +146,12 @@ public:
     // zero values (the force offset).
     static constexpr int ZeroCommand = 48;
     static constexpr int DefaultIdentity = 6;
+    // The clock: 26 asks for it (answered with message 26: second, minute,
+    // hour, day, month, year - 2000), 27 sets it (day, month, year - 2000,
+    // hour, minute, second); 28 asks for the version, 16 for both.
+    static constexpr int ClockId = 26;
+    static constexpr int SetClockCommand = 27;
+    static constexpr int ClockAndVersionCommand = 16;
     // The command that asks for one session of the log card; its payload
     // byte is the session's index.
     static constexpr int TransferSessionCommand = 25;
@@ -165,6 +177,7 @@ public:
         int forceOffset = 40;
         float crankLength = 175.0f;   // mm
         int firmwareWord = 120;       // version 1.2
+        SimClock clock;
         std::int64_t streamLimit = -1;   // live messages the stream ends after; -1: none
         Ride ride;
         std::vector<LoggedSession> logCard;
@@ -223,6 +236,7 @@ public:
     // The sample the next live message carries.
     RideSample NextSample() const;
     std::vector<ReceivedCommand> Commands() const;
+    SimClock Clock() const;
     // Waits up to timeoutMs for a command with that number.
     bool WaitForCommand(int number, int timeoutMs) const;
     // While a session of the log card goes out; live messages pause.
@@ -242,6 +256,8 @@ private:
     void OnCommand(const ReceivedCommand& command);
     void Record(const ReceivedCommand& command);
     void SendDeviceInformation();
+    void SendClock();
+    void SendVersion();
     void WriteAll(const std::string& bytes, bool bMayDrop);
     void EmitLocked(int n, bool bMayDrop);
     // Writes what of the session is due at the line's rate; false once
@@ -262,6 +278,7 @@ private:
     std::atomic<std::int64_t> m_nRaceMessage {0};
     mutable std::mutex m_writeMutex;
     mutable std::mutex m_commandMutex;
+    mutable std::mutex m_clockMutex;
     mutable std::condition_variable m_commandArrived;
     std::vector<ReceivedCommand> m_commands;
     std::vector<std::uint8_t> m_frame;

@@ -5,6 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace bikesim {
 
 namespace {
@@ -89,6 +94,36 @@ bool ModelABootloaderSim::Start()
 void ModelABootloaderSim::Stop()
 {
     m_pty.Stop();
+    if (m_application >= 0) {
+        ::close(m_application);
+        m_application = -1;
+    }
+}
+
+void ModelABootloaderSim::HandOver()
+{
+    if (m_options.application.empty() || m_application >= 0)
+        return;
+    const int fd = ::open(m_options.application.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    termios raw{};
+    if (::tcgetattr(fd, &raw) == 0) {
+        ::cfmakeraw(&raw);
+        ::tcsetattr(fd, TCSANOW, &raw);
+    }
+    m_application = fd;
+}
+
+void ModelABootloaderSim::RelayFromApplication()
+{
+    char buffer[512];
+    for (;;) {
+        const ssize_t n = ::read(m_application, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        m_pty.WriteAll(std::string(buffer, static_cast<size_t>(n)), false);
+    }
 }
 
 std::vector<std::uint8_t> ModelABootloaderSim::Flash() const
@@ -117,9 +152,21 @@ void ModelABootloaderSim::Run()
 {
     while (!m_pty.Stopping()) {
         char buffer[512];
-        const int n = m_pty.ReadSome(buffer, sizeof buffer, 100);
+        const bool bHandedOver = m_application >= 0;
+        const int n = m_pty.ReadSome(buffer, sizeof buffer, bHandedOver ? 5 : 100);
         if (n < 0)
             break;
+        if (bHandedOver) {
+            for (int done = 0; done < n;) {
+                const ssize_t w = ::write(m_application, buffer + done, static_cast<size_t>(n - done));
+                if (w > 0)
+                    done += static_cast<int>(w);
+                else if (::poll(nullptr, 0, 1) < 0)
+                    break;
+            }
+            RelayFromApplication();
+            continue;
+        }
         for (int i = 0; i < n; ++i) {
             const char c = buffer[i];
             if (c == '\n') {
@@ -155,6 +202,9 @@ void ModelABootloaderSim::OnLine(const std::string& line)
     }
     if (!m_options.silent)
         SendAnswer(type, body);
+    // The bootloader's last answer went out: the restarted bike answers now.
+    if (m_bStarted)
+        HandOver();
 }
 
 std::vector<std::uint8_t> ModelABootloaderSim::Handle(int type, unsigned address, const std::vector<std::uint8_t>& data)

@@ -28,6 +28,11 @@ public:
         bool silent = false;   // reads every frame and answers none
         // The flash before the upload: the old firmware. Empty: erased.
         std::vector<std::uint8_t> flash;
+        // The line of the simulated bike that "Starting application"
+        // hands over to: from then on what the host writes goes to that
+        // bike and what it answers comes back on this line, as the
+        // restarted bike answers on the adapter's line. Empty: none.
+        std::string application;
     };
 
     ModelABootloaderSim();
@@ -46,6 +51,8 @@ public:
     // The record types of the frames received, in order.
     std::vector<int> FrameTypes() const;
     bool ApplicationStarted() const { return m_bStarted.load(); }
+    // Whether the line now leads to the application's bike.
+    bool HandedOver() const { return m_application >= 0; }
 
 private:
     void Run();
@@ -53,6 +60,10 @@ private:
     // The answer to one request: status and details.
     std::vector<std::uint8_t> Handle(int type, unsigned address, const std::vector<std::uint8_t>& data);
     void SendAnswer(int requestType, const std::vector<std::uint8_t>& body);
+    // Opens the application's line once the application was started.
+    void HandOver();
+    // Passes what the application's bike sent on to the host.
+    void RelayFromApplication();
 
     Options m_options;
     SimPseudoTerminal m_pty;
@@ -63,6 +74,7 @@ private:
     std::string m_line;
     bool m_bSynced = false;
     unsigned m_upper = 0;
+    std::atomic<int> m_application {-1};   // the application's line, once handed over
 };
 
 } // namespace bikesim

@@ -125,6 +125,27 @@ HidReport ModelBStrokeReport(const ModelBStrokeValues& values, std::uint8_t nId)
     return ModelBMessage(nId, body);
 }
 
+bool ModelBScreenPixel(int x, int y)
+{
+    if (x == 0 || y == 0 || x == ModelBScreenWidth - 1 || y == ModelBScreenHeight - 1)
+        return true;
+    if (x >= 16 && x < 112 && y >= 16 && y < 112)
+        return (x / 8 + y / 8) % 2 == 0;
+    if (x >= 128 && x < 224 && y >= 16 && y < 112)
+        return (x + y) % 6 < 2;
+    return false;
+}
+
+ModelBScreen ModelBKnownScreen()
+{
+    ModelBScreen screen{};
+    for (int y = 0; y < ModelBScreenHeight; ++y)
+        for (int x = 0; x < ModelBScreenWidth; ++x)
+            if (ModelBScreenPixel(x, y))
+                screen[static_cast<size_t>(y * ModelBScreenWidth + x) / 8] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+    return screen;
+}
+
 std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial)
 {
     char szIds[32];
@@ -332,6 +353,30 @@ void ModelBBikeSim::SetIdentity(int nIdentity, int nSubDeviceId)
     m_nSubDeviceId = nSubDeviceId;
 }
 
+SimClock ModelBBikeSim::Clock() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_clock;
+}
+
+void ModelBBikeSim::SetVersion(int nHundredths)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nVersion = nHundredths;
+}
+
+void ModelBBikeSim::LeaveOutChunk(int nChunk)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_nLeftOutChunk = nChunk;
+}
+
+int ModelBBikeSim::DisplaysSent() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_nDisplaysSent;
+}
+
 void ModelBBikeSim::HoldLiveWord(int nPosition, int nValue)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -343,6 +388,8 @@ void ModelBBikeSim::Answer(const HidReport& command)
     int nIdentity = 0;
     int nSubDeviceId = 0;
     int nForceOffset = 0;
+    SimClock clock;
+    int nVersion = 0;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_bSilent)
@@ -350,6 +397,8 @@ void ModelBBikeSim::Answer(const HidReport& command)
         nIdentity = m_nIdentity;
         nSubDeviceId = m_nSubDeviceId;
         nForceOffset = m_nForceOffset;
+        clock = m_clock;
+        nVersion = m_nVersion;
     }
     switch (command[2]) {
     case IdentifyCommand: {
@@ -373,8 +422,45 @@ void ModelBBikeSim::Answer(const HidReport& command)
     case kCmdQueueEnd:
         QueueReport(ModelBMessage(kIdQueueStepDone));
         break;
+    case ClockAndVersionCommand:
+        QueueReport(ModelBMessage(ClockId, {static_cast<std::uint8_t>(clock.day), static_cast<std::uint8_t>(clock.month),
+                                            static_cast<std::uint8_t>(clock.year - 2000),
+                                            static_cast<std::uint8_t>(clock.hour),
+                                            static_cast<std::uint8_t>(clock.minute),
+                                            static_cast<std::uint8_t>(clock.second)}));
+        QueueReport(ModelBMessage(VersionId, {static_cast<std::uint8_t>((nVersion >> 8) & 0xFF),
+                                              static_cast<std::uint8_t>(nVersion & 0xFF)}));
+        break;
+    case SetClockCommand: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_clock = {command[3], command[4], 2000 + command[5], command[6], command[7], command[8]};
+        break;
+    }
+    case DisplayCommand:
+        QueueDisplay();
+        break;
     default:
         break;
+    }
+}
+
+void ModelBBikeSim::QueueDisplay()
+{
+    ModelBScreen screen;
+    int nLeftOut = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        screen = m_screen;
+        std::swap(nLeftOut, m_nLeftOutChunk);
+        ++m_nDisplaysSent;
+    }
+    for (int nChunk = 0; nChunk < DisplayChunks; ++nChunk) {
+        if (nChunk == nLeftOut)
+            continue;
+        std::vector<std::uint8_t> body {static_cast<std::uint8_t>(nChunk)};
+        const auto first = screen.begin() + nChunk * DisplayChunkBytes;
+        body.insert(body.end(), first, first + DisplayChunkBytes);
+        QueueReport(ModelBMessage(DisplayChunkId, body));
     }
 }
 

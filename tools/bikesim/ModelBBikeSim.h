@@ -53,6 +53,17 @@ ModelBStrokeValues ModelBRideStrokeValues(long nStroke);
 // id 76 or, in the newer firmware, 84.
 HidReport ModelBStrokeReport(const ModelBStrokeValues& values, std::uint8_t nId = 76);
 
+// The bike's display: 240 x 128 pixels in 128 rows of 30 bytes, each byte
+// eight pixels from its top bit on (a set bit is a dark pixel).
+constexpr int ModelBScreenWidth = 240;
+constexpr int ModelBScreenHeight = 128;
+constexpr int ModelBScreenBytes = ModelBScreenWidth * ModelBScreenHeight / 8;
+using ModelBScreen = std::array<std::uint8_t, ModelBScreenBytes>;
+// The known picture the simulated bike shows: a frame, a checkerboard of
+// 8-pixel squares at the left and stripes at the right.
+bool ModelBScreenPixel(int x, int y);
+ModelBScreen ModelBKnownScreen();
+
 // The socket file name the HID backend looks for (the same rule as
 // MvxHidSimSocketName).
 std::string ModelBSocketName(std::uint16_t nVendorId, std::uint16_t nProductId, const std::string& strSerial);
@@ -64,6 +75,20 @@ public:
     static constexpr std::uint8_t IdentifyCommand = 33;
     static constexpr int DefaultIdentity = 20;
     static constexpr int DefaultSubDeviceId = 28;
+    // The clock and the version: 16 is answered with the clock (26: day,
+    // month, year - 2000, hour, minute, second) and the version (89: its
+    // hundredths, high byte first); 27 sets the clock.
+    static constexpr std::uint8_t ClockAndVersionCommand = 16;
+    static constexpr std::uint8_t ClockId = 26;
+    static constexpr std::uint8_t SetClockCommand = 27;
+    static constexpr std::uint8_t VersionId = 89;
+    static constexpr int DefaultVersion = 300;   // 3.00
+    // The display: 59 is answered with 64 chunks of message 60, each its
+    // index and sixty bytes of the screen.
+    static constexpr std::uint8_t DisplayCommand = 59;
+    static constexpr std::uint8_t DisplayChunkId = 60;
+    static constexpr int DisplayChunks = 64;
+    static constexpr int DisplayChunkBytes = 60;
 
     ModelBBikeSim(std::string strFolder, std::uint16_t nVendorId, std::uint16_t nProductId, std::string strSerial);
     ~ModelBBikeSim();
@@ -104,6 +129,12 @@ public:
     void HoldLiveWord(int nPosition, int nValue);
     // The [DEVICES] id and the sub-device id the identify answer reports.
     void SetIdentity(int nIdentity, int nSubDeviceId = DefaultSubDeviceId);
+    SimClock Clock() const;
+    void SetVersion(int nHundredths);
+    // The next copy of the display leaves out that chunk (-1: none).
+    void LeaveOutChunk(int nChunk);
+    // Display copies answered so far.
+    int DisplaysSent() const;
     // Closes the connection as a pulled plug would.
     void Disconnect();
 
@@ -119,6 +150,7 @@ private:
     void Run();
     void Wake();
     void Answer(const HidReport& command);
+    void QueueDisplay();
     void CloseClient();
 
     std::string m_strFolder;
@@ -152,6 +184,11 @@ private:
     bool m_bSilent = false;
     int m_nIdentity = DefaultIdentity;
     int m_nSubDeviceId = DefaultSubDeviceId;
+    SimClock m_clock;
+    int m_nVersion = DefaultVersion;
+    ModelBScreen m_screen = ModelBKnownScreen();
+    int m_nLeftOutChunk = -1;
+    int m_nDisplaysSent = 0;
 };
 
 } // namespace bikesim

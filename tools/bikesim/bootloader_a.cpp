@@ -21,7 +21,8 @@ void OnSignal(int)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: morvex_bootloader_a [--serial N] [--refuse sync|erase|blank|program] [--silent]\n");
+    std::fprintf(stderr, "usage: morvex_bootloader_a [--serial N] [--refuse sync|erase|blank|program] [--silent]\n"
+                         "       [--application TTY]   (the bike the started application answers as)\n");
     return 2;
 }
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(argv[i], "--serial") == 0 && hasValue) {
             serial = argv[++i];
+        } else if (std::strcmp(argv[i], "--application") == 0 && hasValue) {
+            options.application = argv[++i];
         } else if (std::strcmp(argv[i], "--silent") == 0) {
             options.silent = true;
         } else if (std::strcmp(argv[i], "--refuse") == 0 && hasValue) {

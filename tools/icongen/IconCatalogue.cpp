@@ -5,6 +5,7 @@
 #include "tools/icongen/ChevronPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
+#include "tools/icongen/CommentToolbarPictures.h"
 #include "tools/icongen/EditorPictures.h"
 #include "tools/icongen/FileTypePictures.h"
 #include "tools/icongen/IconImage.h"
@@ -375,6 +376,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The person-file editors' add, delete and delete-all buttons.
     for (const NamedImage& picture : EditorPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The comment editor's tool bar.
+    for (const NamedImage& picture : CommentToolbarPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The check box's pictures.

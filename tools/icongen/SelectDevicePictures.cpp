@@ -131,6 +131,23 @@ Image ModelB()
     return c.Take();
 }
 
+// A USB stick lying aslant: the body with its label, the metal plug with
+// its two windows.
+Image UsbStick()
+{
+    Canvas c;
+    for (double d = -22; d <= 22; d += 2)
+        c.Line(70 + d * 0.6, 170 + d, 190 + d * 0.6, 90 + d, 3, kAccentB);
+    c.Line(95, 150, 165, 104, 14, kConsole);
+    for (double d = -14; d <= 14; d += 2)
+        c.Line(190 + d * 0.6, 90 + d, 250 + d * 0.6, 50 + d, 3, kLight);
+    c.Line(214, 74, 226, 66, 5, kInk);
+    c.Line(230, 64, 242, 56, 5, kInk);
+    c.Line(70 - 13, 170 - 22, 70 + 13, 170 + 22, 3, kInk);
+    c.Circle(80, 178, 5, kInk);
+    return c.Take();
+}
+
 }  // namespace
 
 std::vector<NamedImage> SelectDevicePictures()
@@ -138,6 +155,8 @@ std::vector<NamedImage> SelectDevicePictures()
     return {
         {770, "select_zentrova", ModelA()},
         {771, "select_zentrova_b", ModelB()},
+        {769, "source_usb_stick", UsbStick()},
+        {772, "source_zentrova_b", ModelB()},
     };
 }
 

@@ -13,7 +13,8 @@ namespace icongen {
 
 inline constexpr Rgb kSelectDeviceKey{255, 0, 255};
 
-// Bitmaps 770 (model A) and 771 (model B), 96 x 72.
+// Bitmaps 770 (model A) and 771 (model B), 96 x 72, and the import
+// sources beside them: 769 (a USB stick) and 772 (model B).
 std::vector<NamedImage> SelectDevicePictures();
 
 }  // namespace icongen

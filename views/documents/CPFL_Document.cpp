@@ -44,32 +44,6 @@ constexpr ULONGLONG kRecallKind = 32;
 // The personal directories ({3020, 9}) the file lists hang below.
 const CMOID kPersonalDirectory(3020, 9);
 
-// Renames the file to its standard name in its own folder and makes its
-// index row follow. A name that already is the standard one (any case), a
-// name taken by another file or a move that fails leave the file as it is.
-void MoveToStandardName(const CString& strPath, const CString& strStandardName)
-{
-    if (strStandardName.IsEmpty())
-        return;
-    const CString strOldName = AfxPathFileName(strPath);
-    if (strOldName.CompareNoCase(strStandardName) == 0)
-        return;
-    const CString strNewPath = AfxPathCombine(AfxPathFolder(strPath), strStandardName);
-    if (::PathFileExists(strNewPath) || !::MoveFile(strPath, strNewPath))
-        return;
-    if (g_pMPE_FLsSet == nullptr || g_pMPE_FLsSet->m_pDatabase == nullptr)
-        return;
-    try {
-        g_pMPE_FLsSet->m_pDatabase->Execute(
-            "UPDATE [FLs] SET FileName = ?1 WHERE FileType = 'FILETYPE_PFL' AND FileName = ?2",
-            {COleVariant(strStandardName), COleVariant(strOldName)});
-    } catch (CDaoException* e) {
-        // An index that cannot follow would lose the file: the old name stays.
-        e->Delete();
-        ::MoveFile(strNewPath, strPath);
-    }
-}
-
 CMorvexCldFrm* FrameOfFirstView(const CDocument& document)
 {
     POSITION pos = document.GetFirstViewPosition();
@@ -118,7 +92,7 @@ CPFL_Document::~CPFL_Document()
                 strStandardName = file.GetStandardFileName();
         }
         if (bPasses) {
-            MoveToStandardName(strPath, strStandardName);
+            MoveFileToStoredName(strPath, strStandardName, FALSE);
         } else if (m_nDocumentKind == kMonitorKind) {
             // Only a session's own new file is thrown away; a file the user
             // recalled is never deleted for failing the check.

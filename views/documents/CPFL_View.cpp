@@ -105,9 +105,9 @@ BEGIN_MESSAGE_MAP(CPFL_View, CMorvexView)
     // The analysis side pane.
     ON_COMMAND_RANGE(2859, 2867, &CPFL_View::OnAnalysisPaneCommand)
     ON_UPDATE_COMMAND_UI_RANGE(2859, 2867, &CPFL_View::OnUpdateAnalysisPaneCommand)
-    // The trainings bar (2868 to 2877) is not made yet.
-    ON_COMMAND_RANGE(2868, 2877, &CPFL_View::OnAbsentTarget)
-    ON_UPDATE_COMMAND_UI_RANGE(2868, 2877, &CPFL_View::OnUpdateAbsentTarget)
+    // The trainings bar's grids' context menus.
+    ON_COMMAND_RANGE(2868, 2877, &CPFL_View::OnTrainingsCommand)
+    ON_UPDATE_COMMAND_UI_RANGE(2868, 2877, &CPFL_View::OnUpdateTrainingsCommand)
 END_MESSAGE_MAP()
 
 namespace {

@@ -181,10 +181,9 @@ protected:
     // they do nothing and stay disabled.
     virtual void OnAnalysisPaneCommand(UINT nId);
     virtual void OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI);
-    // The trainings bar is not in the program yet: its commands do nothing
-    // and stay disabled.
-    virtual void OnAbsentTarget(UINT nId);
-    virtual void OnUpdateAbsentTarget(CCmdUI* pCmdUI);
+    // The trainings bar's commands; disabled in a frame without the bar.
+    virtual void OnTrainingsCommand(UINT nId);
+    virtual void OnUpdateTrainingsCommand(CCmdUI* pCmdUI);
 
     afx_msg void OnKillFocus(CWnd* pNewWnd);
     afx_msg LRESULT OnViewBroadcast(WPARAM wParam, LPARAM lParam);

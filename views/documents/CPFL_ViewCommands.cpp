@@ -32,6 +32,7 @@
 #include "views/bars/CComputerRaceBarLink.h"
 #include "views/bars/CPFLBarLinks.h"
 #include "views/bars/CPFL_Bar.h"
+#include "views/bars/CTrainingsBarLink.h"
 #include "views/documents/CAnalysisPaneLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
@@ -220,9 +221,10 @@ void CPFL_View::OnUpdateToggleBar(CCmdUI* pCmdUI)
         bEnable = bEnable && !m_bMonitoring;
         break;
     case kCmdTrainingsBar:
-        bEnable = bEnable && g_pMPA_TrainingsSet != nullptr && g_pMPA_TrainingsSet->IsOpen() &&
-                  g_pMPA_TrainingSessionsSet != nullptr && g_pMPA_TrainingSessionsSet->IsOpen() &&
-                  g_pMPA_TrainingComponentsToDeviceSet != nullptr && g_pMPA_TrainingComponentsToDeviceSet->IsOpen();
+        // A program-wide set exists while its table does and opens with
+        // each query: a set that is there counts as open.
+        bEnable = bEnable && g_pMPA_TrainingsSet != nullptr && g_pMPA_TrainingSessionsSet != nullptr &&
+                  g_pMPA_TrainingComponentsToDeviceSet != nullptr;
         break;
     default:
         break;
@@ -828,9 +830,15 @@ void CPFL_View::OnUpdateAnalysisPaneCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
 }
 
-void CPFL_View::OnAbsentTarget(UINT nId) {}
-
-void CPFL_View::OnUpdateAbsentTarget(CCmdUI* pCmdUI)
+void CPFL_View::OnTrainingsCommand(UINT nId)
 {
-    pCmdUI->Enable(FALSE);
+    if (auto* pBar = m_pFrame != nullptr ? dynamic_cast<CTrainingsBarLink*>(m_pFrame->GetTrainingsBar()) : nullptr)
+        pBar->RunTrainingsCommand(nId);
+}
+
+void CPFL_View::OnUpdateTrainingsCommand(CCmdUI* pCmdUI)
+{
+    const auto* pBar =
+        m_pFrame != nullptr ? dynamic_cast<const CTrainingsBarLink*>(m_pFrame->GetTrainingsBar()) : nullptr;
+    pCmdUI->Enable(pBar != nullptr && pBar->IsTrainingsCommandEnabled(pCmdUI->m_nID));
 }

@@ -55,7 +55,7 @@ TEST_F(ChartPartsTest, LabelStepGrowsUntilTheWidestLabelsFit)
     axis.m_fWidestLabel = 30.0f;
     EXPECT_EQ(axis.GetLabelStep(600.0f), 3);
     // Laid out with every label 30 wide: the strip leaves 600 for them.
-    for (SizeF& size : axis.m_labelSizes)
+    for (SizeF& size : axis.m_indexSizes)
         size.Width = 30.0f;
     chart.m_layout.m_rcPlot.Width = 585.0f;
     chart.m_layout.m_fPointPitch = 585.0f / 60.0f;
@@ -72,24 +72,21 @@ TEST_F(ChartPartsTest, LabelStepGrowsUntilTheWidestLabelsFit)
     EXPECT_EQ(axis.GetLabelStep(600.0f), 60);
 }
 
-TEST_F(ChartPartsTest, FollowingReplacesOnlyTheLabelsOfTheNewPoints)
+TEST_F(ChartPartsTest, FollowingLabelsTheWindowOfTheNewestPoints)
 {
     CMGraphXAxis axis;
     axis.m_bShowAll = false;
     axis.m_nConfiguredVisible = 60;
     axis.SetPointTotal(100, true);
     axis.BuildIndexLabels();
-    ASSERT_EQ(axis.m_labels.size(), 60u);
-    // Marks on kept labels survive; the new ones come measured afresh.
-    for (size_t i = 0; i < axis.m_labelSizes.size(); ++i)
-        axis.m_labelSizes[i].Width = 1000.0f + static_cast<float>(i);
+    ASSERT_EQ(axis.GetLabelCount(), 60);
+    EXPECT_EQ(std::string(axis.GetLabelText(0).GetString()), "41");
     axis.SetPointTotal(103, true);
-    ASSERT_EQ(axis.m_labels.size(), 60u);
-    EXPECT_EQ(std::string(axis.m_labels.front().GetString()), "44");
-    EXPECT_EQ(std::string(axis.m_labels.back().GetString()), "103");
-    EXPECT_FLOAT_EQ(axis.m_labelSizes[0].Width, 1003.0f);
-    EXPECT_FLOAT_EQ(axis.m_labelSizes[56].Width, 1059.0f);
-    EXPECT_LT(axis.m_labelSizes[57].Width, 1000.0f);
+    ASSERT_EQ(axis.GetLabelCount(), 60);
+    EXPECT_EQ(std::string(axis.GetLabelText(0).GetString()), "44");
+    EXPECT_EQ(std::string(axis.GetLabelText(56).GetString()), "100");
+    EXPECT_EQ(std::string(axis.GetLabelText(59).GetString()), "103");
+    EXPECT_EQ(axis.GetLabelText(60), CString());
     EXPECT_EQ(axis.m_nLastLabelled, 102);
 }
 

@@ -197,6 +197,55 @@ TEST_F(ValueChartTest, DenseWindowKeepsThePeakBetweenDrawnPoints)
     EXPECT_DOUBLE_EQ(value.m_elements[75].dValue, 10.0);
 }
 
+// Columns of uneven runs of values (pitches that are no fraction of a
+// pixel), ties among them: each column shows its first lowest and first
+// highest value, in the order they came, as a walk over every value finds.
+TEST_F(ValueChartTest, DenseWindowShowsEachColumnsLowestAndHighestValueInOrder)
+{
+    const struct {
+        int values, width;
+    } cases[] = {{7777, 613}, {2501, 997}, {12000, 455}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.values << " values on " << c.width);
+        std::vector<double> values;
+        for (int i = 0; i < c.values; ++i)
+            values.push_back(static_cast<double>((i * 7919) % 13));
+        CGalleryChart& chart = Bare(values, c.values, c.width);
+        const CMGraphChart& value = chart.Series(0).m_chart;
+        const CGraphLayoutParams& L = chart.m_layout;
+        ASSERT_TRUE(value.m_bEnvelope);
+        const float pitch = L.m_fPointPitch;
+        const float x0 = L.m_rcPlot.X - pitch / 2.0f;
+        std::vector<PointF> expected;
+        int column = -1, low = -1, high = -1;
+        auto flush = [&]() {
+            const float cx = L.m_rcPlot.X + static_cast<float>(column) + 0.5f;
+            expected.emplace_back(cx, Y(chart, values[static_cast<size_t>(std::min(low, high))]));
+            if (low != high)
+                expected.emplace_back(cx, Y(chart, values[static_cast<size_t>(std::max(low, high))]));
+        };
+        for (int i = 0; i < c.values; ++i) {
+            const float x = x0 + pitch + static_cast<float>(i) * pitch;
+            const int at = static_cast<int>(std::floor(x - L.m_rcPlot.X));
+            if (at != column) {
+                if (column >= 0)
+                    flush();
+                column = at;
+                low = high = i;
+            } else {
+                low = values[static_cast<size_t>(i)] < values[static_cast<size_t>(low)] ? i : low;
+                high = values[static_cast<size_t>(i)] > values[static_cast<size_t>(high)] ? i : high;
+            }
+        }
+        flush();
+        ASSERT_EQ(value.m_polyline.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(value.m_polyline[i].X, expected[i].X) << i;
+            EXPECT_EQ(value.m_polyline[i].Y, expected[i].Y) << i;
+        }
+    }
+}
+
 TEST_F(ValueChartTest, WindowOfAtMostOneValuePerColumnDrawsEveryStepthValue)
 {
     std::vector<double> values;

@@ -1,13 +1,14 @@
 // The chart control made through the registry in the dashboard host: its
 // data update, scroll bar, the shown modules kept in the item and its
 // configured copy, the "Modules" submenu, its caches, the design preview,
-// the group binding and a reset.
+// the group binding and a reset, the point labels over zoom and pan.
 
 #include "tests/controls/chart/GraphFixture.h"
 
 #include "config/controls/CMOMVX_ControlStyle.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "config/dashboards/CMOMVX_DashboardsSets.h"
+#include "controls/base/ControlMessages.h"
 #include "controls/menu/CMorvexMenu.h"
 #include "controls/menu/CMorvexMenuItem.h"
 #include "controls/scrollbar/CMorvexScrollbar.h"
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 
 using namespace Gdiplus;
@@ -244,6 +246,93 @@ TEST_F(GraphTest, AfterAResetAndANewConfigurationTheChartHasItsPartsAndNothingHo
     ASSERT_TRUE(Show(*pGraph, {pA}));
     EXPECT_EQ(pGraph->GetItems().GetItem(0)->GetChart().m_nHoveredPoint, -1);
     EXPECT_FLOAT_EQ(pGraph->GetScrollbar()->GetMaximum(), 40.0f);
+}
+
+// Both layers of the chart in a bitmap of its size.
+std::unique_ptr<Bitmap> DrawnChart(CMorvexGraph& graph)
+{
+    CRect rect;
+    graph.GetClientRect(&rect);
+    auto pBitmap = std::make_unique<Bitmap>(rect.Width(), rect.Height(), PixelFormat32bppPARGB);
+    graph.DropContentCache();
+    Graphics g(pBitmap.get());
+    graph.Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+    return pBitmap;
+}
+
+// The labels under the plot of a long session after each step of zoom and
+// pan: each names the point it stands under, and they are the labels a
+// chart laid out afresh at the same window draws, pixel for pixel.
+TEST_F(GraphTest, ThePointLabelsAfterZoomAndPanNameTheirPointsAsAFreshLayoutDrawsThem)
+{
+    constexpr int kPoints = 12000;
+    const RECT rect{0, 0, 900, 240};
+    CMOAnalyseModule* pModule = NewModule("AN_A", Ramp(kPoints, 100.0, 0.02));
+    CMorvexGraph* pGraph = NewGraph(1, rect);
+    ASSERT_TRUE(Show(*pGraph, {pModule}));
+    const CMGraphXAxis& axis = pGraph->GetItems().GetXAxisRef();
+    const CGraphLayoutParams& layout = *pGraph->GetLayoutParams();
+    struct Step {
+        UINT message;  // or a pan to nFirst
+        int nFirst;
+    };
+    // In to 200, 100 and 50 points, pans across number lengths and to the
+    // end, out again to all.
+    const Step steps[] = {{WM_GRAPH_ZOOM_IN, 0}, {WM_GRAPH_ZOOM_IN, 0},  {0, 95},    {0, 9990},
+                          {0, 99999},            {WM_GRAPH_ZOOM_IN, 0}, {0, 996},   {WM_GRAPH_ZOOM_OUT, 0},
+                          {WM_GRAPH_ZOOM_OUT, 0}, {0, 5000},            {WM_GRAPH_ZOOM_OUT, 0}};
+    for (const Step& step : steps) {
+        if (step.message != 0)
+            pGraph->SendMessage(step.message, 0, 0);
+        else
+            pGraph->GetItems().ScrollTo(step.nFirst);
+        SCOPED_TRACE(testing::Message() << "window " << axis.m_nFirstVisible << ".." << axis.m_nLastVisible);
+        ASSERT_GT(axis.m_nLabelsLaidOut, 1);
+        const auto& elements = pGraph->GetItems().GetItem(0)->GetChart().m_elements;
+        const int nPointStep = pGraph->GetItems().GetItem(0)->GetChart().m_nPointStep;
+        for (int k = 0; k < axis.m_nLabelsLaidOut; ++k) {
+            const int nOffset = k * axis.m_nStepInUse;
+            const int nPoint = axis.m_nFirstVisible + nOffset;
+            EXPECT_STREQ(axis.GetLabelText(nOffset).GetString(), std::to_string(nPoint + 1).c_str());
+            const RectF& r = axis.m_labelRects[static_cast<size_t>(k)];
+            const float fCentre = layout.m_rcPlot.X + layout.m_fPointPitch * (0.5f + static_cast<float>(nOffset));
+            EXPECT_NEAR(r.X + r.Width / 2.0f, fCentre, 0.01f) << nPoint;
+            if (nOffset % nPointStep == 0 && static_cast<size_t>(nOffset / nPointStep) < elements.size()) {
+                EXPECT_NEAR(elements[static_cast<size_t>(nOffset / nPointStep)].ptAt.X, fCentre, 0.01f) << nPoint;
+            }
+        }
+
+        CMorvexGraph* pFresh = NewGraph(1, rect);
+        ASSERT_TRUE(Show(*pFresh, {pModule}));
+        CMGraphXAxis& freshAxis = pFresh->GetItems().GetXAxisRef();
+        freshAxis.m_bShowAll = axis.m_bShowAll;
+        freshAxis.m_nConfiguredVisible = axis.m_nConfiguredVisible;
+        freshAxis.SetFirstVisible(axis.m_nFirstVisible);
+        pFresh->GetItems().Recalc(false, true);
+        ASSERT_EQ(freshAxis.m_nLastVisible, axis.m_nLastVisible);
+        EXPECT_EQ(freshAxis.m_nStepInUse, axis.m_nStepInUse);
+        EXPECT_EQ(freshAxis.m_nLabelsLaidOut, axis.m_nLabelsLaidOut);
+        const std::unique_ptr<Bitmap> pDrawn = DrawnChart(*pGraph);
+        const std::unique_ptr<Bitmap> pExpected = DrawnChart(*pFresh);
+        int nDiffering = 0;
+        int nInked = 0;
+        const INT top = static_cast<INT>(std::floor(axis.m_rcStrip.Y));
+        const INT bottom = static_cast<INT>(std::ceil(axis.m_rcStrip.Y + axis.m_rcStrip.Height));
+        Color background;
+        pExpected->GetPixel(0, top, &background);
+        for (INT y = top; y < bottom; ++y) {
+            for (INT x = 0; x < static_cast<INT>(pDrawn->GetWidth()); ++x) {
+                Color a, b;
+                pDrawn->GetPixel(x, y, &a);
+                pExpected->GetPixel(x, y, &b);
+                nDiffering += a.GetValue() != b.GetValue() ? 1 : 0;
+                nInked += b.GetValue() != background.GetValue() ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(nDiffering, 0);
+        EXPECT_GT(nInked, 50) << "the strip holds the labels' text";
+    }
+    EXPECT_TRUE(axis.m_bShowAll);
 }
 
 }  // namespace

@@ -90,3 +90,38 @@ TEST_F(CommentEditorTest, CutAndPasteGoThroughTheClipboardAndOkTakesTheText)
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_EQ(strComment, "secondfirst first ");
 }
+
+TEST_F(CommentEditorTest, TheToolBarsButtonsCopyAndPasteThroughTheClipboard)
+{
+    CString strComment = "ride";
+    Dialog dialog(strComment, "Personal file comment");
+    dialog.script = [&](Dialog& d) {
+        Advance(100);
+        ASSERT_NE(d.toolBar.GetSafeHwnd(), nullptr);
+        const UINT ids[] = {ID_MAI_COMMENT_UNDO, 0, ID_MAI_COMMENT_CUT, ID_MAI_COMMENT_COPY, ID_MAI_COMMENT_PASTE};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(d.toolBar.GetItemID(i), ids[i]) << i;
+        EXPECT_NE(d.toolBar.GetToolTips(), nullptr);
+        CRect bar;
+        d.toolBar.GetWindowRect(&bar);
+        d.ScreenToClient(&bar);
+        EXPECT_EQ(bar, CRect(2, -1, 302, 41));
+        const auto click = [&](UINT nId) {
+            CRect rc;
+            d.toolBar.GetItemRect(d.toolBar.CommandToIndex(nId), &rc);
+            d.toolBar.ClientToScreen(&rc);
+            CHeadlessDisplay::ClickAt(rc.CenterPoint());
+            user::PumpMessagesUntilIdle();
+        };
+        d.edit.SetSel(0, -1);
+        click(ID_MAI_COMMENT_COPY);
+        EXPECT_EQ(::GetFocus(), d.edit.GetSafeHwnd()) << "the focus back in the text";
+        d.edit.SetSel(4, 4);
+        click(ID_MAI_COMMENT_PASTE);
+        d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(d.GetSafeHwnd(), (::testing::TempDir() + "comment_toolbar.png").c_str()));
+        d.PostMessage(WM_COMMAND, IDOK);
+    };
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(strComment, "rideride");
+}

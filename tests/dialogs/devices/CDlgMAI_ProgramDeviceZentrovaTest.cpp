@@ -70,10 +70,13 @@ protected:
         m_image = testsupport::NewFirmware(4 * 1024);
     }
 
-    CMOMVX_Device* PlugBootloader(testsupport::CBootloaderBench& bench, Refusal refusal = Refusal::None)
+    // With an application's line the started application answers as that bike.
+    CMOMVX_Device* PlugBootloader(testsupport::CBootloaderBench& bench, Refusal refusal = Refusal::None,
+                                  const std::string& application = {})
     {
         bikesim::ModelABootloaderSim::Options options;
         options.refuse = refusal;
+        options.application = application;
         EXPECT_TRUE(bench.Start(options));
         PlugAdapter(bench.Serial(), bench.Tty());
         Rescan();
@@ -135,8 +138,8 @@ TEST_F(ProgramDeviceTest, NoFileChosenAtOpeningClosesTheDialog)
 TEST_F(ProgramDeviceTest, AGoodFileIsProgrammedThenTheRestartedBikeGetsItsClockWhileTheDialogCannotClose)
 {
     testsupport::CBootloaderBench bench("22000012");
-    CMOMVX_Device* pDevice = PlugBootloader(bench);
     bikesim::ModelABikeSim& bike = StartBike();
+    CMOMVX_Device* pDevice = PlugBootloader(bench, Refusal::None, bike.SlavePath());
     const std::string file = GoodFile(bench);
     Dialog dialog(pDevice);
     Prepare(dialog, file);
@@ -153,7 +156,7 @@ TEST_F(ProgramDeviceTest, AGoodFileIsProgrammedThenTheRestartedBikeGetsItsClockW
         EXPECT_EQ(std::string(d.logText.GetString()), TenStepsPassed() + "Device initialization\t\t\t\t");
         Shot(d, "program_zentrova_programmed.png");
         // The bike restarted on the same line.
-        Repoint(bench.Serial(), bike.SlavePath());
+        EXPECT_TRUE(bench.Bootloader().HandedOver());
         EXPECT_TRUE(d.IsBusy()) << "the initialisation runs";
         Advance(3999);
         EXPECT_TRUE(bike.Commands().empty());

@@ -356,6 +356,129 @@ TEST(GdiplusGraphics, ClearLeavesTheWordsCairosSourcePaintGives)
     }
 }
 
+// FillRectangles on a picture without smoothing writes the pixels itself
+// where the colour is opaque: the words must be those Cairo's fill of the
+// same rectangles gives, set up as the drawing call sets it up, whatever
+// the rounding of the sides (halves included), the clip, the pixel offset
+// and the world transform.
+TEST(GdiplusGraphics, UnsmoothedRectanglesLeaveTheWordsCairosFillGives)
+{
+    constexpr int kW = 40, kH = 30;
+    struct Case {
+        const char* what;
+        ARGB color;
+        RectF clip;   // empty: none
+        bool container;
+        PixelOffsetMode offset;
+        float dx, dy, sx, sy;   // world: scale, then translation
+        SmoothingMode smoothing;
+    };
+    const Case cases[] = {
+        {"plain", 0xFF336699u, {}, false, PixelOffsetModeDefault, 0, 0, 1, 1, SmoothingModeNone},
+        {"half offset", 0xFF336699u, {}, false, PixelOffsetModeHalf, 0, 0, 1, 1, SmoothingModeNone},
+        {"clip between pixels", 0xFF102030u, {3.75f, 2.5f, 27.0f, 20.5f}, false, PixelOffsetModeDefault, 0, 0, 1, 1,
+         SmoothingModeNone},
+        {"container's clip", 0xFF102030u, {5.5f, 1.5f, 30.0f, 40.0f}, true, PixelOffsetModeHalf, 0, 0, 1, 1,
+         SmoothingModeNone},
+        {"translated", 0xFFC0FFEEu, {2.0f, 2.0f, 30.0f, 20.0f}, false, PixelOffsetModeDefault, 3.3f, -1.75f, 1, 1,
+         SmoothingModeNone},
+        {"scaled", 0xFFC0FFEEu, {}, false, PixelOffsetModeDefault, 1.5f, 0.5f, 1.25f, 0.75f, SmoothingModeNone},
+        {"mirrored", 0xFFC0FFEEu, {}, false, PixelOffsetModeDefault, 38.0f, 0, -1, 1, SmoothingModeNone},
+        // Left to Cairo.
+        {"half transparent", 0x80336699u, {}, false, PixelOffsetModeDefault, 0, 0, 1, 1, SmoothingModeNone},
+        {"smoothed", 0xFF336699u, {}, false, PixelOffsetModeDefault, 0, 0, 1, 1, SmoothingModeAntiAlias},
+    };
+    // Overlapping boxes with sides on sixteenths, halves among them, some
+    // given from their far corner, some reaching past the picture.
+    std::vector<RectF> rects;
+    unsigned seed = 12345u;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 8) % static_cast<unsigned>(n));
+    };
+    for (int i = 0; i < 60; ++i) {
+        RectF r(static_cast<float>(next(50 * 16) - 5 * 16) / 16.0f, static_cast<float>(next(40 * 16) - 5 * 16) / 16.0f,
+                static_cast<float>(next(8 * 16)) / 16.0f, static_cast<float>(next(20 * 16)) / 16.0f);
+        if (i % 5 == 0) {
+            r.X += r.Width;
+            r.Width = -r.Width;
+        }
+        if (i % 7 == 0) {
+            r.Y += r.Height;
+            r.Height = -r.Height;
+        }
+        rects.push_back(r);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Bitmap target(kW, kH, PixelFormat32bppPARGB);
+        cairo_surface_t* drawn = detail::ImageSurface(target);
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        for (cairo_surface_t* surface : {drawn, expected}) {
+            cairo_t* cr = cairo_create(surface);
+            cairo_set_source_rgba(cr, 0.2, 0.8, 0.4, 0.5);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+        }
+        const SolidBrush brush{Color(c.color)};
+        {
+            Graphics g(&target);
+            g.SetSmoothingMode(c.smoothing);
+            g.SetPixelOffsetMode(c.offset);
+            if (!c.clip.IsEmptyArea())
+                g.SetClip(c.clip);
+            if (c.container)
+                g.BeginContainer();
+            g.TranslateTransform(c.dx, c.dy);
+            g.ScaleTransform(c.sx, c.sy);
+            ASSERT_EQ(g.FillRectangles(&brush, rects.data(), static_cast<INT>(rects.size())), Ok);
+            // One rectangle takes the same way, a side given backwards too.
+            ASSERT_EQ(g.FillRectangle(&brush, RectF(20.25f, 3.5f, 0.75f, 9.5f)), Ok);
+            ASSERT_EQ(g.FillRectangle(&brush, RectF(12.5f, 27.75f, -3.25f, -6.5f)), Ok);
+        }
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_antialias(cr, c.smoothing == SmoothingModeNone ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_FAST);
+        if (!c.clip.IsEmptyArea()) {
+            cairo_rectangle(cr, c.clip.X, c.clip.Y, c.clip.Width, c.clip.Height);
+            cairo_clip(cr);
+        }
+        if (c.offset != PixelOffsetModeHalf)
+            cairo_translate(cr, 0.5, 0.5);
+        cairo_translate(cr, c.dx, c.dy);
+        cairo_scale(cr, c.sx, c.sy);
+        const Color color(c.color);
+        cairo_set_source_rgba(cr, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                              color.GetA() / 255.0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        for (const RectF& r : rects) {
+            const REAL x = r.Width < 0 ? r.X + r.Width : r.X;
+            const REAL y = r.Height < 0 ? r.Y + r.Height : r.Y;
+            cairo_rectangle(cr, x, y, std::fabs(r.Width), std::fabs(r.Height));
+        }
+        cairo_fill(cr);
+        cairo_rectangle(cr, 20.25, 3.5, 0.75, 9.5);
+        cairo_fill(cr);
+        cairo_rectangle(cr, 12.5, 27.75, -3.25, -6.5);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(drawn);
+        cairo_surface_flush(expected);
+        int differing = 0;
+        for (int y = 0; y < kH; ++y) {
+            const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                                   y * cairo_image_surface_get_stride(drawn));
+            const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(expected) +
+                                                                   y * cairo_image_surface_get_stride(expected));
+            for (int x = 0; x < kW; ++x) {
+                if (a[x] != b[x] && differing++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << a[x] << " for " << b[x];
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        cairo_surface_destroy(expected);
+    }
+}
+
 TEST(GdiplusGraphics, ClipStaysInPlaceWhenTheTransformChangesAndReadsBackInWorldUnits)
 {
     Surface s(40, 40);

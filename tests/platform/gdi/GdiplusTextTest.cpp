@@ -786,6 +786,85 @@ TEST(GdiplusTextLayouts, LineShapedAloneAnswersAsTheLayout)
 
 namespace {
 
+// Where each character of a text stands, and the width of the whole.
+std::vector<RectF> CharacterBoxes(const std::string& text, const Font& font)
+{
+    std::vector<RectF> boxes;
+    // A format measures 32 ranges at most.
+    for (INT first = 0; first < static_cast<INT>(text.size()); first += 32) {
+        std::vector<CharacterRange> ranges;
+        for (INT i = first; i < std::min(first + 32, static_cast<INT>(text.size())); ++i)
+            ranges.emplace_back(i, 1);
+        StringFormat format;
+        EXPECT_EQ(Ok, format.SetMeasurableCharacterRanges(static_cast<INT>(ranges.size()), ranges.data()));
+        std::vector<Region> regions(ranges.size());
+        EXPECT_EQ(Ok, detail::MeasureCharacterRanges(nullptr, detail::TextTarget(), text, font, kNoLimit, &format,
+                                                      static_cast<INT>(regions.size()), regions.data()));
+        for (Region& region : regions) {
+            boxes.emplace_back();
+            region.GetBounds(&boxes.back(), nullptr);
+        }
+    }
+    boxes.push_back(Measure(text, font, kNoLimit, nullptr));
+    return boxes;
+}
+
+struct ShapeAsciiToo {
+    ShapeAsciiToo() { detail::ShapeAsciiTextToo(true); }
+    ~ShapeAsciiToo() { detail::ShapeAsciiTextToo(false); }
+    ShapeAsciiToo(const ShapeAsciiToo&) = delete;
+    ShapeAsciiToo& operator=(const ShapeAsciiToo&) = delete;
+};
+
+}  // namespace
+
+// Printable ASCII laid from a font's glyph table stands where the shaper
+// puts it, glyph by glyph: kerned pairs (letters, figures and their signs),
+// ligatures and runs of pairs that kern in turn, in faces with and without
+// substitutions; the table serves most of them.
+TEST(GdiplusTextLayouts, TextLaidFromTheGlyphTableStandsWhereTheShaperPutsIt)
+{
+    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel),
+                          Font("Tahoma", 11, FontStyleRegular, UnitPixel),
+                          Font("Verdana", 13.5f, FontStyleBold | FontStyleItalic, UnitPoint),
+                          Font("Times New Roman", 15, FontStyleItalic, UnitPixel),
+                          Font("DejaVu Serif", 17, FontStyleRegular, UnitPixel),
+                          Font("Courier New", 12, FontStyleRegular, UnitPixel)};
+    std::vector<std::string> texts = {"AVAWAYAT To. Ty, Vo Wa LT L' P. F, r. y,", "office fi fl ffl",
+                                      "7.1 1/4 -3.5e+7 (11) [x] 10:07 4,1 \"q\"", "AVAVAVAV 1111 7777",
+                                      "WAVE.", " lead", "trail "};
+    const std::string kerning = " .,-:/'\"()01234567AFLPTVWYafilorvwy";
+    for (const char a : kerning)
+        for (const char b : kerning)
+            texts.push_back(std::string{a, b, 'A', b, a});
+    int laid = 0;
+    int cases = 0;
+    for (const Font& font : fonts) {
+        for (const std::string& text : texts) {
+            std::vector<RectF> shaped;
+            {
+                const ShapeAsciiToo shapeToo;
+                detail::ForgetTextLayouts();
+                shaped = CharacterBoxes(text, font);
+            }
+            detail::ForgetTextLayouts();
+            const std::size_t before = detail::TextsLaidFromGlyphTable();
+            const std::vector<RectF> table = CharacterBoxes(text, font);
+            laid += detail::TextsLaidFromGlyphTable() != before;
+            ++cases;
+            ASSERT_EQ(shaped.size(), table.size());
+            for (std::size_t i = 0; i < shaped.size(); ++i) {
+                EXPECT_TRUE(shaped[i].Equals(table[i])) << "\"" << text << "\" at " << i << " in "
+                                                        << font.Family().Name() << ": " << shaped[i].X << " "
+                                                        << shaped[i].Width << " / " << table[i].X << " " << table[i].Width;
+            }
+        }
+    }
+    EXPECT_GT(laid, cases / 3);
+}
+
+namespace {
+
 cairo_status_t KeepPdf(void* closure, const unsigned char* data, unsigned int length)
 {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -958,7 +1037,8 @@ TEST(GdiplusTextLayouts, KeptTextsAreTheLastUsed)
 }
 
 // A box of NaN size sets no limit, as no box does; its layout is never
-// found again, so it is not kept, and the kept texts stay the last used.
+// found again, so it is not kept (nor is that of a line its kept shape
+// serves), and the kept texts stay the last used.
 TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
 {
     const Font font("Arial", 20, FontStyleRegular, UnitPixel);
@@ -974,5 +1054,5 @@ TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
                                             nullptr, nullptr));
         ASSERT_TRUE(size.Equals(free)) << i;
     }
-    EXPECT_EQ(1u, detail::TextLayoutsKept());
+    EXPECT_EQ(0u, detail::TextLayoutsKept());
 }

@@ -1,7 +1,6 @@
 #include "controls/grid/tables/mai/CGrid_MAI_EditZones.h"
 
 #include "config/CMOMVX_ZonesFamilies.h"
-#include "session/CMOModule.h"
 
 #include <iterator>
 
@@ -122,13 +121,14 @@ void CGrid_MAI_EditZonesAM::OnLClicked(int col, long row, int updn, RECT* rect, 
     CMorvexUCGrid::OnLClicked(col, row, updn, rect, point, processed);
     if (updn != 1 || col != kActiveCol)
         return;
-    auto* module = static_cast<CMOModule*>(GetRowData(row));
-    if (module == nullptr)
+    // The row's item is a zone list, not a module.
+    auto* list = dynamic_cast<CMOMVX_Zones*>(static_cast<CMorvexObj*>(GetRowData(row)));
+    if (list == nullptr)
         return;
-    module->m_bActive = !module->m_bActive;
+    list->SetActive(list->GetActive() != 0 ? 0 : 1);
     CUGCell cell;
     GetCell(kActiveCol, row, &cell);
-    cell.SetBool(module->m_bActive);
+    cell.SetBool(list->GetActive() != 0);
     SetCell(kActiveCol, row, &cell);
     if (m_dialog != nullptr)
         m_dialog->SetModified(TRUE);

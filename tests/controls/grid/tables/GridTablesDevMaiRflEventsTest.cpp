@@ -612,23 +612,24 @@ TEST_F(GridTablesDevMaiRflEventsTest, ADecimalPlacesPickTakesOnlyACount)
     }
 }
 
-TEST_F(GridTablesDevMaiRflEventsTest, TheModulesActiveFlagTogglesInItsHiddenColumn)
+TEST_F(GridTablesDevMaiRflEventsTest, TheZoneListsActiveFlagTogglesInItsHiddenColumn)
 {
-    CMOAnalyseModule module;
-    module.m_bActive = FALSE;
+    // The rows hold the family's zone lists.
+    CMOMVX_Zones list;
+    list.SetActive(0);
     OpenWith<CGrid_MAI_EditZonesAM, CZonesOwner>();
-    grid_->SetRowData(1, &module);
+    grid_->SetRowData(1, static_cast<CMorvexObj*>(&list));
     RECT rect{};
     POINT point{};
     grid_->OnLClicked(1, 1, 1, &rect, &point, FALSE);
-    EXPECT_TRUE(module.m_bActive);
+    EXPECT_EQ(list.GetActive(), 1);
     CUGCell cell;
     grid_->GetCell(1, 1, &cell);
     EXPECT_TRUE(cell.GetBool());
     grid_->OnLClicked(1, 1, 0, &rect, &point, FALSE);
     grid_->OnLClicked(0, 1, 1, &rect, &point, FALSE);
     grid_->OnLClicked(1, 2, 1, &rect, &point, FALSE);
-    EXPECT_TRUE(module.m_bActive) << "the release, another column and a row without an item leave it";
+    EXPECT_EQ(list.GetActive(), 1) << "the release, another column and a row without an item leave it";
     EXPECT_EQ(log_, Log{"SetModified 1"});
 }
 

@@ -1,0 +1,29 @@
+#include "dialogs/CMorvexRFLDialogs.h"
+
+#include "dialogs/comment/CDlgMAI_Comment.h"
+#include "dialogs/setup/CDlgMAI_Setup.h"
+#include "platform/afx/CWinApp.h"
+#include "session/race/CMORFL.h"
+
+INT_PTR CMorvexRFLDialogs::RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent)
+{
+    CDlgMAI_Comment dialog(strText, lpszTitle, pParent);
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexRFLDialogs::OpenRaceSetup(CMORFL* pRaceFile, UINT nStartPage, DWORD& dwChanges)
+{
+    dwChanges = 0;
+    CDlgMAI_Setup dialog(pRaceFile, 0, 0, static_cast<int>(nStartPage), AfxGetMainWnd());
+    const INT_PTR nResult = dialog.DoModal();
+    if (nResult == IDOK)
+        dwChanges = dialog.GetChanges();
+    return nResult;
+}
+
+CMorvexRFLDialogs& InstallMorvexRFLDialogs()
+{
+    static CMorvexRFLDialogs dialogs;
+    CRFLDialogs::Set(&dialogs);
+    return dialogs;
+}

@@ -1,0 +1,112 @@
+// A stored race recalled from the Race menu of the real main frame on the
+// headless display: "Open Race from database..." opens the race page with
+// the race file list in the race directories tree; the comment edited
+// through the race page makes the close ask, and Yes saves it.
+
+#include "platform/afx/CTreeCtrl.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "race/CRFLDialogs.h"
+#include "res/resource.h"
+#include "tests/app/RaceDocumentFixture.h"
+#include "tests/support/DaoQueryRows.h"
+#include "views/documents/ActiveFrameLookups.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class CFindRaceDialogs : public CTestShellDialogs {
+public:
+    BOOL RunFindRaces(std::vector<CString>& paths) override
+    {
+        ++nFinds;
+        paths = found;
+        return !found.empty();
+    }
+    std::vector<CString> found;
+    int nFinds = 0;
+};
+
+class CCommentDialogs : public CRFLDialogs {
+public:
+    INT_PTR RunComment(CString& strText, LPCTSTR, CWnd*) override
+    {
+        strText = "Wet track";
+        return IDOK;
+    }
+    INT_PTR RunEditRaceModules(CMorvexObj*, LPCTSTR, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunExportRacers(CMORFL*, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunResultBoard(int, CWnd*) override { return IDCANCEL; }
+    INT_PTR OpenRaceSetup(CMORFL*, UINT, DWORD&) override { return IDCANCEL; }
+};
+
+class RaceRecallEndToEndTest : public RaceDocumentTest {
+protected:
+    void BeforeStart() override
+    {
+        RaceDocumentTest::BeforeStart();
+        CShellDialogs::Set(&m_dialogs);
+    }
+    void TearDown() override
+    {
+        CRFLDialogs::Set(nullptr);
+        RaceDocumentTest::TearDown();
+    }
+    CFindRaceDialogs m_dialogs;
+};
+
+TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedCommentOnClose)
+{
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
+    RunAndSave(path, "Derby");
+    const CString stored =
+        (std::filesystem::path(path.GetString()).parent_path() / "RACE_Derby_04052025_111500.rdb").string().c_str();
+    m_dialogs.found = {path};
+
+    MainFrame()->SendMessage(WM_COMMAND, ID_RACE_OPEN_DATABASE, 0);
+    Pump();
+    ASSERT_EQ(m_dialogs.nFinds, 1);
+    auto* pFrame = dynamic_cast<CRaceTestFrame*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    auto* pDocument = dynamic_cast<CRFL_Document_Recall*>(pFrame->GetAttachedDocument());
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_View* pView = pDocument->GetRaceView();
+    ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+    EXPECT_EQ(pView->GetViewType(), 128u);
+    EXPECT_EQ(pFrame->Codes(UPD_RACE_RECALL_VIEW_READY).size(), 1u);
+
+    // The race directories tree holds the recall's file list.
+    CTreeCtrl* pTree = MainFrame()->GetRaceDirectoriesTreeCtrl();
+    ASSERT_NE(pTree, nullptr);
+    ASSERT_NE(pDocument->m_pObjectTree->GetTreeItem(), nullptr);
+    EXPECT_EQ(pTree->GetSelectedItem(), pDocument->m_pObjectTree->GetTreeItem());
+    EXPECT_EQ(pTree->GetItemText(pDocument->m_pObjectTree->GetTreeItem()), "Recall Files");
+
+    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(),
+                                                 (::testing::TempDir() + "race_recall_page.png").c_str()));
+
+    CCommentDialogs comments;
+    CRFLDialogs::Set(&comments);
+    pView->SendMessage(WM_COMMAND, 3034, 0);
+    EXPECT_EQ(pDocument->GetRaceFile()->m_strComment, "Wet track");
+
+    m_ui.Clear();
+    m_ui.questionAnswers = {QuestionAnswer::Yes};
+    pFrame->SendMessage(WM_CLOSE, 0, 0);
+    Pump();
+    const auto questions = m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].text, "Would You like to save changes in Race file?");
+    EXPECT_EQ(MainFrame()->MDIGetActive(), nullptr);
+
+    // Saved, and under its stored name.
+    ASSERT_TRUE(std::filesystem::exists(stored.GetString()));
+    CDaoDatabase db;
+    db.Open(stored, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::RaceFile));
+    EXPECT_EQ(DaoQueryRows(db, "SELECT Comment FROM [GENERAL]"), std::vector<std::string>{"Wet track"});
+}
+
+} // namespace
