@@ -136,8 +136,7 @@ int CMorvexShellDialogs::RunTransferFinished(const std::vector<CString>& files, 
 
 void CMorvexShellDialogs::RunTrainingPeaks(int nMode, const std::vector<CString>& files)
 {
-    if (CTrainingPeaksRunner* pRunner = CTrainingPeaksRunner::Get())
-        pRunner->Run(nMode, files, AfxGetMainWnd());
+    CTrainingPeaksDialogRunner().Run(nMode, files, AfxGetMainWnd());
 }
 
 // ---- The device selection -----------------------------------------------

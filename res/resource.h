@@ -632,6 +632,10 @@
 #define IDS_UNEXPECTED_WEB_RESPONSE     10520
 #define IDS_TP_EXPORTING                10930
 #define IDS_PWX_INCOMPLETE              10931
+#define IDS_PWX_NO_SESSION              10965
+#define IDS_PWX_NO_FORCE_CALIBRATION    10966
+#define IDS_PWX_CHANNEL_MISSING         10967
+#define IDS_PWX_INVALID_DATE            10968
 // The model-B import, its source, the USB-stick list and the session
 // details (res/dev_transfer_b.rc)
 #define IDD_DEV_TRANSFER_SESSIONS_B     5188

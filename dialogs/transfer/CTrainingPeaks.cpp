@@ -157,13 +157,13 @@ BOOL CTrainingPeaks::BuildPwxDocument(const CMOPFL_Interval* pInterval, int nRat
     auto* pPerson = AncestorOf<CMOPFL_Person>(pInterval);
     auto* pSession = AncestorOf<CMOPFL_Session>(pInterval);
     if (pFile == nullptr || pPerson == nullptr || pSession == nullptr) {
-        strReason = "no session";
+        strReason = MessageText(IDS_PWX_NO_SESSION);
         return FALSE;
     }
     const CMOID_PFL_SignalContainer forceId("CD_FORCE");
     auto* pForce = dynamic_cast<CMOPFL_SignalContainer*>(pSession->FindDescendant(&forceId));
     if (pForce == nullptr || pForce->m_Coefficients.GetSize() < 3) {
-        strReason = "no force calibration";
+        strReason = MessageText(IDS_PWX_NO_FORCE_CALIBRATION);
         return FALSE;
     }
     const CMOID modulesId(CMOPFL_AnalyseModules::TypeId, 0);
@@ -178,14 +178,14 @@ BOOL CTrainingPeaks::BuildPwxDocument(const CMOPFL_Interval* pInterval, int nRat
                 pChannel = pModule;
         }
         if (pChannel == nullptr) {
-            strReason = "a sample channel is missing";
+            strReason = MessageText(IDS_PWX_CHANNEL_MISSING);
             return FALSE;
         }
         channels.push_back(pChannel);
     }
     const COleDateTime& start = pSession->m_StartDate;
     if (start.GetStatus() != COleDateTime::valid) {
-        strReason = "the session has no valid date";
+        strReason = MessageText(IDS_PWX_INVALID_DATE);
         return FALSE;
     }
 

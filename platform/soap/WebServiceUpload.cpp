@@ -2,6 +2,7 @@
 
 #include "TpSoapServiceSoap12Proxy.h"
 
+#include <openssl/crypto.h>
 #include <openssl/x509.h>
 
 #include <cstring>
@@ -94,6 +95,11 @@ ImportFileAnswer ImportFileForUser(const CImportFileRequest& request, CString& s
 
     std::string strUserName = request.strUserName.GetString();
     std::string strPassword = request.strPassword.GetString();
+    // The copy of the password does not outlive the call.
+    struct CWipe {
+        std::string& text;
+        ~CWipe() { OPENSSL_cleanse(text.data(), text.size()); }
+    } wipe{strPassword};
     xsd__base64Binary data;
     data.__ptr = reinterpret_cast<unsigned char*>(const_cast<char*>(request.bytes.data()));
     data.__size = static_cast<int>(request.bytes.size());

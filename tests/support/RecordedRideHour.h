@@ -12,12 +12,14 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_Monitor.h"
 #include "session/CMOPFL_Sessions.h"
+#include "platform/dao/CDaoDatabase.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/analysis/CAnalyseHelper.h"
 #include "tests/support/ModelAFiles.h"
 #include "tests/support/MonitorViewStandIn.h"
 #include "tools/bikesim/ModelABikeSim.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -95,27 +97,25 @@ struct RideInterval {
     int nEndSample;
 };
 
-// One hour of the ride recorded into a new file of that name in the
-// personal files' folder, with the intervals added to its session, and
-// saved; answers its path. Files of one rider open into one recall
-// document, of two riders into two.
-inline CString RecordRideHour(const char* name, const std::vector<RideInterval>& intervals = {},
-                              const char* pszLastName = "Novak")
+// The ride's first nRecords live records through the monitor road into
+// the file, with the intervals added to its session; prepare (may be
+// empty) changes the session before the file is saved.
+inline void RecordRide(const CString& path, int nRecords, const std::vector<RideInterval>& intervals,
+                       const std::function<void(CMOPFL_Session&)>& prepare = {})
 {
-    const CString path = NewModelAPersonalFile(name, pszLastName);
-    CModelARideRoad road(path, FALSE, kHourSamples);
-    const std::string bytes = RideBytes(kHourRecords);
+    CModelARideRoad road(path, FALSE, 2 * nRecords);
+    const std::string bytes = RideBytes(nRecords);
     road.Feed(bytes.data(), bytes.size());
     road.View().Stop();
     const CMOID sessionId(CMOPFL_Session::TypeId, 0);
     auto* pSession = dynamic_cast<CMOPFL_Session*>(road.File()->FindDescendant(&sessionId));
     CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
     for (const RideInterval& part : intervals) {
-        if (pIntervals == nullptr)
-            break;
         auto* pInterval = dynamic_cast<CMOPFL_Interval*>(CreateObjectByTypeId(CMOPFL_Interval::TypeId));
-        if (pInterval == nullptr)
+        if (pIntervals == nullptr || pInterval == nullptr) {
+            delete pInterval;
             break;
+        }
         CMOII_PFL_Interval info(pSession->GetMaxIntervalId() + 1, pSession->GetMaxIntervalSort() + 1);
         pInterval->Init(&info);
         pInterval->m_nSessionID = pSession->m_nID;
@@ -124,8 +124,51 @@ inline CString RecordRideHour(const char* name, const std::vector<RideInterval>&
         pInterval->m_nEndSample = part.nEndSample;
         pIntervals->InsertChild(pInterval, -1, TRUE);
     }
+    if (prepare && pSession != nullptr)
+        prepare(*pSession);
     road.File()->SetModified(TRUE, TRUE, FALSE);
     road.File()->Save();
+}
+
+// One hour of the ride recorded into a new file of that name in the
+// personal files' folder, with the intervals added to its session, and
+// saved; answers its path. Files of one rider open into one recall
+// document, of two riders into two.
+inline CString RecordRideHour(const char* name, const std::vector<RideInterval>& intervals = {},
+                              const char* pszLastName = "Novak")
+{
+    const CString path = NewModelAPersonalFile(name, pszLastName);
+    RecordRide(path, kHourRecords, intervals);
+    return path;
+}
+
+// A statement on a stored personal file.
+inline void ExecuteInFile(const CString& path, LPCTSTR lpszSql)
+{
+    CDaoDatabase file;
+    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+    file.Execute(lpszSql);
+    file.Close();
+}
+
+// The ride's first seconds recorded into a new file with the force
+// calibration a logger transfer stores (device 22000001, sensor 7,
+// coefficients 1.5, 0.25, 0.001), the rider's weight 72.5 kg and the
+// intervals added to its session (beside the whole-session one); saved.
+inline CString RecordCalibratedRide(const char* name, int nSeconds, const std::vector<RideInterval>& intervals = {})
+{
+    const CString path = NewModelAPersonalFile(name);
+    RecordRide(path, nSeconds * kRideRecordsPerSecond, intervals, [](CMOPFL_Session& session) {
+        const CMOID_PFL_SignalContainer forceId("CD_FORCE");
+        if (auto* pForce = dynamic_cast<CMOPFL_SignalContainer*>(session.FindDescendant(&forceId))) {
+            pForce->m_nDeviceID = 22000001;
+            pForce->m_nSensorID = 7;
+            for (double dCoefficient : {1.5, 0.25, 0.001})
+                pForce->m_Coefficients.Add(dCoefficient);
+            pForce->SetModified(TRUE, FALSE, TRUE);
+        }
+    });
+    ExecuteInFile(path, "UPDATE [General] SET Weight = 72.5");
     return path;
 }
 

@@ -7,12 +7,9 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "dialogs/transfer/CTrainingPeaks.h"
-#include "model/CMOID.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/display/CHeadlessDisplay.h"
-#include "session/CMOPFL_Sessions.h"
-#include "session/CMOPFL_SignalContainer.h"
 #include "tests/support/RecordedRideHour.h"
 #include "tools/bench/BenchInstallation.h"
 
@@ -20,27 +17,9 @@
 
 namespace {
 
-// The hour with the force calibration a logger transfer stores.
-CString CalibratedHour()
-{
-    const CString path = testsupport::RecordRideHour("pwx_hour.pdb");
-    CMOPFL_RecallFiles list;
-    CMOPFL_Recall* pFile = benchsetup::OpenStoredFile(list, path);
-    const CMOID_PFL_SignalContainer forceId("CD_FORCE");
-    auto* pForce = pFile != nullptr ? dynamic_cast<CMOPFL_SignalContainer*>(pFile->FindDescendant(&forceId)) : nullptr;
-    if (pForce != nullptr) {
-        pForce->m_Coefficients.RemoveAll();
-        for (double dCoefficient : {0.0, 1.0, 0.0})
-            pForce->m_Coefficients.Add(dCoefficient);
-        pForce->SetModified(TRUE, FALSE, TRUE);
-        pFile->Save();
-    }
-    return path;
-}
-
 void BM_PwxExportOfRecordedHour(benchmark::State& state)
 {
-    static const CString path = CalibratedHour();
+    static const CString path = testsupport::RecordCalibratedRide("pwx_hour.pdb", 3600);
     std::filesystem::create_directories(UploadDirectory.GetString());
     g_pMPA_ParametersSet->SetParameterInt("TrainingsPeak_Rate", 1);
     for (auto _ : state) {

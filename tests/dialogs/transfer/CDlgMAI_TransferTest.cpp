@@ -31,6 +31,10 @@
 #include "tests/db/SystemDatabasesFixture.h"
 #include "tests/dialogs/devices/SimulatedBikeFixture.h"
 #include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
+#include "dialogs/transfer/CTrainingPeaks.h"
+#include "platform/base/InstallationSettings.h"
+#include "tests/support/LoopbackSoapServer.h"
 #include "session/CMOPFL_Sessions.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/AnsweringBasicData.h"
@@ -393,6 +397,23 @@ protected:
         StepUntilListComplete(d);
     }
 
+    // The dialog run over a list of nRows rows, all transferred with the
+    // mouse's start; the dialog's result.
+    INT_PTR TransferAll(int nRows)
+    {
+        return Run([&](Dialog& d) {
+            ListArrives(d, nRows);
+            ClickItem(d, IDC_MAI_TR_START);
+            for (int k = 1; k <= nRows; ++k) {
+                user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+                Pump();
+                ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
+                user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+                Pump();
+            }
+        });
+    }
+
     // The commands the bike got from the nth on.
     std::vector<std::pair<int, int>> CommandsFrom(size_t nFirst) const
     {
@@ -629,17 +650,7 @@ TEST_F(TransferRunTest, WithoutTheCalibrationGroupsTheForceStaysRawAtTheBikesCra
         }
         ClickItem(finished, IDC_MAI_TF_CLOSE);
     };
-    Run([&](Dialog& d) {
-        ListArrives(d, 2);
-        ClickItem(d, IDC_MAI_TR_START);
-        for (int k = 1; k <= 2; ++k) {
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-            ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == k; }));
-            user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
-            Pump();
-        }
-    });
+    TransferAll(2);
     EXPECT_EQ(watch.nRuns, 1);
     EXPECT_EQ(nCrank, 175) << "the crank length the bike reported";
     EXPECT_EQ(coefficients[0], 0.0);
@@ -746,6 +757,49 @@ TEST_F(TransferRunTest, ASelectionItCannotTransferIsRefusedWithItsWordAndStartsN
         m_communications->RemoveAllChildren(FALSE);
         m_communications->ResetToDefaults(FALSE);
     }
+}
+
+// The program's upload, its dialog answered by the test: the account typed
+// and "Send..." clicked.
+class CTypingTrainingPeaksRunner : public CTrainingPeaksRunner {
+public:
+    void Run(int nMode, const std::vector<CString>& files, CWnd* pParent) override
+    {
+        std::vector<CString> list = files;
+        testsupport::CScriptedDialog<CDlgMAI_TrainingPeaks> dialog(nMode, &list, pParent);
+        dialog.script = [&](CDlgMAI_TrainingPeaks& d) {
+            ++nRuns;
+            d.SetDlgItemText(IDC_MAI_TP_USERNAME, "rider");
+            d.SetDlgItemText(IDC_MAI_TP_PASSWORD, "s3cret");
+            ClickItem(d, IDC_MAI_TP_SEND);
+        };
+        dialog.DoModal();
+    }
+    int nRuns = 0;
+};
+
+TEST_F(TransferRunTest, SendInTheFinishedDialogUploadsEveryTransferredSessionAndClosesTheTransfer)
+{
+    testsupport::CLoopbackSoapServer server;
+    AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, server.Host().c_str());
+    AfxSetInstallationString("TrainingPeaks_ServiceCertificates", server.CaFile().c_str());
+    std::filesystem::create_directories(UploadDirectory.GetString());
+    CTypingTrainingPeaksRunner runner;
+    CTrainingPeaksRunner* pPrevious = CTrainingPeaksRunner::Set(&runner);
+    Plug({LoggedAt(300, 9), LoggedAt(200, 10)});
+    CFinishedDialogWatch watch;
+    watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) { ClickItem(finished, IDC_MAI_TF_SEND); };
+    const INT_PTR nResult = TransferAll(2);
+    CTrainingPeaksRunner::Set(pPrevious);
+    AfxSetInstallationString(CTrainingPeaks::ServiceHostSetting, nullptr);
+    AfxSetInstallationString("TrainingPeaks_ServiceCertificates", nullptr);
+    EXPECT_EQ(nResult, IDCANCEL) << "the files are kept, none opened";
+    EXPECT_EQ(watch.nRuns, 1);
+    EXPECT_EQ(runner.nRuns, 1);
+    for (const CString& text : InfoTexts())
+        ADD_FAILURE() << text.GetString();
+    // One document a session, each interval the whole session.
+    EXPECT_EQ(server.Requests().size(), 2u);
 }
 
 } // namespace

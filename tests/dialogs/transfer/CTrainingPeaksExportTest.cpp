@@ -17,6 +17,7 @@
 #include "platform/base/FaultInjection.h"
 #include "platform/base/InstallationSettings.h"
 #include "platform/dao/CDaoDatabase.h"
+#include "session/CMOPFL_AnalyseModules.h"
 #include "tests/session/PFLTestNodes.h"
 #include "tests/support/LoopbackSoapServer.h"
 #include "tests/support/RecordedRideHour.h"
@@ -24,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -39,58 +41,7 @@ std::string Bytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Execute(const CString& path, LPCTSTR lpszSql)
-{
-    CDaoDatabase file;
-    file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
-    file.Execute(lpszSql);
-    file.Close();
-}
-
-// The ride's first seconds recorded into a new file and saved, with the
-// intervals added to its session (beside the whole-session one).
-CString RecordRide(const char* name, int nSeconds, const std::vector<testsupport::RideInterval>& intervals = {})
-{
-    using namespace testsupport;
-    const CString path = NewModelAPersonalFile(name);
-    const int nRecords = nSeconds * kRideRecordsPerSecond;
-    {
-    CModelARideRoad road(path, FALSE, 2 * nRecords);
-    const std::string bytes = RideBytes(nRecords);
-    road.Feed(bytes.data(), bytes.size());
-    road.View().Stop();
-    const CMOID sessionId(CMOPFL_Session::TypeId, 0);
-    auto* pSession = dynamic_cast<CMOPFL_Session*>(road.File()->FindDescendant(&sessionId));
-    CMorvexObj* pIntervals = pSession != nullptr ? pSession->GetIntervals() : nullptr;
-    for (const RideInterval& part : intervals) {
-        auto* pInterval = dynamic_cast<CMOPFL_Interval*>(CreateObjectByTypeId(CMOPFL_Interval::TypeId));
-        if (pIntervals == nullptr || pInterval == nullptr) {
-            delete pInterval;
-            break;
-        }
-        CMOII_PFL_Interval info(pSession->GetMaxIntervalId() + 1, pSession->GetMaxIntervalSort() + 1);
-        pInterval->Init(&info);
-        pInterval->m_nSessionID = pSession->m_nID;
-        pInterval->SetName(part.pszName);
-        pInterval->m_nStartSample = part.nStartSample;
-        pInterval->m_nEndSample = part.nEndSample;
-        pIntervals->InsertChild(pInterval, -1, TRUE);
-    }
-    // The force calibration a logger transfer records with each session.
-    const CMOID_PFL_SignalContainer forceId("CD_FORCE");
-    if (auto* pForce = dynamic_cast<CMOPFL_SignalContainer*>(pSession->FindDescendant(&forceId))) {
-        pForce->m_nDeviceID = 22000001;
-        pForce->m_nSensorID = 7;
-        for (double dCoefficient : {1.5, 0.25, 0.001})
-            pForce->m_Coefficients.Add(dCoefficient);
-        pForce->SetModified(TRUE, FALSE, TRUE);
-    }
-    road.File()->SetModified(TRUE, TRUE, FALSE);
-    road.File()->Save();
-    }
-    Execute(path, "UPDATE [General] SET Weight = 72.5");
-    return path;
-}
+using testsupport::RecordCalibratedRide;
 
 class TrainingPeaksExportTest : public PFLDatabaseTest {
 protected:
@@ -197,7 +148,7 @@ TEST_F(TrainingPeaksExportTest, ARideExportsAsTheGoldenDocumentUnderADecimalComm
 {
     if (!LocaleInstalled("de_DE.UTF-8"))
         GTEST_SKIP() << "de_DE.UTF-8 is not installed";
-    const CString path = RecordRide("golden.pdb", 20);
+    const CString path = RecordCalibratedRide("golden.pdb", 20);
     ScopedUserLocale comma("de_DE.UTF-8");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
@@ -207,10 +158,73 @@ TEST_F(TrainingPeaksExportTest, ARideExportsAsTheGoldenDocumentUnderADecimalComm
     EXPECT_EQ(Bytes(m_folder / "golden.PWX"), kGoldenRide);
 }
 
+TEST_F(TrainingPeaksExportTest, AChannelNotAnalysedIsCountedButNotWrittenAndAShortOneLeavesEmptyElements)
+{
+    const CString path = RecordCalibratedRide("channels.pdb", 20);
+    CMOPFL_RecallFiles list;
+    list.GetOpenFiles().AddFile(path, "", "", "");
+    list.GetOpenFiles().SetWindowType(32);
+    list.OpenFiles(nullptr, FALSE);
+    auto* pFile = dynamic_cast<CMOPFL*>(list.ChildAt(0));
+    ASSERT_NE(pFile, nullptr);
+    CAnalyseHelper helper;
+    helper.SetDocumentFile(pFile);
+    const CMOID intervalId(CMOPFL_Interval::TypeId, 0);
+    auto* pInterval = dynamic_cast<CMOPFL_Interval*>(pFile->FindDescendant(&intervalId));
+    ASSERT_NE(pInterval, nullptr);
+    helper.RunAnalysisCommand(1, 0, 5, pInterval);
+    const CMOID moduleListId(CMOPFL_AnalyseModules::TypeId, 0);
+    CMorvexObj* pModules = pFile->FindDescendant(&moduleListId);
+    ASSERT_NE(pModules, nullptr);
+    for (int i = 0; i < pModules->GetChildCount(); ++i)
+        if (auto* pModule = dynamic_cast<CMOPFL_AnalyseModule*>(pModules->ChildAt(i))) {
+            if (pModule->m_strXMLName == "hr") {
+                // Off, and the longest channel: two windows more than the others.
+                pModule->m_bAnalyse = FALSE;
+                pModule->GetValues().SetSize(6, 6);
+            } else if (pModule->m_strXMLName == "cad") {
+                pModule->GetValues().SetSize(2);
+            }
+        }
+    std::string document;
+    CString strReason;
+    ASSERT_TRUE(CTrainingPeaks::BuildPwxDocument(pInterval, 5, document, strReason)) << strReason.GetString();
+    helper.SetDocumentFile(nullptr);
+    EXPECT_NE(document.find("<duration>30</duration>"), std::string::npos) << "six windows of five seconds";
+    EXPECT_EQ(document.find("<hr>"), std::string::npos);
+    size_t nEmpty = 0;
+    for (size_t at = document.find("<cad></cad>"); at != std::string::npos; at = document.find("<cad></cad>", at + 1))
+        ++nEmpty;
+    EXPECT_EQ(nEmpty, 4u) << "samples 3 to 6 of the cadence";
+    EXPECT_NE(document.find("<timeoffset></timeoffset>"), std::string::npos) << "samples 5 and 6 of the others";
+    EXPECT_EQ(std::count(document.begin(), document.end(), '\n'), 30 + 6 * 8 + 2);
+}
+
+TEST_F(TrainingPeaksExportTest, TheCrankRadiusTextIsEscapedForXml)
+{
+    const CString path = RecordCalibratedRide("crank.pdb", 5);
+    // The special fields' blob: the crank-radius text as an archived string.
+    const std::string text = "17<5>&\"";
+    CByteArray blob;
+    blob.Add(static_cast<BYTE>(text.size()));
+    for (char ch : text)
+        blob.Add(static_cast<BYTE>(ch));
+    {
+        CDaoDatabase file;
+        file.Open(path, TRUE, FALSE, MakeDatabaseConnect(MorvexDatabaseKind::PersonalFile));
+        file.Execute("UPDATE [General] SET SpecialFields = ?1", {COleVariant(blob)});
+        file.Close();
+    }
+    CTrainingPeaks peaks;
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
+    EXPECT_NE(Bytes(m_folder / "crank.PWX").find("<crankRadius>17&lt;5&gt;&amp;&quot;</crankRadius>"), std::string::npos)
+        << Bytes(m_folder / "crank.PWX").substr(0, 900);
+}
+
 TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurationZero)
 {
     g_pMOTablesMorvexParameters->GetDatabase()->Execute("DELETE FROM [Parameters] WHERE Name = 'TrainingsPeak_Rate'");
-    const CString path = RecordRide("norate.pdb", 10);
+    const CString path = RecordCalibratedRide("norate.pdb", 10);
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
     const std::string document = Bytes(m_folder / "norate.PWX");
@@ -221,9 +235,9 @@ TEST_F(TrainingPeaksExportTest, WithoutTheRateSettingTheDocumentSaysRateAndDurat
 
 TEST_F(TrainingPeaksExportTest, ADocumentThatCannotBeCompletedLeavesNoFileAndSaysSo)
 {
-    const CString path = RecordRide("nocalib.pdb", 10);
+    const CString path = RecordCalibratedRide("nocalib.pdb", 10);
     // A force container without its calibration.
-    Execute(path, "UPDATE [Signals] SET CalibrationCoefs = NULL WHERE ComponentType = 'CD_FORCE'");
+    testsupport::ExecuteInFile(path, "UPDATE [Signals] SET CalibrationCoefs = NULL WHERE ComponentType = 'CD_FORCE'");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
     EXPECT_TRUE(ExportedNames().empty());
@@ -231,9 +245,20 @@ TEST_F(TrainingPeaksExportTest, ADocumentThatCannotBeCompletedLeavesNoFileAndSay
     EXPECT_NE(std::string(Messages()[0]).find("nocalib.pdb"), std::string::npos);
 }
 
+TEST_F(TrainingPeaksExportTest, ASessionWithoutAValidDateWritesNoDocumentAndSaysSo)
+{
+    const CString path = RecordCalibratedRide("nodate.pdb", 5);
+    testsupport::ExecuteInFile(path, "UPDATE [Sessions] SET StartDate = NULL");
+    CTrainingPeaks peaks;
+    EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
+    EXPECT_TRUE(ExportedNames().empty()) << "no \"-1--1--1T-1:-1:-1\" document";
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(std::string(Messages()[0]), "No workout document was written for nodate.pdb: the session has no valid start date.");
+}
+
 TEST_F(TrainingPeaksExportTest, AFailedWriteLeavesNoPartialFileAndTheOldOneStands)
 {
-    const CString path = RecordRide("full.pdb", 10);
+    const CString path = RecordCalibratedRide("full.pdb", 10);
     std::ofstream(m_folder / "full.PWX") << "earlier export";
     CTrainingPeaks peaks;
     {
@@ -248,8 +273,8 @@ TEST_F(TrainingPeaksExportTest, AFailedWriteLeavesNoPartialFileAndTheOldOneStand
 
 TEST_F(TrainingPeaksExportTest, AFileWithoutIntervalsWritesNothing)
 {
-    const CString path = RecordRide("empty.pdb", 2);
-    Execute(path, "DELETE FROM [INTERVALS]");
+    const CString path = RecordCalibratedRide("empty.pdb", 2);
+    testsupport::ExecuteInFile(path, "DELETE FROM [INTERVALS]");
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 0);
     EXPECT_TRUE(ExportedNames().empty());
@@ -257,7 +282,7 @@ TEST_F(TrainingPeaksExportTest, AFileWithoutIntervalsWritesNothing)
 
 TEST_F(TrainingPeaksExportTest, EveryIntervalOfAFileLeavesItsOwnDocument)
 {
-    const CString path = RecordRide("two.pdb", 20, {{"Second half", 2000, 4000}});
+    const CString path = RecordCalibratedRide("two.pdb", 20, {{"Second half", 2000, 4000}});
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeExport, nullptr, path, "", "", 5), 1);
     EXPECT_EQ(ExportedNames(), (std::vector<std::string>{"two.PWX", "two_2.PWX"}));
@@ -286,7 +311,7 @@ protected:
 
 TEST_F(TrainingPeaksUploadTest, TheServiceAnswersDecideTheResultAndTheMessage)
 {
-    const CString path = RecordRide("send.pdb", 10, {{"Second half", 1000, 2000}});
+    const CString path = RecordCalibratedRide("send.pdb", 10, {{"Second half", 1000, 2000}});
     struct Case {
         testsupport::CLoopbackSoapServer::Answer answer;
         int nResult;
@@ -321,7 +346,7 @@ TEST_F(TrainingPeaksUploadTest, TheServiceAnswersDecideTheResultAndTheMessage)
 
 TEST_F(TrainingPeaksUploadTest, EmptyCredentialsSendNothingAndSayNothing)
 {
-    const CString path = RecordRide("quiet.pdb", 5);
+    const CString path = RecordCalibratedRide("quiet.pdb", 5);
     CTrainingPeaks peaks;
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "", "s3cret", 5), 0);
     EXPECT_EQ(peaks.ExportPersonalFile(CTrainingPeaks::ModeUpload, nullptr, path, "rider", "", 5), 0);
@@ -371,7 +396,7 @@ protected:
 
 TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOpensTheFolder)
 {
-    std::vector<CString> files = {RecordRide("first.pdb", 5), RecordRide("second.pdb", 5)};
+    std::vector<CString> files = {RecordCalibratedRide("first.pdb", 5), RecordCalibratedRide("second.pdb", 5)};
     CDlgMAI_TrainingPeaks dialog(CTrainingPeaks::ModeExport, &files, nullptr);
     EXPECT_EQ(dialog.DoModal(), IDOK);
     EXPECT_TRUE(files.empty()) << "the steps took every path";
@@ -383,7 +408,7 @@ TEST_F(TrainingPeaksDialogRunTest, AnExportRunsByItselfExportsEveryFileOnceAndOp
 TEST_F(TrainingPeaksDialogRunTest, ASendRunStopsAfterTheFirstFileTheServiceRefuses)
 {
     using Dialog = testsupport::CScriptedDialog<CDlgMAI_TrainingPeaks>;
-    std::vector<CString> files = {RecordRide("one.pdb", 5), RecordRide("two.pdb", 5)};
+    std::vector<CString> files = {RecordCalibratedRide("one.pdb", 5), RecordCalibratedRide("two.pdb", 5)};
     m_server.SetAnswer(testsupport::CLoopbackSoapServer::Answer::False);
     Dialog dialog(CTrainingPeaks::ModeUpload, &files, nullptr);
     dialog.script = [&](Dialog& d) {
