@@ -51,15 +51,6 @@ const PanelCase kPanels[] = {
 
 class ControlPanelBarsTest : public defeditortest::DefinitionEditorTest {
 protected:
-    CPFL_CldFrm* OpenOnPage(const char* name, UINT nPageCommand)
-    {
-        CPFL_CldFrm* pFrame = OpenHour(name);
-        if (pFrame == nullptr)
-            return nullptr;
-        MainFrame()->SendMessage(WM_COMMAND, nPageCommand, 0);
-        Idle();
-        return pFrame;
-    }
     static std::vector<std::string> Captions(CRollupCtrl& rollup)
     {
         std::vector<std::string> captions;
