@@ -8,6 +8,7 @@
 
 #include "controls/chart/plotdefs/CXYplots.h"
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
+#include "db/CMPA_ParametersSet.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "model/BroadcastUpdate.h"
@@ -51,6 +52,15 @@ const PanelCase kPanels[] = {
 
 class ControlPanelBarsTest : public defeditortest::DefinitionEditorTest {
 protected:
+    void SetUp() override
+    {
+        DefinitionEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A new parameters database has no row for the parameter XY-plot
+        // page's bars: its panel is switched on as Setup would.
+        g_pMPA_ParametersSet->SetParameterInt("Setup_AMXYplot_PultBar", 1);
+    }
     static std::vector<std::string> Captions(CRollupCtrl& rollup)
     {
         std::vector<std::string> captions;
