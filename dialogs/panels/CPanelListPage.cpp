@@ -133,6 +133,10 @@ void CPanelListPage::FillList()
     CWaitCursor wait;
     const int nRememberedId = GetSelectedId();
     long nRememberedRow = -1;
+    // The view's definition, when it has one, is the one the list shows
+    // chosen: it may have been chosen on the page itself.
+    const void* pCurrent = CurrentDefinition();
+    long nCurrentRow = -1;
     m_bFilling = TRUE;
     {
         CUGPaintGuard guard(list, true);
@@ -150,6 +154,8 @@ void CPanelListPage::FillList()
             list.SetCellNumber(0, nRow, nId);
             if (nId == nRememberedId)
                 nRememberedRow = nRow;
+            if (pCurrent != nullptr && pDefinition == pCurrent)
+                nCurrentRow = nRow;
         }
         list.ClearSelection(FALSE);
     }
@@ -160,6 +166,8 @@ void CPanelListPage::FillList()
         BroadcastUpdate(FALSE, -1, -1, SelectedCode());
         return;
     }
+    if (nCurrentRow >= 0)
+        nRememberedRow = nCurrentRow;
     list.GotoRow(nRememberedRow >= 0 ? nRememberedRow : 0, TRUE, -1);
     list.RedrawGrid();
     SelectFromList(FALSE);

@@ -8,6 +8,7 @@
 
 #include "controls/chart/plotdefs/CXYplots.h"
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
+#include "db/CMPA_ParametersSet.h"
 #include "dialogs/panels/CDlgPFL_PultAMGraph.h"
 #include "dialogs/panels/CDlgPFL_PultSignals.h"
 #include "model/BroadcastUpdate.h"
@@ -51,14 +52,14 @@ const PanelCase kPanels[] = {
 
 class ControlPanelBarsTest : public defeditortest::DefinitionEditorTest {
 protected:
-    CPFL_CldFrm* OpenOnPage(const char* name, UINT nPageCommand)
+    void SetUp() override
     {
-        CPFL_CldFrm* pFrame = OpenHour(name);
-        if (pFrame == nullptr)
-            return nullptr;
-        MainFrame()->SendMessage(WM_COMMAND, nPageCommand, 0);
-        Idle();
-        return pFrame;
+        DefinitionEditorTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        // A new parameters database has no row for the parameter XY-plot
+        // page's bars: its panel is switched on as Setup would.
+        g_pMPA_ParametersSet->SetParameterInt("Setup_AMXYplot_PultBar", 1);
     }
     static std::vector<std::string> Captions(CRollupCtrl& rollup)
     {

@@ -116,6 +116,16 @@ protected:
         EXPECT_NE(pFrame, nullptr);
         return pFrame;
     }
+    // The recorded hour opened, on the page shown by the command.
+    CPFL_CldFrm* OpenOnPage(const char* name, UINT nPageCommand)
+    {
+        CPFL_CldFrm* pFrame = OpenHour(name);
+        if (pFrame == nullptr)
+            return nullptr;
+        MainFrame()->SendMessage(WM_COMMAND, nPageCommand, 0);
+        Idle();
+        return pFrame;
+    }
     static bool Enabled(HWND hDialog, int id) { return ::IsWindowEnabled(::GetDlgItem(hDialog, id)) != FALSE; }
     static bool Shown(HWND hDialog, int id) { return ::IsWindowVisible(::GetDlgItem(hDialog, id)) != FALSE; }
     void ClickItem(HWND hDialog, int id)

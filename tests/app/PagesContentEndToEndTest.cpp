@@ -12,6 +12,8 @@
 #include "session/CMOPFL_Signals.h"
 #include "tests/app/LiveRideFixture.h"
 #include "tests/support/PngPixels.h"
+#include "dialogs/panels/CDlgPFL_PultAMStat.h"
+#include "views/bars/pult/CPFL_Bar_AMStat_Pult.h"
 #include "views/bars/sessions/CPFL_Bar_Sessions.h"
 #include "views/pages/amgraph/CPFL_View_AMGraph.h"
 #include "views/pages/amstat/CPFL_View_AMStat.h"
@@ -133,6 +135,39 @@ protected:
         EXPECT_GT(CountIn(png, page, colour), 40) << "the ride in 0x" << std::hex << colour;
     }
 
+    // A module with the shipped zones chosen on the statistics panel, as a
+    // rider chooses it (the panel's first row may have none); TRUE when the
+    // choice changed the page's module.
+    static bool ChooseZonedModule(CPFL_CldFrm& frame)
+    {
+        auto* pBar = dynamic_cast<CPFL_Bar_AMStat_Pult*>(frame.GetAMStatPultBar());
+        auto* pPanel = pBar != nullptr ? dynamic_cast<CDlgPFL_PultAMStat*>(pBar->GetRollup().FindPageDlg("AMStat")) : nullptr;
+        auto* pStat = dynamic_cast<CPFL_View_AMStat*>(frame.GetPageView(4));
+        if (pPanel == nullptr || pStat == nullptr)
+            return false;
+        const auto* pShown = dynamic_cast<const CMOPFL_AnalyseModule*>(pStat->GetCurrentModule());
+        if (pShown != nullptr && pShown->GetZones() != nullptr && pShown->GetZones()->GetZoneNumber() >= 5)
+            return false;
+        const int nAll = pPanel->m_filter.FindStringExact(-1, "All");
+        if (nAll >= 0) {
+            pPanel->m_filter.SetCurSel(nAll);
+            pPanel->SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_PULT_FILTER, CBN_SELCHANGE),
+                                reinterpret_cast<LPARAM>(pPanel->m_filter.GetSafeHwnd()));
+            Pump();
+        }
+        for (long row = 0; row < pPanel->m_list.GetNumberRows(); ++row) {
+            const auto* pModule = static_cast<const CMOPFL_AnalyseModule*>(pPanel->m_list.GetRowData(row));
+            if (pModule != nullptr && pModule->GetZones() != nullptr && pModule->GetZones()->GetZoneNumber() >= 5) {
+                pPanel->m_list.GotoRow(row, TRUE, -1);
+                Pump();
+                pPanel->OnGridSelectionChanged(0);
+                Pump();
+                return true;
+            }
+        }
+        return false;
+    }
+
     // The statistics page: a module with the shipped zones, and its strokes
     // as bars in its zones' colours.
     static void ExpectZoneBars(CPFL_CldFrm& frame, const testsupport::PngPixels& png)
@@ -231,8 +266,15 @@ void PagesContentEndToEndTest::RideAndRecall(const BikeModel& model)
     for (UINT nPage : {1u, 4u, 8u, 16u, 32u, 64u}) {
         for (const bool bRepaint : {false, true}) {
             const std::string name = bike + "_recall_" + std::to_string(nPage) + (bRepaint ? "" : "_switched") + ".png";
+            if (nPage == 4u && pRecall->GetShownPageId() == 4u)
+                ChooseZonedModule(*pRecall);
             testsupport::PngPixels png = ShowPage(*pRecall, nPage, name, bRepaint);
             ASSERT_TRUE(png.Ok());
+            if (nPage == 4u && ChooseZonedModule(*pRecall)) {
+                testsupport::PngPixels chosen = ShowPage(*pRecall, nPage, name, true);
+                ExpectZoneBars(*pRecall, chosen);
+                continue;
+            }
             if (nPage == 4u)
                 ExpectZoneBars(*pRecall, png);
             else

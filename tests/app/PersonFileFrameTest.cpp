@@ -135,7 +135,9 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
 {
     CPFL_CldFrm* pFrame = Open(RecallTemplate(), "bars.pdb");
     ASSERT_NE(pFrame, nullptr);
-    // Recall order: info 1, signals control panel 2, sessions 9, the
+    // Recall order: info 1, signals control panel 2, the program's own
+    // report, statistics, graph, parameter XY, polar and XY-plot panels 3
+    // to 8, sessions 9, the
     // program's own video strip 10, X axis 11, the program's own Y axes 12
     // and 13, its statistics ranges strip 14, ranges 15, its eight period
     // strips 16, its statistics axes 17, 21 and 25, the graph axes 18, 22
@@ -144,6 +146,9 @@ TEST_F(PersonFileFrameTest, BarsAreMadeHiddenInTableOrderWithTheirSwitchedOnFlag
     CRuntimeClass* pStrip = CRuntimeClass::FromName("CPFL_Bar_Signals_Periodes_Recall");
     std::vector<CRuntimeClass*> expected = {
         RUNTIME_CLASS(CTestInfoBar),          RUNTIME_CLASS(CTestPultBar),
+        CRuntimeClass::FromName("CPFL_Bar_Report_Pult_Recall"), CRuntimeClass::FromName("CPFL_Bar_AMStat_Pult_Recall"),
+        CRuntimeClass::FromName("CPFL_Bar_AMGraph_Pult_Recall"), CRuntimeClass::FromName("CPFL_Bar_AMXYplot_Pult_Recall"),
+        CRuntimeClass::FromName("CPFL_Bar_Polar_Pult_Recall"), CRuntimeClass::FromName("CPFL_Bar_XYplot_Pult_Recall"),
         RUNTIME_CLASS(CTestSessionsBar),      CRuntimeClass::FromName("CPFL_Bar_Signals_Video_Recall"),
         RUNTIME_CLASS(CTestAxisXBar),         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYLeft_Recall"),
         CRuntimeClass::FromName("CPFL_Bar_Signals_AxisYRight_Recall"), CRuntimeClass::FromName("CPFL_Bar_AMStat_Ranges_Recall"),
@@ -193,8 +198,10 @@ TEST_F(PersonFileFrameTest, AFailingBarStopsTheRestAndASelectionReachesOnlyItsBa
     CTestBar::s_nFailingBit = 0x200;
     CPFL_CldFrm* pFrame = Open(MonitorTemplate(), "failing.pdb");
     ASSERT_NE(pFrame, nullptr);
-    // Monitor order: info 1, display 2, computer race 8, axis 9 fails.
-    ASSERT_EQ(pFrame->GetBars().size(), 3u);
+    // Monitor order: info 1, display 2, the program's own graph, parameter
+    // XY, polar and XY-plot panels 3 to 6 and trainings bar 7, computer
+    // race 8, axis 9 fails.
+    ASSERT_EQ(pFrame->GetBars().size(), 8u);
     EXPECT_EQ(pFrame->GetSignalsAxisXBar(), nullptr);
     EXPECT_TRUE(pFrame->IsDisplayBarOn());
     EXPECT_FALSE(pFrame->IsComputerRaceBarOn());

@@ -274,6 +274,8 @@ public:
     CMenuProbe& operator=(const CMenuProbe&) = delete;
 
     std::vector<int> shown;
+    // Whether the update handlers left each item enabled.
+    std::vector<bool> enabled;
     bool probed = false;
 
 private:
@@ -283,8 +285,11 @@ private:
         if (message == WM_ENTERIDLE && pProbe != nullptr && !pProbe->probed) {
             if (HMENU hMenu = AfxGetTrackingMenu(hWnd)) {
                 pProbe->probed = true;
-                for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i)
+                for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
                     pProbe->shown.push_back(static_cast<int>(::GetMenuItemID(hMenu, i)));
+                    const UINT state = ::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
+                    pProbe->enabled.push_back((state & (MF_GRAYED | MF_DISABLED)) == 0);
+                }
                 ::EndMenu();
             }
         }
@@ -328,16 +333,6 @@ protected:
         DefinitionEditorTest::TearDown();
     }
 
-    // The recorded hour opened, on the page shown by the command.
-    CPFL_CldFrm* OpenOnPage(const char* name, UINT nPageCommand)
-    {
-        CPFL_CldFrm* pFrame = OpenHour(name);
-        if (pFrame == nullptr)
-            return nullptr;
-        MainFrame()->SendMessage(WM_COMMAND, nPageCommand, 0);
-        Idle();
-        return pFrame;
-    }
     template <class Bar>
     static Bar* BarOf(CPFL_CldFrm* pFrame, PFLBarRow row)
     {

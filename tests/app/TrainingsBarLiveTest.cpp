@@ -11,6 +11,7 @@
 #include "platform/afx/CMenu.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/app/SidePanelFixture.h"
 #include "tests/support/ModalDriver.h"
 #include "views/bars/trainings/CPFL_Bar_Trainings.h"
 
@@ -98,51 +99,14 @@ protected:
     // whether the page's update handler enabled it.
     std::vector<std::pair<int, bool>> RightClickMenu(CMorvexUCGrid& grid, long row)
     {
-        CMenuProbe probe(MainFrame()->GetSafeHwnd());
+        sidepaneltest::CMenuProbe probe(MainFrame()->GetSafeHwnd());
         ClickRow(grid, row, VK_RBUTTON);
         EXPECT_TRUE(probe.probed);
-        return probe.items;
-    }
-    // The menu the main frame tracks, read at its first idle, then ended.
-    class CMenuProbe {
-    public:
-        explicit CMenuProbe(HWND hFrame) : m_hFrame(hFrame)
-        {
-            s_pProbe = this;
-            m_previous = reinterpret_cast<WNDPROC>(
-                ::SetWindowLongPtr(hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CMenuProbe::Proc)));
-        }
-        ~CMenuProbe()
-        {
-            ::SetWindowLongPtr(m_hFrame, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previous));
-            s_pProbe = nullptr;
-        }
-        CMenuProbe(const CMenuProbe&) = delete;
-        CMenuProbe& operator=(const CMenuProbe&) = delete;
         std::vector<std::pair<int, bool>> items;
-        bool probed = false;
-
-    private:
-        static LRESULT Proc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
-        {
-            CMenuProbe* pProbe = s_pProbe;
-            if (message == WM_ENTERIDLE && pProbe != nullptr && !pProbe->probed)
-                if (HMENU hMenu = AfxGetTrackingMenu(hWnd)) {
-                    pProbe->probed = true;
-                    for (int i = 0; i < ::GetMenuItemCount(hMenu); ++i) {
-                        const UINT state = ::GetMenuState(hMenu, static_cast<UINT>(i), MF_BYPOSITION);
-                        pProbe->items.emplace_back(static_cast<int>(::GetMenuItemID(hMenu, i)),
-                                                   (state & (MF_GRAYED | MF_DISABLED)) == 0);
-                    }
-                    ::EndMenu();
-                }
-            return ::CallWindowProc(pProbe->m_previous, hWnd, message, wParam, lParam);
-        }
-        HWND m_hFrame;
-        WNDPROC m_previous = nullptr;
-        static inline CMenuProbe* s_pProbe = nullptr;
-    };
-
+        for (size_t i = 0; i < probe.shown.size() && i < probe.enabled.size(); ++i)
+            items.emplace_back(probe.shown[i], probe.enabled[i]);
+        return items;
+    }
     CMorvexPFLDialogs m_pflDialogs;
     CPFLDialogs* m_pPrevious = nullptr;
     testsupport::CModalDriver m_driver;

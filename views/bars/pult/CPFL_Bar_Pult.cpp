@@ -61,9 +61,13 @@ void CPFL_Bar_Pult::DoPaint(CDC* pDC)
     RefreshHover();
 }
 
-void CPFL_Bar_Pult::OnMouseUp(UINT nFlags, CPoint point)
+BOOL CPFL_Bar_Pult::PreTranslateMessage(MSG* pMsg)
 {
-    OnBarMouseMove(nFlags, point);
+    // Not the dialog's keys: on to the frame's accelerators.
+    if ((pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN) && pMsg->wParam >= VK_F1 &&
+        pMsg->wParam <= VK_F12)
+        return FALSE;
+    return CPFL_Bar::PreTranslateMessage(pMsg);
 }
 
 CRollupCtrlDlg* CPFL_Bar_Pult::InsertPage(LPCTSTR lpszCaption, UINT nIDTemplate, LPCSTR lpszClass, CObject* pArg1,

@@ -26,7 +26,9 @@ public:
     void BindView(CMorvexCldFrm* pFrame) override;
     BOOL IsShownForPage(ULONGLONG nPage) override;
     void DoPaint(CDC* pDC) override;
-    void OnMouseUp(UINT nFlags, CPoint point) override;
+    // The function keys pressed in the panel (which the page hands the
+    // focus) are the frame's accelerators, as on the page.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
     CRollupCtrl& GetRollup() { return m_rollup; }
     // Kind 16 or 32 of the frame's document.

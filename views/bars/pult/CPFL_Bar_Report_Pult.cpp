@@ -82,7 +82,9 @@ void CPFL_Bar_Report_Pult::UpdatePageButtons()
         m_prev.EnableWindow(pReport != nullptr && nPage != 0);
     if (m_next.GetSafeHwnd() != nullptr)
         m_next.EnableWindow(pReport != nullptr && nPage + 1 != nCount && nCount > 0);
-    if (pView != nullptr && pView->GetSafeHwnd() != nullptr)
+    // Only the report page shown takes the keyboard back.
+    if (pView != nullptr && pView->GetSafeHwnd() != nullptr && pView->IsWindowVisible() &&
+        m_frame->GetShownPageId() == 2)
         pView->SetFocus();
 }
 

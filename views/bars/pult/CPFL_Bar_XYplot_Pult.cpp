@@ -4,6 +4,7 @@
 #include "controls/dialogbase/CRollupCtrlDlg.h"
 #include "res/resource.h"
 #include "views/CSurfacePlot.h"
+#include "views/documents/CPFL_CldFrm.h"
 
 IMPLEMENT_DYNAMIC(CPFL_Bar_XYplot_Pult, CPFL_Bar_Pult)
 IMPLEMENT_DYNCREATE(CPFL_Bar_XYplot_Pult_Monitor, CPFL_Bar_XYplot_Pult)
@@ -56,11 +57,16 @@ void CPFL_Bar_XYplot_Pult::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValu
                                        INT_PTR nValue4, INT_PTR nValue5)
 {
     CPFL_Bar_Pult::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
-    if (nCode != UPD_XYPLOT_SELECTED)
+    // The refill may choose a plot and tell it again: heard once.
+    if (nCode != UPD_XYPLOT_SELECTED || m_bFollowingPlot)
         return;
+    m_bFollowingPlot = TRUE;
     AdjustPagesToPlot();
     RefreshAllPages();
-    if (m_pageView != nullptr && m_pageView->GetSafeHwnd() != nullptr)
+    m_bFollowingPlot = FALSE;
+    // Only the XY-plot page shown takes the keyboard.
+    if (m_pageView != nullptr && m_pageView->GetSafeHwnd() != nullptr && m_pageView->IsWindowVisible() &&
+        m_frame != nullptr && m_frame->GetShownPageId() == 64)
         m_pageView->SetFocus();
 }
 

@@ -44,6 +44,7 @@ private:
 
     CXYplotListLink* m_pXYplots = nullptr;
     int m_nPlotClass = PlotClassNone;
+    BOOL m_bFollowingPlot = FALSE;
 };
 
 class CPFL_Bar_XYplot_Pult_Monitor : public CPFL_Bar_XYplot_Pult {

@@ -271,10 +271,10 @@ void CPFL_View_Polar_Monitor::OnActivateView(BOOL bActivate, CView* pActivateVie
         return;
     }
     // A page losing the frame as its document closes must not walk a file
-    // that is already gone.
+    // that is already gone (nor have its panel walk it).
     if (bActivate && ChooseFirstPolarSignal())
         BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
-    if (CPolarPultLink* pPult = GetPult())
+    if (CPolarPultLink* pPult = bActivate ? GetPult() : nullptr)
         pPult->RefillPages();
     if (m_bReloadedOnActivation && m_pPultBar != nullptr && m_pPultBar->GetSafeHwnd() != nullptr)
         m_pPultBar->SetFocus();

@@ -153,7 +153,8 @@ void CPFL_View_Polar_Recall::OnActivateView(BOOL bActivate, CView* pActivateView
         return;
     if (bActivate && ChooseFirstPolarSignal())
         BroadcastUpdate(FALSE, -1, -1, UPD_POLAR_SELECTED);
-    if (CPolarPultLink* pPult = GetPult())
+    // Losing the frame as its document closes, the file may be gone.
+    if (CPolarPultLink* pPult = bActivate ? GetPult() : nullptr)
         pPult->RefillPages();
     if (m_pCross && m_pCross->RemoveAll())
         if (CPropertiesPaneLink* pPane = GetPropertiesPane())

@@ -204,8 +204,7 @@ TEST_F(AMGraphPageTest, ZoomKeepsTheLeftEdgeAndTheKeysStopAtTheEnds)
 
 TEST_F(AMGraphPageTest, TheListCommandsAreEnabledByTheListsSelection)
 {
-    // The panel page is a later part of the program: without it only "Edit..."
-    // is enabled, and it opens the graph editor as the other pages' does.
+    // The graph panel's list, with no graph chosen in it: "Add..." only.
     struct CState : CCmdUI {
         void Enable(BOOL bOn) override { enabled = bOn; }
         BOOL enabled = -1;
@@ -214,7 +213,7 @@ TEST_F(AMGraphPageTest, TheListCommandsAreEnabledByTheListsSelection)
         CState state;
         state.m_nID = nId;
         graph_->OnUpdateGraphCommand(&state);
-        EXPECT_EQ(state.enabled, nId == ID_AMGRAPH_EDIT ? TRUE : FALSE) << nId;
+        EXPECT_EQ(state.enabled, nId == ID_AMGRAPH_ADD ? TRUE : FALSE) << nId;
     }
     CState print;
     print.m_nID = ID_FILE_PRINT;
