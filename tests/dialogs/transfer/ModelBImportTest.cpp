@@ -301,10 +301,14 @@ TEST_F(ModelBImportTest, TheStickListOffersEveryVolumeWithTheRidersFolder)
                 d.m_grid.GotoRow(1, FALSE, -1);
                 d.m_grid.OnDClicked(0, 1, nullptr, nullptr, FALSE);
             } else {
-                d.m_grid.GotoRow(0, FALSE, -1);
+                // The first stick is current; Enter on the grid takes it.
+                EXPECT_EQ(d.m_grid.GetCurrentRow(), 0);
+                d.m_grid.SetFocus();
                 CHeadlessDisplay::PressKey(VK_RETURN);
             }
             Pump();
+            // A choice that did not end the dialog fails instead of hanging.
+            d.PostMessage(WM_COMMAND, IDCANCEL);
         };
         ASSERT_EQ(dialog.DoModal(), IDOK);
         ASSERT_EQ(texts.size(), 2u);
