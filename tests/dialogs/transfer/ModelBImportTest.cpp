@@ -388,7 +388,8 @@ TEST_F(ModelBImportTest, ImportAllMakesOnePersonalFilePerNewSessionAndASecondRun
     EXPECT_EQ(Infos(), std::vector<CString>{"Sessions imported succesfully!"});
     ASSERT_EQ(files.size(), 2u);
     for (const CString& file : files)
-        EXPECT_TRUE(fs::exists(file.GetString())) << file.GetString();
+        EXPECT_TRUE(fs::exists(fs::path(PersonalFilesDirectory.GetString()) / file.GetString())) << file.GetString();
+    EXPECT_EQ(files[0], "ZENTROVAB_BERG_ANNA_07032024_090504.pdb");
     EXPECT_EQ(SessionCopiesLeft(), std::vector<std::string>{});
     // The person row: the medium's user name, the height cut, the weight rounded.
     const auto rows = DaoQueryRows(Personals(), "SELECT Username, Height, Weight FROM [PERSONS] WHERE "
