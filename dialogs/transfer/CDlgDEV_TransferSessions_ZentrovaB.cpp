@@ -494,8 +494,9 @@ LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnProcessNextFile(WPARAM, LPARAM)
         e->Delete();
         nResult = -1;
     }
+    // The finished dialog lists the files of the personal-files folder by name.
     if (nResult == 0)
-        m_importedFiles.push_back(strNewFile);
+        m_importedFiles.push_back(AfxPathFileName(strNewFile));
     else
         ++m_nFailedImports;
     PostMessage(WM_PROCESS_NEXT_FILE, 0, 0);

@@ -61,7 +61,8 @@ public:
     CMOMVX_Transfer* GetList() const { return m_pList.get(); }
     int GetSource() const { return m_nSource; }
 
-    // The personal files the import made, read after IDOK.
+    // The names of the personal files the import made in the personal-files
+    // folder, read after IDOK.
     std::vector<CString> m_importedFiles;
     CGrid_DEV_TransferSessions_ZentrovaB m_grid;
     // The import's wait box (no Cancel button: Esc stops the run).

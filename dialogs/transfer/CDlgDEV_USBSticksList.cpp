@@ -53,8 +53,20 @@ void CDlgDEV_USBSticksList::FillList()
         m_grid.QuickSetText(0, nRow, m_texts[i]);
     }
     m_grid.EnablePainting(TRUE);
+    // The first stick is current, so that Enter takes it.
+    if (m_grid.GetNumberRows() > 0)
+        m_grid.GotoRow(0, FALSE, -1);
     m_grid.RedrawGrid();
     m_bReady = TRUE;
+}
+
+BOOL CDlgDEV_USBSticksList::PreTranslateMessage(MSG* pMsg)
+{
+    if (pMsg->message == WM_KEYDOWN && pMsg->wParam == VK_RETURN) {
+        AcceptSelection();
+        return TRUE;
+    }
+    return CMorvexDialog::PreTranslateMessage(pMsg);
 }
 
 void CDlgDEV_USBSticksList::OnOK()

@@ -19,7 +19,9 @@ public:
     explicit CDlgDEV_USBSticksList(CWnd* pParent = nullptr);
 
     BOOL OnInitDialog() override;
-    // Enter takes the current row.
+    // Enter takes the current row: the list has no OK button, which the
+    // dialog base would otherwise need before Enter does anything.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
     void OnOK() override;
     void AcceptSelection() override;
 

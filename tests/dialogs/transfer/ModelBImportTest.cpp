@@ -301,10 +301,14 @@ TEST_F(ModelBImportTest, TheStickListOffersEveryVolumeWithTheRidersFolder)
                 d.m_grid.GotoRow(1, FALSE, -1);
                 d.m_grid.OnDClicked(0, 1, nullptr, nullptr, FALSE);
             } else {
-                d.m_grid.GotoRow(0, FALSE, -1);
+                // The first stick is current; Enter on the grid takes it.
+                EXPECT_EQ(d.m_grid.GetCurrentRow(), 0);
+                d.m_grid.SetFocus();
                 CHeadlessDisplay::PressKey(VK_RETURN);
             }
             Pump();
+            // A choice that did not end the dialog fails instead of hanging.
+            d.PostMessage(WM_COMMAND, IDCANCEL);
         };
         ASSERT_EQ(dialog.DoModal(), IDOK);
         ASSERT_EQ(texts.size(), 2u);
@@ -384,7 +388,8 @@ TEST_F(ModelBImportTest, ImportAllMakesOnePersonalFilePerNewSessionAndASecondRun
     EXPECT_EQ(Infos(), std::vector<CString>{"Sessions imported succesfully!"});
     ASSERT_EQ(files.size(), 2u);
     for (const CString& file : files)
-        EXPECT_TRUE(fs::exists(file.GetString())) << file.GetString();
+        EXPECT_TRUE(fs::exists(fs::path(PersonalFilesDirectory.GetString()) / file.GetString())) << file.GetString();
+    EXPECT_EQ(files[0], "ZENTROVAB_BERG_ANNA_07032024_090504.pdb");
     EXPECT_EQ(SessionCopiesLeft(), std::vector<std::string>{});
     // The person row: the medium's user name, the height cut, the weight rounded.
     const auto rows = DaoQueryRows(Personals(), "SELECT Username, Height, Weight FROM [PERSONS] WHERE "
