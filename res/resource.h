@@ -1569,6 +1569,12 @@
 #define IDS_RFL_NOT_OPENED              14268
 #define IDS_RFL_NO_HIGHRES_TIMER        14269
 #define IDS_RFL_COMMENT_TITLE           14270
+// Race child frames and race bars (race/).
+#define IDS_RFL_NO_RACE_PAGE            14271
+#define IDS_RFL_RACERS_WITHOUT_BIKE     14272
+#define IDS_RFL_TOO_MANY_RACERS         14273
+#define IDD_RFL_BAR_SEMAPHORE           4268
+#define IDD_RFL_BAR_RACETRACK           4266
 // The setup dialog, its pages and the option captions (res/mai_setup.rc)
 #define IDD_MAI_SETUP                   4054
 #define IDD_MAI_SETUP_MONITOR_SIGNALS   4062

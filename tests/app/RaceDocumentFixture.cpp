@@ -10,46 +10,34 @@
 
 #include <chrono>
 
-IMPLEMENT_DYNCREATE(CRaceTestFrame, CMorvexCldFrm)
+IMPLEMENT_DYNCREATE(CRaceHeardMonitorFrame, CRFL_CldFrm_Monitor)
+IMPLEMENT_DYNCREATE(CRaceHeardRecallFrame, CRFL_CldFrm_Recall)
 
-// ---- CRaceTestFrame ----------------------------------------------------------
+// ---- Hearing ---------------------------------------------------------------------
 
-CRFL_View* CRaceTestFrame::RaceView() const
+void CRaceHeardMonitorFrame::CollectPageViews(std::vector<CBroadcastReceiver*>& views)
 {
-    auto* pDocument = dynamic_cast<CRFL_Document*>(GetAttachedDocument());
-    return pDocument != nullptr ? pDocument->GetRaceView() : nullptr;
+    CRFL_CldFrm_Monitor::CollectPageViews(views);
+    views.push_back(&hearing);
 }
 
-void CRaceTestFrame::SwitchView(ULONGLONG nViewType, BOOL, BOOL)
+void CRaceHeardRecallFrame::CollectPageViews(std::vector<CBroadcastReceiver*>& views)
 {
-    CRFL_View* pView = RaceView();
-    if (pView == nullptr || pView->GetViewType() != nViewType)
-        return;
-    SetActiveView(pView, TRUE);
-    if (CChildFrameHost* pHost = CChildFrameHost::Get()) {
-        pHost->LoadFrameMenu(pHost->GetViewMenuId(pView->GetDocumentKind(), nViewType), TRUE);
-        pHost->ShowToolbarsForState(static_cast<DWORD>(pView->GetDocumentKind()), 0, static_cast<DWORD>(nViewType), 0,
-                                    TRUE, FALSE);
-    }
+    CRFL_CldFrm_Recall::CollectPageViews(views);
+    views.push_back(&hearing);
 }
 
-void CRaceTestFrame::CollectPageViews(std::vector<CBroadcastReceiver*>& views)
-{
-    if (CRFL_View* pView = RaceView())
-        views.push_back(pView);
-    views.push_back(&m_hearing);
-}
-
-void CRaceTestFrame::CHearing::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR, INT_PTR, INT_PTR)
+void CRaceHearing::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR, INT_PTR, INT_PTR)
 {
     if (nCode < 10000)
         return;
-    CRFL_View* pView = m_frame.RaceView();
+    auto* pDocument = dynamic_cast<CRFL_Document*>(m_frame.GetAttachedDocument());
+    CRFL_View* pView = pDocument != nullptr ? pDocument->GetRaceView() : nullptr;
     const CMORFL* pFile = pView != nullptr ? pView->GetRaceFile() : nullptr;
-    m_frame.heard.push_back({nCode, nValue1, pFile != nullptr ? pFile->GetRaceState() : 0});
+    heard.push_back({nCode, nValue1, pFile != nullptr ? pFile->GetRaceState() : 0});
 }
 
-std::vector<int> CRaceTestFrame::Codes(int nCode) const
+std::vector<int> CRaceHearing::Codes(int nCode) const
 {
     std::vector<int> codes;
     for (const HeardRaceCode& h : heard)
@@ -58,7 +46,7 @@ std::vector<int> CRaceTestFrame::Codes(int nCode) const
     return codes;
 }
 
-std::vector<INT_PTR> CRaceTestFrame::ValuesOf(int nCode) const
+std::vector<INT_PTR> CRaceHearing::ValuesOf(int nCode) const
 {
     std::vector<INT_PTR> values;
     for (const HeardRaceCode& h : heard)
@@ -170,8 +158,11 @@ void RaceDocumentTest::BeforeStart()
 {
     m_app->standIns = [](LPCSTR lpszClassName) -> CRuntimeClass* {
         const CString strName(lpszClassName);
-        return strName == "CRFL_CldFrm_Monitor" || strName == "CRFL_CldFrm_Recall" ? RUNTIME_CLASS(CRaceTestFrame)
-                                                                                   : nullptr;
+        if (strName == "CRFL_CldFrm_Monitor")
+            return RUNTIME_CLASS(CRaceHeardMonitorFrame);
+        if (strName == "CRFL_CldFrm_Recall")
+            return RUNTIME_CLASS(CRaceHeardRecallFrame);
+        return nullptr;
     };
     user::SetManualMessageClock(true);
     timing::SetManualPerformanceCounter(true);
@@ -225,16 +216,30 @@ CRFL_Document* RaceDocumentTest::OpenRace(int nTemplate, const CString& strPath)
         return nullptr;
     auto* pDocument = dynamic_cast<CRFL_Document*>(m_app->OpenFileDocument(nTemplate, &files));
     // As the shell's race commands show a new race.
-    if (CRaceTestFrame* pFrame = FrameOf(pDocument))
+    if (CRFL_CldFrm* pFrame = FrameOf(pDocument))
         pFrame->SwitchView(128, TRUE, TRUE);
     Pump();
     return pDocument;
 }
 
-CRaceTestFrame* RaceDocumentTest::FrameOf(CDocument* pDocument)
+CRFL_CldFrm* RaceDocumentTest::FrameOf(CDocument* pDocument)
 {
     CRFL_View* pView = ViewOf(pDocument);
-    return pView != nullptr ? dynamic_cast<CRaceTestFrame*>(pView->GetParentFrame()) : nullptr;
+    return pView != nullptr ? dynamic_cast<CRFL_CldFrm*>(pView->GetParentFrame()) : nullptr;
+}
+
+CRaceHearing* RaceDocumentTest::HearingOf(CWnd* pFrame)
+{
+    if (auto* pMonitor = dynamic_cast<CRaceHeardMonitorFrame*>(pFrame))
+        return &pMonitor->hearing;
+    if (auto* pRecall = dynamic_cast<CRaceHeardRecallFrame*>(pFrame))
+        return &pRecall->hearing;
+    return nullptr;
+}
+
+CRaceHearing* RaceDocumentTest::HearingOf(CDocument* pDocument)
+{
+    return HearingOf(FrameOf(pDocument));
 }
 
 CRFL_View* RaceDocumentTest::ViewOf(CDocument* pDocument)

@@ -1,15 +1,15 @@
 #pragma once
 // The program started over a staged working directory, in which race files
 // made by the new-race function open through the shell's own race
-// templates. Until the real race frames are part of the program a minimal
-// frame stands in under their class names: it carries the race page and
-// hears what the page tells its own frame. The race clock of a page can be
+// templates into the real race frames, each of which lets the test hear
+// what its pages are told. The race clock of a page can be
 // stepped: each of the timing thread's waits passes only when the test
 // steps it, together with the performance counter.
 
 #include "db/CDB_RFL.h"
 #include "model/COpenFileHelper.h"
 #include "platform/base/Timing.h"
+#include "race/CRFL_CldFrm.h"
 #include "race/CRFL_Document.h"
 #include "race/CRFL_View.h"
 #include "session/race/CMORFL.h"
@@ -31,31 +31,34 @@ struct HeardRaceCode {
     DWORD state;
 };
 
-class CRaceTestFrame : public CMorvexCldFrm {
-    DECLARE_DYNCREATE(CRaceTestFrame)
+// What a race frame's pages hear, kept for the test: the codes from 10000
+// up (the others are the program's everyday traffic).
+class CRaceHearing : public CBroadcastReceiver {
 public:
-    BOOL HasPageViews() const override { return TRUE; }
-    // The race page becomes the frame's active view with its menu and
-    // toolbars, as the race frames switch to it.
-    void SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify) override;
-    void CollectPageViews(std::vector<CBroadcastReceiver*>& views) override;
-    CRFL_View* RaceView() const;
+    explicit CRaceHearing(CMorvexCldFrm& frame) : m_frame(frame) {}
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR, INT_PTR, INT_PTR) override;
 
-    // Codes from 10000 up; the others are the program's everyday traffic.
     std::vector<HeardRaceCode> heard;
     std::vector<int> Codes(int nCode) const;
     std::vector<INT_PTR> ValuesOf(int nCode) const;
 
 private:
-    class CHearing : public CBroadcastReceiver {
-    public:
-        explicit CHearing(CRaceTestFrame& frame) : m_frame(frame) {}
-        void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR, INT_PTR, INT_PTR, INT_PTR) override;
+    CMorvexCldFrm& m_frame;
+};
 
-    private:
-        CRaceTestFrame& m_frame;
-    };
-    CHearing m_hearing{*this};
+// The real race frames, each with an ear among its pages.
+class CRaceHeardMonitorFrame : public CRFL_CldFrm_Monitor {
+    DECLARE_DYNCREATE(CRaceHeardMonitorFrame)
+public:
+    void CollectPageViews(std::vector<CBroadcastReceiver*>& views) override;
+    CRaceHearing hearing{*this};
+};
+
+class CRaceHeardRecallFrame : public CRFL_CldFrm_Recall {
+    DECLARE_DYNCREATE(CRaceHeardRecallFrame)
+public:
+    void CollectPageViews(std::vector<CBroadcastReceiver*>& views) override;
+    CRaceHearing hearing{*this};
 };
 
 // Each wait of the timing thread holds until the test steps it; the
@@ -106,7 +109,9 @@ protected:
     static void RunAndSave(const CString& strPath, const char* pszName = nullptr);
     // Opens the file as the shell's race commands do.
     CRFL_Document* OpenRace(int nTemplate, const CString& strPath);
-    static CRaceTestFrame* FrameOf(CDocument* pDocument);
+    static CRFL_CldFrm* FrameOf(CDocument* pDocument);
+    static CRaceHearing* HearingOf(CDocument* pDocument);
+    static CRaceHearing* HearingOf(CWnd* pFrame);
     static CRFL_View* ViewOf(CDocument* pDocument);
     // The page's timing thread waits on a stepped clock (owned by the page).
     static CSteppedRaceClock* StepClock(CRFL_View* pView);

@@ -87,7 +87,7 @@ TEST_F(RacePageDataTest, TheWindowEndsAtTheLeaderOncePastItsWidth)
     CRFL_Document* pDocument = OpenLive(1000.0, 1);
     ASSERT_NE(pDocument, nullptr);
     CRFL_View* pView = ViewOf(pDocument);
-    CRaceTestFrame* pFrame = FrameOf(pDocument);
+    CRaceHearing* pFrame = HearingOf(pDocument);
     pView->m_nZoomLevel = CRFL_View::FindZoomLevel(200);
 
     struct Step {
@@ -148,7 +148,7 @@ TEST_F(RacePageDataTest, ARaceEndsOnceWithTheBoardWhenEveryRacerIsDone)
         CRFL_Document* pDocument = OpenLive(400.0, 3);
         ASSERT_NE(pDocument, nullptr);
         CRFL_View* pView = ViewOf(pDocument);
-        CRaceTestFrame* pFrame = FrameOf(pDocument);
+        CRaceHearing* pFrame = HearingOf(pDocument);
         pView->m_bSemaphoreAfterFinish = bBoard;
         pDocument->GetRaceFile()->SetRaceState(RACESTATE_RUNNING, TRUE);
         pView->ResetRaceLists();

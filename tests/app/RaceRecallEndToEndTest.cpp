@@ -69,7 +69,7 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
     MainFrame()->SendMessage(WM_COMMAND, ID_RACE_OPEN_DATABASE, 0);
     Pump();
     ASSERT_EQ(m_dialogs.nFinds, 1);
-    auto* pFrame = dynamic_cast<CRaceTestFrame*>(MainFrame()->MDIGetActive());
+    auto* pFrame = dynamic_cast<CRFL_CldFrm*>(MainFrame()->MDIGetActive());
     ASSERT_NE(pFrame, nullptr);
     auto* pDocument = dynamic_cast<CRFL_Document_Recall*>(pFrame->GetAttachedDocument());
     ASSERT_NE(pDocument, nullptr);
@@ -77,7 +77,7 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
     ASSERT_NE(pView, nullptr);
     EXPECT_EQ(pFrame->GetActiveView(), pView);
     EXPECT_EQ(pView->GetViewType(), 128u);
-    EXPECT_EQ(pFrame->Codes(UPD_RACE_RECALL_VIEW_READY).size(), 1u);
+    EXPECT_EQ(HearingOf(pFrame)->Codes(UPD_RACE_RECALL_VIEW_READY).size(), 1u);
 
     // The race directories tree holds the recall's file list.
     CTreeCtrl* pTree = MainFrame()->GetRaceDirectoriesTreeCtrl();

@@ -154,7 +154,7 @@ protected:
                                               [&](const bikesim::ReceivedCommand& c) { return c.number == nCommand; }));
     }
     // The countdown's codes in order, as the page's own frame heard them.
-    static std::vector<std::pair<int, INT_PTR>> Countdown(const CRaceTestFrame& frame)
+    static std::vector<std::pair<int, INT_PTR>> Countdown(const CRaceHearing& frame)
     {
         std::vector<std::pair<int, INT_PTR>> codes;
         for (const HeardRaceCode& h : frame.heard)
@@ -184,7 +184,7 @@ TEST_F(RaceTimingTest, TheCountdownRunsSevenToOneAndBeepsAsTheSettingSays)
         CRFL_Document* pDocument = OpenLive(400.0, 2);
         ASSERT_NE(pDocument, nullptr);
         CRFL_View* pView = ViewOf(pDocument);
-        CRaceTestFrame* pFrame = FrameOf(pDocument);
+        CRaceHearing* pFrame = HearingOf(pDocument);
         CSteppedRaceClock* pClock = StepClock(pView);
         pView->m_bBeepOnStart = bBeep;
         const size_t nBeeps = user::BeepLog().size();
@@ -218,7 +218,7 @@ TEST_F(RaceTimingTest, AReplayTicksEveryFiftyMillisecondsAndMarksEveryTwoSeconds
     CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
     ASSERT_NE(pDocument, nullptr);
     CRFL_View* pView = ViewOf(pDocument);
-    CRaceTestFrame* pFrame = FrameOf(pDocument);
+    CRaceHearing* pFrame = HearingOf(pDocument);
     CSteppedRaceClock* pClock = StepClock(pView);
     pFrame->heard.clear();
     pView->SendMessage(WM_COMMAND, 3020, 0);

@@ -135,7 +135,7 @@ TEST_F(RaceViewCommandsTest, StopAsksAndSettlesThreeSecondsAfterYes)
     Pump();
     EXPECT_EQ(pFile->GetRaceState(), DWORD{RACESTATE_RUNNING});
 
-    CRaceTestFrame* pFrame = FrameOf(pDocument);
+    CRaceHearing* pFrame = HearingOf(pDocument);
     pFrame->heard.clear();
     m_ui.questionAnswers = {QuestionAnswer::Yes};
     pView->SendMessage(WM_COMMAND, 3021, 0);
@@ -187,11 +187,11 @@ TEST_F(RaceViewCommandsTest, ALiveRaceStartsOnlyFromIdleOrStoppedAndAReplayAlsoW
         CRFL_View* pView = ViewOf(pDocument);
         CSteppedRaceClock* pClock = StepClock(pView);
         pDocument->GetRaceFile()->SetRaceState(c.state, TRUE);
-        FrameOf(pDocument)->heard.clear();
+        HearingOf(pDocument)->heard.clear();
         pView->SendMessage(WM_COMMAND, 3020, 0);
         Pump();
         EXPECT_EQ(pView->IsTimingThreadRunning() != FALSE, c.bStarts);
-        EXPECT_EQ(FrameOf(pDocument)->Codes(UPD_RACE_START).size(), c.bStarts ? 1u : 0u);
+        EXPECT_EQ(HearingOf(pDocument)->Codes(UPD_RACE_START).size(), c.bStarts ? 1u : 0u);
         if (c.bStarts) {
             EXPECT_GT(pClock->Step(), 0u);
         }
@@ -204,7 +204,7 @@ TEST_F(RaceViewCommandsTest, TheIdleCheckRunsOnlyBetweenLiveRaces)
 {
     CRFL_Document* pDocument = OpenNewRace(RaceMonitorTemplate);
     ASSERT_NE(pDocument, nullptr);
-    CRaceTestFrame* pFrame = FrameOf(pDocument);
+    CRaceHearing* pFrame = HearingOf(pDocument);
     CMORFL* pFile = pDocument->GetRaceFile();
     for (DWORD state : {DWORD{0}, DWORD{RACESTATE_START_REQUESTED}, DWORD{RACESTATE_RUNNING},
                         DWORD{RACESTATE_STOPPED}}) {
@@ -220,9 +220,9 @@ TEST_F(RaceViewCommandsTest, TheIdleCheckRunsOnlyBetweenLiveRaces)
     // A replay has no bikes to check.
     CRFL_Document* pRecall = OpenNewRace(RaceRecallTemplate);
     ASSERT_NE(pRecall, nullptr);
-    FrameOf(pRecall)->heard.clear();
+    HearingOf(pRecall)->heard.clear();
     Advance(CRFL_View::IdleCheckPeriod);
-    EXPECT_TRUE(FrameOf(pRecall)->Codes(UPD_RACE_IDLE_CHECK).empty());
+    EXPECT_TRUE(HearingOf(pRecall)->Codes(UPD_RACE_IDLE_CHECK).empty());
     CloseNow(pRecall);
 }
 

@@ -23,6 +23,7 @@
 #include "views/documents/CMorvexFormView.h"
 #include "views/documents/CPFL_View.h"
 #include "views/documents/CReportPageLink.h"
+#include "views/documents/FramePageSwitch.h"
 
 #include <algorithm>
 
@@ -311,41 +312,7 @@ void CPFL_CldFrm::ReleaseObjectFromFrame(CObject* pObject)
 
 void CPFL_CldFrm::SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify)
 {
-    CMainFrameAccess* pAccess = CMainFrameAccess::Get();
-    CMorvexCldFrm* pActive = pAccess != nullptr ? pAccess->GetActiveChildFrame() : nullptr;
-    CChildFrameHost* pHost = CChildFrameHost::Get();
-    BOOL bRestoreMaximised = FALSE;
-    if (bNotify) {
-        if (GetShownPageId() == nViewType && !bForce) {
-            BroadcastUpdate(FALSE, -1, -1, UPD_PAGE_SWITCHED, static_cast<INT_PTR>(nViewType), 0);
-            return;
-        }
-        if (pActive != nullptr && pActive->IsZoomed()) {
-            pActive->ShowWindow(SW_SHOWMINIMIZED);
-            pActive->ShowWindow(SW_HIDE);
-            bRestoreMaximised = TRUE;
-        }
-        if (pHost != nullptr)
-            pHost->ShowControlBarsForState(0, 0);
-    }
-    m_splitter.SwitchView(nViewType);
-    ULONGLONG nShown = 0;
-    if (auto* pView = dynamic_cast<CView*>(m_splitter.GetPaneView(0, 0, nShown)))
-        SetActiveView(pView, TRUE);
-    if (pHost != nullptr) {
-        pHost->LoadFrameMenu(pHost->GetViewMenuId(GetDocumentKind(), nViewType), TRUE);
-        pHost->ShowToolbarsForState(static_cast<DWORD>(GetDocumentKind()), 0, static_cast<DWORD>(nViewType), 0,
-                                    TRUE, FALSE);
-    }
-    if (bNotify) {
-        BroadcastUpdate(FALSE, -1, -1, UPD_PAGE_SWITCHED, static_cast<INT_PTR>(nViewType), 0);
-        if (bRestoreMaximised && pActive != nullptr) {
-            pActive->ShowWindow(SW_SHOWMAXIMIZED);
-            pActive->ShowWindow(SW_SHOW);
-        }
-        if (pActive != nullptr)
-            pActive->SetFocus();
-    }
+    SwitchFramePage(*this, m_splitter, GetDocumentKind(), nViewType, bForce, bNotify, UPD_PAGE_SWITCHED);
 }
 
 void CPFL_CldFrm::RelayoutViews(int nWhich)

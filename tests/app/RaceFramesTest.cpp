@@ -1,0 +1,179 @@
+// The race child frames in the program: the bars they make around the race
+// page, the page switch and the layout of their client area.
+
+#include "config/CMOMVX_Devices.h"
+#include "race/CRFL_Bar_Race_RaceTrack.h"
+#include "race/CRFL_Bar_Race_Semaphore.h"
+#include "race/CRFL_CldFrm.h"
+#include "tests/app/RaceDocumentFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+class RaceFramesTest : public RaceDocumentTest {
+protected:
+    // The racers' bikes (serials 22000001 up) in the program's device list.
+    void AddBikes(const std::vector<BOOL>& enabled)
+    {
+        ASSERT_NE(g_pMOMVX_Devices, nullptr);
+        for (size_t i = 0; i < enabled.size(); ++i) {
+            auto* pDevice = new CMOMVX_Device;
+            CString strSerial;
+            strSerial.Format("2200000%d", static_cast<int>(i + 1));
+            pDevice->m_strDeviceType = "DE_ZENTROVA";
+            pDevice->m_strSerialNumber = strSerial;
+            pDevice->m_nSerialNumber = std::atoi(strSerial.GetString());
+            pDevice->m_dwVendorID = CMOMVX_Devices::GetDeviceTypeVendorId("DE_ZENTROVA");
+            pDevice->m_dwProductID = CMOMVX_Devices::GetDeviceTypeProductId("DE_ZENTROVA");
+            pDevice->m_bEnabled = enabled[i];
+            g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
+        }
+    }
+    static std::vector<CString> TrackRacers(CRFL_CldFrm& frame)
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < frame.GetBarCount(RFLBarRow::RaceTrack); ++i) {
+            auto* pTrack = dynamic_cast<CRFL_Bar_Race_RaceTrack*>(frame.GetRaceTrackBar(i));
+            names.push_back(pTrack != nullptr && pTrack->GetRacer() != nullptr ? pTrack->GetRacer()->m_strFirstName
+                                                                               : CString("?"));
+        }
+        return names;
+    }
+};
+
+TEST_F(RaceFramesTest, AMonitorGivesATrackToEachRacerWithAnEnabledBikeInOrder)
+{
+    struct Case {
+        std::vector<BOOL> enabled;
+        std::vector<CString> racers;
+        size_t nMessages;
+    };
+    const Case cases[] = {
+        {{TRUE, TRUE, TRUE}, {"Anna", "Bea", "Cid"}, 0},
+        {{TRUE, FALSE, TRUE}, {"Anna", "Cid"}, 1},
+        // The third racer's bike is not in the list at all.
+        {{TRUE, TRUE}, {"Anna", "Bea"}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.racers.size());
+        g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+        AddBikes(c.enabled);
+        const size_t nBefore = InfoTexts().size();
+        const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 3);
+        CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
+        ASSERT_NE(pDocument, nullptr);
+        CRFL_CldFrm* pFrame = FrameOf(pDocument);
+        ASSERT_NE(pFrame, nullptr);
+        EXPECT_EQ(TrackRacers(*pFrame), c.racers);
+        for (int i = 0; i < pFrame->GetBarCount(RFLBarRow::RaceTrack); ++i) {
+            auto* pTrack = dynamic_cast<CRFL_Bar_Race_RaceTrack*>(pFrame->GetRaceTrackBar(i));
+            EXPECT_EQ(pTrack->GetIndex(), i);
+            ASSERT_NE(pTrack->GetDevice(), nullptr);
+            EXPECT_EQ(pTrack->GetDevice()->m_nPosition, i);
+            Pump();
+            EXPECT_EQ(pTrack->GetStartNumber().GetText(), CString(std::to_string(i + 1).c_str()));
+        }
+        EXPECT_EQ(InfoTexts().size() - nBefore, c.nMessages);
+        // The message names the racers left without a track.
+        if (c.nMessages == 1) {
+            EXPECT_NE(InfoTexts().back().Find(c.enabled.size() == 3 ? "Bea" : "Cid"), -1);
+        }
+        pDocument->OnCloseDocument();
+        Pump();
+        std::filesystem::remove(path.GetString());
+    }
+}
+
+TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScalesAndSemaphore)
+{
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 3);
+    RunAndSave(path, "Derby");
+    CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_EQ(TrackRacers(*pFrame), (std::vector<CString>{"Anna", "Bea", "Cid"}));
+
+    // Between the upper and the lower scale: track, graph, track, ...
+    const auto& bars = pFrame->GetBars();
+    auto at = [&bars](const CRFL_Bar* pBar) {
+        return std::find(bars.begin(), bars.end(), pBar) - bars.begin();
+    };
+    for (int i = 0; i < 3; ++i)
+        if (pFrame->GetAMGraphBar(i) != nullptr) {
+            EXPECT_EQ(at(pFrame->GetAMGraphBar(i)), at(pFrame->GetRaceTrackBar(i)) + 1);
+        }
+    ASSERT_NE(pFrame->GetSemaphoreBar(), nullptr);
+    EXPECT_GT(at(pFrame->GetSemaphoreBar()), at(pFrame->GetRaceTrackBar(2)));
+
+    // The race page shows its bars with (0x10000000, 12).
+    for (CMorvexControlBar* pBar : bars) {
+        const BOOL bExpected = dynamic_cast<CRFL_Bar_Race_RaceTrack*>(pBar) != nullptr ||
+                               pBar == pFrame->GetDistanceTopBar() || pBar == pFrame->GetDistanceBottomBar() ||
+                               pBar == pFrame->GetSemaphoreBar();
+        EXPECT_EQ(pBar->IsWindowVisible() != FALSE, bExpected != FALSE) << pBar->GetRuntimeClass()->m_lpszClassName;
+    }
+    pDocument->OnCloseDocument();
+    Pump();
+}
+
+TEST_F(RaceFramesTest, TheSwitchToTheShownPageOnlyTellsAndAMaximisedFrameStaysMaximised)
+{
+    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+    AddBikes({TRUE, TRUE});
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
+    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MDIMaximize();
+    Pump();
+    ASSERT_TRUE(pFrame->IsZoomed());
+    CRaceHearing* pHearing = HearingOf(pDocument);
+    pHearing->heard.clear();
+    CRFL_View* pView = pFrame->GetRaceView();
+
+    pFrame->SendMessage(WM_COMMAND, 3041, 0);
+    Pump();
+    EXPECT_EQ(pHearing->ValuesOf(UPD_RACE_PAGE_SWITCHED), (std::vector<INT_PTR>{128}));
+    EXPECT_EQ(pFrame->GetRaceView(), pView);
+
+    pHearing->heard.clear();
+    pFrame->SwitchView(128, TRUE, TRUE);
+    Pump();
+    EXPECT_EQ(pHearing->ValuesOf(UPD_RACE_PAGE_SWITCHED), (std::vector<INT_PTR>{128}));
+    EXPECT_TRUE(pFrame->IsZoomed());
+    EXPECT_EQ(pFrame->GetActiveView(), pView);
+
+    // No report page yet: its command and the unserved ones are disabled.
+    for (UINT nId : {3042u, 3043u, 3044u, 3038u, 2790u})
+        EXPECT_FALSE(IsEnabled(pFrame, nId)) << nId;
+    pDocument->OnCloseDocument();
+    Pump();
+}
+
+TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
+{
+    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+    AddBikes({TRUE});
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 1);
+    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    CMultiViewSplitter* pSplitter = pFrame->GetPageSplitter();
+    ASSERT_NE(pSplitter, nullptr);
+    ASSERT_FALSE(pFrame->IsDisplayBarOn());
+    pFrame->RelayoutViews(-1);
+    int nCurrent = -1, nMin = -1;
+    pSplitter->GetRowInfo(1, nCurrent, nMin);
+    EXPECT_EQ(nCurrent, 0);
+    pDocument->OnCloseDocument();
+    Pump();
+}
+
+} // namespace
