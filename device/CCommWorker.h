@@ -44,6 +44,8 @@ public:
     }
     // A report of a HID device (the HID worker overrides it).
     virtual void OnReport(const BYTE* /*pReport*/, int /*nLength*/) {}
+    // The reports of one read pass have all come.
+    virtual void OnReportPassEnd() {}
     // A ride starts watching the stream: a listener resting on an unwatched
     // stream goes back to reading at once. Any thread.
     virtual void EndIdlePause() {}

@@ -37,7 +37,15 @@ void CCommWorkerHid::OnReport(const BYTE* pReport, int nLength)
 
     if (pComm->m_bActive && !pComm->m_bBusy) {
         if (pComm->ProcessMessage(pSlot, n) != 0)
-            pComm->PostPacket(pSlot, n);
+            pComm->PostPacket(pSlot, n, TRUE);
         pComm->AdvanceRing();
     }
+}
+
+void CCommWorkerHid::OnReportPassEnd()
+{
+    if (m_pHolder == nullptr)
+        return;
+    if (CMorvexCommunication* pComm = m_pHolder->GetCommunication())
+        pComm->PostWaitingPacket();
 }

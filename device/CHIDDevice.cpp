@@ -3,6 +3,7 @@
 #include "platform/base/CWinThread.h"
 #include "platform/devices/HidApi.h"
 
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -200,6 +201,15 @@ void CHIDDevice::NotifyListeners(const BYTE* pReport)
     m_listenerMutex.Unlock();
 }
 
+void CHIDDevice::NotifyPassEnd()
+{
+    m_listenerMutex.Lock();
+    const size_t nCount = m_listeners.size();
+    for (size_t i = 0; i < nCount; ++i)
+        m_listeners[i]->OnHidReadPassEnd(this);
+    m_listenerMutex.Unlock();
+}
+
 BOOL CHIDDevice::Pause(DWORD dwMilliseconds)
 {
     return WaitForSingleObject(m_stop, dwMilliseconds) != WAIT_OBJECT_0;
@@ -238,13 +248,29 @@ void CHIDDevice::RunReader()
 
     if (hDevice != nullptr) {
         MvxHidSetNonblocking(hDevice, 0);
-        while (m_bRunning) {
+        // A pass waits for a report, then takes those that follow within
+        // the posting pace: a bike's stream is handed on once per pass,
+        // not once per report.
+        bool bEnded = false;
+        while (m_bRunning && !bEnded) {
             int n = MvxHidRead(hDevice, m_receiveBuffer, sizeof(m_receiveBuffer), m_stop);
-            if (n == CHIDSendingQueue::ReportLength)
-                NotifyListeners(m_receiveBuffer);
-            else if (n < 0)
-                break;
-            // Short reports are not of this device's protocol: dropped.
+            const auto passEnd =
+                std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadPassMs);
+            while (n != 0) {
+                if (n == CHIDSendingQueue::ReportLength) {
+                    NotifyListeners(m_receiveBuffer);
+                } else if (n < 0) {
+                    bEnded = true;
+                    break;
+                }
+                // Short reports are not of this device's protocol: dropped.
+                const auto left = std::chrono::ceil<std::chrono::milliseconds>(passEnd - std::chrono::steady_clock::now());
+                if (left.count() <= 0 || !m_bRunning)
+                    break;
+                n = MvxHidReadTimeout(hDevice, m_receiveBuffer, sizeof(m_receiveBuffer), m_stop,
+                                      static_cast<int>(left.count()));
+            }
+            NotifyPassEnd();
         }
     }
 

@@ -22,6 +22,8 @@ public:
     // pReport holds the 64 report bytes; null means the device is gone
     // (its reader or writer ended). Called on the device's threads.
     virtual void OnHidReport(CHIDDevice* pDevice, const BYTE* pReport) = 0;
+    // The reports of one read pass have all been told.
+    virtual void OnHidReadPassEnd(CHIDDevice* /*pDevice*/) {}
 };
 
 // First in, first out list of output reports for the writer thread.
@@ -83,6 +85,9 @@ public:
     // Queues one report of 1 to 64 bytes (zero padded); FALSE otherwise.
     BOOL Send(const BYTE* pData, int nLength);
     void NotifyListeners(const BYTE* pReport);
+    void NotifyPassEnd();
+    // How long a read pass takes the reports that follow its first.
+    static constexpr int kReadPassMs = 25;
 
     DWORD GetSerialNumber() const { return m_dwSerialNumber; }
     WORD GetVendorId() const { return m_wVendorId; }

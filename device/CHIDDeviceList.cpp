@@ -290,6 +290,12 @@ void CHIDDeviceList::OnHidReport(CHIDDevice* pDevice, const BYTE* pReport)
     RouteReport(pDevice, pReport);
 }
 
+void CHIDDeviceList::OnHidReadPassEnd(CHIDDevice* pDevice)
+{
+    if (pDevice != nullptr)
+        RouteReport(pDevice, nullptr);
+}
+
 void CHIDDeviceList::NotifyDefinitions(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial, CHIDDevice* pDevice,
                                        DWORD dwEvent)
 {
@@ -312,8 +318,11 @@ void CHIDDeviceList::RouteReport(CHIDDevice* pDevice, const BYTE* pReport)
         if (pDevice->IsStopping())
             return;
     }
-    if (CCommWorker* pWorker = pComms->LookupWorker(pDevice->GetSerialNumber()))
+    CCommWorker* pWorker = pComms->LookupWorker(pDevice->GetSerialNumber());
+    if (pWorker != nullptr && pReport != nullptr)
         pWorker->OnReport(pReport, CHIDSendingQueue::ReportLength);
+    else if (pWorker != nullptr)
+        pWorker->OnReportPassEnd();
 }
 
 BOOL CHIDDeviceList::GetModelBIds(WORD& wVendorId, WORD& wProductId)

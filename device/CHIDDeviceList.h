@@ -72,6 +72,7 @@ public:
 
     // Routes a report to the worker of the device's serial number.
     void OnHidReport(CHIDDevice* pDevice, const BYTE* pReport) override;
+    void OnHidReadPassEnd(CHIDDevice* pDevice) override;
 
     // The main frame's list (null while there is none): the definitions
     // make and delete the model-B devices in it, and the model-B senders
@@ -89,8 +90,8 @@ protected:
     virtual void NotifyDefinitions(WORD wVendorId, WORD wProductId, LPCTSTR lpszSerial, CHIDDevice* pDevice,
                                    DWORD dwEvent);
     virtual BOOL MatchType(DWORD dwSerialNumber, WORD wVendorId, WORD wProductId, DWORD dwUsbTypeMask);
-    // Hands the 64 bytes to the worker registered for the device's serial
-    // number. Gives up when the device is being destroyed meanwhile, so its
+    // Hands the 64 bytes (null: the end of a read pass) to the worker
+    // registered for the device's serial number. Gives up when the device is being destroyed meanwhile, so its
     // reader never waits for the collection while its owner waits for it.
     virtual void RouteReport(CHIDDevice* pDevice, const BYTE* pReport);
     virtual BOOL GetModelBIds(WORD& wVendorId, WORD& wProductId);

@@ -38,6 +38,13 @@ constexpr char kPortVariablePrefix[] = "MORVEX_FTDI_PORT_";
 // it the tty's own queue holds the rest.
 constexpr size_t kInputLimit = 64 * 1024;
 
+// As the adapter's chip does, bytes reach the readers a USB packet's payload
+// at a time, or once the latency timer has run since the first of them came:
+// a bike streaming small records then wakes its reader once per timer, not
+// once per record.
+constexpr size_t kUsbPayload = 62;
+constexpr auto kLatencyTimer = std::chrono::milliseconds(16);
+
 struct BaudEntry {
     DWORD rate;
     speed_t code;
@@ -407,7 +414,7 @@ private:
             PendingOp& op = *it;
             std::optional<DWORD> status;
             if (op.kind == PendingOp::Kind::Read && IsFront(it, PendingOp::Kind::Read)) {
-                const size_t n = std::min<size_t>(op.length - op.done, m_inEnd - m_inStart);
+                const size_t n = std::min<size_t>(op.length - op.done, m_inReady - m_inStart);
                 if (n > 0) {
                     std::memcpy(op.readBuffer + op.done, m_in.get() + m_inStart, n);
                     m_inStart += n;
@@ -443,7 +450,7 @@ private:
                 else if (op.deadline && now >= *op.deadline)
                     status = ERROR_SUCCESS;
             } else if (op.kind == PendingOp::Kind::Wait) {
-                if ((m_mask & EV_RXCHAR) != 0 && m_inStart < m_inEnd) {
+                if ((m_mask & EV_RXCHAR) != 0 && m_inStart < m_inReady) {
                     *op.eventMask = EV_RXCHAR;
                     status = ERROR_SUCCESS;
                 }
@@ -457,7 +464,7 @@ private:
             }
         }
         if (m_inStart == m_inEnd)
-            m_inStart = m_inEnd = 0;
+            m_inStart = m_inReady = m_inEnd = 0;
         // Once what came before the hang-up has been read.
         if (hungUp || (m_eof && m_inEnd == 0)) {
             m_hungUp = true;
@@ -475,6 +482,7 @@ private:
             if (m_inEnd == kInputLimit) {
                 std::memmove(m_in.get(), m_in.get() + m_inStart, m_inEnd - m_inStart);
                 m_inEnd -= m_inStart;
+                m_inReady -= m_inStart;
                 m_inStart = 0;
             }
             ssize_t n;
@@ -492,6 +500,23 @@ private:
         }
         if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (revents & POLLIN) == 0)
             m_eof = true;
+    }
+
+    // Hands the bytes held back to the readers once a packet's payload is
+    // there, the latency timer has run or the other side is gone; the first
+    // byte held starts the timer.
+    void Release(Clock::time_point now, bool bHangUp)
+    {
+        if (m_inReady == m_inEnd) {
+            m_heldSince.reset();
+            return;
+        }
+        if (m_eof || bHangUp || m_inEnd - m_inReady >= kUsbPayload || (m_heldSince && now - *m_heldSince >= kLatencyTimer)) {
+            m_inReady = m_inEnd;
+            m_heldSince.reset();
+        } else if (!m_heldSince) {
+            m_heldSince = now;
+        }
     }
 
     // Whether the port's thread, as it polls now, would miss what the new
@@ -535,8 +560,12 @@ private:
         while (!m_closed) {
             // The tty is read ahead of the readers, as the adapter's driver
             // does, until the other side is gone or enough is waiting.
-            short events = !m_eof && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
+            // While bytes are held back the tty is left to queue what comes
+            // and is read when the timer runs out.
+            short events = !m_eof && !m_heldSince && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
             std::optional<Clock::time_point> nearest;
+            if (m_heldSince)
+                nearest = *m_heldSince + kLatencyTimer;
             for (const PendingOp& op : m_ops) {
                 if (op.kind == PendingOp::Kind::Write)
                     events |= POLLOUT;
@@ -569,8 +598,14 @@ private:
             m_bPolling = false;
             if (m_closed)
                 break;
-            const short revents = bTty && n > 0 ? fds[1].revents : 0;
+            short revents = bTty && n > 0 ? fds[1].revents : 0;
+            const Clock::time_point now = Clock::now();
+            // The timer has run out (or the other side went): what the tty
+            // queued meanwhile goes with the bytes held.
+            if (m_heldSince && (now - *m_heldSince >= kLatencyTimer || (revents & POLLHUP) != 0))
+                revents |= POLLIN;
             TakeInput(revents);
+            Release(now, (revents & POLLHUP) != 0);
             Service(revents);
         }
     }
@@ -587,7 +622,9 @@ private:
     // Bytes taken from the tty, not yet read; from m_inStart on.
     std::unique_ptr<BYTE[]> m_in = std::make_unique<BYTE[]>(kInputLimit);
     size_t m_inStart = 0;
+    size_t m_inReady = 0;   // the readers see bytes up to here
     size_t m_inEnd = 0;
+    std::optional<Clock::time_point> m_heldSince;
     bool m_eof = false;   // the tty's other side is gone
     // What the port's thread polls for while it is in poll().
     bool m_bPolling = false;

@@ -12,6 +12,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
@@ -238,6 +239,15 @@ int MvxHidRead(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hSto
         if (IsStopped(hStop))
             return -1;
     }
+}
+
+int MvxHidReadTimeout(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hStop, int nTimeoutMs)
+{
+    if (pDevice == nullptr || IsStopped(hStop))
+        return -1;
+    // A short wait: a stop is seen once it is over.
+    const int n = pDevice->backend->ReadTimeout(pDevice->hDevice, pBuffer, nLength, std::max(nTimeoutMs, 0));
+    return n == 0 && IsStopped(hStop) ? -1 : n;
 }
 
 int MvxHidWrite(MvxHidDevice* pDevice, const BYTE* pData, size_t nLength, HANDLE hStop)

@@ -43,6 +43,9 @@ int MvxHidSetNonblocking(MvxHidDevice* pDevice, int nNonblock);
 // The bytes of one input report (the leading report id 0 stripped), 0 when
 // a non-blocking read finds none, -1 on error or once hStop is set.
 int MvxHidRead(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hStop);
+// As a waiting read, but gives up with 0 once nTimeoutMs have passed (a
+// stop set meanwhile is seen at the end).
+int MvxHidReadTimeout(MvxHidDevice* pDevice, BYTE* pBuffer, size_t nLength, HANDLE hStop, int nTimeoutMs);
 // Wakes a read waiting on the device so that it looks at its stop event
 // again; called after setting it. Any thread.
 void MvxHidInterrupt(MvxHidDevice* pDevice);

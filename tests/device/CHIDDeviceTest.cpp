@@ -109,6 +109,12 @@ public:
             ++gone;
         changed.notify_all();
     }
+    void OnHidReadPassEnd(CHIDDevice*) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        passEnds.push_back(reports.size());
+        changed.notify_all();
+    }
     bool WaitFor(size_t nReports, int nGone)
     {
         std::unique_lock<std::mutex> lock(mutex);
@@ -120,6 +126,7 @@ public:
     std::condition_variable changed;
     std::vector<Report> reports;
     int gone = 0;
+    std::vector<size_t> passEnds;   // the reports told by each pass's end
 };
 
 // Patient enough for any machine, quick enough for a test.
@@ -206,6 +213,27 @@ TEST_F(CHIDDeviceTest, ReaderHandsOnWholeReportsOnlyAndTellsWhenTheDeviceIsGone)
     device.reset();
     EXPECT_EQ(hid->opens, 2);
     EXPECT_EQ(hid->closes, 2) << "the first handle goes with the device too";
+}
+
+// Reports queued together are told in one read pass, whose end the
+// listener hears once, after the last of them: the worker posts once.
+TEST_F(CHIDDeviceTest, ReportsThatCameTogetherEndOneReadPass)
+{
+    auto device = OpenDevice();
+    ASSERT_TRUE(device->IsOpen());
+    {
+        std::lock_guard<std::mutex> lock(hid->mutex);
+        for (BYTE i = 1; i <= 5; ++i)
+            hid->input.push_back(Report(64, i));
+        hid->changed.notify_all();
+    }
+    std::unique_lock<std::mutex> lock(listener.mutex);
+    ASSERT_TRUE(listener.changed.wait_for(lock, std::chrono::seconds(10), [&] { return !listener.passEnds.empty(); }));
+    EXPECT_EQ(listener.passEnds, std::vector<size_t>{5});
+    ASSERT_EQ(listener.reports.size(), 5u);
+    EXPECT_EQ(listener.reports.back(), Report(64, 5));
+    lock.unlock();
+    device.reset();
 }
 
 TEST_F(CHIDDeviceTest, ADeviceThatNeverOpensGivesUpInReaderAndWriter)

@@ -121,6 +121,28 @@ TEST_F(Ftd2xxPortTest, WaitForCharactersThenReadWhatHasArrived)
     EXPECT_EQ(events, EV_RXCHAR);
 }
 
+// A bike streams small records: they reach a waiting reader together, a
+// USB packet's payload or the latency timer at a time, not a wake each.
+TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
+{
+    SetTimeouts(MAXDWORD, 0, 0);
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
+    DWORD events = 0;
+    DWORD count = 0;
+    ExpectPending(FT_W32_WaitCommEvent(m_port, &events, &m_ov));
+    int sent = 0;
+    do {
+        m_pty.Send("rec");
+        ++sent;
+    } while (WaitForSingleObject(m_event, 1) == WAIT_TIMEOUT && sent < 5000);
+    ASSERT_TRUE(FT_W32_GetOverlappedResult(m_port, &m_ov, &count, FALSE));
+    BYTE buffer[256] = {};
+    ASSERT_TRUE(FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr));
+    EXPECT_GT(count, 3u) << "one record per wake";
+    EXPECT_EQ(count % 3, 0u);
+
+}
+
 TEST_F(Ftd2xxPortTest, BlockingReadWaitsForTheFullLength)
 {
     SetTimeouts(0, 0, 0);
