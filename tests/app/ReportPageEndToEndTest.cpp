@@ -836,12 +836,13 @@ TEST_F(ReportPageEndToEndTest, TheAnalyseMenuItemsChosenTwentyTimesEachLeaveTheR
     ASSERT_EQ(m_pFrame->GetShownPageId(), 1u);
     // "Analyse modules description...", "Edit display...", "Edit analysis
     // modules...", "Edit analysis modules zones...": the last four items.
-    // The first three open their dialogs, which the rider leaves by Esc.
+    // Each opens its dialog, which the rider leaves by Esc.
     CTimedCancel driver;
     ASSERT_TRUE(driver.CreateEx(0, nullptr, "Canceller", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
     const std::map<int, const char*> captions = {{4, " Analyse modules description"},
                                                  {3, "Edit display [Device: Zentrova model A]"},
-                                                 {2, "Edit analysis modules [Device: Zentrova model A]"}};
+                                                 {2, "Edit analysis modules [Device: Zentrova model A]"},
+                                                 {1, " Edit zones"}};
     for (int i = 0; i < 20; ++i)
         for (int nFromEnd : {4, 3, 2, 1}) {
             m_heard.Clear();
