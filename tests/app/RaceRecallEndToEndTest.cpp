@@ -130,6 +130,34 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
             const CRect number(rc.left + 3, rc.top + 4, rc.left + 3 + h / 2, rc.top + 4 + h / 4);
             EXPECT_GT(png.Count(number, [crRacer](COLORREF c) { return c == crRacer; }), 0);
         }
+        // The scales above and below the tracks: labels in the text colour,
+        // the lower one on its base line along the track area.
+        const COLORREF crText = pView->m_colors[2] & 0xFFFFFF;
+        auto inText = [crText](COLORREF c) { return c == crText; };
+        // Labels are smoothed: anything off the page colour is ink.
+        auto ink = [crPage](COLORREF c) { return c != crPage; };
+        ASSERT_NE(pFrame->GetDistanceTopBar(), nullptr);
+        ASSERT_NE(pFrame->GetDistanceBottomBar(), nullptr);
+        const CRect top = InShot(*pFrame->GetDistanceTopBar());
+        const CRect bottom = InShot(*pFrame->GetDistanceBottomBar());
+        EXPECT_LE(top.bottom, InShot(*pFrame->GetRaceTrackBar(0)).top);
+        EXPECT_GE(bottom.top, InShot(*pFrame->GetRaceTrackBar(1)).bottom);
+        const int x0 = top.left + 1 + pView->m_nLeftMargin + 1;
+        EXPECT_GT(png.Count(CRect(x0, top.top + 2, top.right, top.bottom - 5), ink), 100);
+        CRect inner;
+        pFrame->GetDistanceBottomBar()->GetClientRect(&inner);
+        pFrame->GetDistanceBottomBar()->ClientToScreen(&inner);
+        CRect rcMain;
+        MainFrame()->GetWindowRect(&rcMain);
+        inner.OffsetRect(-rcMain.left, -rcMain.top);
+        const int nScale = CRFL_Bar_Race_RaceTrack::ScaleWidth(0, inner.Width(), pView->m_nLeftMargin,
+                                                               pView->m_nRightMargin);
+        const int bx0 = inner.left + pView->m_nLeftMargin + 1;
+        EXPECT_EQ(png.Count(CRect(bx0, inner.top, bx0 + nScale, inner.top + 1), inText), nScale);
+        // The lower labels end 17 pixels below the top: whole, not cut by the bar.
+        EXPECT_GE(inner.Height(), 17);
+        EXPECT_GT(png.Count(CRect(bx0, inner.top + 5, inner.right, inner.bottom), ink), 100);
+
         CWnd* pBoard = pFrame->GetSemaphoreBar();
         ASSERT_NE(pBoard, nullptr);
         const CRect board = InShot(*pBoard);
