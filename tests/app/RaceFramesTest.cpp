@@ -2,10 +2,17 @@
 // page, the page switch and the layout of their client area.
 
 #include "config/CMOMVX_Devices.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/GdiTypes.h"
+#include "race/CRFL_Bar_Race_Display.h"
+#include "race/CRFL_Bar_Race_Finish.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
+#include "race/CRFL_Bar_Race_Start.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "race/CRFL_CldFrm.h"
 #include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +181,67 @@ TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
     EXPECT_EQ(nCurrent, 0);
     pDocument->OnCloseDocument();
     Pump();
+}
+
+TEST_F(RaceFramesTest, TheStripsAndTheReadOutBarDrawOnceShown)
+{
+    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+    AddBikes({TRUE, TRUE});
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
+    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MDIMaximize();
+    // Made, but no page names them.
+    for (CRFL_Bar* pBar : {pFrame->GetStartBar(), pFrame->GetFinishBar(), pFrame->GetInfoBar(), pFrame->GetDisplayBar()}) {
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_FALSE(pBar->IsWindowVisible()) << pBar->GetRuntimeClass()->m_lpszClassName;
+    }
+    pFrame->ShowStartBar(FALSE, TRUE);
+    pFrame->ShowFinishBar(FALSE, TRUE);
+    pFrame->ShowDisplayBar(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+
+    const std::string shot = shelltest::ScreenshotPath("race_frames", "race_strips.png");
+    ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
+    const testsupport::PngPixels png(shot);
+    CRect rcMain;
+    MainFrame()->GetWindowRect(&rcMain);
+    auto clientInShot = [&rcMain](CWnd& bar) {
+        CRect rc;
+        bar.GetClientRect(&rc);
+        bar.ClientToScreen(&rc);
+        rc.OffsetRect(-rcMain.left, -rcMain.top);
+        return rc;
+    };
+    struct Strip {
+        CRFL_Bar* pBar;
+        COLORREF cr;
+    };
+    for (const Strip& strip : {Strip{pFrame->GetStartBar(), RGB(255, 255, 0)}, Strip{pFrame->GetFinishBar(), RGB(0, 255, 0)}}) {
+        SCOPED_TRACE(strip.pBar->GetRuntimeClass()->m_lpszClassName);
+        ASSERT_TRUE(strip.pBar->IsWindowVisible());
+        const CRect rc = clientInShot(*strip.pBar);
+        EXPECT_EQ(rc.Width(), 50);
+        EXPECT_EQ(png.Count(rc, [&strip](COLORREF c) { return c == strip.cr; }), rc.Width() * rc.Height());
+    }
+    // The read-out at the bar's right, 100 x 46, 4 pixels in.
+    auto* pDisplay = dynamic_cast<CRFL_Bar_Race_Display*>(pFrame->GetDisplayBar());
+    ASSERT_NE(pDisplay, nullptr);
+    ASSERT_TRUE(pDisplay->GetReadout().IsWindowVisible());
+    CRect rcReadout;
+    pDisplay->GetReadout().GetWindowRect(&rcReadout);
+    pDisplay->ScreenToClient(&rcReadout);
+    CRect rcBar;
+    pDisplay->GetClientRect(&rcBar);
+    EXPECT_EQ(rcReadout, CRect(rcBar.right - 104, 4, rcBar.right - 4, 50));
+    pDocument->OnCloseDocument();
+    Pump();
+    if (!HasFailure())
+        shelltest::RemoveScreenshots({shot});
 }
 
 } // namespace
