@@ -5,9 +5,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/GdiTypes.h"
 #include "race/CRFL_Bar_Race_Display.h"
-#include "race/CRFL_Bar_Race_Finish.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
-#include "race/CRFL_Bar_Race_Start.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "race/CRFL_CldFrm.h"
 #include "tests/app/RaceDocumentFixture.h"
@@ -39,6 +37,15 @@ protected:
             pDevice->m_bEnabled = enabled[i];
             g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
         }
+    }
+    // A monitor of as many racers as bikes, all enabled; null on failure.
+    CRFL_CldFrm* OpenMonitor(int nRacers, CRFL_Document*& pDocument)
+    {
+        g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+        AddBikes(std::vector<BOOL>(static_cast<size_t>(nRacers), TRUE));
+        const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, nRacers);
+        pDocument = OpenRace(RaceMonitorTemplate, path);
+        return pDocument != nullptr ? FrameOf(pDocument) : nullptr;
     }
     static std::vector<CString> TrackRacers(CRFL_CldFrm& frame)
     {
@@ -130,12 +137,8 @@ TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScale
 
 TEST_F(RaceFramesTest, TheSwitchToTheShownPageOnlyTellsAndAMaximisedFrameStaysMaximised)
 {
-    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
-    AddBikes({TRUE, TRUE});
-    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
-    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
-    ASSERT_NE(pDocument, nullptr);
-    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
     ASSERT_NE(pFrame, nullptr);
     pFrame->MDIMaximize();
     Pump();
@@ -165,12 +168,8 @@ TEST_F(RaceFramesTest, TheSwitchToTheShownPageOnlyTellsAndAMaximisedFrameStaysMa
 
 TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
 {
-    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
-    AddBikes({TRUE});
-    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 1);
-    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
-    ASSERT_NE(pDocument, nullptr);
-    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(1, pDocument);
     ASSERT_NE(pFrame, nullptr);
     CMultiViewSplitter* pSplitter = pFrame->GetPageSplitter();
     ASSERT_NE(pSplitter, nullptr);
@@ -185,16 +184,13 @@ TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
 
 TEST_F(RaceFramesTest, TheStripsAndTheReadOutBarDrawOnceShown)
 {
-    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
-    AddBikes({TRUE, TRUE});
-    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
-    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
-    ASSERT_NE(pDocument, nullptr);
-    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
     ASSERT_NE(pFrame, nullptr);
     pFrame->MDIMaximize();
     // Made, but no page names them.
-    for (CRFL_Bar* pBar : {pFrame->GetStartBar(), pFrame->GetFinishBar(), pFrame->GetInfoBar(), pFrame->GetDisplayBar()}) {
+    for (CRFL_Bar* pBar :
+         {pFrame->GetStartBar(), pFrame->GetFinishBar(), pFrame->GetInfoBar(), pFrame->GetDisplayBar()}) {
         ASSERT_NE(pBar, nullptr);
         EXPECT_FALSE(pBar->IsWindowVisible()) << pBar->GetRuntimeClass()->m_lpszClassName;
     }
@@ -221,7 +217,8 @@ TEST_F(RaceFramesTest, TheStripsAndTheReadOutBarDrawOnceShown)
         CRFL_Bar* pBar;
         COLORREF cr;
     };
-    for (const Strip& strip : {Strip{pFrame->GetStartBar(), RGB(255, 255, 0)}, Strip{pFrame->GetFinishBar(), RGB(0, 255, 0)}}) {
+    for (const Strip& strip :
+         {Strip{pFrame->GetStartBar(), RGB(255, 255, 0)}, Strip{pFrame->GetFinishBar(), RGB(0, 255, 0)}}) {
         SCOPED_TRACE(strip.pBar->GetRuntimeClass()->m_lpszClassName);
         ASSERT_TRUE(strip.pBar->IsWindowVisible());
         const CRect rc = clientInShot(*strip.pBar);
