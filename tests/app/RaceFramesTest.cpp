@@ -5,6 +5,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/GdiTypes.h"
 #include "race/CRFL_Bar_Race_Display.h"
+#include "race/CRFL_Bar_Race_MoveTrack.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "race/CRFL_CldFrm.h"
@@ -239,6 +240,43 @@ TEST_F(RaceFramesTest, TheStripsAndTheReadOutBarDrawOnceShown)
     Pump();
     if (!HasFailure())
         shelltest::RemoveScreenshots({shot});
+}
+
+TEST_F(RaceFramesTest, TheMoveTrackToggleOpensAndClosesTheBarAndTheTracksSelection)
+{
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pMove = dynamic_cast<CRFL_Bar_Race_MoveTrack*>(pFrame->GetMoveTrackBar());
+    ASSERT_NE(pMove, nullptr);
+    pFrame->ShowMoveTrackBar(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+    ASSERT_TRUE(pMove->IsWindowVisible());
+    CRaceHearing* pHearing = HearingOf(pDocument);
+    CWnd* pUp = pMove->GetDlgItem(5109);
+    ASSERT_NE(pUp, nullptr);
+    struct Step {
+        int nWidth;
+        int nCode;
+        bool bButtons;
+    };
+    for (const Step& step : {Step{50, UPD_RACER_SELECTION_ON, true}, Step{1, UPD_RACER_SELECTION_OFF, false}}) {
+        SCOPED_TRACE(step.nWidth);
+        pHearing->heard.clear();
+        pMove->SendMessage(WM_COMMAND, MAKEWPARAM(CRFL_Bar_Race_MoveTrack::ToggleId, BN_CLICKED), 0);
+        pMove->UpdateWindow();
+        Pump();
+        EXPECT_EQ(pMove->GetBarWidth(), step.nWidth);
+        EXPECT_EQ(pHearing->Codes(step.nCode).size(), 1u);
+        CRect rc;
+        pMove->GetClientRect(&rc);
+        EXPECT_EQ(rc.Width(), step.nWidth);
+        EXPECT_EQ(pUp->IsWindowVisible() != FALSE, step.bButtons);
+    }
+    pDocument->OnCloseDocument();
+    Pump();
 }
 
 } // namespace
