@@ -4,6 +4,7 @@
 #include "config/CMOMVX_Devices.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/GdiTypes.h"
+#include "race/CRFL_Bar_AMGraph_Graph.h"
 #include "race/CRFL_Bar_Race_Display.h"
 #include "race/CRFL_Bar_Race_MoveTrack.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
@@ -11,6 +12,7 @@
 #include "race/CRFL_CldFrm.h"
 #include "tests/app/RaceDocumentFixture.h"
 #include "tests/app/ShellFrameFixtures.h"
+#include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
@@ -118,10 +120,9 @@ TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScale
     auto at = [&bars](const CRFL_Bar* pBar) {
         return std::find(bars.begin(), bars.end(), pBar) - bars.begin();
     };
+    ASSERT_EQ(pFrame->GetBarCount(RFLBarRow::AMGraph), 3);
     for (int i = 0; i < 3; ++i)
-        if (pFrame->GetAMGraphBar(i) != nullptr) {
-            EXPECT_EQ(at(pFrame->GetAMGraphBar(i)), at(pFrame->GetRaceTrackBar(i)) + 1);
-        }
+        EXPECT_EQ(at(pFrame->GetAMGraphBar(i)), at(pFrame->GetRaceTrackBar(i)) + 1);
     ASSERT_NE(pFrame->GetSemaphoreBar(), nullptr);
     EXPECT_GT(at(pFrame->GetSemaphoreBar()), at(pFrame->GetRaceTrackBar(2)));
 
@@ -131,6 +132,31 @@ TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScale
                                pBar == pFrame->GetDistanceTopBar() || pBar == pFrame->GetDistanceBottomBar() ||
                                pBar == pFrame->GetSemaphoreBar();
         EXPECT_EQ(pBar->IsWindowVisible() != FALSE, bExpected != FALSE) << pBar->GetRuntimeClass()->m_lpszClassName;
+    }
+    // Shown, each graph bar chooses among its own racer's graph parameters.
+    pFrame->ShowAMGraphBars(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+    for (int i = 0; i < 3; ++i) {
+        auto* pGraph = dynamic_cast<CRFL_Bar_AMGraph_Graph*>(pFrame->GetAMGraphBar(i));
+        ASSERT_NE(pGraph, nullptr);
+        EXPECT_EQ(pGraph->GetRacer(), dynamic_cast<CRFL_Bar_Race_RaceTrack*>(pFrame->GetRaceTrackBar(i))->GetRacer());
+        CComboBox& chooser = pGraph->GetChooser();
+        int nGraphModules = 0;
+        for (INT_PTR m = 0; m < pGraph->GetRacer()->GetAllModules().GetSize(); ++m) {
+            const int nType = pGraph->GetRacer()->GetAllModules()[m]->GetTypeId();
+            nGraphModules += nType >= 3430 && nType <= 3439 ? 1 : 0;
+        }
+        EXPECT_GT(nGraphModules, 0);
+        EXPECT_EQ(chooser.GetCount(), nGraphModules);
+        for (int n = 0; n < chooser.GetCount(); ++n) {
+            auto* pModule = static_cast<CMORFL_AnalyseModule*>(chooser.GetItemDataPtr(n));
+            ASSERT_NE(pModule, nullptr);
+            CString strText;
+            chooser.GetLBText(n, strText);
+            EXPECT_EQ(strText, pModule->GetNotifyName());
+        }
     }
     pDocument->OnCloseDocument();
     Pump();
