@@ -79,6 +79,12 @@ void CRFL_Bar_Race_RaceTrack::OnFirstUpdate()
     m_nFixedHeight = m_pRaceView->m_nRowHeight > 0 ? m_pRaceView->m_nRowHeight : m_nFixedHeight;
     m_pRaceView->m_nLeftMargin = m_nFixedHeight + IconSize() + 15;
     m_pRaceView->m_nRightMargin = RightMarginFor(ShownModules());
+    // The paints before this one drew nothing of the lane, and no later
+    // code need come to repaint it; the new height needs a new layout.
+    m_bFullPaint = TRUE;
+    if (m_pRaceFrame != nullptr)
+        m_pRaceFrame->RecalcLayout();
+    Invalidate(TRUE);
 }
 
 void CRFL_Bar_Race_RaceTrack::DrawBackground(CDC* pDC)

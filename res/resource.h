@@ -1575,6 +1575,9 @@
 #define IDS_RFL_TOO_MANY_RACERS         14273
 #define IDD_RFL_BAR_SEMAPHORE           4268
 #define IDD_RFL_BAR_RACETRACK           4266
+#define IDD_RFL_BAR_DISPLAY             4267
+#define IDD_RFL_BAR_MOVETRACK           4269
+#define IDD_RFL_BAR_AMGRAPH             4250
 // The setup dialog, its pages and the option captions (res/mai_setup.rc)
 #define IDD_MAI_SETUP                   4054
 #define IDD_MAI_SETUP_MONITOR_SIGNALS   4062

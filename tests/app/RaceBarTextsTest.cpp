@@ -1,6 +1,8 @@
 // What the race bars write and where: the semaphore's lines and row
-// height, the track's scale, icon and read-out places.
+// height, the track's scale, icon and read-out places, the distance
+// scales' ticks and captions.
 
+#include "race/CRFL_Bar_Race_Distance.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "session/race/CMORFL_Person.h"
@@ -80,6 +82,30 @@ TEST(RaceTrackPlaces, ScaleIconAndReadOuts)
     EXPECT_EQ(Track::ReadoutLeft(1000, 0, 3), 700);
     EXPECT_EQ(Track::ReadoutLeft(1000, 2, 3), 900);
     EXPECT_EQ(Track::RightMarginFor(3), 304);
+}
+
+TEST(RaceDistanceScale, TicksLabelsAndCaptions)
+{
+    using Scale = CRFL_Bar_Race_Distance;
+    // 50 m wide from 123 m on 340 px: every 5 m, the 120 m tick left of the
+    // area skipped, so the labels start at 125 m.
+    const auto ticks = Scale::Ticks(123.0, 50.0, 101, 340);
+    ASSERT_EQ(ticks.size(), 10u);
+    EXPECT_EQ(Scale::TickLabel(ticks.front().dMetres), "125m");
+    EXPECT_EQ(ticks.front().x, 101 + static_cast<int>(2.0 / 50.0 * 340));
+    EXPECT_EQ(Scale::TickLabel(ticks.back().dMetres), "170m");
+    EXPECT_DOUBLE_EQ(ticks[1].dMetres - ticks[0].dMetres, 5.0);
+    // From 0 all eleven, the first on the area's start.
+    const auto whole = Scale::Ticks(0.0, 500.0, 101, 340);
+    ASSERT_EQ(whole.size(), 11u);
+    EXPECT_EQ(whole.front().x, 101);
+    EXPECT_EQ(whole.back().x, 441);
+    EXPECT_EQ(Scale::TickLabel(whole.back().dMetres), "500m");
+    // A window of no width (a race of no distance) has no scale.
+    EXPECT_TRUE(Scale::Ticks(0.0, 0.0, 101, 340).empty());
+    // Three captions head the read-out columns.
+    EXPECT_EQ(Scale::CaptionLeft(1000, 0, 3), 700);
+    EXPECT_EQ(Scale::CaptionLeft(1000, 2, 3), 900);
 }
 
 } // namespace

@@ -2,10 +2,18 @@
 // page, the page switch and the layout of their client area.
 
 #include "config/CMOMVX_Devices.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/GdiTypes.h"
+#include "race/CRFL_Bar_AMGraph_Graph.h"
+#include "race/CRFL_Bar_Race_Display.h"
+#include "race/CRFL_Bar_Race_MoveTrack.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "race/CRFL_CldFrm.h"
 #include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "session/race/CMORFL_AnalyseModules.h"
+#include "tests/support/PngPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +40,15 @@ protected:
             pDevice->m_bEnabled = enabled[i];
             g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
         }
+    }
+    // A monitor of as many racers as bikes, all enabled; null on failure.
+    CRFL_CldFrm* OpenMonitor(int nRacers, CRFL_Document*& pDocument)
+    {
+        g_pMOMVX_Devices->RemoveAllChildren(FALSE);
+        AddBikes(std::vector<BOOL>(static_cast<size_t>(nRacers), TRUE));
+        const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, nRacers);
+        pDocument = OpenRace(RaceMonitorTemplate, path);
+        return pDocument != nullptr ? FrameOf(pDocument) : nullptr;
     }
     static std::vector<CString> TrackRacers(CRFL_CldFrm& frame)
     {
@@ -103,10 +120,9 @@ TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScale
     auto at = [&bars](const CRFL_Bar* pBar) {
         return std::find(bars.begin(), bars.end(), pBar) - bars.begin();
     };
+    ASSERT_EQ(pFrame->GetBarCount(RFLBarRow::AMGraph), 3);
     for (int i = 0; i < 3; ++i)
-        if (pFrame->GetAMGraphBar(i) != nullptr) {
-            EXPECT_EQ(at(pFrame->GetAMGraphBar(i)), at(pFrame->GetRaceTrackBar(i)) + 1);
-        }
+        EXPECT_EQ(at(pFrame->GetAMGraphBar(i)), at(pFrame->GetRaceTrackBar(i)) + 1);
     ASSERT_NE(pFrame->GetSemaphoreBar(), nullptr);
     EXPECT_GT(at(pFrame->GetSemaphoreBar()), at(pFrame->GetRaceTrackBar(2)));
 
@@ -117,18 +133,39 @@ TEST_F(RaceFramesTest, ARecallAlternatesTrackAndGraphBarsAndShowsOnlyTracksScale
                                pBar == pFrame->GetSemaphoreBar();
         EXPECT_EQ(pBar->IsWindowVisible() != FALSE, bExpected != FALSE) << pBar->GetRuntimeClass()->m_lpszClassName;
     }
+    // Shown, each graph bar chooses among its own racer's graph parameters.
+    pFrame->ShowAMGraphBars(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+    for (int i = 0; i < 3; ++i) {
+        auto* pGraph = dynamic_cast<CRFL_Bar_AMGraph_Graph*>(pFrame->GetAMGraphBar(i));
+        ASSERT_NE(pGraph, nullptr);
+        EXPECT_EQ(pGraph->GetRacer(), dynamic_cast<CRFL_Bar_Race_RaceTrack*>(pFrame->GetRaceTrackBar(i))->GetRacer());
+        CComboBox& chooser = pGraph->GetChooser();
+        int nGraphModules = 0;
+        for (INT_PTR m = 0; m < pGraph->GetRacer()->GetAllModules().GetSize(); ++m) {
+            const int nType = pGraph->GetRacer()->GetAllModules()[m]->GetTypeId();
+            nGraphModules += nType >= 3430 && nType <= 3439 ? 1 : 0;
+        }
+        EXPECT_GT(nGraphModules, 0);
+        EXPECT_EQ(chooser.GetCount(), nGraphModules);
+        for (int n = 0; n < chooser.GetCount(); ++n) {
+            auto* pModule = static_cast<CMORFL_AnalyseModule*>(chooser.GetItemDataPtr(n));
+            ASSERT_NE(pModule, nullptr);
+            CString strText;
+            chooser.GetLBText(n, strText);
+            EXPECT_EQ(strText, pModule->GetNotifyName());
+        }
+    }
     pDocument->OnCloseDocument();
     Pump();
 }
 
 TEST_F(RaceFramesTest, TheSwitchToTheShownPageOnlyTellsAndAMaximisedFrameStaysMaximised)
 {
-    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
-    AddBikes({TRUE, TRUE});
-    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 2);
-    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
-    ASSERT_NE(pDocument, nullptr);
-    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
     ASSERT_NE(pFrame, nullptr);
     pFrame->MDIMaximize();
     Pump();
@@ -158,12 +195,8 @@ TEST_F(RaceFramesTest, TheSwitchToTheShownPageOnlyTellsAndAMaximisedFrameStaysMa
 
 TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
 {
-    g_pMOMVX_Devices->RemoveAllChildren(FALSE);
-    AddBikes({TRUE});
-    const CString path = MakeRace(COleDateTime(2025, 5, 4, 11, 15, 0), 500.0, 1);
-    CRFL_Document* pDocument = OpenRace(RaceMonitorTemplate, path);
-    ASSERT_NE(pDocument, nullptr);
-    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(1, pDocument);
     ASSERT_NE(pFrame, nullptr);
     CMultiViewSplitter* pSplitter = pFrame->GetPageSplitter();
     ASSERT_NE(pSplitter, nullptr);
@@ -172,6 +205,102 @@ TEST_F(RaceFramesTest, TheFormRowFollowsTheReadOutBarsFlag)
     int nCurrent = -1, nMin = -1;
     pSplitter->GetRowInfo(1, nCurrent, nMin);
     EXPECT_EQ(nCurrent, 0);
+    pDocument->OnCloseDocument();
+    Pump();
+}
+
+TEST_F(RaceFramesTest, TheStripsAndTheReadOutBarDrawOnceShown)
+{
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MDIMaximize();
+    // Made, but no page names them.
+    for (CRFL_Bar* pBar :
+         {pFrame->GetStartBar(), pFrame->GetFinishBar(), pFrame->GetInfoBar(), pFrame->GetDisplayBar()}) {
+        ASSERT_NE(pBar, nullptr);
+        EXPECT_FALSE(pBar->IsWindowVisible()) << pBar->GetRuntimeClass()->m_lpszClassName;
+    }
+    pFrame->ShowStartBar(FALSE, TRUE);
+    pFrame->ShowFinishBar(FALSE, TRUE);
+    pFrame->ShowDisplayBar(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+
+    const std::string shot = shelltest::ScreenshotPath("race_frames", "race_strips.png");
+    ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
+    const testsupport::PngPixels png(shot);
+    CRect rcMain;
+    MainFrame()->GetWindowRect(&rcMain);
+    auto clientInShot = [&rcMain](CWnd& bar) {
+        CRect rc;
+        bar.GetClientRect(&rc);
+        bar.ClientToScreen(&rc);
+        rc.OffsetRect(-rcMain.left, -rcMain.top);
+        return rc;
+    };
+    struct Strip {
+        CRFL_Bar* pBar;
+        COLORREF cr;
+    };
+    for (const Strip& strip :
+         {Strip{pFrame->GetStartBar(), RGB(255, 255, 0)}, Strip{pFrame->GetFinishBar(), RGB(0, 255, 0)}}) {
+        SCOPED_TRACE(strip.pBar->GetRuntimeClass()->m_lpszClassName);
+        ASSERT_TRUE(strip.pBar->IsWindowVisible());
+        const CRect rc = clientInShot(*strip.pBar);
+        EXPECT_EQ(rc.Width(), 50);
+        EXPECT_EQ(png.Count(rc, [&strip](COLORREF c) { return c == strip.cr; }), rc.Width() * rc.Height());
+    }
+    // The read-out at the bar's right, 100 x 46, 4 pixels in.
+    auto* pDisplay = dynamic_cast<CRFL_Bar_Race_Display*>(pFrame->GetDisplayBar());
+    ASSERT_NE(pDisplay, nullptr);
+    ASSERT_TRUE(pDisplay->GetReadout().IsWindowVisible());
+    CRect rcReadout;
+    pDisplay->GetReadout().GetWindowRect(&rcReadout);
+    pDisplay->ScreenToClient(&rcReadout);
+    CRect rcBar;
+    pDisplay->GetClientRect(&rcBar);
+    EXPECT_EQ(rcReadout, CRect(rcBar.right - 104, 4, rcBar.right - 4, 50));
+    pDocument->OnCloseDocument();
+    Pump();
+    if (!HasFailure())
+        shelltest::RemoveScreenshots({shot});
+}
+
+TEST_F(RaceFramesTest, TheMoveTrackToggleOpensAndClosesTheBarAndTheTracksSelection)
+{
+    CRFL_Document* pDocument = nullptr;
+    CRFL_CldFrm* pFrame = OpenMonitor(2, pDocument);
+    ASSERT_NE(pFrame, nullptr);
+    auto* pMove = dynamic_cast<CRFL_Bar_Race_MoveTrack*>(pFrame->GetMoveTrackBar());
+    ASSERT_NE(pMove, nullptr);
+    pFrame->ShowMoveTrackBar(FALSE, TRUE);
+    Pump();
+    m_app->OnIdle(0);
+    Pump();
+    ASSERT_TRUE(pMove->IsWindowVisible());
+    CRaceHearing* pHearing = HearingOf(pDocument);
+    CWnd* pUp = pMove->GetDlgItem(5109);
+    ASSERT_NE(pUp, nullptr);
+    struct Step {
+        int nWidth;
+        int nCode;
+        bool bButtons;
+    };
+    for (const Step& step : {Step{50, UPD_RACER_SELECTION_ON, true}, Step{1, UPD_RACER_SELECTION_OFF, false}}) {
+        SCOPED_TRACE(step.nWidth);
+        pHearing->heard.clear();
+        pMove->SendMessage(WM_COMMAND, MAKEWPARAM(CRFL_Bar_Race_MoveTrack::ToggleId, BN_CLICKED), 0);
+        pMove->UpdateWindow();
+        Pump();
+        EXPECT_EQ(pMove->GetBarWidth(), step.nWidth);
+        EXPECT_EQ(pHearing->Codes(step.nCode).size(), 1u);
+        CRect rc;
+        pMove->GetClientRect(&rc);
+        EXPECT_EQ(rc.Width(), step.nWidth);
+        EXPECT_EQ(pUp->IsWindowVisible() != FALSE, step.bButtons);
+    }
     pDocument->OnCloseDocument();
     Pump();
 }

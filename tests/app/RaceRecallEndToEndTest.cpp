@@ -6,10 +6,13 @@
 #include "platform/afx/CTreeCtrl.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "race/CRFLDialogs.h"
+#include "race/CRFL_Bar_Race_RaceTrack.h"
+#include "race/CRFL_Bar_Race_Semaphore.h"
 #include "res/resource.h"
 #include "tests/app/RaceDocumentFixture.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/support/DaoQueryRows.h"
+#include "tests/support/PngPixels.h"
 #include "views/documents/ActiveFrameLookups.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +58,24 @@ protected:
         CRFLDialogs::Set(nullptr);
         RaceDocumentTest::TearDown();
     }
+    // As the program's message loop: the queue emptied, then the idle
+    // update of the frames and their bars, then what that queued.
+    void Idle()
+    {
+        Pump();
+        m_app->OnIdle(0);
+        Pump();
+    }
+    // A window's rectangle in the main frame's screenshot.
+    CRect InShot(CWnd& window) const
+    {
+        CRect rcFrame;
+        MainFrame()->GetWindowRect(&rcFrame);
+        CRect rc;
+        window.GetWindowRect(&rc);
+        rc.OffsetRect(-rcFrame.left, -rcFrame.top);
+        return rc;
+    }
     CFindRaceDialogs m_dialogs;
 };
 
@@ -86,8 +107,64 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
     EXPECT_EQ(pTree->GetSelectedItem(), pDocument->m_pObjectTree->GetTreeItem());
     EXPECT_EQ(pTree->GetItemText(pDocument->m_pObjectTree->GetTreeItem()), "Recall Files");
 
+    Idle();
     const std::string shot = shelltest::ScreenshotPath("race_recall", "race_recall_page.png");
-    EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
+    ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
+    {
+        // Each racer's lane in the page colour, its start number on the
+        // racer's colour; the board's black panel below the tracks.
+        const testsupport::PngPixels png(shot);
+        ASSERT_TRUE(png.Ok());
+        const COLORREF crPage = pView->m_colors[0] & 0xFFFFFF;
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(i);
+            auto* pTrack = dynamic_cast<CRFL_Bar_Race_RaceTrack*>(pFrame->GetRaceTrackBar(i));
+            ASSERT_NE(pTrack, nullptr);
+            const CRect rc = InShot(*pTrack);
+            const int h = pView->m_nRowHeight;
+            ASSERT_GT(h, 0);
+            const CRect lane(rc.left + h + 6, rc.top + 3, rc.right - pView->m_nRightMargin - 2, rc.bottom - 3);
+            const int nLane = png.Count(lane, [crPage](COLORREF c) { return c == crPage; });
+            EXPECT_GT(nLane, lane.Width() * lane.Height() / 2);
+            const COLORREF crRacer = pTrack->GetRacer()->m_dwColor & 0xFFFFFF;
+            const CRect number(rc.left + 3, rc.top + 4, rc.left + 3 + h / 2, rc.top + 4 + h / 4);
+            EXPECT_GT(png.Count(number, [crRacer](COLORREF c) { return c == crRacer; }), 0);
+        }
+        // The scales above and below the tracks: labels in the text colour,
+        // the lower one on its base line along the track area.
+        const COLORREF crText = pView->m_colors[2] & 0xFFFFFF;
+        auto inText = [crText](COLORREF c) { return c == crText; };
+        // Labels are smoothed: anything off the page colour is ink.
+        auto ink = [crPage](COLORREF c) { return c != crPage; };
+        ASSERT_NE(pFrame->GetDistanceTopBar(), nullptr);
+        ASSERT_NE(pFrame->GetDistanceBottomBar(), nullptr);
+        const CRect top = InShot(*pFrame->GetDistanceTopBar());
+        const CRect bottom = InShot(*pFrame->GetDistanceBottomBar());
+        EXPECT_LE(top.bottom, InShot(*pFrame->GetRaceTrackBar(0)).top);
+        EXPECT_GE(bottom.top, InShot(*pFrame->GetRaceTrackBar(1)).bottom);
+        const int x0 = top.left + 1 + pView->m_nLeftMargin + 1;
+        EXPECT_GT(png.Count(CRect(x0, top.top + 2, top.right, top.bottom - 5), ink), 100);
+        CRect inner;
+        pFrame->GetDistanceBottomBar()->GetClientRect(&inner);
+        pFrame->GetDistanceBottomBar()->ClientToScreen(&inner);
+        CRect rcMain;
+        MainFrame()->GetWindowRect(&rcMain);
+        inner.OffsetRect(-rcMain.left, -rcMain.top);
+        const int nScale = CRFL_Bar_Race_RaceTrack::ScaleWidth(0, inner.Width(), pView->m_nLeftMargin,
+                                                               pView->m_nRightMargin);
+        const int bx0 = inner.left + pView->m_nLeftMargin + 1;
+        EXPECT_EQ(png.Count(CRect(bx0, inner.top, bx0 + nScale, inner.top + 1), inText), nScale);
+        // The lower labels end 17 pixels below the top: whole, not cut by the bar.
+        EXPECT_GE(inner.Height(), 17);
+        EXPECT_GT(png.Count(CRect(bx0, inner.top + 5, inner.right, inner.bottom), ink), 100);
+
+        CWnd* pBoard = pFrame->GetSemaphoreBar();
+        ASSERT_NE(pBoard, nullptr);
+        const CRect board = InShot(*pBoard);
+        ASSERT_GT(board.top, InShot(*pFrame->GetRaceTrackBar(1)).top);
+        const CRect panel(board.left + 4, board.bottom - 12, board.right - 4, board.bottom - 4);
+        EXPECT_GT(png.Count(panel, [](COLORREF c) { return c == RGB(0, 0, 0); }), panel.Width() * panel.Height() / 2);
+    }
 
     CCommentDialogs comments;
     CRFLDialogs::Set(&comments);
