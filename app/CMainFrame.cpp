@@ -1070,6 +1070,11 @@ BOOL CMainFrame::PreTranslateMessage(MSG* pMsg)
 
 BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
+    // The active page and its document answer before the frame's commands:
+    // a monitor page's editors work on its file and tell its bars.
+    if (CMDIChildWnd* pChild = MDIGetActive())
+        if (CView* pView = pChild->GetActiveView(); pView != nullptr && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
     if (m_commands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

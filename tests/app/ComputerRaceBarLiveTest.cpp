@@ -301,7 +301,7 @@ TEST_F(ComputerRaceBarTest, TheRaceTheEditorAddsIsChosenThoughNoneWasBefore)
             script(*pEditor);
             ::PostMessage(hDialog, WM_COMMAND, IDOK, 0);
         });
-        m_pPage->SendMessage(WM_COMMAND, 2771, 0);
+        MainFrame()->SendMessage(WM_COMMAND, 2771, 0);
         Pump();
         EXPECT_TRUE(driver.Ran());
     };
