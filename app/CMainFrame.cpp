@@ -1076,6 +1076,11 @@ BOOL CMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     // page opens the setup at its race page).
     if (nID == ID_SETUP && MDIGetActive() != nullptr && CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
+    // The active page and its document answer before the frame's commands:
+    // a monitor page's editors work on its file and tell its bars.
+    if (CMDIChildWnd* pChild = MDIGetActive())
+        if (CView* pView = pChild->GetActiveView(); pView != nullptr && pView->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+            return TRUE;
     if (m_commands.OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
     return CMDIFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);

@@ -8,12 +8,16 @@
 
 #include "config/CMOMVX_ComputerRaces.h"
 #include "db/CMOTables.h"
+#include "dialogs/CMorvexPFLDialogs.h"
+#include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "platform/base/Timing.h"
 #include "tests/app/LiveRideFixture.h"
+#include "tests/support/ModalDriver.h"
 #include "views/bars/race/CPFL_Bar_Computer_Race.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,6 +281,51 @@ TEST_F(ComputerRaceBarTest, StartWithoutARaceAsksForOneAndTheFieldFollowsTheBars
     EXPECT_EQ(pBar->GetRacerNames(), "Team");
     pPerson->GetParent()->DetachFromParent(pSecond, FALSE);
     delete pSecond;
+}
+
+// With no race chosen before, the editor's OK leaves the page with the
+// race the editor had chosen, else with the one race the rider added.
+TEST_F(ComputerRaceBarTest, TheRaceTheEditorAddsIsChosenThoughNoneWasBefore)
+{
+    CMorvexPFLDialogs dialogs;
+    CPFLDialogs* pPrevious = CPFLDialogs::Set(&dialogs);
+    testsupport::CModalDriver driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CPFL_Bar_Computer_Race* pBar = OpenBar(0);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->GetSelectedRace(), nullptr);
+    const auto edit = [&](const std::function<void(CDlgPFL_EditComputerRaces&)>& script) {
+        driver.Arm(" Edit computer races", [&](HWND hDialog) {
+            auto* pEditor = dynamic_cast<CDlgPFL_EditComputerRaces*>(CWnd::FromHandlePermanent(hDialog));
+            ASSERT_NE(pEditor, nullptr);
+            script(*pEditor);
+            ::PostMessage(hDialog, WM_COMMAND, IDOK, 0);
+        });
+        MainFrame()->SendMessage(WM_COMMAND, 2771, 0);
+        Pump();
+        EXPECT_TRUE(driver.Ran());
+    };
+    // Added and left chosen in the editor.
+    edit([](CDlgPFL_EditComputerRaces& d) { d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_CR_ADD, BN_CLICKED), 0); });
+    const CMOMVX_ComputerRace* pRace = pBar->GetSelectedRace();
+    ASSERT_NE(pRace, nullptr);
+    EXPECT_EQ(pRace->m_strRecordName, "New");
+    EXPECT_EQ(pBar->GetRaceChoice().GetCurSel(), 0);
+
+    // The page's choice dropped; a second race added, its row then left
+    // unchosen in the editor.
+    m_pPage->m_nComputerRaceId = -1;
+    edit([](CDlgPFL_EditComputerRaces& d) {
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PFL_CR_ADD, BN_CLICKED), 0);
+        d.m_grid.ClearSelection(TRUE);
+        ASSERT_EQ(d.GetSelectedRace(), nullptr);
+    });
+    pRace = pBar->GetSelectedRace();
+    ASSERT_NE(pRace, nullptr);
+    EXPECT_EQ(pRace->m_nId, 2) << "the race added, not the first";
+    EXPECT_EQ(pBar->GetRaceChoice().GetCurSel(), 1);
+    CPFLDialogs::Set(pPrevious);
+    driver.DestroyWindow();
 }
 
 TEST_F(ComputerRaceBarTest, TheTimerThreadIsGoneWhenTheFrameCloses)

@@ -173,6 +173,43 @@ TEST_F(TrainingsBarTest, WithoutProgrammesBothGridsAreEmptyAndALowBarHidesThem)
     }
 }
 
+// A rider without programmes reaches the editor from the empty list: its
+// menu offers only Add..., and the programme the editor adds is listed.
+TEST_F(TrainingsBarTest, ARightClickInTheEmptyListOffersAddAndTheFirstProgrammeIsListed)
+{
+    CPFL_Bar_Trainings* pBar = OpenBar();
+    ASSERT_NE(pBar, nullptr);
+    CGrid_PFL_TrainingsBar& programmes = pBar->GetProgrammesGrid();
+    ASSERT_EQ(programmes.GetNumberRows(), 0);
+    CRect client;
+    programmes.GetClientRect(&client);
+    std::vector<std::pair<int, bool>> menu;
+    // In the cells' area and in the row headings' column.
+    for (const POINT at : {POINT{client.CenterPoint().x, client.bottom - 10}, POINT{client.left + 5, client.bottom - 10}}) {
+        SCOPED_TRACE(at.x);
+        sidepaneltest::CMenuProbe probe(MainFrame()->GetSafeHwnd());
+        POINT screen = at;
+        ::ClientToScreen(programmes.m_hWnd, &screen);
+        user::AdvanceMessageClock(1000);
+        CHeadlessDisplay::ClickAt(screen, VK_RBUTTON);
+        Pump();
+        ASSERT_TRUE(probe.probed) << "the empty list's right click opens the programmes' menu";
+        menu.clear();
+        for (size_t i = 0; i < probe.shown.size() && i < probe.enabled.size(); ++i)
+            menu.emplace_back(probe.shown[i], probe.enabled[i]);
+        EXPECT_EQ(menu, (std::vector<std::pair<int, bool>>{
+                            {2868, true}, {2869, false}, {2870, false}, {2871, false}, {2872, false}}));
+    }
+
+    m_driver.Arm(kEditor, [&](HWND hDialog) { ::PostMessage(hDialog, WM_COMMAND, IDOK, 0); });
+    MainFrame()->SendMessage(WM_COMMAND, 2868, 0);
+    Pump();
+    EXPECT_TRUE(m_driver.Ran());
+    EXPECT_EQ(Column(programmes, 0), (std::vector<std::string>{"New"}));
+    EXPECT_EQ(programmes.GetCurrentRow(), 0);
+    EXPECT_EQ(pBar->GetSessionsGrid().GetNumberRows(), 1) << "the editor's new programme comes with a session";
+}
+
 TEST_F(TrainingsBarTest, TheContextMenusRunTheEditorInTheirModesAndTheListFollowsItsOutcome)
 {
     AddProgrammes();

@@ -37,6 +37,7 @@
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -447,10 +448,29 @@ void CPFL_View::OnEditComputerRaces()
     const int nSubDeviceId = g_pMPA_SubDevicesSet != nullptr && m_pFileObject != nullptr
                                  ? g_pMPA_SubDevicesSet->GetSubDeviceId(m_pFileObject->GetSubDeviceType())
                                  : -1;
+    // The races before the editor, to tell the ones it adds: their IDs
+    // change as the save numbers them anew.
+    std::vector<const CMorvexObj*> before;
+    for (int i = 0; i < pCopy->GetChildCount(); ++i)
+        before.push_back(pCopy->ChildAt(i));
     CMorvexObj* pSelected = nullptr;
     if (pDialogs->RunEditComputerRaces(2, nSubDeviceId, pCopy, nRaceId, this, pSelected) != IDOK) {
         delete pCopy;
         return;
+    }
+    if (pSelected == nullptr) {
+        // Without the editor's choice, the one race the rider added.
+        CMorvexObj* pAdded = nullptr;
+        int nAdded = 0;
+        for (int i = 0; i < pCopy->GetChildCount(); ++i)
+            if (CMorvexObj* pChild = pCopy->ChildAt(i);
+                dynamic_cast<CMOMVX_ComputerRace*>(pChild) != nullptr &&
+                std::find(before.begin(), before.end(), pChild) == before.end()) {
+                pAdded = pChild;
+                ++nAdded;
+            }
+        if (nAdded == 1)
+            pSelected = pAdded;
     }
     pCopy->SetTreeItem(nullptr);
     pParent->ReplaceChildAt(pCopy, pParent->IndexOfChild(pGroup), TRUE);

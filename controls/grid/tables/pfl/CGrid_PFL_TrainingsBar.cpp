@@ -20,6 +20,10 @@ const CMorvexUCGridColumn kSessions[] = {
 
 IMPLEMENT_DYNAMIC(CGrid_PFL_TrainingsBar, CMorvexUCGrid)
 
+BEGIN_MESSAGE_MAP(CGrid_PFL_TrainingsBar, CMorvexUCGrid)
+    ON_WM_RBUTTONDOWN()
+END_MESSAGE_MAP()
+
 BOOL CGrid_PFL_TrainingsBar::SubclassToDialogItem(CWnd* owner, UINT controlId)
 {
     m_dialog = pflgrid::OwnerAs<CTrainingsBarGridOwner>(owner);
@@ -61,6 +65,18 @@ void CGrid_PFL_TrainingsBar::OnRClicked(int col, long row, int updn, RECT* rect,
         return;
     FillSessions();
     TrackGridContextMenu(kContextMenu, nullptr);
+}
+
+// Below the rows, and so anywhere in an empty list, the menu opens too:
+// else a rider without programmes could never add the first one.
+void CGrid_PFL_TrainingsBar::OnRButtonDown(UINT nFlags, CPoint point)
+{
+    CMorvexUCGrid::OnRButtonDown(nFlags, point);
+    int col = 0;
+    long row = 0;
+    const int section = GetSectionFromPoint(point.x, point.y);
+    if ((section == UG_GRID || section == UG_SIDEHEADING) && GetCellFromPoint(point.x, point.y, &col, &row) != UG_SUCCESS)
+        TrackGridContextMenu(kContextMenu, nullptr);
 }
 
 IMPLEMENT_DYNAMIC(CGrid_PFL_TrainingSessionsBar, CMorvexUCGrid)

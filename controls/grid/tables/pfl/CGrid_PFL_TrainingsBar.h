@@ -15,6 +15,7 @@ protected:
 // The bar makes its lists with CreateGrid: the owner is the parent then.
 class CGrid_PFL_TrainingsBar : public CMorvexUCGrid {
     DECLARE_DYNAMIC(CGrid_PFL_TrainingsBar)
+    DECLARE_MESSAGE_MAP()
 public:
     static constexpr int kContextMenu = 23;
     BOOL SubclassToDialogItem(CWnd* owner, UINT controlId) override;
@@ -25,6 +26,9 @@ public:
     virtual int ResetSelection() { return ClearSelection(TRUE); }
 
     CTrainingsBarGridOwner* m_dialog = nullptr;
+
+protected:
+    afx_msg void OnRButtonDown(UINT nFlags, CPoint point);
 
 private:
     CTrainingsBarGridOwner* Bar();
