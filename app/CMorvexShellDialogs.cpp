@@ -8,6 +8,7 @@
 #include "dialogs/calibration/CDlgMAI_CompanyCalib.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
+#include "dialogs/devices/CDlgMAI_ProgramDeviceZentrovaB.h"
 #include "dialogs/devices/CDlgMAI_FTDIDevices.h"
 #include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
 #include "dialogs/devices/CDlgMAI_UploadCoefficientsToDevice.h"
@@ -99,6 +100,13 @@ BOOL CMorvexShellDialogs::RunTransferModelA(std::vector<CString>& files)
         return FALSE;
     files = dialog.GetTransferredFiles();
     return TRUE;
+}
+
+void CMorvexShellDialogs::RunProgramDeviceModelB()
+{
+    CDlgMAI_ProgramDeviceZentrovaB dialog(AfxGetMainWnd());
+    dialog.ensureConnected = [this] { return RunDeviceAutodetect(); };
+    dialog.DoModal();
 }
 
 BOOL CMorvexShellDialogs::RunTransferSessionsSource()

@@ -21,7 +21,7 @@ public:
     BOOL RunSelectDevice() override;
     BOOL RunFtdiDevices(CString& strAdapter) override;
     void RunProgramDeviceModelA(LPCTSTR lpszAdapter) override;
-    void RunProgramDeviceModelB() override {}
+    void RunProgramDeviceModelB() override;
     void RunUploadCoefficients(LPCTSTR lpszAdapter) override;
     void RunEditWorkouts(CWnd*) override {}
 

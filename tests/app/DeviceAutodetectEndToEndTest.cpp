@@ -15,10 +15,13 @@
 #include "db/CMorvexDatabaseFileChecks.h"
 #include "device/CHIDDeviceList.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
+#include "dialogs/devices/CDlgMAI_ProgramDeviceZentrovaB.h"
+#include "dialogs/messages/CDlgMAI_InfoModeless.h"
 #include "dialogs/persons/CDlgPFL_BasicData.h"
 #include "dialogs/remote/CDlgMAI_Remote.h"
 #include "dialogs/devices/CDlgMAI_ProgramDeviceZentrova.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "model/FindDriveByVolumeLabel.h"
 #include "platform/afx/CFileDialog.h"
 #include "tests/support/NewYearsEve.h"
 #include "tests/support/SimulatedBootloader.h"
@@ -34,6 +37,7 @@
 #include "tests/support/DeviceTargetWindow.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/ModelBBikeSim.h"
+#include "tools/bikesim/VolumeStandInSim.h"
 
 #include <gtest/gtest.h>
 
@@ -42,6 +46,7 @@
 #include <initializer_list>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -782,6 +787,148 @@ TEST_F(DeviceAutodetectEndToEndTest, UpdateDeviceFirmwareProgramsTheModelABikeFr
         numbers.push_back(c.number);
     EXPECT_EQ(numbers, (std::vector<int>{73, 73, 27, 27, 49, 49}));
     bootloader.Stop();
+}
+
+// "Update device firmware..." for model B: command 114, the bike's
+// programming volume, and the chosen file in place of "firmware.bin".
+class ModelBFirmwareEndToEndTest : public DeviceAutodetectEndToEndTest {
+protected:
+    void SetUp() override
+    {
+        DeviceAutodetectEndToEndTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        char pattern[] = "/tmp/mvx-firmware-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        m_dir = pattern;
+        m_volume = m_dir / "zpc";
+        std::filesystem::create_directories(m_volume);
+        Write(m_volume / "firmware.bin", "old firmware");
+        m_volumes = std::make_unique<bikesim::VolumeStandIn>((m_dir / "system").string());
+        ::setenv(VolumesSystemRootVariable, m_volumes->Root().c_str(), 1);
+        ASSERT_TRUE(m_program.CreateEx(0, nullptr, "program", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    }
+    void TearDown() override
+    {
+        if (m_program.GetSafeHwnd() != nullptr)
+            m_program.DestroyWindow();
+        ::unsetenv(VolumesSystemRootVariable);
+        DeviceAutodetectEndToEndTest::TearDown();
+        std::error_code error;
+        std::filesystem::remove_all(m_dir, error);
+    }
+    static void Write(const std::filesystem::path& path, const std::string& text)
+    {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    static std::string Read(const std::filesystem::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static CString Log(CDlgMAI_ProgramDeviceZentrovaB& d)
+    {
+        CString strText;
+        d.GetDlgItemText(IDC_MAI_PROGRAM_LOG, strText);
+        return strText;
+    }
+    // The dialog on the file, driven a round at a time on the stepped clock
+    // until it is idle again; the rounds the worker looked come back.
+    int Program(const std::filesystem::path& file, const std::function<void(CDlgMAI_ProgramDeviceZentrovaB&)>& atEnd)
+    {
+        CDlgMAI_ProgramDeviceZentrovaB dialog(m_pFrame);
+        dialog.chooseFile = [&](CWnd*, CString& strPath) {
+            strPath = file.string().c_str();
+            return TRUE;
+        };
+        // The autodetection the dialog runs first identifies the bike; its
+        // script is armed as it opens, so that its looks keep no timer waiting.
+        dialog.ensureConnected = [this] {
+            m_script.Arm([this](CDlgMAI_DeviceAutodetect& d) {
+                Advance(500);
+                EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+            });
+            return m_dialogs.RunDeviceAutodetect();
+        };
+        int nRounds = 0;
+        m_program.Arm([&](CDlgMAI_ProgramDeviceZentrovaB& d) {
+            const auto idle = [&] { return !d.IsBusy() && d.GetDlgItem(IDOK)->IsWindowEnabled(); };
+            EXPECT_FALSE(idle()) << "busy until the copy is done";
+            for (int i = 0; i < 400 && !idle(); ++i) {
+                const BOOL bLooking = d.IsBusy();
+                const int nBefore = d.GetRoundsLooked();
+                Advance(CDlgMAI_ProgramDeviceZentrovaB::RoundPause);
+                if (bLooking) {
+                    EXPECT_TRUE(testsupport::PumpUntil([&] { return d.GetRoundsLooked() > nBefore || !d.IsBusy(); }));
+                }
+                Pump();
+                if (i == 5 && d.GetWaitBox() != nullptr) {
+                    d.GetWaitBox()->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+                    EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen(
+                        (::testing::TempDir() + "firmware_b_wait_e2e.png").c_str()));
+                }
+            }
+            EXPECT_TRUE(idle());
+            EXPECT_EQ(d.GetWaitBox(), nullptr);
+            nRounds = d.GetRoundsLooked();
+            atEnd(d);
+        });
+        dialog.DoModal();
+        EXPECT_EQ(m_program.runs, 1);
+        return nRounds;
+    }
+    CDialogScriptFor<CDlgMAI_ProgramDeviceZentrovaB> m_program;
+    std::filesystem::path m_dir;
+    std::filesystem::path m_volume;
+    std::unique_ptr<bikesim::VolumeStandIn> m_volumes;
+};
+
+TEST_F(ModelBFirmwareEndToEndTest, TheBikeInProgrammingModeGetsTheFileInPlaceOfTheOldFirmware)
+{
+    SetCurrentSubdevice(-1, TRUE);
+    ASSERT_TRUE(PlugModelB(bikesim::ModelBBikeSim::DefaultIdentity, 28));
+    m_bikeB->SetProgrammingVolume(m_volumes.get(), m_volume.string());
+    const std::filesystem::path update = m_dir / "update_2.bin";
+    Write(update, std::string(70000, '\x5a') + "end");
+    Program(update, [](CDlgMAI_ProgramDeviceZentrovaB& d) {
+        EXPECT_NE(Log(d).Find("----  Device programmed succesfully!  ----"), -1) << Log(d).GetString();
+        d.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+        EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + "firmware_b_e2e.png").c_str()));
+    });
+    const auto reports = m_bikeB->ReceivedReports();
+    EXPECT_EQ(std::count_if(reports.begin(), reports.end(),
+                            [](const auto& r) { return r[2] == bikesim::ModelBBikeSim::ProgrammingCommand; }),
+              1);
+    EXPECT_FALSE(std::filesystem::exists(m_volume / "firmware.bin"));
+    EXPECT_EQ(Read(m_volume / "update_2.bin"), Read(update));
+
+    // A file named "firmware.bin" takes the old one's place.
+    const std::filesystem::path named = m_dir / "firmware.bin";
+    Write(named, "new firmware");
+    Program(named, [](CDlgMAI_ProgramDeviceZentrovaB& d) {
+        EXPECT_NE(Log(d).Find("succesfully"), -1) << Log(d).GetString();
+    });
+    EXPECT_EQ(Read(m_volume / "firmware.bin"), "new firmware");
+}
+
+// Without a bike no volume comes: the FAILED text after the 200 rounds; a
+// copy that cannot be made gives it too, never the success text.
+TEST_F(ModelBFirmwareEndToEndTest, NoVolumeOrAFailedCopyGivesTheFailedTextWithItsInstructions)
+{
+    const std::filesystem::path update = m_dir / "update_3.bin";
+    Write(update, "firmware three");
+    const auto failed = [](CDlgMAI_ProgramDeviceZentrovaB& d) {
+        EXPECT_NE(Log(d).Find("----  Device programming FAILED!  ----"), -1) << Log(d).GetString();
+        EXPECT_NE(Log(d).Find("5. Press REPEATE PROGRAMMING button in dialog"), -1);
+        EXPECT_EQ(Log(d).Find("succesfully"), -1);
+        EXPECT_TRUE(d.GetDlgItem(IDC_MAI_PROGRAM_REPEAT)->IsWindowEnabled());
+    };
+    EXPECT_EQ(Program(update, failed), CDlgMAI_ProgramDeviceZentrovaB::VolumeRounds);
+
+    // The volume is there, but a folder stands where the copy would go.
+    ASSERT_TRUE(m_volumes->Mount("ZentrovaZPC", m_volume.string()));
+    std::filesystem::create_directories(m_volume / "update_3.bin" / "inside");
+    Program(update, failed);
 }
 
 } // namespace

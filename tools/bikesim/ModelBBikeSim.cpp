@@ -383,6 +383,14 @@ void ModelBBikeSim::HoldLiveWord(int nPosition, int nValue)
     m_hold = {nPosition, nValue};
 }
 
+void ModelBBikeSim::SetProgrammingVolume(VolumeStandIn* pVolumes, std::string strFolder, std::string strLabel)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pProgrammingVolumes = pVolumes;
+    m_strProgrammingFolder = std::move(strFolder);
+    m_strProgrammingLabel = std::move(strLabel);
+}
+
 void ModelBBikeSim::Answer(const HidReport& command)
 {
     int nIdentity = 0;
@@ -439,6 +447,20 @@ void ModelBBikeSim::Answer(const HidReport& command)
     case DisplayCommand:
         QueueDisplay();
         break;
+    case ProgrammingCommand: {
+        VolumeStandIn* pVolumes = nullptr;
+        std::string strFolder;
+        std::string strLabel;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            pVolumes = m_pProgrammingVolumes;
+            strFolder = m_strProgrammingFolder;
+            strLabel = m_strProgrammingLabel;
+        }
+        if (pVolumes != nullptr)
+            pVolumes->Mount(strLabel, strFolder);
+        break;
+    }
     default:
         break;
     }

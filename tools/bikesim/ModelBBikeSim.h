@@ -7,6 +7,7 @@
 
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/RaceRideSim.h"
+#include "tools/bikesim/VolumeStandInSim.h"
 
 #include <array>
 #include <condition_variable>
@@ -137,6 +138,11 @@ public:
     int DisplaysSent() const;
     // Closes the connection as a pulled plug would.
     void Disconnect();
+    // Command 114 (programming mode) mounts the folder in the volumes under
+    // the label; without a volumes stand-in the bike ignores the command.
+    static constexpr std::uint8_t ProgrammingCommand = 114;
+    void SetProgrammingVolume(VolumeStandIn* pVolumes, std::string strFolder,
+                              std::string strLabel = "xxZentrovaZPCxx");
 
     // Output reports received, without the report id.
     std::vector<HidReport> ReceivedReports() const;
@@ -182,6 +188,9 @@ private:
     RaceRide m_raceRide;
     std::int64_t m_nRaceReport = 0;
     bool m_bSilent = false;
+    VolumeStandIn* m_pProgrammingVolumes = nullptr;
+    std::string m_strProgrammingFolder;
+    std::string m_strProgrammingLabel;
     int m_nIdentity = DefaultIdentity;
     int m_nSubDeviceId = DefaultSubDeviceId;
     SimClock m_clock;

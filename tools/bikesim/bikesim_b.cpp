@@ -18,6 +18,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -52,8 +53,13 @@ int main(int argc, char** argv)
     std::string strRide;
     std::string strRace;
     int nForceOffset = 40;
+    std::string strSystemRoot;
+    std::string strProgrammingFolder;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--ride") == 0 && i + 1 < argc) {
+        if (std::strcmp(argv[i], "--programming") == 0 && i + 2 < argc) {
+            strSystemRoot = argv[++i];
+            strProgrammingFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--ride") == 0 && i + 1 < argc) {
             strRide = argv[++i];
         } else if (std::strcmp(argv[i], "--offset") == 0 && i + 1 < argc) {
             nForceOffset = std::atoi(argv[++i]);
@@ -76,7 +82,9 @@ int main(int argc, char** argv)
                      "       [--ride FILE [--offset F]] [--race builtin|FILE]\n"
                      "  --race: after command 77 (answered with 77) the bike sends its race ride as\n"
                      "  stroke reports 84, ten a second; FILE: lines of\n"
-                     "  'seconds speed(m/s) cadence power heartRate'\n",
+                     "  'seconds speed(m/s) cadence power heartRate'\n"
+                     "  --programming ROOT FOLDER: command 114 mounts FOLDER as the volume\n"
+                     "  \"xxZentrovaZPCxx\" in the stand-in volumes at ROOT (MORVEX_SYSTEM_ROOT)\n",
                      argv[0]);
         return 2;
     }
@@ -93,7 +101,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot make %s: %s\n", positional[0], error.message().c_str());
         return 1;
     }
+    // Made before the bike, so that it outlives the bike's thread.
+    std::unique_ptr<bikesim::VolumeStandIn> volumes;
+    if (!strSystemRoot.empty()) {
+        std::filesystem::create_directories(strProgrammingFolder, error);
+        volumes = std::make_unique<bikesim::VolumeStandIn>(strSystemRoot);
+    }
     bikesim::ModelBBikeSim bike(positional[0], nVendorId, nProductId, strSerial);
+    if (volumes)
+        bike.SetProgrammingVolume(volumes.get(), strProgrammingFolder);
     if (!strRide.empty()) {
         std::ifstream in(strRide);
         std::stringstream text;
