@@ -24,6 +24,8 @@ public:
 
     CRFL_CldFrm* GetRaceFrame() const { return m_pRaceFrame; }
     CRFL_View* GetRaceView() const { return m_pRaceView; }
+    // The race page is going: the bar outlives it in the frame's list.
+    virtual void ForgetRaceView() { m_pRaceView = nullptr; }
     ULONGLONG GetAcceptedPage() const { return m_nAcceptedPage; }
 
 protected:

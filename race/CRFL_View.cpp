@@ -18,6 +18,7 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
 #include "race/CRFLDialogs.h"
+#include "race/CRFL_Bar.h"
 #include "race/CRFL_Document.h"
 #include "res/resource.h"
 #include "session/race/CMORFL.h"
@@ -650,6 +651,12 @@ void CRFL_View::OnDestroy()
 {
     StopTimingThread();
     m_hPostTarget = nullptr;
+    // The frame deletes its bars only after this page is gone.
+    m_pSemaphore = nullptr;
+    if (auto* pFrame = dynamic_cast<CMorvexCldFrm*>(GetParentFrame()))
+        for (CMorvexControlBar* pBar : pFrame->GetBars())
+            if (auto* pRaceBar = dynamic_cast<CRFL_Bar*>(pBar); pRaceBar != nullptr && pRaceBar->GetRaceView() == this)
+                pRaceBar->ForgetRaceView();
     CMorvexView::OnDestroy();
 }
 

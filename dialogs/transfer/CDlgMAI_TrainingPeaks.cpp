@@ -52,6 +52,7 @@ CDlgMAI_TrainingPeaks::~CDlgMAI_TrainingPeaks() = default;
 BOOL CDlgMAI_TrainingPeaks::OnInitDialog()
 {
     CMorvexDialog::OnInitDialog();
+    m_progress.SubclassDlgItem(IDC_MAI_TP_PROGRESS, this);
     m_waitBox.Create(CDlgMAI_InfoModeless::IDD, AfxGetMainWnd());
 
     CMPA_ParametersSet* pSettings = Settings();
@@ -181,7 +182,7 @@ void CDlgMAI_TrainingPeaks::ExportFiles(int nMode)
     StoreAccount();
     ShowRunControls(TRUE);
     const std::vector<CString> files = m_pFiles != nullptr ? *m_pFiles : std::vector<CString>();
-    auto* pProgress = static_cast<CProgressCtrl*>(GetDlgItem(IDC_MAI_TP_PROGRESS));
+    CProgressCtrl* pProgress = m_progress.GetSafeHwnd() != nullptr ? &m_progress : nullptr;
     if (pProgress != nullptr) {
         pProgress->SetRange32(0, static_cast<int>(files.size()));
         pProgress->SetPos(0);

@@ -9,6 +9,7 @@
 #include "dialogs/messages/CDlgMAI_InfoModeless.h"
 #include "dialogs/transfer/TransferMessages.h"
 #include "model/CTrainingPeaksRunner.h"
+#include "platform/afx/CProgressCtrl.h"
 #include "platform/base/CString.h"
 #include "res/resource.h"
 
@@ -59,6 +60,7 @@ private:
     BOOL m_bRateValid = TRUE;
     BOOL m_bSettingRate = FALSE;
     CDlgMAI_InfoModeless m_waitBox;
+    CProgressCtrl m_progress;
 };
 
 // The program's upload and export: the dialog, run modally.
