@@ -15,22 +15,9 @@ END_MESSAGE_MAP()
 BOOL CDlgMAI_SelectDevice::OnInitDialog()
 {
     CMorvexDialog::OnInitDialog();
-    SetImage(m_buttonModelA, IDC_MAI_SELECT_ZENTROVA, IDB_SELECT_ZENTROVA);
-    SetImage(m_buttonModelB, IDC_MAI_SELECT_ZENTROVA_B, IDB_SELECT_ZENTROVA_B);
+    SetFacePicture(this, m_buttonModelA, IDC_MAI_SELECT_ZENTROVA, IDB_SELECT_ZENTROVA);
+    SetFacePicture(this, m_buttonModelB, IDC_MAI_SELECT_ZENTROVA_B, IDB_SELECT_ZENTROVA_B);
     return TRUE;
-}
-
-void CDlgMAI_SelectDevice::SetImage(CMFCButton& button, UINT nId, UINT nBitmap)
-{
-    if (!button.SubclassDlgItem(nId, this))
-        return;
-    button.m_bTopImage = TRUE;
-    CBitmap image;
-    if (!image.LoadBitmap(nBitmap))
-        return;
-    // The picture's ground becomes the button face.
-    ReplacePixelColorWithFace(this, &image, 0, 0);
-    button.SetImage(static_cast<HBITMAP>(image.Detach()), TRUE);
 }
 
 void CDlgMAI_SelectDevice::Choose(LPCTSTR lpszSubDeviceType)

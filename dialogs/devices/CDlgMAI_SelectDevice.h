@@ -25,7 +25,6 @@ protected:
     afx_msg void OnModelB();
 
 private:
-    void SetImage(CMFCButton& button, UINT nId, UINT nBitmap);
     // Makes the sub-device of the type key current and ends with OK; a key
     // without its row keeps the dialog open.
     void Choose(LPCTSTR lpszSubDeviceType);

@@ -29,21 +29,9 @@ BOOL CDlgDEV_TransferSessionsSource::OnInitDialog()
     if (g_pMPA_ParametersSet != nullptr)
         CheckDlgButton(IDC_DEV_SOURCE_SHOW, g_pMPA_ParametersSet->GetParameterBool(ShowDialogKey) ? BST_CHECKED
                                                                                                    : BST_UNCHECKED);
-    SetImage(m_buttonStick, IDC_DEV_SOURCE_STICK, IDB_SOURCE_USB_STICK);
-    SetImage(m_buttonDevice, IDC_DEV_SOURCE_DEVICE, IDB_SOURCE_DEVICE_B);
+    SetFacePicture(this, m_buttonStick, IDC_DEV_SOURCE_STICK, IDB_SOURCE_USB_STICK);
+    SetFacePicture(this, m_buttonDevice, IDC_DEV_SOURCE_DEVICE, IDB_SOURCE_DEVICE_B);
     return TRUE;
-}
-
-void CDlgDEV_TransferSessionsSource::SetImage(CMFCButton& button, UINT nId, UINT nBitmap)
-{
-    if (!button.SubclassDlgItem(nId, this))
-        return;
-    button.m_bTopImage = TRUE;
-    CBitmap image;
-    if (!image.LoadBitmap(nBitmap))
-        return;
-    ReplacePixelColorWithFace(this, &image, 0, 0);
-    button.SetImage(static_cast<HBITMAP>(image.Detach()), TRUE);
 }
 
 void CDlgDEV_TransferSessionsSource::Choose(int nSource)

@@ -28,6 +28,5 @@ protected:
     afx_msg void OnShowDialog();
 
 private:
-    void SetImage(CMFCButton& button, UINT nId, UINT nBitmap);
     void Choose(int nSource);
 };

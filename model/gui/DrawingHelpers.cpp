@@ -2,6 +2,7 @@
 
 #include "model/gui/DrawingGlobals.h"
 #include "model/MorvexGlobals.h"
+#include "platform/afx/CMFCButton.h"
 #include "platform/afx/CPaintDC.h"
 #include "platform/afx/CWnd.h"
 #include "platform/base/ComStream.h"
@@ -50,6 +51,18 @@ void ReplacePixelColorWithFace(CWnd* pWnd, CBitmap* pBitmap, int x, int y)
     WithBitmapSelected(pWnd, pBitmap, [x, y](CDC& dc, int nWidth, int nHeight) {
         ReplaceColorIn(dc, nWidth, nHeight, dc.GetPixel(x, y), ::GetSysColor(COLOR_BTNFACE));
     });
+}
+
+void SetFacePicture(CWnd* pDialog, CMFCButton& button, UINT nId, UINT nBitmap)
+{
+    if (!button.SubclassDlgItem(nId, pDialog))
+        return;
+    button.m_bTopImage = TRUE;
+    CBitmap image;
+    if (!image.LoadBitmap(nBitmap))
+        return;
+    ReplacePixelColorWithFace(pDialog, &image, 0, 0);
+    button.SetImage(static_cast<HBITMAP>(image.Detach()), TRUE);
 }
 
 void ReplaceBackgroundColor(CWnd* pWnd, CBitmap* pBitmap, COLORREF crNew)

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 
+class CMFCButton;
 class CWnd;
 
 // The bitmap helpers work in a memory context compatible with the window's
@@ -18,6 +19,9 @@ class CWnd;
 
 // Every pixel of the colour of pixel (x, y) becomes the button-face colour.
 void ReplacePixelColorWithFace(CWnd* pWnd, CBitmap* pBitmap, int x, int y);
+// Subclasses the dialog's button nId and shows bitmap nBitmap above its
+// text, the picture's ground (its top-left pixel) turned into the face.
+void SetFacePicture(CWnd* pDialog, CMFCButton& button, UINT nId, UINT nBitmap);
 // Every pixel of the colour of the top-left pixel becomes crNew.
 void ReplaceBackgroundColor(CWnd* pWnd, CBitmap* pBitmap, COLORREF crNew);
 // Every pixel of crOld becomes crNew.
