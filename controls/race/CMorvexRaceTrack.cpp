@@ -42,7 +42,7 @@ BEGIN_MESSAGE_MAP(CMorvexRaceTrack, CMorvexPresentationControl)
     ON_MESSAGE(kRaceReservedSecond, &CMorvexRaceTrack::OnIgnoredMessage)
 END_MESSAGE_MAP()
 
-CMorvexRaceTrack::CMorvexRaceTrack() : CMorvexPresentationControl("RaceTrack")
+CMorvexRaceTrack::CMorvexRaceTrack() : CMorvexPresentationControl("")
 {
     m_pParams = &m_layout;
     m_layout.Bind(&m_items, &m_ruler);
@@ -52,6 +52,14 @@ CMorvexRaceTrack::CMorvexRaceTrack() : CMorvexPresentationControl("RaceTrack")
 CMorvexRaceTrack::~CMorvexRaceTrack()
 {
     DropSample();
+}
+
+BOOL CMorvexRaceTrack::CreateControlWindow(CWnd* pParent, const RECT* pRect)
+{
+    if (!CMorvexPresentationControl::CreateControlWindow(pParent, pRect))
+        return FALSE;
+    SetWindowText("RaceTrack");
+    return TRUE;
 }
 
 // --- Model binding -----------------------------------------------------------------------

@@ -46,6 +46,8 @@ public:
     // Leaves the model's lists, then frees items and the sample race.
     ~CMorvexRaceTrack() override;
 
+    // The window is called "RaceTrack".
+    BOOL CreateControlWindow(CWnd* pParent, const RECT* pRect) override;
     using CMorvexPresentationControl::MoveToRect;
     void MoveToRect(const RECT* pRect, BOOL bRepaint) override;
     void AttachConfiguration(CMOMVX_ControlStyle* pStyle, CMCSettings* pSettings, CMorvexObj* pItem,
