@@ -2,6 +2,8 @@
 
 #include "controls/race/CMRaceModelHelper.h"
 #include "session/CMOPerson.h"
+#include "session/race/CMORFL_Directories.h"
+#include "tests/support/RecordingMainFrame.h"
 #include "tests/support/ControlHostTest.h"
 #include "tools/controlgallery/host/GalleryRaceTrack.h"
 
@@ -376,6 +378,36 @@ TEST_F(RaceTrackTest, ARaceOfNoDistanceDrawsBandAndRulerWithoutMarkers)
         EXPECT_EQ(p.HitTestMarker(ClientPoint(*pTrack, Jersey(*pItem).X, Jersey(*pItem).Y)), -1);
     }
     Paint();
+}
+
+TEST_F(RaceTrackTest, TheProviderBindsTheRaceModelOfTheActiveRaceFilesList)
+{
+    CMorvexRaceTrack* pTrack = AddTrack(RECT{10, 10, 650, 170});
+    ASSERT_NE(pTrack, nullptr);
+    EXPECT_EQ(CRaceModelLookup::Get(), CRaceModelLookup::RaceFiles());
+    CGalleryRace race(5, 1500);
+    race.GiveSplits({500, 750});
+    CRecordingMainFrame frame;
+    CMORFL_RecallFiles files;
+    auto* pRaceFile = new CMorvexObj(3170);
+    files.InsertChild(pRaceFile, -1, FALSE);
+    frame.activeFileObject = pRaceFile;
+    // Nothing fills the slot: the track keeps what it shows.
+    pTrack->UpdateData(TRUE);
+    EXPECT_EQ(pTrack->GetRaceModel(), nullptr);
+
+    files.m_pRaceModel = &race.Model();
+    pTrack->UpdateData(TRUE);
+    EXPECT_EQ(pTrack->GetRaceModel(), &race.Model());
+    EXPECT_EQ(pTrack->GetItems().m_items.size(), 5u);
+    EXPECT_EQ(pTrack->GetRuler().m_ticks[10].strLabel, "1500m");
+    // The split at 750 m falls on the 750 m tick: its grid line off.
+    ASSERT_EQ(pTrack->GetLayoutParams().m_splitMarks.size(), 2u);
+    EXPECT_FALSE(pTrack->GetRuler().m_ticks[5].bGridLine);
+    EXPECT_TRUE(pTrack->GetLayoutParams().m_splitMarks[0].bOwnLabel);
+    pTrack->UpdateData(TRUE);
+    EXPECT_EQ(race.Model().GetListenerCount(RACELIST_PRERACE), 1);
+    files.m_pRaceModel = nullptr;
 }
 
 TEST_F(RaceTrackTest, TheSampleRaceHasTwelveColouredRacersParkedAtTheStart)
