@@ -23,10 +23,6 @@ IMPLEMENT_DYNCREATE(CMorvexRaceTrack, CMorvexPresentationControl)
 
 namespace {
 
-// Kept for the race controls; the track answers them and does nothing.
-constexpr UINT kRaceReservedFirst = 0x84BB;
-constexpr UINT kRaceReservedSecond = 0x84BC;
-
 constexpr ARGB kSampleColors[CMorvexRaceTrack::kSampleRacerCount] = {
     0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFF00, 0xFFFF00FF, 0xFF00FFFF,
     0xFF0FFFFF, 0xFFF0FFFF, 0xFFFF0FFF, 0xFFFFF0FF, 0xFFFFFF0F, 0xFFFFFFF0,
@@ -38,8 +34,8 @@ BEGIN_MESSAGE_MAP(CMorvexRaceTrack, CMorvexPresentationControl)
     ON_WM_LBUTTONDOWN()
     ON_WM_MOUSEMOVE()
     ON_WM_MOUSELEAVE()
-    ON_MESSAGE(kRaceReservedFirst, &CMorvexRaceTrack::OnIgnoredMessage)
-    ON_MESSAGE(kRaceReservedSecond, &CMorvexRaceTrack::OnIgnoredMessage)
+    ON_MESSAGE(WM_CTRL_RACE_IGNORED_1, &CMorvexRaceTrack::OnIgnoredMessage)
+    ON_MESSAGE(WM_CTRL_RACE_IGNORED_2, &CMorvexRaceTrack::OnIgnoredMessage)
 END_MESSAGE_MAP()
 
 CMorvexRaceTrack::CMorvexRaceTrack() : CMorvexPresentationControl("")
