@@ -163,8 +163,7 @@ void CMorvexRaceTrack::OnModelDestroy()
     if (m_pModel == nullptr)
         return;
     // The dying model is not called again: not even to leave its lists.
-    if (m_pModel == m_pSampleModel.get())
-        m_pSampleModel.release();
+    // (The sample model never dies so: the track leaves it first.)
     m_pModel = nullptr;
     m_items.m_pModel = nullptr;
     ForgetMarkers();
