@@ -76,15 +76,6 @@ protected:
         pFile->SetRaceState(0, FALSE);
         pFile->Save();
     }
-    CRect InShot(CWnd& window) const
-    {
-        CRect rcFrame;
-        MainFrame()->GetWindowRect(&rcFrame);
-        CRect rc;
-        window.GetWindowRect(&rc);
-        rc.OffsetRect(-rcFrame.left, -rcFrame.top);
-        return rc;
-    }
 };
 
 TEST_F(RaceTrackEndToEndTest, ARecalledRacesRacersMoveInTheirRowsAndTheLeaderShowsItsLabel)
