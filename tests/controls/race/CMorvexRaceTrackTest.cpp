@@ -360,6 +360,35 @@ TEST_F(RaceTrackTest, AClickBesideEveryRacerClearsThePressedOneAndItStaysWithIts
     PressAt(empty);
     ReleaseAt(empty);
     EXPECT_EQ(pTrack->GetPressedMarker(), -1);
+
+    // Hovered, then the pointer leaves the track: no hovered racer.
+    const Gdiplus::PointF leader = Jersey(*pTrack->GetItems().m_places[0]);
+    MoveTo(HostPoint(*pTrack, leader.X, leader.Y));
+    EXPECT_GE(pTrack->GetHoveredMarker(), 0);
+    MoveTo(POINT{rect_.left + 5, rect_.bottom + 40});
+    EXPECT_EQ(pTrack->GetHoveredMarker(), -1);
+}
+
+TEST_F(RaceTrackTest, ARemovedRacerTakesItsItemAlongAndTheOthersAreLaidOutAgain)
+{
+    CMorvexRaceTrack* pTrack = AddTrack(RECT{10, 10, 650, 170});
+    ASSERT_NE(pTrack, nullptr);
+    auto pRace = Race(*pTrack, 5, 1000);
+    pRace->Move({500, 400, 300, 200, 100});
+    CMRaceModelHelper& model = pRace->Model();
+    // As a race's driver removes a racer: out of the lists, then told.
+    CMRacerItem* pGone = model.m_racers[1];
+    model.m_racers.erase(model.m_racers.begin() + 1);
+    model.m_startOrder.clear();
+    model.UpdateRankings();
+    model.FireEventWithArgs(RACELIST_RACER_REMOVED, nullptr, pGone, 0);
+    for (const CMRaceTrackItem* pItem : pTrack->GetItems().m_drawOrder)
+        EXPECT_NE(pItem->m_pRacer, pGone);
+    delete pGone;
+    ASSERT_EQ(pTrack->GetItems().m_items.size(), 4u);
+    EXPECT_EQ(pTrack->GetLayoutParams().m_rows.size(), 4u);
+    EXPECT_EQ(pTrack->GetItems().m_places[0]->m_pRacer, model.m_racers[0]);
+    Paint();
 }
 
 TEST_F(RaceTrackTest, ARaceOfNoDistanceDrawsBandAndRulerWithoutMarkers)
