@@ -613,11 +613,13 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
     // The race track: its sample race, a race under way with a racer
     // clicked and one hovered, the finish, a split mark's label; at half
-    // the design size too.
+    // the design size too, and too low for anything but frame and panel.
     {"RaceTrack", CMorvexRaceTrack::kTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
      RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kGalleryRaceTrackScenes},
     {"RaceTrackHalf", kGalleryRaceTrackHalfTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
      RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{320, 80}, SIZE{0, 0}, kGalleryRaceTrackScenes},
+    {"RaceTrackLow", kGalleryRaceTrackLowTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
+     RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{640, 24}, SIZE{0, 0}, kGalleryRaceTrackLowScenes},
 };
 
 }  // namespace

@@ -98,6 +98,22 @@ std::unique_ptr<CObject> SplitHovered(CMorvexControl& control)
     return pRace;
 }
 
+// Stretched to a band too low for it: frame and panel only.
+std::unique_ptr<CObject> TooLow(CMorvexControl& control)
+{
+    std::unique_ptr<CGalleryRace> pRace = BoundRace(control, 1000);
+    if (pRace == nullptr)
+        return nullptr;
+    pRace->Move({620, 585, 540, 530, 470, 402, 390, 300, 255, 120, 0, 0});
+    CRect rect;
+    control.GetWindowRect(&rect);
+    control.GetParent()->ScreenToClient(&rect);
+    control.SetKeepAspect(FALSE);
+    control.MoveToRect(&rect, TRUE);
+    PointAway();
+    return pRace;
+}
+
 }  // namespace
 
 CGalleryRace::CGalleryRace(int nRacers, int nDistance)
@@ -160,4 +176,8 @@ const GalleryScene kGalleryRaceTrackScenes[kGalleryRaceTrackSceneCount] = {
     {"split_x1", 1, FALSE, SplitHovered},
     // Last: the pointer goes away again.
     {"finish_x1", 1, FALSE, Finish},
+};
+
+const GalleryScene kGalleryRaceTrackLowScenes[kGalleryRaceTrackLowSceneCount] = {
+    {"toolow_x1", 1, FALSE, TooLow},
 };

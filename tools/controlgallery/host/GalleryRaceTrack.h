@@ -35,8 +35,11 @@ private:
     std::unique_ptr<CMRaceModelHelper> m_pModel;
 };
 
-// The race track at half its design size.
+// The race track at half its design size, and too low for its band.
 inline constexpr int kGalleryRaceTrackHalfTypeId = 19126;
+inline constexpr int kGalleryRaceTrackLowTypeId = 19127;
 
 inline constexpr int kGalleryRaceTrackSceneCount = 6;
 extern const GalleryScene kGalleryRaceTrackScenes[kGalleryRaceTrackSceneCount];
+inline constexpr int kGalleryRaceTrackLowSceneCount = 1;
+extern const GalleryScene kGalleryRaceTrackLowScenes[kGalleryRaceTrackLowSceneCount];
