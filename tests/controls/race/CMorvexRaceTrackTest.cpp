@@ -308,6 +308,22 @@ TEST_F(RaceTrackTest, LabelsGoRightNearTheLeftEdgeAndStayInsideTheHost)
     else
         ADD_FAILURE() << "the bottom label fits without moving";
 
+    // A track reaching above the host: the top label starts at its top.
+    {
+        CMorvexRaceTrack* pHigh = AddTrack(RECT{10, -60, 650, 40});
+        ASSERT_NE(pHigh, nullptr);
+        auto pHighRace = Race(*pHigh, 3, 1000);
+        pHighRace->Move({0, 0, 700});
+        const float fHostTop = 60.0f - pHigh->GetLayoutParams().m_fOffsetY;
+        for (const CMRaceTrackItem* pItem : pHigh->GetItems().m_items)
+            EXPECT_GE(pItem->m_label.Y, fHostTop);
+        const CMRaceTrackItem& topItem = *pHigh->GetItems().m_places[2];
+        const Gdiplus::RectF& hl = topItem.m_highlight;
+        ASSERT_LT(std::floor(hl.Y + (hl.Height - topItem.m_label.Height) * 0.5f), fHostTop);
+        EXPECT_EQ(topItem.m_label.Y, fHostTop);
+        rect_ = RECT{10, host.bottom - 80, 650, host.bottom + 40};
+    }
+
     // The hovered racer's label is drawn over the track (the top one, the
     // others lie below the host).
     const CMRaceTrackItem& top = *places[2];
