@@ -414,6 +414,8 @@
 #define IDR_RIDER_PEDAL2_PNG            724
 #define IDR_RIDER_PEDAL3_PNG            725
 #define IDR_RIDER_FOURTH_PNG            767
+// The race track's hit-test mask: the riders' silhouette at 80 x 76.
+#define IDR_RIDER_MASK_PNG              768
 
 // The check box's pictures (PNG, drawn by icongen): an empty box and a
 // crossed box, 16 x 16.
