@@ -126,6 +126,10 @@ public:
     void SetRaceClock(std::unique_ptr<CRaceClock> pClock);
     CRaceClock& GetRaceClock() { return *m_pClock; }
     void SetSemaphore(CRaceSemaphore* pSemaphore) { m_pSemaphore = pSemaphore; }
+    // The performance counter at the start signal (or the replay's start)
+    // and its frequency: a finish is stamped against them.
+    LONGLONG GetRaceStartCounter() const { return m_nRaceStartCounter.load(); }
+    LONGLONG GetCounterFrequency() const { return m_nFrequency; }
 
     // ---- Page data ----
     void ResetRaceLists();
@@ -204,9 +208,11 @@ private:
     // when it starts.
     struct RacerLink {
         CMORFL_Person* pRacer = nullptr;
-        CMorvexCommunication* pCommunication = nullptr;
-        int nModel = 0;   // 1 model A, 2 model B, 0 none
+        int nModel = 0;   // 1 model A, 2 model B, 0 none (at the start)
     };
+    // Under the racer's holder lock, each time: the holder may be gone.
+    static BOOL HasHolder(const RacerLink& link);
+    static BOOL SendToRacer(const RacerLink& link, int nCommand, const BYTE* pPayload, int nLength, int nCopies);
     void StartTimingThread();
     void RaceThreadProc(std::vector<RacerLink> links, CMORFL* pFile, double dDistance, int nRacers);
     void RunMonitorTiming(const std::vector<RacerLink>& links, CMORFL* pFile, double dDistance, int nRacers);
@@ -223,7 +229,8 @@ private:
     std::vector<CMORFL_Person*> m_onCourse;
 
     LONGLONG m_nFrequency = 0;
-    LONGLONG m_nRaceStartCounter = 0;
+    // Written by the timing thread at the start signal.
+    std::atomic<LONGLONG> m_nRaceStartCounter{0};
     std::atomic<int> m_nRunning{0};
     std::thread m_thread;
     std::unique_ptr<CRaceClock> m_pClock;
