@@ -42,9 +42,21 @@ protected:
         race.pClock = StepClock(race.pView);
         race.racers = Racers(race.pDocument);
         race.pView->SendMessage(WM_COMMAND, 3020, 0);
-        if (!AwaitConnections(race.racers) || !race.pClock->RunFor(9000))
+        return AwaitConnections(race.racers) && RunToGo(race);
+    }
+    // The countdown to its go. The model-B bikes confirm the prepare in
+    // their own time: the ready test waits for them.
+    bool RunToGo(Race& race)
+    {
+        if (!race.pClock->RunFor(1400))
             return false;
-        return race.pDocument->GetRaceFile()->TestRaceState(RACESTATE_RUNNING) != FALSE;
+        if (!m_bikesB.empty() && !testsupport::PumpUntil([&] {
+                return std::all_of(race.racers.begin(), race.racers.end(), [](CMORFL_Person* p) {
+                    return p->GetComHelper() == nullptr || p->m_nDeviceState == 1;
+                });
+            }))
+            return false;
+        return race.pClock->RunFor(7600) && race.pDocument->GetRaceFile()->TestRaceState(RACESTATE_RUNNING);
     }
     // The next n race messages of racer i's bike, taken by the program.
     void Ride(size_t i, int n, CMORFL_Person* pRacer)
@@ -110,8 +122,10 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
         // Ten seconds of riding: 120 m and 100 m, then the positions tick.
         Ride(0, 100, race.racers[0]);
         Ride(1, 100, race.racers[1]);
+        const int nSent[2] = {CommandCount(0, 80), CommandCount(1, 80)};
         ASSERT_TRUE(race.pClock->RunFor(2000));
-        ASSERT_TRUE(testsupport::PumpUntil([&] { return CommandCount(1, 80) >= 1; }));
+        for (size_t i = 0; i < 2; ++i)
+            ASSERT_TRUE(testsupport::PumpUntil([&] { return CommandCount(i, 80) > nSent[i]; })) << i;
         EXPECT_EQ(LastPayload(0, 80, 11), Position(1, 120.0, 120.0, 100.0));
         EXPECT_EQ(LastPayload(1, 80, 11), Position(2, 100.0, 120.0, 100.0));
 
@@ -166,7 +180,7 @@ TEST_P(RaceTrackBikesModelTest, ADisqualifiedBikeIsStoppedOnceAndSkippedThenTheS
     EXPECT_EQ(race.pView->GetDisqualified(), std::vector<CMORFL_Person*>{race.racers[1]});
     EXPECT_EQ(pHeard->Codes(UPD_RACER_FINISHED).size(), 1u);
 
-    ASSERT_TRUE(race.pClock->RunFor(9000));
+    ASSERT_TRUE(RunToGo(race));
     ASSERT_TRUE(testsupport::PumpUntil([&] { return CommandCount(0, 78) == (c.bModelB ? 1 : 4); }));
     EXPECT_EQ(CommandCount(1, 77), 0);
     EXPECT_EQ(CommandCount(1, 78), 0);
