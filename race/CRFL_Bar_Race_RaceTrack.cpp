@@ -11,6 +11,7 @@
 #include "model/MorvexHelpers.h"
 #include "model/OutputFormats.h"
 #include "model/gui/DrawingGlobals.h"
+#include "model/gui/DrawingHelpers.h"
 #include "platform/afx/CCmdTarget.h"
 #include "platform/base/CSingleLock.h"
 #include "platform/base/Timing.h"
@@ -112,7 +113,22 @@ int CRFL_Bar_Race_RaceTrack::ShownModules() const
 
 int CRFL_Bar_Race_RaceTrack::IconSize() const
 {
-    return std::max(4, m_nFixedHeight - 8);
+    return m_iconSize.cx > 0 ? m_iconSize.cx : std::max(4, m_nFixedHeight - 8);
+}
+
+void CRFL_Bar_Race_RaceTrack::BuildIcon()
+{
+    if (m_icon.GetSafeHandle() != nullptr)
+        m_icon.DeleteObject();
+    m_iconSize = CSize(0, 0);
+    if (m_pRaceView == nullptr || m_pRacer == nullptr || m_pRaceView->m_nIconBitmapId <= 0 ||
+        !m_icon.LoadBitmap(static_cast<UINT>(m_pRaceView->m_nIconBitmapId)))
+        return;
+    ReplaceBitmapColor(this, &m_icon, RGB(128, 0, 128), m_pRacer->m_dwColor & 0xFFFFFF);
+    ReplaceBackgroundColor(this, &m_icon, m_pRaceView->m_colors[m_pRacer->m_bSelected ? 1 : 0]);
+    BITMAP bm{};
+    if (m_icon.GetBitmap(&bm) != 0)
+        m_iconSize = CSize(bm.bmWidth, bm.bmHeight);
 }
 
 void CRFL_Bar_Race_RaceTrack::OnFirstUpdate()
@@ -121,6 +137,7 @@ void CRFL_Bar_Race_RaceTrack::OnFirstUpdate()
         m_pRacer->CollectModules();
     if (m_pRaceView == nullptr)
         return;
+    BuildIcon();
     m_nFixedHeight = m_pRaceView->m_nRowHeight > 0 ? m_pRaceView->m_nRowHeight : m_nFixedHeight;
     m_pRaceView->m_nLeftMargin = m_nFixedHeight + IconSize() + 15;
     m_pRaceView->m_nRightMargin = RightMarginFor(ShownModules());
@@ -197,12 +214,15 @@ void CRFL_Bar_Race_RaceTrack::DrawLane(CDC* pDC)
         }
     }
     pDC->SetTextAlign(nOldAlign);
-    // The icon, a square in the racer's colour whose right edge sits on
-    // the scale position of the racer's distance.
+    // The icon, its right edge on the scale position of the racer's distance.
     const int nLeft = IconLeft(h, m_pRacer->m_dCoveredDistance, view.m_dLeftEdge, view.m_dRightEdge, w / 10 * 10);
-    if (nLeft >= 0) {
-        const int nSize = IconSize();
-        pDC->FillSolidRect(nLeft - nSize, 4, nSize, nSize, m_pRacer->m_dwColor & 0xFFFFFF);
+    if (nLeft >= 0 && m_icon.GetSafeHandle() != nullptr) {
+        CDC memDC;
+        if (memDC.CreateCompatibleDC(pDC)) {
+            CBitmap* pOld = memDC.SelectObject(&m_icon);
+            pDC->BitBlt(nLeft, 4, m_iconSize.cx, m_iconSize.cy, &memDC, 0, 0, SRCCOPY);
+            memDC.SelectObject(pOld);
+        }
     }
     pDC->SelectObject(pOldFont);
     pDC->SelectObject(pOldPen);
@@ -238,6 +258,7 @@ void CRFL_Bar_Race_RaceTrack::OnLButtonDown(UINT, CPoint)
     if (!m_bSelectionMode || m_pRacer == nullptr)
         return;
     m_pRacer->m_bSelected = !m_pRacer->m_bSelected;
+    BuildIcon();
     m_bFullPaint = TRUE;
     Invalidate(TRUE);
 }
@@ -309,10 +330,12 @@ void CRFL_Bar_Race_RaceTrack::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nV
         if (m_pRacer != nullptr)
             m_pRacer->m_bSelected = FALSE;
         m_bSelectionMode = FALSE;
+        BuildIcon();
         Invalidate(TRUE);
         break;
     case UPD_RACE_COLOURS_CHANGED:
     case UPD_RACE_ROW_HEIGHT_CHANGED:
+        BuildIcon();
         if (m_pRaceView != nullptr && m_pRaceView->m_nRowHeight > 0) {
             m_nFixedHeight = m_pRaceView->m_nRowHeight;
             m_pRaceView->m_nLeftMargin = m_nFixedHeight + IconSize() + 15;

@@ -6,6 +6,7 @@
 // here) and its index.
 
 #include "controls/digistatic/CDigiStatic.h"
+#include "platform/gdi/CGdiObject.h"
 #include "race/CRFL_Bar.h"
 #include "race/CRFL_CldFrm.h"
 #include "session/race/CMORFL_Person.h"
@@ -86,8 +87,12 @@ protected:
     afx_msg void OnUpdateDisqualify(CCmdUI* pCmdUI);
     afx_msg void OnExport();
     afx_msg void OnUpdateExport(CCmdUI* pCmdUI);
-    // The icon's size: the row height less a few pixels, square.
+    // The icon's width: the loaded picture's, else the row height less a
+    // few pixels.
     int IconSize() const;
+    // The racer's icon for the page's row height: the purple in the racer's
+    // colour, the ground in the page's colour 1 (2 when selected).
+    void BuildIcon();
 
     CMORFL* m_pRaceFile = nullptr;
     CMORFL_Person* m_pRacer = nullptr;
@@ -98,6 +103,8 @@ protected:
     int m_nReplayIndex = -1;
     CDigiStatic m_startNumber;
     std::array<CDigiStatic, ReadoutCount> m_readouts;
+    CBitmap m_icon;
+    CSize m_iconSize{0, 0};
 };
 
 // The live race: the bar owns the connection to the racer's bike and finds

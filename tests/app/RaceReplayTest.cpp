@@ -5,6 +5,9 @@
 // within one sample. A distance series shorter than the time series is
 // not read past its end.
 
+#include "platform/afx/CPaintDC.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/RaceBikesFixture.h"
@@ -54,6 +57,30 @@ protected:
         m_app->OnIdle(0);
         return pDocument;
     }
+    // The racer's lane drawn into a bitmap of the bar's client size: the
+    // columns holding a pixel of the racer's colour.
+    static std::vector<int> RacerColumns(CRFL_Bar_Race_RaceTrack& track)
+    {
+        CRect rc;
+        track.GetClientRect(&rc);
+        CClientDC client(&track);
+        CDC mem;
+        CBitmap bitmap;
+        EXPECT_TRUE(mem.CreateCompatibleDC(&client));
+        EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&client, rc.Width(), rc.Height()));
+        CBitmap* pOld = mem.SelectObject(&bitmap);
+        track.DrawLane(&mem);
+        const COLORREF crRacer = track.GetRacer()->m_dwColor & 0xFFFFFF;
+        std::vector<int> columns;
+        for (int x = 0; x < rc.Width(); ++x)
+            for (int y = 0; y < rc.Height(); ++y)
+                if ((mem.GetPixel(x, y) & 0xFFFFFF) == crRacer) {
+                    columns.push_back(x);
+                    break;
+                }
+        mem.SelectObject(pOld);
+        return columns;
+    }
     static CRFL_Bar_Race_RaceTrack_Recall* Track(CRFL_Document* pDocument, int i)
     {
         return dynamic_cast<CRFL_Bar_Race_RaceTrack_Recall*>(FrameOf(pDocument)->GetRaceTrackBar(i));
@@ -82,6 +109,33 @@ TEST_F(RaceReplayTest, TheReplayedRacersFinishInTheirOrderWithTheirFinalTimes)
     EXPECT_GE(nIndex, 9);
     EXPECT_LE(nIndex, 10);
     EXPECT_EQ(Track(pDocument, 1)->GetReplayIndex(), nIndex);
+
+    // The icon in the racer's colour, its right edge on the scale position
+    // of the racer's distance; none once the distance is left of the window.
+    CRFL_Bar_Race_RaceTrack_Recall& track = *Track(pDocument, 0);
+    FrameOf(pDocument)->ShowWindow(SW_SHOWMAXIMIZED);
+    Pump();
+    CRect rc;
+    track.GetClientRect(&rc);
+    ASSERT_GT(rc.Height(), 8);
+    ASSERT_GT(rc.Width(), pView->m_nLeftMargin + pView->m_nRightMargin + 100);
+    const int nScale = CRFL_Bar_Race_RaceTrack::ScaleWidth(rc.left, rc.right, pView->m_nLeftMargin,
+                                                           pView->m_nRightMargin);
+    const int nAt = rc.left + pView->m_nLeftMargin + 1 +
+                    static_cast<int>((racers[0]->m_dCoveredDistance - pView->m_dLeftEdge) /
+                                     (pView->m_dRightEdge - pView->m_dLeftEdge) * nScale);
+    const std::vector<int> columns = RacerColumns(track);
+    // The jersey lies inside the icon, which ends at the scale position.
+    const int nIconWidth = pView->m_nLeftMargin - pView->m_nRowHeight - 15;
+    ASSERT_FALSE(columns.empty());
+    EXPECT_LE(columns.back(), nAt - 1);
+    EXPECT_GE(columns.front(), nAt - nIconWidth);
+    const double dLeft = pView->m_dLeftEdge;
+    pView->m_dLeftEdge = racers[0]->m_dCoveredDistance + 1.0;
+    pView->m_dRightEdge = pView->m_dLeftEdge + pView->m_dZoomWidth;
+    EXPECT_TRUE(RacerColumns(track).empty());
+    pView->m_dLeftEdge = dLeft;
+    pView->m_dRightEdge = dLeft + pView->m_dZoomWidth;
 
     ASSERT_TRUE(testsupport::PumpUntil([&] { return pView->GetFinished().size() == 2 || !pClock->RunFor(500); },
                                        [] {}));

@@ -16,4 +16,12 @@ inline constexpr Rgb kRiderKey{255, 0, 255};
 // PNG resources 723, 724 and 725 (the pedalling frames) and 767.
 std::vector<NamedImage> RiderPictures();
 
+// The racer's icon of the race tracks, for rows of 40, 28, 18 and 12
+// pixels (bitmaps 7113, 7288, 7420, 7421): the rider in a purple jersey,
+// which becomes the racer's colour, on a white ground (the top-left
+// pixel), which becomes the page's.
+inline constexpr Rgb kRaceJersey{128, 0, 128};
+inline constexpr Rgb kRaceGround{255, 255, 255};
+std::vector<NamedImage> RaceBikePictures();
+
 }  // namespace icongen
