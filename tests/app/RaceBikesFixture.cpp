@@ -8,6 +8,7 @@
 #include "device/CMorvexCommunication.h"
 #include "device/CPersonComHelper.h"
 #include "platform/devices/HidApi.h"
+#include "res/resource.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/ModelADeviceRecord.h"
 
@@ -28,6 +29,12 @@ CMorvexCommunication* CommunicationOf(CMORFL_Person* pRacer)
 }
 
 } // namespace
+
+void RaceBikesTest::BeforeStart()
+{
+    RaceDocumentTest::BeforeStart();
+    CShellDialogs::Set(&m_raceMenu);
+}
 
 void RaceBikesTest::TearDown()
 {
@@ -104,7 +111,24 @@ CRFL_Document* RaceBikesTest::OpenLive(double dDistance, int nRacers, const char
 {
     const CString path = MakeRace(COleDateTime(2025, 4, 1, 8, 0, 0), dDistance, nRacers, pszSubDeviceType);
     RunAndSave(path, "Heat");
-    return OpenRace(RaceMonitorTemplate, path);
+    m_raceMenu.raceFiles = {path};
+    MainFrame()->SendMessage(WM_COMMAND, ID_RACE, 0);
+    Pump();
+    return ActiveRace();
+}
+
+CRFL_Document* RaceBikesTest::OpenStored(const CString& strPath)
+{
+    m_raceMenu.foundRaces = {strPath};
+    MainFrame()->SendMessage(WM_COMMAND, ID_RACE_OPEN_DATABASE, 0);
+    Pump();
+    return ActiveRace();
+}
+
+CRFL_Document* RaceBikesTest::ActiveRace()
+{
+    CMDIChildWnd* pFrame = MainFrame()->MDIGetActive();
+    return pFrame != nullptr ? dynamic_cast<CRFL_Document*>(pFrame->GetActiveDocument()) : nullptr;
 }
 
 std::vector<CMORFL_Person*> RaceBikesTest::Racers(CRFL_Document* pDocument)

@@ -13,8 +13,27 @@
 #include <string>
 #include <vector>
 
+// "Race..." and "Open Race from database..." answer the races the test
+// made and stored.
+class CRaceMenuDialogs : public CTestShellDialogs {
+public:
+    BOOL RunRaceBasicData(std::vector<CString>& paths) override
+    {
+        paths = raceFiles;
+        return !raceFiles.empty();
+    }
+    BOOL RunFindRaces(std::vector<CString>& paths) override
+    {
+        paths = foundRaces;
+        return !foundRaces.empty();
+    }
+    std::vector<CString> raceFiles;
+    std::vector<CString> foundRaces;
+};
+
 class RaceBikesTest : public RaceDocumentTest {
 protected:
+    void BeforeStart() override;
     static constexpr WORD VendorB = 0x1209;
     static constexpr WORD ProductB = 0x0001;
 
@@ -26,9 +45,13 @@ protected:
     // them, enabled in the device list; FALSE when one did not start.
     bool AddModelABikes(int n);
     bool AddModelBBikes(int n);
-    // A race of n racers on those bikes (model A or B), run once and saved, as
-    // a live race monitor; null on failure.
+    // A race of n racers on those bikes (model A or B), run once and saved,
+    // opened by the Race menu's "Race..." as the main frame shows a new
+    // race; null on failure.
     CRFL_Document* OpenLive(double dDistance, int nRacers, const char* pszSubDeviceType = "SDE_ZENTROVA");
+    // "Open Race from database..." on a stored race.
+    CRFL_Document* OpenStored(const CString& strPath);
+    CRFL_Document* ActiveRace();
     static std::vector<CMORFL_Person*> Racers(CRFL_Document* pDocument);
     // After the start: the opened model-A workers listen, the model-B bikes are connected.
     bool AwaitConnections(const std::vector<CMORFL_Person*>& racers);
@@ -39,6 +62,7 @@ protected:
     // Command count of racer i's bike, whichever model.
     int CommandCount(size_t i, int nCommand) const;
 
+    CRaceMenuDialogs m_raceMenu;
     std::vector<std::unique_ptr<bikesim::ModelABikeSim>> m_bikesA;
     std::vector<std::unique_ptr<bikesim::ModelBBikeSim>> m_bikesB;
     std::vector<std::string> m_ftdiSerials;

@@ -52,7 +52,7 @@ protected:
     // As the program shows it: its bars had their first idle update.
     CRFL_Document* OpenRecall(const CString& path)
     {
-        CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
+        CRFL_Document* pDocument = OpenStored(path);
         Pump();
         m_app->OnIdle(0);
         return pDocument;

@@ -6,7 +6,10 @@
 
 #include "device/CCommunicationZentRova.h"
 #include "platform/user/Windows.h"
+#include "platform/display/CHeadlessDisplay.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
+#include "race/CRFL_Bar_Race_Semaphore.h"
+#include "tests/app/ShellFrameFixtures.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/RaceBikesFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
@@ -28,7 +31,25 @@ protected:
         CRFL_CldFrm* pFrame = nullptr;
         CSteppedRaceClock* pClock = nullptr;
         std::vector<CMORFL_Person*> racers;
+        // Screenshots of the main frame during the countdown, mid-race and after the finish.
+        bool bShots = false;
+        std::vector<std::string> shots;
     };
+    void Shoot(Race& race, const char* pszName)
+    {
+        if (!race.bShots)
+            return;
+        Pump();
+        m_app->OnIdle(0);
+        Pump();
+        race.shots.push_back(shelltest::ScreenshotPath("race_bikes", pszName));
+        EXPECT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), race.shots.back().c_str()));
+    }
+    static CString RightLine(Race& race, int i)
+    {
+        auto* pBoard = dynamic_cast<CRFL_Bar_Race_Semaphore*>(race.pFrame->GetSemaphoreBar());
+        return pBoard != nullptr && pBoard->GetRightLine(i) != nullptr ? pBoard->GetRightLine(i)->GetText() : CString();
+    }
     // Two racers on two bikes of the model, the race started and past its go.
     bool StartRace(bool bModelB, double dDistance, Race& race)
     {
@@ -50,13 +71,22 @@ protected:
     {
         if (!race.pClock->RunFor(1400))
             return false;
+        if (race.bShots) {
+            // Mid-countdown: START and a digit on the board.
+            if (!race.pClock->RunFor(3000))
+                return false;
+            Shoot(race, "race_countdown.png");
+            EXPECT_EQ(RightLine(race, 4).Left(36), CString("   ~        ~    ~   ~  ~   ~    ~  "));
+            EXPECT_NE(RightLine(race, 4).Mid(36).Find('~'), -1);
+        }
         if (!m_bikesB.empty() && !testsupport::PumpUntil([&] {
                 return std::all_of(race.racers.begin(), race.racers.end(), [](CMORFL_Person* p) {
                     return p->GetComHelper() == nullptr || p->m_nDeviceState == 1;
                 });
             }))
             return false;
-        return race.pClock->RunFor(7600) && race.pDocument->GetRaceFile()->TestRaceState(RACESTATE_RUNNING);
+        return race.pClock->RunFor(race.bShots ? 4600 : 7600) &&
+               race.pDocument->GetRaceFile()->TestRaceState(RACESTATE_RUNNING);
     }
     // The next n race messages of racer i's bike, taken by the program.
     void Ride(size_t i, int n, CMORFL_Person* pRacer)
@@ -114,6 +144,7 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
     const RaceModelCase c = GetParam();
     {
         Race race;
+        race.bShots = !c.bMinimised;
         ASSERT_TRUE(StartRace(c.bModelB, 150.0, race));
         CRaceHearing* pHeard = HearingOf(race.pDocument);
         if (c.bMinimised)
@@ -128,6 +159,7 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
             ASSERT_TRUE(testsupport::PumpUntil([&] { return CommandCount(i, 80) > nSent[i]; })) << i;
         EXPECT_EQ(LastPayload(0, 80, 11), Position(1, 120.0, 120.0, 100.0));
         EXPECT_EQ(LastPayload(1, 80, 11), Position(2, 100.0, 120.0, 100.0));
+        Shoot(race, "race_midrace.png");
 
         // The leader passes 150 m: place 1, its bike closed; then the second.
         pHeard->heard.clear();
@@ -147,6 +179,7 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
         EXPECT_DOUBLE_EQ(race.racers[0]->m_dCoveredDistance, 150.0);
         EXPECT_GT(race.racers[0]->m_nFinishCounter, race.racers[0]->m_nStartCounter);
         EXPECT_FALSE(race.pView->IsTimingThreadRunning());
+        Shoot(race, "race_finished.png");
         m_ui.questionAnswers = {QuestionAnswer::No};
         CloseNow(race.pDocument);
     }
