@@ -54,12 +54,6 @@ LONGLONG CounterNow()
     return value.QuadPart;
 }
 
-CMorvexCommunication* CommunicationOf(const CMORFL_Person* pRacer)
-{
-    auto* pHelper = pRacer != nullptr ? dynamic_cast<CPersonComHelper*>(pRacer->GetComHelper()) : nullptr;
-    return pHelper != nullptr ? pHelper->GetHolder().GetCommunication() : nullptr;
-}
-
 } // namespace
 
 CRFL_Bar_Race_RaceTrack::CRFL_Bar_Race_RaceTrack() : CRFL_Bar(0x10000000, 0, 1, 28) {}
@@ -398,10 +392,7 @@ BOOL CRFL_Bar_Race_RaceTrack_Monitor::IsModelA() const
 
 BOOL CRFL_Bar_Race_RaceTrack_Monitor::IsConnected() const
 {
-    if (m_pRacer == nullptr)
-        return FALSE;
-    std::lock_guard<std::recursive_mutex> lock(m_pRacer->GetComHelperLock());
-    return CommunicationOf(m_pRacer) != nullptr;
+    return CRFL_View::HasHolder(m_pRacer);
 }
 
 void CRFL_Bar_Race_RaceTrack_Monitor::OpenDevice()
@@ -434,15 +425,7 @@ void CRFL_Bar_Race_RaceTrack_Monitor::CloseDevice()
 
 BOOL CRFL_Bar_Race_RaceTrack_Monitor::Send(int nCommand, const BYTE* pPayload, int nLength, int nCopies)
 {
-    if (m_pRacer == nullptr)
-        return FALSE;
-    std::lock_guard<std::recursive_mutex> lock(m_pRacer->GetComHelperLock());
-    CMorvexCommunication* pCommunication = CommunicationOf(m_pRacer);
-    if (pCommunication == nullptr)
-        return FALSE;
-    for (int n = 0; n < nCopies; ++n)
-        pCommunication->SendCommand(FALSE, nCommand, FALSE, pPayload, nLength);
-    return TRUE;
+    return CRFL_View::SendToRacer(m_pRacer, nCommand, pPayload, nLength, nCopies);
 }
 
 void CRFL_Bar_Race_RaceTrack_Monitor::StopBike()
@@ -540,7 +523,7 @@ LRESULT CRFL_Bar_Race_RaceTrack_Monitor::OnDevicePacket(WPARAM wParam, LPARAM)
     WORD nMessage = 0;
     {
         std::lock_guard<std::recursive_mutex> lock(m_pRacer->GetComHelperLock());
-        CMorvexCommunication* pCommunication = CommunicationOf(m_pRacer);
+        CMorvexCommunication* pCommunication = CRFL_View::RacerCommunication(m_pRacer);
         if (pCommunication == nullptr)
             return 0;
         // The workers may refill the slot while it is read.

@@ -712,18 +712,25 @@ void CRFL_View::StartTimingThread()
                            static_cast<int>(racers.size()));
 }
 
-BOOL CRFL_View::HasHolder(const RacerLink& link)
+CMorvexCommunication* CRFL_View::RacerCommunication(const CMORFL_Person* pRacer)
 {
-    std::lock_guard<std::recursive_mutex> lock(link.pRacer->GetComHelperLock());
-    return CommunicationOf(link.pRacer) != nullptr;
+    return pRacer != nullptr ? CommunicationOf(pRacer) : nullptr;
 }
 
-BOOL CRFL_View::SendToRacer(const RacerLink& link, int nCommand, const BYTE* pPayload, int nLength, int nCopies)
+BOOL CRFL_View::HasHolder(CMORFL_Person* pRacer)
 {
-    // A finish, a disqualification or the bike's removal deletes the
-    // holder on the GUI thread, under the same lock.
-    std::lock_guard<std::recursive_mutex> lock(link.pRacer->GetComHelperLock());
-    CMorvexCommunication* pCommunication = CommunicationOf(link.pRacer);
+    if (pRacer == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(pRacer->GetComHelperLock());
+    return CommunicationOf(pRacer) != nullptr;
+}
+
+BOOL CRFL_View::SendToRacer(CMORFL_Person* pRacer, int nCommand, const BYTE* pPayload, int nLength, int nCopies)
+{
+    if (pRacer == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(pRacer->GetComHelperLock());
+    CMorvexCommunication* pCommunication = CommunicationOf(pRacer);
     if (pCommunication == nullptr)
         return FALSE;
     for (int n = 0; n < nCopies; ++n)
@@ -781,15 +788,15 @@ BOOL CRFL_View::PrepareBikes(const std::vector<RacerLink>& links, double dDistan
             }
 
     for (const RacerLink& link : links) {
-        if (link.nModel == 0 || !HasHolder(link))
+        if (link.nModel == 0 || !HasHolder(link.pRacer))
             continue;
         link.pRacer->m_nDeviceState = 0;
         if (link.nModel == kModelB) {
             if (!m_pClock->Wait(kModelBSendWait))
                 return FALSE;
-            SendToRacer(link, kPrepareCommand, payload, kPreparePayload, 1);
+            SendToRacer(link.pRacer, kPrepareCommand, payload, kPreparePayload, 1);
         } else if (link.nModel == kModelA) {
-            SendToRacer(link, kPrepareCommand, payload, kPreparePayload, 4);
+            SendToRacer(link.pRacer, kPrepareCommand, payload, kPreparePayload, 4);
         }
     }
 
@@ -797,7 +804,7 @@ BOOL CRFL_View::PrepareBikes(const std::vector<RacerLink>& links, double dDistan
         // A racer whose bike went meanwhile is not waited for.
         auto allReady = [&links] {
             return std::all_of(links.begin(), links.end(), [](const RacerLink& link) {
-                return link.nModel != kModelB || link.pRacer->m_nDeviceState == 1 || !HasHolder(link);
+                return link.nModel != kModelB || link.pRacer->m_nDeviceState == 1 || !HasHolder(link.pRacer);
             });
         };
         BOOL bReady = FALSE;
@@ -817,10 +824,10 @@ BOOL CRFL_View::PrepareBikes(const std::vector<RacerLink>& links, double dDistan
 
     for (size_t i = 0; i < links.size(); ++i) {
         const RacerLink& link = links[i];
-        if (link.nModel == 0 || !HasHolder(link))
+        if (link.nModel == 0 || !HasHolder(link.pRacer))
             continue;
         payload[0] = static_cast<BYTE>(nRacers - static_cast<int>(i));
-        SendToRacer(link, kPositionCommand, payload, kPositionPayload, link.nModel == kModelA ? 4 : 1);
+        SendToRacer(link.pRacer, kPositionCommand, payload, kPositionPayload, link.nModel == kModelA ? 4 : 1);
         if (!m_pClock->Wait(10))
             return FALSE;
     }

@@ -126,6 +126,14 @@ public:
     void SetRaceClock(std::unique_ptr<CRaceClock> pClock);
     CRaceClock& GetRaceClock() { return *m_pClock; }
     void SetSemaphore(CRaceSemaphore* pSemaphore) { m_pSemaphore = pSemaphore; }
+    // The racer's bike as its holder has it, null without one; call under
+    // the racer's holder lock.
+    static CMorvexCommunication* RacerCommunication(const CMORFL_Person* pRacer);
+    // Under the racer's holder lock, each time: a finish, a disqualification
+    // or the bike's removal deletes the holder on the GUI thread. FALSE
+    // without a holder.
+    static BOOL HasHolder(CMORFL_Person* pRacer);
+    static BOOL SendToRacer(CMORFL_Person* pRacer, int nCommand, const BYTE* pPayload, int nLength, int nCopies);
     // The performance counter at the start signal (or the replay's start)
     // and its frequency: a finish is stamped against them.
     LONGLONG GetRaceStartCounter() const { return m_nRaceStartCounter.load(); }
@@ -210,9 +218,7 @@ private:
         CMORFL_Person* pRacer = nullptr;
         int nModel = 0;   // 1 model A, 2 model B, 0 none (at the start)
     };
-    // Under the racer's holder lock, each time: the holder may be gone.
-    static BOOL HasHolder(const RacerLink& link);
-    static BOOL SendToRacer(const RacerLink& link, int nCommand, const BYTE* pPayload, int nLength, int nCopies);
+
     void StartTimingThread();
     void RaceThreadProc(std::vector<RacerLink> links, CMORFL* pFile, double dDistance, int nRacers);
     void RunMonitorTiming(const std::vector<RacerLink>& links, CMORFL* pFile, double dDistance, int nRacers);

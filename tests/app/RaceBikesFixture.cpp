@@ -131,16 +131,6 @@ CRFL_Document* RaceBikesTest::ActiveRace()
     return pFrame != nullptr ? dynamic_cast<CRFL_Document*>(pFrame->GetActiveDocument()) : nullptr;
 }
 
-std::vector<CMORFL_Person*> RaceBikesTest::Racers(CRFL_Document* pDocument)
-{
-    std::vector<CMORFL_Person*> racers;
-    CMORFL* pFile = pDocument->GetRaceFile();
-    for (int i = 0; i < pFile->GetChildCount(); ++i)
-        if (auto* p = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i)))
-            racers.push_back(p);
-    return racers;
-}
-
 bool RaceBikesTest::AwaitConnections(const std::vector<CMORFL_Person*>& racers)
 {
     for (size_t i = 0; i < racers.size(); ++i) {

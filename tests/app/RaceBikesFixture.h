@@ -52,7 +52,6 @@ protected:
     // "Open Race from database..." on a stored race.
     CRFL_Document* OpenStored(const CString& strPath);
     CRFL_Document* ActiveRace();
-    static std::vector<CMORFL_Person*> Racers(CRFL_Document* pDocument);
     // After the start: the opened model-A workers listen, the model-B bikes are connected.
     bool AwaitConnections(const std::vector<CMORFL_Person*>& racers);
 
