@@ -631,7 +631,8 @@ BOOL CRFL_Bar_Race_RaceTrack_Recall::ReplayStep()
     m_nReplayIndex = static_cast<int>(nNext);
     pTime->m_dCurrentValue = pTime->m_values[nNext];
     pDistance->m_dCurrentValue = std::min(pDistance->m_values[nNext], m_pRaceView->GetRaceDistance());
-    m_pRaceView->UpdatePositions();
+    m_pRacer->m_dCoveredDistance = pDistance->m_dCurrentValue;
+    m_pRaceView->NoteReplayStep();
     m_bFullPaint = FALSE;
     CheckReplayFinish();
     return TRUE;

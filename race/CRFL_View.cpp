@@ -671,6 +671,10 @@ LRESULT CRFL_View::OnRaceNotify(WPARAM wParam, LPARAM lParam)
     if (nCode == UPD_RACE_POSITIONS)
         UpdatePositions();
     NotifyOwnFrame(nCode, static_cast<INT_PTR>(lParam));
+    if (m_bReplayStepped) {
+        m_bReplayStepped = FALSE;
+        UpdatePositions();
+    }
     return 0;
 }
 

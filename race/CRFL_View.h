@@ -138,6 +138,9 @@ public:
     // and its frequency: a finish is stamped against them.
     LONGLONG GetRaceStartCounter() const { return m_nRaceStartCounter.load(); }
     LONGLONG GetCounterFrequency() const { return m_nFrequency; }
+    // A race track applied a replay sample on this tick: the leader, the
+    // ranking and the window follow once, after every track had its step.
+    void NoteReplayStep() { m_bReplayStepped = TRUE; }
 
     // ---- Page data ----
     void ResetRaceLists();
@@ -242,4 +245,5 @@ private:
     std::unique_ptr<CRaceClock> m_pClock;
     std::atomic<CRaceSemaphore*> m_pSemaphore{nullptr};
     HWND m_hPostTarget = nullptr;
+    BOOL m_bReplayStepped = FALSE;
 };

@@ -73,6 +73,39 @@ bool RaceBikesTest::AddModelABikes(int n)
     return true;
 }
 
+bool RaceBikesTest::StartHidTransport()
+{
+    if (!m_hidFolder.empty())
+        return true;
+    char pattern[] = "/tmp/morvex-racebikes-XXXXXX";
+    if (::mkdtemp(pattern) == nullptr)
+        return false;
+    m_hidFolder = pattern;
+    MvxHidSetBackend(MvxHidCreateSimBackend(pattern));
+    MainFrame()->GetHidDevices().m_deviceTiming.dwOpenSleep = 1;
+    return true;
+}
+
+CMOMVX_Device* RaceBikesTest::AddModelBBike(const std::string& serial)
+{
+    if (g_pMOMVX_Devices == nullptr || !StartHidTransport())
+        return nullptr;
+    m_bikesB.push_back(std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), VendorB, ProductB, serial));
+    if (!m_bikesB.back()->Start())
+        return nullptr;
+    auto* pDevice = new CMOMVX_Device;
+    pDevice->m_strDeviceType = "DE_ZENTROVA_B";
+    pDevice->m_strSerialNumber = serial.c_str();
+    pDevice->m_nSerialNumber = std::atoi(serial.c_str());
+    pDevice->m_dwVendorID = VendorB;
+    pDevice->m_dwProductID = ProductB;
+    pDevice->m_nUSBType = USBTYPE_HID;
+    pDevice->m_bEnabled = TRUE;
+    // The program's device list, where the sends look the bike up.
+    g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
+    return pDevice;
+}
+
 bool RaceBikesTest::AddModelBBikes(int n)
 {
     if (g_pMOMVX_Devices == nullptr || g_pMPA_ParametersSet == nullptr)
@@ -80,29 +113,11 @@ bool RaceBikesTest::AddModelBBikes(int n)
     g_pMOMVX_Devices->RemoveAllChildren(FALSE);
     g_pMPA_ParametersSet->SetParameterInt(CMOMVX_Devices::ModelBVendorIdSetting, VendorB);
     g_pMPA_ParametersSet->SetParameterInt(CMOMVX_Devices::ModelBProductIdSetting, ProductB);
-    char pattern[] = "/tmp/morvex-racebikes-XXXXXX";
-    if (::mkdtemp(pattern) == nullptr)
-        return false;
-    m_hidFolder = pattern;
-    MvxHidSetBackend(MvxHidCreateSimBackend(pattern));
-    CHIDDeviceList& list = MainFrame()->GetHidDevices();
-    list.m_deviceTiming.dwOpenSleep = 1;
     for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
-        const std::string serial = RacerSerial(i);
-        m_bikesB.push_back(
-            std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), VendorB, ProductB, serial));
-        if (!m_bikesB.back()->Start())
+        CMOMVX_Device* pDevice = AddModelBBike(RacerSerial(i));
+        if (pDevice == nullptr)
             return false;
-        auto* pDevice = new CMOMVX_Device;
-        pDevice->m_strDeviceType = "DE_ZENTROVA_B";
-        pDevice->m_strSerialNumber = serial.c_str();
-        pDevice->m_nSerialNumber = std::atoi(serial.c_str());
-        pDevice->m_dwVendorID = VendorB;
-        pDevice->m_dwProductID = ProductB;
-        pDevice->m_nUSBType = USBTYPE_HID;
-        pDevice->m_bEnabled = TRUE;
-        g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
-        list.CreateDevice(VendorB, ProductB, pDevice->m_nSerialNumber);
+        MainFrame()->GetHidDevices().CreateDevice(VendorB, ProductB, pDevice->m_nSerialNumber);
     }
     return true;
 }

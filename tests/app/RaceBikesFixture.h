@@ -4,11 +4,14 @@
 // simulated HID transport, each recording what it is sent. The race
 // track bars open them themselves at the start.
 
+#include "tests/app/AppTestSupport.h"
 #include "tests/app/RaceDocumentFixture.h"
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/ModelBBikeSim.h"
 
 #include <filesystem>
+
+class CMOMVX_Device;
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +48,10 @@ protected:
     // them, enabled in the device list; FALSE when one did not start.
     bool AddModelABikes(int n);
     bool AddModelBBikes(int n);
+    // The simulated HID transport, once.
+    bool StartHidTransport();
+    // One model-B bike and its enabled record in the device list; null on failure.
+    CMOMVX_Device* AddModelBBike(const std::string& serial);
     // A race of n racers on those bikes (model A or B), run once and saved,
     // opened by the Race menu's "Race..." as the main frame shows a new
     // race; null on failure.

@@ -72,33 +72,11 @@ protected:
     // Two model-B bikes over the simulated HID transport, in the program's device list.
     bool ConnectModelB(const std::vector<CMORFL_Person*>& racers, CWnd* pTarget)
     {
-        char pattern[] = "/tmp/morvex-racetiming-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            return false;
-        m_hidFolder = pattern;
-        MvxHidSetBackend(MvxHidCreateSimBackend(pattern));
-        CHIDDeviceList& list = MainFrame()->GetHidDevices();
-        list.m_deviceTiming.dwOpenSleep = 1;
         for (size_t r = 0; r < racers.size(); ++r) {
-            const std::string serial = std::to_string(26000201 + r);
-            m_bikesB.push_back(std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), VendorB, ProductB,
-                                                                        serial));
-            if (!m_bikesB.back()->Start())
+            CMOMVX_Device* pDevice = AddModelBBike(std::to_string(26000201 + r));
+            if (pDevice == nullptr || !OpenBike(racers[r], *pDevice, pTarget))
                 return false;
-            auto* pDevice = new CMOMVX_Device;
-            pDevice->m_strDeviceType = "DE_ZENTROVA_B";
-            pDevice->m_strSerialNumber = serial.c_str();
-            pDevice->m_nSerialNumber = std::atoi(serial.c_str());
-            pDevice->m_dwVendorID = VendorB;
-            pDevice->m_dwProductID = ProductB;
-            pDevice->m_nUSBType = USBTYPE_HID;
-            // The program's device list, where the sends look the bike up.
-            if (g_pMOMVX_Devices == nullptr)
-                return false;
-            g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
-            if (!OpenBike(racers[r], *pDevice, pTarget))
-                return false;
-            list.CreateDevice(VendorB, ProductB, pDevice->m_nSerialNumber);
+            MainFrame()->GetHidDevices().CreateDevice(VendorB, ProductB, pDevice->m_nSerialNumber);
             if (!m_bikesB.back()->WaitForConnection(10000))
                 return false;
         }

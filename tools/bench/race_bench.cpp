@@ -70,15 +70,18 @@ protected:
     {
         RaceBikesTest::TearDown();
         for (const BikeProcess& bike : m_bikes) {
-            ::kill(bike.pid, SIGINT);
+            // A simulated bike keeps nothing; one writing to a closed line never reads its signal.
+            ::kill(bike.pid, SIGKILL);
             ::waitpid(bike.pid, nullptr, 0);
             ::unsetenv(("MORVEX_FTDI_PORT_" + bike.serial).c_str());
         }
     }
 
-    // Bike i rides at 10 + 0.2 i m/s; its device is in the program's list.
-    bool StartBikes()
+    // Bike i rides at 10 + 0.2 i m/s, sending live messages at the rate
+    // too (0: race messages only); its device is in the program's list.
+    bool StartBikes(int nLiveRate)
     {
+        const std::string rate = std::to_string(nLiveRate);
         g_pMOMVX_Devices->RemoveAllChildren(FALSE);
         for (int i = 0; i < kRacers; ++i) {
             const std::string ride = ::testing::TempDir() + "race_bench_ride" + std::to_string(i) + ".txt";
@@ -92,8 +95,8 @@ protected:
             if (bike.pid == 0) {
                 ::dup2(out[1], 1);
                 ::close(out[0]);
-                ::execl(MORVEX_BIKESIM_A, MORVEX_BIKESIM_A, "--serial", bike.serial.c_str(), "--race", ride.c_str(),
-                        static_cast<char*>(nullptr));
+                ::execl(MORVEX_BIKESIM_A, MORVEX_BIKESIM_A, "--serial", bike.serial.c_str(), "--rate", rate.c_str(),
+                        "--race", ride.c_str(), static_cast<char*>(nullptr));
                 ::_exit(127);
             }
             ::close(out[1]);
@@ -165,10 +168,14 @@ protected:
     std::vector<BikeProcess> m_bikes;
 };
 
-TEST_F(RaceBench, EightBikesLiveThenTheReplay)
+// The bikes' live rate: 0 (race messages only) or the simulated bike's 100.
+class RaceBenchRates : public RaceBench, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RaceBenchRates, EightBikesLiveThenTheReplay)
 {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
-    ASSERT_TRUE(StartBikes());
+    std::printf("live messages: %d a second a bike\n", GetParam());
+    ASSERT_TRUE(StartBikes(GetParam()));
     const CString path = MakeEightRiderRace();
     RunAndSave(path, "Bench");
     m_raceMenu.raceFiles = {path};
@@ -195,5 +202,7 @@ TEST_F(RaceBench, EightBikesLiveThenTheReplay)
     Measure("replay", 120.0, [&] { return pReplay->GetFinished().size() == racers.size(); });
     CloseNow(pRecall);
 }
+
+INSTANTIATE_TEST_SUITE_P(LiveRates, RaceBenchRates, ::testing::Values(0, 100));
 
 } // namespace
