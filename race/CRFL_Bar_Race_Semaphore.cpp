@@ -2,10 +2,12 @@
 
 #include "model/BroadcastUpdate.h"
 #include "model/OutputFormats.h"
+#include "platform/base/Resources.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CRect.h"
 #include "race/CRFL_CldFrm.h"
 #include "race/CRFL_Document.h"
+#include "res/resource.h"
 #include "session/race/CMORFL.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "session/race/CMORFL_Person.h"
@@ -18,25 +20,20 @@ IMPLEMENT_DYNCREATE(CRFL_Bar_Race_Semaphore_Recall, CRFL_Bar_Race_Semaphore)
 
 namespace {
 
-const char* const kStart[7] = {
-    "    ~~~   ~~~~~   ~~~   ~~~~   ~~~~~", "   ~   ~    ~    ~   ~  ~   ~    ~  ",
-    "   ~        ~    ~   ~  ~   ~    ~  ", "    ~~~     ~    ~~~~~  ~~~~     ~  ",
-    "       ~    ~    ~   ~  ~ ~      ~  ", "   ~   ~    ~    ~   ~  ~  ~     ~  ",
-    "    ~~~     ~    ~   ~  ~   ~    ~  ",
-};
+constexpr int kGlyphRows = 7;
 
-const char* const kDigits[5][7] = {
-    {"         ~   ", "        ~~   ", "         ~   ", "         ~   ", "         ~   ", "         ~   ",
-     "        ~~~  "},
-    {"        ~~~  ", "       ~   ~ ", "           ~ ", "          ~  ", "         ~   ", "        ~    ",
-     "       ~~~~~ "},
-    {"        ~~~  ", "       ~   ~ ", "           ~ ", "          ~  ", "           ~ ", "       ~   ~ ",
-     "        ~~~  "},
-    {"          ~  ", "         ~~  ", "        ~ ~  ", "       ~  ~  ", "       ~~~~~ ", "          ~  ",
-     "          ~  "},
-    {"       ~~~~~ ", "       ~     ", "       ~     ", "       ~~~~  ", "           ~ ", "           ~ ",
-     "       ~~~~  "},
-};
+// Row r of a glyph resource of rows that wide; spaces when the resource
+// is missing or short.
+CString GlyphRow(UINT nId, int nWidth, int r)
+{
+    const void* pData = nullptr;
+    std::size_t nSize = 0;
+    const std::size_t nFirst = static_cast<std::size_t>(r) * static_cast<std::size_t>(nWidth);
+    if (!AfxFindResourceData(AfxMakeIntResource(nId), RT_RCDATA, pData, nSize) ||
+        nSize < nFirst + static_cast<std::size_t>(nWidth))
+        return CString(' ', nWidth);
+    return CString(static_cast<const char*>(pData) + nFirst, nWidth);
+}
 
 CString Spaces(int n)
 {
@@ -98,23 +95,24 @@ std::vector<CString> CRFL_Bar_Race_Semaphore::CountdownRows(int nValue)
 {
     std::vector<CString> rows(10);
     rows[0] = rows[1] = rows[9] = Spaces(36);
-    for (int r = 0; r < 7; ++r)
-        rows[r + 2] = kStart[r];
+    for (int r = 0; r < kGlyphRows; ++r)
+        rows[r + 2] = GlyphRow(IDR_RFL_GLYPH_START, 36, r);
     if (nValue >= 1 && nValue <= 5) {
         rows[0] += Spaces(13);
         rows[1] += Spaces(13);
         rows[9] += Spaces(13);
-        for (int r = 0; r < 7; ++r)
-            rows[r + 2] += kDigits[nValue - 1][r];
+        for (int r = 0; r < kGlyphRows; ++r)
+            rows[r + 2] += GlyphRow(IDR_RFL_GLYPH_DIGIT1 + static_cast<UINT>(nValue - 1), 13, r);
     }
     return rows;
 }
 
 std::vector<CString> CRFL_Bar_Race_Semaphore::GoRows()
 {
-    return {Spaces(16),           Spaces(16),           "    ~~~    ~~~  ", "   ~   ~  ~   ~ ",
-            "   ~      ~   ~ ",   "   ~      ~   ~ ",   "   ~  ~~  ~   ~ ", "   ~   ~  ~   ~ ",
-            "    ~~~    ~~~  ",   Spaces(16)};
+    std::vector<CString> rows(10, Spaces(16));
+    for (int r = 0; r < kGlyphRows; ++r)
+        rows[r + 2] = GlyphRow(IDR_RFL_GLYPH_GO, 16, r);
+    return rows;
 }
 
 std::vector<CString> CRFL_Bar_Race_Semaphore::RankingLines(const std::vector<CMORFL_Person*>& finished,

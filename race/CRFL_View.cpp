@@ -671,6 +671,10 @@ LRESULT CRFL_View::OnRaceNotify(WPARAM wParam, LPARAM lParam)
     if (nCode == UPD_RACE_POSITIONS)
         UpdatePositions();
     NotifyOwnFrame(nCode, static_cast<INT_PTR>(lParam));
+    if (m_bReplayStepped) {
+        m_bReplayStepped = FALSE;
+        UpdatePositions();
+    }
     return 0;
 }
 
@@ -702,14 +706,40 @@ void CRFL_View::StartTimingThread()
     for (CMORFL_Person* pRacer : racers) {
         RacerLink link;
         link.pRacer = pRacer;
-        link.pCommunication = CommunicationOf(pRacer);
-        link.nModel = ModelOf(link.pCommunication);
+        std::lock_guard<std::recursive_mutex> lock(pRacer->GetComHelperLock());
+        link.nModel = ModelOf(CommunicationOf(pRacer));
         links.push_back(link);
     }
     m_pClock->Rearm();
     m_nRunning = 1;
     m_thread = std::thread(&CRFL_View::RaceThreadProc, this, std::move(links), GetRaceFile(), GetRaceDistance(),
                            static_cast<int>(racers.size()));
+}
+
+CMorvexCommunication* CRFL_View::RacerCommunication(const CMORFL_Person* pRacer)
+{
+    return pRacer != nullptr ? CommunicationOf(pRacer) : nullptr;
+}
+
+BOOL CRFL_View::HasHolder(CMORFL_Person* pRacer)
+{
+    if (pRacer == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(pRacer->GetComHelperLock());
+    return CommunicationOf(pRacer) != nullptr;
+}
+
+BOOL CRFL_View::SendToRacer(CMORFL_Person* pRacer, int nCommand, const BYTE* pPayload, int nLength, int nCopies)
+{
+    if (pRacer == nullptr)
+        return FALSE;
+    std::lock_guard<std::recursive_mutex> lock(pRacer->GetComHelperLock());
+    CMorvexCommunication* pCommunication = CommunicationOf(pRacer);
+    if (pCommunication == nullptr)
+        return FALSE;
+    for (int n = 0; n < nCopies; ++n)
+        pCommunication->SendCommand(FALSE, nCommand, FALSE, pPayload, nLength);
+    return TRUE;
 }
 
 void CRFL_View::StopTimingThread()
@@ -752,33 +782,33 @@ BOOL CRFL_View::PrepareBikes(const std::vector<RacerLink>& links, double dDistan
     // The model is judged by the last racer, or by the first with a bike
     // when the last has none.
     int nDecidingModel = 0;
-    if (!links.empty() && links.back().pCommunication != nullptr)
+    if (!links.empty() && links.back().nModel != 0)
         nDecidingModel = links.back().nModel;
     else
         for (const RacerLink& link : links)
-            if (link.pCommunication != nullptr) {
+            if (link.nModel != 0) {
                 nDecidingModel = link.nModel;
                 break;
             }
 
     for (const RacerLink& link : links) {
-        if (link.pCommunication == nullptr)
+        if (link.nModel == 0 || !HasHolder(link.pRacer))
             continue;
         link.pRacer->m_nDeviceState = 0;
         if (link.nModel == kModelB) {
             if (!m_pClock->Wait(kModelBSendWait))
                 return FALSE;
-            link.pCommunication->SendCommand(FALSE, kPrepareCommand, FALSE, payload, kPreparePayload);
+            SendToRacer(link.pRacer, kPrepareCommand, payload, kPreparePayload, 1);
         } else if (link.nModel == kModelA) {
-            for (int n = 0; n < 4; ++n)
-                link.pCommunication->SendCommand(FALSE, kPrepareCommand, FALSE, payload, kPreparePayload);
+            SendToRacer(link.pRacer, kPrepareCommand, payload, kPreparePayload, 4);
         }
     }
 
     if (nDecidingModel == kModelB) {
+        // A racer whose bike went meanwhile is not waited for.
         auto allReady = [&links] {
             return std::all_of(links.begin(), links.end(), [](const RacerLink& link) {
-                return link.pCommunication == nullptr || link.nModel != kModelB || link.pRacer->m_nDeviceState == 1;
+                return link.nModel != kModelB || link.pRacer->m_nDeviceState == 1 || !HasHolder(link.pRacer);
             });
         };
         BOOL bReady = FALSE;
@@ -798,13 +828,10 @@ BOOL CRFL_View::PrepareBikes(const std::vector<RacerLink>& links, double dDistan
 
     for (size_t i = 0; i < links.size(); ++i) {
         const RacerLink& link = links[i];
-        if (link.pCommunication == nullptr)
+        if (link.nModel == 0 || !HasHolder(link.pRacer))
             continue;
         payload[0] = static_cast<BYTE>(nRacers - static_cast<int>(i));
-        const int nCopies = link.nModel == kModelA ? 4 : 1;
-        if (link.nModel != 0)
-            for (int n = 0; n < nCopies; ++n)
-                link.pCommunication->SendCommand(FALSE, kPositionCommand, FALSE, payload, kPositionPayload);
+        SendToRacer(link.pRacer, kPositionCommand, payload, kPositionPayload, link.nModel == kModelA ? 4 : 1);
         if (!m_pClock->Wait(10))
             return FALSE;
     }

@@ -126,6 +126,21 @@ public:
     void SetRaceClock(std::unique_ptr<CRaceClock> pClock);
     CRaceClock& GetRaceClock() { return *m_pClock; }
     void SetSemaphore(CRaceSemaphore* pSemaphore) { m_pSemaphore = pSemaphore; }
+    // The racer's bike as its holder has it, null without one; call under
+    // the racer's holder lock.
+    static CMorvexCommunication* RacerCommunication(const CMORFL_Person* pRacer);
+    // Under the racer's holder lock, each time: a finish, a disqualification
+    // or the bike's removal deletes the holder on the GUI thread. FALSE
+    // without a holder.
+    static BOOL HasHolder(CMORFL_Person* pRacer);
+    static BOOL SendToRacer(CMORFL_Person* pRacer, int nCommand, const BYTE* pPayload, int nLength, int nCopies);
+    // The performance counter at the start signal (or the replay's start)
+    // and its frequency: a finish is stamped against them.
+    LONGLONG GetRaceStartCounter() const { return m_nRaceStartCounter.load(); }
+    LONGLONG GetCounterFrequency() const { return m_nFrequency; }
+    // A race track applied a replay sample on this tick: the leader, the
+    // ranking and the window follow once, after every track had its step.
+    void NoteReplayStep() { m_bReplayStepped = TRUE; }
 
     // ---- Page data ----
     void ResetRaceLists();
@@ -204,9 +219,9 @@ private:
     // when it starts.
     struct RacerLink {
         CMORFL_Person* pRacer = nullptr;
-        CMorvexCommunication* pCommunication = nullptr;
-        int nModel = 0;   // 1 model A, 2 model B, 0 none
+        int nModel = 0;   // 1 model A, 2 model B, 0 none (at the start)
     };
+
     void StartTimingThread();
     void RaceThreadProc(std::vector<RacerLink> links, CMORFL* pFile, double dDistance, int nRacers);
     void RunMonitorTiming(const std::vector<RacerLink>& links, CMORFL* pFile, double dDistance, int nRacers);
@@ -223,10 +238,12 @@ private:
     std::vector<CMORFL_Person*> m_onCourse;
 
     LONGLONG m_nFrequency = 0;
-    LONGLONG m_nRaceStartCounter = 0;
+    // Written by the timing thread at the start signal.
+    std::atomic<LONGLONG> m_nRaceStartCounter{0};
     std::atomic<int> m_nRunning{0};
     std::thread m_thread;
     std::unique_ptr<CRaceClock> m_pClock;
     std::atomic<CRaceSemaphore*> m_pSemaphore{nullptr};
     HWND m_hPostTarget = nullptr;
+    BOOL m_bReplayStepped = FALSE;
 };

@@ -1581,6 +1581,13 @@
 #define IDD_RFL_BAR_DISPLAY             4267
 #define IDD_RFL_BAR_MOVETRACK           4269
 #define IDD_RFL_BAR_AMGRAPH             4250
+#define IDR_RFL_GLYPH_START             7422
+#define IDR_RFL_GLYPH_DIGIT1            7423
+#define IDR_RFL_GLYPH_DIGIT2            7424
+#define IDR_RFL_GLYPH_DIGIT3            7425
+#define IDR_RFL_GLYPH_DIGIT4            7426
+#define IDR_RFL_GLYPH_DIGIT5            7427
+#define IDR_RFL_GLYPH_GO                7428
 // The setup dialog, its pages and the option captions (res/mai_setup.rc)
 #define IDD_MAI_SETUP                   4054
 #define IDD_MAI_SETUP_MONITOR_SIGNALS   4062

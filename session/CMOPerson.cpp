@@ -34,7 +34,11 @@ CMOPerson::~CMOPerson()
     // Whatever frame is active: the detaching flag goes up before anything
     // of the rider is taken down, so a worker thread with a message in
     // progress drops it instead of writing into a person that is going.
-    std::unique_ptr<CPersonCommunication> pComHelper = std::move(m_pComHelper);
+    std::unique_ptr<CPersonCommunication> pComHelper;
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_comHelperLock);
+        pComHelper = std::move(m_pComHelper);
+    }
     if (pComHelper)
         pComHelper->SetDetaching();
     if (CPersonWorkerRegistry* pRegistry = CPersonWorkerRegistry::Get())
@@ -267,12 +271,14 @@ int CMOPerson::CreateDashboard()
 
 void CMOPerson::SetComHelper(std::unique_ptr<CPersonCommunication> pComHelper)
 {
+    std::lock_guard<std::recursive_mutex> lock(m_comHelperLock);
     CloseComHelper();
     m_pComHelper = std::move(pComHelper);
 }
 
 void CMOPerson::CloseComHelper()
 {
+    std::lock_guard<std::recursive_mutex> lock(m_comHelperLock);
     if (!m_pComHelper)
         return;
     // Taken out first, so a Close that throws still leaves no holder bound.

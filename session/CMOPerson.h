@@ -18,6 +18,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 class CMorvexPersonSpecialFields;
 class CPersonCommunication;
@@ -122,6 +123,9 @@ public:
     // Raises the detaching flag of the holder's communication object, closes
     // and deletes the holder; nothing without one.
     void CloseComHelper();
+    // Held by whoever sends through the holder from another thread: the
+    // holder is replaced or deleted only under it.
+    std::recursive_mutex& GetComHelperLock() const { return m_comHelperLock; }
 
     // --- Fields ------------------------------------------------------------------
     CMutex m_mutex;
@@ -177,6 +181,7 @@ private:
     CMorvexObj* m_pDashboard = nullptr;
     std::atomic<DWORD> m_dwState{0};
     std::unique_ptr<CPersonCommunication> m_pComHelper;
+    mutable std::recursive_mutex m_comHelperLock;
     std::array<std::unique_ptr<CPersonImage>, ImageCount> m_images;
 };
 

@@ -223,6 +223,8 @@ BOOL CMORFL_MoPerson::TakeRaceValues(const double* pValues, int nCount)
         pDistance->m_values[pDistance->m_values.GetSize() - 1] = dRaceDistance;
         pDistance->m_dCurrentValue = dRaceDistance;
     }
+    if (nModules > 0 && m_pRaceValuesListener != nullptr)
+        m_pRaceValuesListener->OnRaceValuesTaken(*this);
     return nModules > 0;
 }
 

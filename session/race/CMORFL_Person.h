@@ -12,6 +12,15 @@
 class CMORFL;
 class CMORFL_AnalyseModule;
 class CMORFL_AnalyseModules;
+class CMORFL_Person;
+
+// Told on the GUI thread once a race message's values were taken: the
+// racer's track finds its finish there, painted or not.
+class CRaceValuesListener {
+public:
+    virtual ~CRaceValuesListener() = default;
+    virtual void OnRaceValuesTaken(CMORFL_Person& racer) = 0;
+};
 
 class CMORFL_Person : public CMOPerson {
     DECLARE_DYNCREATE(CMORFL_Person)
@@ -52,6 +61,9 @@ public:
 
     CMORFL* GetRaceFile() const { return m_pRaceFile; }
     CMORFL_AnalyseModules* GetModules() const;
+    // One listener (null: none); not owned.
+    void SetRaceValuesListener(CRaceValuesListener* pListener) { m_pRaceValuesListener = pListener; }
+    CRaceValuesListener* GetRaceValuesListener() const { return m_pRaceValuesListener; }
     int GetRecordId() const { return m_nRecordId; }
 
     const CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*>& GetAllModules() const { return m_allModules; }
@@ -82,6 +94,7 @@ protected:
     void ReadPersonsRow();
 
     CMORFL* m_pRaceFile = nullptr;
+    CRaceValuesListener* m_pRaceValuesListener = nullptr;
     CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*> m_allModules;
     CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*> m_displayed;
     CMORFL_AnalyseModule* m_pDistanceModule = nullptr;
@@ -93,8 +106,8 @@ class CMORFL_MoPerson : public CMORFL_Person {
 
 public:
     // The race values of one race message, value i to module i, while
-    // IsRacing holds; then the distance is capped at the race distance.
-    // FALSE when nothing was taken.
+    // IsRacing holds; then the distance is capped at the race distance and
+    // the listener is told. FALSE when nothing was taken.
     BOOL TakeRaceValues(const double* pValues, int nCount);
 
 protected:

@@ -248,6 +248,16 @@ CRFL_View* RaceDocumentTest::ViewOf(CDocument* pDocument)
     return pRace != nullptr ? pRace->GetRaceView() : nullptr;
 }
 
+std::vector<CMORFL_Person*> RaceDocumentTest::Racers(CRFL_Document* pDocument)
+{
+    std::vector<CMORFL_Person*> racers;
+    CMORFL* pFile = pDocument->GetRaceFile();
+    for (int i = 0; i < pFile->GetChildCount(); ++i)
+        if (auto* p = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i)))
+            racers.push_back(p);
+    return racers;
+}
+
 CSteppedRaceClock* RaceDocumentTest::StepClock(CRFL_View* pView)
 {
     auto pClock = std::make_unique<CSteppedRaceClock>();

@@ -113,6 +113,8 @@ protected:
     static CRaceHearing* HearingOf(CDocument* pDocument);
     static CRaceHearing* HearingOf(CWnd* pFrame);
     static CRFL_View* ViewOf(CDocument* pDocument);
+    // The race's racers in file order.
+    static std::vector<CMORFL_Person*> Racers(CRFL_Document* pDocument);
     // The page's timing thread waits on a stepped clock (owned by the page).
     static CSteppedRaceClock* StepClock(CRFL_View* pView);
     // The [RFLs] file names.

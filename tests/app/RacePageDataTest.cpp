@@ -39,15 +39,6 @@ protected:
         RunAndSave(path, "Heat");
         return OpenRace(RaceMonitorTemplate, path);
     }
-    static std::vector<CMORFL_Person*> Racers(CRFL_Document* pDocument)
-    {
-        std::vector<CMORFL_Person*> racers;
-        CMORFL* pFile = pDocument->GetRaceFile();
-        for (int i = 0; i < pFile->GetChildCount(); ++i)
-            if (auto* p = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i)))
-                racers.push_back(p);
-        return racers;
-    }
     static void Finish(CRFL_View* pView, CMORFL_Person* pRacer)
     {
         pView->OnBroadcast(UPD_RACER_FINISHED, reinterpret_cast<INT_PTR>(pRacer), 0, 0, 0, 0);

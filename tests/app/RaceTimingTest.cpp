@@ -14,7 +14,7 @@
 #include "platform/user/Input.h"
 #include "platform/user/Windows.h"
 #include "res/resource.h"
-#include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/RaceBikesFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
 #include "tests/support/ModelADeviceRecord.h"
 #include "tools/bikesim/ModelABikeSim.h"
@@ -30,8 +30,6 @@
 
 namespace {
 
-constexpr WORD kVendorB = 0x1209;
-constexpr WORD kProductB = 0x0001;
 
 std::vector<user::BeepRecord> BeepsSince(size_t nBefore)
 {
@@ -40,40 +38,8 @@ std::vector<user::BeepRecord> BeepsSince(size_t nBefore)
                                    all.end());
 }
 
-class RaceTimingTest : public RaceDocumentTest {
+class RaceTimingTest : public RaceBikesTest {
 protected:
-    // The program ends first: the races close their racers' bikes while
-    // the bikes and their devices still exist.
-    void TearDown() override
-    {
-        RaceDocumentTest::TearDown();
-        for (auto& pBike : m_bikesB)
-            pBike->Stop();
-        for (auto& pBike : m_bikesA)
-            pBike->Stop();
-        for (const std::string& serial : m_ftdiSerials)
-            ::unsetenv(("MORVEX_FTDI_PORT_" + serial).c_str());
-        if (!m_hidFolder.empty()) {
-            MvxHidSetBackend(nullptr);
-            std::filesystem::remove_all(m_hidFolder);
-        }
-    }
-
-    CRFL_Document* OpenLive(double dDistance, int nRacers, const char* pszSubDeviceType = "SDE_ZENTROVA")
-    {
-        const CString path = MakeRace(COleDateTime(2025, 4, 1, 8, 0, 0), dDistance, nRacers, pszSubDeviceType);
-        RunAndSave(path, "Heat");
-        return OpenRace(RaceMonitorTemplate, path);
-    }
-    static std::vector<CMORFL_Person*> Racers(CRFL_Document* pDocument)
-    {
-        std::vector<CMORFL_Person*> racers;
-        CMORFL* pFile = pDocument->GetRaceFile();
-        for (int i = 0; i < pFile->GetChildCount(); ++i)
-            if (auto* p = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i)))
-                racers.push_back(p);
-        return racers;
-    }
     bool OpenBike(CMORFL_Person* pRacer, CMOMVX_Device& device, CWnd* pTarget)
     {
         pRacer->SetComHelper(std::make_unique<CPersonComHelper>(pRacer));
@@ -106,52 +72,15 @@ protected:
     // Two model-B bikes over the simulated HID transport, in the program's device list.
     bool ConnectModelB(const std::vector<CMORFL_Person*>& racers, CWnd* pTarget)
     {
-        char pattern[] = "/tmp/morvex-racetiming-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            return false;
-        m_hidFolder = pattern;
-        MvxHidSetBackend(MvxHidCreateSimBackend(pattern));
-        CHIDDeviceList& list = MainFrame()->GetHidDevices();
-        list.m_deviceTiming.dwOpenSleep = 1;
         for (size_t r = 0; r < racers.size(); ++r) {
-            const std::string serial = std::to_string(26000201 + r);
-            m_bikesB.push_back(std::make_unique<bikesim::ModelBBikeSim>(m_hidFolder.string(), kVendorB, kProductB,
-                                                                        serial));
-            if (!m_bikesB.back()->Start())
+            CMOMVX_Device* pDevice = AddModelBBike(std::to_string(26000201 + r));
+            if (pDevice == nullptr || !OpenBike(racers[r], *pDevice, pTarget))
                 return false;
-            auto* pDevice = new CMOMVX_Device;
-            pDevice->m_strDeviceType = "DE_ZENTROVA_B";
-            pDevice->m_strSerialNumber = serial.c_str();
-            pDevice->m_nSerialNumber = std::atoi(serial.c_str());
-            pDevice->m_dwVendorID = kVendorB;
-            pDevice->m_dwProductID = kProductB;
-            pDevice->m_nUSBType = USBTYPE_HID;
-            // The program's device list, where the sends look the bike up.
-            if (g_pMOMVX_Devices == nullptr)
-                return false;
-            g_pMOMVX_Devices->InsertChild(pDevice, -1, FALSE);
-            if (!OpenBike(racers[r], *pDevice, pTarget))
-                return false;
-            list.CreateDevice(kVendorB, kProductB, pDevice->m_nSerialNumber);
+            MainFrame()->GetHidDevices().CreateDevice(VendorB, ProductB, pDevice->m_nSerialNumber);
             if (!m_bikesB.back()->WaitForConnection(10000))
                 return false;
         }
         return true;
-    }
-    // The model-B bike's command reports with that command byte.
-    static std::vector<bikesim::HidReport> CommandsB(const bikesim::ModelBBikeSim& bike, int nCommand)
-    {
-        std::vector<bikesim::HidReport> found;
-        for (const bikesim::HidReport& report : bike.ReceivedReports())
-            if (report[2] == nCommand)
-                found.push_back(report);
-        return found;
-    }
-    static int CommandCountA(const bikesim::ModelABikeSim& bike, int nCommand)
-    {
-        const std::vector<bikesim::ReceivedCommand> commands = bike.Commands();
-        return static_cast<int>(std::count_if(commands.begin(), commands.end(),
-                                              [&](const bikesim::ReceivedCommand& c) { return c.number == nCommand; }));
     }
     // The countdown's codes in order, as the page's own frame heard them.
     static std::vector<std::pair<int, INT_PTR>> Countdown(const CRaceHearing& frame)
@@ -163,11 +92,7 @@ protected:
         return codes;
     }
 
-    std::vector<std::unique_ptr<bikesim::ModelABikeSim>> m_bikesA;
-    std::vector<std::unique_ptr<bikesim::ModelBBikeSim>> m_bikesB;
     CMOMVX_Device m_devicesA[2];
-    std::vector<std::string> m_ftdiSerials;
-    std::filesystem::path m_hidFolder;
 };
 
 TEST_F(RaceTimingTest, TheCountdownRunsSevenToOneAndBeepsAsTheSettingSays)

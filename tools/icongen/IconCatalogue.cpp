@@ -413,6 +413,8 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The riders' pictures of the race controls.
     for (const NamedImage& picture : RiderPictures())
         writer.Png(picture.id, picture.name, picture.image, kRiderKey);
+    for (const NamedImage& picture : RaceBikePictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The first-start wizard's flags and mode pictures.
     for (const NamedImage& picture : InitializationBitmaps())

@@ -62,7 +62,7 @@ void Leg(Image& image, Pt pedal, Rgb thighColour, Rgb shinColour)
 }
 
 // The helmeted head: the upper half of the head is the helmet.
-void Head(Image& image, Pt centre)
+void Head(Image& image, Pt centre, Rgb helmet)
 {
     Disc(image, centre, 2.7, kSkin);
     for (int y = static_cast<int>(centre.y - 4); y < static_cast<int>(centre.y); ++y) {
@@ -70,15 +70,15 @@ void Head(Image& image, Pt centre)
             const double dx = x + 0.5 - centre.x;
             const double dy = y + 0.5 - centre.y;
             if (dx * dx + dy * dy <= 3.1 * 3.1 && dy < -0.4)
-                image.Set(x, y, kJersey);
+                image.Set(x, y, helmet);
         }
     }
 }
 
 // Wheels, the far leg, the frame, the near leg: the back-to-front order.
-Image Rider(double pedalDegrees, bool armRaised)
+Image Rider(double pedalDegrees, bool armRaised, Rgb jersey = kJersey, Rgb ground = kRiderKey)
 {
-    Image image(kWidth, kHeight, kRiderKey);
+    Image image(kWidth, kHeight, ground);
     for (Pt hub : {kRearHub, kFrontHub}) {
         Ring(image, hub, 7.5, 5.6, kTyre);
         Disc(image, hub, 1.0, kFrame);
@@ -97,18 +97,18 @@ Image Rider(double pedalDegrees, bool armRaised)
     Stroke(image, {35.0, 11.0}, {36.0, 14.0}, 1.4, kBlack);            // bar
 
     const Pt shoulder = armRaised ? Pt{23.5, 7.0} : Pt{28.5, 6.5};
-    Stroke(image, kHip, shoulder, 4.6, kJersey);
+    Stroke(image, kHip, shoulder, 4.6, jersey);
     Leg(image, Pedal(pedalDegrees), kShorts, kSkin);
     if (armRaised) {
         Stroke(image, shoulder, {27.0, 3.8}, 1.8, kSkin);
         Stroke(image, {27.0, 3.8}, {28.5, 1.0}, 1.8, kSkin);
         Stroke(image, shoulder, {29.5, 9.0}, 1.8, kSkin);
         Stroke(image, {29.5, 9.0}, {35.0, 11.0}, 1.8, kSkin);
-        Head(image, {shoulder.x + 0.8, shoulder.y - 3.0});
+        Head(image, {shoulder.x + 0.8, shoulder.y - 3.0}, jersey);
     } else {
         Stroke(image, shoulder, {32.0, 8.5}, 1.8, kSkin);
         Stroke(image, {32.0, 8.5}, {35.0, 11.0}, 1.8, kSkin);
-        Head(image, {shoulder.x + 3.2, shoulder.y - 2.4});
+        Head(image, {shoulder.x + 3.2, shoulder.y - 2.4}, jersey);
     }
     return image;
 }
@@ -137,7 +137,30 @@ Image RiderMask(const std::vector<Image>& frames)
     return mask;
 }
 
+// The picture at another size, pixel by nearest pixel: its colours stay
+// exact, so the program can still find the jersey and the ground.
+Image Resized(const Image& source, int width, int height)
+{
+    Image image(width, height, source.At(0, 0));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.Set(x, y, source.At((2 * x + 1) * source.Width() / (2 * width),
+                                      (2 * y + 1) * source.Height() / (2 * height)));
+    return image;
+}
+
 }  // namespace
+
+std::vector<NamedImage> RaceBikePictures()
+{
+    const Image rider = Rider(0, false, kRaceJersey, kRaceGround);
+    return {
+        {7113, "racebike40", Resized(rider, 48, 32)},
+        {7288, "racebike28", Resized(rider, 33, 22)},
+        {7420, "racebike18", Resized(rider, 21, 14)},
+        {7421, "racebike12", Resized(rider, 14, 9)},
+    };
+}
 
 std::vector<NamedImage> RiderPictures()
 {
