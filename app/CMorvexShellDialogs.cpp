@@ -27,6 +27,7 @@
 #include "dialogs/transfer/CDlgDEV_TransferSessions_ZentrovaB.h"
 #include "dialogs/transfer/CDlgDEV_USBSticksList.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/races/CDlgRFL_BasicData.h"
 #include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
@@ -231,6 +232,17 @@ BOOL CMorvexShellDialogs::RunFindPersonalFiles(std::vector<CString>& paths)
     if (dialog.DoModal() != IDOK)
         return FALSE;
     paths = dialog.m_results;
+    return TRUE;
+}
+
+// ---- The race basic-data dialog -------------------------------------------
+
+BOOL CMorvexShellDialogs::RunRaceBasicData(std::vector<CString>& paths)
+{
+    CDlgRFL_BasicData dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_paths;
     return TRUE;
 }
 

@@ -36,7 +36,7 @@ public:
     // ---- Files ----
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
     BOOL RunFindPersonalFiles(std::vector<CString>& paths) override;
-    BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
+    BOOL RunRaceBasicData(std::vector<CString>& paths) override;
     BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
 
     // ---- Set-up and editors ----
