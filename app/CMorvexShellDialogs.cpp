@@ -28,6 +28,7 @@
 #include "dialogs/transfer/CDlgDEV_USBSticksList.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
 #include "dialogs/races/CDlgRFL_BasicData.h"
+#include "dialogs/races/CDlgRFL_Find.h"
 #include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
@@ -243,6 +244,17 @@ BOOL CMorvexShellDialogs::RunRaceBasicData(std::vector<CString>& paths)
     if (dialog.DoModal() != IDOK)
         return FALSE;
     paths = dialog.m_paths;
+    return TRUE;
+}
+
+// ---- The race find dialog --------------------------------------------------
+
+BOOL CMorvexShellDialogs::RunFindRaces(std::vector<CString>& paths)
+{
+    CDlgRFL_Find dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_files;
     return TRUE;
 }
 

@@ -37,7 +37,7 @@ public:
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
     BOOL RunFindPersonalFiles(std::vector<CString>& paths) override;
     BOOL RunRaceBasicData(std::vector<CString>& paths) override;
-    BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
+    BOOL RunFindRaces(std::vector<CString>& paths) override;
 
     // ---- Set-up and editors ----
     BOOL RunSetup(UINT nFirstPage, DWORD& dwChanged) override;

@@ -989,6 +989,31 @@
 #define IDS_RFL_BD_TWO_PERSONS          10549
 #define IDS_RFL_BD_DISTANCE_NOT_DEFINED 10674
 
+// The race find dialog and its pages (res/rfl_find.rc)
+#define IDD_RFL_FIND                    4258
+#define IDD_RFL_FIND_NAME               4259
+#define IDD_RFL_FIND_DATE               4260
+#define IDC_RFL_FIND_TAB                1457
+#define IDC_RFL_FIND_PAGE_AREA          1007
+#define IDC_RFL_FIND_CALL               5103
+#define IDC_RFL_FIND_MENU               5004
+#define IDC_RFL_FIND_GRID               8400
+#define IDC_RFL_FIND_NO_RECORDS         8083
+#define IDC_RFL_FINDN_LETTERS           1426
+#define IDC_RFL_FINDD_CALENDAR          1686
+#define IDC_RFL_FINDD_MONTH             1084
+#define IDC_RFL_FINDD_YEAR              1085
+#define IDC_RFL_FINDD_ALL               5573
+#define IDC_RFL_FINDD_DATE_LABEL        8158
+#define IDC_RFL_FINDD_DATE              7360
+#define ID_RFL_FIND_CALL_FILES          3005
+#define ID_RFL_FIND_DELETE_FILES        3006
+#define ID_RFL_FIND_EDIT_FILE           3007
+#define ID_RFL_FIND_EXPORT_FILES        3012
+#define ID_RFL_FIND_COMPACT_FILES       3017
+#define IDS_RFL_FIND_ASK_COMPACT        10042
+#define IDS_RFL_FIND_ASK_DELETE         10078
+
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
 #define IDD_PFL_BASICDATA               4154
 #define IDD_PFL_BASICDATA_SMALL         4171

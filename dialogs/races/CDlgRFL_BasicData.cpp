@@ -61,7 +61,8 @@ CDaoDatabase* PersonalsDatabase()
 CString OptionalNumber(int nValue)
 {
     CString text;
-    if (nValue != -1 && nValue != kNullMarker)
+    // A NULL column reads as 0 or the marker: no year either way.
+    if (nValue > 0 && nValue != kNullMarker)
         text.Format("%d", nValue);
     return text;
 }
