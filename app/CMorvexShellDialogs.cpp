@@ -18,6 +18,7 @@
 #include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
+#include "dialogs/intro/CDlgRFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
 #include "dialogs/remote/CDlgMAI_Remote.h"
@@ -82,6 +83,15 @@ int CMorvexShellDialogs::RunPersonalFileIntro()
     ShowMainFrameFirst();
     // Owned by the main frame, over which it opens centred.
     CDlgPFL_Intro dialog(nullptr);
+    return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;
+}
+
+// ---- The start-up intro of the races ----------------------------------------
+
+int CMorvexShellDialogs::RunRaceIntro()
+{
+    ShowMainFrameFirst();
+    CDlgRFL_Intro dialog(nullptr);
     return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;
 }
 

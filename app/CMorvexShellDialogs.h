@@ -11,7 +11,7 @@ public:
     BOOL RunDevicesList() override;
     void RunInitialization() override;
     int RunPersonalFileIntro() override;
-    int RunRaceIntro() override { return -1; }
+    int RunRaceIntro() override;
 
     // ---- Devices ----
     BOOL RunDeviceAutodetect() override;

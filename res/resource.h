@@ -1014,6 +1014,20 @@
 #define IDS_RFL_FIND_ASK_COMPACT        10042
 #define IDS_RFL_FIND_ASK_DELETE         10078
 
+// The start-up intro of the race working mode (res/rfl_intro.rc); its
+// picture, "Exit" and the logo are those of the personal files' intro.
+#define IDD_RFL_INTRO                   4261
+#define IDC_RFL_INTRO_BACKGROUND        2001
+#define IDC_RFL_INTRO_RACE              1980
+#define IDC_RFL_INTRO_RECALL            1982
+#define IDC_RFL_INTRO_EXIT              5239
+#define IDC_RFL_INTRO_LOGO              5242
+#define IDC_RFL_INTRO_SHOW_NEXT_TIME    7804
+#define IDR_RFL_INTRO_RACE_PNG          2343
+#define IDR_RFL_INTRO_RACE_ALT_PNG      2344
+#define IDR_RFL_INTRO_RECALL_PNG        2345
+#define IDR_RFL_INTRO_RECALL_ALT_PNG    2346
+
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
 #define IDD_PFL_BASICDATA               4154
 #define IDD_PFL_BASICDATA_SMALL         4171
