@@ -952,6 +952,84 @@
 #define IDR_PFL_INTRO_LOGO_PNG          2355
 #define IDR_PFL_INTRO_LOGO_ALT_PNG      2356
 
+// The race basic-data dialog (res/rfl_basicdata.rc)
+#define IDD_RFL_BASICDATA               4251
+#define IDD_RFL_BASICDATA_SMALL         4252
+#define IDC_RFL_BD_PAGE_AREA            1007
+#define IDC_RFL_BD_DISTANCE_LABEL       8157
+#define IDC_RFL_BD_DISTANCE             7394
+#define IDC_RFL_BD_REFRESH              5233
+#define IDC_RFL_BD_LOCK                 5260
+#define IDC_RFL_BD_DEVICES              8434
+#define IDC_RFL_BD_NO_DEVICES           8038
+#define IDC_RFL_BD_TOP                  5259
+#define IDC_RFL_BD_UP                   5258
+#define IDC_RFL_BD_DOWN                 5257
+#define IDC_RFL_BD_BOTTOM               5256
+#define IDC_RFL_BD_RESET_ALL            5014
+#define IDC_RFL_BD_RESET                5008
+#define IDC_RFL_BD_DEFAULT_COLORS       5018
+#define IDC_RFL_BD_LAST_LIST            5275
+#define IDC_RFL_BD_LETTERS              1456
+#define IDC_RFL_BD_PERSONS              8433
+#define IDC_RFL_BD_NO_PERSONS           8083
+#define IDC_RFL_BD_ADD_PERSON           2026
+#define IDC_RFL_BD_DELETE_PERSON        2022
+#define IDC_RFL_BD_CHANGE_DEVICE        3
+#define IDC_RFL_BD_IMPORT_LIST          5273
+#define IDC_RFL_BD_ADD                  5250
+// The lock button's pictures (drawn by icongen), 24 x 24.
+#define IDB_RFL_ORDER_LOCKED            7325
+#define IDB_RFL_ORDER_UNLOCKED          7326
+#define IDS_RFL_BD_ASK_LOCK             10099
+#define IDS_RFL_BD_ASK_UNLOCK           10118
+#define IDS_RFL_BD_ASK_RESET_ALL        10107
+#define IDS_RFL_BD_ASK_DEFAULT_COLORS   10115
+#define IDS_RFL_BD_DISTANCE_OUT_OF_RANGE 10219
+#define IDS_RFL_BD_NO_DEVICES           10329
+#define IDS_RFL_BD_PERSON_NOT_DEFINED   10374
+#define IDS_RFL_BD_TWO_PERSONS          10549
+#define IDS_RFL_BD_DISTANCE_NOT_DEFINED 10674
+
+// The race find dialog and its pages (res/rfl_find.rc)
+#define IDD_RFL_FIND                    4258
+#define IDD_RFL_FIND_NAME               4259
+#define IDD_RFL_FIND_DATE               4260
+#define IDC_RFL_FIND_TAB                1457
+#define IDC_RFL_FIND_PAGE_AREA          1007
+#define IDC_RFL_FIND_CALL               5103
+#define IDC_RFL_FIND_MENU               5004
+#define IDC_RFL_FIND_GRID               8400
+#define IDC_RFL_FIND_NO_RECORDS         8083
+#define IDC_RFL_FINDN_LETTERS           1426
+#define IDC_RFL_FINDD_CALENDAR          1686
+#define IDC_RFL_FINDD_MONTH             1084
+#define IDC_RFL_FINDD_YEAR              1085
+#define IDC_RFL_FINDD_ALL               5573
+#define IDC_RFL_FINDD_DATE_LABEL        8158
+#define IDC_RFL_FINDD_DATE              7360
+#define ID_RFL_FIND_CALL_FILES          3005
+#define ID_RFL_FIND_DELETE_FILES        3006
+#define ID_RFL_FIND_EDIT_FILE           3007
+#define ID_RFL_FIND_EXPORT_FILES        3012
+#define ID_RFL_FIND_COMPACT_FILES       3017
+#define IDS_RFL_FIND_ASK_COMPACT        10042
+#define IDS_RFL_FIND_ASK_DELETE         10078
+
+// The start-up intro of the race working mode (res/rfl_intro.rc); its
+// picture, "Exit" and the logo are those of the personal files' intro.
+#define IDD_RFL_INTRO                   4261
+#define IDC_RFL_INTRO_BACKGROUND        2001
+#define IDC_RFL_INTRO_RACE              1980
+#define IDC_RFL_INTRO_RECALL            1982
+#define IDC_RFL_INTRO_EXIT              5239
+#define IDC_RFL_INTRO_LOGO              5242
+#define IDC_RFL_INTRO_SHOW_NEXT_TIME    7804
+#define IDR_RFL_INTRO_RACE_PNG          2343
+#define IDR_RFL_INTRO_RACE_ALT_PNG      2344
+#define IDR_RFL_INTRO_RECALL_PNG        2345
+#define IDR_RFL_INTRO_RECALL_ALT_PNG    2346
+
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
 #define IDD_PFL_BASICDATA               4154
 #define IDD_PFL_BASICDATA_SMALL         4171

@@ -11,6 +11,7 @@
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntroPictures.h"
+#include "tools/icongen/LockPictures.h"
 #include "tools/icongen/GridPictures.h"
 #include "tools/icongen/GraphPictures.h"
 #include "tools/icongen/MenuPictures.h"
@@ -423,6 +424,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The chevrons of the order editor's move buttons and the intervals
     // editor's form toggle.
     for (const NamedImage& picture : ChevronPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The race basic-data dialog's lock button.
+    for (const NamedImage& picture : LockPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The intro's logo.
