@@ -1,0 +1,330 @@
+// The report page of a recalled race in the real recall frame: the racers
+// ranked by their stored final times without touching the race page's
+// lists, the page keys at the edges of the first and last pages, a printed
+// page range, the update codes that rebuild it, and the paper of the
+// default printer.
+
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
+#include "model/MorvexGlobals.h"
+#include "platform/afx/AfxRes.h"
+#include "platform/afx/CPrintDialog.h"
+#include "platform/afx/CPrintInfo.h"
+#include "platform/afx/CWinApp.h"
+#include "platform/display/CHeadlessDisplay.h"
+#include "race/CRFL_View_Report.h"
+#include "session/race/CMORFL_AnalyseModules.h"
+#include "tests/app/RaceDocumentFixture.h"
+#include "views/documents/CPFL_CldFrm.h"
+#include "views/reports/CReport.h"
+#include "views/reports/CReportElement.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The program's report page, counting its builds.
+class CCountingRaceReport : public CRFL_View_Report_Recall {
+    DECLARE_DYNCREATE(CCountingRaceReport)
+public:
+    void RebuildReport(INT_PTR nFlag) override
+    {
+        ++rebuilds;
+        CRFL_View_Report_Recall::RebuildReport(nFlag);
+    }
+    int rebuilds = 0;
+};
+IMPLEMENT_DYNCREATE(CCountingRaceReport, CRFL_View_Report_Recall)
+
+struct RacerResult {
+    std::optional<double> time;   // hundredths of a second
+    bool bDisqualified = false;
+};
+
+class RaceReportPageTest : public RaceDocumentTest {
+protected:
+    void SetUp() override
+    {
+        RaceDocumentTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_previous = SetPFLClassResolver([this](LPCSTR lpszName) -> CRuntimeClass* {
+            if (CString(lpszName) == "CRFL_View_Report_Recall")
+                return RUNTIME_CLASS(CCountingRaceReport);
+            return m_previous ? m_previous(lpszName) : nullptr;
+        });
+    }
+    void TearDown() override
+    {
+        SetPFLClassResolver(m_previous);
+        RaceDocumentTest::TearDown();
+    }
+
+    // A race of the racers run as the live race stores it: each time as the
+    // RAM_TIME module's last value, then saved.
+    CString RecordRace(int nMinute, const std::vector<RacerResult>& results)
+    {
+        const CString path =
+            MakeRace(COleDateTime(2025, 6, 1, 9, nMinute, 0), 400.0, static_cast<int>(results.size()));
+        CMORFL_MonitorFiles list;
+        list.Init();
+        list.GetOpenFiles().AddFile(path, "", "", "");
+        list.OpenFile(nullptr, FALSE);
+        CMORFL* pFile = list.GetRaceFile();
+        EXPECT_NE(pFile, nullptr);
+        if (pFile == nullptr)
+            return path;
+        pFile->SetRaceState(RACESTATE_RUNNING, FALSE);
+        size_t nRacer = 0;
+        for (int i = 0; i < pFile->GetChildCount(); ++i) {
+            auto* pRacer = dynamic_cast<CMORFL_MoPerson*>(pFile->ChildAt(i));
+            if (pRacer == nullptr || nRacer >= results.size())
+                continue;
+            const RacerResult& result = results[nRacer++];
+            pRacer->CollectModules();
+            if (result.time.has_value()) {
+                std::vector<double> values(static_cast<size_t>(pRacer->GetModuleCount()), 1.0);
+                for (int m = 0; m < pRacer->GetModuleCount(); ++m)
+                    if (pRacer->GetAllModules()[m] == pRacer->GetTimeModule())
+                        values[static_cast<size_t>(m)] = *result.time;
+                EXPECT_TRUE(pRacer->TakeRaceValues(values.data(), static_cast<int>(values.size())));
+            }
+            pRacer->m_bDisqualified = result.bDisqualified ? TRUE : FALSE;
+        }
+        pFile->SetModified(TRUE, TRUE, FALSE);
+        pFile->Save();
+        return path;
+    }
+    // The recall opened and switched to "Report" from the frame's menu.
+    CCountingRaceReport* OpenOnReport(const CString& path)
+    {
+        CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
+        m_pFrame = FrameOf(pDocument);
+        if (m_pFrame == nullptr)
+            return nullptr;
+        m_pFrame->SendMessage(WM_COMMAND, 3042, 0);
+        Pump();
+        EXPECT_EQ(m_pFrame->GetShownPageId(), CRFL_View_Report::ViewType);
+        return dynamic_cast<CCountingRaceReport*>(m_pFrame->GetReportView());
+    }
+    static std::vector<std::string> PageTexts(const CReport& report, int nPage)
+    {
+        std::vector<std::string> texts;
+        for (int i = report.GetPageFirstElement(nPage); i < report.GetPageEndElement(nPage); ++i)
+            if (const auto* p = dynamic_cast<const CTextBox*>(report.GetElements()[static_cast<size_t>(i)]))
+                texts.emplace_back(p->GetText().GetString());
+        return texts;
+    }
+    static std::vector<std::string> AllTexts(const CReport& report)
+    {
+        std::vector<std::string> texts;
+        for (int n = 0; n < report.GetPageCount(); ++n)
+            for (const std::string& text : PageTexts(report, n))
+                texts.push_back(text);
+        return texts;
+    }
+    static void Key(UINT nKey)
+    {
+        CHeadlessDisplay::PressKey(nKey);
+        Pump();
+    }
+    // The codes heard from 10000 up since the last clear.
+    std::vector<int> Heard() const
+    {
+        std::vector<int> codes;
+        for (const HeardRaceCode& heard : HearingOf(m_pFrame)->heard)
+            codes.push_back(heard.code);
+        return codes;
+    }
+    void ClearHeard() { HearingOf(m_pFrame)->heard.clear(); }
+
+    CRFL_CldFrm* m_pFrame = nullptr;
+    PFLClassResolver m_previous;
+};
+
+TEST_F(RaceReportPageTest, RacersAreRankedByFinalTimeAndTheRacePageListsStayAsTheyWere)
+{
+    // Anna 90 s, Bea 80 s disqualified, Cid 90 s, Dora without a time.
+    const CString path =
+        RecordRace(1, {{9000.0, false}, {8000.0, true}, {9000.0, false}, {std::nullopt, false}});
+    CCountingRaceReport* pPage = OpenOnReport(path);
+    ASSERT_NE(pPage, nullptr) << "the program's own report page";
+    CRFL_View* pRace = m_pFrame->GetRaceView();
+    ASSERT_NE(pRace, nullptr);
+    const std::vector<CMORFL_Person*> finished = pRace->GetFinished();
+    const std::vector<CMORFL_Person*> disqualified = pRace->GetDisqualified();
+    EXPECT_GE(pPage->rebuilds, 1);
+
+    std::vector<CString> order;
+    for (const CMORFL_Person* pRacer : pPage->GetReportRacers())
+        order.push_back(pRacer->m_strFirstName);
+    EXPECT_EQ(order, (std::vector<CString>{"Bea", "Anna", "Cid", "Dora"}));
+    // The ranking list of the report in that order, with the times.
+    const std::vector<std::string> texts = AllTexts(*pPage->GetReport());
+    std::vector<std::string> names;
+    for (const std::string& text : texts)
+        if (text.find("Berg") != std::string::npos)
+            names.push_back(text);
+    ASSERT_EQ(names.size(), 4u);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_NE(names[i].find(order[i].GetString()), std::string::npos) << names[i];
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0:01:20.00"), texts.end());
+
+    // To the race page and back, twice: the race's own lists are untouched.
+    for (int i = 0; i < 2; ++i) {
+        m_pFrame->SendMessage(WM_COMMAND, 3041, 0);
+        Pump();
+        m_pFrame->SendMessage(WM_COMMAND, 3042, 0);
+        Pump();
+    }
+    EXPECT_EQ(pRace->GetFinished(), finished);
+    EXPECT_EQ(pRace->GetDisqualified(), disqualified);
+    EXPECT_LT(pRace->GetFinished().size(), 4u) << "not every racer became a finisher";
+}
+
+TEST_F(RaceReportPageTest, ThePageKeysTurnAtTheEdgesAndAPrintedRangeLeavesItsLastPage)
+{
+    // One component a page: several pages from two racers.
+    ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", TRUE));
+    CCountingRaceReport* pPage = OpenOnReport(RecordRace(2, {{6000.0, false}, {6100.0, false}}));
+    ASSERT_NE(pPage, nullptr);
+    CReport* pReport = pPage->GetReport();
+    const int nPages = pReport->GetPageCount();
+    ASSERT_GE(nPages, 3);
+    pPage->SetFocus();
+    Pump();
+    const int H = pPage->GetTotalSize().cy;
+    EXPECT_EQ(pPage->GetTotalSize(), CSize(CReport::GetDefaultPaperSize()));
+
+    // Up at the top of the first page: nothing, not even a scroll code.
+    ClearHeard();
+    Key(VK_UP);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+    EXPECT_TRUE(Heard().empty());
+    // Home at the first page's top changes nothing.
+    Key(VK_HOME);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+
+    // Down steps a twentieth; at the page's bottom it turns to page 2's top.
+    Key(VK_DOWN);
+    EXPECT_NEAR(pPage->GetScrollPosition().y, -H / 20, 3);
+    for (int i = 0; i < 40 && pReport->GetCurrentPage() == 0; ++i)
+        Key(VK_DOWN);
+    ASSERT_EQ(pReport->GetCurrentPage(), 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+    // Up at the top of page 2: page 1 at its bottom.
+    Key(VK_UP);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+    const int yBottom = pPage->GetScrollPosition().y;
+    EXPECT_LT(yBottom, 0);
+
+    // End at a bottom: the last page's bottom; there End and Down change
+    // nothing, and Down still tells of the scroll, once.
+    Key(VK_END);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, yBottom);
+    Key(VK_END);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    ClearHeard();
+    Key(VK_DOWN);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, yBottom);
+    EXPECT_EQ(Heard(), std::vector<int>{UPD_RACE_REPORT_SCROLLED});
+    // Home twice: this page's top, then the first page.
+    Key(VK_HOME);
+    EXPECT_EQ(pReport->GetCurrentPage(), nPages - 1);
+    EXPECT_EQ(pPage->GetScrollPosition().y, 0);
+    Key(VK_HOME);
+    EXPECT_EQ(pReport->GetCurrentPage(), 0);
+
+    // Pages 2 to 3 printed through the framework's steps leave page 3.
+    const fs::path pdf = fs::path(RaceFilesDirectory.GetString()) / "range.pdf";
+    CPrintInfo info;
+    info.m_bDirect = TRUE;
+    ASSERT_TRUE(pPage->OnPreparePrinting(&info));
+    info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
+    info.m_pPD->m_pd.nFromPage = 2;
+    info.m_pPD->m_pd.nToPage = 3;
+    CDC dc;
+    dc.Attach(info.m_pPD->m_pd.hDC);
+    dc.m_bPrinting = TRUE;
+    DOCINFO doc{};
+    doc.cbSize = sizeof(doc);
+    doc.lpszDocName = "range";
+    doc.lpszOutput = pdf.c_str();
+    pPage->OnBeginPrinting(&dc, &info);
+    EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(nPages));
+    ASSERT_GT(dc.StartDoc(&doc), 0);
+    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
+        dc.StartPage();
+        pPage->OnPrepareDC(&dc, &info);
+        pPage->OnPrint(&dc, &info);
+        dc.EndPage();
+    }
+    dc.EndDoc();
+    pPage->OnEndPrinting(&dc, &info);
+    dc.Detach();
+    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(pReport->GetCurrentPage(), 2);
+}
+
+TEST_F(RaceReportPageTest, OnlyTheActiveReportRebuildsOnRepaintWhileTheOtherCodesRebuildEvery)
+{
+    CCountingRaceReport* pFirst = OpenOnReport(RecordRace(3, {{7000.0, false}}));
+    ASSERT_NE(pFirst, nullptr);
+    CRFL_CldFrm* pFirstFrame = m_pFrame;
+    CCountingRaceReport* pSecond = OpenOnReport(RecordRace(4, {{7100.0, false}}));
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pFirstFrame, m_pFrame);
+    ASSERT_TRUE(pSecond->m_bActive);
+    ASSERT_FALSE(pFirst->m_bActive);
+
+    struct Case {
+        int nCode;
+        int nFirst;
+        int nSecond;
+    };
+    for (const Case& c : {Case{UPD_RACE_PAGES_REPAINT, 0, 1}, Case{12, 1, 1}, Case{UPD_RACE_REPORT_REFRESH, 1, 1},
+                          Case{UPD_RACE_PAGE_SWITCHED, 1, 1}, Case{11, 0, 0}, Case{10802, 0, 0},
+                          Case{UPD_RACE_REPORT_SCROLLED, 0, 0}}) {
+        const int nFirst = pFirst->rebuilds;
+        const int nSecond = pSecond->rebuilds;
+        BroadcastUpdate(TRUE, -1, -1, c.nCode);
+        Pump();
+        EXPECT_EQ(pFirst->rebuilds - nFirst, c.nFirst) << c.nCode;
+        EXPECT_EQ(pSecond->rebuilds - nSecond, c.nSecond) << c.nCode;
+    }
+    // Escape and "Refresh" rebuild the active frame's report only.
+    const int nFirst = pFirst->rebuilds;
+    const int nSecond = pSecond->rebuilds;
+    pSecond->SetFocus();
+    Key(VK_ESCAPE);
+    pSecond->SendMessage(WM_COMMAND, 3039, 0);
+    Pump();
+    EXPECT_EQ(pFirst->rebuilds, nFirst);
+    EXPECT_EQ(pSecond->rebuilds - nSecond, 2);
+}
+
+TEST_F(RaceReportPageTest, ALandscapeDefaultPrinterGivesTheReportPageItsPaperSideways)
+{
+    HGLOBAL hMode = AfxCreateDevMode(AFX_PDF_PRINTER_NAME);
+    auto* pMode = static_cast<DEVMODE*>(GlobalLock(hMode));
+    pMode->dmOrientation = DMORIENT_LANDSCAPE;
+    const CSize paper(pMode->dmPaperWidth, pMode->dmPaperLength);
+    GlobalUnlock(hMode);
+    m_app->SelectPrinter(AfxCreateDevNames("pdf", AFX_PDF_PRINTER_NAME, "FILE:", true), hMode);
+    CCountingRaceReport* pPage = OpenOnReport(RecordRace(5, {{7000.0, false}}));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(pPage->GetTotalSize(), CSize(paper.cy, paper.cx));
+    EXPECT_GT(paper.cy, paper.cx);
+}
+
+} // namespace
