@@ -1,8 +1,10 @@
 #include "dialogs/CMorvexRFLDialogs.h"
 
 #include "dialogs/comment/CDlgMAI_Comment.h"
+#include "dialogs/races/CDlgRFL_Semaphore.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "platform/afx/CWinApp.h"
+#include "race/CRFL_View.h"
 #include "session/race/CMORFL.h"
 
 INT_PTR CMorvexRFLDialogs::RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent)
@@ -19,6 +21,12 @@ INT_PTR CMorvexRFLDialogs::OpenRaceSetup(CMORFL* pRaceFile, UINT nStartPage, DWO
     if (nResult == IDOK)
         dwChanges = dialog.GetChanges();
     return nResult;
+}
+
+INT_PTR CMorvexRFLDialogs::RunResultBoard(int nMode, CWnd* pRaceView)
+{
+    CDlgRFL_Semaphore dialog(nMode, dynamic_cast<CRFL_View*>(pRaceView), pRaceView);
+    return dialog.DoModal();
 }
 
 CMorvexRFLDialogs& InstallMorvexRFLDialogs()

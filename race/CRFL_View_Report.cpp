@@ -59,16 +59,7 @@ constexpr UINT kCommentCommand = 3034;
 // The last value the racer's RAM_TIME module stored; none without one.
 std::optional<double> FinalTimeOf(const CMORFL_Person& racer)
 {
-    const CMORFL_AnalyseModule* pTime = racer.GetTimeModule();
-    if (pTime == nullptr) {
-        if (const CMORFL_AnalyseModules* pModules = racer.GetModules()) {
-            CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*> modules;
-            pModules->CollectRaceModules(modules);
-            for (INT_PTR i = 0; i < modules.GetSize() && pTime == nullptr; ++i)
-                if (modules[i]->m_strModuleType.CompareNoCase("RAM_TIME") == 0)
-                    pTime = modules[i];
-        }
-    }
+    const CMORFL_AnalyseModule* pTime = FindRacerTimeModule(racer);
     if (pTime == nullptr || pTime->m_values.GetSize() == 0)
         return std::nullopt;
     return pTime->m_values[pTime->m_values.GetSize() - 1];
@@ -103,6 +94,21 @@ private:
 };
 
 } // namespace
+
+const CMORFL_AnalyseModule* FindRacerTimeModule(const CMORFL_Person& racer)
+{
+    if (const CMORFL_AnalyseModule* pTime = racer.GetTimeModule())
+        return pTime;
+    const CMORFL_AnalyseModules* pModules = racer.GetModules();
+    if (pModules == nullptr)
+        return nullptr;
+    CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*> modules;
+    pModules->CollectRaceModules(modules);
+    for (INT_PTR i = 0; i < modules.GetSize(); ++i)
+        if (modules[i]->m_strModuleType.CompareNoCase("RAM_TIME") == 0)
+            return modules[i];
+    return nullptr;
+}
 
 CRFL_View_Report::CRFL_View_Report() = default;
 CRFL_View_Report::~CRFL_View_Report() = default;

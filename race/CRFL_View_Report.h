@@ -18,12 +18,17 @@
 #include <vector>
 
 class CCmdUI;
+class CMORFL_AnalyseModule;
 class CMORFL_Person;
 class CRFL_CldFrm;
 class CRFL_Document;
 class CRFL_View;
 class CReport;
 struct CPrintPreviewState;
+
+// The racer's RAM_TIME module, whether or not its module references were
+// collected yet; null without one.
+const CMORFL_AnalyseModule* FindRacerTimeModule(const CMORFL_Person& racer);
 
 class CRFL_View_Report : public CScrollView, public CBroadcastReceiver, public CReportPageLink {
     DECLARE_DYNCREATE(CRFL_View_Report)
