@@ -1,6 +1,7 @@
 #include "dialogs/CMorvexRFLDialogs.h"
 
 #include "dialogs/comment/CDlgMAI_Comment.h"
+#include "dialogs/races/CDlgRFL_EditRAMs.h"
 #include "dialogs/races/CDlgRFL_Semaphore.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "platform/afx/CWinApp.h"
@@ -21,6 +22,12 @@ INT_PTR CMorvexRFLDialogs::OpenRaceSetup(CMORFL* pRaceFile, UINT nStartPage, DWO
     if (nResult == IDOK)
         dwChanges = dialog.GetChanges();
     return nResult;
+}
+
+INT_PTR CMorvexRFLDialogs::RunEditRaceModules(CMorvexObj* pModulesCopy, LPCTSTR lpszSubDeviceType, CWnd* pParent)
+{
+    CDlgRFL_EditRAMs dialog(pModulesCopy, lpszSubDeviceType, pParent);
+    return dialog.DoModal();
 }
 
 INT_PTR CMorvexRFLDialogs::RunResultBoard(int nMode, CWnd* pRaceView)

@@ -8,7 +8,7 @@
 class CMorvexRFLDialogs : public CRFLDialogs {
 public:
     INT_PTR RunComment(CString& strText, LPCTSTR lpszTitle, CWnd* pParent) override;
-    INT_PTR RunEditRaceModules(CMorvexObj*, LPCTSTR, CWnd*) override { return IDCANCEL; }
+    INT_PTR RunEditRaceModules(CMorvexObj* pModulesCopy, LPCTSTR lpszSubDeviceType, CWnd* pParent) override;
     INT_PTR RunExportRacers(CMORFL*, CWnd*) override { return IDCANCEL; }
     INT_PTR RunResultBoard(int nMode, CWnd* pRaceView) override;
     INT_PTR OpenRaceSetup(CMORFL* pRaceFile, UINT nStartPage, DWORD& dwChanges) override;
