@@ -2,6 +2,7 @@
 
 #include "dialogs/comment/CDlgMAI_Comment.h"
 #include "dialogs/races/CDlgRFL_EditRAMs.h"
+#include "dialogs/races/CDlgRFL_ExportPerson.h"
 #include "dialogs/races/CDlgRFL_Semaphore.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "platform/afx/CWinApp.h"
@@ -27,6 +28,12 @@ INT_PTR CMorvexRFLDialogs::OpenRaceSetup(CMORFL* pRaceFile, UINT nStartPage, DWO
 INT_PTR CMorvexRFLDialogs::RunEditRaceModules(CMorvexObj* pModulesCopy, LPCTSTR lpszSubDeviceType, CWnd* pParent)
 {
     CDlgRFL_EditRAMs dialog(pModulesCopy, lpszSubDeviceType, pParent);
+    return dialog.DoModal();
+}
+
+INT_PTR CMorvexRFLDialogs::RunExportRacers(CMORFL* pRaceFile, CWnd* pParent)
+{
+    CDlgRFL_ExportPerson dialog(pRaceFile, pParent);
     return dialog.DoModal();
 }
 
