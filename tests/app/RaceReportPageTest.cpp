@@ -1,8 +1,10 @@
 // The report page of a recalled race in the real recall frame: the racers
 // ranked by their stored final times without touching the race page's
 // lists, the page keys at the edges of the first and last pages, a printed
-// page range, the update codes that rebuild it, and the paper of the
-// default printer.
+// page range, the update codes that rebuild it, the paper of the default
+// printer, and the "Report" page of the report panel with its switches.
+// The panel bar is the test's own, around the program's roll-up container
+// and page: it refreshes its pages on 10 and 10665, as the race bars do.
 
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
@@ -12,7 +14,13 @@
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "config/properties/CCheckBoxProp.h"
+#include "controls/dialogbase/CRollupCtrl.h"
+#include "db/generated/ParametersSets.h"
+#include "dialogs/races/CDlgRFL_ReportPult.h"
+#include "race/CRFL_Bar.h"
 #include "race/CRFL_View_Report.h"
+#include "views/bars/CReportPultBarLink.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/RaceDocumentFixture.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -21,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <unistd.h>
 
@@ -42,6 +52,38 @@ public:
 };
 IMPLEMENT_DYNCREATE(CCountingRaceReport, CRFL_View_Report_Recall)
 
+class CTestRaceReportPanel : public CRFL_Bar, public CReportPultBarLink {
+    DECLARE_DYNCREATE(CTestRaceReportPanel)
+public:
+    CTestRaceReportPanel() : CRFL_Bar(0, CRFL_View_Report::ReportPageBars, 0, 220, CRFL_View_Report::ViewType) {}
+    BOOL Create(CWnd* pParentWnd, UINT, UINT nStyle, UINT nID) override
+    {
+        if (!CreatePlain(pParentWnd, nStyle, nID) ||
+            !rollup.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 400), this, static_cast<UINT>(-1)))
+            return FALSE;
+        CView* pReport = GetRaceFrame() != nullptr ? GetRaceFrame()->GetReportView() : nullptr;
+        rollup.InsertPage("Report", IDD_RFL_PULT_REPORT, RUNTIME_CLASS(CDlgRFL_ReportPult), this, pReport, -1);
+        rollup.ExpandPage(rollup.FindPage("Report"), TRUE, TRUE);
+        return TRUE;
+    }
+    void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
+                     INT_PTR nValue5) override
+    {
+        CRFL_Bar::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
+        if (nCode == UPD_SETUP_CHANGED || nCode == UPD_RACE_PAGE_SWITCHED)
+            rollup.RefreshAllPages();
+    }
+    void RefillReportComponents() override
+    {
+        if (CDlgRFL_ReportPult* pPage = Page())
+            pPage->ReloadComponents();
+    }
+    CDlgRFL_ReportPult* Page() const { return dynamic_cast<CDlgRFL_ReportPult*>(rollup.FindPageDlg("Report")); }
+
+    CRollupCtrl rollup;
+};
+IMPLEMENT_DYNCREATE(CTestRaceReportPanel, CRFL_Bar)
+
 struct RacerResult {
     std::optional<double> time;   // hundredths of a second
     bool bDisqualified = false;
@@ -57,6 +99,8 @@ protected:
         m_previous = SetPFLClassResolver([this](LPCSTR lpszName) -> CRuntimeClass* {
             if (CString(lpszName) == "CRFL_View_Report_Recall")
                 return RUNTIME_CLASS(CCountingRaceReport);
+            if (CString(lpszName) == "CRFL_Bar_Report_Pult_Recall")
+                return RUNTIME_CLASS(CTestRaceReportPanel);
             return m_previous ? m_previous(lpszName) : nullptr;
         });
     }
@@ -325,6 +369,99 @@ TEST_F(RaceReportPageTest, ALandscapeDefaultPrinterGivesTheReportPageItsPaperSid
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->GetTotalSize(), CSize(paper.cy, paper.cx));
     EXPECT_GT(paper.cy, paper.cx);
+}
+
+// The rows' Used and Visible, by ID, of the race components of model A.
+std::map<long, std::pair<int, int>> ComponentRows()
+{
+    std::map<long, std::pair<int, int>> rows;
+    CMPA_ReportCompsToDeviceSet set(g_pMOTablesMorvexParameters->GetDatabase());
+    const int nRows = set.OpenSql("SELECT * FROM [REPORTCOMPONENTSTODEVICE] WHERE TYPE = 'RACEFILE' AND "
+                                  "DEVICETYPE = 'DE_ZENTROVA' ORDER BY ID");
+    for (int i = 0; i < nRows && !set.IsEOF(); ++i, set.MoveNext())
+        rows[set.m_ID] = {set.m_Used ? 1 : 0, set.m_Visible ? 1 : 0};
+    set.Close();
+    return rows;
+}
+
+void Switch(CDlgRFL_ReportPult& page, DWORD_PTR nData)
+{
+    auto* pItem = dynamic_cast<CCheckBoxProp*>(page.m_properties.FindItemByData(nData));
+    ASSERT_NE(pItem, nullptr) << nData;
+    pItem->SetValue(COleVariant(static_cast<LONG>(pItem->GetCheck() ? 0 : 1)));
+    page.m_properties.OnPropertyChanged(pItem);
+}
+
+TEST_F(RaceReportPageTest, ThePanelsSwitchesAreStoredAtOnceAndLayTheReportOutAgain)
+{
+    ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", FALSE));
+    CCountingRaceReport* pPage = OpenOnReport(RecordRace(6, {{7000.0, false}, {7200.0, false}}));
+    ASSERT_NE(pPage, nullptr);
+    auto* pPanel = dynamic_cast<CTestRaceReportPanel*>(m_pFrame->GetReportPultBar());
+    ASSERT_NE(pPanel, nullptr);
+    CDlgRFL_ReportPult* pPult = pPanel->Page();
+    ASSERT_NE(pPult, nullptr) << "the program's page, found by its class name";
+    EXPECT_TRUE(pPanel->IsWindowVisible()) << "the report page shows its panel";
+
+    // The staged rows: three groups under "Report components:", each
+    // visible item a check box of its row; then the two options.
+    ASSERT_EQ(pPult->m_properties.GetPropertyCount(), 2);
+    CMFCPropertyGridProperty* pComponents = pPult->m_properties.GetProperty(0);
+    EXPECT_EQ(CString(pComponents->GetName()), "Report components:");
+    EXPECT_EQ(pComponents->GetSubItemsCount(), 3);
+    const std::map<long, std::pair<int, int>> rows = ComponentRows();
+    for (const auto& [nId, row] : rows) {
+        auto* pItem = dynamic_cast<CCheckBoxProp*>(pPult->m_properties.FindItemByData(static_cast<DWORD_PTR>(nId)));
+        if (pItem != nullptr) {
+            EXPECT_EQ(pItem->GetCheck() ? 1 : 0, row.first) << nId;
+        }
+    }
+    CMFCPropertyGridProperty* pOptions = pPult->m_properties.GetProperty(1);
+    EXPECT_EQ(CString(pOptions->GetName()), "Report options:");
+    EXPECT_EQ(pOptions->GetSubItemsCount(), 2);
+
+    // "Print color" off: "0" at once, and the report told.
+    ClearHeard();
+    int nRebuilds = pPage->rebuilds;
+    Switch(*pPult, CReportPultPage::PrintColorItem);
+    Pump();
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Report_RFL_PrintColors"), "0");
+    const std::vector<int> heard = Heard();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), UPD_RACE_REPORT_REFRESH), 1);
+    EXPECT_EQ(pPage->rebuilds, nRebuilds + 1);
+
+    // "Break after component" on: the race, the file and the ranking on pages of their own.
+    EXPECT_EQ(pPage->GetReport()->GetPageCount(), 1);
+    Switch(*pPult, CReportPultPage::BreakAfterComponentItem);
+    Pump();
+    EXPECT_EQ(g_pMPA_ParametersSet->GetParameter("Report_RFL_PrintWithBreaks"), "1");
+    EXPECT_EQ(pPage->GetReport()->GetPageCount(), 3);
+
+    // A component switched: its own row's Used only.
+    long nItemRow = -1;
+    for (const auto& [nId, row] : rows)
+        if (row.first == 1 && row.second == 1 &&
+            dynamic_cast<CCheckBoxProp*>(pPult->m_properties.FindItemByData(static_cast<DWORD_PTR>(nId))) != nullptr)
+            nItemRow = nId;
+    ASSERT_GE(nItemRow, 0);
+    Switch(*pPult, static_cast<DWORD_PTR>(nItemRow));
+    std::map<long, std::pair<int, int>> expected = rows;
+    expected[nItemRow].first = 0;
+    EXPECT_EQ(ComponentRows(), expected);
+
+    // Another refresh of the pages leaves the page as it is; the report
+    // page shown again reloads the components.
+    g_pMOTablesMorvexParameters->GetDatabase()->Execute(
+        "UPDATE [REPORTCOMPONENTSTODEVICE] SET Visible = 0 WHERE TYPE = 'RACEFILE' AND Level = 2");
+    pPanel->rollup.RefreshAllPages();
+    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
+    Pump();
+    EXPECT_NE(pPult->m_properties.FindItemByData(static_cast<DWORD_PTR>(nItemRow)), nullptr);
+    m_pFrame->SendMessage(WM_COMMAND, 3041, 0);
+    Pump();
+    m_pFrame->SendMessage(WM_COMMAND, 3042, 0);
+    Pump();
+    EXPECT_EQ(pPult->m_properties.FindItemByData(static_cast<DWORD_PTR>(nItemRow)), nullptr);
 }
 
 } // namespace
