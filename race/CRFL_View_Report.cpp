@@ -69,11 +69,16 @@ std::optional<double> FinalTimeOf(const CMORFL_Person& racer)
 // report's own order.
 class CReportRanking : public CRaceReportSource {
 public:
-    CReportRanking(const CRFL_Document& document, const std::vector<CMORFL_Person*>& racers)
-        : m_document(document), m_racers(racers)
+    CReportRanking(const CRFL_Document& document, const std::vector<CMORFL_Person*>& racers) : m_racers(racers)
     {
+        if (const CRaceReportFile* pFile = document.GetRaceReportFile()) {
+            m_file = *pFile;
+            // The file's own name: its folder would not fit the page.
+            m_file.strFileName = AfxPathFileName(pFile->strFileName);
+            m_bHasFile = true;
+        }
     }
-    const CRaceReportFile* GetRaceReportFile() const override { return m_document.GetRaceReportFile(); }
+    const CRaceReportFile* GetRaceReportFile() const override { return m_bHasFile ? &m_file : nullptr; }
     std::vector<CRaceReportRacer> GetRankedRacers() const override
     {
         std::vector<CRaceReportRacer> ranked;
@@ -89,7 +94,8 @@ public:
     }
 
 private:
-    const CRFL_Document& m_document;
+    CRaceReportFile m_file;
+    bool m_bHasFile = false;
     const std::vector<CMORFL_Person*>& m_racers;
 };
 

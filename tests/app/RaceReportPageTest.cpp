@@ -6,23 +6,30 @@
 // The panel bar is the test's own, around the program's roll-up container
 // and page: it refreshes its pages on 10 and 10665, as the race bars do.
 
+#include "config/properties/CCheckBoxProp.h"
+#include "controls/dialogbase/CRollupCtrl.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
+#include "db/generated/ParametersSets.h"
+#include "dialogs/races/CDlgRFL_ReportPult.h"
 #include "model/MorvexGlobals.h"
 #include "platform/afx/AfxRes.h"
+#include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintDialog.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/afx/CWinApp.h"
+#include "platform/base/PathHelpers.h"
 #include "platform/display/CHeadlessDisplay.h"
-#include "config/properties/CCheckBoxProp.h"
-#include "controls/dialogbase/CRollupCtrl.h"
-#include "db/generated/ParametersSets.h"
-#include "dialogs/races/CDlgRFL_ReportPult.h"
+#include "platform/user/InputInjection.h"
+#include "platform/user/Timers.h"
 #include "race/CRFL_Bar.h"
 #include "race/CRFL_View_Report.h"
-#include "views/bars/CReportPultBarLink.h"
 #include "session/race/CMORFL_AnalyseModules.h"
+#include "tests/app/KeyedPrintChoice.h"
 #include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "tests/support/PngPixels.h"
+#include "views/bars/CReportPultBarLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/reports/CReport.h"
 #include "views/reports/CReportElement.h"
@@ -30,6 +37,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -84,6 +93,30 @@ public:
 };
 IMPLEMENT_DYNCREATE(CTestRaceReportPanel, CRFL_Bar)
 
+// "Open Race from database..." finds the race files the test gives.
+class CFoundRaces : public CTestShellDialogs {
+public:
+    BOOL RunFindRaces(std::vector<CString>& paths) override
+    {
+        paths = found;
+        return !found.empty();
+    }
+    std::vector<CString> found;
+};
+
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        size_t n = 0;
+        while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
+            out.append(buffer, n);
+        ::pclose(pipe);
+    }
+    return out;
+}
+
 struct RacerResult {
     std::optional<double> time;   // hundredths of a second
     bool bDisqualified = false;
@@ -91,6 +124,12 @@ struct RacerResult {
 
 class RaceReportPageTest : public RaceDocumentTest {
 protected:
+    void BeforeStart() override
+    {
+        RaceDocumentTest::BeforeStart();
+        CShellDialogs::Set(&m_finder);
+        user::ResetInputState();
+    }
     void SetUp() override
     {
         RaceDocumentTest::SetUp();
@@ -106,8 +145,20 @@ protected:
     }
     void TearDown() override
     {
+        if (m_printChoice.GetSafeHwnd() != nullptr)
+            m_printChoice.DestroyWindow();
         SetPFLClassResolver(m_previous);
         RaceDocumentTest::TearDown();
+        CShellDialogs::Set(nullptr);
+        AfxSetLpstatProgram(nullptr);
+        AfxSetLpProgram(nullptr);
+        user::ResetInputState();
+    }
+    void Idle()
+    {
+        Pump();
+        m_app->OnIdle(0);
+        Pump();
     }
 
     // A race of the racers run as the live race stores it: each time as the
@@ -190,6 +241,8 @@ protected:
 
     CRFL_CldFrm* m_pFrame = nullptr;
     PFLClassResolver m_previous;
+    CFoundRaces m_finder;
+    CKeyedPrintChoice m_printChoice;
 };
 
 TEST_F(RaceReportPageTest, RacersAreRankedByFinalTimeAndTheRacePageListsStayAsTheyWere)
@@ -369,6 +422,103 @@ TEST_F(RaceReportPageTest, ALandscapeDefaultPrinterGivesTheReportPageItsPaperSid
     ASSERT_NE(pPage, nullptr);
     EXPECT_EQ(pPage->GetTotalSize(), CSize(paper.cy, paper.cx));
     EXPECT_GT(paper.cy, paper.cx);
+}
+
+// The rider's road: the race recalled from the Race menu, "Report" from the
+// View menu, the page printed by Ctrl+P to the "PDF file" printer through
+// the dialogs answered by keys, and previewed with the page keys.
+TEST_F(RaceReportPageTest, ARecalledRaceShowsItsReportFromTheMenusPrintsItsRankingToPdfAndPreviews)
+{
+    // The dialogs are answered from timers of their loops: the real clock.
+    user::SetManualMessageClock(false);
+    const fs::path root = fs::temp_directory_path() / ("morvex-race-report-" + std::to_string(::getpid()));
+    fs::create_directories(root);
+    AfxSetLpstatProgram((root / "no lpstat").c_str());
+    AfxSetLpProgram((root / "no lp").c_str());
+    ASSERT_TRUE(m_printChoice.CreateEx(0, nullptr, "Print chooser", WS_POPUP, CRect(0, 0, 1, 1), nullptr, 0));
+    ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", FALSE));
+    m_finder.found = {RecordRace(8, {{9012.0, false}, {8345.0, false}})};
+
+    MainFrame()->SendMessage(WM_COMMAND, ID_RACE_OPEN_DATABASE, 0);
+    Idle();
+    m_pFrame = dynamic_cast<CRFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(m_pFrame, nullptr);
+    MainFrame()->SendMessage(WM_COMMAND, 3042, 0);
+    Idle();
+    ASSERT_EQ(m_pFrame->GetShownPageId(), CRFL_View_Report::ViewType);
+    auto* pPage = dynamic_cast<CCountingRaceReport*>(m_pFrame->GetReportView());
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_EQ(m_pFrame->GetActiveView(), pPage);
+    EXPECT_EQ(pPage->GetReport()->GetCurrentPage(), 0);
+    {
+        // The first page on screen: ink on the white paper of the page.
+        const std::string shot = shelltest::ScreenshotPath("race_report", "report_page.png");
+        ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shot.c_str()));
+        const testsupport::PngPixels png(shot);
+        ASSERT_TRUE(png.Ok());
+        CRect rc;
+        pPage->GetWindowRect(&rc);
+        CRect rcMain;
+        MainFrame()->GetWindowRect(&rcMain);
+        rc.OffsetRect(-rcMain.left, -rcMain.top);
+        const int nWhite = png.Count(rc, [](COLORREF c) { return c == RGB(255, 255, 255); });
+        const int nInk = png.Count(rc, [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300; });
+        EXPECT_GT(nWhite, rc.Width() * rc.Height() / 2) << shot;
+        EXPECT_GT(nInk, 200) << shot;
+        if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+            shelltest::RemoveScreenshots({shot});
+    }
+
+    // Ctrl+P: "PDF file" and a name typed into the save dialog.
+    const fs::path pdf = root / "race report.pdf";
+    pPage->SetFocus();
+    m_printChoice.Arm(VK_END, pdf.c_str());
+    user::InjectKey(VK_CONTROL, true);
+    CHeadlessDisplay::PressKey('P');
+    user::InjectKey(VK_CONTROL, false);
+    Idle();
+    EXPECT_EQ(m_printChoice.printer, AFX_PDF_PRINTER_NAME);
+    ASSERT_TRUE(m_printChoice.saved);
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    const CString strFile = AfxPathFileName(m_finder.found[0]);
+    EXPECT_NE(text.find(strFile.GetString()), std::string::npos) << "the file's name, without its folder";
+    for (const char* part : {"Race Report", "Ranking List", "Distance:", "0:01:23.45", "0:01:30.12"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    const size_t bea = text.find("01. Bea Berg");
+    const size_t anna = text.find("02. Anna Berg");
+    EXPECT_NE(bea, std::string::npos) << text;
+    EXPECT_NE(anna, std::string::npos) << text;
+    EXPECT_LT(bea, anna);
+    const fs::path rendered = root / "page";
+    ASSERT_EQ(std::system(("pdftoppm -r 60 -f 1 -l 1 -singlefile -png '" + pdf.string() + "' '" + rendered.string() +
+                           "'")
+                              .c_str()),
+              0);
+    const testsupport::PngPixels printed(rendered.string() + ".png");
+    ASSERT_TRUE(printed.Ok());
+    EXPECT_GT(printed.Count(CRect(0, 0, printed.Width(), printed.Height()),
+                            [](COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 300; }),
+              500);
+
+    // Preview, Page Down to the next page where there is one, Esc back.
+    const HMENU hMenu = ::GetMenu(MainFrame()->m_hWnd);
+    pPage->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW, 0);
+    Idle();
+    auto* pPreview = dynamic_cast<CPreviewView*>(m_pFrame->GetActiveView());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(::GetMenu(MainFrame()->m_hWnd), nullptr);
+    EXPECT_EQ(pPreview->GetCurrentPage(), 1u);
+    pPreview->SetFocus();
+    CHeadlessDisplay::PressKey(VK_NEXT);
+    Idle();
+    EXPECT_EQ(pPreview->GetCurrentPage(), 1u) << "a report of one page";
+    pPreview->SendMessage(WM_COMMAND, AFX_ID_PREVIEW_CLOSE, 0);
+    Idle();
+    EXPECT_EQ(::GetMenu(MainFrame()->m_hWnd), hMenu);
+    EXPECT_EQ(m_pFrame->GetActiveView(), pPage);
+    if (!HasFailure() && std::getenv("MORVEX_KEEP_SCREENSHOTS") == nullptr)
+        fs::remove_all(root);
 }
 
 // The rows' Used and Visible, by ID, of the race components of model A.
