@@ -9,6 +9,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
+#include "platform/user/Windows.h"
 #include "race/CRFL_Bar.h"
 #include "race/CRFL_CldFrm.h"
 #include "race/CRFL_Document.h"
@@ -63,6 +64,23 @@ std::optional<double> FinalTimeOf(const CMORFL_Person& racer)
     if (pTime == nullptr || pTime->m_values.GetSize() == 0)
         return std::nullopt;
     return pTime->m_values[pTime->m_values.GetSize() - 1];
+}
+
+// The report panel's page that reloads its components: the bar itself, or
+// a window inside it.
+CReportPultBarLink* FindReportPultLink(CWnd* pWnd)
+{
+    if (pWnd == nullptr)
+        return nullptr;
+    if (auto* pLink = dynamic_cast<CReportPultBarLink*>(pWnd))
+        return pLink;
+    if (pWnd->GetSafeHwnd() == nullptr)
+        return nullptr;
+    for (HWND hChild = ::GetWindow(pWnd->m_hWnd, GW_CHILD); hChild != nullptr;
+         hChild = ::GetWindow(hChild, GW_HWNDNEXT))
+        if (CReportPultBarLink* pLink = FindReportPultLink(CWnd::FromHandlePermanent(hChild)))
+            return pLink;
+    return nullptr;
 }
 
 // What the race report reads: the document's race, with the racers in the
@@ -512,7 +530,7 @@ void CRFL_View_Report_Recall::OnActivateView(BOOL bActivate, CView* pActivateVie
         pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
                                     FALSE);
     ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1));
-    if (auto* pPult = dynamic_cast<CReportPultBarLink*>(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
+    if (CReportPultBarLink* pPult = FindReportPultLink(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
         pPult->RefillReportComponents();
     SetFocus();
 }

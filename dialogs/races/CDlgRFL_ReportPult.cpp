@@ -4,7 +4,7 @@
 #include "db/CMPA_SubDevicesSet.h"
 #include "model/BroadcastUpdate.h"
 #include "race/CRFL_Document.h"
-#include "race/CRFL_View_Report.h"
+#include "platform/afx/CView.h"
 #include "session/race/CMORFL.h"
 
 IMPLEMENT_DYNCREATE(CDlgRFL_ReportPult, CReportPultPage)
@@ -18,8 +18,8 @@ int CDlgRFL_ReportPult::ReportChangedCode() const
 
 BOOL CDlgRFL_ReportPult::GetFileDeviceType(CString& strDeviceType) const
 {
-    const auto* pView = dynamic_cast<const CRFL_View_Report*>(m_pView);
-    const CRFL_Document* pDocument = pView != nullptr ? pView->GetRaceDocument() : nullptr;
+    // The bar gives the race page; the report page has the same document.
+    const auto* pDocument = m_pView != nullptr ? dynamic_cast<const CRFL_Document*>(m_pView->GetDocument()) : nullptr;
     const CMORFL* pFile = pDocument != nullptr ? pDocument->GetRaceFile() : nullptr;
     if (pFile == nullptr)
         return FALSE;

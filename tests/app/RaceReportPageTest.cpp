@@ -29,7 +29,6 @@
 #include "tests/app/RaceDocumentFixture.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/support/PngPixels.h"
-#include "views/bars/CReportPultBarLink.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/reports/CReport.h"
 #include "views/reports/CReportElement.h"
@@ -61,7 +60,7 @@ public:
 };
 IMPLEMENT_DYNCREATE(CCountingRaceReport, CRFL_View_Report_Recall)
 
-class CTestRaceReportPanel : public CRFL_Bar, public CReportPultBarLink {
+class CTestRaceReportPanel : public CRFL_Bar {
     DECLARE_DYNCREATE(CTestRaceReportPanel)
 public:
     CTestRaceReportPanel() : CRFL_Bar(0, CRFL_View_Report::ReportPageBars, 0, 220, CRFL_View_Report::ViewType) {}
@@ -70,8 +69,8 @@ public:
         if (!CreatePlain(pParentWnd, nStyle, nID) ||
             !rollup.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 200, 400), this, static_cast<UINT>(-1)))
             return FALSE;
-        CView* pReport = GetRaceFrame() != nullptr ? GetRaceFrame()->GetReportView() : nullptr;
-        rollup.InsertPage("Report", IDD_RFL_PULT_REPORT, RUNTIME_CLASS(CDlgRFL_ReportPult), this, pReport, -1);
+        // The page is given the race page, the bar's own view.
+        rollup.InsertPage("Report", IDD_RFL_PULT_REPORT, RUNTIME_CLASS(CDlgRFL_ReportPult), this, GetRaceView(), -1);
         rollup.ExpandPage(rollup.FindPage("Report"), TRUE, TRUE);
         return TRUE;
     }
@@ -81,11 +80,6 @@ public:
         CRFL_Bar::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
         if (nCode == UPD_SETUP_CHANGED || nCode == UPD_RACE_PAGE_SWITCHED)
             rollup.RefreshAllPages();
-    }
-    void RefillReportComponents() override
-    {
-        if (CDlgRFL_ReportPult* pPage = Page())
-            pPage->ReloadComponents();
     }
     CDlgRFL_ReportPult* Page() const { return dynamic_cast<CDlgRFL_ReportPult*>(rollup.FindPageDlg("Report")); }
 
