@@ -8,6 +8,7 @@
 #include "db/CMPA_RAMsToDeviceSet.h"
 #include "dialogs/CMorvexRFLDialogs.h"
 #include "dialogs/races/CDlgRFL_EditRAMs.h"
+#include "platform/afx/CMenu.h"
 #include "platform/dao/COleVariant.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/ModalDialogProbe.h"
@@ -92,6 +93,24 @@ protected:
     CRFL_Document* m_pDocument = nullptr;
     CRFL_View* m_pView = nullptr;
 };
+
+// The race page menu's item runs the editor's command, on while the race
+// is idle (it carried a person-file command, which no race page handles).
+TEST_F(RaceModulesEditorTest, TheRaceMenusAnalyseItemIsTheEditorsCommand)
+{
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(3879));
+    UINT nItem = 0;
+    for (UINT i = 0; i < menu.GetMenuItemCount(); ++i) {
+        CString strPopup;
+        menu.GetMenuString(i, strPopup, MF_BYPOSITION);
+        if (strPopup == "&Analyse" && menu.GetSubMenu(static_cast<int>(i)) != nullptr)
+            nItem = menu.GetSubMenu(static_cast<int>(i))->GetMenuItemID(0);
+    }
+    menu.DestroyMenu();
+    EXPECT_EQ(nItem, kEditModules);
+    EXPECT_TRUE(IsEnabled(m_pView, kEditModules));
+}
 
 TEST_F(RaceModulesEditorTest, AllToTheRightStopsAtSixWithTheMessageAndTheEmptyChoiceIsRefused)
 {
