@@ -1,7 +1,8 @@
 // The race modules editor opened by "Edit analysis modules..." of a live
 // race page, with the program's own dialogs: the limit of six, the empty
 // choice refused, OK enabled by a change, and the choice stored in the
-// sub-device type's [RAMSTODEVICE] rows, which the race bars then show.
+// sub-device type's [RAMSTODEVICE] rows, which the race bars then show
+// while every racer keeps the values of the race already run.
 
 #include "db/CMOTable.h"
 #include "db/CMOTables.h"
@@ -157,6 +158,19 @@ TEST_F(RaceModulesEditorTest, OkStoresTheChoiceOfTheRowsWithAModuleAndTheRaceBar
         "Color) VALUES (9901, 'SDE_ZENTROVA', 'RAM_NOT_IN_RACE', 99, 1, 4, 77)");
     std::map<CString, StoredRow> expected = Stored();
     ASSERT_EQ(expected.count("RAM_NOT_IN_RACE"), 1u);
+    // A race already run: each racer's time.
+    CMORFL* pFile = m_pDocument->GetRaceFile();
+    std::vector<CMORFL_Person*> racers;
+    for (int i = 0; i < pFile->GetChildCount(); ++i)
+        if (auto* pRacer = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i)))
+            racers.push_back(pRacer);
+    ASSERT_EQ(racers.size(), 2u);
+    const double times[] = {7345.0, 8012.0};
+    for (size_t i = 0; i < racers.size(); ++i) {
+        racers[i]->CollectModules();
+        ASSERT_NE(racers[i]->GetTimeModule(), nullptr);
+        racers[i]->GetTimeModule()->AppendRaceValue(times[i]);
+    }
     CString strFirst;
     RunEditor(
         [&](CDlgRFL_EditRAMs& editor) {
@@ -192,14 +206,20 @@ TEST_F(RaceModulesEditorTest, OkStoresTheChoiceOfTheRowsWithAModuleAndTheRaceBar
     EXPECT_EQ(Stored()["RAM_NOT_IN_RACE"], (StoredRow{TRUE, 4, 77}));
     EXPECT_EQ(HearingOf(m_pDocument)->Codes(UPD_RACE_PARAMETERS_EDITED).size(), 1u);
     // The page's racer shows the two chosen, the first in its new colour.
-    CMORFL* pFile = m_pDocument->GetRaceFile();
-    CMORFL_Person* pRacer = nullptr;
-    for (int i = 0; i < pFile->GetChildCount() && pRacer == nullptr; ++i)
-        pRacer = dynamic_cast<CMORFL_Person*>(pFile->ChildAt(i));
-    ASSERT_NE(pRacer, nullptr);
+    CMORFL_Person* pRacer = racers[0];
     ASSERT_EQ(pRacer->GetDisplayedCount(), 2);
     EXPECT_EQ(pRacer->GetDisplayedModules()[0]->m_strModuleType, strFirst);
     EXPECT_EQ(pRacer->GetDisplayedModules()[0]->m_nColor, static_cast<int>(RGB(0, 0, 255)));
+    // Every racer keeps the time it rode: the new settings rebuilt the
+    // modules, the values stay.
+    for (size_t i = 0; i < racers.size(); ++i) {
+        racers[i]->CollectModules();
+        const CMORFL_AnalyseModule* pTime = racers[i]->GetTimeModule();
+        ASSERT_NE(pTime, nullptr) << i;
+        ASSERT_EQ(pTime->m_values.GetSize(), 1) << i;
+        EXPECT_EQ(pTime->m_values[0], times[i]) << i;
+        EXPECT_EQ(pTime->m_dCurrentValue, times[i]) << i;
+    }
 }
 
 } // namespace
