@@ -63,8 +63,9 @@ TEST_F(Plot3DEndToEndTest, TheRecordedHoursStrokeSurfaceTurnsAndItsLegendMoves)
     auto* pPlot = dynamic_cast<COpenGLSurfacePlot*>(pPage->GetSurfacePlot());
     ASSERT_NE(pPlot, nullptr) << "the program's own 3-D plot";
     EXPECT_FALSE(pPlot->Surface().IsBound()) << "no context before a 3-D page paints";
-    if (!m_bMesaBefore)
+    if (!m_bMesaBefore) {
         EXPECT_FALSE(gl::IsMesaLoaded()) << "Mesa is not loaded to start the program or open a file";
+    }
 
     // The staged "Force - Heart rate 3D", chosen as the panel chooses it.
     CXYplot* pDefinition = nullptr;

@@ -313,8 +313,14 @@ void CPFL_View_XYplot_Recall::PrepareSurfaceData()
         return;
     CWaitCursor wait;
     const CPeriodesHelper& periodes = m_pPFLDocument->GetAnalyseHelper().GetPeriodes();
-    const int nGroup = pXSignal->m_nGroup;
-    const int nSubGroup = pXSignal->m_nSubGroup;
+    int nGroup = pXSignal->m_nGroup;
+    int nSubGroup = pXSignal->m_nSubGroup;
+    // A signal outside any detector group (force, on either bike) takes
+    // the strokes of the first group, as the signals page's surface does.
+    if (nGroup == 0 || nSubGroup == 0) {
+        nGroup = 1;
+        nSubGroup = periodes.FirstGroupSubGroup();
+    }
     const int nStrokes = std::max(0, periodes.GetPeriodeCount(nGroup, nSubGroup));
     const int nCount = static_cast<int>(std::min(pX->m_Samples.GetSize(), pY->m_Samples.GetSize()));
     std::vector<double> data(static_cast<size_t>(nStrokes) * SurfaceColumns, std::numeric_limits<double>::quiet_NaN());
