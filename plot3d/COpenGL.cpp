@@ -88,18 +88,17 @@ void COpenGL::BuildFontLists()
 
 void COpenGL::DeleteContext()
 {
+    // The quadric is GLU's own memory, freed with or without a context;
+    // the lists go with the context that holds them.
+    if (m_pSphere != nullptr)
+        GLU().DeleteQuadric(m_pSphere);
+    m_pSphere = nullptr;
     if (m_hRC != nullptr) {
-        // Lists and the quadric go with the context that holds them.
-        if (wglMakeCurrent(m_hDC, m_hRC)) {
-            if (m_pSphere != nullptr)
-                GLU().DeleteQuadric(m_pSphere);
-        }
-        if (wglGetCurrentContext() != nullptr)
+        if (wglGetCurrentContext() == m_hRC)
             wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(m_hRC);
         m_hRC = nullptr;
     }
-    m_pSphere = nullptr;
     m_nSceneList = 0;
     m_nFontBase = 0;
     m_sceneKey.clear();
