@@ -223,18 +223,20 @@ void COpenGL3D::DrawGeometry(int nRow)
 void COpenGL3D::DrawFlat(int nRow)
 {
     const CPlotData& d = *m_pCurrentData;
+    // One quad a cell, all in one primitive run: the same quads as a run
+    // each, which the display list replays in far fewer draws.
+    GL().Begin(GL_QUADS);
     for (int r = 0; r + 1 < d.m_nY; ++r)
         for (int c = 0; c + 1 < d.m_nX; ++c) {
             if (!CellDrawable(d, r, c))
                 continue;
-            GL().Begin(GL_QUADS);
             const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
             for (const auto& p : corners) {
                 SetColorForValue(ColorValue(d, p[1], p[0]), p[1] == nRow);
                 GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])], -h);
             }
-            GL().End();
         }
+    GL().End();
     SetColor(d.m_borderColor);
     GL().LineWidth(2.0F);
     GL().Begin(GL_LINE_STRIP);
@@ -251,19 +253,22 @@ void COpenGL3D::DrawWireframe(int nRow)
 {
     const CPlotData& d = *m_pCurrentData;
     const auto z = [&](int r, int c) { return d.m_z[static_cast<std::size_t>(r) * d.m_nX + c]; };
+    // Each cell's loop as its four segments, all in one primitive run.
+    GL().Begin(GL_LINES);
     for (int r = 0; r + 1 < d.m_nY; ++r)
         for (int c = 0; c + 1 < d.m_nX; ++c) {
             if (!CellDrawable(d, r, c))
                 continue;
-            GL().Begin(GL_LINE_LOOP);
-            const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
-            for (const auto& p : corners) {
-                SetColorForValue(ColorValue(d, p[1], p[0]), false);
-                GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])],
-                              z(p[1], p[0]));
-            }
-            GL().End();
+            const int corners[5][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}, {c, r}};
+            for (int i = 0; i < 4; ++i)
+                for (int e = i; e <= i + 1; ++e) {
+                    const auto& p = corners[e];
+                    SetColorForValue(ColorValue(d, p[1], p[0]), false);
+                    GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])],
+                                  z(p[1], p[0]));
+                }
         }
+    GL().End();
     // The last row has no cells of its own: nothing to highlight there.
     if (nRow < 0 || nRow + 1 >= d.m_nY)
         return;
@@ -284,19 +289,19 @@ void COpenGL3D::DrawSolid(int nRow)
 {
     const CPlotData& d = *m_pCurrentData;
     const auto z = [&](int r, int c) { return d.m_z[static_cast<std::size_t>(r) * d.m_nX + c]; };
+    GL().Begin(GL_QUADS);
     for (int r = 0; r + 1 < d.m_nY; ++r)
         for (int c = 0; c + 1 < d.m_nX; ++c) {
             if (!CellDrawable(d, r, c))
                 continue;
-            GL().Begin(GL_QUADS);
             const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
             for (const auto& p : corners) {
                 SetColorForValue(ColorValue(d, p[1], p[0]), p[1] == nRow);
                 GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])],
                               z(p[1], p[0]));
             }
-            GL().End();
         }
+    GL().End();
 }
 
 void COpenGL3D::DrawWalls()

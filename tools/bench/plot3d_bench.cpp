@@ -82,9 +82,13 @@ TEST_F(Plot3DBench, TheRecordedHourTurnedInEachStyle)
                         "Strokes", "Force");
     std::printf("The recorded hour: %d strokes x %d bins at 800 x 600, %d frames a style\n", nRows, nColumns,
                 g_nFrames);
-    const char* names[] = {"flat", "wireframe", "solid"};
-    for (int nStyle = 0; nStyle <= 2; ++nStyle) {
-        plot.m_pCurrentData->m_nDrawType = nStyle;
+    const char* names[] = {"flat", "wireframe", "solid", "test grid"};
+    for (int nStyle = 0; nStyle <= 3; ++nStyle) {
+        // Last, for the cost of a frame itself (clear, swap into the
+        // window): the 20 x 20 test surface, solid.
+        if (nStyle == 3)
+            plot.LoadSurfaceFileOfKind(nullptr, 'B');
+        plot.m_pCurrentData->m_nDrawType = std::min(nStyle, 2);
         plot.m_bDragging = TRUE;
         plot.m_nLastX = 400;
         plot.m_nLastY = 300;
