@@ -372,6 +372,63 @@ void COpenGL::FoldRotation(float& fDegrees)
         fDegrees += 360.0F;
 }
 
+void COpenGL::RotateAndFold(CPlotData& d)
+{
+    GL().Rotatef(d.m_rotation[0], 1.0F, 0.0F, 0.0F);
+    GL().Rotatef(d.m_rotation[1], 0.0F, 1.0F, 0.0F);
+    GL().Rotatef(d.m_rotation[2], 0.0F, 0.0F, 1.0F);
+    for (float& fRotation : d.m_rotation)
+        FoldRotation(fRotation);
+}
+
+void COpenGL::FrameOrtho(const CPlotData& d)
+{
+    if (d.m_nMouseMode == CPlotData::MouseMove || d.m_nMouseMode == CPlotData::MouseRotate)
+        GL().Ortho(d.m_fPanX - h, d.m_fPanX + h, d.m_fPanY - h, d.m_fPanY + h, 1.0, -1.0);
+}
+
+void COpenGL::DrawFrame(const CPlotData& d)
+{
+    if (d.m_bAxis)
+        DrawAxes();
+    if (d.m_bBorder)
+        DrawBoxOutline();
+}
+
+void COpenGL::DrawBoxSides(float fTop)
+{
+    const float corners[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
+    GL().Begin(GL_LINES);
+    for (const auto& c : corners) {
+        GL().Vertex3f(c[0], c[1], -h);
+        GL().Vertex3f(c[0], c[1], fTop);
+    }
+    GL().End();
+    GL().Begin(GL_LINE_STRIP);
+    for (const auto& c : corners)
+        GL().Vertex3f(c[0], c[1], fTop);
+    GL().Vertex3f(-h, -h, fTop);
+    GL().End();
+}
+
+std::vector<unsigned char> COpenGL::ColorKey(const CPlotData& d) const
+{
+    std::vector<unsigned char> key;
+    AppendKey(key, m_nDataRevision);
+    AppendKey(key, &d);
+    AppendKey(key, m_nColorSource);
+    AppendKey(key, d.m_backColor);
+    AppendKey(key, d.m_gradientMin);
+    AppendKey(key, d.m_gradientMax);
+    AppendKey(key, d.m_bGradient);
+    AppendKey(key, d.m_nDivisions);
+    AppendKey(key, d.m_nTableColors);
+    AppendKey(key, d.m_fThreshold);
+    for (DWORD c : d.m_colorTable)
+        AppendKey(key, c);
+    return key;
+}
+
 void COpenGL::CallSceneList(const std::vector<unsigned char>& key, const std::function<void()>& draw)
 {
     if (m_nSceneList == 0 || key != m_sceneKey) {

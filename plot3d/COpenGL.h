@@ -108,6 +108,16 @@ protected:
     void DrawRangeLegend(const RECT& rc, float fMin, float fMax);
     // Folds a stored rotation by at most one turn.
     static void FoldRotation(float& fDegrees);
+    // The record's three rotations, each folded afterwards.
+    void RotateAndFold(CPlotData& d);
+    // The orthographic framing of mouse modes 0 and 1, about the pan point.
+    void FrameOrtho(const CPlotData& d);
+    // Axes and box outline, as the record's flags ask.
+    void DrawFrame(const CPlotData& d);
+    // Four verticals from the floor corners up to fTop, and the top square.
+    void DrawBoxSides(float fTop);
+    // The start of a scene key: the data and everything a colour depends on.
+    std::vector<unsigned char> ColorKey(const CPlotData& d) const;
     // Draws the scene's geometry from its display list, compiling the list
     // anew with draw() when key differs from the list's.
     void CallSceneList(const std::vector<unsigned char>& key, const std::function<void()>& draw);

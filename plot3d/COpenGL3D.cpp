@@ -155,45 +155,25 @@ void COpenGL3D::DrawScene(int nRow)
     GL().Translatef(d.m_translation[0], d.m_translation[1], d.m_translation[2]);
     float fScaleZ = 0.0F;
     if (d.m_nDrawType != CPlotData::DrawFlat) {
-        GL().Rotatef(d.m_rotation[0], 1.0F, 0.0F, 0.0F);
-        GL().Rotatef(d.m_rotation[1], 0.0F, 1.0F, 0.0F);
-        GL().Rotatef(d.m_rotation[2], 0.0F, 0.0F, 1.0F);
-        for (float& fRotation : d.m_rotation)
-            FoldRotation(fRotation);
+        RotateAndFold(d);
         fScaleZ = d.m_fScaleZ;
     }
     GL().Scalef(d.m_fScaleX, d.m_fScaleY, fScaleZ);
-    if (d.m_nMouseMode == CPlotData::MouseMove || d.m_nMouseMode == CPlotData::MouseRotate)
-        GL().Ortho(d.m_fPanX - h, d.m_fPanX + h, d.m_fPanY - h, d.m_fPanY + h, 1.0, -1.0);
-    if (d.m_bAxis)
-        DrawAxes();
-    if (d.m_bBorder)
-        DrawBoxOutline();
+    FrameOrtho(d);
+    DrawFrame(d);
 
     // Everything the list holds goes into its key: a change of any of it
     // compiles the list anew, turning and panning do not.
-    std::vector<unsigned char> key;
-    AppendKey(key, m_nDataRevision);
-    AppendKey(key, &d);
+    std::vector<unsigned char> key = ColorKey(d);
     AppendKey(key, nRow);
-    AppendKey(key, m_nColorSource);
     AppendKey(key, d.m_nDrawType);
-    AppendKey(key, d.m_backColor);
-    AppendKey(key, d.m_gradientMin);
-    AppendKey(key, d.m_gradientMax);
     AppendKey(key, d.m_borderColor);
     AppendKey(key, d.m_markerColor);
-    AppendKey(key, d.m_bGradient);
-    AppendKey(key, d.m_nDivisions);
-    AppendKey(key, d.m_nTableColors);
-    AppendKey(key, d.m_fThreshold);
     AppendKey(key, d.m_bSide);
     AppendKey(key, d.m_bBase);
     AppendKey(key, d.m_bMarkers);
     AppendKey(key, d.m_bMarkerLabels);
     AppendKey(key, d.m_bMarkerStems);
-    for (DWORD c : d.m_colorTable)
-        AppendKey(key, c);
     AppendKey(key, d.m_markers.size());
     CallSceneList(key, [this, nRow] { DrawGeometry(nRow); });
 
@@ -223,20 +203,7 @@ void COpenGL3D::DrawGeometry(int nRow)
 void COpenGL3D::DrawFlat(int nRow)
 {
     const CPlotData& d = *m_pCurrentData;
-    // One quad a cell, all in one primitive run: the same quads as a run
-    // each, which the display list replays in far fewer draws.
-    GL().Begin(GL_QUADS);
-    for (int r = 0; r + 1 < d.m_nY; ++r)
-        for (int c = 0; c + 1 < d.m_nX; ++c) {
-            if (!CellDrawable(d, r, c))
-                continue;
-            const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
-            for (const auto& p : corners) {
-                SetColorForValue(ColorValue(d, p[1], p[0]), p[1] == nRow);
-                GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])], -h);
-            }
-        }
-    GL().End();
+    DrawCellQuads(nRow, true);
     SetColor(d.m_borderColor);
     GL().LineWidth(2.0F);
     GL().Begin(GL_LINE_STRIP);
@@ -287,8 +254,14 @@ void COpenGL3D::DrawWireframe(int nRow)
 
 void COpenGL3D::DrawSolid(int nRow)
 {
+    DrawCellQuads(nRow, false);
+}
+
+void COpenGL3D::DrawCellQuads(int nRow, bool bFloor)
+{
     const CPlotData& d = *m_pCurrentData;
-    const auto z = [&](int r, int c) { return d.m_z[static_cast<std::size_t>(r) * d.m_nX + c]; };
+    // One quad a cell, all in one primitive run: the same quads as a run
+    // each, which the display list replays in far fewer draws.
     GL().Begin(GL_QUADS);
     for (int r = 0; r + 1 < d.m_nY; ++r)
         for (int c = 0; c + 1 < d.m_nX; ++c) {
@@ -297,8 +270,8 @@ void COpenGL3D::DrawSolid(int nRow)
             const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
             for (const auto& p : corners) {
                 SetColorForValue(ColorValue(d, p[1], p[0]), p[1] == nRow);
-                GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])],
-                              z(p[1], p[0]));
+                const float z = bFloor ? -h : d.m_z[static_cast<std::size_t>(p[1]) * d.m_nX + p[0]];
+                GL().Vertex3f(d.m_x[static_cast<std::size_t>(p[0])], d.m_y[static_cast<std::size_t>(p[1])], z);
             }
         }
     GL().End();
@@ -406,19 +379,8 @@ void COpenGL3D::DrawMarkers()
 
 void COpenGL3D::DrawBoxEdges()
 {
-    const float fTop = 6.0F * h / 5.0F;
-    GL().Begin(GL_LINES);
-    const float corners[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
-    for (const auto& c : corners) {
-        GL().Vertex3f(c[0], c[1], -h);
-        GL().Vertex3f(c[0], c[1], fTop);
-    }
-    GL().End();
-    GL().Begin(GL_LINE_STRIP);
-    for (const auto& c : corners)
-        GL().Vertex3f(c[0], c[1], fTop);
-    GL().Vertex3f(-h, -h, fTop);
-    GL().End();
+    // The surface's box is 1.2 times as high as it is wide.
+    DrawBoxSides(6.0F * h / 5.0F);
 }
 
 void COpenGL3D::DrawAxes()

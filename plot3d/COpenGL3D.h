@@ -47,6 +47,8 @@ public:
 
 private:
     void SetCurrent(CPlotData* pData);
+    // The quads of every drawable cell, at their heights or on the floor.
+    void DrawCellQuads(int nRow, bool bFloor);
     bool CellDrawable(const CPlotData& d, int r, int c) const;
     float ColorValue(const CPlotData& d, int r, int c) const;
 };

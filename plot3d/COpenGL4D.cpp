@@ -23,35 +23,16 @@ void COpenGL4D::DrawScene(int)
 {
     CVolumeData& d = *m_pCurrentDataSet;
     GL().Translatef(d.m_translation[0], d.m_translation[1], d.m_translation[2]);
-    GL().Rotatef(d.m_rotation[0], 1.0F, 0.0F, 0.0F);
-    GL().Rotatef(d.m_rotation[1], 0.0F, 1.0F, 0.0F);
-    GL().Rotatef(d.m_rotation[2], 0.0F, 0.0F, 1.0F);
-    for (float& fRotation : d.m_rotation)
-        FoldRotation(fRotation);
+    RotateAndFold(d);
     GL().Scalef(d.m_fScaleX, d.m_fScaleY, d.m_fScaleZ);
-    if (d.m_nMouseMode == CPlotData::MouseMove || d.m_nMouseMode == CPlotData::MouseRotate)
-        GL().Ortho(d.m_fPanX - h, d.m_fPanX + h, d.m_fPanY - h, d.m_fPanY + h, 1.0, -1.0);
-    if (d.m_bAxis)
-        DrawAxes();
-    if (d.m_bBorder)
-        DrawBoxOutline();
+    FrameOrtho(d);
+    DrawFrame(d);
     if (d.m_nDrawType == CPlotData::DrawVolume) {
-        std::vector<unsigned char> key;
-        AppendKey(key, m_nDataRevision);
-        AppendKey(key, &d);
+        std::vector<unsigned char> key = ColorKey(d);
         AppendKey(key, d.m_nMode);
         AppendKey(key, d.m_nCutX);
         AppendKey(key, d.m_nCutY);
         AppendKey(key, d.m_nCutZ);
-        AppendKey(key, d.m_backColor);
-        AppendKey(key, d.m_gradientMin);
-        AppendKey(key, d.m_gradientMax);
-        AppendKey(key, d.m_bGradient);
-        AppendKey(key, d.m_nDivisions);
-        AppendKey(key, d.m_nTableColors);
-        AppendKey(key, d.m_fThreshold);
-        for (DWORD c : d.m_colorTable)
-            AppendKey(key, c);
         CallSceneList(key, [this] { DrawVolume(); });
     }
     if (d.m_bLegend)
@@ -60,18 +41,8 @@ void COpenGL4D::DrawScene(int)
 
 void COpenGL4D::DrawBoxEdges()
 {
-    const float corners[4][2] = {{-h, -h}, {-h, h}, {h, h}, {h, -h}};
-    GL().Begin(GL_LINES);
-    for (const auto& c : corners) {
-        GL().Vertex3f(c[0], c[1], -h);
-        GL().Vertex3f(c[0], c[1], h);
-    }
-    GL().End();
-    GL().Begin(GL_LINE_STRIP);
-    for (const auto& c : corners)
-        GL().Vertex3f(c[0], c[1], h);
-    GL().Vertex3f(-h, -h, h);
-    GL().End();
+    // The volume's box is a cube.
+    DrawBoxSides(h);
 }
 
 void COpenGL4D::DrawLegend(const RECT& rc)

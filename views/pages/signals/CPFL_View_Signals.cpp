@@ -424,16 +424,8 @@ void CPFL_View_Signals::SetTimeFormat(int nFormat)
 void CPFL_View_Signals::DrawSignals(CDC*, int, int, int, int) {}
 void CPFL_View_Signals::DrawSurface(CDC*, int, int, int, int, int nHighlight)
 {
-    if (!m_pSurface)
-        return;
-    CRect client;
-    if (m_hWnd != nullptr)
-        GetClientRect(&client);
-    // Twice, so that both buffers hold the image.
-    for (int n = 0; n < 2; ++n) {
-        m_pSurface->SetViewport(client.Width(), client.Height());
-        m_pSurface->Render(nHighlight);
-    }
+    if (m_pSurface)
+        m_pSurface->RenderInto(this, nHighlight);
 }
 void CPFL_View_Signals::PrepareSurfaceData() {}
 

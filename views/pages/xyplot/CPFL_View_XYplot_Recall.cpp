@@ -281,16 +281,8 @@ void CPFL_View_XYplot_Recall::DrawOverlay(CDC* pDC, int nGroup, int nSubGroup, i
 
 void CPFL_View_XYplot_Recall::DrawSurface(CDC*, int nHighlight, int)
 {
-    if (!m_pSurface)
-        return;
-    CRect client;
-    if (m_hWnd != nullptr)
-        GetClientRect(&client);
-    // Twice, so that both buffers hold the image.
-    for (int n = 0; n < 2; ++n) {
-        m_pSurface->SetViewport(client.Width(), client.Height());
-        m_pSurface->Render(nHighlight);
-    }
+    if (m_pSurface)
+        m_pSurface->RenderInto(this, nHighlight);
 }
 
 void CPFL_View_XYplot_Recall::PrepareSurfaceData()
