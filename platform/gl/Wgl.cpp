@@ -132,6 +132,8 @@ BOOL SetPixelFormat(HDC hdc, int iPixelFormat, const PIXELFORMATDESCRIPTOR*)
     HWND hwnd = WindowFromDC(hdc);
     if (hwnd == nullptr || iPixelFormat != TheFormat)
         return FALSE;
+    // Windows that went take their formats with them.
+    std::erase_if(Formats(), [](const auto& entry) { return !IsWindow(entry.first); });
     auto [it, added] = Formats().emplace(hwnd, iPixelFormat);
     return added || it->second == iPixelFormat;
 }

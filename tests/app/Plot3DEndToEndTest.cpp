@@ -6,7 +6,7 @@
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
 #include "platform/gl/GlApi.h"
 #include "plot3d/COpenGLSurfacePlot.h"
-#include "tests/app/RecordedHourFixture.h"
+#include "tests/app/InstalledPlotFixture.h"
 #include "tests/support/PngPixels.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
 
@@ -14,21 +14,14 @@
 
 namespace {
 
-class Plot3DEndToEndTest : public RecordedHourTest {
+class Plot3DEndToEndTest : public InstalledPlotHourTest {
 protected:
     void SetUp() override
     {
-        m_previous = SetSurfacePlotFactory({});
-        InstallOpenGLSurfacePlot();
         // Run alone (as ctest runs each test), the process has not loaded
         // Mesa when the program starts.
         m_bMesaBefore = gl::IsMesaLoaded();
-        RecordedHourTest::SetUp();
-    }
-    void TearDown() override
-    {
-        RecordedHourTest::TearDown();
-        SetSurfacePlotFactory(m_previous);
+        InstalledPlotHourTest::SetUp();
     }
 
     // Pixels of the page's area in a shot that show neither the plot's
@@ -47,7 +40,6 @@ protected:
         page.SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(to.x, to.y));
     }
 
-    SurfacePlotFactory m_previous;
     bool m_bMesaBefore = false;
 };
 

@@ -12,7 +12,7 @@
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
 #include "plot3d/COpenGL3D.h"
 #include "plot3d/COpenGLSurfacePlot.h"
-#include "tests/app/RecordedHourFixture.h"
+#include "tests/app/InstalledPlotFixture.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
 
 #include <algorithm>
@@ -32,21 +32,7 @@ double Milliseconds(Clock::time_point from, Clock::time_point to)
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
-class Plot3DBench : public RecordedHourTest {
-protected:
-    void SetUp() override
-    {
-        m_previous = SetSurfacePlotFactory({});
-        InstallOpenGLSurfacePlot();
-        RecordedHourTest::SetUp();
-    }
-    void TearDown() override
-    {
-        RecordedHourTest::TearDown();
-        SetSurfacePlotFactory(m_previous);
-    }
-    SurfacePlotFactory m_previous;
-};
+using Plot3DBench = InstalledPlotHourTest;
 
 TEST_F(Plot3DBench, TheRecordedHourTurnedInEachStyle)
 {
