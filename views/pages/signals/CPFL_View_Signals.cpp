@@ -422,7 +422,11 @@ void CPFL_View_Signals::SetTimeFormat(int nFormat)
 // --- Drawing ------------------------------------------------------------------------
 
 void CPFL_View_Signals::DrawSignals(CDC*, int, int, int, int) {}
-void CPFL_View_Signals::DrawSurface(CDC*, int, int, int, int, int) {}
+void CPFL_View_Signals::DrawSurface(CDC*, int, int, int, int, int nHighlight)
+{
+    if (m_pSurface)
+        m_pSurface->RenderInto(this, nHighlight);
+}
 void CPFL_View_Signals::PrepareSurfaceData() {}
 
 BOOL CPFL_View_Signals::IsSignalShown(const CMOPFL_Signal* pSignal) const
@@ -652,8 +656,15 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         PrintPage(pDC);
         return;
     }
+    if (m_nViewMode != 1) {
+        // The plot paints the window itself: a buffer copied over it
+        // afterwards would hide it.
+        pDC->FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        DrawSurface(pDC, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
+        return;
+    }
     CMyMemDC dc(pDC, &m_rcPlot);
-    if (m_nViewMode == 1) {
+    {
         DrawGrid(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
         DrawSignals(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
         if (m_nDocumentKind == kRecallKind)
@@ -666,9 +677,6 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         if (m_nDocumentKind == kRecallKind)
             if (CPropertiesPaneLink* pPane = GetPropertiesPane())
                 pPane->UpdateMeasuredValues(CrossCursorToken());
-    } else {
-        dc.FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        DrawSurface(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
     }
 }
 
