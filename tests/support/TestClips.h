@@ -48,6 +48,7 @@ inline int FrameOfColour(std::uint32_t colour)
 inline bool WriteVideoClip(const std::string& path, AVCodecID codecId, int nFrames, int nFps = 25, int nWidth = 64,
                            int nHeight = 48, int nGop = 12)
 {
+    av_log_set_level(AV_LOG_QUIET);
     AVFormatContext* pFormat = nullptr;
     if (avformat_alloc_output_context2(&pFormat, nullptr, nullptr, path.c_str()) < 0 || pFormat == nullptr)
         return false;
