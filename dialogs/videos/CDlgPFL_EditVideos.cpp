@@ -217,6 +217,7 @@ void CDlgPFL_EditVideos::FillGrid()
                 m_nRememberedRow = nRow;
         }
     }
+    m_nRowToSelect = m_nRememberedRow;
     if (m_nRememberedRow >= 0) {
         // Selected once the grid has painted its rows.
         SetTimer(kSelectTimer, 100, nullptr);
@@ -233,7 +234,8 @@ void CDlgPFL_EditVideos::OnTimer(UINT_PTR nIDEvent)
         return;
     }
     KillTimer(kSelectTimer);
-    const int nRow = m_nRememberedRow;
+    const int nRow = m_nRowToSelect;
+    m_nRowToSelect = -1;
     if (nRow < 0 || nRow >= m_grid.GetNumberRows())
         return;
     m_nRememberedRow = -1;
@@ -558,7 +560,12 @@ void CDlgPFL_EditVideos::AddVideo()
     }
     pVideos->InsertChild(pVideo, -1, TRUE);
     pVideo->Init(nullptr);
-    pVideo->m_nID = static_cast<short>(GetMaxVideoId(m_pFile) + 1);
+    // IDs are unique in the whole file, not only in the session.
+    const CMorvexObj* pRoot = m_pFile;
+    if (pRoot == nullptr)
+        for (pRoot = pSession; pRoot->GetParent() != nullptr; pRoot = pRoot->GetParent()) {
+        }
+    pVideo->m_nID = static_cast<short>(GetMaxVideoId(pRoot) + 1);
     pVideo->m_strVideoName = "Video";
     pVideo->m_strVideoFileName.Empty();
     pVideo->m_strComment.Empty();
@@ -568,6 +575,7 @@ void CDlgPFL_EditVideos::AddVideo()
     m_pVideo = pVideo;
     FillGrid();
     KillTimer(kSelectTimer);
+    m_nRowToSelect = -1;
     m_nRememberedRow = -1;
     const int nRow = static_cast<int>(m_grid.GetNumberRows()) - 1;
     m_grid.ClearSelections();

@@ -112,6 +112,8 @@ private:
     int m_nMode;
     CDlgPFL_Video* m_pPlayer;
     int m_nRememberedRow = -1;
+    // The row the selection timer selects.
+    int m_nRowToSelect = -1;
     BOOL m_bCompact = FALSE;
     BOOL m_bLocked = FALSE;
     BOOL m_bSettingText = FALSE;

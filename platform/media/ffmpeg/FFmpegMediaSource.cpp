@@ -62,8 +62,12 @@ public:
             }
             m_nWidth = first.nWidth;
             m_nHeight = first.nHeight;
-            m_nDuration = MeasureVideoEnd();
-            DecodeFrameAt(0, first);
+            // A length the streams state is kept; one guessed from
+            // timestamps or the bit rate is measured.
+            if (m_pFormat->duration_estimation_method != AVFMT_DURATION_FROM_STREAM) {
+                m_nDuration = MeasureVideoEnd();
+                DecodeFrameAt(0, first);
+            }
         }
         return true;
     }

@@ -43,6 +43,22 @@ TEST_F(PlayerTest, OpensOnTheFirstClipOfTheSessionAndShowsItsFirstFrame)
     EXPECT_EQ(page_->m_nVideoStartMilliseconds, 0);
 }
 
+// A clip above 2 GiB (its tail sparse, past the container's end) shows its
+// whole size, which a 32-bit format would turn negative.
+TEST_F(PlayerTest, TheFileSizeOfAClipAboveTwoGibibytesIsShownWhole)
+{
+    const std::string big = Clip("big.avi", AV_CODEC_ID_MPEG4);
+    constexpr std::uintmax_t kSize = 3ull * 1024 * 1024 * 1024 + 5;
+    std::filesystem::resize_file(big, kSize);
+    CMOPFL_Video* pFirst = dynamic_cast<CMOPFL_Video*>(VideosOf(Session(0))->ChildAt(0));
+    ASSERT_NE(pFirst, nullptr);
+    pFirst->m_strVideoFileName = big.c_str();
+    CDlgPFL_Video* pPlayer = OpenPlayer(0);
+    ASSERT_NE(pPlayer, nullptr);
+    ASSERT_EQ(Text(*pPlayer, IDC_PFL_VP_STATUS), "Ready");
+    EXPECT_EQ(Text(*pPlayer, IDC_PFL_VP_FILE_SIZE), "3221225477 bytes");
+}
+
 TEST_F(PlayerTest, PlayMovesThePagesLineAndTheStripsMarkerFromTheClipsStart)
 {
     CDlgPFL_Video* pPlayer = OpenPlayer(0);
