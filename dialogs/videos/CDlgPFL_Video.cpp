@@ -703,7 +703,8 @@ void CDlgPFL_Video::LayOut(int cx, int cy)
     place(IDC_PFL_VP_RATE_SLOWER, 60, nRateTop, 26, 24, bRates);
     place(IDC_PFL_VP_RATE, 92, nRateTop + 4, 120, 16, bRates);
     SetRedraw(TRUE);
-    Invalidate();
+    // The children moved or shown while drawing was off paint again too.
+    RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 BOOL CDlgPFL_Video::OnEraseBkgnd(CDC* pDC)

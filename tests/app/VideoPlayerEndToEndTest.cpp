@@ -22,6 +22,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <tuple>
 
@@ -45,7 +47,9 @@ protected:
         m_pPreviousDialogs = CPFLDialogs::Set(&m_dialogs);
         CDlgPFL_Video::SetClockForNewPlayers(&m_clock);
         ASSERT_TRUE(m_driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        const std::filesystem::path folder(PersonalFilesDirectory.GetString());
+        // MORVEX_TRIAL_DIR keeps the clips and a copy of the file there, for a look in the program.
+        const char* pszTrial = std::getenv("MORVEX_TRIAL_DIR");
+        const std::filesystem::path folder(pszTrial != nullptr ? pszTrial : PersonalFilesDirectory.GetString());
         m_first = (folder / "start.avi").string();
         m_second = (folder / "later.mpg").string();
         ASSERT_TRUE(testclips::WriteVideoClip(m_first, AV_CODEC_ID_MPEG4, 100));
@@ -72,6 +76,9 @@ protected:
         };
         insert(1, "Start", m_first, m_start.m_dt + 5.0 / 86400.0, 0);
         insert(2, "Later", m_second, m_start.m_dt + 20.0 / 86400.0, 250);
+        if (pszTrial != nullptr)
+            std::filesystem::copy_file(path.GetString(), folder / "Videos.pdb",
+                                       std::filesystem::copy_options::overwrite_existing);
         m_strClosedName = AfxPathFileName(testsupport::StandardPathOf(path));
     }
     void TearDown() override

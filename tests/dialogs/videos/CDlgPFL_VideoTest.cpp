@@ -38,6 +38,12 @@ TEST_F(PlayerTest, OpensOnTheFirstClipOfTheSessionAndShowsItsFirstFrame)
     // Folded: the lower panel is hidden, the list with it.
     EXPECT_FALSE(pPlayer->IsInfoPanelShown());
     EXPECT_FALSE(pPlayer->m_list.IsWindowVisible());
+    // Unfolded: the list, the file information and the rate buttons.
+    pPlayer->ToggleInfoPanel();
+    EXPECT_TRUE(pPlayer->m_list.IsWindowVisible());
+    EXPECT_TRUE(pPlayer->GetDlgItem(IDC_PFL_VP_INFO_GROUP)->IsWindowVisible());
+    EXPECT_TRUE(pPlayer->GetDlgItem(IDC_PFL_VP_RATE_FASTER)->IsWindowVisible());
+    Shot("video_player_panel");
     // The page took the clip's start, not the session's.
     EXPECT_DOUBLE_EQ(page_->m_dVideoStart, COleDateTime(2024, 3, 7, 9, 0, 10).m_dt);
     EXPECT_EQ(page_->m_nVideoStartMilliseconds, 0);
