@@ -1193,6 +1193,92 @@
 #define IDS_PFL_EI_FROM_AFTER_TILL      10832
 #define IDS_PFL_EI_TILL_BEFORE_FROM     10833
 
+// The session videos editor (res/pfl_videos.rc)
+#define IDD_PFL_EDIT_VIDEOS             4187
+// The full form.
+#define IDC_PFL_EV_GRID                 8400
+#define IDC_PFL_EV_ADD                  5250
+#define IDC_PFL_EV_DELETE               5252
+#define IDC_PFL_EV_DELETE_ALL           5253
+#define IDC_PFL_EV_NAME_LABEL           8078
+#define IDC_PFL_EV_NAME                 7363
+#define IDC_PFL_EV_DATE_LABEL           8034
+#define IDC_PFL_EV_DATE                 7314
+#define IDC_PFL_EV_TIME_LABEL           8150
+#define IDC_PFL_EV_TIME                 7319
+#define IDC_PFL_EV_TIME_SPIN            7850
+#define IDC_PFL_EV_FILE_LABEL           8054
+#define IDC_PFL_EV_FILE                 7372
+#define IDC_PFL_EV_BROWSE               5021
+#define IDC_PFL_EV_COMMENT_LABEL        8025
+#define IDC_PFL_EV_COMMENT              7304
+#define IDC_PFL_EV_TOGGLE               5003
+// The compact form; its OK and Cancel are 4 and 5.
+#define IDC_PFL_EV_TOGGLE_COMPACT       5015
+#define IDC_PFL_EV_COMBO                7622
+#define IDC_PFL_EV_DATE_LABEL_COMPACT   8035
+#define IDC_PFL_EV_DATE_COMPACT         7316
+#define IDC_PFL_EV_TIME_LABEL_COMPACT   8151
+#define IDC_PFL_EV_TIME_COMPACT         7403
+#define IDC_PFL_EV_TIME_SPIN_COMPACT    7851
+#define IDC_PFL_EV_OK_COMPACT           4
+#define IDC_PFL_EV_CANCEL_COMPACT       5
+#define IDS_PFL_DELETE_ALL_VIDEOS       10063
+#define IDS_PFL_DELETE_VIDEO            10087
+// A chosen file whose path does not fit the clip's column.
+#define IDS_PFL_EV_PATH_TOO_LONG        10970
+
+// The session video player (res/pfl_videos.rc)
+#define IDD_PFL_VIDEO                   4219
+#define IDC_PFL_VP_PLAY                 5068
+#define IDC_PFL_VP_PAUSE                5070
+#define IDC_PFL_VP_STOP                 5071
+#define IDC_PFL_VP_STEP                 5032
+#define IDC_PFL_VP_MUTE                 5244
+#define IDC_PFL_VP_RATE_NORMAL          5033
+#define IDC_PFL_VP_RATE_FASTER          5029
+#define IDC_PFL_VP_RATE_SLOWER          5034
+#define IDC_PFL_VP_SEEK                 8159
+#define IDC_PFL_VP_AREA                 1009
+#define IDC_PFL_VP_STATUS               8136
+#define IDC_PFL_VP_TIME_LABEL           8099
+#define IDC_PFL_VP_TIME                 8098
+#define IDC_PFL_VP_PANEL                5207
+#define IDC_PFL_VP_LIST                 8400
+#define IDC_PFL_VP_INFO_GROUP           8069
+#define IDC_PFL_VP_FILE_NAME_LABEL      8057
+#define IDC_PFL_VP_FILE_NAME            8054
+#define IDC_PFL_VP_FILE_DATE_LABEL      8058
+#define IDC_PFL_VP_FILE_DATE            8061
+#define IDC_PFL_VP_LENGTH_LABEL         8053
+#define IDC_PFL_VP_LENGTH               8052
+#define IDC_PFL_VP_IMAGE_SIZE_LABEL     8072
+#define IDC_PFL_VP_IMAGE_SIZE           8071
+#define IDC_PFL_VP_FILE_SIZE_LABEL      8059
+#define IDC_PFL_VP_FILE_SIZE            8060
+#define IDC_PFL_VP_RATE                 8095
+// The buttons' pictures (drawn by icongen), 20 x 20.
+#define IDB_VIDEO_PLAY                  7332
+#define IDB_VIDEO_PAUSE                 7333
+#define IDB_VIDEO_STOP                  7334
+#define IDB_VIDEO_STEP                  7335
+#define IDB_VIDEO_RATE_NORMAL           7336
+#define IDB_VIDEO_RATE_FASTER           7337
+#define IDB_VIDEO_RATE_SLOWER           7338
+#define IDB_VIDEO_MUTE                  7339
+#define IDS_PFL_VP_LOADING              10971
+#define IDS_PFL_VP_READY                10972
+#define IDS_PFL_VP_RUNNING              10973
+#define IDS_PFL_VP_PAUSED               10974
+#define IDS_PFL_VP_STOPPED              10975
+#define IDS_PFL_VP_FAILED               10976
+// The video list's menu commands (popup "VideoList").
+#define ID_PFL_VIDEO_ADD                2914
+#define ID_PFL_VIDEO_EDIT               2915
+#define ID_PFL_VIDEO_DELETE             2916
+#define ID_PFL_VIDEO_DELETE_ALL         2917
+#define ID_PFL_VIDEO_COMMENT            2918
+
 // The sessions editor (res/pfl_edit_sessions.rc)
 #define IDD_PFL_EDIT_SESSIONS           4185
 #define IDC_PFL_ES_GRID                 8400

@@ -3,6 +3,7 @@
 #include "tools/icongen/AnimControlPictures.h"
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/ChevronPictures.h"
+#include "tools/icongen/VideoPlayerPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/CommentToolbarPictures.h"
@@ -428,6 +429,10 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
 
     // The race basic-data dialog's lock button.
     for (const NamedImage& picture : LockPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The session video player's buttons.
+    for (const NamedImage& picture : VideoPlayerPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The intro's logo.

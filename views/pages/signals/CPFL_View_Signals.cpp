@@ -18,6 +18,7 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
+#include "session/CMOPFL_Videos.h"
 #include "session/CPeriodeInfo.h"
 #include "session/CTimeChannel.h"
 #include "session/analysis/CAnalyseHelper.h"
@@ -786,6 +787,12 @@ void CPFL_View_Signals::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2,
         if (const auto* pPeriode = reinterpret_cast<const CPeriodeInfo*>(nValue2))
             ScrollToSample(pPeriode->m_nStart);
         break;
+    case UPD_SESSION_SELECTED:
+        // The player lists the clips of the session shown.
+        if (m_pVideoPlayer != nullptr && m_pVideoPlayer->GetSafeHwnd() != nullptr)
+            if (CPFLDialogs* pDialogs = CPFLDialogs::Get())
+                pDialogs->RefillVideoPlayer(m_pVideoPlayer);
+        break;
     default:
         break;
     }
@@ -1248,10 +1255,23 @@ void CPFL_View_Signals::OnUpdateZoom(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(static_cast<int>(pCmdUI->m_nID - ID_SIGNALS_ZOOM_0) == m_nZoomIndex);
 }
 
-void CPFL_View_Signals::OnVideoStarted(CObject*)
+void CPFL_View_Signals::OnVideoStarted(CObject* pVideo)
 {
     CClientDC dc(this);
     DrawVideoPosition(&dc, TRUE, TRUE);
+    // The line and the strip's marker count from the clip's first frame.
+    if (const auto* pClip = dynamic_cast<const CMOPFL_Video*>(pVideo)) {
+        m_dVideoStart = pClip->m_StartDateTime.m_dt;
+        m_nVideoStartMilliseconds = pClip->m_nStartTimeMiliseconds;
+    }
+    InvalidateVideoStrip();
+}
+
+void CPFL_View_Signals::InvalidateVideoStrip()
+{
+    CPFL_Bar* pStrip = m_pFrame != nullptr ? m_pFrame->GetSignalsVideoBar() : nullptr;
+    if (pStrip != nullptr && pStrip->GetSafeHwnd() != nullptr)
+        pStrip->Invalidate(FALSE);
 }
 
 void CPFL_View_Signals::OnVideoPosition(LONGLONG nPosition)
@@ -1270,6 +1290,7 @@ void CPFL_View_Signals::OnVideoPosition(LONGLONG nPosition)
         }
     }
     DrawVideoPosition(&dc, FALSE, FALSE);
+    InvalidateVideoStrip();
 }
 
 void CPFL_View_Signals::OnMouseMove(UINT nFlags, CPoint point) { OnPageMouseMove(nFlags, point); }
