@@ -153,8 +153,10 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
     const CGtkDisplay::FrameCounts after = Counts(hwnd);
     EXPECT_EQ(after.frames - before, 1u);
-    // Straight from the surface to the X window, rectangle by rectangle.
+    // Straight from the surface to the X window, rectangle by rectangle,
+    // the server reading the surface's own shared pixels.
     EXPECT_EQ(after.directFrames - directBefore.directFrames, 1u);
+    EXPECT_EQ(after.sharedRects - directBefore.sharedRects, after.directRects - directBefore.directRects);
     EXPECT_EQ(after.directPixels - directBefore.directPixels, after.lastDamagePixels);
     EXPECT_GE(after.directRects - directBefore.directRects, 3u);
     EXPECT_LE(after.lastDamage.left, 10);
