@@ -311,6 +311,8 @@ struct CGtkDisplay::Impl {
         guint sendTimer = 0;
         std::chrono::steady_clock::time_point lastSent{};
         std::shared_ptr<ShmStage> stage;   // GTK thread only, released there
+        GdkWindow* checkedWindow = nullptr;  // the GDK window takesWords was asked for
+        bool takesWords = false;
         FrameCounts counts;
     };
 
@@ -386,7 +388,8 @@ struct CGtkDisplay::Impl {
         return it == windows.end() ? nullptr : it->second.window;
     }
 
-    bool SendsDirect(const Win& win);
+    bool SendsDirect(Win& win);
+    bool TakesSurfaceWords(GdkWindow* gw);
     void SendDamage(Win& win);
     void SendDueDamage();
     void MakeWidget(HWND hwnd);
@@ -1302,12 +1305,26 @@ constexpr auto kSendInterval = std::chrono::milliseconds(16);
 
 }  // namespace
 
-bool CGtkDisplay::Impl::SendsDirect(const Win& win)
+bool CGtkDisplay::Impl::SendsDirect(Win& win)
 {
     if (win.window == nullptr || win.area == nullptr || win.surface == nullptr || !win.shown || !win.drawn)
         return false;
     GdkWindow* gw = gtk_widget_get_window(win.window);
-    if (gw == nullptr || !GDK_IS_X11_WINDOW(gw) || !gdk_window_is_viewable(gw))
+    if (gw == nullptr)
+        return false;
+    // Its server and visual stay what they are: asked once a GDK window,
+    // not at every change drawn.
+    if (gw != win.checkedWindow) {
+        win.checkedWindow = gw;
+        win.takesWords = TakesSurfaceWords(gw);
+    }
+    return win.takesWords && gdk_window_is_viewable(gw);
+}
+
+// Whether the X window takes the surface's words as they are.
+bool CGtkDisplay::Impl::TakesSurfaceWords(GdkWindow* gw)
+{
+    if (!GDK_IS_X11_WINDOW(gw))
         return false;
     Display* x = GDK_WINDOW_XDISPLAY(gw);
     if (directX < 0) {
