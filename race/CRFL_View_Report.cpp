@@ -226,43 +226,11 @@ void CRFL_View_Report::OnInitialUpdate()
     m_bInitialised = TRUE;
 }
 
-void CRFL_View_Report::OnDraw(CDC* pDC)
-{
-    CRFL_Document* pDocument = GetRaceDocument();
-    if (pDC == nullptr || pDocument == nullptr)
-        return;
-    pDC->SetMapMode(MM_LOMETRIC);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    // The scroll view's context preparation has moved the origin on screen.
-    pDocument->DrawReportPage(pDC, 0, 0);
-}
-
-void CRFL_View_Report::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    if (bActivate && m_bInitialised) {
-        CChildFrameHost* pHost = CChildFrameHost::Get();
-        if (pHost != nullptr)
-            pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
-                                        TRUE, FALSE);
-        if (CDocument* pDocument = GetDocument())
-            pDocument->SetTitle(pDocument->GetTitle());
-        m_bActive = TRUE;
-        BroadcastUpdate(FALSE, 0, 0, UPD_RACE_VIEW_ACTIVATED);
-        if (pHost != nullptr)
-            pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
-    } else if (!bActivate) {
-        m_bActive = FALSE;
-    }
-    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
-}
-
 // --- Page keys ---------------------------------------------------------------------------
 
 BOOL CRFL_View_Report::ScrollToDepth(int nDepth)
 {
-    const CPoint before = GetDeviceScrollPosition();
-    ScrollToPosition(CPoint(GetScrollPosition().x, -std::max(nDepth, 0)));
-    return GetDeviceScrollPosition() != before;
+    return ScrollToY(-std::max(nDepth, 0));
 }
 
 void CRFL_View_Report::ShowCurrentPage(BOOL bBottom)
@@ -449,14 +417,12 @@ BOOL CRFL_View_Report_Recall::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CRFL_View_Report_Recall::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
-    CRFL_View_Report::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CReportScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate || !m_bInitialised || GetActiveViewType() == ViewType)
         return;
     if (CMultiViewSplitter* pSplitter = m_pFrame != nullptr ? m_pFrame->GetPageSplitter() : nullptr)
         pSplitter->SetActiveViewId(ViewType);
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
-                                    FALSE);
+    ShowToolbarsForKey();
     ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1));
     if (CReportPultBarLink* pPult = FindReportPultLink(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
         pPult->RefillReportComponents();

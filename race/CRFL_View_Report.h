@@ -68,20 +68,17 @@ public:
     CString GetPageLabel() const override { return FormatPageLabel(); }
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     // Save and comment go to the frame's race page.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     CRFL_CldFrm* m_pFrame = nullptr;
-    BOOL m_bInitialised = FALSE;
-    BOOL m_bActive = FALSE;
 
 protected:
     CMorvexCldFrm* GetReportFrame() const override;
     void ShowPageBarsAgain() override { ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1)); }
+    void OnReportPageActivated() override { BroadcastUpdate(FALSE, 0, 0, UPD_RACE_VIEW_ACTIVATED); }
     CRFL_View* GetRacePage() const;
     // The page keys; FALSE for the others.
     BOOL HandlePageKey(UINT nKey);

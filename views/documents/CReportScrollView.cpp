@@ -3,9 +3,11 @@
 #include "model/BroadcastUpdate.h"
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CCmdTarget.h"
+#include "platform/afx/CDocument.h"
 #include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/base/UiServices.h"
+#include "platform/gdi/CDC.h"
 #include "views/CChildFrameHost.h"
 #include "views/documents/CMorvexPreviewView.h"
 #include "views/documents/CPreviewChrome.h"
@@ -40,6 +42,46 @@ void CReportScrollView::LookUpMenuAndToolbar()
         m_nMenuId = pHost->GetViewMenuId(m_nDocumentKind, m_nViewType);
         m_nToolbarId = pHost->GetViewToolbarId(m_nDocumentKind, m_nViewType);
     }
+}
+
+void CReportScrollView::ShowToolbarsForKey()
+{
+    if (CChildFrameHost* pHost = CChildFrameHost::Get())
+        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
+                                    FALSE);
+}
+
+void CReportScrollView::OnDraw(CDC* pDC)
+{
+    CReport* pReport = GetReport();
+    if (pDC == nullptr || pReport == nullptr)
+        return;
+    pDC->SetMapMode(MM_LOMETRIC);
+    pDC->SetTextColor(RGB(0, 0, 0));
+    pReport->DrawPage(pDC, 0, 0);
+}
+
+void CReportScrollView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
+{
+    if (bActivate && m_bInitialised) {
+        ShowToolbarsForKey();
+        if (CDocument* pDocument = GetDocument())
+            pDocument->SetTitle(pDocument->GetTitle());
+        m_bActive = TRUE;
+        OnReportPageActivated();
+        if (CChildFrameHost* pHost = CChildFrameHost::Get())
+            pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
+    } else if (!bActivate) {
+        m_bActive = FALSE;
+    }
+    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+}
+
+BOOL CReportScrollView::ScrollToY(int y)
+{
+    const CPoint before = GetDeviceScrollPosition();
+    ScrollToPosition(CPoint(GetScrollPosition().x, y));
+    return GetDeviceScrollPosition() != before;
 }
 
 void CReportScrollView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)

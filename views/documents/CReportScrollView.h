@@ -21,6 +21,11 @@ public:
     // "Page %d/%d".
     CString FormatPageLabel() const;
 
+    // The current page at offsets (0, 0): on screen the scroll view's
+    // context preparation has moved the origin.
+    void OnDraw(CDC* pDC) override;
+    // Activated: the page's toolbars, title, own step and docking bars.
+    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     // Laid out on the default printer already: only the page is chosen.
     void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
@@ -34,12 +39,19 @@ public:
     HMENU m_hSavedMenu = nullptr;
     UINT m_nMenuId = 0;
     UINT m_nToolbarId = 0;
+    BOOL m_bInitialised = FALSE;
+    BOOL m_bActive = FALSE;
 
 protected:
     explicit CReportScrollView(ULONGLONG nViewType);
 
     // The menu and toolbar of the page's key in the main frame's table.
     void LookUpMenuAndToolbar();
+    void ShowToolbarsForKey();
+    // What the page does of its own when activated, before the docking bars.
+    virtual void OnReportPageActivated() {}
+    // Scrolls to y (0 or below); TRUE when the position changed.
+    BOOL ScrollToY(int y);
     // The frame whose bars the preview hides.
     virtual CMorvexCldFrm* GetReportFrame() const = 0;
     // The page's bars shown again after a preview.

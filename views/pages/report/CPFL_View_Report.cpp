@@ -248,44 +248,13 @@ void CPFL_View_Report::OnInitialUpdate()
     SetScrollSizes(MM_LOMETRIC, CReport::GetDefaultPaperSize());
 }
 
-void CPFL_View_Report::OnDraw(CDC* pDC)
+void CPFL_View_Report::OnReportPageActivated()
 {
-    CReport* pReport = GetReport();
-    if (pDC == nullptr || pReport == nullptr)
-        return;
-    pDC->SetMapMode(MM_LOMETRIC);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    pReport->DrawPage(pDC, 0, 0);
-}
-
-void CPFL_View_Report::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    if (bActivate && m_bInitialised) {
-        CChildFrameHost* pHost = CChildFrameHost::Get();
-        if (pHost != nullptr)
-            pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
-                                        TRUE, FALSE);
-        if (CDocument* pDocument = GetDocument())
-            pDocument->SetTitle(pDocument->GetTitle());
-        m_bActive = TRUE;
-        RebuildIfShown();
-        BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_ACTIVATED);
-        if (pHost != nullptr)
-            pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
-    } else {
-        m_bActive = FALSE;
-    }
-    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    RebuildIfShown();
+    BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_ACTIVATED);
 }
 
 // --- Page keys ------------------------------------------------------------------------
-
-BOOL CPFL_View_Report::ScrollToY(int y)
-{
-    const CPoint before = GetDeviceScrollPosition();
-    ScrollToPosition(CPoint(GetScrollPosition().x, y));
-    return GetDeviceScrollPosition() != before;
-}
 
 void CPFL_View_Report::Flip(int y)
 {
@@ -509,14 +478,12 @@ void CPFL_View_Report_Recall::ShowContextMenu(CPoint point)
 
 void CPFL_View_Report_Recall::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
-    CPFL_View_Report::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CReportScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate || !m_bInitialised || GetActiveViewType() == ViewType)
         return;
     if (CMultiViewSplitter* pSplitter = m_pFrame != nullptr ? m_pFrame->GetPageSplitter() : nullptr)
         pSplitter->SetActiveViewId(ViewType);
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
-                                    FALSE);
+    ShowToolbarsForKey();
     ReloadData(-2);
     if (auto* pPult = dynamic_cast<CReportPultBarLink*>(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
         pPult->RefillReportComponents();

@@ -66,26 +66,21 @@ public:
     CString GetReportPageText() const override { return GetPageLabel(); }
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     // The forwarded person-file commands go to the frame's signals page.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     CPFL_CldFrm* m_pFrame = nullptr;
-    BOOL m_bActive = FALSE;
-    BOOL m_bInitialised = FALSE;
     // Nothing is built before the page is first shown.
     BOOL m_bReportStale = TRUE;
 
 protected:
     CMorvexCldFrm* GetReportFrame() const override;
     void ShowPageBarsAgain() override { ReloadData(-2); }
+    void OnReportPageActivated() override;
     // The page turned: the view at that position, repainted, and told.
     void Flip(int y);
-    // Scrolls to y (0 or below); TRUE when the position changed.
-    BOOL ScrollToY(int y);
     // The page keys; FALSE for the others.
     BOOL HandlePageKey(UINT nKey);
     CPFL_View* GetSignalsPage() const;
