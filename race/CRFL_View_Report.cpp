@@ -4,10 +4,8 @@
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CCmdTarget.h"
 #include "platform/afx/CDocument.h"
-#include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/base/PathHelpers.h"
-#include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Windows.h"
 #include "race/CRFL_Bar.h"
@@ -21,29 +19,22 @@
 #include "views/CChildFrameHost.h"
 #include "views/bars/CReportPultBarLink.h"
 #include "views/documents/ActiveFrameLookups.h"
-#include "views/documents/CMorvexPreviewView.h"
 #include "views/documents/CPFL_View.h"
-#include "views/documents/CPreviewChrome.h"
 #include "views/reports/CReport.h"
 #include "views/reports/race/CMvxRep_RaceFile.h"
 
 #include <algorithm>
 #include <optional>
 
-IMPLEMENT_DYNCREATE(CRFL_View_Report, CScrollView)
+IMPLEMENT_DYNCREATE(CRFL_View_Report, CReportScrollView)
 IMPLEMENT_DYNCREATE(CRFL_View_Report_Recall, CRFL_View_Report)
 
-BEGIN_MESSAGE_MAP(CRFL_View_Report, CScrollView)
+BEGIN_MESSAGE_MAP(CRFL_View_Report, CReportScrollView)
     ON_WM_SIZE()
     ON_MESSAGE(WM_VIEW_BROADCAST, &CRFL_View_Report::OnViewBroadcast)
     ON_COMMAND(3039, &CRFL_View_Report::OnRefresh)
     ON_COMMAND(3040, &CRFL_View_Report::OnTogglePultBar)
     ON_UPDATE_COMMAND_UI(3040, &CRFL_View_Report::OnUpdateTogglePultBar)
-    ON_COMMAND(2506, &CRFL_View_Report::OnToggleToolbar)
-    ON_UPDATE_COMMAND_UI(2506, &CRFL_View_Report::OnUpdateToggleToolbar)
-    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CRFL_View_Report::OnFilePrintPreview)
 END_MESSAGE_MAP()
 
 BEGIN_MESSAGE_MAP(CRFL_View_Report_Recall, CRFL_View_Report)
@@ -134,7 +125,7 @@ const CMORFL_AnalyseModule* FindRacerTimeModule(const CMORFL_Person& racer)
     return nullptr;
 }
 
-CRFL_View_Report::CRFL_View_Report() = default;
+CRFL_View_Report::CRFL_View_Report() : CReportScrollView(ViewType) {}
 CRFL_View_Report::~CRFL_View_Report() = default;
 
 // --- The report ----------------------------------------------------------------------
@@ -177,15 +168,6 @@ std::vector<CMORFL_Person*> CRFL_View_Report::SortRacersForReport(const CRFL_Doc
 }
 
 void CRFL_View_Report::RebuildReport(INT_PTR) {}
-
-CString CRFL_View_Report::GetPageLabel() const
-{
-    const CReport* pReport = GetReport();
-    CString label;
-    label.Format("Page %d/%d", pReport != nullptr ? pReport->GetCurrentPage() + 1 : 1,
-                 pReport != nullptr ? pReport->GetPageCount() : 0);
-    return label;
-}
 
 void CRFL_View_Report::PreviousPageCommand()
 {
@@ -240,50 +222,15 @@ void CRFL_View_Report::OnInitialUpdate()
 {
     CScrollView::OnInitialUpdate();
     BindFrame();
-    if (CChildFrameHost* pHost = CChildFrameHost::Get()) {
-        m_nMenuId = pHost->GetViewMenuId(m_nDocumentKind, m_nViewType);
-        m_nToolbarId = pHost->GetViewToolbarId(m_nDocumentKind, m_nViewType);
-    }
+    LookUpMenuAndToolbar();
     m_bInitialised = TRUE;
-}
-
-void CRFL_View_Report::OnDraw(CDC* pDC)
-{
-    CRFL_Document* pDocument = GetRaceDocument();
-    if (pDC == nullptr || pDocument == nullptr)
-        return;
-    pDC->SetMapMode(MM_LOMETRIC);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    // The scroll view's context preparation has moved the origin on screen.
-    pDocument->DrawReportPage(pDC, 0, 0);
-}
-
-void CRFL_View_Report::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    if (bActivate && m_bInitialised) {
-        CChildFrameHost* pHost = CChildFrameHost::Get();
-        if (pHost != nullptr)
-            pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
-                                        TRUE, FALSE);
-        if (CDocument* pDocument = GetDocument())
-            pDocument->SetTitle(pDocument->GetTitle());
-        m_bActive = TRUE;
-        BroadcastUpdate(FALSE, 0, 0, UPD_RACE_VIEW_ACTIVATED);
-        if (pHost != nullptr)
-            pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
-    } else if (!bActivate) {
-        m_bActive = FALSE;
-    }
-    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
 }
 
 // --- Page keys ---------------------------------------------------------------------------
 
 BOOL CRFL_View_Report::ScrollToDepth(int nDepth)
 {
-    const CPoint before = GetDeviceScrollPosition();
-    ScrollToPosition(CPoint(GetScrollPosition().x, -std::max(nDepth, 0)));
-    return GetDeviceScrollPosition() != before;
+    return ScrollToY(-std::max(nDepth, 0));
 }
 
 void CRFL_View_Report::ShowCurrentPage(BOOL bBottom)
@@ -354,7 +301,7 @@ BOOL CRFL_View_Report::PreTranslateMessage(MSG* pMsg)
         }
         HandlePageKey(static_cast<UINT>(pMsg->wParam));
     }
-    return CScrollView::PreTranslateMessage(pMsg);
+    return CReportScrollView::PreTranslateMessage(pMsg);
 }
 
 // --- Printing ----------------------------------------------------------------------------
@@ -364,48 +311,9 @@ BOOL CRFL_View_Report::OnPreparePrinting(CPrintInfo* pInfo)
     return DoPreparePrinting(pInfo);
 }
 
-void CRFL_View_Report::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+CMorvexCldFrm* CRFL_View_Report::GetReportFrame() const
 {
-    if (const CRFL_Document* pDocument = GetRaceDocument())
-        pInfo->SetMaxPage(static_cast<UINT>(std::max(pDocument->GetReportPageCount(), 1)));
-    CScrollView::OnBeginPrinting(pDC, pInfo);
-}
-
-void CRFL_View_Report::OnPrint(CDC* pDC, CPrintInfo* pInfo)
-{
-    if (CRFL_Document* pDocument = GetRaceDocument())
-        pDocument->SetReportPage(static_cast<int>(pInfo->m_nCurPage) - 1);
-    CScrollView::OnPrint(pDC, pInfo);
-}
-
-BOOL CRFL_View_Report::RunPrintPreview(CPrintPreviewState* pState)
-{
-    return DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CMorvexPreviewView), pState);
-}
-
-void CRFL_View_Report::OnFilePrintPreview()
-{
-    CWaitCursor wait;
-    CPreviewChrome::Hide(m_hSavedMenu, m_pFrame);
-    auto* pState = new CPrintPreviewState;
-    if (!RunPrintPreview(pState)) {
-        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
-        delete pState;
-        RestoreAfterPreview();
-    }
-}
-
-void CRFL_View_Report::RestoreAfterPreview()
-{
-    CPreviewChrome::Restore(m_hSavedMenu, m_nDocumentKind, m_nViewType);
-    ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1));
-    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
-}
-
-void CRFL_View_Report::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
-{
-    CScrollView::OnEndPrintPreview(pDC, pInfo, point, pView);
-    RestoreAfterPreview();
+    return m_pFrame;
 }
 
 // --- Commands ----------------------------------------------------------------------------
@@ -415,7 +323,7 @@ BOOL CRFL_View_Report::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
     const BOOL bForwarded = (nID == kSaveCommand || nID == kCommentCommand) &&
                             (nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI);
     if (!bForwarded)
-        return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        return CReportScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     CRFL_View* pRace = GetRacePage();
     if (pRace == nullptr)
         return FALSE;
@@ -446,18 +354,6 @@ void CRFL_View_Report::OnUpdateTogglePultBar(CCmdUI* pCmdUI)
     CRFL_Bar* pBar = m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr;
     pCmdUI->Enable(pBar != nullptr && pBar->IsShownForView(static_cast<DWORD>(m_nViewType), 0));
     pCmdUI->SetCheck(pBar != nullptr && pBar->m_shown ? 1 : 0);
-}
-
-void CRFL_View_Report::OnToggleToolbar()
-{
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbar(m_nToolbarId, -1);
-}
-
-void CRFL_View_Report::OnUpdateToggleToolbar(CCmdUI* pCmdUI)
-{
-    CChildFrameHost* pHost = CChildFrameHost::Get();
-    pCmdUI->SetCheck(pHost != nullptr && pHost->IsToolbarVisible(m_nToolbarId) ? 1 : 0);
 }
 
 void CRFL_View_Report::OnSize(UINT nType, int cx, int cy)
@@ -521,14 +417,12 @@ BOOL CRFL_View_Report_Recall::OnPreparePrinting(CPrintInfo* pInfo)
 
 void CRFL_View_Report_Recall::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
-    CRFL_View_Report::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CReportScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate || !m_bInitialised || GetActiveViewType() == ViewType)
         return;
     if (CMultiViewSplitter* pSplitter = m_pFrame != nullptr ? m_pFrame->GetPageSplitter() : nullptr)
         pSplitter->SetActiveViewId(ViewType);
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
-                                    FALSE);
+    ShowToolbarsForKey();
     ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1));
     if (CReportPultBarLink* pPult = FindReportPultLink(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
         pPult->RefillReportComponents();

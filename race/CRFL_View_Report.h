@@ -11,7 +11,7 @@
 // touched.
 
 #include "model/BroadcastUpdate.h"
-#include "platform/afx/CScrollView.h"
+#include "views/documents/CReportScrollView.h"
 #include "views/documents/CReportPageLink.h"
 #include "views/reports/race/CRaceReportSource.h"
 
@@ -24,13 +24,12 @@ class CRFL_CldFrm;
 class CRFL_Document;
 class CRFL_View;
 class CReport;
-struct CPrintPreviewState;
 
 // The racer's RAM_TIME module, whether or not its module references were
 // collected yet; null without one.
 const CMORFL_AnalyseModule* FindRacerTimeModule(const CMORFL_Person& racer);
 
-class CRFL_View_Report : public CScrollView, public CBroadcastReceiver, public CReportPageLink {
+class CRFL_View_Report : public CReportScrollView, public CBroadcastReceiver, public CReportPageLink {
     DECLARE_DYNCREATE(CRFL_View_Report)
     DECLARE_MESSAGE_MAP()
 public:
@@ -53,7 +52,7 @@ public:
 
     CRFL_Document* GetRaceDocument() const;
     // The document's report; null without a race document.
-    CReport* GetReport() const;
+    CReport* GetReport() const override;
     CRFL_CldFrm* GetRaceFrame() const { return m_pFrame; }
     // The racers as the report lists them: by final time (the RAM_TIME
     // module's last stored value), equal times and racers without a time
@@ -66,35 +65,20 @@ public:
     void ReloadReportPage(LONGLONG nSelector) override;
     void PreviousPageCommand() override;
     void NextPageCommand() override;
-    CString GetPageLabel() const override;
+    CString GetPageLabel() const override { return FormatPageLabel(); }
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
     // Save and comment go to the frame's race page.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-    afx_msg void OnFilePrintPreview();
-
-    ULONGLONG m_nDocumentKind = 0;
-    ULONGLONG m_nViewType = ViewType;
-    // The main frame's menu while a print preview runs.
-    HMENU m_hSavedMenu = nullptr;
     CRFL_CldFrm* m_pFrame = nullptr;
-    UINT m_nMenuId = 0;
-    UINT m_nToolbarId = 0;
-    BOOL m_bInitialised = FALSE;
-    BOOL m_bActive = FALSE;
 
 protected:
-    // The framework's preview; a seam for a preview that cannot start.
-    virtual BOOL RunPrintPreview(CPrintPreviewState* pState);
-    void RestoreAfterPreview();
+    CMorvexCldFrm* GetReportFrame() const override;
+    void ShowPageBarsAgain() override { ShowReportBars(static_cast<DWORD>(-2), static_cast<DWORD>(-1)); }
+    void OnReportPageActivated() override { BroadcastUpdate(FALSE, 0, 0, UPD_RACE_VIEW_ACTIVATED); }
     CRFL_View* GetRacePage() const;
     // The page keys; FALSE for the others.
     BOOL HandlePageKey(UINT nKey);
@@ -108,8 +92,6 @@ protected:
     afx_msg void OnRefresh();
     afx_msg void OnTogglePultBar();
     afx_msg void OnUpdateTogglePultBar(CCmdUI* pCmdUI);
-    afx_msg void OnToggleToolbar();
-    afx_msg void OnUpdateToggleToolbar(CCmdUI* pCmdUI);
 
     // The racers of the last build, in the report's order.
     std::vector<CMORFL_Person*> m_reportRacers;

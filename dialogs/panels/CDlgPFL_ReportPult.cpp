@@ -1,7 +1,5 @@
 #include "dialogs/panels/CDlgPFL_ReportPult.h"
 
-#include "db/CMOTable.h"
-#include "db/CMPA_SubDevicesSet.h"
 #include "session/CMOPFL.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/pages/report/CPFL_View_Report.h"
@@ -17,9 +15,6 @@ BOOL CDlgPFL_ReportPult::GetFileDeviceType(CString& strDeviceType) const
     const auto* pFile = pFrame != nullptr ? dynamic_cast<const CMOPFL*>(pFrame->GetFileObject()) : nullptr;
     if (pFile == nullptr)
         return FALSE;
-    // Empty unless exactly one device row matches: the options still show.
-    strDeviceType = g_pMPA_SubDevicesSet != nullptr
-                        ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(pFile->GetSubDeviceType())
-                        : CString();
+    strDeviceType = DeviceTypeOf(pFile->GetSubDeviceType());
     return TRUE;
 }

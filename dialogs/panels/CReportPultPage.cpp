@@ -5,6 +5,7 @@
 #include "db/CMOTables.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPA_ReportCompsSet.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "dialogs/definitions/DefinitionEditorSupport.h"
 #include "model/BroadcastUpdate.h"
 
@@ -24,6 +25,12 @@ struct ComponentRow {
 } // namespace
 
 CReportPultPage::CReportPultPage(UINT nIDTemplate) : CPanelPropertyPage(nIDTemplate) {}
+
+CString CReportPultPage::DeviceTypeOf(const CString& strSubDeviceType)
+{
+    return g_pMPA_SubDevicesSet != nullptr ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(strSubDeviceType)
+                                           : CString();
+}
 
 void CReportPultPage::RefreshPage()
 {

@@ -37,6 +37,8 @@ protected:
     virtual LPCTSTR PrintWithBreaksKey() const = 0;
     // The device type of the page's file; FALSE without a file.
     virtual BOOL GetFileDeviceType(CString& strDeviceType) const = 0;
+    // Empty unless exactly one device row matches: the options still show.
+    static CString DeviceTypeOf(const CString& strSubDeviceType);
 
 private:
     BOOL WriteUsed(int nId, int nValue);

@@ -1,10 +1,8 @@
 #include "dialogs/races/CDlgRFL_ReportPult.h"
 
-#include "db/CMOTable.h"
-#include "db/CMPA_SubDevicesSet.h"
 #include "model/BroadcastUpdate.h"
-#include "race/CRFL_Document.h"
 #include "platform/afx/CView.h"
+#include "race/CRFL_Document.h"
 #include "session/race/CMORFL.h"
 
 IMPLEMENT_DYNCREATE(CDlgRFL_ReportPult, CReportPultPage)
@@ -23,8 +21,6 @@ BOOL CDlgRFL_ReportPult::GetFileDeviceType(CString& strDeviceType) const
     const CMORFL* pFile = pDocument != nullptr ? pDocument->GetRaceFile() : nullptr;
     if (pFile == nullptr)
         return FALSE;
-    strDeviceType = g_pMPA_SubDevicesSet != nullptr
-                        ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(pFile->GetSubDeviceType())
-                        : CString();
+    strDeviceType = DeviceTypeOf(pFile->GetSubDeviceType());
     return TRUE;
 }

@@ -27,6 +27,7 @@
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/KeyedPrintChoice.h"
 #include "tests/app/RaceDocumentFixture.h"
+#include "tests/app/ReportPrinting.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tests/support/PngPixels.h"
 #include "views/documents/CPFL_CldFrm.h"
@@ -98,18 +99,7 @@ public:
     std::vector<CString> found;
 };
 
-std::string CommandOutput(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
+using reportprinting::RunCommand;
 
 struct RacerResult {
     std::optional<double> time;   // hundredths of a second
@@ -338,32 +328,8 @@ TEST_F(RaceReportPageTest, ThePageKeysTurnAtTheEdgesAndAPrintedRangeLeavesItsLas
 
     // Pages 2 to 3 printed through the framework's steps leave page 3.
     const fs::path pdf = fs::path(RaceFilesDirectory.GetString()) / "range.pdf";
-    CPrintInfo info;
-    info.m_bDirect = TRUE;
-    ASSERT_TRUE(pPage->OnPreparePrinting(&info));
-    info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
-    info.m_pPD->m_pd.nFromPage = 2;
-    info.m_pPD->m_pd.nToPage = 3;
-    CDC dc;
-    dc.Attach(info.m_pPD->m_pd.hDC);
-    dc.m_bPrinting = TRUE;
-    DOCINFO doc{};
-    doc.cbSize = sizeof(doc);
-    doc.lpszDocName = "range";
-    doc.lpszOutput = pdf.c_str();
-    pPage->OnBeginPrinting(&dc, &info);
-    EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(nPages));
-    ASSERT_GT(dc.StartDoc(&doc), 0);
-    for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
-        dc.StartPage();
-        pPage->OnPrepareDC(&dc, &info);
-        pPage->OnPrint(&dc, &info);
-        dc.EndPage();
-    }
-    dc.EndDoc();
-    pPage->OnEndPrinting(&dc, &info);
-    dc.Detach();
-    EXPECT_TRUE(fs::exists(pdf));
+    EXPECT_EQ(reportprinting::PrintPageRange(*pPage, 2, 3, pdf), static_cast<UINT>(nPages));
+    EXPECT_EQ(reportprinting::PdfPages(pdf), 2);
     EXPECT_EQ(pReport->GetCurrentPage(), 2);
 }
 
@@ -474,7 +440,7 @@ TEST_F(RaceReportPageTest, ARecalledRaceShowsItsReportFromTheMenusPrintsItsRanki
     EXPECT_EQ(m_printChoice.printer, AFX_PDF_PRINTER_NAME);
     ASSERT_TRUE(m_printChoice.saved);
     ASSERT_TRUE(fs::exists(pdf));
-    const std::string text = CommandOutput("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    const std::string text = RunCommand("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
     const CString strFile = AfxPathFileName(m_finder.found[0]);
     EXPECT_NE(text.find(strFile.GetString()), std::string::npos) << "the file's name, without its folder";
     for (const char* part : {"Race Report", "Ranking List", "Distance:", "0:01:23.45", "0:01:30.12"})

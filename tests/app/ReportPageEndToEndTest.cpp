@@ -20,6 +20,7 @@
 #include "tests/app/KeyedFileChoice.h"
 #include "tests/app/KeyedPrintChoice.h"
 #include "tests/app/PersonFileFrameFixture.h"
+#include "tests/app/ReportPrinting.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/RecordedRideHour.h"
 #include "views/bars/info/CPFL_Bar_Info.h"
@@ -107,25 +108,8 @@ std::string ReadAll(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::string RunCommand(const std::string& command)
-{
-    std::string out;
-    if (FILE* pipe = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-            out.append(buffer, n);
-        ::pclose(pipe);
-    }
-    return out;
-}
-
-int PdfPages(const fs::path& pdf)
-{
-    const std::string info = RunCommand("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    const size_t at = info.find("Pages:");
-    return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 6);
-}
+using reportprinting::PdfPages;
+using reportprinting::RunCommand;
 
 // A ride of nSeconds recorded through the monitor road into a new file of
 // Jana Novak, saved.
@@ -578,37 +562,10 @@ TEST_F(ReportPageEndToEndTest, ThePageKeysTurnAtTheEdgesAndAPageRangeLeavesItsLa
     EXPECT_EQ(pReport->GetCurrentPage(), 0);
 
     // Pages 2 to 3 printed through the framework's steps leave page 3.
-    {
-        CPrintInfo info;
-        info.m_bDirect = TRUE;
-        ASSERT_TRUE(pPage->OnPreparePrinting(&info));
-        // The range as the print dialog hands it back.
-        info.m_pPD->m_pd.Flags |= PD_PAGENUMS;
-        info.m_pPD->m_pd.nFromPage = 2;
-        info.m_pPD->m_pd.nToPage = 3;
-        CDC dc;
-        dc.Attach(info.m_pPD->m_pd.hDC);
-        dc.m_bPrinting = TRUE;
-        const fs::path pdf = m_root / "range.pdf";
-        DOCINFO doc{};
-        doc.cbSize = sizeof(doc);
-        doc.lpszDocName = "range";
-        doc.lpszOutput = pdf.c_str();
-        pPage->OnBeginPrinting(&dc, &info);
-        EXPECT_EQ(info.GetMaxPage(), static_cast<UINT>(nPages));
-        ASSERT_GT(dc.StartDoc(&doc), 0);
-        for (info.m_nCurPage = info.GetFromPage(); info.m_nCurPage <= info.GetToPage(); ++info.m_nCurPage) {
-            dc.StartPage();
-            pPage->OnPrepareDC(&dc, &info);
-            pPage->OnPrint(&dc, &info);
-            dc.EndPage();
-        }
-        dc.EndDoc();
-        pPage->OnEndPrinting(&dc, &info);
-        dc.Detach();
-        EXPECT_EQ(PdfPages(pdf), 2);
-        EXPECT_EQ(pReport->GetCurrentPage(), 2);
-    }
+    const fs::path pdf = m_root / "range.pdf";
+    EXPECT_EQ(reportprinting::PrintPageRange(*pPage, 2, 3, pdf), static_cast<UINT>(nPages));
+    EXPECT_EQ(PdfPages(pdf), 2);
+    EXPECT_EQ(pReport->GetCurrentPage(), 2);
 }
 
 TEST_F(ReportPageEndToEndTest, TheReportIsRebuiltAfterAChangeWhileShownOrPrintedNotAtEveryMenuClose)

@@ -6,21 +6,17 @@
 #include "platform/afx/AfxRes.h"
 #include "platform/afx/CCmdTarget.h"
 #include "platform/afx/CDocument.h"
-#include "platform/afx/CPreviewView.h"
 #include "platform/afx/CPrintInfo.h"
 #include "platform/base/PathHelpers.h"
-#include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
 #include "session/CMOPFL_Person.h"
 #include "views/CChildFrameHost.h"
 #include "views/bars/CPFL_Bar.h"
 #include "views/bars/CReportPultBarLink.h"
 #include "views/documents/ActiveFrameLookups.h"
-#include "views/documents/CMorvexPreviewView.h"
 #include "views/documents/CPFL_CldFrm.h"
 #include "views/documents/CPFL_Document.h"
 #include "views/documents/CPFL_View.h"
-#include "views/documents/CPreviewChrome.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 #include "views/reports/CReport.h"
 #include "views/reports/training/CMvxRep_PersonalFile.h"
@@ -28,10 +24,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-IMPLEMENT_DYNCREATE(CPFL_View_Report, CScrollView)
+IMPLEMENT_DYNCREATE(CPFL_View_Report, CReportScrollView)
 IMPLEMENT_DYNCREATE(CPFL_View_Report_Recall, CPFL_View_Report)
 
-BEGIN_MESSAGE_MAP(CPFL_View_Report, CScrollView)
+BEGIN_MESSAGE_MAP(CPFL_View_Report, CReportScrollView)
     ON_WM_SIZE()
     ON_WM_RBUTTONUP()
     ON_MESSAGE(WM_VIEW_BROADCAST, &CPFL_View_Report::OnViewBroadcast)
@@ -41,11 +37,6 @@ BEGIN_MESSAGE_MAP(CPFL_View_Report, CScrollView)
     ON_UPDATE_COMMAND_UI(2793, &CPFL_View_Report::OnUpdateToggleInfoBar)
     ON_COMMAND(2803, &CPFL_View_Report::OnTogglePultBar)
     ON_UPDATE_COMMAND_UI(2803, &CPFL_View_Report::OnUpdateTogglePultBar)
-    ON_COMMAND(2506, &CPFL_View_Report::OnToggleToolbar)
-    ON_UPDATE_COMMAND_UI(2506, &CPFL_View_Report::OnUpdateToggleToolbar)
-    ON_COMMAND(ID_FILE_PRINT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_DIRECT, &CView::OnFilePrint)
-    ON_COMMAND(ID_FILE_PRINT_PREVIEW, &CPFL_View_Report::OnFilePrintPreview)
     ON_COMMAND(2800, &CPFL_View_Report::OnCloseAll)
 END_MESSAGE_MAP()
 
@@ -127,7 +118,7 @@ const ForwardedCommand* FindForwarded(UINT nId)
 
 } // namespace
 
-CPFL_View_Report::CPFL_View_Report() = default;
+CPFL_View_Report::CPFL_View_Report() : CReportScrollView(ViewType) {}
 CPFL_View_Report::~CPFL_View_Report() = default;
 
 // --- The report ------------------------------------------------------------------
@@ -165,15 +156,6 @@ void CPFL_View_Report::RebuildIfShown()
 {
     if (IsShown())
         RebuildIfStale();
-}
-
-CString CPFL_View_Report::GetPageLabel() const
-{
-    const CReport* pReport = GetReport();
-    CString label;
-    label.Format("Page %d/%d", pReport != nullptr ? pReport->GetCurrentPage() + 1 : 1,
-                 pReport != nullptr ? pReport->GetPageCount() : 0);
-    return label;
 }
 
 void CPFL_View_Report::PreviousPageCommand()
@@ -260,53 +242,19 @@ void CPFL_View_Report::OnInitialUpdate()
     CScrollView::OnInitialUpdate();
     BindObjects();
     ApplySetup();
-    if (CChildFrameHost* pHost = CChildFrameHost::Get()) {
-        m_nMenuId = pHost->GetViewMenuId(m_nDocumentKind, m_nViewType);
-        m_nToolbarId = pHost->GetViewToolbarId(m_nDocumentKind, m_nViewType);
-    }
+    LookUpMenuAndToolbar();
     m_bInitialised = TRUE;
     // The scroll area is the paper the report is laid out on.
     SetScrollSizes(MM_LOMETRIC, CReport::GetDefaultPaperSize());
 }
 
-void CPFL_View_Report::OnDraw(CDC* pDC)
+void CPFL_View_Report::OnReportPageActivated()
 {
-    CReport* pReport = GetReport();
-    if (pDC == nullptr || pReport == nullptr)
-        return;
-    pDC->SetMapMode(MM_LOMETRIC);
-    pDC->SetTextColor(RGB(0, 0, 0));
-    pReport->DrawPage(pDC, 0, 0);
-}
-
-void CPFL_View_Report::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
-{
-    if (bActivate && m_bInitialised) {
-        CChildFrameHost* pHost = CChildFrameHost::Get();
-        if (pHost != nullptr)
-            pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0,
-                                        TRUE, FALSE);
-        if (CDocument* pDocument = GetDocument())
-            pDocument->SetTitle(pDocument->GetTitle());
-        m_bActive = TRUE;
-        RebuildIfShown();
-        BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_ACTIVATED);
-        if (pHost != nullptr)
-            pHost->ShowControlBarsForState(m_nDocumentKind, m_nViewType);
-    } else {
-        m_bActive = FALSE;
-    }
-    CScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    RebuildIfShown();
+    BroadcastUpdate(FALSE, -1, -1, UPD_VIEW_ACTIVATED);
 }
 
 // --- Page keys ------------------------------------------------------------------------
-
-BOOL CPFL_View_Report::ScrollToY(int y)
-{
-    const CPoint before = GetDeviceScrollPosition();
-    ScrollToPosition(CPoint(GetScrollPosition().x, y));
-    return GetDeviceScrollPosition() != before;
-}
 
 void CPFL_View_Report::Flip(int y)
 {
@@ -378,7 +326,7 @@ BOOL CPFL_View_Report::PreTranslateMessage(MSG* pMsg)
         }
         HandlePageKey(static_cast<UINT>(pMsg->wParam));
     }
-    return CScrollView::PreTranslateMessage(pMsg);
+    return CReportScrollView::PreTranslateMessage(pMsg);
 }
 
 // --- Printing ---------------------------------------------------------------------------
@@ -390,49 +338,9 @@ BOOL CPFL_View_Report::OnPreparePrinting(CPrintInfo* pInfo)
     return DoPreparePrinting(pInfo);
 }
 
-void CPFL_View_Report::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+CMorvexCldFrm* CPFL_View_Report::GetReportFrame() const
 {
-    if (const CReport* pReport = GetReport())
-        pInfo->SetMaxPage(static_cast<UINT>(std::max(pReport->GetPageCount(), 1)));
-    CScrollView::OnBeginPrinting(pDC, pInfo);
-}
-
-void CPFL_View_Report::OnPrint(CDC* pDC, CPrintInfo* pInfo)
-{
-    // Laid out on the default printer already: only the page is chosen.
-    if (CReport* pReport = GetReport())
-        pReport->SetCurrentPage(static_cast<int>(pInfo->m_nCurPage) - 1);
-    CScrollView::OnPrint(pDC, pInfo);
-}
-
-BOOL CPFL_View_Report::RunPrintPreview(CPrintPreviewState* pState)
-{
-    return DoPrintPreview(AFX_IDD_PREVIEW_TOOLBAR, this, RUNTIME_CLASS(CMorvexPreviewView), pState);
-}
-
-void CPFL_View_Report::OnFilePrintPreview()
-{
-    CWaitCursor wait;
-    CPreviewChrome::Hide(m_hSavedMenu, m_pFrame);
-    auto* pState = new CPrintPreviewState;
-    if (!RunPrintPreview(pState)) {
-        AfxMessageBox(AFX_IDP_COMMAND_FAILURE);
-        delete pState;
-        RestoreAfterPreview();
-    }
-}
-
-void CPFL_View_Report::RestoreAfterPreview()
-{
-    CPreviewChrome::Restore(m_hSavedMenu, m_nDocumentKind, m_nViewType);
-    ReloadData(-2);
-    BroadcastUpdate(FALSE, -1, -1, UPD_SETUP_CHANGED);
-}
-
-void CPFL_View_Report::OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView)
-{
-    CScrollView::OnEndPrintPreview(pDC, pInfo, point, pView);
-    RestoreAfterPreview();
+    return m_pFrame;
 }
 
 // --- Commands ---------------------------------------------------------------------------
@@ -442,7 +350,7 @@ BOOL CPFL_View_Report::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLE
     const ForwardedCommand* pCommand =
         nCode == CN_COMMAND || nCode == CN_UPDATE_COMMAND_UI ? FindForwarded(nID) : nullptr;
     if (pCommand == nullptr)
-        return CScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+        return CReportScrollView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
     if (pHandlerInfo != nullptr)
         return TRUE;
     CPFL_View* pSignals = GetSignalsPage();
@@ -502,18 +410,6 @@ void CPFL_View_Report::OnUpdateTogglePultBar(CCmdUI* pCmdUI)
     CPFL_Bar* pBar = m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr;
     pCmdUI->Enable(pBar != nullptr && pBar->IsShownForPage(m_nViewType));
     pCmdUI->SetCheck(pBar != nullptr && pBar->m_shown ? 1 : 0);
-}
-
-void CPFL_View_Report::OnToggleToolbar()
-{
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbar(m_nToolbarId, -1);
-}
-
-void CPFL_View_Report::OnUpdateToggleToolbar(CCmdUI* pCmdUI)
-{
-    CChildFrameHost* pHost = CChildFrameHost::Get();
-    pCmdUI->SetCheck(pHost != nullptr && pHost->IsToolbarVisible(m_nToolbarId) ? 1 : 0);
 }
 
 void CPFL_View_Report::OnCloseAll()
@@ -582,14 +478,12 @@ void CPFL_View_Report_Recall::ShowContextMenu(CPoint point)
 
 void CPFL_View_Report_Recall::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
-    CPFL_View_Report::OnActivateView(bActivate, pActivateView, pDeactiveView);
+    CReportScrollView::OnActivateView(bActivate, pActivateView, pDeactiveView);
     if (!bActivate || !m_bInitialised || GetActiveViewType() == ViewType)
         return;
     if (CMultiViewSplitter* pSplitter = m_pFrame != nullptr ? m_pFrame->GetPageSplitter() : nullptr)
         pSplitter->SetActiveViewId(ViewType);
-    if (CChildFrameHost* pHost = CChildFrameHost::Get())
-        pHost->ShowToolbarsForState(static_cast<DWORD>(m_nDocumentKind), 0, static_cast<DWORD>(m_nViewType), 0, TRUE,
-                                    FALSE);
+    ShowToolbarsForKey();
     ReloadData(-2);
     if (auto* pPult = dynamic_cast<CReportPultBarLink*>(m_pFrame != nullptr ? m_pFrame->GetReportPultBar() : nullptr))
         pPult->RefillReportComponents();

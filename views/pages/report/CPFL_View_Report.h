@@ -11,7 +11,7 @@
 // page is drawn at offsets (0, 0) everywhere.
 
 #include "model/BroadcastUpdate.h"
-#include "platform/afx/CScrollView.h"
+#include "views/documents/CReportScrollView.h"
 #include "views/bars/CReportPageText.h"
 #include "views/documents/CReportPageLink.h"
 
@@ -19,9 +19,8 @@ class CCmdUI;
 class CPFL_CldFrm;
 class CPFL_View;
 class CReport;
-struct CPrintPreviewState;
 
-class CPFL_View_Report : public CScrollView, public CBroadcastReceiver, public CReportPageText, public CReportPageLink {
+class CPFL_View_Report : public CReportScrollView, public CBroadcastReceiver, public CReportPageText, public CReportPageLink {
     DECLARE_DYNCREATE(CPFL_View_Report)
     DECLARE_MESSAGE_MAP()
 public:
@@ -48,7 +47,7 @@ public:
     virtual void ShowContextMenu(CPoint point);
 
     // The document's report; null without a person-file document.
-    CReport* GetReport() const;
+    CReport* GetReport() const override;
     // What the report is built from changed: it is built again when next
     // shown or printed, not at every menu close.
     void MarkReportStale() { m_bReportStale = TRUE; }
@@ -62,45 +61,26 @@ public:
     void ReloadReportPage(LONGLONG nSelector) override { ReloadData(nSelector); }
     void PreviousPageCommand() override;
     void NextPageCommand() override;
-    CString GetPageLabel() const override;
+    CString GetPageLabel() const override { return FormatPageLabel(); }
     // --- CReportPageText ---
     CString GetReportPageText() const override { return GetPageLabel(); }
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
-    void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
-    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnPrint(CDC* pDC, CPrintInfo* pInfo) override;
-    void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo, POINT point, CPreviewView* pView) override;
     // The forwarded person-file commands go to the frame's signals page.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
-    // The print-preview command.
-    afx_msg void OnFilePrintPreview();
-
-    ULONGLONG m_nDocumentKind = 0;
-    ULONGLONG m_nViewType = ViewType;
-    // The main frame's menu while a print preview runs.
-    HMENU m_hSavedMenu = nullptr;
     CPFL_CldFrm* m_pFrame = nullptr;
-    UINT m_nMenuId = 0;
-    UINT m_nToolbarId = 0;
-    BOOL m_bActive = FALSE;
-    BOOL m_bInitialised = FALSE;
     // Nothing is built before the page is first shown.
     BOOL m_bReportStale = TRUE;
 
 protected:
-    // The framework's preview; a seam for a preview that cannot start.
-    virtual BOOL RunPrintPreview(CPrintPreviewState* pState);
-    // Menu, toolbars and bars back as at the end of a preview.
-    void RestoreAfterPreview();
+    CMorvexCldFrm* GetReportFrame() const override;
+    void ShowPageBarsAgain() override { ReloadData(-2); }
+    void OnReportPageActivated() override;
     // The page turned: the view at that position, repainted, and told.
     void Flip(int y);
-    // Scrolls to y (0 or below); TRUE when the position changed.
-    BOOL ScrollToY(int y);
     // The page keys; FALSE for the others.
     BOOL HandlePageKey(UINT nKey);
     CPFL_View* GetSignalsPage() const;
@@ -118,8 +98,6 @@ protected:
     afx_msg void OnUpdateToggleInfoBar(CCmdUI* pCmdUI);
     afx_msg void OnTogglePultBar();
     afx_msg void OnUpdateTogglePultBar(CCmdUI* pCmdUI);
-    afx_msg void OnToggleToolbar();
-    afx_msg void OnUpdateToggleToolbar(CCmdUI* pCmdUI);
     afx_msg void OnCloseAll();
 };
 
