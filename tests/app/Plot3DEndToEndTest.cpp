@@ -12,6 +12,7 @@
 #include "tests/app/LiveRideFixture.h"
 #include "tests/support/PngPixels.h"
 #include "views/pages/signals/CPFL_View_Signals_Monitor.h"
+#include "views/pages/signals/CPFL_View_Signals_Recall.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
 
 #include <string>
@@ -114,6 +115,31 @@ TEST_F(Plot3DEndToEndTest, TheRecordedHoursStrokeSurfaceTurnsAndItsLegendMoves)
     testsupport::PngPixels legend(Shot("plot3d_3_legend.png"));
     ASSERT_TRUE(legend.Ok());
     EXPECT_GT(Drawn(legend, *pPage), Drawn(turned, *pPage)) << "the legend's cells and labels";
+}
+
+TEST_F(Plot3DEndToEndTest, TheRecalledSignalsPagesThreeDPageShowsTheSelectedSignalsStrokes)
+{
+    testsupport::RecordRideHour("Signals3DHour.pdb");
+    auto* pFrame = OpenByKeys("Signals3DHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Recall*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    auto* pPlot = dynamic_cast<COpenGLSurfacePlot*>(pPage->GetSurfacePlot());
+    ASSERT_NE(pPlot, nullptr);
+    // The 3-D page; its control-panel bar shows and picks its first signal.
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    Idle();
+    pPage->RedrawWindow();
+    ASSERT_TRUE(pPlot->Surface().IsBound());
+    const CPlotData* pData = pPlot->Surface().m_pCurrentData;
+    ASSERT_NE(pData, nullptr);
+    EXPECT_GT(pData->m_nY, 5000) << "a row a stroke";
+    EXPECT_EQ(pData->m_nX, 100);
+    EXPECT_EQ(pPlot->Surface().m_strCaptionX, "Time");
+    EXPECT_EQ(pPlot->Surface().m_strCaptionY, "Strokes");
+    testsupport::PngPixels shot(Shot("plot3d_4_signals_surface.png"));
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_GT(Drawn(shot, *pPage), 5000);
 }
 
 using Plot3DLiveEndToEndTest = WithInstalledPlot<liveride::LiveRideTest>;
