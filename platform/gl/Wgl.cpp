@@ -23,6 +23,9 @@ struct Context {
     HWND hwnd = nullptr;
     void* osmesa = nullptr;
     std::vector<unsigned char> buffer;
+    // The swap's copy, kept between frames: a fresh one each frame would be
+    // mapped and faulted in anew.
+    std::vector<unsigned char> flipped;
     int width = 0;
     int height = 0;
     bool bound = false;
@@ -216,7 +219,8 @@ BOOL SwapBuffers(HDC hdc)
     // GL's rows run bottom up, a bitmap's top down; the alpha GL leaves is
     // made opaque, so the copy covers what lay beneath.
     const std::size_t stride = static_cast<std::size_t>(c.width) * 4;
-    std::vector<unsigned char> flipped(c.buffer.size());
+    std::vector<unsigned char>& flipped = c.flipped;
+    flipped.resize(c.buffer.size());
     for (int y = 0; y < c.height; ++y) {
         const unsigned char* src = c.buffer.data() + static_cast<std::size_t>(c.height - 1 - y) * stride;
         unsigned char* dst = flipped.data() + static_cast<std::size_t>(y) * stride;

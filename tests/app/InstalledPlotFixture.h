@@ -1,11 +1,12 @@
 #pragma once
-// The recorded hour's fixture with the pages' 3-D plot installed as the
-// program installs it at its start (InstallPlot false leaves it out).
+// A fixture with the pages' 3-D plot installed as the program installs it
+// at its start (InstallPlot false leaves it out).
 
 #include "plot3d/COpenGLSurfacePlot.h"
 #include "tests/app/RecordedHourFixture.h"
 
-class InstalledPlotHourTest : public RecordedHourTest {
+template <class Base>
+class WithInstalledPlot : public Base {
 protected:
     virtual bool InstallPlot() const { return true; }
     void SetUp() override
@@ -13,14 +14,17 @@ protected:
         m_previousPlot = SetSurfacePlotFactory({});
         if (InstallPlot())
             InstallOpenGLSurfacePlot();
-        RecordedHourTest::SetUp();
+        Base::SetUp();
     }
     void TearDown() override
     {
-        RecordedHourTest::TearDown();
+        Base::TearDown();
         SetSurfacePlotFactory(m_previousPlot);
     }
 
 private:
     SurfacePlotFactory m_previousPlot;
 };
+
+// The recorded hour, opened in the real main frame.
+using InstalledPlotHourTest = WithInstalledPlot<RecordedHourTest>;

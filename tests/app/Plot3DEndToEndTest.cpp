@@ -3,11 +3,16 @@
 // stroke surface the page prepares, turned by a drag, its legend moved by
 // a shift-drag once shown.
 
+#include "config/CurrentSubdevice.h"
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
+#include "db/CMPA_SubDevicesSet.h"
 #include "platform/gl/GlApi.h"
 #include "plot3d/COpenGLSurfacePlot.h"
 #include "tests/app/InstalledPlotFixture.h"
+#include "tests/app/LiveRideFixture.h"
 #include "tests/support/PngPixels.h"
+#include "views/pages/signals/CPFL_View_Signals_Monitor.h"
+#include "views/pages/signals/CPFL_View_Signals_Recall.h"
 #include "views/pages/xyplot/CPFL_View_XYplot_Recall.h"
 
 #include <string>
@@ -110,6 +115,68 @@ TEST_F(Plot3DEndToEndTest, TheRecordedHoursStrokeSurfaceTurnsAndItsLegendMoves)
     testsupport::PngPixels legend(Shot("plot3d_3_legend.png"));
     ASSERT_TRUE(legend.Ok());
     EXPECT_GT(Drawn(legend, *pPage), Drawn(turned, *pPage)) << "the legend's cells and labels";
+}
+
+TEST_F(Plot3DEndToEndTest, TheRecalledSignalsPagesThreeDPageShowsTheSelectedSignalsStrokes)
+{
+    testsupport::RecordRideHour("Signals3DHour.pdb");
+    auto* pFrame = OpenByKeys("Signals3DHour.pdb");
+    ASSERT_NE(pFrame, nullptr);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Recall*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    auto* pPlot = dynamic_cast<COpenGLSurfacePlot*>(pPage->GetSurfacePlot());
+    ASSERT_NE(pPlot, nullptr);
+    // The 3-D page; its control-panel bar shows and picks its first signal.
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    Idle();
+    pPage->RedrawWindow();
+    ASSERT_TRUE(pPlot->Surface().IsBound());
+    const CPlotData* pData = pPlot->Surface().m_pCurrentData;
+    ASSERT_NE(pData, nullptr);
+    EXPECT_GT(pData->m_nY, 5000) << "a row a stroke";
+    EXPECT_EQ(pData->m_nX, 100);
+    EXPECT_EQ(pPlot->Surface().m_strCaptionX, "Time");
+    EXPECT_EQ(pPlot->Surface().m_strCaptionY, "Strokes");
+    testsupport::PngPixels shot(Shot("plot3d_4_signals_surface.png"));
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_GT(Drawn(shot, *pPage), 5000);
+}
+
+using Plot3DLiveEndToEndTest = WithInstalledPlot<liveride::LiveRideTest>;
+
+TEST_F(Plot3DLiveEndToEndTest, TheLiveSignalsPagesThreeDPageShowsTheTestSurface)
+{
+    using liveride::kModelA;
+    SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId(kModelA.subDeviceType), TRUE);
+    Pump();
+    ASSERT_TRUE(BikeArrives(kModelA));
+    CPFL_CldFrm* pFrame = OpenMonitorFrame(kModelA.serial, MakePersonalFileIn(m_dir, "Live3D.pdb", "Dal"));
+    ASSERT_NE(pFrame, nullptr);
+    if (pFrame->GetShownPageId() != 1u)
+        pFrame->SwitchView(1, TRUE, TRUE);
+    auto* pPage = dynamic_cast<CPFL_View_Signals_Monitor*>(pFrame->GetSignalsView());
+    ASSERT_NE(pPage, nullptr);
+    auto* pPlot = dynamic_cast<COpenGLSurfacePlot*>(pPage->GetSurfacePlot());
+    ASSERT_NE(pPlot, nullptr) << "the program's own 3-D plot";
+
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    Pump();
+    pPage->RedrawWindow();
+    ASSERT_TRUE(pPlot->Surface().IsBound());
+    const CPlotData* pData = pPlot->Surface().m_pCurrentData;
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(pData->m_strName, "Surfer Binary File");
+    EXPECT_EQ(pData->m_nX, 20);
+    EXPECT_EQ(pData->m_nY, 20);
+    CRect rc;
+    pPage->GetClientRect(&rc);
+    pPage->ClientToScreen(&rc);
+    testsupport::PngPixels shot(Shot("plot3d_live_test_surface.png"));
+    ASSERT_TRUE(shot.Ok());
+    // The plot's background over the page's black, and the surface on it.
+    EXPECT_GT(shot.Count(rc, [](COLORREF c) { return c == RGB(0, 0, 128); }), rc.Width() * rc.Height() / 2);
+    EXPECT_GT(shot.Count(rc, [](COLORREF c) { return GetBValue(c) > 200 && GetRValue(c) < 100; }), 500)
+        << "the test surface's lowest bins, blue";
 }
 
 }  // namespace
