@@ -73,27 +73,16 @@ constexpr WORD kProductB = 0x0033;
 constexpr const char* kSerial = "25000001";
 constexpr const char* kStorageSerial = "25500001";
 
-class ModelBStorageEndToEndTest : public MainFrameTest {
+class ModelBStorageEndToEndTest : public modelbroad::ModelBRoadTest {
 protected:
     void SetUp() override
     {
-        MainFrameTest::SetUp();
+        ModelBRoadTest::SetUp();
         if (HasFatalFailure())
             return;
         m_devices = std::make_unique<CMOMVX_Devices>();
         m_communications = std::make_unique<CMOMVX_Communications>();
         m_communications->ResetToDefaults(FALSE);
-        m_previousUi = &AfxGetUiServices();
-        AfxSetUiServices(&m_ui);
-        m_pPrevious = CShellDialogs::Get();
-        CShellDialogs::Set(&m_dialogs);
-        m_previousChecks = GetDatabaseFileChecks();
-        InstallDatabaseFileChecks();
-        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameter("TransferSessionsSource_ShowDialog", "1"));
-        m_previousSubdevice = CurrentSubdeviceId;
-        m_previousSubdeviceType = CurrentSubdeviceTypeKey;
-        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA_B"), TRUE);
-
         // The bike's storage card, as the bike lays it out.
         m_storage = m_dir / "card";
         bikesim::ZpsPerson person;
@@ -103,23 +92,14 @@ protected:
         Write(m_storage / "ZENTROVA Morvex/Persons/anna.zps", bikesim::MakeZpsFile(person));
         Write(m_storage / "ZENTROVA Morvex/SessionFiles/anna/07032024_090504.zse", SessionFile(7));
         Write(m_storage / "ZENTROVA Morvex/SessionFiles/anna/08032024_090504.zse", SessionFile(8));
-        m_volumes = std::make_unique<bikesim::VolumeStandIn>((m_dir / "system").string());
-        ::setenv(VolumesSystemRootVariable, m_volumes->Root().c_str(), 1);
-
-        ASSERT_TRUE(MakeMainFrame());
-        m_pFrame->ShowWindow(SW_SHOW);
-        for (CWnd* pDriver : Drivers())
-            ASSERT_TRUE(pDriver->CreateEx(0, nullptr, "driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
-        Pump();
+        ASSERT_TRUE(OpenFrame({&m_source, &m_detect, &m_import, &m_basicData, &m_finished, &m_workouts,
+                               &m_addIntervals}));
         ASSERT_TRUE(PlugBike());
     }
     void TearDown() override
     {
         m_stepper.Stop();
         DestroyMainFrame();
-        for (CWnd* pDriver : Drivers())
-            if (pDriver->GetSafeHwnd() != nullptr)
-                pDriver->DestroyWindow();
         CHIDDeviceList::Install(nullptr);
         if (m_communications)
             m_communications->RemoveAllChildren(FALSE);
@@ -133,19 +113,7 @@ protected:
             std::error_code error;
             fs::remove_all(m_hidFolder, error);
         }
-        ::unsetenv(VolumesSystemRootVariable);
-        CurrentSubdeviceId = m_previousSubdevice;
-        CurrentSubdeviceTypeKey = m_previousSubdeviceType;
-        SetDatabaseFileChecks(m_previousChecks);
-        CShellDialogs::Set(m_pPrevious);
-        if (m_previousUi != nullptr)
-            AfxSetUiServices(m_previousUi);
-        MainFrameTest::TearDown();
-    }
-
-    std::vector<CWnd*> Drivers()
-    {
-        return {&m_source, &m_detect, &m_import, &m_basicData, &m_finished, &m_workouts, &m_addIntervals};
+        ModelBRoadTest::TearDown();
     }
 
     bool PlugBike()
@@ -188,28 +156,6 @@ protected:
                 numbers.push_back(report[2]);
         return numbers;
     }
-    // The person who receives the sessions, typed into the basic data.
-    static void EnterRider(CDlgPFL_BasicData& b)
-    {
-        const auto type = [&](int nId, const char* text) {
-            ::SetFocus(::GetDlgItem(b.m_hWnd, nId));
-            CHeadlessDisplay::TypeText(text);
-            Pump();
-        };
-        type(IDC_PFL_BD_LASTNAME, "berg");
-        type(IDC_PFL_BD_FIRSTNAME, "anna");
-        type(IDC_PFL_BD_HEIGHT, "170");
-        type(IDC_PFL_BD_WEIGHT, "61");
-        b.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
-    }
-    std::vector<CString> Infos() const
-    {
-        std::vector<CString> infos;
-        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
-            infos.push_back(call.text);
-        return infos;
-    }
-
     // "Transfer data from logger...", "Device", the autodetection; the
     // import dialog gets the script once its riders are listed (none: the
     // dialog is left to end by itself).
@@ -237,19 +183,11 @@ protected:
         EXPECT_EQ(m_import.runs, bScript ? 1 : 0);
     }
 
-    CMorvexShellDialogs m_dialogs;
-    CShellDialogs* m_pPrevious = nullptr;
-    CDatabaseFileChecks* m_previousChecks = nullptr;
-    CRecordingUiServices m_ui;
-    CUiServices* m_previousUi = nullptr;
     std::unique_ptr<CMOMVX_Devices> m_devices;
     std::unique_ptr<CMOMVX_Communications> m_communications;
-    std::unique_ptr<bikesim::VolumeStandIn> m_volumes;
     std::unique_ptr<Bike> m_bike;
     fs::path m_storage;
     fs::path m_hidFolder;
-    int m_previousSubdevice = -1;
-    CString m_previousSubdeviceType;
     CWhenActive<CDlgDEV_TransferSessionsSource> m_source;
     CWhenActive<CDlgMAI_DeviceAutodetect> m_detect;
     CWhenActive<CDlgDEV_TransferSessions_ZentrovaB> m_import;
@@ -271,7 +209,7 @@ TEST_F(ModelBStorageEndToEndTest, TheRidersSessionsComeFromTheBikesStorageAndThe
         EXPECT_EQ(g_pMOMVX_Devices->GetSelectedDevice()->m_strSerialNumber, kStorageSerial);
         EXPECT_EQ(CString(d.m_grid.QuickGetText(0, 1)), "anna");
         d.m_grid.GotoRow(1, FALSE, -1);
-        m_basicData.Arm(EnterRider);
+        m_basicData.Arm(modelbroad::EnterRider);
         d.GetDlgItem(IDC_DEV_TSB_IMPORT_ALL)->SendMessage(BM_CLICK);
     });
     EXPECT_EQ(m_basicData.runs, 1);
@@ -282,24 +220,10 @@ TEST_F(ModelBStorageEndToEndTest, TheRidersSessionsComeFromTheBikesStorageAndThe
     EXPECT_TRUE(FindDriveByVolumeLabel(kSerial).IsEmpty()) << "the volume went with storage mode";
     ASSERT_EQ(m_pFrame->m_transferredFiles.GetSize(), 2);
 
-    std::vector<CString> listed;
-    m_finished.Arm([&](CDlgMAI_TransferZentrovaB_Finished& f) {
-        for (long nRow = 0; nRow < f.m_grid.GetNumberRows(); ++nRow)
-            listed.push_back(f.m_grid.QuickGetText(0, nRow));
-        Shot(f, "modelb_device_finished_e2e.png");
-        f.GetDlgItem(IDC_MAI_TF_CLOSE)->SendMessage(BM_CLICK);
+    modelbroad::ExpectFinishedFiles(m_finished, 2, "modelb_device_finished_e2e.png", [] {
+        Advance(1000);
+        Pump();
     });
-    Advance(1000);
-    Pump();
-    EXPECT_EQ(m_finished.runs, 1);
-    ASSERT_EQ(listed.size(), 2u);
-    for (const CString& name : listed) {
-        const CString path = PersonalFilesDirectory + name;
-        ASSERT_TRUE(fs::exists(path.GetString())) << path.GetString();
-        EXPECT_NE(GetDatabaseFileChecks()->CheckPersonalFile(path, FALSE, FALSE), 0) << path.GetString();
-    }
-    for (const auto& entry : fs::directory_iterator(PersonalFilesDirectory.GetString()))
-        EXPECT_NE(entry.path().extension(), ".zse") << entry.path();
 }
 
 // Esc in the wait box: "Transfer brooken!", no copy left behind, and the
@@ -308,7 +232,7 @@ TEST_F(ModelBStorageEndToEndTest, ABrokenRunLeavesNoCopyAndTakesTheBikeOutOfStor
 {
     Transfer([this](CDlgDEV_TransferSessions_ZentrovaB& d) {
         d.m_grid.GotoRow(1, FALSE, -1);
-        m_basicData.Arm(EnterRider);
+        m_basicData.Arm(modelbroad::EnterRider);
         d.GetDlgItem(IDC_DEV_TSB_IMPORT_ALL)->SendMessage(BM_CLICK);
         // The copies are made and the wait box is up: Esc there before the
         // first import step.

@@ -37,7 +37,6 @@ namespace {
 namespace fs = std::filesystem;
 constexpr int kSessions = 100;
 constexpr int kSeconds = 60 * 60;
-constexpr int kSamples = 100 * kSeconds;
 constexpr UINT WM_BENCH_LOOK = WM_APP + 0x2B1;
 
 bool Write(const fs::path& path, const std::vector<std::uint8_t>& bytes)
@@ -60,15 +59,7 @@ fs::path MakeStick()
     if (!Write(stick / "ZENTROVA Morvex/Persons/jana.zps", bikesim::MakeZpsFile(person)))
         return fs::path();
     bikesim::ZseFileDescription file;
-    bikesim::ZseSessionDescription session;
-    session.fDuration = static_cast<float>(kSeconds);
-    session.samples.reserve(kSamples);
-    for (int k = 0; k < kSamples; ++k) {
-        const bikesim::ModelBSample s = bikesim::ModelBRideSample(k);
-        const int nPhase = k % 6000;
-        const int nNibble = nPhase == 0 ? 0xF : nPhase <= 2 ? nPhase : 0;
-        session.samples.push_back(bikesim::MakeZseSample(s.nForce, s.bLeftPedal, s.bRightPedal, nNibble));
-    }
+    bikesim::ZseSessionDescription session = bikesim::ModelBRecordedSession(kSeconds);
     for (int i = 0; i < kSessions; ++i) {
         file.recorded = {2024, 1 + i / 25, 1 + i % 25, 9, 5, 4};
         session.start = file.recorded;
