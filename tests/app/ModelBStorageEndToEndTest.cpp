@@ -17,6 +17,7 @@
 #include "controls/windows/CUPDialog.h"
 #include "db/CDatabaseFileChecks.h"
 #include "db/CMOTable.h"
+#include "db/CMPA_DevicesSet.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMorvexDatabaseFileChecks.h"
@@ -436,6 +437,20 @@ TEST_F(ModelBWorkoutsEndToEndTest, ALocalFileThatCannotBeWrittenIsNotSent)
     });
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
     EXPECT_EQ(fs::file_size(VolumeFile()), before);
+}
+
+// A device type that cannot edit workouts: 10203 and the editor closes,
+// without touching the bike.
+TEST_F(ModelBWorkoutsEndToEndTest, ADeviceWithoutWorkoutsEditingClosesTheEditor)
+{
+    g_pMPA_DevicesSet->m_pDatabase->Execute("UPDATE [DEVICES] SET [EditWorkouts] = 0 WHERE [Type] = 'DE_ZENTROVA_B'");
+    m_detect.Arm([](CDlgMAI_DeviceAutodetect& d) {
+        Advance(500);
+        EXPECT_TRUE(testsupport::PumpUntil([&] { return d.stored != FALSE; }));
+    });
+    m_pFrame->SendMessage(WM_COMMAND, ID_EDIT_WORKOUTS);
+    EXPECT_EQ(Infos(), std::vector<CString>{"This device doesn't support editing of workouts!"});
+    EXPECT_TRUE(Commands().empty());
 }
 
 }  // namespace
