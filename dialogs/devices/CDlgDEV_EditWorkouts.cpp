@@ -108,6 +108,9 @@ BOOL CDlgDEV_EditWorkouts::OnInitDialog()
     m_type.SubclassDlgItem(IDC_DEV_EW_TYPE, this);
     m_name.SubclassDlgItem(IDC_DEV_EW_NAME, this);
     m_comment.SubclassDlgItem(IDC_DEV_EW_COMMENT, this);
+    m_programPictures.Show(*this, IDC_DEV_EW_PROGRAM_ADD, IDC_DEV_EW_PROGRAM_DELETE, IDC_DEV_EW_PROGRAM_DELETE_ALL);
+    m_intervalPictures.Show(*this, IDC_DEV_EW_INTERVAL_ADD, IDC_DEV_EW_INTERVAL_DELETE,
+                            IDC_DEV_EW_INTERVAL_DELETE_ALL);
     m_name.LimitText(WorkoutNameSize);
     m_comment.LimitText(WorkoutCommentSize - 1);
     for (const CMOMVX_Unit* pUnit : UnitSystems()) {

@@ -8,6 +8,7 @@
 #include "config/CMOMVX_Workouts.h"
 #include "controls/dialogbase/CMorvexDialog.h"
 #include "controls/grid/tables/dev/CGrid_DEV_EditWorkouts.h"
+#include "dialogs/pictures/CEditorButtonPictures.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CEdit.h"
 #include "res/resource.h"
@@ -91,5 +92,7 @@ private:
     WORD m_wVendorId = 0;
     WORD m_wProductId = 0;
     BOOL m_bFilling = FALSE;
+    CEditorButtonPictures m_programPictures;
+    CEditorButtonPictures m_intervalPictures;
     std::shared_ptr<std::atomic<bool>> m_pStorageKnown = std::make_shared<std::atomic<bool>>(false);
 };
