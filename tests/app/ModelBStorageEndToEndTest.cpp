@@ -402,6 +402,12 @@ TEST_F(ModelBWorkoutsEndToEndTest, TheProgramsAreEditedAndGoBackToTheBikeWithFif
         ASSERT_EQ(d.m_programs.GetNumberRows(), 1);
         EXPECT_EQ(CString(d.m_intervals.QuickGetText(0, 0)), "Distance (miles)");
         EXPECT_EQ(CString(d.m_intervals.QuickGetText(1, 0)), "1.25");
+        // "Delete" keeps the program's 50 slots: a free one comes at the end.
+        d.m_intervals.GotoRow(0, FALSE, -1);
+        d.SelectInterval();
+        d.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_DEV_EW_INTERVAL_DELETE, BN_CLICKED));
+        EXPECT_EQ(d.GetCurrentProgram()->GetChildCount(), WorkoutProgramSlots);
+        EXPECT_EQ(d.GetCurrentProgram()->GetFreeIntervalCount(), WorkoutMaxIntervals);
         d.SendMessage(WM_COMMAND, IDOK);
     });
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88, 107, 87, 88}));
@@ -417,6 +423,7 @@ TEST_F(ModelBWorkoutsEndToEndTest, TheProgramsAreEditedAndGoBackToTheBikeWithFif
     EXPECT_EQ(IntervalOf(*pWorkouts, 0, 1, 3)->GetPaceTime(), 120.0f);
     EXPECT_EQ(IntervalOf(*pWorkouts, 0, 1, 4)->GetIntervalType(), WORKOUTINTERVALTYPE_NONE);
     EXPECT_EQ(pWorkouts->ChildAt(0)->ChildAt(0)->GetName(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(IntervalOf(*pWorkouts, 1, 0, 0)->GetIntervalType(), WORKOUTINTERVALTYPE_NONE);
 }
 
 // A local file that cannot be written sends nothing: the error shows and
