@@ -430,6 +430,9 @@ void CMainFrameCommands::OnEditWorkouts()
     CShellDialogs* pDialogs = Dialogs();
     if (pDialogs == nullptr)
         return;
+    // The editor works on the selected bike's storage: the bike is found first.
+    if (!EnsureDeviceConnected())
+        return;
     CWaitCursor wait;
     pDialogs->RunEditWorkouts(&m_frame);
 }

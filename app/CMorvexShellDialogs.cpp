@@ -6,6 +6,7 @@
 #include "config/CMOMVX_WorkingModes.h"
 #include "dialogs/calibration/CDlgMAI_Calib.h"
 #include "dialogs/calibration/CDlgMAI_CompanyCalib.h"
+#include "dialogs/devices/CDlgDEV_EditWorkouts.h"
 #include "dialogs/devices/CDlgMAI_DeviceAutodetect.h"
 #include "dialogs/devices/CDlgMAI_DevicesList.h"
 #include "dialogs/devices/CDlgMAI_ProgramDeviceZentrovaB.h"
@@ -112,6 +113,12 @@ BOOL CMorvexShellDialogs::RunTransferModelA(std::vector<CString>& files)
         return FALSE;
     files = dialog.GetTransferredFiles();
     return TRUE;
+}
+
+void CMorvexShellDialogs::RunEditWorkouts(CWnd* pParent)
+{
+    CDlgDEV_EditWorkouts dialog(pParent != nullptr ? pParent : AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 void CMorvexShellDialogs::RunProgramDeviceModelB()

@@ -23,7 +23,7 @@ public:
     void RunProgramDeviceModelA(LPCTSTR lpszAdapter) override;
     void RunProgramDeviceModelB() override;
     void RunUploadCoefficients(LPCTSTR lpszAdapter) override;
-    void RunEditWorkouts(CWnd*) override {}
+    void RunEditWorkouts(CWnd* pParent) override;
 
     // ---- Transfers ----
     BOOL RunTransferSessionsSource() override;

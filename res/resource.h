@@ -680,6 +680,47 @@
 #define IDS_SESSIONS_IMPORTED_SOME      10985
 #define IDS_SESSION_NOT_DELETED         10986
 #define IDS_UNSAFE_USER_NAME            10987
+// The model-B workouts editor and its add-intervals dialog
+// (res/dev_workouts.rc)
+#define IDD_DEV_EDIT_WORKOUTS           5186
+#define IDC_DEV_EW_UNITS_LABEL          5588
+#define IDC_DEV_EW_UNITS                2106
+#define IDC_DEV_EW_PROGRAMS_LABEL       2104
+#define IDC_DEV_EW_PROGRAMS             2108
+#define IDC_DEV_EW_PROGRAM_ADD          2127
+#define IDC_DEV_EW_PROGRAM_DELETE       2131
+#define IDC_DEV_EW_PROGRAM_DELETE_ALL   2134
+#define IDC_DEV_EW_INTERVALS_LABEL      2105
+#define IDC_DEV_EW_INTERVALS            2110
+#define IDC_DEV_EW_INTERVAL_ADD         2121
+#define IDC_DEV_EW_INTERVAL_DELETE      2123
+#define IDC_DEV_EW_INTERVAL_DELETE_ALL  2125
+#define IDC_DEV_EW_NAME                 7371
+#define IDC_DEV_EW_TYPE                 2149
+#define IDC_DEV_EW_VALUE                7370
+#define IDC_DEV_EW_REST                 2111
+#define IDC_DEV_EW_PACE                 2112
+#define IDC_DEV_EW_COMMENT_LABEL        2114
+#define IDC_DEV_EW_COMMENT              7372
+#define IDD_DEV_ADD_WORKOUT_INTERVALS   5187
+#define IDC_DEV_AW_TYPE                 2149
+#define IDC_DEV_AW_REPEATS              2117
+#define IDC_DEV_AW_REPEATS_SPIN         2119
+#define IDC_DEV_AW_VALUE_LABEL          8156
+#define IDC_DEV_AW_VALUE                7370
+#define IDC_DEV_AW_REST                 2111
+#define IDC_DEV_AW_PACE                 2112
+#define IDS_ADD_INTERVALS               10007
+#define IDS_ALLOWED_RANGE               10016
+#define IDS_ASK_DELETE_ALL_INTERVALS    10064
+#define IDS_ASK_DELETE_INTERVAL         10089
+#define IDS_NO_WORKOUTS_EDITING         10203
+#define IDS_DISTANCE_METERS             10216
+#define IDS_DISTANCE_MILES              10217
+#define IDS_TIME_HHMMSS                 10503
+#define IDS_WORKOUT_FILE_MISSING        10536
+// A workouts file that cannot be written is not sent.
+#define IDS_WORKOUT_FILE_NOT_WRITTEN    10988
 
 // The devices list and the device selection (res/device_list.rc)
 #define IDD_MAI_DEVICES_LIST            4023

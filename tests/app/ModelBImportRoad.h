@@ -3,11 +3,26 @@
 // script run on the dialog of a type once it is active, pictures of the
 // screen, and the bike's files as the medium holds them.
 
+#include "app/CMainFrame.h"
+#include "app/CMorvexShellDialogs.h"
+#include "config/CurrentSubdevice.h"
 #include "controls/windows/CUPDialog.h"
+#include "db/CMOTable.h"
+#include "db/CMPA_ParametersSet.h"
+#include "db/CMPA_SubDevicesSet.h"
+#include "db/CMorvexDatabaseFileChecks.h"
+#include "dialogs/persons/CDlgPFL_BasicData.h"
+#include "model/FindDriveByVolumeLabel.h"
+#include "db/CDatabaseFileChecks.h"
+#include "dialogs/transfer/CDlgMAI_TransferZentrovaB_Finished.h"
+#include "model/MorvexGlobals.h"
+#include "res/resource.h"
 #include "platform/afx/CWnd.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Timers.h"
+#include "tests/app/ShellFrameFixtures.h"
+#include "tools/bikesim/VolumeStandInSim.h"
 #include "tools/bikesim/ZseFile.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -147,5 +163,118 @@ inline std::vector<std::uint8_t> SessionFile(int nDay)
     file.sessions.push_back(session);
     return bikesim::MakeZseFile(file);
 }
+
+// The person who receives the sessions, typed into the basic data.
+inline void EnterRider(CDlgPFL_BasicData& b)
+{
+    const auto type = [&](int nId, const char* text) {
+        ::SetFocus(::GetDlgItem(b.m_hWnd, nId));
+        CHeadlessDisplay::TypeText(text);
+        shelltest::Pump();
+    };
+    type(IDC_PFL_BD_LASTNAME, "berg");
+    type(IDC_PFL_BD_FIRSTNAME, "anna");
+    type(IDC_PFL_BD_HEIGHT, "170");
+    type(IDC_PFL_BD_WEIGHT, "61");
+    b.GetDlgItem(IDOK)->SendMessage(BM_CLICK);
+}
+
+// A second after the import the finished dialog lists the new files:
+// nFiles personal files that pass their check, and no copy of a session
+// file is left among them. aSecondLater steps the clock and pumps.
+inline void ExpectFinishedFiles(CWhenActive<CDlgMAI_TransferZentrovaB_Finished>& finished, size_t nFiles,
+                                const std::string& shot, const std::function<void()>& aSecondLater)
+{
+    std::vector<CString> listed;
+    finished.Arm([&](CDlgMAI_TransferZentrovaB_Finished& f) {
+        for (long nRow = 0; nRow < f.m_grid.GetNumberRows(); ++nRow)
+            listed.push_back(f.m_grid.QuickGetText(0, nRow));
+        Shot(f, shot);
+        f.GetDlgItem(IDC_MAI_TF_CLOSE)->SendMessage(BM_CLICK);
+    });
+    aSecondLater();
+    EXPECT_EQ(finished.runs, 1);
+    ASSERT_EQ(listed.size(), nFiles);
+    for (const CString& name : listed) {
+        const CString path = PersonalFilesDirectory + name;
+        EXPECT_TRUE(fs::exists(path.GetString())) << path.GetString();
+        CDatabaseFileChecks* pChecks = GetDatabaseFileChecks();
+        ASSERT_NE(pChecks, nullptr);
+        EXPECT_NE(pChecks->CheckPersonalFile(path, FALSE, FALSE), 0) << path.GetString();
+    }
+    for (const auto& entry : fs::directory_iterator(PersonalFilesDirectory.GetString()))
+        EXPECT_NE(entry.path().extension(), ".zse") << entry.path();
+}
+
+// The real main frame with the program's own dialogs, recorded boxes,
+// the file checks, the model-B sub-device current, the source dialog
+// shown by the transfer command and a stand-in volume table.
+class ModelBRoadTest : public MainFrameTest {
+protected:
+    void SetUp() override
+    {
+        MainFrameTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        m_previousUi = &AfxGetUiServices();
+        AfxSetUiServices(&m_ui);
+        m_pPrevious = CShellDialogs::Get();
+        CShellDialogs::Set(&m_dialogs);
+        m_previousChecks = GetDatabaseFileChecks();
+        InstallDatabaseFileChecks();
+        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameter("TransferSessionsSource_ShowDialog", "1"));
+        m_previousSubdevice = CurrentSubdeviceId;
+        m_previousSubdeviceType = CurrentSubdeviceTypeKey;
+        SetCurrentSubdevice(g_pMPA_SubDevicesSet->GetSubDeviceId("SDE_ZENTROVA_B"), TRUE);
+        ASSERT_EQ(CurrentSubdeviceTypeKey, "SDE_ZENTROVA_B");
+        m_volumes = std::make_unique<bikesim::VolumeStandIn>((m_dir / "system").string());
+        ::setenv(VolumesSystemRootVariable, m_volumes->Root().c_str(), 1);
+    }
+    void TearDown() override
+    {
+        DestroyMainFrame();
+        for (CWnd* pDriver : m_drivers)
+            if (pDriver->GetSafeHwnd() != nullptr)
+                pDriver->DestroyWindow();
+        ::unsetenv(VolumesSystemRootVariable);
+        CurrentSubdeviceId = m_previousSubdevice;
+        CurrentSubdeviceTypeKey = m_previousSubdeviceType;
+        SetDatabaseFileChecks(m_previousChecks);
+        CShellDialogs::Set(m_pPrevious);
+        if (m_previousUi != nullptr)
+            AfxSetUiServices(m_previousUi);
+        MainFrameTest::TearDown();
+    }
+    // The frame, shown, and the drivers' windows.
+    bool OpenFrame(std::vector<CWnd*> drivers)
+    {
+        m_drivers = std::move(drivers);
+        if (!MakeMainFrame())
+            return false;
+        m_pFrame->ShowWindow(SW_SHOW);
+        for (CWnd* pDriver : m_drivers)
+            if (!pDriver->CreateEx(0, nullptr, "driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0))
+                return false;
+        Pump();
+        return true;
+    }
+    std::vector<CString> Infos() const
+    {
+        std::vector<CString> infos;
+        for (const auto& call : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
+            infos.push_back(call.text);
+        return infos;
+    }
+
+    CMorvexShellDialogs m_dialogs;
+    CShellDialogs* m_pPrevious = nullptr;
+    CDatabaseFileChecks* m_previousChecks = nullptr;
+    CRecordingUiServices m_ui;
+    CUiServices* m_previousUi = nullptr;
+    std::unique_ptr<bikesim::VolumeStandIn> m_volumes;
+    int m_previousSubdevice = -1;
+    CString m_previousSubdeviceType;
+    std::vector<CWnd*> m_drivers;
+};
 
 }  // namespace modelbroad

@@ -28,16 +28,7 @@ constexpr int kSamples = 100 * kSeconds;
 std::string WriteOneHourFile()
 {
     bikesim::ZseFileDescription description;
-    bikesim::ZseSessionDescription session;
-    session.fDuration = static_cast<float>(kSeconds);
-    session.samples.reserve(kSamples);
-    for (int k = 0; k < kSamples; ++k) {
-        const bikesim::ModelBSample s = bikesim::ModelBRideSample(k);
-        // A marker F, 1, 2 at the start of every minute.
-        const int nPhase = k % 6000;
-        const int nNibble = nPhase == 0 ? 0xF : nPhase <= 2 ? nPhase : 0;
-        session.samples.push_back(bikesim::MakeZseSample(s.nForce, s.bLeftPedal, s.bRightPedal, nNibble));
-    }
+    const bikesim::ZseSessionDescription session = bikesim::ModelBRecordedSession(kSeconds);
     description.sessions.push_back(session);
     const std::string path = std::string(WorkingDirectory.GetString()) + "one_hour.zse";
     if (!bikesim::WriteZseFile(path, bikesim::MakeZseFile(description)))

@@ -73,6 +73,21 @@ ModelBSample ModelBRideSample(long nIndex)
     return s;
 }
 
+ZseSessionDescription ModelBRecordedSession(int nSeconds)
+{
+    ZseSessionDescription session;
+    session.fDuration = static_cast<float>(nSeconds);
+    const int nSamples = 100 * nSeconds;
+    session.samples.reserve(static_cast<size_t>(nSamples));
+    for (int k = 0; k < nSamples; ++k) {
+        const ModelBSample s = ModelBRideSample(k);
+        const int nPhase = k % 6000;
+        const int nNibble = nPhase == 0 ? 0xF : nPhase <= 2 ? nPhase : 0;
+        session.samples.push_back(MakeZseSample(s.nForce, s.bLeftPedal, s.bRightPedal, nNibble));
+    }
+    return session;
+}
+
 ModelBSample ModelBSampleOf(const RideSample& sample)
 {
     ModelBSample s;

@@ -8,6 +8,7 @@
 #include "tools/bikesim/ModelABikeSim.h"
 #include "tools/bikesim/RaceRideSim.h"
 #include "tools/bikesim/VolumeStandInSim.h"
+#include "tools/bikesim/ZseFile.h"
 
 #include <array>
 #include <chrono>
@@ -37,6 +38,10 @@ HidReport ModelBDeviceInfo(int nForceOffset, float fCrankLength);
 // Sample n of the scripted ride: force strokes, alternating pedal
 // switches and a heart rate that climbs and settles.
 ModelBSample ModelBRideSample(long nIndex);
+
+// The built-in ride as the bike's storage records it, nSeconds long at 100
+// samples a second, with a marker (F, 1, 2) at the start of every minute.
+ZseSessionDescription ModelBRecordedSession(int nSeconds);
 
 // A sample of a scripted ride (Ride, shared with model A) as model B's
 // sensors report it.

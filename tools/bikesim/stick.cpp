@@ -1,6 +1,7 @@
 // A USB stick of a model-B rider to try the import without one:
 //   morvex_stick SYSTEM_ROOT STICK_FOLDER [LABEL]
-// writes two riders (anna with three sessions, jan with one) into
+// writes two riders (anna with three sessions, jan with one) and the
+// bike's workouts file into
 // STICK_FOLDER as the bike lays them out, mounts the folder under LABEL
 // ("ZSTICK" when not given) in a stand-in volume table below SYSTEM_ROOT
 // and prints the environment line that points the program at it.
@@ -8,6 +9,7 @@
 #include "tools/bikesim/VolumeStandInSim.h"
 #include "tools/bikesim/ZpsFile.h"
 #include "tools/bikesim/ZseFile.h"
+#include "tools/bikesim/ZwoFile.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -85,6 +87,13 @@ int main(int argc, char** argv)
                 return 1;
         }
     }
+    // The bike's workout programs: two metric, one imperial.
+    const std::vector<bikesim::ZwoProgram> metric = {
+        {"Hill repeats", "Four hard climbs", {{1400, 300, 60, 90}, {1401, 2000, 30, 120}}},
+        {"Long ride", "Steady", {{1400, 3600, 0, 0}}}};
+    const std::vector<bikesim::ZwoProgram> imperial = {{"Miles", "Imperial", {{1401, 1.25f, 45, 75}}}};
+    if (!Write(stick / "ZENTROVA Morvex" / "Workouts" / "Workouts.zwo", bikesim::MakeZwoFile(metric, imperial)))
+        return 1;
     bikesim::VolumeStandIn volumes(root.string());
     if (!volumes.Mount(label, stick.string()))
         return 1;
