@@ -96,6 +96,8 @@ protected:
 
 private:
     void SetEditText(UINT nId, const CString& text);
+    // A name or comment typed: into the clip, its cell and strText.
+    void TakeText(CMyEdit& edit, int nProperty, int nColumn, CString& strText);
     void ClearFields();
     int SelectedRow();
     void SelectRow(int nRow);

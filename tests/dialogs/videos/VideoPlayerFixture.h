@@ -58,11 +58,7 @@ protected:
         return path;
     }
 
-    static CMorvexObj* VideosOf(CMOPFL_Session* pSession)
-    {
-        const CMOID id(CMOPFL_Videos::TypeId, 9);
-        return pSession->FindDescendant(&id);
-    }
+    static CMorvexObj* VideosOf(CMOPFL_Session* pSession) { return VideoCollectionOf(pSession); }
 
     CMOPFL_Video* AddClip(CMOPFL_Session* pSession, const char* name, const std::string& path,
                           const COleDateTime& start, int nMilliseconds)
