@@ -607,31 +607,29 @@ BOOL CDlgPFL_EditVideos::TakeVideoFile(const CString& strPath)
 
 void CDlgPFL_EditVideos::DeleteVideo()
 {
-    if (AskQuestionById(IDS_PFL_DELETE_VIDEO, FALSE, FALSE, AfxGetMainWnd(), FALSE) != IDOK)
-        return;
-    CMorvexObj* pParent = m_pVideo != nullptr ? m_pVideo->GetParent() : nullptr;
-    if (pParent == nullptr)
-        return;
-    m_grid.SetNumberRows(0, FALSE);
-    pParent->RemoveChildAt(pParent->IndexOfChild(m_pVideo), TRUE);
-    m_pVideo = nullptr;
-    ClearFields();
-    FillGrid();
-    m_bModified = TRUE;
-    UpdateControls(FALSE);
-    Broadcast(UPD_VIDEOS_DELETED);
+    if (AskQuestionById(IDS_PFL_DELETE_VIDEO, FALSE, FALSE, AfxGetMainWnd(), FALSE) == IDOK)
+        RemoveVideos(FALSE);
 }
 
 void CDlgPFL_EditVideos::DeleteAllVideos()
 {
-    if (AskQuestionById(IDS_PFL_DELETE_ALL_VIDEOS, FALSE, FALSE, AfxGetMainWnd(), FALSE) != IDOK)
-        return;
-    CMorvexObj* pVideos = GetVideos();
+    if (AskQuestionById(IDS_PFL_DELETE_ALL_VIDEOS, FALSE, FALSE, AfxGetMainWnd(), FALSE) == IDOK)
+        RemoveVideos(TRUE);
+}
+
+void CDlgPFL_EditVideos::RemoveVideos(BOOL bAll)
+{
+    CMorvexObj* pVideos = bAll ? GetVideos() : (m_pVideo != nullptr ? m_pVideo->GetParent() : nullptr);
     if (pVideos == nullptr)
         return;
+    // The rows point at the clips: they go first.
     m_grid.SetNumberRows(0, FALSE);
-    while (pVideos->GetChildCount() > 0)
-        pVideos->RemoveChildAt(pVideos->GetChildCount() - 1, TRUE);
+    if (bAll) {
+        while (pVideos->GetChildCount() > 0)
+            pVideos->RemoveChildAt(pVideos->GetChildCount() - 1, TRUE);
+    } else {
+        pVideos->RemoveChildAt(pVideos->IndexOfChild(m_pVideo), TRUE);
+    }
     m_pVideo = nullptr;
     ClearFields();
     FillGrid();
