@@ -172,3 +172,39 @@ int TypeNameToCode(LPCSTR lpszTypeName)
     const ControlTypeDescription* pType = FindControlTypeByKey(lpszTypeName);
     return pType != nullptr ? pType->TypeId : 0;
 }
+
+namespace {
+
+void FillKeepingClasses(CMorvexObj* pCopy, const CMorvexObj* pSource)
+{
+    pCopy->CopyValues(pSource);
+    for (int i = 0; i < pSource->GetChildCount(); ++i) {
+        const CMorvexObj* pChild = pSource->ChildAt(i);
+        CObject* pObject = pChild->GetRuntimeClass()->CreateObject();
+        auto* pChildCopy = dynamic_cast<CMorvexObj*>(pObject);
+        if (pChildCopy == nullptr) {
+            delete pObject;
+            pChildCopy = CreateObjectByTypeId(pChild->GetTypeId());
+        }
+        if (pChildCopy == nullptr)
+            continue;
+        pCopy->InsertChild(pChildCopy, -1, TRUE);
+        FillKeepingClasses(pChildCopy, pChild);
+    }
+}
+
+}  // namespace
+
+CMorvexObj* CopyKeepingClasses(const CMorvexObj* pSource)
+{
+    if (pSource == nullptr)
+        return nullptr;
+    CObject* pObject = pSource->GetRuntimeClass()->CreateObject();
+    auto* pCopy = dynamic_cast<CMorvexObj*>(pObject);
+    if (pCopy == nullptr) {
+        delete pObject;
+        return nullptr;
+    }
+    FillKeepingClasses(pCopy, pSource);
+    return pCopy;
+}

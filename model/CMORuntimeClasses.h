@@ -99,6 +99,12 @@ CMorvexObj* CreateObjectByTypeId(LONG nTypeId, LPCSTR lpszName = nullptr);
 CMorvexObj* CloneObject(const CMorvexObj* pSource, BOOL bWithChildren, CMorvexObj* pParent, BOOL bAsProperty,
                         BOOL bWithProperties);
 
+// A detached copy of pSource and its subtree, each node made of its source's
+// own class (a copy by type id makes the base classes, and a stored node of
+// a base class writes no row at the save); null when pSource's class makes
+// nothing. The caller owns the copy.
+CMorvexObj* CopyKeepingClasses(const CMorvexObj* pSource);
+
 // The control type id of a control type key (any case); 0 for a key the
 // control type list lacks.
 int TypeNameToCode(LPCSTR lpszTypeName);

@@ -233,3 +233,22 @@ int CMOPFL_ReVideos::Save()
     sql.Format("DELETE FROM [VIDEOS] WHERE SESSIONID = %d", pSession->m_nID);
     return SaveReplacingRows(*pPerson->GetDatabase(), {pSet}, {sql});
 }
+
+CMorvexObj* VideoCollectionOf(const CMorvexObj* pSession)
+{
+    static const CMOID videosId(CMOPFL_Videos::TypeId, 9);
+    return pSession != nullptr ? pSession->FindDescendant(&videosId) : nullptr;
+}
+
+std::vector<CMOPFL_Video*> VideosOfSession(const CMorvexObj* pSession)
+{
+    static const CMOID videoId(CMOPFL_Video::TypeId, 9);
+    std::vector<CMOPFL_Video*> videos;
+    CMorvexObjArray matches;
+    if (pSession != nullptr)
+        pSession->CollectMatches(&videoId, matches, -1, FALSE);
+    for (INT_PTR i = 0; i < matches.GetSize(); ++i)
+        if (auto* pVideo = dynamic_cast<CMOPFL_Video*>(matches[i]))
+            videos.push_back(pVideo);
+    return videos;
+}

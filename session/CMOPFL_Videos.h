@@ -11,6 +11,8 @@
 #include "session/CMOPFL_GroupList.h"
 #include "session/CMOPFL_Person.h"
 
+#include <vector>
+
 // Property ids of CMOPFL_Video::SetProperty.
 enum : int {
     PFLVIDEO_ID = 50,
@@ -125,3 +127,8 @@ public:
     // rows and saves the children, in the person's save transaction.
     int Save() override;
 };
+
+// The video collection below a session, or null (also for no session).
+CMorvexObj* VideoCollectionOf(const CMorvexObj* pSession);
+// The videos below a session in tree order; none for no session.
+std::vector<CMOPFL_Video*> VideosOfSession(const CMorvexObj* pSession);

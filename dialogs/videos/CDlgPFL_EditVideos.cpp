@@ -28,8 +28,6 @@ enum : int {
     kColComment = 4,
 };
 
-const CMOID kVideosId(CMOPFL_Videos::TypeId, 9);
-const CMOID kVideoId(CMOPFL_Video::TypeId, 9);
 constexpr double kOneSecond = 1.0 / 86400.0;
 
 constexpr UINT kFullIds[] = {
@@ -107,11 +105,7 @@ CMOPFL_Session* CDlgPFL_EditVideos::GetSession() const
     return m_pPlayer != nullptr ? m_pPlayer->GetSession() : nullptr;
 }
 
-CMorvexObj* CDlgPFL_EditVideos::GetVideos() const
-{
-    CMOPFL_Session* pSession = GetSession();
-    return pSession != nullptr ? pSession->FindDescendant(&kVideosId) : nullptr;
-}
+CMorvexObj* CDlgPFL_EditVideos::GetVideos() const { return VideoCollectionOf(GetSession()); }
 
 BOOL CDlgPFL_EditVideos::OnInitDialog()
 {
@@ -194,13 +188,7 @@ void CDlgPFL_EditVideos::FillGrid()
     {
         CUGPaintGuard guard(m_grid, true);
         m_grid.SetNumberRows(0, FALSE);
-        CMorvexObjArray videos;
-        if (CMOPFL_Session* pSession = GetSession())
-            pSession->CollectMatches(&kVideoId, videos, -1, FALSE);
-        for (INT_PTR i = 0; i < videos.GetSize(); ++i) {
-            auto* pVideo = dynamic_cast<CMOPFL_Video*>(videos[i]);
-            if (pVideo == nullptr)
-                continue;
+        for (CMOPFL_Video* pVideo : VideosOfSession(GetSession())) {
             const int nRow = m_grid.AppendEmptyRow();
             if (nRow < 0)
                 break;
@@ -371,32 +359,22 @@ void CDlgPFL_EditVideos::UpdateControls(BOOL bLocked)
 
 // ---- Edits ---------------------------------------------------------------------------------
 
-void CDlgPFL_EditVideos::OnNameChanged()
-{
-    if (m_bSettingText || m_pVideo == nullptr || m_nRememberedRow < 0)
-        return;
-    m_strName = WindowTextOf(m_editName);
-    m_editName.SaveSelection();
-    m_pVideo->SetProperty(PFLVIDEO_NAME, &m_strName, TRUE);
-    m_grid.QuickSetText(kColName, m_nRememberedRow, m_strName);
-    m_grid.RedrawRow(m_nRememberedRow);
-    m_bModified = TRUE;
-    UpdateControls(FALSE);
-    m_editName.SetFocus();
-}
+void CDlgPFL_EditVideos::OnNameChanged() { TakeText(m_editName, PFLVIDEO_NAME, kColName, m_strName); }
 
-void CDlgPFL_EditVideos::OnCommentChanged()
+void CDlgPFL_EditVideos::OnCommentChanged() { TakeText(m_editComment, PFLVIDEO_COMMENT, kColComment, m_strComment); }
+
+void CDlgPFL_EditVideos::TakeText(CMyEdit& edit, int nProperty, int nColumn, CString& strText)
 {
     if (m_bSettingText || m_pVideo == nullptr || m_nRememberedRow < 0)
         return;
-    m_strComment = WindowTextOf(m_editComment);
-    m_editComment.SaveSelection();
-    m_pVideo->SetProperty(PFLVIDEO_COMMENT, &m_strComment, TRUE);
-    m_grid.QuickSetText(kColComment, m_nRememberedRow, m_strComment);
+    strText = WindowTextOf(edit);
+    edit.SaveSelection();
+    m_pVideo->SetProperty(nProperty, &strText, TRUE);
+    m_grid.QuickSetText(nColumn, m_nRememberedRow, strText);
     m_grid.RedrawRow(m_nRememberedRow);
     m_bModified = TRUE;
     UpdateControls(FALSE);
-    m_editComment.SetFocus();
+    edit.SetFocus();
 }
 
 void CDlgPFL_EditVideos::OnCompactTimeChanged()
@@ -629,31 +607,29 @@ BOOL CDlgPFL_EditVideos::TakeVideoFile(const CString& strPath)
 
 void CDlgPFL_EditVideos::DeleteVideo()
 {
-    if (AskQuestionById(IDS_PFL_DELETE_VIDEO, FALSE, FALSE, AfxGetMainWnd(), FALSE) != IDOK)
-        return;
-    CMorvexObj* pParent = m_pVideo != nullptr ? m_pVideo->GetParent() : nullptr;
-    if (pParent == nullptr)
-        return;
-    m_grid.SetNumberRows(0, FALSE);
-    pParent->RemoveChildAt(pParent->IndexOfChild(m_pVideo), TRUE);
-    m_pVideo = nullptr;
-    ClearFields();
-    FillGrid();
-    m_bModified = TRUE;
-    UpdateControls(FALSE);
-    Broadcast(UPD_VIDEOS_DELETED);
+    if (AskQuestionById(IDS_PFL_DELETE_VIDEO, FALSE, FALSE, AfxGetMainWnd(), FALSE) == IDOK)
+        RemoveVideos(FALSE);
 }
 
 void CDlgPFL_EditVideos::DeleteAllVideos()
 {
-    if (AskQuestionById(IDS_PFL_DELETE_ALL_VIDEOS, FALSE, FALSE, AfxGetMainWnd(), FALSE) != IDOK)
-        return;
-    CMorvexObj* pVideos = GetVideos();
+    if (AskQuestionById(IDS_PFL_DELETE_ALL_VIDEOS, FALSE, FALSE, AfxGetMainWnd(), FALSE) == IDOK)
+        RemoveVideos(TRUE);
+}
+
+void CDlgPFL_EditVideos::RemoveVideos(BOOL bAll)
+{
+    CMorvexObj* pVideos = bAll ? GetVideos() : (m_pVideo != nullptr ? m_pVideo->GetParent() : nullptr);
     if (pVideos == nullptr)
         return;
+    // The rows point at the clips: they go first.
     m_grid.SetNumberRows(0, FALSE);
-    while (pVideos->GetChildCount() > 0)
-        pVideos->RemoveChildAt(pVideos->GetChildCount() - 1, TRUE);
+    if (bAll) {
+        while (pVideos->GetChildCount() > 0)
+            pVideos->RemoveChildAt(pVideos->GetChildCount() - 1, TRUE);
+    } else {
+        pVideos->RemoveChildAt(pVideos->IndexOfChild(m_pVideo), TRUE);
+    }
     m_pVideo = nullptr;
     ClearFields();
     FillGrid();

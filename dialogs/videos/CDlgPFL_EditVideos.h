@@ -96,7 +96,11 @@ protected:
 
 private:
     void SetEditText(UINT nId, const CString& text);
+    // A name or comment typed: into the clip, its cell and strText.
+    void TakeText(CMyEdit& edit, int nProperty, int nColumn, CString& strText);
     void ClearFields();
+    // The current clip, or all of them, out of the session (asked before).
+    void RemoveVideos(BOOL bAll);
     int SelectedRow();
     void SelectRow(int nRow);
     void TellPage();

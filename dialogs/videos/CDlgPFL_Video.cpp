@@ -28,9 +28,6 @@ namespace {
 
 CMediaClock* g_pClockForNewPlayers = nullptr;
 
-const CMOID kVideosId(CMOPFL_Videos::TypeId, 9);
-const CMOID kVideoId(CMOPFL_Video::TypeId, 9);
-
 constexpr UINT kPictureButtons[] = {IDC_PFL_VP_PLAY,        IDC_PFL_VP_PAUSE,       IDC_PFL_VP_STOP,
                                     IDC_PFL_VP_STEP,        IDC_PFL_VP_RATE_NORMAL, IDC_PFL_VP_RATE_FASTER,
                                     IDC_PFL_VP_RATE_SLOWER, IDC_PFL_VP_MUTE};
@@ -58,21 +55,6 @@ void Trace(const char* pszFormat, ...)
 CPFLSignalsPageAccess* PageOf(CWnd* pView)
 {
     return dynamic_cast<CPFLSignalsPageAccess*>(pView);
-}
-
-// Fills pCopy from pSource and its subtree, each node of its source's own
-// class: a stored clip copied as the base class would write no row.
-void CopyKeepingClasses(CMorvexObj* pCopy, const CMorvexObj* pSource)
-{
-    pCopy->CopyValues(pSource);
-    for (int i = 0; i < pSource->GetChildCount(); ++i) {
-        const CMorvexObj* pChild = pSource->ChildAt(i);
-        auto* pChildCopy = dynamic_cast<CMorvexObj*>(pChild->GetRuntimeClass()->CreateObject());
-        if (pChildCopy == nullptr)
-            continue;
-        pCopy->InsertChild(pChildCopy, -1, FALSE);
-        CopyKeepingClasses(pChildCopy, pChild);
-    }
 }
 
 }  // namespace
@@ -246,11 +228,7 @@ CMOPFL_Session* CDlgPFL_Video::GetSession() const
     return pPage != nullptr ? pPage->GetPageSession() : nullptr;
 }
 
-CMorvexObj* CDlgPFL_Video::GetVideos() const
-{
-    CMOPFL_Session* pSession = GetSession();
-    return pSession != nullptr ? pSession->FindDescendant(&kVideosId) : nullptr;
-}
+CMorvexObj* CDlgPFL_Video::GetVideos() const { return VideoCollectionOf(GetSession()); }
 
 void CDlgPFL_Video::FillVideoList(BOOL bReset)
 {
@@ -265,13 +243,7 @@ void CDlgPFL_Video::FillVideoList(BOOL bReset)
             ClearInfo();
         }
         m_list.SetNumberRows(0, FALSE);
-        CMorvexObjArray videos;
-        if (CMOPFL_Session* pSession = GetSession())
-            pSession->CollectMatches(&kVideoId, videos, -1, FALSE);
-        for (INT_PTR i = 0; i < videos.GetSize(); ++i) {
-            auto* pVideo = dynamic_cast<CMOPFL_Video*>(videos[i]);
-            if (pVideo == nullptr)
-                continue;
+        for (CMOPFL_Video* pVideo : VideosOfSession(GetSession())) {
             const int nRow = m_list.AppendEmptyRow();
             if (nRow < 0)
                 break;
@@ -765,10 +737,10 @@ void CDlgPFL_Video::RunEditor(int nMode, CMOPFL_Video* pVideo)
     CMorvexObj* pParent = pVideos != nullptr ? pVideos->GetParent() : nullptr;
     if (pVideos == nullptr || pParent == nullptr)
         return;
-    auto* pBackup = dynamic_cast<CMorvexObj*>(pVideos->GetRuntimeClass()->CreateObject());
+    // A stored clip copied as the base class would write no row at the save.
+    CMorvexObj* pBackup = CopyKeepingClasses(pVideos);
     if (pBackup == nullptr)
         return;
-    CopyKeepingClasses(pBackup, pVideos);
     INT_PTR nResult = IDCANCEL;
     {
         CDlgPFL_EditVideos editor(m_pFile, pVideo, nMode, this);

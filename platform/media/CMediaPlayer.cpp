@@ -103,6 +103,7 @@ void CMediaPlayer::Release()
     }
     if (m_thread.joinable())
         m_thread.join();
+    m_hVideoWnd = nullptr;
     m_pVideoWindow.reset();
     std::lock_guard lock(m_mutex);
     m_pSource.reset();
@@ -350,6 +351,10 @@ HRESULT CMediaPlayer::SetVideoOwner(CWnd* pOwner)
 {
     if (!HasVideo())
         return E_NOTIMPL;
+    {
+        std::lock_guard lock(m_mutex);
+        m_hVideoWnd = nullptr;
+    }
     m_pVideoWindow.reset();
     if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
         return S_OK;
@@ -357,6 +362,9 @@ HRESULT CMediaPlayer::SetVideoOwner(CWnd* pOwner)
     if (!pWindow->CreateIn(pOwner))
         return E_FAIL;
     m_pVideoWindow = std::move(pWindow);
+    std::lock_guard lock(m_mutex);
+    // The thread posts its frames here; it never touches the window object.
+    m_hVideoWnd = m_pVideoWindow->GetSafeHwnd();
     return S_OK;
 }
 
@@ -387,7 +395,7 @@ void CMediaPlayer::Present(VideoFrame&& frame, BOOL bFromThread)
         {
             std::lock_guard lock(m_mutex);
             m_pPresented = std::make_unique<VideoFrame>(std::move(frame));
-            hWnd = m_pVideoWindow != nullptr ? m_pVideoWindow->GetSafeHwnd() : nullptr;
+            hWnd = m_hVideoWnd;
         }
         if (hWnd != nullptr)
             ::PostMessage(hWnd, WM_MEDIA_FRAME, 0, 0);

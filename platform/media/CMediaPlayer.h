@@ -69,7 +69,11 @@ public:
     HRESULT ShowVideoWindow(BOOL bShow);
     CWnd* GetVideoWindow() const;
     // Where WM_MEDIA_NOTIFY goes; null for nowhere.
-    void SetNotifyWindow(HWND hWnd) { m_hNotify = hWnd; }
+    void SetNotifyWindow(HWND hWnd)
+    {
+        std::lock_guard lock(m_mutex);
+        m_hNotify = hWnd;
+    }
 
     // The frame now shown (null before the first).
     const morvex::media::VideoFrame* GetShownFrame() const;
@@ -93,6 +97,8 @@ private:
     std::unique_ptr<morvex::media::IMediaSource> m_pSource;
     std::unique_ptr<CMediaVideoWindow> m_pVideoWindow;
     HWND m_hNotify = nullptr;
+    // The video window's handle, for the thread (under m_mutex).
+    HWND m_hVideoWnd = nullptr;
 
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;

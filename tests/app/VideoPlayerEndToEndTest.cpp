@@ -125,20 +125,9 @@ protected:
     {
         Pump();
         CDlgPFL_Video* pPlayer = Player();
-        CWnd* pVideo = pPlayer != nullptr && pPlayer->GetPlayer() != nullptr ? pPlayer->GetPlayer()->GetVideoWindow()
-                                                                              : nullptr;
-        if (pVideo == nullptr)
-            return -2;
-        CRect rect;
-        pVideo->GetWindowRect(&rect);
-        const RECT surface = GetHeadlessDisplay()->SurfaceRect(pPlayer->GetSafeHwnd());
-        cairo_surface_t* pSurface = GetHeadlessDisplay()->GetWindowSurface(pPlayer->GetSafeHwnd());
-        cairo_surface_flush(pSurface);
-        const auto* data = cairo_image_surface_get_data(pSurface);
-        const int stride = cairo_image_surface_get_stride(pSurface);
-        const int x = rect.CenterPoint().x - surface.left;
-        const int y = rect.CenterPoint().y - surface.top;
-        return testclips::FrameOfColour(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+        return testclips::FrameShownIn(pPlayer != nullptr && pPlayer->GetPlayer() != nullptr
+                                           ? pPlayer->GetPlayer()->GetVideoWindow()
+                                           : nullptr);
     }
 
     static CString Text(CWnd& dialog, int nId)

@@ -9,6 +9,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include "platform/afx/CWnd.h"
+#include "platform/display/CHeadlessDisplay.h"
+
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +46,29 @@ inline int FrameOfColour(std::uint32_t colour)
     if (r < 0 || g < 0 || b < 0)
         return -1;
     return r + g * 8 + b * 64;
+}
+
+// The frame index the picture of a video window shows (its middle pixel,
+// read from its top-level window's surface on the headless display); -2
+// without a shown window.
+inline int FrameShownIn(CWnd* pVideoWindow)
+{
+    CHeadlessDisplay* pDisplay = GetHeadlessDisplay();
+    if (pDisplay == nullptr || pVideoWindow == nullptr || !pVideoWindow->IsWindowVisible())
+        return -2;
+    const HWND hTop = ::GetAncestor(pVideoWindow->GetSafeHwnd(), GA_ROOT);
+    cairo_surface_t* pSurface = pDisplay->GetWindowSurface(hTop);
+    if (pSurface == nullptr)
+        return -2;
+    CRect rect;
+    pVideoWindow->GetWindowRect(&rect);
+    const RECT surface = pDisplay->SurfaceRect(hTop);
+    cairo_surface_flush(pSurface);
+    const auto* data = cairo_image_surface_get_data(pSurface);
+    const int stride = cairo_image_surface_get_stride(pSurface);
+    const int x = rect.CenterPoint().x - surface.left;
+    const int y = rect.CenterPoint().y - surface.top;
+    return FrameOfColour(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
 }
 
 // nFrames frames of nWidth x nHeight at nFps into a file whose extension

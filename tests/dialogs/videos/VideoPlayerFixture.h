@@ -13,7 +13,6 @@
 #include "tests/support/TestClips.h"
 #include "tests/views/bars/RecallBarsFixture.h"
 
-#include <cairo.h>
 
 namespace recallbars {
 
@@ -58,11 +57,7 @@ protected:
         return path;
     }
 
-    static CMorvexObj* VideosOf(CMOPFL_Session* pSession)
-    {
-        const CMOID id(CMOPFL_Videos::TypeId, 9);
-        return pSession->FindDescendant(&id);
-    }
+    static CMorvexObj* VideosOf(CMOPFL_Session* pSession) { return VideoCollectionOf(pSession); }
 
     CMOPFL_Video* AddClip(CMOPFL_Session* pSession, const char* name, const std::string& path,
                           const COleDateTime& start, int nMilliseconds)
@@ -121,21 +116,7 @@ protected:
     static int ShownFrame(CDlgPFL_Video& player)
     {
         Pump();
-        CWnd* pVideo = player.GetPlayer() != nullptr ? player.GetPlayer()->GetVideoWindow() : nullptr;
-        if (pVideo == nullptr || !pVideo->IsWindowVisible())
-            return -2;
-        CRect rect;
-        pVideo->GetWindowRect(&rect);
-        const RECT surface = GetHeadlessDisplay()->SurfaceRect(player.GetSafeHwnd());
-        cairo_surface_t* pSurface = GetHeadlessDisplay()->GetWindowSurface(player.GetSafeHwnd());
-        if (pSurface == nullptr)
-            return -2;
-        cairo_surface_flush(pSurface);
-        const int x = rect.CenterPoint().x - surface.left;
-        const int y = rect.CenterPoint().y - surface.top;
-        const auto* data = cairo_image_surface_get_data(pSurface);
-        const int stride = cairo_image_surface_get_stride(pSurface);
-        return testclips::FrameOfColour(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] & 0xFFFFFF);
+        return testclips::FrameShownIn(player.GetPlayer() != nullptr ? player.GetPlayer()->GetVideoWindow() : nullptr);
     }
 
     static CString Text(CWnd& dialog, int nId)

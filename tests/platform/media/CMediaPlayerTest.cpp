@@ -7,7 +7,6 @@
 #include "tests/support/HeadlessAfxTest.h"
 #include "tests/support/TestClips.h"
 
-#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,21 +51,15 @@ protected:
         ASSERT_EQ(player.SetVideoOwner(&parent_), S_OK);
         player.SetVideoWindowPosition(0, 0, 128, 96);
         player.ShowVideoWindow(TRUE);
+        m_pShown = &player;
         Pump();
     }
 
-    // The frame index the video window shows, read from its middle pixel.
+    // The frame index the shown player's video window shows.
     int ShownFrame()
     {
         Pump();
-        cairo_surface_t* pSurface = display_->GetWindowSurface(parentWnd_);
-        if (pSurface == nullptr)
-            return -2;
-        cairo_surface_flush(pSurface);
-        const auto* data = cairo_image_surface_get_data(pSurface);
-        const int stride = cairo_image_surface_get_stride(pSurface);
-        const auto pixel = reinterpret_cast<const std::uint32_t*>(data + 48 * stride)[64];
-        return testclips::FrameOfColour(pixel & 0xFFFFFF);
+        return testclips::FrameShownIn(m_pShown != nullptr ? m_pShown->GetVideoWindow() : nullptr);
     }
 
     void Step(CSteppedMediaClock& clock, CMediaPlayer& player, LONGLONG nDelta)
@@ -77,6 +70,7 @@ protected:
     }
 
     std::filesystem::path dir_;
+    CMediaPlayer* m_pShown = nullptr;
     HWND parentWnd_ = nullptr;
     CWnd parent_;
 };

@@ -41,37 +41,14 @@ constexpr int kFirstPersonTypeId = 3460;
 constexpr int kFirstSessionsTypeId = 3610;
 constexpr int kTypeIdRange = 9;
 
-// Fills pCopy from pSource and its subtree, each node made of its source's
-// own class. A copy by type id makes the base classes, and a stored session
-// of the base class writes no session row when the file is saved.
-void CopyKeepingClasses(CMorvexObj* pCopy, const CMorvexObj* pSource)
-{
-    pCopy->CopyValues(pSource);
-    for (int i = 0; i < pSource->GetChildCount(); ++i) {
-        const CMorvexObj* pChild = pSource->ChildAt(i);
-        CObject* pObject = pChild->GetRuntimeClass()->CreateObject();
-        auto* pChildCopy = dynamic_cast<CMorvexObj*>(pObject);
-        if (pChildCopy == nullptr) {
-            delete pObject;
-            pChildCopy = CreateObjectByTypeId(pChild->GetTypeId());
-        }
-        if (pChildCopy == nullptr)
-            continue;
-        pCopy->InsertChild(pChildCopy, -1, TRUE);
-        CopyKeepingClasses(pChildCopy, pChild);
-    }
-}
-
+// The session and its subtree, each node of its source's own class.
 CMOPFL_Session* CopyOfSession(const CMOPFL_Session* pSession)
 {
-    CObject* pObject = pSession->GetRuntimeClass()->CreateObject();
-    auto* pCopy = dynamic_cast<CMOPFL_Session*>(pObject);
-    if (pCopy == nullptr) {
-        delete pObject;
-        return nullptr;
-    }
-    CopyKeepingClasses(pCopy, pSession);
-    return pCopy;
+    CMorvexObj* pCopy = CopyKeepingClasses(pSession);
+    auto* pSessionCopy = dynamic_cast<CMOPFL_Session*>(pCopy);
+    if (pSessionCopy == nullptr)
+        delete pCopy;
+    return pSessionCopy;
 }
 
 BOOL IsMouseMessage(UINT message)
