@@ -255,7 +255,7 @@ void CRFL_FindSubDlg::CallFiles()
             bAllPassed = FALSE;
     }
     if (bAllPassed)
-        m_pFindDialog->Finish(IDOK);
+        m_pFindDialog->Finish(IDOK, TRUE);
 }
 
 void CRFL_FindSubDlg::DeleteFiles()
