@@ -83,10 +83,7 @@ BOOL CRFL_FindSubDlg::PreTranslateMessage(MSG* pMsg)
 
 CString CRFL_FindSubDlg::PathOfFileName(const CString& strFileName)
 {
-    if (!CMPE_FLsSet::IsPlainFileName(strFileName) || strFileName.Find("..") >= 0 ||
-        AfxPathExtension(strFileName).CompareNoCase(".rdb") != 0)
-        return CString();
-    return AfxPathCombine(RaceFilesDirectory, strFileName);
+    return CMAI_FindFileSubDlg::PathInFolder(strFileName, RaceFilesDirectory, ".rdb");
 }
 
 std::vector<long> CRFL_FindSubDlg::SelectedRows()

@@ -15,6 +15,7 @@
 #include "res/resource.h"
 #include "tests/db/IndexedFileMakers.h"
 #include "tests/dialogs/devices/DevicesDialogsFixture.h"
+#include "tests/dialogs/find/FindFileFixture.h"
 #include "tests/support/ScriptedDialog.h"
 
 #include <filesystem>
@@ -27,17 +28,7 @@ namespace {
 
 using CScriptedFind = testsupport::CScriptedDialog<CDlgRFL_Find>;
 
-// Files open in a window, as the main frame's documents report them.
-class COpenRaces : public COpenDocumentSource {
-public:
-    COpenRaces() { m_pPrevious = SetOpenDocumentSource(this); }
-    ~COpenRaces() override { SetOpenDocumentSource(m_pPrevious); }
-    std::vector<CString> GetOpenFilePaths() const override { return paths; }
-    std::vector<CString> paths;
-
-private:
-    COpenDocumentSource* m_pPrevious = nullptr;
-};
+using COpenRaces = findtest::COpenFiles;
 
 struct Race {
     const char* file;
