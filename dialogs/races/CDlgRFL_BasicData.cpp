@@ -306,18 +306,9 @@ void CDlgRFL_BasicData::FillPersonsGrid()
                                         "ORDER BY " + m_strSortField,
                                         {COleVariant(upper), COleVariant(lower)});
             }
-            struct Row {
-                LONG nId;
-                CString strLast, strFirst, strAddress, strEmail, strSex;
-                short nBirthyear, nSportSince;
-            };
-            std::vector<Row> rows;
-            for (; nRows > 0 && !persons.IsEOF(); persons.MoveNext())
-                rows.push_back({persons.m_ID, persons.m_Lastname, persons.m_Firstname, persons.m_Address,
-                                persons.m_Email, persons.m_Sex, persons.m_Birthyear, persons.m_SportSince});
-            if (m_bDescending)
-                std::reverse(rows.begin(), rows.end());
-            for (const Row& r : rows) {
+            const auto rows = nRows > 0 ? persons.ReadListedPersons(m_bDescending)
+                                        : std::vector<CMPE_PersonsSet::ListedPerson>();
+            for (const CMPE_PersonsSet::ListedPerson& r : rows) {
                 const long nRow = m_personsGrid.AppendEmptyRow();
                 if (nRow < 0)
                     break;
