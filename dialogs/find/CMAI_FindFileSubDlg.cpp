@@ -83,8 +83,12 @@ CString CMAI_FindFileSubDlg::PathInFolder(const CString& strFileName, const CStr
 
 std::vector<long> CMAI_FindFileSubDlg::SelectedFileRows()
 {
+    return SelectedRowsOf(FileGrid());
+}
+
+std::vector<long> CMAI_FindFileSubDlg::SelectedRowsOf(const CMorvexUCGrid* pGrid)
+{
     std::vector<long> rows;
-    CMorvexUCGrid* pGrid = FileGrid();
     if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || pGrid->IsDisabled())
         return rows;
     for (long nRow = 0; nRow < pGrid->GetNumberRows(); ++nRow)

@@ -60,6 +60,8 @@ public:
     static CString PathOfFileName(const CString& strFileName);
     // The same for a file of a folder with the extension (".rdb").
     static CString PathInFolder(const CString& strFileName, const CString& strFolder, LPCTSTR lpszExtension);
+    // The selected rows of a grid in grid order (none while it is greyed).
+    static std::vector<long> SelectedRowsOf(const CMorvexUCGrid* pGrid);
     // Row state 8 for a woman, 7 for a man, else 0, with the heading's
     // picture of the state.
     static void MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& strSex);

@@ -88,14 +88,7 @@ CString CRFL_FindSubDlg::PathOfFileName(const CString& strFileName)
 
 std::vector<long> CRFL_FindSubDlg::SelectedRows()
 {
-    std::vector<long> rows;
-    CMorvexUCGrid* pGrid = FileGrid();
-    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || pGrid->IsDisabled())
-        return rows;
-    for (long nRow = 0; nRow < pGrid->GetNumberRows(); ++nRow)
-        if (pGrid->IsSelected(0, nRow))
-            rows.push_back(nRow);
-    return rows;
+    return CMAI_FindFileSubDlg::SelectedRowsOf(FileGrid());
 }
 
 CString CRFL_FindSubDlg::PathOfRow(long nRow)
