@@ -1,8 +1,20 @@
 #include "db/CMPE_PersonsSet.h"
 
+#include <algorithm>
+
 int CMPE_PersonsSet::OpenById(LONG nId)
 {
     return OpenSql("SELECT * FROM [PERSONS] WHERE ID = ?1", {COleVariant(nId)});
+}
+
+std::vector<CMPE_PersonsSet::ListedPerson> CMPE_PersonsSet::ReadListedPersons(BOOL bReversed)
+{
+    std::vector<ListedPerson> rows;
+    for (; IsOpen() && !IsEOF(); MoveNext())
+        rows.push_back({m_ID, m_Lastname, m_Firstname, m_Address, m_Email, m_Sex, m_Birthyear, m_SportSince});
+    if (bReversed)
+        std::reverse(rows.begin(), rows.end());
+    return rows;
 }
 
 BOOL CMPE_PersonsSet::PersonExists(LONG nId)

@@ -16,29 +16,13 @@ namespace {
 // The dialog's own pop-up of the working mode's context menu.
 constexpr int kFindMenu = 51;
 
-// Seven blanks either side of a tab's caption.
-CString TabText(const CString& caption)
-{
-    return "       " + caption + "       ";
-}
-
 }  // namespace
 
-IMPLEMENT_DYNAMIC(CDlgMAI_FindFile, CMorvexMultipageDlg)
-
-BEGIN_MESSAGE_MAP(CDlgMAI_FindFile, CMorvexMultipageDlg)
-    ON_NOTIFY(TCN_SELCHANGE, IDC_MAI_FF_TAB, &CDlgMAI_FindFile::OnSelchangeTab)
-    ON_MESSAGE(WM_FIND_SHOW_PAGE, &CDlgMAI_FindFile::OnShowPage)
-    ON_WM_INITMENUPOPUP()
-END_MESSAGE_MAP()
+IMPLEMENT_DYNAMIC(CDlgMAI_FindFile, CMorvexFindDlg)
 
 CDlgMAI_FindFile::CDlgMAI_FindFile(int nFileKind, CWnd* pParent)
-    : CMorvexMultipageDlg(IDD_MAI_FINDFILE, pParent, FALSE),
-      m_namePage(this),
-      m_datePage(this),
-      m_nFileKind(nFileKind)
+    : CMorvexFindDlg(IDD_MAI_FINDFILE, kFindMenu, pParent), m_namePage(this), m_datePage(this), m_nFileKind(nFileKind)
 {
-    SetCentredOverOwner();
 }
 
 CDlgMAI_FindFile::~CDlgMAI_FindFile() = default;
@@ -61,81 +45,9 @@ INT_PTR CDlgMAI_FindFile::DoModal()
     return CMorvexMultipageDlg::DoModal();
 }
 
-void CDlgMAI_FindFile::DoDataExchange(CDataExchange* pDX)
-{
-    CMorvexMultipageDlg::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_MAI_FF_TAB, m_tab);
-    DDX_Control(pDX, IDC_MAI_FF_MENU, m_menuButton);
-}
-
-BOOL CDlgMAI_FindFile::OnInitDialog()
-{
-    CMorvexMultipageDlg::OnInitDialog();
-    if (m_menuBitmap.LoadBitmap(IDB_CALIB_MENU))
-        m_menuButton.SendMessage(BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(m_menuBitmap.GetSafeHandle()));
-    for (int i = 0; i < GetPageCount(); ++i) {
-        CreatePage(i);
-        m_tab.InsertItem(i, TabText(GetPageRecord(i)->strCaption));
-    }
-    // The strip lies under the pages (made just now) and must not take
-    // their clicks.
-    m_tab.SetWindowPos(&CWnd::wndBottom, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    m_tab.SetCurSel(0);
-    ShowPage(0);
-    m_nCurrentPage = 0;
-    return TRUE;
-}
-
 CMAI_FindFileSubDlg* CDlgMAI_FindFile::CurrentFindPage() const
 {
     return dynamic_cast<CMAI_FindFileSubDlg*>(GetCurrentPage());
-}
-
-// ---- Pages ------------------------------------------------------------------
-
-void CDlgMAI_FindFile::OnSelchangeTab(NMHDR*, LRESULT* pResult)
-{
-    PostMessage(WM_FIND_SHOW_PAGE, static_cast<WPARAM>(m_tab.GetCurSel()), 0);
-    *pResult = 0;
-}
-
-LRESULT CDlgMAI_FindFile::OnShowPage(WPARAM wParam, LPARAM)
-{
-    const int nPage = static_cast<int>(wParam);
-    if (ShowPage(nPage))
-        m_nCurrentPage = nPage;
-    return 0;
-}
-
-void CDlgMAI_FindFile::SendCommandToPages(int nCommand)
-{
-    for (int i = 0; i < GetPageCount(); ++i) {
-        const CMorvexPageRecord* pRecord = GetPageRecord(i);
-        if (pRecord != nullptr && pRecord->pPage != nullptr && pRecord->pPage->GetSafeHwnd() != nullptr)
-            pRecord->pPage->OnOwnerCommand(nCommand, 0);
-    }
-}
-
-BOOL CDlgMAI_FindFile::CheckPages()
-{
-    for (int i = 0; i < GetPageCount(); ++i) {
-        const CMorvexPageRecord* pRecord = GetPageRecord(i);
-        if (pRecord == nullptr || pRecord->pPage == nullptr || pRecord->pPage->GetSafeHwnd() == nullptr)
-            continue;
-        if (!pRecord->pPage->UpdateData(TRUE)) {
-            if (m_nCurrentPage >= 0)
-                ShowPage(m_nCurrentPage);
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-void CDlgMAI_FindFile::Finish(int nCode, BOOL bCheck)
-{
-    if (bCheck)
-        CheckPages();
-    EndDialog(nCode);
 }
 
 void CDlgMAI_FindFile::OnOK()
@@ -155,7 +67,7 @@ BOOL CDlgMAI_FindFile::PreTranslateMessage(MSG* pMsg)
             pPage->OpenSelectedFiles();
         return TRUE;
     }
-    return CMorvexMultipageDlg::PreTranslateMessage(pMsg);
+    return CMorvexFindDlg::PreTranslateMessage(pMsg);
 }
 
 // ---- Commands ---------------------------------------------------------------
@@ -253,47 +165,7 @@ BOOL CDlgMAI_FindFile::RunCommand(UINT nId)
     case ID_DATABASE_PROPERTIES:
         ShowDatabaseProperties();
         return TRUE;
-    case IDC_MAI_FF_MENU:
-        ShowMenu();
-        return TRUE;
     default:
         return FALSE;
     }
-}
-
-BOOL CDlgMAI_FindFile::OnCommand(WPARAM wParam, LPARAM lParam)
-{
-    const UINT nId = LOWORD(wParam);
-    const UINT nCode = HIWORD(wParam);
-    // Buttons click, menu items come with code 0.
-    if ((nCode == BN_CLICKED || nCode == 0) && nId != IDOK && nId != IDCANCEL) {
-        // A menu item that was shown greyed may still come by a key.
-        if (lParam == 0 && !IsCommandEnabled(nId))
-            return TRUE;
-        if (RunCommand(nId))
-            return TRUE;
-    }
-    return CMorvexMultipageDlg::OnCommand(wParam, lParam);
-}
-
-void CDlgMAI_FindFile::OnInitMenuPopup(CMenu* pPopupMenu, UINT, BOOL bSysMenu)
-{
-    if (bSysMenu || pPopupMenu == nullptr)
-        return;
-    const UINT nCount = pPopupMenu->GetMenuItemCount();
-    for (UINT i = 0; i < nCount; ++i) {
-        const UINT nId = pPopupMenu->GetMenuItemID(static_cast<int>(i));
-        if (nId == 0 || nId == static_cast<UINT>(-1))
-            continue;
-        pPopupMenu->EnableMenuItem(nId, MF_BYCOMMAND | (IsCommandEnabled(nId) ? MF_ENABLED : MF_GRAYED));
-    }
-}
-
-void CDlgMAI_FindFile::ShowMenu()
-{
-    if (CMainFrameAccess::Get() == nullptr)
-        return;
-    CRect rc;
-    m_menuButton.GetWindowRect(&rc);
-    CMainFrameAccess::Get()->TrackContextMenu(kFindMenu, TPM_LEFTALIGN | TPM_RIGHTBUTTON, rc.left, rc.bottom, this);
 }

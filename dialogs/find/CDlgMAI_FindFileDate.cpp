@@ -64,7 +64,7 @@ std::unique_ptr<CCalWnd> CDlgMAI_FindFileDate::MakeCalendar()
 void CDlgMAI_FindFileDate::DoDataExchange(CDataExchange* pDX)
 {
     CMAI_FindFileSubDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_MAI_FFD_DATE, m_strSelected);
+    DDX_Text(pDX, IDC_MAI_FFD_DATE, m_choice.m_strShown);
 }
 
 BOOL CDlgMAI_FindFileDate::OnInitDialog()
@@ -78,7 +78,6 @@ BOOL CDlgMAI_FindFileDate::OnInitDialog()
     COleDateTime today = COleDateTime::GetCurrentTime();
     today.SetDate(today.GetYear(), today.GetMonth(), today.GetDay());
     m_calendar->SetSelectedDate(today);
-    m_nMode = ModeDay;
     m_strSortField = kSortFields[1];
     m_nSortColumn = 1;
     m_bDescending = TRUE;
@@ -124,45 +123,31 @@ LRESULT CDlgMAI_FindFileDate::OnCalendarPicked(WPARAM, LPARAM)
 
 void CDlgMAI_FindFileDate::OnDatePicked()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeDay;
-    m_nMonth = m_calendar->GetMonth();
-    m_nYear = m_calendar->GetYear();
-    const COleDateTime& picked = m_calendar->GetSelectedDate();
-    m_nDay = picked.GetStatus() == COleDateTime::valid ? picked.GetDay() : -1;
-    m_strSelected = picked.Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
+    if (m_calendar != nullptr)
+        m_choice.PickDay(*m_calendar);
     UpdateData(FALSE);
     Requery();
 }
 
 void CDlgMAI_FindFileDate::OnListMonth()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeMonth;
-    m_nMonth = m_calendar->GetMonth();
-    m_nYear = m_calendar->GetYear();
-    m_strSelected.Format("%02d.%d", m_nMonth, m_nYear);
+    if (m_calendar != nullptr)
+        m_choice.PickMonth(*m_calendar);
     UpdateData(FALSE);
     Requery();
 }
 
 void CDlgMAI_FindFileDate::OnListYear()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeYear;
-    m_nYear = m_calendar->GetYear();
-    m_strSelected.Format("%d", m_nYear);
+    if (m_calendar != nullptr)
+        m_choice.PickYear(*m_calendar);
     UpdateData(FALSE);
     Requery();
 }
 
 void CDlgMAI_FindFileDate::OnListAll()
 {
-    m_nMode = ModeAll;
-    m_strSelected = GetResourceString(IDS_MAI_FF_ALL_LISTED);
+    m_choice.PickAll();
     UpdateData(FALSE);
     Requery();
 }
@@ -178,18 +163,19 @@ CString CDlgMAI_FindFileDate::DateCondition(std::vector<COleVariant>& params) co
         return name;
     };
     CString condition;
-    switch (m_nMode) {
-    case ModeDay:
-        condition = " AND DatePart('d', [Date]) = " + param(m_nDay);
-        condition += " AND DatePart('m', [Date]) = " + param(m_nMonth);
-        condition += " AND DatePart('yyyy', [Date]) = " + param(m_nYear);
+    const CFindDateChoice& c = m_choice;
+    switch (c.m_nMode) {
+    case CFindDateChoice::ModeDay:
+        condition = " AND DatePart('d', [Date]) = " + param(c.m_nDay);
+        condition += " AND DatePart('m', [Date]) = " + param(c.m_nMonth);
+        condition += " AND DatePart('yyyy', [Date]) = " + param(c.m_nYear);
         break;
-    case ModeMonth:
-        condition = " AND DatePart('m', [Date]) = " + param(m_nMonth);
-        condition += " AND DatePart('yyyy', [Date]) = " + param(m_nYear);
+    case CFindDateChoice::ModeMonth:
+        condition = " AND DatePart('m', [Date]) = " + param(c.m_nMonth);
+        condition += " AND DatePart('yyyy', [Date]) = " + param(c.m_nYear);
         break;
-    case ModeYear:
-        condition = " AND DatePart('yyyy', [Date]) = " + param(m_nYear);
+    case CFindDateChoice::ModeYear:
+        condition = " AND DatePart('yyyy', [Date]) = " + param(c.m_nYear);
         break;
     default:
         break;
@@ -206,7 +192,7 @@ void CDlgMAI_FindFileDate::Requery()
     m_grid.RemoveAllRows();
     m_grid.ClearSelections();
     CDaoDatabase* pDatabase = PersonalsDatabase();
-    const bool bKnown = m_nMode == ModeAll || m_nDay != -1 || m_nMonth != -1 || m_nYear != -1;
+    const bool bKnown = !m_choice.IsUnknown();
     if (bKnown && pDatabase != nullptr) {
         try {
             CMPE_FLsSet files(pDatabase);

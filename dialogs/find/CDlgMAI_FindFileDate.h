@@ -5,6 +5,7 @@
 
 #include "controls/grid/tables/mai/CGrid_MAI_FindFileDate.h"
 #include "controls/windows/CCalWnd.h"
+#include "dialogs/find/CFindDateChoice.h"
 #include "dialogs/find/CMAI_FindFileSubDlg.h"
 #include "platform/dao/COleVariant.h"
 
@@ -16,8 +17,6 @@ class CDlgMAI_FindFileDate : public CMAI_FindFileSubDlg, public CDlgMAI_FindFile
     DECLARE_MESSAGE_MAP()
 
 public:
-    enum DateMode : int { ModeDay = 0, ModeMonth = 1, ModeYear = 2, ModeAll = 3 };
-
     explicit CDlgMAI_FindFileDate(CDlgMAI_FindFile* pOwner);
     ~CDlgMAI_FindFileDate() override;
 
@@ -38,11 +37,7 @@ public:
 
     CGrid_MAI_FindFileDate m_grid;
     std::unique_ptr<CCalWnd> m_calendar;
-    CString m_strSelected;
-    int m_nMode = ModeDay;
-    int m_nDay = -1;
-    int m_nMonth = -1;
-    int m_nYear = -1;
+    CFindDateChoice m_choice;
     CString m_strSortField = "Date";
     int m_nSortColumn = 0;
     BOOL m_bDescending = TRUE;

@@ -70,16 +70,25 @@ BOOL CMAI_FindFileSubDlg::PreTranslateMessage(MSG* pMsg)
 
 CString CMAI_FindFileSubDlg::PathOfFileName(const CString& strFileName)
 {
+    return PathInFolder(strFileName, PersonalFilesDirectory, ".pdb");
+}
+
+CString CMAI_FindFileSubDlg::PathInFolder(const CString& strFileName, const CString& strFolder, LPCTSTR lpszExtension)
+{
     if (!CMPE_FLsSet::IsPlainFileName(strFileName) || strFileName.Find("..") >= 0 ||
-        AfxPathExtension(strFileName).CompareNoCase(".pdb") != 0)
+        AfxPathExtension(strFileName).CompareNoCase(lpszExtension) != 0)
         return CString();
-    return PersonalFilesDirectory + strFileName;
+    return AfxPathCombine(strFolder, strFileName);
 }
 
 std::vector<long> CMAI_FindFileSubDlg::SelectedFileRows()
 {
+    return SelectedRowsOf(FileGrid());
+}
+
+std::vector<long> CMAI_FindFileSubDlg::SelectedRowsOf(const CMorvexUCGrid* pGrid)
+{
     std::vector<long> rows;
-    CMorvexUCGrid* pGrid = FileGrid();
     if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || pGrid->IsDisabled())
         return rows;
     for (long nRow = 0; nRow < pGrid->GetNumberRows(); ++nRow)

@@ -58,6 +58,13 @@ public:
     // The full path of a row's file name; empty for a name that is not a
     // plain personal-file name of the folder (it is listed, never acted on).
     static CString PathOfFileName(const CString& strFileName);
+    // The same for a file of a folder with the extension (".rdb").
+    static CString PathInFolder(const CString& strFileName, const CString& strFolder, LPCTSTR lpszExtension);
+    // The selected rows of a grid in grid order (none while it is greyed).
+    static std::vector<long> SelectedRowsOf(const CMorvexUCGrid* pGrid);
+    // Row state 8 for a woman, 7 for a man, else 0, with the heading's
+    // picture of the state.
+    static void MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& strSex);
 
     // Enter opens the selected files, Delete deletes the selection; both
     // keys stop here either way.
@@ -80,9 +87,6 @@ protected:
     // first; the number listed.
     int ListSelectedFilesReversed();
 
-    // Row state 8 for a woman, 7 for a man, else 0, with the heading's
-    // picture of the state.
-    static void MarkRowBySex(CMorvexUCGrid& grid, long nRow, const CString& strSex);
     static LONG RowId(const CMorvexUCGrid& grid, long nRow);
 
     // A file of the file grid to delete: its path and [FLs] ID.

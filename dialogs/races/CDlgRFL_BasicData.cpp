@@ -10,11 +10,11 @@
 #include "db/CMPE_PersonsSet.h"
 #include "db/DatabaseMaintenance.h"
 #include "dialogs/devices/CDlgMAI_SelectDevice.h"
+#include "dialogs/find/CMAI_FindFileSubDlg.h"
 #include "dialogs/persons/CDlgMAI_AddPerson.h"
 #include "model/CMainFrameAccess.h"
 #include "model/MaskedInput.h"
 #include "model/MorvexGlobals.h"
-#include "model/gui/DrawingGlobals.h"
 #include "model/gui/DrawingHelpers.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
@@ -306,20 +306,9 @@ void CDlgRFL_BasicData::FillPersonsGrid()
                                         "ORDER BY " + m_strSortField,
                                         {COleVariant(upper), COleVariant(lower)});
             }
-            struct Row {
-                LONG nId;
-                CString strLast, strFirst, strAddress, strEmail, strSex;
-                short nBirthyear, nSportSince;
-            };
-            std::vector<Row> rows;
-            for (; nRows > 0 && !persons.IsEOF(); persons.MoveNext())
-                rows.push_back({persons.m_ID, persons.m_Lastname, persons.m_Firstname, persons.m_Address,
-                                persons.m_Email, persons.m_Sex, persons.m_Birthyear, persons.m_SportSince});
-            if (m_bDescending)
-                std::reverse(rows.begin(), rows.end());
-            const CString strFemale = GetResourceString(IDS_SEX_FEMALE);
-            const CString strMale = GetResourceString(IDS_SEX_MALE);
-            for (const Row& r : rows) {
+            const auto rows = nRows > 0 ? persons.ReadListedPersons(m_bDescending)
+                                        : std::vector<CMPE_PersonsSet::ListedPerson>();
+            for (const CMPE_PersonsSet::ListedPerson& r : rows) {
                 const long nRow = m_personsGrid.AppendEmptyRow();
                 if (nRow < 0)
                     break;
@@ -332,12 +321,8 @@ void CDlgRFL_BasicData::FillPersonsGrid()
                 m_personsGrid.QuickSetText(3, nRow, OptionalNumber(r.nSportSince));
                 m_personsGrid.QuickSetText(4, nRow, r.strAddress);
                 m_personsGrid.QuickSetText(5, nRow, r.strEmail);
-                const UINT nState =
-                    r.strSex.CompareNoCase(strFemale) == 0 ? 8 : r.strSex.CompareNoCase(strMale) == 0 ? 7 : 0;
-                m_personsGrid.SetRowState(nRow, nState, TRUE);
+                CMAI_FindFileSubDlg::MarkRowBySex(m_personsGrid, nRow, r.strSex);
                 m_personsGrid.SetRowData(nRow, reinterpret_cast<void*>(static_cast<INT_PTR>(r.nId)));
-                if (nState != 0 && RowStateBitmaps[nState].GetSafeHandle() != nullptr)
-                    m_personsGrid.QuickSetBitmap(-1, nRow, &RowStateBitmaps[nState]);
             }
         } catch (CException* e) {
             e->ReportError();

@@ -1,6 +1,5 @@
 #include "dialogs/races/CDlgRFL_FindDate.h"
 
-#include "model/gui/MessageBoxes.h"
 #include "platform/afx/DDX.h"
 #include "platform/dao/COleVariant.h"
 #include "res/resource.h"
@@ -28,7 +27,7 @@ CDlgRFL_FindDate::~CDlgRFL_FindDate() = default;
 void CDlgRFL_FindDate::DoDataExchange(CDataExchange* pDX)
 {
     CRFL_FindSubDlg::DoDataExchange(pDX);
-    DDX_Text(pDX, IDC_RFL_FINDD_DATE, m_strSelected);
+    DDX_Text(pDX, IDC_RFL_FINDD_DATE, m_choice.m_strShown);
 }
 
 BOOL CDlgRFL_FindDate::OnInitDialog()
@@ -58,45 +57,31 @@ LRESULT CDlgRFL_FindDate::OnCalendarPicked(WPARAM, LPARAM)
 
 void CDlgRFL_FindDate::OnDatePicked()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeDay;
-    m_nMonth = m_calendar->GetMonth();
-    m_nYear = m_calendar->GetYear();
-    const COleDateTime& picked = m_calendar->GetSelectedDate();
-    m_nDay = picked.GetStatus() == COleDateTime::valid ? picked.GetDay() : -1;
-    m_strSelected = picked.Format(VAR_DATEVALUEONLY, LANG_USER_DEFAULT);
+    if (m_calendar != nullptr)
+        m_choice.PickDay(*m_calendar);
     UpdateData(FALSE);
     Refill();
 }
 
 void CDlgRFL_FindDate::OnListMonth()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeMonth;
-    m_nMonth = m_calendar->GetMonth();
-    m_nYear = m_calendar->GetYear();
-    m_strSelected.Format("%02d.%d", m_nMonth, m_nYear);
+    if (m_calendar != nullptr)
+        m_choice.PickMonth(*m_calendar);
     UpdateData(FALSE);
     Refill();
 }
 
 void CDlgRFL_FindDate::OnListYear()
 {
-    if (m_calendar == nullptr)
-        return;
-    m_nMode = ModeYear;
-    m_nYear = m_calendar->GetYear();
-    m_strSelected.Format("%d", m_nYear);
+    if (m_calendar != nullptr)
+        m_choice.PickYear(*m_calendar);
     UpdateData(FALSE);
     Refill();
 }
 
 void CDlgRFL_FindDate::OnListAll()
 {
-    m_nMode = ModeAll;
-    m_strSelected = GetResourceString(IDS_MAI_FF_ALL_LISTED);
+    m_choice.PickAll();
     UpdateData(FALSE);
     Refill();
 }
@@ -106,25 +91,27 @@ void CDlgRFL_FindDate::Refill()
     if (m_grid.GetSafeHwnd() == nullptr)
         return;
     const auto value = [](int n) { return COleVariant(static_cast<LONG>(n)); };
-    if (m_nMode == ModeAll) {
+    const CFindDateChoice& c = m_choice;
+    if (c.m_nMode == CFindDateChoice::ModeAll) {
         Query("", {});
         return;
     }
     // Nothing picked: nothing is read.
-    if (m_nDay == -1 && m_nMonth == -1 && m_nYear == -1) {
+    if (c.IsUnknown()) {
         Query(" WHERE 1 = 0", {});
         return;
     }
-    switch (m_nMode) {
-    case ModeDay:
+    switch (c.m_nMode) {
+    case CFindDateChoice::ModeDay:
         Query(" WHERE DatePart('d', [Date]) = ?1 AND DatePart('m', [Date]) = ?2 AND DatePart('yyyy', [Date]) = ?3",
-              {value(m_nDay), value(m_nMonth), value(m_nYear)});
+              {value(c.m_nDay), value(c.m_nMonth), value(c.m_nYear)});
         break;
-    case ModeMonth:
-        Query(" WHERE DatePart('m', [Date]) = ?1 AND DatePart('yyyy', [Date]) = ?2", {value(m_nMonth), value(m_nYear)});
+    case CFindDateChoice::ModeMonth:
+        Query(" WHERE DatePart('m', [Date]) = ?1 AND DatePart('yyyy', [Date]) = ?2",
+              {value(c.m_nMonth), value(c.m_nYear)});
         break;
     default:
-        Query(" WHERE DatePart('yyyy', [Date]) = ?1", {value(m_nYear)});
+        Query(" WHERE DatePart('yyyy', [Date]) = ?1", {value(c.m_nYear)});
         break;
     }
 }

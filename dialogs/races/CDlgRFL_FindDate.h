@@ -3,6 +3,7 @@
 // buttons widen the search to its month, its year or every race.
 
 #include "controls/windows/CCalWnd.h"
+#include "dialogs/find/CFindDateChoice.h"
 #include "dialogs/races/CRFL_FindSubDlg.h"
 
 #include <memory>
@@ -12,8 +13,6 @@ class CDlgRFL_FindDate : public CRFL_FindSubDlg {
     DECLARE_MESSAGE_MAP()
 
 public:
-    enum DateMode : int { ModeDay = 0, ModeMonth = 1, ModeYear = 2, ModeAll = 3 };
-
     explicit CDlgRFL_FindDate(CDlgRFL_Find* pOwner = nullptr);
     ~CDlgRFL_FindDate() override;
 
@@ -26,11 +25,7 @@ public:
 
     CGrid_RFL_FindDate m_grid;
     std::unique_ptr<CCalWnd> m_calendar;
-    CString m_strSelected;
-    int m_nMode = ModeDay;
-    int m_nDay = -1;
-    int m_nMonth = -1;
-    int m_nYear = -1;
+    CFindDateChoice m_choice;
 
 protected:
     CMorvexUCGrid* FileGrid() override { return &m_grid; }

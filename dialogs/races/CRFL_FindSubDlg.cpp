@@ -83,22 +83,12 @@ BOOL CRFL_FindSubDlg::PreTranslateMessage(MSG* pMsg)
 
 CString CRFL_FindSubDlg::PathOfFileName(const CString& strFileName)
 {
-    if (!CMPE_FLsSet::IsPlainFileName(strFileName) || strFileName.Find("..") >= 0 ||
-        AfxPathExtension(strFileName).CompareNoCase(".rdb") != 0)
-        return CString();
-    return AfxPathCombine(RaceFilesDirectory, strFileName);
+    return CMAI_FindFileSubDlg::PathInFolder(strFileName, RaceFilesDirectory, ".rdb");
 }
 
 std::vector<long> CRFL_FindSubDlg::SelectedRows()
 {
-    std::vector<long> rows;
-    CMorvexUCGrid* pGrid = FileGrid();
-    if (pGrid == nullptr || pGrid->GetSafeHwnd() == nullptr || pGrid->IsDisabled())
-        return rows;
-    for (long nRow = 0; nRow < pGrid->GetNumberRows(); ++nRow)
-        if (pGrid->IsSelected(0, nRow))
-            rows.push_back(nRow);
-    return rows;
+    return CMAI_FindFileSubDlg::SelectedRowsOf(FileGrid());
 }
 
 CString CRFL_FindSubDlg::PathOfRow(long nRow)
@@ -255,7 +245,7 @@ void CRFL_FindSubDlg::CallFiles()
             bAllPassed = FALSE;
     }
     if (bAllPassed)
-        m_pFindDialog->Finish(IDOK);
+        m_pFindDialog->Finish(IDOK, TRUE);
 }
 
 void CRFL_FindSubDlg::DeleteFiles()

@@ -293,6 +293,8 @@ TEST_F(FirstStartWizardTest, TheWizardComesBeforeTheFrameAndItsChoicesAreTheFram
         ClickItem(wizard, IDC_INIT_NEXT);
         ClickListRow(wizard, IDC_INIT_WORKINGMODES, 2);
         Screenshot(wizard, "3_working_mode");
+        // The race mode's intro would follow; its start-up is tested on its own.
+        g_pMPA_ParametersSet->SetParameter("Setup_IntroDialog", "0");
         ClickItem(wizard, IDC_INIT_NEXT);
     });
 

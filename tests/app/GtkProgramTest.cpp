@@ -189,6 +189,14 @@ protected:
         }
         return frame;
     }
+    // The race mode's intro comes over the frame at each start; Esc leaves
+    // it for the frame.
+    void LeaveRaceIntro()
+    {
+        std::this_thread::sleep_for(1500ms);
+        PressKey(XK_Escape, false);
+        std::this_thread::sleep_for(500ms);
+    }
     void ExitThroughTheExitKey(Window frame)
     {
         Display* x = xvfbtest::g_x;
@@ -268,6 +276,7 @@ TEST_F(GtkProgramTest, FirstStartRunsTheWizardThenShowsTheFrameMaximisedInTheCho
     Shot("frame");
     EXPECT_TRUE(bPainted) << m_shots.back();
 
+    LeaveRaceIntro();
     ExitThroughTheExitKey(frame);
     const std::filesystem::path rescue = m_dir / "work" / "PersonalFiles" / "Rescue";
     EXPECT_TRUE(std::filesystem::exists(rescue / "MorvexParametersCopy.mvb"));
@@ -294,6 +303,7 @@ TEST_F(GtkProgramTest, FirstStartRunsTheWizardThenShowsTheFrameMaximisedInTheCho
     const Window again = WaitForFrame();
     ASSERT_NE(again, 0u) << "no main frame on the second start";
     EXPECT_EQ(m_wizardSightings, 0);
+    LeaveRaceIntro();
     Shot("second_start");
     ExitThroughTheExitKey(again);
 

@@ -9,8 +9,7 @@
 #include "db/CMOTables.h"
 #include "db/CMPA_ParametersSet.h"
 #include "res/resource.h"
-#include "tests/db/SystemDatabasesFixture.h"
-#include "tests/dialogs/BoxScript.h"
+#include "tests/dialogs/intro/IntroFixture.h"
 #include "tests/support/PngPixels.h"
 #include "tests/support/ScriptedDialog.h"
 
@@ -36,30 +35,6 @@ CRect ChildRect(CWnd& dialog, UINT nId)
     dialog.ScreenToClient(&rect);
     return rect;
 }
-
-class IntroTest : public SystemDatabasesTest, protected CBoxStage {
-protected:
-    void SetUp() override
-    {
-        SystemDatabasesTest::SetUp();
-        OpenStage(CRect(100, 60, 1100, 760));
-        // Start-up shows the intro over the main frame.
-        m_app->m_pMainWnd = &m_owner;
-        m_tables = std::make_unique<CMOTables>();
-        m_tables->Init();
-        ASSERT_NE(g_pMPA_ParametersSet, nullptr);
-    }
-    void TearDown() override
-    {
-        CloseStage();
-        m_tables.reset();
-        SystemDatabasesTest::TearDown();
-    }
-
-    CString Stored() { return g_pMPA_ParametersSet->GetParameter("Setup_IntroDialog"); }
-
-    std::unique_ptr<CMOTables> m_tables;
-};
 
 TEST_F(IntroTest, PictureButtonsLieWhereTheScreenPutsThemOverTheWholePictureCentredOverTheFrame)
 {

@@ -17,7 +17,7 @@
 #include "platform/user/InputInjection.h"
 #include "session/race/NewRaceFile.h"
 #include "res/resource.h"
-#include "tests/dialogs/devices/DevicesDialogsFixture.h"
+#include "tests/dialogs/races/RaceDialogsFixture.h"
 #include "tests/support/ScriptedDialog.h"
 
 #include <filesystem>
@@ -30,11 +30,11 @@ namespace {
 
 using CScriptedRaceBasicData = testsupport::CScriptedDialog<CDlgRFL_BasicData>;
 
-class RaceBasicDataTest : public DevicesDialogsTest {
+class RaceBasicDataTest : public RaceDialogsTest {
 protected:
     void SetUp() override
     {
-        DevicesDialogsTest::SetUp();
+        RaceDialogsTest::SetUp();
         ASSERT_NE(g_pMPE_PersonsSet, nullptr);
         AfxSetUiServices(&m_ui);
         if (g_pMOMVX_Devices == nullptr)
@@ -47,7 +47,7 @@ protected:
         g_pMOMVX_Devices->RemoveAllChildren(FALSE);
         m_devices.reset();
         m_ui.calls.clear();
-        DevicesDialogsTest::TearDown();
+        RaceDialogsTest::TearDown();
     }
 
     // Model-A bikes with serials 22000001 up, named "Bike 1" up.
@@ -93,14 +93,6 @@ protected:
         d.SetDlgItemText(IDC_RFL_BD_DISTANCE, text);
         Pump();
     }
-    static POINT CellCentre(CMorvexUCGrid& grid, int col, long row)
-    {
-        CRect r;
-        EXPECT_TRUE(grid.GetCellRect(col, row, &r));
-        POINT p = r.CenterPoint();
-        ::ClientToScreen(grid.m_hWnd, &p);
-        return p;
-    }
     // The bike row made current, then the person's row double-clicked.
     static void Put(CDlgRFL_BasicData& d, long deviceRow, long personRow)
     {
@@ -108,30 +100,6 @@ protected:
         const POINT p = CellCentre(d.m_personsGrid, 0, personRow);
         CHeadlessDisplay::DoubleClickAt(p);
         Pump();
-    }
-    static void ClickHeading(CMorvexUCGrid& grid, int col)
-    {
-        CRect r;
-        ASSERT_TRUE(grid.GetCellRect(col, -1, &r));
-        POINT p = r.CenterPoint();
-        ::ClientToScreen(grid.m_hWnd, &p);
-        // Apart in time, not a double click.
-        user::AdvanceMessageClock(1000);
-        ClickAt(p);
-    }
-    static std::vector<CString> Column(CMorvexUCGrid& grid, int col)
-    {
-        std::vector<CString> texts;
-        for (long r = 0; r < grid.GetNumberRows(); ++r)
-            texts.push_back(grid.QuickGetText(col, r));
-        return texts;
-    }
-    std::vector<CString> InfoTexts() const
-    {
-        std::vector<CString> texts;
-        for (const auto& c : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
-            texts.push_back(c.text);
-        return texts;
     }
     static CString Resource(int nId) { return GetResourceString(nId); }
     std::set<std::string> RaceFiles() const

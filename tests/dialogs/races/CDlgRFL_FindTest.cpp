@@ -14,7 +14,8 @@
 #include "platform/user/InputInjection.h"
 #include "res/resource.h"
 #include "tests/db/IndexedFileMakers.h"
-#include "tests/dialogs/devices/DevicesDialogsFixture.h"
+#include "tests/dialogs/races/RaceDialogsFixture.h"
+#include "tests/dialogs/find/FindFileFixture.h"
 #include "tests/support/ScriptedDialog.h"
 
 #include <filesystem>
@@ -27,17 +28,7 @@ namespace {
 
 using CScriptedFind = testsupport::CScriptedDialog<CDlgRFL_Find>;
 
-// Files open in a window, as the main frame's documents report them.
-class COpenRaces : public COpenDocumentSource {
-public:
-    COpenRaces() { m_pPrevious = SetOpenDocumentSource(this); }
-    ~COpenRaces() override { SetOpenDocumentSource(m_pPrevious); }
-    std::vector<CString> GetOpenFilePaths() const override { return paths; }
-    std::vector<CString> paths;
-
-private:
-    COpenDocumentSource* m_pPrevious = nullptr;
-};
+using COpenRaces = findtest::COpenFiles;
 
 struct Race {
     const char* file;
@@ -54,11 +45,11 @@ const Race kRaces[] = {
     {"RACE_d.rdb", "", COleDateTime(2022, 11, 30, 12, 0, 0)},
 };
 
-class RaceFindTest : public DevicesDialogsTest {
+class RaceFindTest : public RaceDialogsTest {
 protected:
     void SetUp() override
     {
-        DevicesDialogsTest::SetUp();
+        RaceDialogsTest::SetUp();
         ASSERT_NE(g_pMPE_PersonsSet, nullptr);
         AfxSetUiServices(&m_ui);
         Personals()->Execute("DELETE FROM [RFLs]");
@@ -72,7 +63,7 @@ protected:
     void TearDown() override
     {
         m_ui.calls.clear();
-        DevicesDialogsTest::TearDown();
+        RaceDialogsTest::TearDown();
     }
 
     CDaoDatabase* Personals() { return g_pMPE_PersonsSet->m_pDatabase; }
@@ -107,13 +98,6 @@ protected:
         Pump();
     }
     static void ShowDatePage(CDlgRFL_Find& d) { Tab(d.m_tab, IDC_RFL_FIND_TAB, 1); }
-    static std::vector<CString> Column(CMorvexUCGrid& grid, int col)
-    {
-        std::vector<CString> texts;
-        for (long r = 0; r < grid.GetNumberRows(); ++r)
-            texts.push_back(grid.QuickGetText(col, r));
-        return texts;
-    }
     // The rows of the files, selected as the user does: a click on the
     // first, Ctrl+click on the others.
     static void SelectFiles(CMorvexUCGrid& grid, const std::vector<const char*>& files)
@@ -137,22 +121,6 @@ protected:
                 break;
             }
         Pump();
-    }
-    static void ClickHeading(CMorvexUCGrid& grid, int col)
-    {
-        CRect r;
-        ASSERT_TRUE(grid.GetCellRect(col, -1, &r));
-        POINT p = r.CenterPoint();
-        ::ClientToScreen(grid.m_hWnd, &p);
-        user::AdvanceMessageClock(1000);
-        ClickAt(p);
-    }
-    std::vector<CString> InfoTexts() const
-    {
-        std::vector<CString> texts;
-        for (const auto& c : m_ui.CallsOf(CRecordingUiServices::Kind::InfoBox))
-            texts.push_back(c.text);
-        return texts;
     }
     static void Command(CDlgRFL_Find& d, UINT nId)
     {
