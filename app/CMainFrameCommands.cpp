@@ -768,6 +768,9 @@ void CMainFrameCommands::OnEditComputerRaces()
     pDialogs->RunEditComputerRaces(CurrentSubdeviceId, pRaces->FindDescendant(&id));
     pRaces->SetModified(FALSE, TRUE, FALSE);
     m_frame.RefillMorvexTree();
+    // The races were loaded anew: the computer-race bars of every frame still
+    // list the old objects in their choices.
+    BroadcastUpdate(TRUE, -1, -1, UPD_COMPUTER_RACES_EDITED);
 }
 
 void CMainFrameCommands::OnUpdateEditComputerRaces(CCmdUI* pCmdUI)

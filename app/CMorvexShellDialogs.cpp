@@ -18,6 +18,7 @@
 #include "dialogs/find/CDlgMAI_FindFile.h"
 #include "dialogs/initialization/CDlgMAI_Initialization.h"
 #include "dialogs/intro/CDlgPFL_Intro.h"
+#include "dialogs/intro/CDlgRFL_Intro.h"
 #include "dialogs/persons/CPersonBasicDataEntry.h"
 #include "dialogs/transfer/CDlgMAI_TrainingPeaks.h"
 #include "dialogs/remote/CDlgMAI_Remote.h"
@@ -27,6 +28,8 @@
 #include "dialogs/transfer/CDlgDEV_TransferSessions_ZentrovaB.h"
 #include "dialogs/transfer/CDlgDEV_USBSticksList.h"
 #include "dialogs/races/CDlgPFL_EditComputerRaces.h"
+#include "dialogs/races/CDlgRFL_BasicData.h"
+#include "dialogs/races/CDlgRFL_Find.h"
 #include "dialogs/setup/CDlgMAI_EditZones.h"
 #include "dialogs/setup/CDlgMAI_Setup.h"
 #include "dialogs/trainings/CDlgPFL_EditTrainings.h"
@@ -80,6 +83,15 @@ int CMorvexShellDialogs::RunPersonalFileIntro()
     ShowMainFrameFirst();
     // Owned by the main frame, over which it opens centred.
     CDlgPFL_Intro dialog(nullptr);
+    return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;
+}
+
+// ---- The start-up intro of the races ----------------------------------------
+
+int CMorvexShellDialogs::RunRaceIntro()
+{
+    ShowMainFrameFirst();
+    CDlgRFL_Intro dialog(nullptr);
     return dialog.DoModal() == IDOK ? dialog.GetResult() : -1;
 }
 
@@ -231,6 +243,28 @@ BOOL CMorvexShellDialogs::RunFindPersonalFiles(std::vector<CString>& paths)
     if (dialog.DoModal() != IDOK)
         return FALSE;
     paths = dialog.m_results;
+    return TRUE;
+}
+
+// ---- The race basic-data dialog -------------------------------------------
+
+BOOL CMorvexShellDialogs::RunRaceBasicData(std::vector<CString>& paths)
+{
+    CDlgRFL_BasicData dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_paths;
+    return TRUE;
+}
+
+// ---- The race find dialog --------------------------------------------------
+
+BOOL CMorvexShellDialogs::RunFindRaces(std::vector<CString>& paths)
+{
+    CDlgRFL_Find dialog(AfxGetMainWnd());
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    paths = dialog.m_files;
     return TRUE;
 }
 

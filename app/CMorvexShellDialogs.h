@@ -11,7 +11,7 @@ public:
     BOOL RunDevicesList() override;
     void RunInitialization() override;
     int RunPersonalFileIntro() override;
-    int RunRaceIntro() override { return -1; }
+    int RunRaceIntro() override;
 
     // ---- Devices ----
     BOOL RunDeviceAutodetect() override;
@@ -36,8 +36,8 @@ public:
     // ---- Files ----
     BOOL RunPersonBasicData(LPCTSTR lpszSubDeviceType, int nMode, CString& strNewFile) override;
     BOOL RunFindPersonalFiles(std::vector<CString>& paths) override;
-    BOOL RunRaceBasicData(std::vector<CString>&) override { return FALSE; }
-    BOOL RunFindRaces(std::vector<CString>&) override { return FALSE; }
+    BOOL RunRaceBasicData(std::vector<CString>& paths) override;
+    BOOL RunFindRaces(std::vector<CString>& paths) override;
 
     // ---- Set-up and editors ----
     BOOL RunSetup(UINT nFirstPage, DWORD& dwChanged) override;

@@ -15,6 +15,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/display/Display.h"
 #include "platform/user/MessageBox.h"
+#include "plot3d/COpenGLSurfacePlot.h"
 #include "res/resource.h"
 
 #include <cstdio>
@@ -92,5 +93,6 @@ int main(int argc, char** argv)
     InstallMorvexFilePropertiesDialogs();
     InstallMorvexPFLDialogs();
     InstallMorvexRFLDialogs();
+    InstallOpenGLSurfacePlot();
     return AfxWinMain(argc, argv);
 }

@@ -103,7 +103,9 @@ endfunction()
 #   gdi         GDI and GDI+ on Cairo and Pango, printing
 #   user        window manager, messages, standard controls, the displays
 #   gtkdisplay  real windows through GTK 3
+#   gl          OpenGL contexts over OSMesa for the 3-D plots (platform/gl)
 #   afx         the application framework
+#   media       session video playback (FFmpeg and ALSA in a loaded module)
 #   model       object-model core: tree, type ids, blobs, units, errors,
 #               output formats, globals; drawing and message-box helpers
 #   db          recordsets, table objects, database files and upgrade
@@ -125,7 +127,7 @@ endfunction()
 # user, so the layers under it do not link them; the programming library
 # beside them (it opens the adapter through them) is used by device/ only.
 # The SOAP client needs only base/; the upload in dialogs/ is its user.
-set(MORVEX_LAYERS base soap dao gdi user gtkdisplay afx model db config session devices isp device controls views race plot3d dialogs app)
+set(MORVEX_LAYERS base soap dao gdi user gtkdisplay gl afx media model db config session devices isp device controls views race plot3d dialogs app)
 
 function(morvex_link_layers)
   set(below "")

@@ -70,6 +70,8 @@ public:
     enum : DWORD { FLAG_LOADED = 0x02 };
     // How long the destructor waits for the worker to end.
     static constexpr DWORD DefaultWorkerStopTimeout = 5000;
+    // A colour no device was given yet (the race set-up gives each one).
+    static constexpr DWORD NoColor = 0xFFFFFFFF;
 
     CMOMVX_Device();
     // Stops the worker (see StopWorker); its shared parts outlive the device
@@ -114,7 +116,7 @@ public:
     CString m_strLastName;
     CString m_strFirstName;
     int m_nPersonID = 0;
-    DWORD m_dwColor = 0;           // colour in races and lists
+    DWORD m_dwColor = NoColor;     // colour in races and lists
     WORD m_wPort = 0;
     CString m_strSerialNumber;     // as the device reports it
     int m_nSerialNumber = 0;       // the serial text as a number

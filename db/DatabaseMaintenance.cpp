@@ -408,14 +408,17 @@ void TestFile(const FileKind& kind, LPCTSTR lpszPath, UINT nTitleId)
 
 } // namespace
 
-BOOL CompactPersonalFile(const CString& path)
+namespace {
+
+// The file copied into the kind's Rescue folder first (an earlier copy is
+// replaced only once the new one is whole), then compacted in place.
+BOOL CompactWithRescueCopy(const FileKind& kind, const CString& path)
 {
-    const CString rescue = PersonalFilesDirectory + "Rescue\\";
+    const CString rescue = kind.folder + "Rescue\\";
     if (!PathFileExists(rescue))
         CreateDirectory(rescue, nullptr);
-    const CString backup = rescue + "Copy of PersonalFile.mvb";
+    const CString backup = rescue + kind.lpszTemporaryName;
     const CString partial = backup + ".part";
-    // The old rescue copy goes only once the new one is whole.
     if (!CopyFile(path, partial, FALSE) ||
         !MoveFileEx(partial, backup, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         DeleteFile(partial);
@@ -424,8 +427,14 @@ BOOL CompactPersonalFile(const CString& path)
                                    nullptr, FALSE);
         return FALSE;
     }
-    return CompactOne(PersonalKind(), path);
+    return CompactOne(kind, path);
 }
+
+} // namespace
+
+BOOL CompactPersonalFile(const CString& path) { return CompactWithRescueCopy(PersonalKind(), path); }
+
+BOOL CompactRaceFile(const CString& path) { return CompactWithRescueCopy(RaceKind(), path); }
 
 BOOL DeletePersonRecords(LONG nPersonId, BOOL bDeleteFiles)
 {

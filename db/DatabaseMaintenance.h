@@ -66,6 +66,8 @@ void CompactAllRaceFiles();
 // compacted copy could not take its place; a failed compaction has shown
 // DAO's box and leaves the file as it was.
 BOOL CompactPersonalFile(const CString& path);
+// The same for a race file, its rescue copy "Copy of RaceFile.mvb".
+BOOL CompactRaceFile(const CString& path);
 
 // Deletes the person's [PERSONS] row with the person's statistics rows in
 // one transaction. With bDeleteFiles the person's files and their [FLs]

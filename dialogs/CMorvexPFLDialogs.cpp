@@ -21,6 +21,7 @@
 #include "dialogs/trainings/EditTrainingsOnCopy.h"
 #include "dialogs/units/CDlgPFL_Units.h"
 #include "dialogs/units/CMorvexComponentUnitsEditor.h"
+#include "dialogs/videos/CDlgPFL_Video.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/base/UiServices.h"
 #include "session/CMOPFL.h"
@@ -144,6 +145,34 @@ INT_PTR CMorvexPFLDialogs::RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session
         return IDCANCEL;
     CDlgPFL_EditSessions dialog(pSessions, pSession, nMode, pBar);
     return dialog.DoModal();
+}
+
+// ---- Video -----------------------------------------------------------------
+
+CWnd* CMorvexPFLDialogs::CreateVideoPlayer(LPCTSTR, CWnd* pOwner)
+{
+    if (pOwner == nullptr || pOwner->GetSafeHwnd() == nullptr)
+        return nullptr;
+    auto* pPlayer = new CDlgPFL_Video(pOwner);
+    if (!pPlayer->Create(CDlgPFL_Video::IDD, pOwner)) {
+        delete pPlayer;
+        return nullptr;
+    }
+    pPlayer->SetModeless(TRUE);
+    pPlayer->ShowWindow(SW_SHOW);
+    return pPlayer;
+}
+
+void CMorvexPFLDialogs::SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition)
+{
+    if (auto* pVideo = dynamic_cast<CDlgPFL_Video*>(pPlayer); pVideo != nullptr && pVideo->GetSafeHwnd() != nullptr)
+        pVideo->SeekToPosition(nPosition);
+}
+
+void CMorvexPFLDialogs::RefillVideoPlayer(CWnd* pPlayer)
+{
+    if (auto* pVideo = dynamic_cast<CDlgPFL_Video*>(pPlayer); pVideo != nullptr && pVideo->GetSafeHwnd() != nullptr)
+        pVideo->FillVideoList(TRUE);
 }
 
 // ---- Definitions ---------------------------------------------------------

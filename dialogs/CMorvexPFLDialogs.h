@@ -53,8 +53,11 @@ public:
     INT_PTR RunEditSessions(CMorvexObj* pSessions, CMOPFL_Session* pSession, int nMode, CWnd* pBar) override;
 
     // ---- Video ----
-    CWnd* CreateVideoPlayer(LPCTSTR, CWnd*) override { return nullptr; }
-    void SeekVideoPlayer(CWnd*, LONGLONG) override {}
+    // Modeless over the page (the owner of its position messages); null
+    // when the window cannot be made.
+    CWnd* CreateVideoPlayer(LPCTSTR lpszText, CWnd* pOwner) override;
+    void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) override;
+    void RefillVideoPlayer(CWnd* pPlayer) override;
 };
 
 // The program's instance, installed at start-up with the component units

@@ -414,6 +414,8 @@
 #define IDR_RIDER_PEDAL2_PNG            724
 #define IDR_RIDER_PEDAL3_PNG            725
 #define IDR_RIDER_FOURTH_PNG            767
+// The race track's hit-test mask: the riders' silhouette at 80 x 76.
+#define IDR_RIDER_MASK_PNG              768
 
 // The check box's pictures (PNG, drawn by icongen): an empty box and a
 // crossed box, 16 x 16.
@@ -950,6 +952,84 @@
 #define IDR_PFL_INTRO_LOGO_PNG          2355
 #define IDR_PFL_INTRO_LOGO_ALT_PNG      2356
 
+// The race basic-data dialog (res/rfl_basicdata.rc)
+#define IDD_RFL_BASICDATA               4251
+#define IDD_RFL_BASICDATA_SMALL         4252
+#define IDC_RFL_BD_PAGE_AREA            1007
+#define IDC_RFL_BD_DISTANCE_LABEL       8157
+#define IDC_RFL_BD_DISTANCE             7394
+#define IDC_RFL_BD_REFRESH              5233
+#define IDC_RFL_BD_LOCK                 5260
+#define IDC_RFL_BD_DEVICES              8434
+#define IDC_RFL_BD_NO_DEVICES           8038
+#define IDC_RFL_BD_TOP                  5259
+#define IDC_RFL_BD_UP                   5258
+#define IDC_RFL_BD_DOWN                 5257
+#define IDC_RFL_BD_BOTTOM               5256
+#define IDC_RFL_BD_RESET_ALL            5014
+#define IDC_RFL_BD_RESET                5008
+#define IDC_RFL_BD_DEFAULT_COLORS       5018
+#define IDC_RFL_BD_LAST_LIST            5275
+#define IDC_RFL_BD_LETTERS              1456
+#define IDC_RFL_BD_PERSONS              8433
+#define IDC_RFL_BD_NO_PERSONS           8083
+#define IDC_RFL_BD_ADD_PERSON           2026
+#define IDC_RFL_BD_DELETE_PERSON        2022
+#define IDC_RFL_BD_CHANGE_DEVICE        3
+#define IDC_RFL_BD_IMPORT_LIST          5273
+#define IDC_RFL_BD_ADD                  5250
+// The lock button's pictures (drawn by icongen), 24 x 24.
+#define IDB_RFL_ORDER_LOCKED            7325
+#define IDB_RFL_ORDER_UNLOCKED          7326
+#define IDS_RFL_BD_ASK_LOCK             10099
+#define IDS_RFL_BD_ASK_UNLOCK           10118
+#define IDS_RFL_BD_ASK_RESET_ALL        10107
+#define IDS_RFL_BD_ASK_DEFAULT_COLORS   10115
+#define IDS_RFL_BD_DISTANCE_OUT_OF_RANGE 10219
+#define IDS_RFL_BD_NO_DEVICES           10329
+#define IDS_RFL_BD_PERSON_NOT_DEFINED   10374
+#define IDS_RFL_BD_TWO_PERSONS          10549
+#define IDS_RFL_BD_DISTANCE_NOT_DEFINED 10674
+
+// The race find dialog and its pages (res/rfl_find.rc)
+#define IDD_RFL_FIND                    4258
+#define IDD_RFL_FIND_NAME               4259
+#define IDD_RFL_FIND_DATE               4260
+#define IDC_RFL_FIND_TAB                1457
+#define IDC_RFL_FIND_PAGE_AREA          1007
+#define IDC_RFL_FIND_CALL               5103
+#define IDC_RFL_FIND_MENU               5004
+#define IDC_RFL_FIND_GRID               8400
+#define IDC_RFL_FIND_NO_RECORDS         8083
+#define IDC_RFL_FINDN_LETTERS           1426
+#define IDC_RFL_FINDD_CALENDAR          1686
+#define IDC_RFL_FINDD_MONTH             1084
+#define IDC_RFL_FINDD_YEAR              1085
+#define IDC_RFL_FINDD_ALL               5573
+#define IDC_RFL_FINDD_DATE_LABEL        8158
+#define IDC_RFL_FINDD_DATE              7360
+#define ID_RFL_FIND_CALL_FILES          3005
+#define ID_RFL_FIND_DELETE_FILES        3006
+#define ID_RFL_FIND_EDIT_FILE           3007
+#define ID_RFL_FIND_EXPORT_FILES        3012
+#define ID_RFL_FIND_COMPACT_FILES       3017
+#define IDS_RFL_FIND_ASK_COMPACT        10042
+#define IDS_RFL_FIND_ASK_DELETE         10078
+
+// The start-up intro of the race working mode (res/rfl_intro.rc); its
+// picture, "Exit" and the logo are those of the personal files' intro.
+#define IDD_RFL_INTRO                   4261
+#define IDC_RFL_INTRO_BACKGROUND        2001
+#define IDC_RFL_INTRO_RACE              1980
+#define IDC_RFL_INTRO_RECALL            1982
+#define IDC_RFL_INTRO_EXIT              5239
+#define IDC_RFL_INTRO_LOGO              5242
+#define IDC_RFL_INTRO_SHOW_NEXT_TIME    7804
+#define IDR_RFL_INTRO_RACE_PNG          2343
+#define IDR_RFL_INTRO_RACE_ALT_PNG      2344
+#define IDR_RFL_INTRO_RECALL_PNG        2345
+#define IDR_RFL_INTRO_RECALL_ALT_PNG    2346
+
 // The person basic-data dialog and its model pages (res/pfl_basicdata.rc)
 #define IDD_PFL_BASICDATA               4154
 #define IDD_PFL_BASICDATA_SMALL         4171
@@ -1112,6 +1192,92 @@
 #define IDS_PFL_EI_TIME_OUTSIDE         10831
 #define IDS_PFL_EI_FROM_AFTER_TILL      10832
 #define IDS_PFL_EI_TILL_BEFORE_FROM     10833
+
+// The session videos editor (res/pfl_videos.rc)
+#define IDD_PFL_EDIT_VIDEOS             4187
+// The full form.
+#define IDC_PFL_EV_GRID                 8400
+#define IDC_PFL_EV_ADD                  5250
+#define IDC_PFL_EV_DELETE               5252
+#define IDC_PFL_EV_DELETE_ALL           5253
+#define IDC_PFL_EV_NAME_LABEL           8078
+#define IDC_PFL_EV_NAME                 7363
+#define IDC_PFL_EV_DATE_LABEL           8034
+#define IDC_PFL_EV_DATE                 7314
+#define IDC_PFL_EV_TIME_LABEL           8150
+#define IDC_PFL_EV_TIME                 7319
+#define IDC_PFL_EV_TIME_SPIN            7850
+#define IDC_PFL_EV_FILE_LABEL           8054
+#define IDC_PFL_EV_FILE                 7372
+#define IDC_PFL_EV_BROWSE               5021
+#define IDC_PFL_EV_COMMENT_LABEL        8025
+#define IDC_PFL_EV_COMMENT              7304
+#define IDC_PFL_EV_TOGGLE               5003
+// The compact form; its OK and Cancel are 4 and 5.
+#define IDC_PFL_EV_TOGGLE_COMPACT       5015
+#define IDC_PFL_EV_COMBO                7622
+#define IDC_PFL_EV_DATE_LABEL_COMPACT   8035
+#define IDC_PFL_EV_DATE_COMPACT         7316
+#define IDC_PFL_EV_TIME_LABEL_COMPACT   8151
+#define IDC_PFL_EV_TIME_COMPACT         7403
+#define IDC_PFL_EV_TIME_SPIN_COMPACT    7851
+#define IDC_PFL_EV_OK_COMPACT           4
+#define IDC_PFL_EV_CANCEL_COMPACT       5
+#define IDS_PFL_DELETE_ALL_VIDEOS       10063
+#define IDS_PFL_DELETE_VIDEO            10087
+// A chosen file whose path does not fit the clip's column.
+#define IDS_PFL_EV_PATH_TOO_LONG        10970
+
+// The session video player (res/pfl_videos.rc)
+#define IDD_PFL_VIDEO                   4219
+#define IDC_PFL_VP_PLAY                 5068
+#define IDC_PFL_VP_PAUSE                5070
+#define IDC_PFL_VP_STOP                 5071
+#define IDC_PFL_VP_STEP                 5032
+#define IDC_PFL_VP_MUTE                 5244
+#define IDC_PFL_VP_RATE_NORMAL          5033
+#define IDC_PFL_VP_RATE_FASTER          5029
+#define IDC_PFL_VP_RATE_SLOWER          5034
+#define IDC_PFL_VP_SEEK                 8159
+#define IDC_PFL_VP_AREA                 1009
+#define IDC_PFL_VP_STATUS               8136
+#define IDC_PFL_VP_TIME_LABEL           8099
+#define IDC_PFL_VP_TIME                 8098
+#define IDC_PFL_VP_PANEL                5207
+#define IDC_PFL_VP_LIST                 8400
+#define IDC_PFL_VP_INFO_GROUP           8069
+#define IDC_PFL_VP_FILE_NAME_LABEL      8057
+#define IDC_PFL_VP_FILE_NAME            8054
+#define IDC_PFL_VP_FILE_DATE_LABEL      8058
+#define IDC_PFL_VP_FILE_DATE            8061
+#define IDC_PFL_VP_LENGTH_LABEL         8053
+#define IDC_PFL_VP_LENGTH               8052
+#define IDC_PFL_VP_IMAGE_SIZE_LABEL     8072
+#define IDC_PFL_VP_IMAGE_SIZE           8071
+#define IDC_PFL_VP_FILE_SIZE_LABEL      8059
+#define IDC_PFL_VP_FILE_SIZE            8060
+#define IDC_PFL_VP_RATE                 8095
+// The buttons' pictures (drawn by icongen), 20 x 20.
+#define IDB_VIDEO_PLAY                  7332
+#define IDB_VIDEO_PAUSE                 7333
+#define IDB_VIDEO_STOP                  7334
+#define IDB_VIDEO_STEP                  7335
+#define IDB_VIDEO_RATE_NORMAL           7336
+#define IDB_VIDEO_RATE_FASTER           7337
+#define IDB_VIDEO_RATE_SLOWER           7338
+#define IDB_VIDEO_MUTE                  7339
+#define IDS_PFL_VP_LOADING              10971
+#define IDS_PFL_VP_READY                10972
+#define IDS_PFL_VP_RUNNING              10973
+#define IDS_PFL_VP_PAUSED               10974
+#define IDS_PFL_VP_STOPPED              10975
+#define IDS_PFL_VP_FAILED               10976
+// The video list's menu commands (popup "VideoList").
+#define ID_PFL_VIDEO_ADD                2914
+#define ID_PFL_VIDEO_EDIT               2915
+#define ID_PFL_VIDEO_DELETE             2916
+#define ID_PFL_VIDEO_DELETE_ALL         2917
+#define ID_PFL_VIDEO_COMMENT            2918
 
 // The sessions editor (res/pfl_edit_sessions.rc)
 #define IDD_PFL_EDIT_SESSIONS           4185
@@ -1756,3 +1922,20 @@
 #define IDS_MAI_EZ_ASK_DELETE_ALL       10066
 #define IDS_MAI_EZ_ASK_DELETE_ZONE      10091
 #define IDS_MAI_EZ_MAX_100_ZONES        10304
+#define IDD_RFL_SEMAPHORE               4270
+#define IDC_RFL_SEMAPHORE_FIRST_LINE    8320
+#define IDD_RFL_EDIT_RAMS               4253
+#define IDC_RFL_ER_FREE_LABEL           5241
+#define IDC_RFL_ER_FREE                 8419
+#define IDC_RFL_ER_USED_LABEL           5242
+#define IDC_RFL_ER_USED                 8421
+#define IDC_RFL_ER_ALL_TO_USED          5227
+#define IDC_RFL_ER_TO_USED              5228
+#define IDC_RFL_ER_TO_FREE              5229
+#define IDC_RFL_ER_ALL_TO_FREE          5230
+#define IDS_RFL_EDIT_RAMS_TITLE         14290
+#define IDD_RFL_EXPORT_PERSON           4257
+#define IDC_RFL_EX_GRID                 8400
+#define IDC_RFL_EX_EXPORT               5274
+#define IDS_RFL_ASK_EXPORT_RACES        10094
+#define IDD_RFL_PULT_REPORT             4263

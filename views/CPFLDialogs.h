@@ -100,4 +100,7 @@ public:
     // Seeks the session video player to a position in 100-nanosecond units
     // from the clip's start.
     virtual void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) = 0;
+    // The session video player's list again from its page's current
+    // session (the page's session changed).
+    virtual void RefillVideoPlayer(CWnd* pPlayer) = 0;
 };

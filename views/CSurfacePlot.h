@@ -35,6 +35,9 @@ public:
     virtual void SetSurfaceData(const double* pValues, int nRows, int nColumns, double dXMax, double dXMin,
                                 double dZMax, double dZMin, const CString& strCaptionX, const CString& strCaptionY,
                                 const CString& strCaptionZ) = 0;
+    // Sized to the window's client area and rendered twice, so that both
+    // buffers hold the picture (what the pages' 3-D paint does).
+    void RenderInto(CWnd* pWnd, int nHighlight);
     // The plot's settings record (a CPlotData), which the side panel's
     // property and colour pages change in place; null for a plot without one.
     virtual CObject* GetSettings() const { return nullptr; }

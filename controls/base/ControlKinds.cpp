@@ -54,6 +54,8 @@ const ControlKindRow kControlKinds[] = {
     // The session calendar and the training calendar.
     {13104, "CMorvexBigCalendar", "CMCS_BigCalendar"},
     {13138, "CMorvexTrainingCalendar", "CMCS_TrainingCalendar"},
+    // The race track.
+    {13126, "CMorvexRaceTrack", "CMCS_RaceTrack"},
 };
 
 // The class of that name when it is built and of the expected base.

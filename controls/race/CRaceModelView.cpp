@@ -1,10 +1,31 @@
 #include "controls/race/CRaceModelView.h"
 
+#include "session/race/CMORFL_Directories.h"
+
 namespace {
 
-CRaceModelLookup* g_pLookup = nullptr;
+class CRaceFilesLookup : public CRaceModelLookup {
+public:
+    constexpr CRaceFilesLookup() = default;
+    CMRaceModelHelper* GetRaceModel(const CMorvexObj* pFiles) const override
+    {
+        const auto* pList = dynamic_cast<const CMORFL_Files*>(pFiles);
+        // A race frame's files object is the race file below its list.
+        if (pList == nullptr && pFiles != nullptr)
+            pList = dynamic_cast<const CMORFL_Files*>(pFiles->GetParent());
+        return pList != nullptr ? pList->m_pRaceModel : nullptr;
+    }
+};
+
+constinit CRaceFilesLookup g_raceFilesLookup;
+CRaceModelLookup* g_pLookup = &g_raceFilesLookup;
 
 }  // namespace
+
+CRaceModelLookup* CRaceModelLookup::RaceFiles()
+{
+    return &g_raceFilesLookup;
+}
 
 CRaceModelLookup* CRaceModelLookup::Get()
 {

@@ -2,8 +2,9 @@
 // What the race content providers ask of the race controls (the race
 // field, the race track and the scoreboard, which implement it beside
 // their control class), and where they find the race model of a files
-// object: the race files install that look-up; until then no files object
-// has a race model and the race controls keep what they show.
+// object. The look-up installed from the start is the race files': a race
+// file list, or the race file below one, has the model of the list's slot
+// (CMORFL_Files::m_pRaceModel); any other object none.
 
 class CMorvexObj;
 class CMRaceModelHelper;
@@ -32,8 +33,10 @@ public:
     // The race model the files object holds; null when none.
     virtual CMRaceModelHelper* GetRaceModel(const CMorvexObj* pFiles) const = 0;
 
-    // The installed look-up, or null.
+    // The installed look-up (the race files' unless replaced), or null.
     static CRaceModelLookup* Get();
+    // The race files' look-up.
+    static CRaceModelLookup* RaceFiles();
     // Installs (null removes) the look-up; returns the previous one.
     static CRaceModelLookup* Set(CRaceModelLookup* pLookup);
     // The model of the files object through the installed look-up; null

@@ -34,6 +34,8 @@ bool CUPDialogProgress::Wait(DWORD nMilliseconds)
     return IsCancelled();
 }
 
+std::atomic<int> CUPDialog::s_nRunning{0};
+
 BEGIN_MESSAGE_MAP(CUPDialog, CDialog)
     ON_MESSAGE(WM_UPD_TEXT, &CUPDialog::OnText)
     ON_MESSAGE(WM_UPD_POS, &CUPDialog::OnPos)
@@ -58,6 +60,10 @@ void CUPDialog::Join()
 {
     if (m_worker.joinable())
         m_worker.join();
+    if (m_bCounted) {
+        m_bCounted = false;
+        --s_nRunning;
+    }
 }
 
 INT_PTR CUPDialog::DoModal()
@@ -112,6 +118,8 @@ BOOL CUPDialog::OnInitDialog()
         pCancel->EnableWindow(m_bAllowCancel);
     m_progress.m_hWnd = GetSafeHwnd();
     const HWND hWnd = GetSafeHwnd();
+    ++s_nRunning;
+    m_bCounted = true;
     m_worker = std::thread([this, hWnd] {
         bool bResult = false;
         try {

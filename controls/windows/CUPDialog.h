@@ -61,6 +61,9 @@ public:
     int GetPos() const { return m_nPos; }
     BOOL IsCancelEnabled() const;
     bool IsCancelled() const { return m_progress.IsCancelled(); }
+    // The windows whose workers run now (a test steps the message clock
+    // for them).
+    static int RunningCount() { return s_nRunning.load(); }
 
 protected:
     afx_msg LRESULT OnText(WPARAM wParam, LPARAM lParam);
@@ -78,4 +81,6 @@ private:
     std::thread m_worker;
     CString m_strText;
     int m_nPos = 0;
+    bool m_bCounted = false;
+    static std::atomic<int> s_nRunning;
 };

@@ -255,20 +255,25 @@ void CMAI_FindFileSubDlg::CopyFilesToFolder()
     CString folder;
     if (!ChooseFolder(folder))
         return;
+    m_pFindDialog->m_strExportFolder = CopyFilesIntoFolder(m_pFindDialog->m_results, folder, m_pFindDialog);
+}
+
+CString CMAI_FindFileSubDlg::CopyFilesIntoFolder(const std::vector<CString>& files, CString folder, CWnd* pParent)
+{
     // The folder's own separator style, so a name joins inside it.
     if (folder.Right(1) != "\\" && folder.Right(1) != "/")
         folder += folder.Find('/') >= 0 ? "/" : "\\";
-    m_pFindDialog->m_strExportFolder = folder;
     CWaitCursor wait;
-    for (const CString& path : m_pFindDialog->m_results) {
+    for (const CString& path : files) {
         const CString destination = folder + AfxPathFileName(path);
         if (!::CopyFile(path, destination, FALSE)) {
             CString text;
             text.Format(GetResourceString(IDS_MAI_FF_COPY_FAILED), destination.GetString(),
                         AfxGetSystemErrorText(::GetLastError()).GetString());
-            ShowInfoMessage(text, m_pFindDialog, FALSE);
+            ShowInfoMessage(text, pParent, FALSE);
         }
     }
+    return folder;
 }
 
 BOOL CMAI_FindFileSubDlg::DeleteIntoTrash(const CString& strPath)

@@ -51,6 +51,9 @@ public:
     // replacing files of the same name; a failing copy is reported and the
     // others go on.
     void CopyFilesToFolder();
+    // The copying itself, into a folder already chosen; the folder as the
+    // names were joined to it.
+    static CString CopyFilesIntoFolder(const std::vector<CString>& files, CString folder, CWnd* pParent);
 
     // The full path of a row's file name; empty for a name that is not a
     // plain personal-file name of the folder (it is listed, never acted on).

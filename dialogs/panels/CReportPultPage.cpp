@@ -123,5 +123,5 @@ void CReportPultPage::OnPropertyChanged(CMFCPropertyGridProperty* pProperty)
         m_properties.RedrawWindow();
         return;
     }
-    BroadcastUpdate(FALSE, -1, -1, ReportChanged);
+    BroadcastUpdate(FALSE, -1, -1, ReportChangedCode());
 }

@@ -31,6 +31,8 @@ protected:
 
     // The report kind of the [REPORTCOMPONENTSTODEVICE] rows.
     virtual LPCTSTR ReportKind() const = 0;
+    // The update code that has the report laid out again.
+    virtual int ReportChangedCode() const { return ReportChanged; }
     virtual LPCTSTR PrintColorsKey() const = 0;
     virtual LPCTSTR PrintWithBreaksKey() const = 0;
     // The device type of the page's file; FALSE without a file.

@@ -4,6 +4,7 @@
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "dialogs/transfer/ModelBMedium.h"
+#include "model/BroadcastUpdate.h"
 #include "model/OutputFormats.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/base/FileSystem.h"
@@ -159,4 +160,6 @@ void CDlgDEV_TransferSessionsDetails_ZentrovaB::OnBroadcast(int nCode, INT_PTR n
                                                             INT_PTR nValue3, INT_PTR nValue4, INT_PTR nValue5)
 {
     CMorvexDialog::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
+    if (nCode == UPD_DEVICE_REMOVED && m_nSource == 2 && isImportBike && isImportBike(nValue2))
+        EndDialog(IDCANCEL);
 }

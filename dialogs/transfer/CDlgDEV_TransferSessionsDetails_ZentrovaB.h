@@ -8,6 +8,8 @@
 #include "controls/grid/tables/dev/CGrid_DEV_TransferSessionsDetails_ZentrovaB.h"
 #include "res/resource.h"
 
+#include <functional>
+
 class CDlgDEV_TransferSessionsDetails_ZentrovaB : public CMorvexDialog,
                                                   public CDlgDEV_TransferSessionsDetails_ZentrovaBGridOwner {
     DECLARE_MESSAGE_MAP()
@@ -31,6 +33,8 @@ public:
     int m_nAllSessions = 0;
     int m_nImportRequested = 0;
     CGrid_DEV_TransferSessionsDetails_ZentrovaB m_grid;
+    // Whether a removed device is the import's bike (the broadcast's device).
+    std::function<BOOL(INT_PTR)> isImportBike;
 
 protected:
     afx_msg void OnImport();

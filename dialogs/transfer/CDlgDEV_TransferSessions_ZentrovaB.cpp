@@ -1,31 +1,40 @@
 #include "dialogs/transfer/CDlgDEV_TransferSessions_ZentrovaB.h"
 
 #include "config/CMOMVX_Communications.h"
+#include "config/CMOMVX_Devices.h"
 #include "controls/windows/CUPDialog.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_ParametersSet.h"
 #include "db/CMPE_FLsSet.h"
 #include "db/CMPE_PersonsSet.h"
+#include "device/CComHelper.h"
 #include "device/CCommunicationZentRovaB.h"
 #include "dialogs/messages/CDlgMAI_InfoModeless.h"
 #include "dialogs/persons/CDlgPFL_BasicData.h"
 #include "dialogs/transfer/CDlgDEV_TransferSessionsDetails_ZentrovaB.h"
 #include "dialogs/transfer/CDlgDEV_TransferSessionsSource.h"
 #include "dialogs/transfer/ModelBMedium.h"
+#include "model/BroadcastUpdate.h"
+#include "model/CMainFrameAccess.h"
 #include "model/CTransferHelper.h"
+#include "model/FindDriveByVolumeLabel.h"
 #include "model/MorvexGlobals.h"
 #include "model/OutputFormats.h"
 #include "model/ProgressMessages.h"
 #include "model/gui/MessageBoxes.h"
 #include "platform/afx/CWinApp.h"
 #include "platform/base/CException.h"
+#include "platform/base/CSingleLock.h"
 #include "platform/base/FileSystem.h"
 #include "platform/base/UiServices.h"
 #include "platform/base/PathHelpers.h"
+#include "platform/user/MessageQueue.h"
 #include "platform/dao/COleVariant.h"
 #include "session/CMOPFL_Person.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -38,6 +47,10 @@ namespace {
 constexpr LPCTSTR UnknownUser = "UnknownUser";
 constexpr LPCTSTR PlaceholderCaption = "Undefined person";
 constexpr LPCTSTR AlmostThere = "Almost there...\r\nFinishing..";
+constexpr LPCTSTR CollectingInformation = "Collecting information...";
+constexpr int StorageArmCommand = 107;
+constexpr int StorageCommand = 87;
+constexpr int StorageLeaveCommand = 88;
 // Half a second, in days: the stored date is a day number.
 constexpr double HalfSecond = 0.5 / 86400.0;
 
@@ -82,6 +95,9 @@ BEGIN_MESSAGE_MAP(CDlgDEV_TransferSessions_ZentrovaB, CMorvexDialog)
     ON_MESSAGE(WM_TRANSFER_PROGRESS_ABORTED, &CDlgDEV_TransferSessions_ZentrovaB::OnProgressAborted)
     ON_MESSAGE(WM_IMPORT_DEVICE_BACK, &CDlgDEV_TransferSessions_ZentrovaB::OnDeviceBack)
     ON_MESSAGE(WM_IMPORT_END, &CDlgDEV_TransferSessions_ZentrovaB::OnImportEnd)
+    ON_MESSAGE(WM_IMPORT_MOUNT, &CDlgDEV_TransferSessions_ZentrovaB::OnMount)
+    ON_MESSAGE(WM_IMPORT_LOOK_DEVICES, &CDlgDEV_TransferSessions_ZentrovaB::OnLookDevices)
+    ON_WM_TIMER()
 END_MESSAGE_MAP()
 
 CDlgDEV_TransferSessions_ZentrovaB::CDlgDEV_TransferSessions_ZentrovaB(const CString& strRoot, CWnd* pParent)
@@ -96,6 +112,7 @@ CDlgDEV_TransferSessions_ZentrovaB::~CDlgDEV_TransferSessions_ZentrovaB()
     if (m_pWaitBox && m_pWaitBox->GetSafeHwnd() != nullptr)
         m_pWaitBox->DestroyWindow();
     m_pWaitBox.reset();
+    m_pHelper.reset();
     m_pCurrentPerson = nullptr;
     m_pList.reset();
     if (g_pMOMVX_Communications != nullptr)
@@ -119,7 +136,14 @@ BOOL CDlgDEV_TransferSessions_ZentrovaB::OnInitDialog()
         m_nSource = SourceDevice;
     SetWindowText(LoadText(m_nSource == SourceDevice ? IDS_TRANSFER_FROM_DEVICE_B : IDS_TRANSFER_FROM_STICK));
     if (m_nSource == SourceDevice) {
-        // The bike's storage is not reachable here: the controls stay off.
+        CMOMVX_Device* pDevice = g_pMOMVX_Devices != nullptr ? g_pMOMVX_Devices->GetSelectedDevice() : nullptr;
+        // Without a model-B bike the controls stay off.
+        if (pDevice == nullptr || pDevice->m_nUSBType != USBTYPE_HID)
+            return TRUE;
+        KeepDevice(*pDevice);
+        OpenCommunication(pDevice);
+        // The switch runs once the dialog is up, so its progress window has an owner on screen.
+        PostMessage(WM_IMPORT_MOUNT, 0, 0);
         return TRUE;
     }
     m_pCommunication = std::make_unique<CCommunicationZentRovaB>();
@@ -147,6 +171,160 @@ void CDlgDEV_TransferSessions_ZentrovaB::UpdateControls()
         if (CWnd* pControl = GetDlgItem(nId))
             pControl->EnableWindow(bEnable);
     }
+}
+
+// ---- The bike ------------------------------------------------------------
+
+void CDlgDEV_TransferSessions_ZentrovaB::KeepDevice(const CMOMVX_Device& device)
+{
+    m_strDeviceSerial = device.m_strSerialNumber;
+    m_wVendorId = static_cast<WORD>(device.m_dwVendorID);
+    m_wProductId = static_cast<WORD>(device.m_dwProductID);
+    // A bike still in storage mode serves under the raised serial; its volume keeps the own one.
+    const unsigned long nSerial = std::strtoul(device.m_strSerialNumber, nullptr, 10);
+    m_strBikeSerial = device.m_strSerialNumber;
+    if (nSerial > StorageSerialOffset && FindDriveByVolumeLabel(device.m_strSerialNumber).IsEmpty()) {
+        CString strOwn;
+        strOwn.Format("%lu", nSerial - StorageSerialOffset);
+        if (!FindDriveByVolumeLabel(strOwn).IsEmpty())
+            m_strBikeSerial = strOwn;
+    }
+}
+
+BOOL CDlgDEV_TransferSessions_ZentrovaB::IsOwnDevice(INT_PTR nDevice) const
+{
+    const auto* pDevice = reinterpret_cast<const CMOMVX_Device*>(nDevice);
+    return m_nSource == SourceDevice && pDevice != nullptr && !m_strDeviceSerial.IsEmpty() &&
+           pDevice->IsConnection(m_strDeviceSerial, m_wVendorId, m_wProductId);
+}
+
+void CDlgDEV_TransferSessions_ZentrovaB::CloseCommunication()
+{
+    if (m_pHelper)
+        m_pHelper->Close();
+    m_pHelper.reset();
+}
+
+BOOL CDlgDEV_TransferSessions_ZentrovaB::OpenCommunication(CMOMVX_Device* pDevice)
+{
+    CloseCommunication();
+    if (!m_pCommunication)
+        m_pCommunication = std::make_unique<CCommunicationZentRovaB>();
+    if (pDevice == nullptr || g_pMOMVX_Devices == nullptr)
+        return FALSE;
+    auto pHelper = std::make_unique<CComHelper>();
+    BOOL bOpen = FALSE;
+    {
+        CSingleLock listLock(&g_pMOMVX_Devices->GetListMutex(), TRUE);
+        CMainFrameAccess* pFrame = CMainFrameAccess::Get();
+        bOpen = pHelper->Open(pFrame != nullptr ? pFrame->GetCommunicationMutex() : nullptr, this, nullptr, pDevice, 1);
+    }
+    if (bOpen && pHelper->GetCommunication() != nullptr)
+        m_pHelper = std::move(pHelper);
+    return m_pHelper != nullptr;
+}
+
+BOOL CDlgDEV_TransferSessions_ZentrovaB::SendStorageCommands()
+{
+    CMorvexCommunication* pCommunication = m_pHelper ? m_pHelper->GetCommunication() : nullptr;
+    return pCommunication != nullptr && pCommunication->SendOrQueueCommand(FALSE, StorageArmCommand, nullptr, 0, 1) &&
+           pCommunication->SendOrQueueCommand(FALSE, StorageCommand, nullptr, 0, 1);
+}
+
+LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnMount(WPARAM, LPARAM)
+{
+    CWaitCursor wait;
+    auto watch = m_pWatch = std::make_shared<DeviceWatch>();
+    watch->strKey.Format("%lu", std::strtoul(m_strBikeSerial, nullptr, 10) + StorageSerialOffset);
+    CString strRoot = FindDriveByVolumeLabel(m_strBikeSerial);
+    if (!strRoot.IsEmpty()) {
+        // In storage mode already.
+        m_bStorageMode = m_strDeviceSerial == watch->strKey;
+    } else {
+        if (!SendStorageCommands()) {
+            PostMessage(WM_TRANSFER_PROGRESS_ABORTED, 0, 0);
+            return 0;
+        }
+        m_bStorageMode = TRUE;
+        // The bike leaves and comes back as another device. The old one is
+        // taken out of the devices when it has gone (the looks below): its
+        // HID writer still has the two commands to send.
+        CloseCommunication();
+
+        auto found = std::make_shared<CString>();
+        auto volumeMissing = std::make_shared<std::atomic<bool>>(false);
+        const CString strSerial = m_strBikeSerial;
+        const WORD wVendorId = m_wVendorId;
+        const WORD wProductId = m_wProductId;
+        const HWND hWnd = GetSafeHwnd();
+        const CString strText = LoadText(IDS_MOUNTING_SD);
+        CUPDialog progress(this, [watch, found, volumeMissing, strSerial, wVendorId, wProductId, hWnd,
+                                  strText](CUPDialogProgress& p) {
+            p.SetText(strText);
+            bool bSeen = false;
+            CString strVolume;
+            for (int n = 0; strVolume.IsEmpty();) {
+                ::PostMessage(hWnd, WM_IMPORT_LOOK_DEVICES, 0, 0);
+                if (p.Wait(PollPause))
+                    return false;
+                ++n;
+                ++watch->nPolls;
+                p.SetPos(std::min(n, 100));
+                if (!bSeen && g_pMOMVX_Communications != nullptr &&
+                    g_pMOMVX_Communications->IsDevicePresentAll(wVendorId, wProductId, watch->strKey) != 0) {
+                    bSeen = true;
+                    n = 0;
+                    p.SetText(CollectingInformation);
+                }
+                if (bSeen)
+                    strVolume = FindDriveByVolumeLabel(strSerial);
+                if (strVolume.IsEmpty() && n >= VolumePolls) {
+                    *volumeMissing = true;
+                    return false;
+                }
+            }
+            // The devices collection learns of the bike on the GUI thread.
+            for (int n = 0; n < DevicePolls; ++n) {
+                ::PostMessage(hWnd, WM_IMPORT_LOOK_DEVICES, 0, 0);
+                if (p.Wait(PollPause))
+                    return false;
+                ++watch->nPolls;
+                if (watch->bDeviceKnown) {
+                    *found = strVolume;
+                    return true;
+                }
+            }
+            return false;
+        });
+        if (progress.DoModal() != IDOK || found->IsEmpty()) {
+            if (g_pMOMVX_Communications != nullptr)
+                g_pMOMVX_Communications->RescanDevices(FALSE);
+            if (*volumeMissing)
+                ShowInfoMessageById(IDS_INIT_FAILED_TRY_LATER, this, FALSE);
+            PostMessage(WM_TRANSFER_PROGRESS_ABORTED, 0, 0);
+            return 0;
+        }
+        strRoot = *found;
+        m_strDeviceSerial = watch->strKey;
+    }
+    m_strRoot = modelbmedium::RootWithSeparator(strRoot);
+    PostMessage(WM_IMPORT_DEVICE_BACK, 0, 0);
+    m_bReady = TRUE;
+    PostMessage(WM_IMPORT_MEDIA_READY, 0, 0);
+    return 0;
+}
+
+LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnLookDevices(WPARAM, LPARAM)
+{
+    if (g_pMOMVX_Communications != nullptr)
+        g_pMOMVX_Communications->RescanDevices(FALSE);
+    if (m_pWatch && g_pMOMVX_Devices != nullptr) {
+        CSingleLock listLock(&g_pMOMVX_Devices->GetListMutex(), TRUE);
+        m_pWatch->bDeviceKnown =
+            g_pMOMVX_Devices->FindDeviceByConnection(static_cast<int>(std::strtoul(m_pWatch->strKey, nullptr, 10))) !=
+            nullptr;
+    }
+    return 0;
 }
 
 // ---- The persons and their sessions -------------------------------------
@@ -203,7 +381,7 @@ BOOL CDlgDEV_TransferSessions_ZentrovaB::LoadPersons()
 void CDlgDEV_TransferSessions_ZentrovaB::FillGrid()
 {
     if (!m_pList) {
-        EndDialog(IDCANCEL);
+        End();
         return;
     }
     m_grid.EnablePainting(FALSE);
@@ -392,6 +570,19 @@ void CDlgDEV_TransferSessions_ZentrovaB::ImportPerson(BOOL bAllSessions)
     CMOMVX_TransferPerson* pPerson = m_pCurrentPerson;
     if (pPerson == nullptr)
         return;
+    if (m_nSource == SourceDevice) {
+        CMOMVX_Device* pDevice = g_pMOMVX_Devices != nullptr ? g_pMOMVX_Devices->GetSelectedDevice() : nullptr;
+        if (pDevice == nullptr) {
+            End();
+            return;
+        }
+        OpenCommunication(pDevice);
+        // The sessions are read from the volume the switch brought.
+        if (FindDriveByVolumeLabel(m_strBikeSerial).IsEmpty()) {
+            ShowInfoMessageById(IDS_INIT_FAILED_TRY_LATER, this, FALSE);
+            return;
+        }
+    }
     if (!m_pCommunication)
         m_pCommunication = std::make_unique<CCommunicationZentRovaB>();
 
@@ -471,6 +662,9 @@ LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnProcessNextFile(WPARAM, LPARAM)
         m_pWaitBox->HideBox();
         DeleteCopies();
         ShowInfoMessageById(IDS_TRANSFER_BROKEN, this, FALSE);
+        // A broken run does not leave the bike in storage mode.
+        if (m_nSource == SourceDevice)
+            Dismount(EndFinish);
         return 0;
     }
     const CString strCopy = m_copiedFiles.front();
@@ -489,6 +683,7 @@ LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnProcessNextFile(WPARAM, LPARAM)
     CString strNewFile;
     int nResult = -1;
     try {
+        // The file import needs no device: the placeholder object does it for either source.
         nResult = m_pCommunication ? m_pCommunication->TransferFromLogger(request, FALSE, strNewFile) : -1;
     } catch (CException* e) {
         e->Delete();
@@ -528,6 +723,32 @@ void CDlgDEV_TransferSessions_ZentrovaB::DeleteCopies()
 
 void CDlgDEV_TransferSessions_ZentrovaB::Dismount(int nEndMode)
 {
+    CMorvexCommunication* pCommunication = m_pHelper ? m_pHelper->GetCommunication() : nullptr;
+    if (m_nSource == SourceDevice && pCommunication != nullptr) {
+        CWaitCursor wait;
+        pCommunication->SendOrQueueCommand(FALSE, StorageLeaveCommand, nullptr, 0, 1);
+        CloseCommunication();
+        m_bStorageMode = FALSE;
+        auto watch = m_pWatch = std::make_shared<DeviceWatch>();
+        watch->strKey = m_strDeviceSerial;
+        watch->bRemoved = m_bDeviceRemoved != FALSE;
+        const HWND hWnd = GetSafeHwnd();
+        const CString strText = LoadText(IDS_DISMOUNTING_SD);
+        CUPDialog progress(this, [watch, hWnd, strText](CUPDialogProgress& p) {
+            p.SetText(strText);
+            // The removal reaches the dialog as a broadcast of the device list, on the GUI thread.
+            for (int n = 0; n < DismountPolls && !watch->bRemoved; ++n) {
+                ::PostMessage(hWnd, WM_IMPORT_LOOK_DEVICES, 0, 0);
+                if (p.Wait(PollPause))
+                    return true;
+                ++watch->nPolls;
+                p.SetPos(std::min(100, 2 * (n + 1) / 3));
+            }
+            return watch->bRemoved.load();
+        });
+        if (progress.DoModal() != IDOK)
+            PostMessage(WM_TRANSFER_PROGRESS_ABORTED, 0, 0);
+    }
     if (nEndMode == EndFinish)
         PostMessage(WM_IMPORT_END, 0, 0);
 }
@@ -537,6 +758,17 @@ void CDlgDEV_TransferSessions_ZentrovaB::End()
     if (m_bEnded || GetSafeHwnd() == nullptr)
         return;
     m_bEnded = TRUE;
+    KillTimer(RemovedTimer);
+    if (m_bStorageMode && g_pMOMVX_Devices != nullptr) {
+        // A run that ends another way still takes the bike out of storage mode.
+        const CString strSerial = m_pWatch ? m_pWatch->strKey : m_strDeviceSerial;
+        CMOMVX_Device* pDevice =
+            g_pMOMVX_Devices->FindDeviceByConnection(static_cast<int>(std::strtoul(strSerial, nullptr, 10)));
+        if (pDevice != nullptr && OpenCommunication(pDevice))
+            m_pHelper->GetCommunication()->SendOrQueueCommand(FALSE, StorageLeaveCommand, nullptr, 0, 1);
+        CloseCommunication();
+        m_bStorageMode = FALSE;
+    }
     EndDialog(m_importedFiles.empty() ? IDCANCEL : IDOK);
 }
 
@@ -558,7 +790,25 @@ LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnProgressAborted(WPARAM, LPARAM)
 
 LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnDeviceBack(WPARAM, LPARAM)
 {
+    if (g_pMOMVX_Devices == nullptr)
+        return 0;
+    CMOMVX_Device* pDevice =
+        g_pMOMVX_Devices->FindDeviceByConnection(static_cast<int>(std::strtoul(m_strDeviceSerial, nullptr, 10)));
+    if (pDevice == nullptr)
+        return 0;
+    OpenCommunication(pDevice);
+    g_pMOMVX_Devices->MarkCurrentDevice(m_strDeviceSerial, TRUE);
     return 0;
+}
+
+void CDlgDEV_TransferSessions_ZentrovaB::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != RemovedTimer) {
+        CMorvexDialog::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(RemovedTimer);
+    End();
 }
 
 LRESULT CDlgDEV_TransferSessions_ZentrovaB::OnImportEnd(WPARAM, LPARAM)
@@ -571,6 +821,15 @@ void CDlgDEV_TransferSessions_ZentrovaB::OnBroadcast(int nCode, INT_PTR nValue1,
                                                      INT_PTR nValue4, INT_PTR nValue5)
 {
     CMorvexDialog::OnBroadcast(nCode, nValue1, nValue2, nValue3, nValue4, nValue5);
+    if (nCode != UPD_DEVICE_REMOVED || !m_bReady || m_bDeviceRemoved || !IsOwnDevice(nValue2))
+        return;
+    m_bDeviceRemoved = TRUE;
+    m_bStorageMode = FALSE;
+    if (m_pWatch)
+        m_pWatch->bRemoved = true;
+    // The communication of a bike that left is of no use any more.
+    CloseCommunication();
+    SetTimer(RemovedTimer, 1000, nullptr);
 }
 
 void CDlgDEV_TransferSessions_ZentrovaB::OnOK()
@@ -611,6 +870,7 @@ void CDlgDEV_TransferSessions_ZentrovaB::OnDetails()
     if (m_pCurrentPerson == nullptr)
         return;
     CDlgDEV_TransferSessionsDetails_ZentrovaB details(m_pCurrentPerson, m_strRoot, this);
+    details.isImportBike = [this](INT_PTR nDevice) { return IsOwnDevice(nDevice); };
     const INT_PTR nAnswer = details.DoModal();
     if (g_pMOMVX_Communications != nullptr)
         g_pMOMVX_Communications->SetNotifyWindow(this);
@@ -629,5 +889,7 @@ void CDlgDEV_TransferSessions_ZentrovaB::OnMediaSource()
     if (nSource == m_nSource)
         return;
     // The other medium is chosen in the shell, which checks it first.
-    EndDialog(IDCANCEL);
+    if (m_nSource == SourceDevice)
+        Dismount(EndChangeSource);
+    End();
 }

@@ -51,10 +51,10 @@ bool IsCtlColor(UINT message)
     return message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC;
 }
 
-// The first window-message entry for message in pTarget's map chain.
-const AFX_MSGMAP_ENTRY* FindWindowEntry(const CCmdTarget* pTarget, UINT message)
+// The first window-message entry for message in the map chain from map.
+const AFX_MSGMAP_ENTRY* SearchWindowEntry(const AFX_MSGMAP* first, UINT message)
 {
-    for (const AFX_MSGMAP* map = pTarget->GetMessageMap(); map != nullptr;
+    for (const AFX_MSGMAP* map = first; map != nullptr;
          map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
         for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->nKind != AfxKindEnd; ++e) {
             if (e->nKind == AfxKindWindow && e->nMessage == message)
@@ -65,6 +65,35 @@ const AFX_MSGMAP_ENTRY* FindWindowEntry(const CCmdTarget* pTarget, UINT message)
         }
     }
     return nullptr;
+}
+
+// The maps are fixed tables, so what a search found (or did not) holds for
+// good: every message of an idle pass or a live record to every window
+// would otherwise walk its class's maps entry by entry. Registered
+// messages are searched each time: their numbers are read from variables
+// that are set when they are registered.
+struct EntryKey {
+    const AFX_MSGMAP* map;
+    UINT message;
+    bool operator==(const EntryKey&) const = default;
+};
+struct EntryKeyHash {
+    std::size_t operator()(const EntryKey& k) const noexcept
+    {
+        return std::hash<const void*>()(k.map) ^ (static_cast<std::size_t>(k.message) * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+const AFX_MSGMAP_ENTRY* FindWindowEntry(const CCmdTarget* pTarget, UINT message)
+{
+    const AFX_MSGMAP* map = pTarget->GetMessageMap();
+    if (message >= 0xC000)
+        return SearchWindowEntry(map, message);
+    thread_local std::unordered_map<EntryKey, const AFX_MSGMAP_ENTRY*, EntryKeyHash> found;
+    const auto [it, added] = found.try_emplace(EntryKey{map, message}, nullptr);
+    if (added)
+        it->second = SearchWindowEntry(map, message);
+    return it->second;
 }
 
 bool DispatchWindowEntry(CCmdTarget* pTarget, UINT message, WPARAM wParam, LPARAM lParam, UINT nCode,

@@ -2073,22 +2073,31 @@ namespace {
 
 // The batch in one pass, written straight into the surface's pixels as
 // the calls would write them: the rectangles are filled first, then over
-// the box of the lines and pixels each pixel takes the colour of the last
-// call that laid it. A rectangle's pixels there that a later call laid
-// take that call's colour again. False, with nothing drawn, where the context needs
+// the box of each group of lines and pixels each pixel takes the colour of
+// the last call that laid it. A rectangle's pixels there that a later call
+// laid take that call's colour again. The groups' boxes are apart from one
+// another, so a trace and a dot far below it are two small boxes, not the
+// column between them. False, with nothing drawn, where the context needs
 // the calls one by one.
 bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& ops)
 {
     using Kind = CDrawBatch::Kind;
     // A pixel's colour number, with this bit where SetPixel laid it last.
     constexpr unsigned char ByPixel = 0x80;
+    // Boxes this close are one group: a box of its own per dot would cost
+    // more than the few pixels between.
+    constexpr int Near = 4;
     if (dc.inPath || dc.cr == nullptr || !PixelFormatOk(dc.surface) || dc.deviceScale != 1.0 ||
         dc.rop2 != R2_COPYPEN)
         return false;
+    struct Box {
+        int x0, y0, x1, y1;
+    };
     std::vector<COLORREF> colours;
     std::vector<unsigned char> opColour(ops.size());
-    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    bool anyLaid = false;
+    // Each line's and pixel's group; the groups' boxes.
+    std::vector<int> opGroup(ops.size(), -1);
+    std::vector<Box> groups;
     for (std::size_t i = 0; i < ops.size(); ++i) {
         const CDrawBatch::Op& op = ops[i];
         const COLORREF c = op.colour & 0xFFFFFF;
@@ -2105,13 +2114,35 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         const POINT a = dc.ToDevice(op.x0, op.y0);
         const POINT b = op.kind == Kind::Line ? dc.ToDevice(op.x1, op.y1) : a;
         const int margin = op.kind == Kind::Line ? static_cast<int>(std::ceil(dc.ScaleX(op.nWidth))) + 2 : 0;
-        const int l = std::min(a.x, b.x) - margin, t = std::min(a.y, b.y) - margin;
-        const int r = std::max(a.x, b.x) + margin + 1, btm = std::max(a.y, b.y) + margin + 1;
-        x0 = anyLaid ? std::min(x0, l) : l;
-        y0 = anyLaid ? std::min(y0, t) : t;
-        x1 = anyLaid ? std::max(x1, r) : r;
-        y1 = anyLaid ? std::max(y1, btm) : btm;
-        anyLaid = true;
+        opGroup[i] = static_cast<int>(groups.size());
+        groups.push_back(Box{std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin + 1,
+                             std::max(a.y, b.y) + margin + 1});
+    }
+    // Groups whose boxes come near one another are one, until every two are apart.
+    std::vector<int> mergedInto(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        mergedInto[g] = static_cast<int>(g);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            if (mergedInto[g] != static_cast<int>(g))
+                continue;
+            for (std::size_t h = g + 1; h < groups.size(); ++h) {
+                if (mergedInto[h] != static_cast<int>(h))
+                    continue;
+                Box& a = groups[g];
+                const Box& b = groups[h];
+                if (a.x0 >= b.x1 + Near || b.x0 >= a.x1 + Near || a.y0 >= b.y1 + Near || b.y0 >= a.y1 + Near)
+                    continue;
+                a = Box{std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+                mergedInto[h] = static_cast<int>(g);
+                merged = true;
+            }
+        }
+    }
+    for (int& g : opGroup) {
+        while (g >= 0 && mergedInto[static_cast<std::size_t>(g)] != g)
+            g = mergedInto[static_cast<std::size_t>(g)];
     }
 
     // The rectangles, those that continue one another as one.
@@ -2138,74 +2169,81 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
         i = j - 1;
     }
-    if (!anyLaid)
-        return true;
 
-    cairo_region_t* vis = VisibleRegion(dc);
-    const cairo_rectangle_int_t box{x0, y0, x1 - x0, y1 - y0};
-    cairo_region_intersect_rectangle(vis, &box);
-    cairo_rectangle_int_t area;
-    cairo_region_get_extents(vis, &area);
-    cairo_region_destroy(vis);
-    if (area.width <= 0 || area.height <= 0)
-        return true;
-
-    // The last call's colour of each pixel; 0 where none laid it.
-    std::vector<unsigned char> last(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
-    auto lay = [&](int x, int y, unsigned char c) {
-        x -= area.x;
-        y -= area.y;
-        if (x >= 0 && y >= 0 && x < area.width && y < area.height)
-            last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x)] = c;
-    };
+    std::vector<std::uint32_t> solid(colours.size() + 1);
+    for (std::size_t k = 0; k < colours.size(); ++k)
+        solid[k + 1] = 0xFF000000u | RgbOf(colours[k]);
     LineStamps& stamps = ThreadStamps();
     PenData* selected = dc.pen;
     PenData pen;
     dc.pen = &pen;
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        const CDrawBatch::Op& op = ops[i];
-        const unsigned char c = opColour[i];
-        if (op.kind == Kind::Rect) {
-            cairo_rectangle_int_t r = DeviceRect(dc, op.x0, op.y0, op.x1, op.y1);
-            const int l = std::max(r.x, area.x), t = std::max(r.y, area.y);
-            const int rr = std::min(r.x + r.width, area.x + area.width), b = std::min(r.y + r.height, area.y + area.height);
-            for (int y = t; y < b; ++y)
-                for (int x = l; x < rr; ++x)
-                    lay(x, y, c);
+    std::vector<unsigned char> last;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        if (mergedInto[g] != static_cast<int>(g))
             continue;
-        }
-        const POINT a = dc.ToDevice(op.x0, op.y0);
-        if (op.kind == Kind::Pixel) {
-            lay(a.x, a.y, static_cast<unsigned char>(c | ByPixel));
+        const Box& group = groups[g];
+        cairo_region_t* vis = VisibleRegion(dc);
+        const cairo_rectangle_int_t box{group.x0, group.y0, group.x1 - group.x0, group.y1 - group.y0};
+        cairo_region_intersect_rectangle(vis, &box);
+        cairo_rectangle_int_t area;
+        cairo_region_get_extents(vis, &area);
+        cairo_region_destroy(vis);
+        if (area.width <= 0 || area.height <= 0)
             continue;
+
+        // The last call's colour of each pixel; 0 where none laid it.
+        last.assign(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
+        auto lay = [&](int x, int y, unsigned char c) {
+            x -= area.x;
+            y -= area.y;
+            if (x >= 0 && y >= 0 && x < area.width && y < area.height)
+                last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x)] =
+                    c;
+        };
+        for (std::size_t i = 0; i < ops.size(); ++i) {
+            const CDrawBatch::Op& op = ops[i];
+            const unsigned char c = opColour[i];
+            if (op.kind == Kind::Rect) {
+                cairo_rectangle_int_t r = DeviceRect(dc, op.x0, op.y0, op.x1, op.y1);
+                const int l = std::max(r.x, area.x), t = std::max(r.y, area.y);
+                const int rr = std::min(r.x + r.width, area.x + area.width);
+                const int b = std::min(r.y + r.height, area.y + area.height);
+                for (int y = t; y < b; ++y)
+                    for (int x = l; x < rr; ++x)
+                        lay(x, y, c);
+                continue;
+            }
+            if (opGroup[i] != static_cast<int>(g))
+                continue;
+            const POINT a = dc.ToDevice(op.x0, op.y0);
+            if (op.kind == Kind::Pixel) {
+                lay(a.x, a.y, static_cast<unsigned char>(c | ByPixel));
+                continue;
+            }
+            const POINT b = dc.ToDevice(op.x1, op.y1);
+            pen.style = PS_SOLID;
+            pen.width = op.nWidth;
+            pen.color = op.colour;
+            for (const LineStamps::Offset& o : stamps.Get(dc, LineStamps::PenKey(dc), b.x - a.x, b.y - a.y, false))
+                lay(a.x + o.dx, a.y + o.dy, c);
         }
-        const POINT b = dc.ToDevice(op.x1, op.y1);
-        pen.style = PS_SOLID;
-        pen.width = op.nWidth;
-        pen.color = op.colour;
-        for (const LineStamps::Offset& o : stamps.Get(dc, LineStamps::PenKey(dc), b.x - a.x, b.y - a.y, false))
-            lay(a.x + o.dx, a.y + o.dy, c);
+
+        // Each pixel as the call that laid it last writes it.
+        ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
+            const unsigned char c = last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
+                                         static_cast<std::size_t>(x - area.x)];
+            if (c == 0)
+                return;
+            if ((c & ByPixel) == 0) {
+                px = solid[c];
+                return;
+            }
+            if (format == CAIRO_FORMAT_ARGB32)
+                px = 0xFF000000u;
+            WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
+        });
     }
     dc.pen = selected;
-
-    // Each pixel as the call that laid it last writes it.
-    std::vector<std::uint32_t> solid(colours.size() + 1);
-    for (std::size_t k = 0; k < colours.size(); ++k)
-        solid[k + 1] = 0xFF000000u | RgbOf(colours[k]);
-    ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
-        const unsigned char c =
-            last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
-                 static_cast<std::size_t>(x - area.x)];
-        if (c == 0)
-            return;
-        if ((c & ByPixel) == 0) {
-            px = solid[c];
-            return;
-        }
-        if (format == CAIRO_FORMAT_ARGB32)
-            px = 0xFF000000u;
-        WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
-    });
     return true;
 }
 

@@ -45,9 +45,54 @@ bool SameRect(const RECT& a, const RECT& b)
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
+// A window's pixels in memory the X server can share: a frame is put from
+// the surface itself, without a copy on either side. The mapping lives as
+// long as the surface; the segment goes with the last detach.
+struct ShmPixels {
+    int shmid = -1;
+    void* addr = nullptr;
+};
+const cairo_user_data_key_t kShmPixelsKey{};
+
+void FreeShmPixels(void* data)
+{
+    auto* pixels = static_cast<ShmPixels*>(data);
+    shmdt(pixels->addr);
+    delete pixels;
+}
+
+cairo_surface_t* NewShmSurface(int width, int height)
+{
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    if (width <= 0 || height <= 0 || stride <= 0)
+        return nullptr;
+    const int id = shmget(IPC_PRIVATE, static_cast<std::size_t>(stride) * static_cast<std::size_t>(height),
+                          IPC_CREAT | 0600);
+    if (id < 0)
+        return nullptr;
+    void* at = shmat(id, nullptr, 0);
+    // Marked for removal now, so a crash leaves no segment behind; it stays
+    // while attached, and the server may still attach it.
+    shmctl(id, IPC_RMID, nullptr);
+    if (at == reinterpret_cast<void*>(-1))
+        return nullptr;
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(at), CAIRO_FORMAT_RGB24, width, height, stride);
+    auto* pixels = new ShmPixels{id, at};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &kShmPixelsKey, pixels, &FreeShmPixels) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        FreeShmPixels(pixels);
+        return nullptr;
+    }
+    return surface;
+}
+
 cairo_surface_t* NewSurface(const RECT& rect)
 {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width(rect), Height(rect));
+    cairo_surface_t* surface = NewShmSurface(Width(rect), Height(rect));
+    if (surface == nullptr)
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width(rect), Height(rect));
     // A window not yet painted shows white rather than whatever memory held.
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
@@ -175,8 +220,8 @@ GdkCursor* NewImageCursor(GdkDisplay* display, const user::CursorImage& image)
     return cursor;
 }
 
-// A picture in memory the X server shares, which a window's changed
-// rectangles are copied into and put from: no copy through the socket.
+// A window surface's shared pixels as the X server attached them; the
+// surface keeps the memory, this only the server's attachment.
 struct ShmStage {
     ShmStage() = default;
     ShmStage(const ShmStage&) = delete;
@@ -189,8 +234,6 @@ struct ShmStage {
             image->data = nullptr;
             XDestroyImage(image);
         }
-        if (info.shmaddr != nullptr)
-            shmdt(info.shmaddr);
     }
     Display* x = nullptr;
     XShmSegmentInfo info{};
@@ -198,34 +241,28 @@ struct ShmStage {
     bool attached = false;
 };
 
-// Null when the server cannot share memory with us (another machine's).
-std::shared_ptr<ShmStage> NewShmStage(GdkDisplay* display, Visual* visual, int width, int height)
+// Null when the surface's pixels are not shared memory, or the server cannot
+// share memory with us (another machine's).
+std::shared_ptr<ShmStage> NewShmStage(GdkDisplay* display, Visual* visual, cairo_surface_t* surface)
 {
+    const auto* pixels = static_cast<const ShmPixels*>(cairo_surface_get_user_data(surface, &kShmPixelsKey));
+    if (pixels == nullptr)
+        return nullptr;
     auto stage = std::make_shared<ShmStage>();
     stage->x = GDK_DISPLAY_XDISPLAY(display);
-    stage->image = XShmCreateImage(stage->x, visual, 24, ZPixmap, nullptr, &stage->info, static_cast<unsigned>(width),
-                                   static_cast<unsigned>(height));
-    if (stage->image == nullptr)
+    stage->image = XShmCreateImage(stage->x, visual, 24, ZPixmap, nullptr, &stage->info,
+                                   static_cast<unsigned>(cairo_image_surface_get_width(surface)),
+                                   static_cast<unsigned>(cairo_image_surface_get_height(surface)));
+    if (stage->image == nullptr || stage->image->bytes_per_line != cairo_image_surface_get_stride(surface))
         return nullptr;
-    stage->info.shmid = shmget(IPC_PRIVATE, static_cast<std::size_t>(stage->image->bytes_per_line) * height,
-                               IPC_CREAT | 0600);
-    if (stage->info.shmid < 0)
-        return nullptr;
-    void* at = shmat(stage->info.shmid, nullptr, 0);
-    if (at == reinterpret_cast<void*>(-1)) {
-        shmctl(stage->info.shmid, IPC_RMID, nullptr);
-        return nullptr;
-    }
-    stage->info.shmaddr = static_cast<char*>(at);
+    stage->info.shmid = pixels->shmid;
+    stage->info.shmaddr = static_cast<char*>(pixels->addr);
     stage->image->data = stage->info.shmaddr;
-    stage->info.readOnly = False;
+    stage->info.readOnly = True;
     gdk_x11_display_error_trap_push(display);
     XShmAttach(stage->x, &stage->info);
     XSync(stage->x, False);
-    const bool failed = gdk_x11_display_error_trap_pop(display) != 0;
-    // Gone with the last detach, ours or the server's.
-    shmctl(stage->info.shmid, IPC_RMID, nullptr);
-    if (failed)
+    if (gdk_x11_display_error_trap_pop(display) != 0)
         return nullptr;
     stage->attached = true;
     return stage;
@@ -274,6 +311,8 @@ struct CGtkDisplay::Impl {
         guint sendTimer = 0;
         std::chrono::steady_clock::time_point lastSent{};
         std::shared_ptr<ShmStage> stage;   // GTK thread only, released there
+        GdkWindow* checkedWindow = nullptr;  // the GDK window takesWords was asked for
+        bool takesWords = false;
         FrameCounts counts;
     };
 
@@ -349,7 +388,8 @@ struct CGtkDisplay::Impl {
         return it == windows.end() ? nullptr : it->second.window;
     }
 
-    bool SendsDirect(const Win& win);
+    bool SendsDirect(Win& win);
+    bool TakesSurfaceWords(GdkWindow* gw);
     void SendDamage(Win& win);
     void SendDueDamage();
     void MakeWidget(HWND hwnd);
@@ -1123,6 +1163,7 @@ void CGtkDisplay::DestroyWindowSurface(HWND hwnd)
 void CGtkDisplay::MoveWindowSurface(HWND hwnd, const RECT& rect)
 {
     Impl& impl = *m_impl;
+    std::shared_ptr<ShmStage> oldStage;
     {
         std::lock_guard<std::mutex> lock(impl.mutex);
         auto it = impl.windows.find(hwnd);
@@ -1140,10 +1181,14 @@ void CGtkDisplay::MoveWindowSurface(HWND hwnd, const RECT& rect)
             cairo_destroy(cr);
             cairo_surface_destroy(w.surface);
             w.surface = surface;
+            oldStage = std::move(w.stage);
         }
         w.rect = rect;
     }
-    impl.RunOnGtk([&impl, hwnd] { impl.ApplyGeometry(hwnd); });
+    impl.RunOnGtk([&impl, hwnd, oldStage = std::move(oldStage)]() mutable {
+        oldStage = nullptr;
+        impl.ApplyGeometry(hwnd);
+    });
 }
 
 void CGtkDisplay::ShowWindowSurface(HWND hwnd, bool show)
@@ -1260,12 +1305,26 @@ constexpr auto kSendInterval = std::chrono::milliseconds(16);
 
 }  // namespace
 
-bool CGtkDisplay::Impl::SendsDirect(const Win& win)
+bool CGtkDisplay::Impl::SendsDirect(Win& win)
 {
     if (win.window == nullptr || win.area == nullptr || win.surface == nullptr || !win.shown || !win.drawn)
         return false;
     GdkWindow* gw = gtk_widget_get_window(win.window);
-    if (gw == nullptr || !GDK_IS_X11_WINDOW(gw) || !gdk_window_is_viewable(gw))
+    if (gw == nullptr)
+        return false;
+    // Its server and visual stay what they are: asked once a GDK window,
+    // not at every change drawn.
+    if (gw != win.checkedWindow) {
+        win.checkedWindow = gw;
+        win.takesWords = TakesSurfaceWords(gw);
+    }
+    return win.takesWords && gdk_window_is_viewable(gw);
+}
+
+// Whether the X window takes the surface's words as they are.
+bool CGtkDisplay::Impl::TakesSurfaceWords(GdkWindow* gw)
+{
+    if (!GDK_IS_X11_WINDOW(gw))
         return false;
     Display* x = GDK_WINDOW_XDISPLAY(gw);
     if (directX < 0) {
@@ -1338,10 +1397,15 @@ void CGtkDisplay::Impl::SendDamage(Win& win)
         return;
     Display* x = GDK_WINDOW_XDISPLAY(gw);
     const ::Window xid = GDK_WINDOW_XID(gw);
-    if (shm && (win.stage == nullptr || win.stage->image->width != width || win.stage->image->height != height)) {
+    const auto* pixels = static_cast<const ShmPixels*>(cairo_surface_get_user_data(win.surface, &kShmPixelsKey));
+    // The stage is the current surface's only.
+    if (win.stage != nullptr &&
+        (pixels == nullptr || win.stage->info.shmid != pixels->shmid || win.stage->info.shmaddr != image.data))
         win.stage = nullptr;
-        win.stage = NewShmStage(gdk_window_get_display(gw), GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), width,
-                                height);
+    if (shm && pixels != nullptr && win.stage == nullptr) {
+        win.stage = NewShmStage(gdk_window_get_display(gw), GDK_VISUAL_XVISUAL(gdk_window_get_visual(gw)), win.surface);
+        // Pixels the server cannot attach: no other surface's either, all
+        // go through the socket.
         shm = win.stage != nullptr;
     }
     unsigned long nPixels = 0;
@@ -1350,17 +1414,12 @@ void CGtkDisplay::Impl::SendDamage(Win& win)
         cairo_region_get_rectangle(damage.get(), i, &r);
         const unsigned w = static_cast<unsigned>(r.width);
         const unsigned h = static_cast<unsigned>(r.height);
-        if (shm) {
-            // A later change to rows the server is still reading is sent again.
-            XImage* shared = win.stage->image;
-            for (int y = r.y; y < r.y + r.height; ++y)
-                std::memcpy(shared->data + static_cast<std::ptrdiff_t>(y) * shared->bytes_per_line + r.x * 4,
-                            image.data + static_cast<std::ptrdiff_t>(y) * image.bytes_per_line + r.x * 4,
-                            static_cast<std::size_t>(r.width) * 4);
-            XShmPutImage(x, xid, directGc, shared, r.x, r.y, at.x + r.x, at.y + r.y, w, h, False);
-        } else {
+        // The server reads the surface when it takes the request: rows drawn
+        // anew meanwhile are in the next frame's damage and sent again.
+        if (win.stage != nullptr)
+            XShmPutImage(x, xid, directGc, win.stage->image, r.x, r.y, at.x + r.x, at.y + r.y, w, h, False);
+        else
             XPutImage(x, xid, directGc, &image, r.x, r.y, at.x + r.x, at.y + r.y, w, h);
-        }
         nPixels += static_cast<unsigned long>(r.width) * static_cast<unsigned long>(r.height);
     }
     XFlush(x);
@@ -1370,6 +1429,8 @@ void CGtkDisplay::Impl::SendDamage(Win& win)
     ++c.frames;
     ++c.directFrames;
     c.directRects += static_cast<unsigned long>(n);
+    if (win.stage != nullptr)
+        c.sharedRects += static_cast<unsigned long>(n);
     c.directPixels += nPixels;
     c.lastDamage = RECT{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height};
     c.lastDamagePixels = nPixels;

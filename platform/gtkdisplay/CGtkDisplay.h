@@ -51,6 +51,7 @@ public:
         unsigned long directFrames = 0;
         unsigned long directRects = 0;
         unsigned long long directPixels = 0;
+        unsigned long sharedRects = 0;       // put from the surface's shared pixels
         bool pending = false;
     };
     FrameCounts GetFrameCounts(HWND hwnd) const;

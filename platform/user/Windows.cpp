@@ -2835,6 +2835,13 @@ HDC GetWindowDC(HWND hwnd)
     return MakeDC(w, false, nullptr);
 }
 
+HWND WindowFromDC(HDC hdc)
+{
+    std::lock_guard<std::mutex> lock(WindowDCsMutex());
+    auto it = WindowDCs().find(hdc);
+    return it != WindowDCs().end() ? it->second.hwnd : nullptr;
+}
+
 int ReleaseDC(HWND hwnd, HDC hdc)
 {
     DCInfo info{};

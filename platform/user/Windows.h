@@ -183,6 +183,9 @@ BOOL EndPaint(HWND hwnd, const PAINTSTRUCT* ps);
 HDC GetDC(HWND hwnd);
 HDC GetWindowDC(HWND hwnd);
 int ReleaseDC(HWND hwnd, HDC hdc);
+// The window of a context from GetDC, GetWindowDC or BeginPaint; null for
+// any other.
+HWND WindowFromDC(HDC hdc);
 
 // ---- For tests ----
 namespace user {

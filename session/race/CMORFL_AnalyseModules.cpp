@@ -322,6 +322,25 @@ void CMORFL_AnalyseModules::CollectRaceModules(CArray<CMORFL_AnalyseModule*, CMO
 void CMORFL_MoAnalyseModules::BuildModules(BOOL bNotify)
 {
     m_bRememberedModified = IsModified(TRUE);
+    // New display settings after a race keep what the bike sent: each
+    // module of a type still listed takes its race values back.
+    struct KeptValues {
+        CString strType;
+        std::vector<double> values;
+        double dCurrent = 0.0;
+    };
+    std::vector<KeptValues> kept;
+    {
+        CArray<CMORFL_AnalyseModule*, CMORFL_AnalyseModule*> old;
+        CollectRaceModules(old);
+        kept.resize(static_cast<size_t>(old.GetSize()));
+        for (INT_PTR i = 0; i < old.GetSize(); ++i) {
+            kept[static_cast<size_t>(i)].strType = old[i]->m_strModuleType;
+            const CMODoubleArray& values = old[i]->m_values;
+            kept[static_cast<size_t>(i)].values.assign(values.GetData(), values.GetData() + values.GetSize());
+            kept[static_cast<size_t>(i)].dCurrent = old[i]->m_dCurrentValue;
+        }
+    }
     RemoveRaceModules();
     const CMORFL* pFile = RFLFileOf(this);
     CMPA_RAMsToDeviceSet* pRows = g_pMPA_RAMsToDeviceSet;
@@ -330,8 +349,18 @@ void CMORFL_MoAnalyseModules::BuildModules(BOOL bNotify)
                        {COleVariant(pFile->GetSubDeviceType())}) > 0) {
         for (; !pRows->IsEOF(); pRows->MoveNext()) {
             CMORFL_AnalyseModule* pModule = NewModule(*this, 3431, pRows->m_AnalysisModuleType, pRows->m_ID);
-            if (pModule != nullptr && !pModule->LoadFromDeviceRow(-1, RFLRacerOf(this), pRows))
+            if (pModule != nullptr && !pModule->LoadFromDeviceRow(-1, RFLRacerOf(this), pRows)) {
                 DeleteSelf(pModule, TRUE);
+                continue;
+            }
+            for (const KeptValues& values : kept)
+                if (pModule != nullptr && values.strType.CompareNoCase(pModule->m_strModuleType) == 0) {
+                    pModule->m_values.SetSize(static_cast<INT_PTR>(values.values.size()));
+                    for (size_t v = 0; v < values.values.size(); ++v)
+                        pModule->m_values[static_cast<INT_PTR>(v)] = values.values[v];
+                    pModule->m_dCurrentValue = values.dCurrent;
+                    break;
+                }
         }
     }
     RestoreModified(bNotify);

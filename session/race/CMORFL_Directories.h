@@ -7,6 +7,7 @@
 #include "session/CMOFile.h"
 
 class CMORFL;
+class CMRaceModelHelper;
 
 class CMORFL_Directories : public CMorvexObj {
     DECLARE_DYNCREATE(CMORFL_Directories)
@@ -63,6 +64,11 @@ public:
     void OpenFile(CStringArray* pOpened, BOOL bModified) { SetModifiedRecursive(pOpened, bModified); }
     // The race-file object below the list, or null.
     CMORFL* GetRaceFile() const;
+
+    // The race model the race controls show for this race (not owned);
+    // null when none. Nothing in the program fills it yet: which object
+    // owns a running race's model is still open.
+    CMRaceModelHelper* m_pRaceModel = nullptr;
 
 private:
     CMORFL* OpenRequest(COpenFile& request);

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -325,6 +326,49 @@ TEST_F(ComputerRaceBarTest, TheRaceTheEditorAddsIsChosenThoughNoneWasBefore)
     EXPECT_EQ(pRace->m_nId, 2) << "the race added, not the first";
     EXPECT_EQ(pBar->GetRaceChoice().GetCurSel(), 1);
     CPFLDialogs::Set(pPrevious);
+    driver.DestroyWindow();
+}
+
+// With no person-file page in front the main frame runs the editor, which
+// loads the races anew: the bar must not go on listing the freed ones.
+TEST_F(ComputerRaceBarTest, TheMainFramesEditorLeavesTheBarListingLiveRaces)
+{
+    AddRace(1, "Sprint", "SDE_ZENTROVA", 1000, "00:02:00");
+    AddRace(2, "Long", "SDE_ZENTROVA", 5000, "00:10:00");
+    testsupport::CModalDriver driver;
+    ASSERT_TRUE(driver.CreateEx(0, nullptr, "Driver", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0));
+    CPFL_Bar_Computer_Race* pBar = OpenBar(0);
+    ASSERT_NE(pBar, nullptr);
+    ASSERT_EQ(pBar->GetRaceChoice().GetCount(), 2);
+    const auto listsLiveRaces = [&] {
+        std::vector<const CMorvexObj*> live;
+        const CMOID race(CMOMVX_ComputerRace::TypeId, 0);
+        for (CMorvexObj* p = g_pMOMVX_ComputerRaces->NextDescendant(&race, -1, nullptr); p != nullptr;
+             p = g_pMOMVX_ComputerRaces->NextDescendant(&race, -1, p))
+            live.push_back(p);
+        CComboBox& choice = pBar->GetRaceChoice();
+        for (int i = 0; i < choice.GetCount(); ++i)
+            if (std::find(live.begin(), live.end(), choice.GetItemDataPtr(i)) == live.end())
+                return false;
+        return choice.GetCount() == static_cast<int>(live.size());
+    };
+    ASSERT_TRUE(listsLiveRaces());
+
+    // Renamed in the table: the load makes new objects, which the choice
+    // shows once it lists them (freed ones may come back at the old address).
+    g_pMOTablesMorvexParameters->GetDatabase()->Execute("UPDATE [COMPUTERRACES] SET Name = 'Longer' WHERE ID = 2");
+    m_pFrame->SetActiveView(nullptr);
+    apptest::CProgramShellDialogs programDialogs;
+    CShellDialogs::Set(&programDialogs);
+    driver.Arm(" Edit computer races", [](HWND hDialog) { ::PostMessage(hDialog, WM_COMMAND, IDCANCEL, 0); });
+    MainFrame()->SendMessage(WM_COMMAND, 2771, 0);
+    Pump();
+    EXPECT_TRUE(driver.Ran());
+    CShellDialogs::Set(&m_dialogs);
+    EXPECT_TRUE(listsLiveRaces());
+    ChooseRace(*pBar, "Longer");
+    ASSERT_NE(pBar->GetSelectedRace(), nullptr);
+    EXPECT_EQ(pBar->GetSelectedRace()->m_strRecordName, "Longer");
     driver.DestroyWindow();
 }
 

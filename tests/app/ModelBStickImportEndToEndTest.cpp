@@ -24,6 +24,7 @@
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/user/MessageQueue.h"
 #include "res/resource.h"
+#include "tests/app/ModelBImportRoad.h"
 #include "tests/app/ShellFrameFixtures.h"
 #include "tools/bikesim/VolumeStandInSim.h"
 #include "tools/bikesim/ZpsFile.h"
@@ -41,88 +42,11 @@
 
 namespace {
 
+using modelbroad::CWhenActive;
+using modelbroad::SessionFile;
+using modelbroad::Shot;
+using modelbroad::Write;
 namespace fs = std::filesystem;
-constexpr UINT WM_RUN_WHEN_ACTIVE = WM_APP + 47;
-
-// Runs a script on the first active dialog of the type, from inside the
-// loops the command runs; the script decides itself how the dialog ends.
-// Its looks are posted, and posted messages come before input, paints and
-// timers: a look that finds other work waiting hands one message of it to
-// the loop's processing first, so that the keys and the timers that bring
-// the dialog up are not kept waiting behind the looks.
-template <class TDialog>
-class CWhenActive : public CWnd {
-public:
-    // ready: the dialog is ready for the script (by default once it is up).
-    void Arm(std::function<void(TDialog&)> fn, std::function<bool(TDialog&)> ready = nullptr)
-    {
-        m_script = std::move(fn);
-        m_ready = std::move(ready);
-        m_looks = 0;
-        PostMessage(WM_RUN_WHEN_ACTIVE);
-    }
-    int runs = 0;
-
-protected:
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
-    {
-        if (message != WM_RUN_WHEN_ACTIVE)
-            return CWnd::WindowProc(message, wParam, lParam);
-        if (!m_script)
-            return 0;
-        auto* pDialog = dynamic_cast<TDialog*>(CWnd::FromHandlePermanent(::GetActiveWindow()));
-        if (pDialog == nullptr || (m_ready && !m_ready(*pDialog))) {
-            // The test checks runs: a dialog that never came up fails there.
-            if (++m_looks >= 1000000)
-                return 0;
-            // Taken before the next look is posted, so it is not that look.
-            MSG msg;
-            const BOOL bWork = ::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE);
-            PostMessage(WM_RUN_WHEN_ACTIVE);
-            if (bWork && msg.message == WM_QUIT)
-                ::PostQuitMessage(static_cast<int>(msg.wParam));
-            else if (bWork)
-                user::ProcessMessage(&msg);
-            return 0;
-        }
-        auto run = std::move(m_script);
-        m_script = nullptr;
-        ++runs;
-        run(*pDialog);
-        return 0;
-    }
-
-private:
-    std::function<void(TDialog&)> m_script;
-    std::function<bool(TDialog&)> m_ready;
-    int m_looks = 0;
-};
-
-void Shot(CWnd& window, const std::string& name)
-{
-    window.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    EXPECT_TRUE(GetHeadlessDisplay()->ScreenshotScreen((::testing::TempDir() + name).c_str()));
-}
-
-void Write(const fs::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::vector<std::uint8_t> SessionFile(int nDay)
-{
-    bikesim::ZseFileDescription file;
-    file.recorded = {2024, 3, nDay, 9, 5, 4};
-    bikesim::ZseSessionDescription session;
-    session.fDuration = 3.0f;
-    session.start = file.recorded;
-    for (int k = 0; k < 300; ++k)
-        session.samples.push_back(bikesim::MakeZseSample(40 + (k % 50) * 6, k % 50 == 10, k % 50 == 35, 0));
-    file.sessions.push_back(session);
-    return bikesim::MakeZseFile(file);
-}
 
 class ModelBStickImportEndToEndTest : public MainFrameTest {
 protected:

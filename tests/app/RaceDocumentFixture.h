@@ -123,4 +123,14 @@ protected:
     static void Advance(DWORD dwMilliseconds);
     // The update state of a command of the page.
     static BOOL IsEnabled(CWnd* pView, UINT nId);
+    // A window's rectangle in the main frame's screenshot.
+    CRect InShot(CWnd& window) const
+    {
+        CRect rcFrame;
+        MainFrame()->GetWindowRect(&rcFrame);
+        CRect rc;
+        window.GetWindowRect(&rc);
+        rc.OffsetRect(-rcFrame.left, -rcFrame.top);
+        return rc;
+    }
 };

@@ -66,16 +66,6 @@ protected:
         m_app->OnIdle(0);
         Pump();
     }
-    // A window's rectangle in the main frame's screenshot.
-    CRect InShot(CWnd& window) const
-    {
-        CRect rcFrame;
-        MainFrame()->GetWindowRect(&rcFrame);
-        CRect rc;
-        window.GetWindowRect(&rc);
-        rc.OffsetRect(-rcFrame.left, -rcFrame.top);
-        return rc;
-    }
     CFindRaceDialogs m_dialogs;
 };
 

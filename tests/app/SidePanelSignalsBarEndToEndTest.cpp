@@ -48,7 +48,8 @@ TEST_F(SidePanelSignalsBarTest, TheSignalsBarHoldsItsThreePagesAndTheSignalsPage
     EXPECT_EQ(pBar->GetSelectedSignal(), list.GetRowData(0));
     auto* pProperties = pBar->PageOf<CDlgPFL_Pult3DProperties>("Properties");
     ASSERT_NE(pProperties, nullptr);
-    EXPECT_EQ(pProperties->IsDlgButtonChecked(IDC_PFL_3D_SOLID), BST_CHECKED) << "the bar's settings shown";
+    // A new plot draws its grid.
+    EXPECT_EQ(pProperties->IsDlgButtonChecked(IDC_PFL_3D_GRID), BST_CHECKED) << "the bar's settings shown";
     Pump();
     Shot("sidepanel_signals_bar.png");
 

@@ -122,6 +122,7 @@ public:
         return Run("EditRanges", {pCollection, pParent}, {nMode, static_cast<LONGLONG>(nBarBit)});
     }
     void SeekVideoPlayer(CWnd* pPlayer, LONGLONG nPosition) override { Run("SeekVideo", {pPlayer}, {nPosition}); }
+    void RefillVideoPlayer(CWnd* pPlayer) override { Run("RefillVideo", {pPlayer}, {}); }
     INT_PTR RunChangeAnalyseMode(CWnd* pParent) override { return Run("ChangeAnalyseMode", {pParent}, {}); }
     INT_PTR RunSignalUnits(CMorvexObj* pSignal, CWnd* pParent) override
     {

@@ -25,6 +25,10 @@
 // their old text again instead (a text that did not change lays nothing out).
 // Between frames a message loop waits in GetMessage for the next message or
 // timer, as the program's does; it counts the controls' timer ticks.
+// With --race: one race track of twelve racers moving on a 1000 m race, at
+// each frame their new distances, the ranking and the model's two
+// notifications (positions with texts, rankings), then the repaint; the
+// update alone (positions, labels, content cache) is timed apart.
 // --warm-up S runs S seconds of frames first, uncounted: a dashboard paints
 // each digit's picture the first time it shows it, and the ride's values
 // go round in 25 s, so the first seconds cost more than the rest of a
@@ -33,7 +37,7 @@
 // clock through the ride instead of waiting, for profiles (callgrind runs
 // slower than the ride and would miss timer ticks).
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps]
-//        | --titles [--same]] [--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped]
+//        | --titles [--same] | --race] [--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped]
 //        [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
@@ -44,6 +48,7 @@
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/gauge/CMorvexGauge.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/race/CMorvexRaceTrack.h"
 #include "controls/static/CMorvexStatic.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "platform/gdi/Gdiplus.h"
@@ -53,6 +58,7 @@
 #include "tools/controlgallery/host/CControlHostWnd.h"
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 #include "tools/controlgallery/host/GalleryKinds.h"
+#include "tools/controlgallery/host/GalleryRaceTrack.h"
 #include "tools/controlgallery/host/GalleryReadouts.h"
 
 #include <time.h>
@@ -76,6 +82,7 @@ struct Options {
     bool dashboard = false;
     bool live = false;
     bool titles = false;
+    bool race = false;
     bool same = false;
     bool framesOnly = false;
     bool paintSteps = false;
@@ -91,7 +98,8 @@ struct Options {
 void Usage(const char* program)
 {
     std::fprintf(stderr,
-                 "usage: %s [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps] | --titles [--same]] "
+                 "usage: %s [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps] | --titles [--same] "
+                 "| --race] "
                  "[--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped] [--png PATH]\n",
                  program);
 }
@@ -110,6 +118,10 @@ bool Parse(int argc, char** argv, Options& o)
         }
         if (std::strcmp(arg, "--titles") == 0) {
             o.titles = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--race") == 0) {
+            o.race = true;
             continue;
         }
         if (std::strcmp(arg, "--same") == 0) {
@@ -552,6 +564,39 @@ int RunTitles(const Options& o)
     return 0;
 }
 
+int RunRace(const Options& o)
+{
+    CControlHostWnd host;
+    host.CreateHost(nullptr, RECT{0, 0, 660, 180}, FALSE);
+    auto* pTrack = dynamic_cast<CMorvexRaceTrack*>(host.CreateControl(CMorvexRaceTrack::kTypeId, RECT{10, 10, 650, 170}));
+    if (pTrack == nullptr)
+        return 1;
+    CGalleryRace race(12, 1000);
+    pTrack->SetRaceModel(&race.Model(), true);
+    pTrack->RefreshSplitMarks();
+    std::vector<double> distances(12, 0.0);
+    double update = 0.0;
+    int updates = 0;
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    Measure(
+        o, "a race track of 12 racers",
+        [&](int frame) {
+            // About 10 m/s each, a little apart, round the race again at the end.
+            for (size_t i = 0; i < distances.size(); ++i) {
+                const double dSpeed = 10.0 + 0.3 * std::sin(0.01 * frame + static_cast<double>(i));
+                distances[i] = std::fmod(distances[i] + dSpeed / o.rate, 1000.0);
+            }
+            const double t0 = Seconds(CLOCK_MONOTONIC);
+            race.Move(distances);
+            update += Seconds(CLOCK_MONOTONIC) - t0;
+            ++updates;
+            host.RenderInto(*pSurface);
+        },
+        *pSurface, [&] { std::printf("mean update (positions, labels, content cache) %.3f ms\n", 1000.0 * update / updates); });
+    host.RemoveAll();
+    return 0;
+}
+
 int RunDashboard(const Options& o)
 {
     const std::unique_ptr<CMOMVX_Dashboard> pDashboard = CGalleryDashboard::Make();
@@ -583,7 +628,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
-    if (!o.dashboard && !o.live && !o.titles && pKind == nullptr) {
+    if (!o.dashboard && !o.live && !o.titles && !o.race && pKind == nullptr) {
         std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
         for (const GalleryKind& kind : GetGalleryKinds())
             std::fprintf(stderr, " %s", kind.pszName);
@@ -599,7 +644,11 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
-        result = o.titles ? RunTitles(o) : o.live ? RunLive(o) : o.dashboard ? RunDashboard(o) : RunKind(o, *pKind);
+        result = o.race ? RunRace(o)
+                 : o.titles ? RunTitles(o)
+                 : o.live ? RunLive(o)
+                 : o.dashboard ? RunDashboard(o)
+                 : RunKind(o, *pKind);
     }
     Gdiplus::GdiplusShutdown(token);
     return result;

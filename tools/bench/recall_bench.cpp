@@ -1,6 +1,10 @@
 // Timings of a recorded hour in the real main frame on the headless
 // display, run by hand:
-//   morvex_recall_bench [--gtest_filter=...]
+//   morvex_recall_bench [--no-plot] [--gtest_filter=...]
+//
+// The pages get their 3-D plot as the program gives it them (--no-plot
+// leaves it out, as before there was one): binding it at the open must
+// cost nothing until a 3-D page paints.
 //
 // The program starts as the shell's tests start it (the staged
 // installation in a working folder of its own, the program's own pages,
@@ -28,7 +32,7 @@
 #include "db/CDB_PFL.h"
 #include "model/CMOMVX_Errors.h"
 #include "tests/app/PagePaintWatch.h"
-#include "tests/app/RecordedHourFixture.h"
+#include "tests/app/InstalledPlotFixture.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -44,6 +48,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -72,8 +77,11 @@ double Time(const std::function<void()>& fn)
     return Milliseconds(start, Clock::now());
 }
 
-class RecallBench : public RecordedHourTest {
+bool g_bPlot = true;
+
+class RecallBench : public InstalledPlotHourTest {
 protected:
+    bool InstallPlot() const override { return g_bPlot; }
     // Ctrl+F with the name typed; answers the time from Enter to the end
     // of the page's first paint showing the hour (-1 without one), in
     // *pIdle the time until the program is idle again, and the frame
@@ -217,5 +225,8 @@ TEST_F(RecallBench, OneOpenCounted)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--no-plot")
+            g_bPlot = false;
     return RUN_ALL_TESTS();
 }

@@ -160,6 +160,7 @@ ModelBBikeSim::ModelBBikeSim(std::string strFolder, std::uint16_t nVendorId, std
       m_nProductId(nProductId),
       m_strSerial(std::move(strSerial))
 {
+    m_strOwnSerial = m_strSerial;
 }
 
 ModelBBikeSim::~ModelBBikeSim()
@@ -169,13 +170,17 @@ ModelBBikeSim::~ModelBBikeSim()
 
 std::string ModelBBikeSim::SocketPath() const
 {
-    return m_strFolder + "/" + ModelBSocketName(m_nVendorId, m_nProductId, m_strSerial);
+    return m_strFolder + "/" + ModelBSocketName(m_nVendorId, m_nProductId, Serial());
 }
 
-bool ModelBBikeSim::Start()
+std::string ModelBBikeSim::Serial() const
 {
-    if (m_thread.joinable())
-        return false;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_strSerial;
+}
+
+bool ModelBBikeSim::Listen()
+{
     const std::string strPath = SocketPath();
     sockaddr_un addr{};
     if (strPath.size() >= sizeof(addr.sun_path))
@@ -186,10 +191,24 @@ bool ModelBBikeSim::Start()
     m_listenFd = socket(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
     if (m_listenFd < 0)
         return false;
-    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(m_listenFd, 1) != 0 ||
-        pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+    if (bind(m_listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)) != 0 || listen(m_listenFd, 1) != 0) {
         close(m_listenFd);
         m_listenFd = -1;
+        return false;
+    }
+    return true;
+}
+
+bool ModelBBikeSim::Start()
+{
+    if (m_thread.joinable())
+        return false;
+    if (!Listen())
+        return false;
+    if (pipe2(m_wakeFds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        close(m_listenFd);
+        m_listenFd = -1;
+        unlink(SocketPath().c_str());
         return false;
     }
     m_bStop = false;
@@ -208,7 +227,8 @@ void ModelBBikeSim::Stop()
     Wake();
     m_thread.join();
     CloseClient();
-    close(m_listenFd);
+    if (m_listenFd >= 0)
+        close(m_listenFd);
     m_listenFd = -1;
     close(m_wakeFds[0]);
     close(m_wakeFds[1]);
@@ -391,6 +411,75 @@ void ModelBBikeSim::SetProgrammingVolume(VolumeStandIn* pVolumes, std::string st
     m_strProgrammingLabel = std::move(strLabel);
 }
 
+void ModelBBikeSim::SetStorageVolume(VolumeStandIn* pVolumes, std::string strFolder)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_pStorageVolumes = pVolumes;
+    m_strStorageFolder = std::move(strFolder);
+}
+
+void ModelBBikeSim::SetStorageSwitch(StorageSwitch how, int nDelayMs)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_storageSwitch = how;
+    m_nStorageDelayMs = std::max(0, nDelayMs);
+}
+
+void ModelBBikeSim::ReleaseStorageSwitch()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bSwitchReleased = true;
+    }
+    Wake();
+}
+
+bool ModelBBikeSim::IsInStorageMode() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bStorageMode;
+}
+
+bool ModelBBikeSim::SwitchStorageIfDue()
+{
+    int nSwitch = 0;
+    VolumeStandIn* pVolumes = nullptr;
+    std::string strFolder;
+    std::string strLabel;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_nPendingSwitch == 0 || std::chrono::steady_clock::now() < m_switchDue ||
+            (m_storageSwitch == StorageSwitch::Held && !m_bSwitchReleased))
+            return false;
+        nSwitch = m_nPendingSwitch;
+        m_nPendingSwitch = 0;
+        m_bSwitchReleased = false;
+        pVolumes = m_pStorageVolumes;
+        strFolder = m_strStorageFolder;
+        strLabel = "ZB" + m_strOwnSerial;
+    }
+    // The bike hangs up and leaves the bus while it switches.
+    CloseClient();
+    if (m_listenFd >= 0) {
+        close(m_listenFd);
+        m_listenFd = -1;
+    }
+    unlink(SocketPath().c_str());
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStorageMode = nSwitch > 0;
+        m_strSerial = nSwitch > 0 ? std::to_string(std::stoul(m_strOwnSerial) + StorageSerialOffset) : m_strOwnSerial;
+    }
+    if (nSwitch > 0)
+        pVolumes->Mount(strLabel, strFolder);
+    else
+        pVolumes->Unmount(strFolder);
+    Listen();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_changed.notify_all();
+    return true;
+}
+
 void ModelBBikeSim::Answer(const HidReport& command)
 {
     int nIdentity = 0;
@@ -447,6 +536,24 @@ void ModelBBikeSim::Answer(const HidReport& command)
     case DisplayCommand:
         QueueDisplay();
         break;
+    case StorageArmCommand: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bStorageArmed = m_pStorageVolumes != nullptr && !m_bStorageMode;
+        break;
+    }
+    case StorageCommand:
+    case StorageLeaveCommand: {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool bEnter = command[2] == StorageCommand;
+        const bool bArmed = m_bStorageArmed;
+        m_bStorageArmed = false;
+        if (m_pStorageVolumes == nullptr || m_storageSwitch == StorageSwitch::Refused || m_nPendingSwitch != 0 ||
+            (bEnter && (m_bStorageMode || !bArmed)) || (!bEnter && !m_bStorageMode))
+            break;
+        m_nPendingSwitch = bEnter ? 1 : -1;
+        m_switchDue = std::chrono::steady_clock::now() + std::chrono::milliseconds(m_nStorageDelayMs);
+        break;
+    }
     case ProgrammingCommand: {
         VolumeStandIn* pVolumes = nullptr;
         std::string strFolder;
@@ -498,6 +605,8 @@ void ModelBBikeSim::Run()
                 break;
             nLiveInterval = m_nLiveInterval;
         }
+        if (SwitchStorageIfDue())
+            continue;
 
         // Hand over whatever is queued while a program listens.
         if (m_clientFd >= 0) {
@@ -555,6 +664,17 @@ void ModelBBikeSim::Run()
                 std::chrono::duration_cast<std::chrono::milliseconds>(nextLive - now).count()) + 1;
         }
 
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_nPendingSwitch != 0 && m_storageSwitch != StorageSwitch::Held) {
+                const auto nDue = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                      m_switchDue - std::chrono::steady_clock::now())
+                                      .count() +
+                                  1;
+                nTimeout = nTimeout < 0 ? static_cast<int>(std::max<long long>(nDue, 0))
+                                        : std::min(nTimeout, static_cast<int>(std::max<long long>(nDue, 0)));
+            }
+        }
         pollfd fds[2] = {{m_wakeFds[0], POLLIN, 0}, {m_clientFd >= 0 ? m_clientFd : m_listenFd, POLLIN, 0}};
         if (poll(fds, 2, nTimeout) < 0)
             continue;

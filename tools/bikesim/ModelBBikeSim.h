@@ -10,6 +10,7 @@
 #include "tools/bikesim/VolumeStandInSim.h"
 
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -143,6 +144,25 @@ public:
     static constexpr std::uint8_t ProgrammingCommand = 114;
     void SetProgrammingVolume(VolumeStandIn* pVolumes, std::string strFolder,
                               std::string strLabel = "xxZentrovaZPCxx");
+    // Storage mode: 107 arms it and 87 then makes the bike hang up, mount its
+    // storage folder in the volumes under a label holding its serial and come
+    // back under its serial plus StorageSerialOffset; 88 unmounts the volume
+    // and brings it back under its own serial. Without a volumes stand-in the
+    // bike ignores the commands.
+    static constexpr std::uint8_t StorageArmCommand = 107;
+    static constexpr std::uint8_t StorageCommand = 87;
+    static constexpr std::uint8_t StorageLeaveCommand = 88;
+    static constexpr unsigned StorageSerialOffset = 500000;
+    enum class StorageSwitch { Prompt, Held, Refused };
+    void SetStorageVolume(VolumeStandIn* pVolumes, std::string strFolder);
+    // Held: a switch waits for ReleaseStorageSwitch (a test steps it);
+    // Refused: 87 and 88 change nothing. nDelayMs: a real-time pause
+    // before a switch (the command-line bike).
+    void SetStorageSwitch(StorageSwitch how, int nDelayMs = 0);
+    void ReleaseStorageSwitch();
+    bool IsInStorageMode() const;
+    // The serial the bike serves under now.
+    std::string Serial() const;
 
     // Output reports received, without the report id.
     std::vector<HidReport> ReceivedReports() const;
@@ -158,6 +178,9 @@ private:
     void Answer(const HidReport& command);
     void QueueDisplay();
     void CloseClient();
+    bool Listen();
+    // Runs a switch that is due; true when it ran.
+    bool SwitchStorageIfDue();
 
     std::string m_strFolder;
     std::uint16_t m_nVendorId;
@@ -191,6 +214,17 @@ private:
     VolumeStandIn* m_pProgrammingVolumes = nullptr;
     std::string m_strProgrammingFolder;
     std::string m_strProgrammingLabel;
+    VolumeStandIn* m_pStorageVolumes = nullptr;
+    std::string m_strStorageFolder;
+    std::string m_strOwnSerial;
+    StorageSwitch m_storageSwitch = StorageSwitch::Prompt;
+    int m_nStorageDelayMs = 0;
+    bool m_bStorageArmed = false;
+    bool m_bStorageMode = false;
+    // 1 into storage mode, -1 out of it, 0 none pending.
+    int m_nPendingSwitch = 0;
+    bool m_bSwitchReleased = false;
+    std::chrono::steady_clock::time_point m_switchDue;
     int m_nIdentity = DefaultIdentity;
     int m_nSubDeviceId = DefaultSubDeviceId;
     SimClock m_clock;

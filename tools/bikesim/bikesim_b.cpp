@@ -1,6 +1,7 @@
 // A simulated model-B bike to try the program without one:
 //   morvex_bikesim_b FOLDER VENDOR_ID PRODUCT_ID [SERIAL [LIVE_MS]]
 //                    [--silent] [--identity ID [SUBDEVICE]] [--ride FILE [--offset F]]
+//                    [--storage ROOT FOLDER [--storage-delay MS] [--storage-refuse]]
 // with the ids of the model-B settings, then start the program with
 // MORVEX_HID_SIM=FOLDER. --ride rides the script of morvex_bikesim_a
 // (lines of 'seconds cadence peakForce heartRate [rightPeakForce]') at its
@@ -55,10 +56,20 @@ int main(int argc, char** argv)
     int nForceOffset = 40;
     std::string strSystemRoot;
     std::string strProgrammingFolder;
+    std::string strStorageFolder;
+    int nStorageDelayMs = 0;
+    bool bStorageRefused = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--programming") == 0 && i + 2 < argc) {
             strSystemRoot = argv[++i];
             strProgrammingFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--storage") == 0 && i + 2 < argc) {
+            strSystemRoot = argv[++i];
+            strStorageFolder = argv[++i];
+        } else if (std::strcmp(argv[i], "--storage-delay") == 0 && i + 1 < argc) {
+            nStorageDelayMs = std::atoi(argv[++i]);
+        } else if (std::strcmp(argv[i], "--storage-refuse") == 0) {
+            bStorageRefused = true;
         } else if (std::strcmp(argv[i], "--ride") == 0 && i + 1 < argc) {
             strRide = argv[++i];
         } else if (std::strcmp(argv[i], "--offset") == 0 && i + 1 < argc) {
@@ -84,7 +95,11 @@ int main(int argc, char** argv)
                      "  stroke reports 84, ten a second; FILE: lines of\n"
                      "  'seconds speed(m/s) cadence power heartRate'\n"
                      "  --programming ROOT FOLDER: command 114 mounts FOLDER as the volume\n"
-                     "  \"xxZentrovaZPCxx\" in the stand-in volumes at ROOT (MORVEX_SYSTEM_ROOT)\n",
+                     "  \"xxZentrovaZPCxx\" in the stand-in volumes at ROOT (MORVEX_SYSTEM_ROOT)\n"
+                     "  --storage ROOT FOLDER: 107 then 87 mount FOLDER as the volume \"ZB<serial>\" at ROOT\n"
+                     "  and bring the bike back under its serial plus 500000; 88 ends it (with\n"
+                     "  --programming, give both the same ROOT); --storage-delay MS waits before\n"
+                     "  each switch, --storage-refuse ignores 87 and 88\n",
                      argv[0]);
         return 2;
     }
@@ -103,13 +118,20 @@ int main(int argc, char** argv)
     }
     // Made before the bike, so that it outlives the bike's thread.
     std::unique_ptr<bikesim::VolumeStandIn> volumes;
-    if (!strSystemRoot.empty()) {
-        std::filesystem::create_directories(strProgrammingFolder, error);
+    if (!strSystemRoot.empty())
         volumes = std::make_unique<bikesim::VolumeStandIn>(strSystemRoot);
-    }
     bikesim::ModelBBikeSim bike(positional[0], nVendorId, nProductId, strSerial);
-    if (volumes)
+    if (volumes && !strProgrammingFolder.empty()) {
+        std::filesystem::create_directories(strProgrammingFolder, error);
         bike.SetProgrammingVolume(volumes.get(), strProgrammingFolder);
+    }
+    if (volumes && !strStorageFolder.empty()) {
+        std::filesystem::create_directories(strStorageFolder, error);
+        bike.SetStorageVolume(volumes.get(), strStorageFolder);
+        bike.SetStorageSwitch(bStorageRefused ? bikesim::ModelBBikeSim::StorageSwitch::Refused
+                                              : bikesim::ModelBBikeSim::StorageSwitch::Prompt,
+                              nStorageDelayMs);
+    }
     if (!strRide.empty()) {
         std::ifstream in(strRide);
         std::stringstream text;

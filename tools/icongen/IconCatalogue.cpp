@@ -3,6 +3,7 @@
 #include "tools/icongen/AnimControlPictures.h"
 #include "tools/icongen/CheckBoxPictures.h"
 #include "tools/icongen/ChevronPictures.h"
+#include "tools/icongen/VideoPlayerPictures.h"
 #include "tools/icongen/CommandPictures.h"
 #include "tools/icongen/DevicePictures.h"
 #include "tools/icongen/CommentToolbarPictures.h"
@@ -11,6 +12,7 @@
 #include "tools/icongen/IconImage.h"
 #include "tools/icongen/InitializationPictures.h"
 #include "tools/icongen/IntroPictures.h"
+#include "tools/icongen/LockPictures.h"
 #include "tools/icongen/GridPictures.h"
 #include "tools/icongen/GraphPictures.h"
 #include "tools/icongen/MenuPictures.h"
@@ -423,6 +425,14 @@ void WriteCatalogue(const ResourceScript& script, const std::filesystem::path& o
     // The chevrons of the order editor's move buttons and the intervals
     // editor's form toggle.
     for (const NamedImage& picture : ChevronPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The race basic-data dialog's lock button.
+    for (const NamedImage& picture : LockPictures())
+        writer.Bitmap(picture.id, picture.name, picture.image);
+
+    // The session video player's buttons.
+    for (const NamedImage& picture : VideoPlayerPictures())
         writer.Bitmap(picture.id, picture.name, picture.image);
 
     // The intro's logo.

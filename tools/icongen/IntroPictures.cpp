@@ -241,6 +241,9 @@ std::vector<NamedImage> IntroPictures(const PictureWords& words)
         {2341, "intro_race", 118, "Race", Race},
         {2351, "intro_recall_race", 119, "Recall Race from database", RecallRaceFromDatabase},
         {2353, "intro_transfer", 129, "Transfer", Transfer},
+        // The race mode's intro.
+        {2343, "intro_rfl_race", 118, "Race", Race},
+        {2345, "intro_rfl_recall_race", 118, "Recall Race from database", RecallRaceFromDatabase},
     };
     std::vector<NamedImage> pictures;
     pictures.push_back({2324, "intro_background", Background(words)});

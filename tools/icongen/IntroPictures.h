@@ -16,8 +16,9 @@ namespace icongen {
 inline constexpr Rgb kIntroKey{255, 0, 255};
 
 // PNG resources 2324 (the picture), 2325/2326 ("Exit"), 2339-2342 and
-// 2347-2354 (the tasks), with the language's words; the tasks' names are
-// wrapped to their buttons (std::runtime_error for a word wider than one).
+// 2347-2354 (the tasks), 2343-2346 (the race mode's two tasks), with the
+// language's words; the tasks' names are wrapped to their buttons
+// (std::runtime_error for a word wider than one).
 std::vector<NamedImage> IntroPictures(const PictureWords& words);
 // PNG resources 2355/2356, the logo.
 std::vector<NamedImage> IntroLogoPictures();

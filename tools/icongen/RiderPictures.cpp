@@ -113,6 +113,30 @@ Image Rider(double pedalDegrees, bool armRaised, Rgb jersey = kJersey, Rgb groun
     return image;
 }
 
+// The race track's hit-test mask: every pixel that any of the four frames
+// covers, stretched over 80 x 76, opaque black on the key colour. A point
+// between the spokes of one frame may lie on a leg of the next.
+Image RiderMask(const std::vector<Image>& frames)
+{
+    constexpr int kMaskWidth = 80;
+    constexpr int kMaskHeight = 76;
+    constexpr Rgb kCovered{0, 0, 0};
+    Image mask(kMaskWidth, kMaskHeight, kRiderKey);
+    for (int y = 0; y < kMaskHeight; ++y) {
+        for (int x = 0; x < kMaskWidth; ++x) {
+            const int sx = x * kWidth / kMaskWidth;
+            const int sy = y * kHeight / kMaskHeight;
+            for (const Image& frame : frames) {
+                if (frame.At(sx, sy) != kRiderKey) {
+                    mask.Set(x, y, kCovered);
+                    break;
+                }
+            }
+        }
+    }
+    return mask;
+}
+
 // The picture at another size, pixel by nearest pixel: its colours stay
 // exact, so the program can still find the jersey and the ground.
 Image Resized(const Image& source, int width, int height)
@@ -140,12 +164,17 @@ std::vector<NamedImage> RaceBikePictures()
 
 std::vector<NamedImage> RiderPictures()
 {
-    return {
+    std::vector<NamedImage> pictures = {
         {723, "rider1", Rider(0, false)},
         {724, "rider2", Rider(120, false)},
         {725, "rider3", Rider(240, false)},
         {767, "rider4", Rider(90, true)},
     };
+    std::vector<Image> frames;
+    for (const NamedImage& picture : pictures)
+        frames.push_back(picture.image);
+    pictures.push_back({768, "ridermask", RiderMask(frames)});
+    return pictures;
 }
 
 }  // namespace icongen

@@ -13,7 +13,8 @@ namespace icongen {
 
 inline constexpr Rgb kRiderKey{255, 0, 255};
 
-// PNG resources 723, 724 and 725 (the pedalling frames) and 767.
+// PNG resources 723, 724 and 725 (the pedalling frames) and 767, then
+// 768: the race track's 80 x 76 hit-test mask of all four silhouettes.
 std::vector<NamedImage> RiderPictures();
 
 // The racer's icon of the race tracks, for rows of 40, 28, 18 and 12

@@ -479,7 +479,8 @@ void CPFL_View::OnEditComputerRaces()
             pSelected != nullptr ? pSelected : pRaces->FindDescendant(&kComputerRace));
         pSignals->m_nComputerRaceId = pCurrent != nullptr ? pCurrent->m_nId : -1;
     }
-    BroadcastUpdate(FALSE, kComputerRaceBarMask, 0, kUpdateComputerRacesEdited);
+    // The old races are gone from the bars of every frame.
+    BroadcastUpdate(TRUE, kComputerRaceBarMask, 0, kUpdateComputerRacesEdited);
 }
 
 CMorvexObj* CPFL_View::GetCurrentComputerRace() const

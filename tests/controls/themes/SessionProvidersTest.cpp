@@ -256,7 +256,8 @@ TEST(RaceProviderTest, EachControlAttachesOnceToItsFilesRaceModelAndRefreshesEac
         CMorvexObj files(100);
         frame.currentFilesObject = &files;
 
-        // No look-up installed, then files without a model: nothing is touched.
+        // The race files' look-up, then this one, on files without a model:
+        // nothing is touched.
         pProvider->UpdateData(TRUE);
         OneRaceFiles races;
         pProvider->UpdateData(TRUE);

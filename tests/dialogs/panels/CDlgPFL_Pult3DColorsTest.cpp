@@ -29,7 +29,7 @@ TEST_F(Pult3DColorsTest, APickedColourIsStoredAsItsRedGreenAndBlueParts)
     EXPECT_EQ(page.m_backColor.GetColor(), static_cast<COLORREF>(0x3366CC));
     EXPECT_EQ(CDlgPFL_Pult3DColors::ToColor(data.m_backColor), static_cast<COLORREF>(0x3366CC));
     // The others keep theirs.
-    EXPECT_FLOAT_EQ(data.m_borderColor[0], 0.0F);
+    EXPECT_FLOAT_EQ(data.m_borderColor[0], 1.0F);
     page.m_gradientMin.SendMessage(CPN_SELENDOK, RGB(0, 255, 0), 0);
     EXPECT_FLOAT_EQ(data.m_gradientMin[1], 1.0F);
     EXPECT_FLOAT_EQ(data.m_gradientMin[2], 0.0F);

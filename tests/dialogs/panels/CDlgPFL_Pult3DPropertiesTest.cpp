@@ -75,6 +75,7 @@ TEST_F(Pult3DPropertiesTest, WithXYZLinkedTheXSliderMovesYAndZAndLineMovesChange
 TEST_F(Pult3DPropertiesTest, FlatDisablesSideAndBaseAndClearingTheBorderClearsTheAxis)
 {
     CPlotData data;
+    data.m_nDrawType = CPlotData::DrawSolid;
     CDlgPFL_Pult3DProperties& page = Open(&data);
     (void)page;
     EXPECT_TRUE(Checked(IDC_PFL_3D_SOLID));
@@ -103,8 +104,9 @@ TEST_F(Pult3DPropertiesTest, FlatDisablesSideAndBaseAndClearingTheBorderClearsTh
     Click(IDC_PFL_3D_MOVE);
     EXPECT_EQ(data.m_nMouseMode, CPlotData::MouseMove);
     EXPECT_FALSE(Checked(IDC_PFL_3D_ROTATE));
+    // The legend starts hidden.
     Click(IDC_PFL_3D_LEGEND);
-    EXPECT_FALSE(data.m_bLegend);
+    EXPECT_TRUE(data.m_bLegend);
 }
 
 TEST_F(Pult3DPropertiesTest, APlotWithoutSettingsLeavesEveryControlInert)

@@ -299,6 +299,9 @@ TEST(CDCLines, PolylineLaysThePixelsOfChainedLines)
 // traces of several colours and widths crossing one another, dots on
 // them and erasures before and after the lines they cover, under a
 // shifted origin, a clip, and a raster mode the batch leaves to the calls.
+// The second batch is spread out as a live sweep's: a trace, dots far
+// below it, a dot inside the corner a trace turns round, and erasures
+// across several of them.
 TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
 {
     struct Trace {
@@ -329,6 +332,25 @@ TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
             batch.FillSolidRect(x - 3, 5, 4, 10, kBlack);
     }
 
+    CDrawBatch spread;
+    spread.Line({2, 3}, {3, 5}, kRed, 1);
+    spread.Pixel(3, 50, RGB(96, 96, 96));
+    spread.FillSolidRect(2, 0, 2, 60, kBlack);
+    spread.Line({3, 5}, {4, 4}, kRed, 1);
+    spread.Pixel(4, 50, RGB(96, 96, 96));
+    spread.Pixel(40, 58, kBlue);
+    spread.Line({10, 10}, {50, 10}, kGreen, 2);
+    spread.Line({50, 10}, {50, 50}, kGreen, 2);
+    spread.Pixel(30, 30, kBlue);
+    spread.FillSolidRect(28, 28, 30, 4, kWhite);
+    spread.Pixel(52, 30, kRed);
+    spread.Pixel(35, 29, kBlue);
+
+    struct Case {
+        const CDrawBatch& batch;
+        int width, height;
+    };
+    for (const Case& c : {Case{batch, 42, 26}, Case{spread, 60, 62}}) {
     for (int rop : {R2_COPYPEN, R2_XORPEN}) {
         for (bool clipped : {false, true}) {
             auto draw = [&](Canvas& canvas, bool asBatch) {
@@ -341,12 +363,12 @@ TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
                 canvas.dc.SetBkColor(kGreen);
                 canvas.dc.MoveTo(7, 7);
                 if (asBatch) {
-                    canvas.dc.DrawBatch(batch);
+                    canvas.dc.DrawBatch(c.batch);
                     EXPECT_EQ(canvas.dc.GetCurrentPosition(), CPoint(7, 7));
                     EXPECT_EQ(canvas.dc.GetBkColor(), kGreen);
                     EXPECT_EQ(canvas.dc.GetCurrentPen(), &selected);
                 } else {
-                    for (const CDrawBatch::Op& op : batch.GetOps()) {
+                    for (const CDrawBatch::Op& op : c.batch.GetOps()) {
                         if (op.kind == CDrawBatch::Kind::Line) {
                             CPen pen(PS_SOLID, op.nWidth, op.colour);
                             CPen* previous = canvas.dc.SelectObject(&pen);
@@ -363,12 +385,13 @@ TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
                 canvas.dc.SelectObject(old);
                 return SurfaceBytes(canvas.dc);
             };
-            Canvas oneByOne(42, 26);
-            Canvas batched(42, 26);
+            Canvas oneByOne(c.width, c.height);
+            Canvas batched(c.width, c.height);
             const std::vector<unsigned char> want = draw(oneByOne, false);
             EXPECT_TRUE(draw(batched, true) == want) << "rop " << rop << (clipped ? " clipped" : "")
                                                      << Dump(oneByOne.Picture()) << Dump(batched.Picture());
         }
+    }
     }
 }
 

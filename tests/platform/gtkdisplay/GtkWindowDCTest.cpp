@@ -3,6 +3,7 @@
 // what is drawn reaches the X server at the window's next frame, a burst of
 // draws between two frames is one frame of the areas they touched.
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/CDrawBatch.h"
 #include "platform/gdi/CGdiObject.h"
 #include "platform/gtkdisplay/CGtkDisplay.h"
 #include "platform/user/MessageQueue.h"
@@ -153,8 +154,10 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
     const CGtkDisplay::FrameCounts after = Counts(hwnd);
     EXPECT_EQ(after.frames - before, 1u);
-    // Straight from the surface to the X window, rectangle by rectangle.
+    // Straight from the surface to the X window, rectangle by rectangle,
+    // the server reading the surface's own shared pixels.
     EXPECT_EQ(after.directFrames - directBefore.directFrames, 1u);
+    EXPECT_EQ(after.sharedRects - directBefore.sharedRects, after.directRects - directBefore.directRects);
     EXPECT_EQ(after.directPixels - directBefore.directPixels, after.lastDamagePixels);
     EXPECT_GE(after.directRects - directBefore.directRects, 3u);
     EXPECT_LE(after.lastDamage.left, 10);
@@ -164,6 +167,32 @@ TEST_F(GtkWindowDCTest, AFrameCopiesTheAreasDrawnNotTheBoxAroundThem)
     EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 385, kAt.y + 185) == RGB(0, 255, 0); }));
     EXPECT_EQ(RootPixel(kAt.x + 15, kAt.y + 15), RGB(255, 0, 0));
     EXPECT_EQ(RootPixel(kAt.x + 200, kAt.y + 100), RGB(0, 0, 0));
+    ReleaseDC(hwnd, dc.Detach());
+}
+
+// A live record's batch: a short trace near the top, an offset dot far
+// below it and the column erased ahead. The frame sends those and every
+// pixel they changed, not the column between the trace and the dot.
+TEST_F(GtkWindowDCTest, ABatchSendsItsTraceAndItsDotNotTheColumnBetween)
+{
+    HWND hwnd = ShownBlack();
+    CDC dc;
+    dc.Attach(GetDC(hwnd));
+    const unsigned long before = Counts(hwnd).frames;
+    CDrawBatch batch;
+    batch.Line(POINT{100, 20}, POINT{101, 24}, RGB(255, 0, 0), 1);
+    batch.Pixel(101, 180, RGB(255, 255, 0));
+    batch.FillSolidRect(160, 0, 2, 200, RGB(0, 0, 255));
+    dc.DrawBatch(batch);
+    ASSERT_TRUE(AwaitFrameAfter(hwnd, before));
+    const CGtkDisplay::FrameCounts after = Counts(hwnd);
+    EXPECT_EQ(after.frames - before, 1u);
+    // The column erased, 400 pixels, and the small boxes round the trace and the dot.
+    EXPECT_LE(after.lastDamagePixels, 400u + 150u);
+    EXPECT_TRUE(PumpUntil([&] { return RootPixel(kAt.x + 101, kAt.y + 180) == RGB(255, 255, 0); }));
+    EXPECT_EQ(RootPixel(kAt.x + 100, kAt.y + 20), RGB(255, 0, 0));
+    EXPECT_EQ(RootPixel(kAt.x + 161, kAt.y + 199), RGB(0, 0, 255));
+    EXPECT_EQ(RootPixel(kAt.x + 101, kAt.y + 100), RGB(0, 0, 0));
     ReleaseDC(hwnd, dc.Detach());
 }
 

@@ -200,13 +200,14 @@ TEST_F(CMORFL_PersonTest, ModulesRebuiltAfterAnEditTakeTheNextValues)
     ASSERT_TRUE(pRacer->TakeRaceValues(message.data(), 11));
     pFile->SetModified(FALSE, TRUE, TRUE);
 
-    // The race view's "modules edited": the old modules are deleted.
+    // The race view's "modules edited": the old modules are deleted, their
+    // race values go over to the new ones.
     pRacer->GetModules()->Broadcast(10103, 0, 0, 0, 0, 0);
     EXPECT_FALSE(pFile->IsModified(TRUE));
     EXPECT_EQ(pRacer->GetModuleCount(), 0);
     ASSERT_TRUE(pRacer->TakeRaceValues(message.data(), 11));
     for (CMORFL_AnalyseModule* pModule : Modules(pRacer))
-        EXPECT_EQ(Values(pModule), (std::vector<double>{7.0})) << pModule->m_strModuleType.GetString();
+        EXPECT_EQ(Values(pModule), (std::vector<double>{7.0, 7.0})) << pModule->m_strModuleType.GetString();
 }
 
 } // namespace

@@ -56,6 +56,8 @@
 #include "controls/placeholders/CMorvexPlaceholder.h"
 #include "controls/polar/CMCS_Polar.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/race/CMCS_RaceTrack.h"
+#include "controls/race/CMorvexRaceTrack.h"
 #include "controls/progress/CMCS_ProgressBar.h"
 #include "controls/progress/CMorvexProgressBar.h"
 #include "controls/richedit/CMCS_RichEdit.h"
@@ -89,6 +91,7 @@
 #include "tools/controlgallery/host/GalleryLists.h"
 #include "tools/controlgallery/host/GalleryTimeSlider.h"
 #include "tools/controlgallery/host/GalleryTooltips.h"
+#include "tools/controlgallery/host/GalleryRaceTrack.h"
 
 #include <strings.h>
 
@@ -608,6 +611,15 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_TimeSlider), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTimeSliderScenes()},
     {"RadioToolbar", CMorvexRadioToolbar::kTypeId, CMorvexRadioToolbar::kTypeId, RUNTIME_CLASS(CMorvexRadioToolbar),
      RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
+    // The race track: its sample race, a race under way with a racer
+    // clicked and one hovered, the finish, a split mark's label; at half
+    // the design size too, and too low for anything but frame and panel.
+    {"RaceTrack", CMorvexRaceTrack::kTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
+     RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, kGalleryRaceTrackScenes},
+    {"RaceTrackHalf", kGalleryRaceTrackHalfTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
+     RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{320, 80}, SIZE{0, 0}, kGalleryRaceTrackScenes},
+    {"RaceTrackLow", kGalleryRaceTrackLowTypeId, CMorvexRaceTrack::kTypeId, RUNTIME_CLASS(CMorvexRaceTrack),
+     RUNTIME_CLASS(CMCS_RaceTrack), "", 0, {}, SIZE{640, 24}, SIZE{0, 0}, kGalleryRaceTrackLowScenes},
 };
 
 }  // namespace

@@ -222,7 +222,8 @@ void CPFL_Bar_Computer_Race::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nVa
         const auto* pFirst =
             dynamic_cast<const CMOMVX_ComputerRace*>(g_pMOMVX_ComputerRaces->FindDescendant(&kComputerRace));
         pView->m_nComputerRaceId = pFirst != nullptr ? pFirst->m_nId : -1;
-        BroadcastUpdate(FALSE, -1, -1, UPD_COMPUTER_RACES_EDITED);
+        // The load replaced the race objects the bars of other frames list.
+        BroadcastUpdate(TRUE, -1, -1, UPD_COMPUTER_RACES_EDITED);
         break;
     }
     case UPD_COMPUTER_RACES_EDITED:

@@ -18,6 +18,7 @@
 #include "session/CMOPFL_Intervals.h"
 #include "session/CMOPFL_SignalContainer.h"
 #include "session/CMOPFL_Signals.h"
+#include "session/CMOPFL_Videos.h"
 #include "session/CPeriodeInfo.h"
 #include "session/CTimeChannel.h"
 #include "session/analysis/CAnalyseHelper.h"
@@ -422,7 +423,11 @@ void CPFL_View_Signals::SetTimeFormat(int nFormat)
 // --- Drawing ------------------------------------------------------------------------
 
 void CPFL_View_Signals::DrawSignals(CDC*, int, int, int, int) {}
-void CPFL_View_Signals::DrawSurface(CDC*, int, int, int, int, int) {}
+void CPFL_View_Signals::DrawSurface(CDC*, int, int, int, int, int nHighlight)
+{
+    if (m_pSurface)
+        m_pSurface->RenderInto(this, nHighlight);
+}
 void CPFL_View_Signals::PrepareSurfaceData() {}
 
 BOOL CPFL_View_Signals::IsSignalShown(const CMOPFL_Signal* pSignal) const
@@ -652,8 +657,15 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         PrintPage(pDC);
         return;
     }
+    if (m_nViewMode != 1) {
+        // The plot paints the window itself: a buffer copied over it
+        // afterwards would hide it.
+        pDC->FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
+        DrawSurface(pDC, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
+        return;
+    }
     CMyMemDC dc(pDC, &m_rcPlot);
-    if (m_nViewMode == 1) {
+    {
         DrawGrid(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
         DrawSignals(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom);
         if (m_nDocumentKind == kRecallKind)
@@ -666,9 +678,6 @@ void CPFL_View_Signals::OnDraw(CDC* pDC)
         if (m_nDocumentKind == kRecallKind)
             if (CPropertiesPaneLink* pPane = GetPropertiesPane())
                 pPane->UpdateMeasuredValues(CrossCursorToken());
-    } else {
-        dc.FillSolidRect(&m_rcPlot, m_nDocumentKind == kRecallKind ? RGB(255, 255, 255) : RGB(0, 0, 0));
-        DrawSurface(&dc, m_rcPlot.left, m_rcPlot.top, m_rcPlot.right, m_rcPlot.bottom, -1);
     }
 }
 
@@ -777,6 +786,12 @@ void CPFL_View_Signals::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2,
     case 807:
         if (const auto* pPeriode = reinterpret_cast<const CPeriodeInfo*>(nValue2))
             ScrollToSample(pPeriode->m_nStart);
+        break;
+    case UPD_SESSION_SELECTED:
+        // The player lists the clips of the session shown.
+        if (m_pVideoPlayer != nullptr && m_pVideoPlayer->GetSafeHwnd() != nullptr)
+            if (CPFLDialogs* pDialogs = CPFLDialogs::Get())
+                pDialogs->RefillVideoPlayer(m_pVideoPlayer);
         break;
     default:
         break;
@@ -1240,10 +1255,23 @@ void CPFL_View_Signals::OnUpdateZoom(CCmdUI* pCmdUI)
     pCmdUI->SetCheck(static_cast<int>(pCmdUI->m_nID - ID_SIGNALS_ZOOM_0) == m_nZoomIndex);
 }
 
-void CPFL_View_Signals::OnVideoStarted(CObject*)
+void CPFL_View_Signals::OnVideoStarted(CObject* pVideo)
 {
     CClientDC dc(this);
     DrawVideoPosition(&dc, TRUE, TRUE);
+    // The line and the strip's marker count from the clip's first frame.
+    if (const auto* pClip = dynamic_cast<const CMOPFL_Video*>(pVideo)) {
+        m_dVideoStart = pClip->m_StartDateTime.m_dt;
+        m_nVideoStartMilliseconds = pClip->m_nStartTimeMiliseconds;
+    }
+    InvalidateVideoStrip();
+}
+
+void CPFL_View_Signals::InvalidateVideoStrip()
+{
+    CPFL_Bar* pStrip = m_pFrame != nullptr ? m_pFrame->GetSignalsVideoBar() : nullptr;
+    if (pStrip != nullptr && pStrip->GetSafeHwnd() != nullptr)
+        pStrip->Invalidate(FALSE);
 }
 
 void CPFL_View_Signals::OnVideoPosition(LONGLONG nPosition)
@@ -1262,6 +1290,7 @@ void CPFL_View_Signals::OnVideoPosition(LONGLONG nPosition)
         }
     }
     DrawVideoPosition(&dc, FALSE, FALSE);
+    InvalidateVideoStrip();
 }
 
 void CPFL_View_Signals::OnMouseMove(UINT nFlags, CPoint point) { OnPageMouseMove(nFlags, point); }

@@ -205,6 +205,8 @@ public:
     // The XOR frame of the on-screen part of a stored interval.
     void DrawIntervalFrame(CDC* pDC, const CMOPFL_Interval* pInterval);
     void DrawVideoPosition(CDC* pDC, BOOL bErase, BOOL bEraseOnly);
+    // The video strip repaints with the line.
+    void InvalidateVideoStrip();
 
     // --- CPFLSignalsPageAccess ---
     CWnd* GetPageWnd() override { return this; }

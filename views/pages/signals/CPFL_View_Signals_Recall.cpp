@@ -219,20 +219,6 @@ BOOL CPFL_View_Signals_Recall::GetRangeToFit(const CMOPFL_Signal& signal, double
     return std::isfinite(dLow) && std::isfinite(dHigh);
 }
 
-void CPFL_View_Signals_Recall::DrawSurface(CDC*, int, int, int, int, int nHighlight)
-{
-    if (!m_pSurface)
-        return;
-    CRect client;
-    if (m_hWnd != nullptr)
-        GetClientRect(&client);
-    // Twice, so that both buffers hold the image.
-    for (int n = 0; n < 2; ++n) {
-        m_pSurface->SetViewport(client.Width(), client.Height());
-        m_pSurface->Render(nHighlight);
-    }
-}
-
 void CPFL_View_Signals_Recall::PrepareSurfaceData()
 {
     const auto* pPult = dynamic_cast<const CSignalsPultBarLink*>(m_pPultBar);

@@ -35,7 +35,6 @@ public:
 
     void OnDraw(CDC* pDC) override;
     void DrawSignals(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) override;
-    void DrawSurface(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom, int nHighlight) override;
     void PrepareSurfaceData() override;
     void ApplySetup() override;
     void ReloadData(LONGLONG nSelector) override;

@@ -281,16 +281,8 @@ void CPFL_View_XYplot_Recall::DrawOverlay(CDC* pDC, int nGroup, int nSubGroup, i
 
 void CPFL_View_XYplot_Recall::DrawSurface(CDC*, int nHighlight, int)
 {
-    if (!m_pSurface)
-        return;
-    CRect client;
-    if (m_hWnd != nullptr)
-        GetClientRect(&client);
-    // Twice, so that both buffers hold the image.
-    for (int n = 0; n < 2; ++n) {
-        m_pSurface->SetViewport(client.Width(), client.Height());
-        m_pSurface->Render(nHighlight);
-    }
+    if (m_pSurface)
+        m_pSurface->RenderInto(this, nHighlight);
 }
 
 void CPFL_View_XYplot_Recall::PrepareSurfaceData()
@@ -313,8 +305,14 @@ void CPFL_View_XYplot_Recall::PrepareSurfaceData()
         return;
     CWaitCursor wait;
     const CPeriodesHelper& periodes = m_pPFLDocument->GetAnalyseHelper().GetPeriodes();
-    const int nGroup = pXSignal->m_nGroup;
-    const int nSubGroup = pXSignal->m_nSubGroup;
+    int nGroup = pXSignal->m_nGroup;
+    int nSubGroup = pXSignal->m_nSubGroup;
+    // A signal outside any detector group (force, on either bike) takes
+    // the strokes of the first group, as the signals page's surface does.
+    if (nGroup == 0 || nSubGroup == 0) {
+        nGroup = 1;
+        nSubGroup = periodes.FirstGroupSubGroup();
+    }
     const int nStrokes = std::max(0, periodes.GetPeriodeCount(nGroup, nSubGroup));
     const int nCount = static_cast<int>(std::min(pX->m_Samples.GetSize(), pY->m_Samples.GetSize()));
     std::vector<double> data(static_cast<size_t>(nStrokes) * SurfaceColumns, std::numeric_limits<double>::quiet_NaN());

@@ -1,6 +1,7 @@
 #include "views/reports/race/CMvxRep_RaceFile.h"
 
 #include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
 #include "db/CMOTable.h"
 #include "db/CMPA_SubDevicesSet.h"
 #include "model/MorvexHelpers.h"
@@ -64,6 +65,9 @@ BOOL CMvxRep_RaceFile::Build(CReport& report, const CRaceReportSource* pSource)
     m_pFile = pSource != nullptr ? pSource->GetRaceReportFile() : nullptr;
     if (m_pFile == nullptr)
         return FALSE;
+    m_bPrintWithBreaks = g_pMPA_ParametersSet != nullptr &&
+                         g_pMPA_ParametersSet->GetParameterBool("Report_RFL_PrintWithBreaks");
+    m_bGroupWritten = false;
     const CString strDeviceType = g_pMPA_SubDevicesSet != nullptr
                                       ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_pFile->strSubDeviceType)
                                       : CString();
@@ -119,8 +123,15 @@ void CMvxRep_RaceFile::WriteComponent(CReport& report, const CString& key)
     case 12: pszLabel = "Time:"; value = file.dateTime.Format(VAR_TIMEVALUEONLY); break;
     case 13: pszLabel = "File name:"; value = file.strFileName; break;
     case 15: WriteRankingList(report); return;
+    case 1:
+    case 10:
+    case 14:
+        if (m_bPrintWithBreaks && m_bGroupWritten)
+            report.NewPage(false);
+        m_bGroupWritten = true;
+        return;
     default:
-        // Group headings (1, 10, 14) and unknown keys print nothing.
+        // Unknown keys print nothing.
         return;
     }
     if (!value.IsEmpty())

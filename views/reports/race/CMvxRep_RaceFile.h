@@ -38,4 +38,7 @@ private:
     // What the build reads; set for one build.
     const CRaceReportSource* m_pSource = nullptr;
     const CRaceReportFile* m_pFile = nullptr;
+    // "Break after component": each group after the first starts a page.
+    BOOL m_bPrintWithBreaks = FALSE;
+    bool m_bGroupWritten = false;
 };

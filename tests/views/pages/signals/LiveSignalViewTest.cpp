@@ -1091,7 +1091,14 @@ TEST_F(LiveSignalViewTest, TheThreeDPageDrivesAnInstalledPlot)
     Drag(pPage);
     EXPECT_TRUE(log.empty());
 
+    // The 3-D page paints the plot, sized to the client area, twice so that
+    // both buffers hold the picture.
+    log.clear();
     pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    log.clear();
+    pPage->Invalidate(TRUE);
+    pPage->UpdateWindow();
+    EXPECT_EQ(log, (std::vector<std::string>{"viewport 640x320", "render -1", "viewport 640x320", "render -1"}));
     log.clear();
     Drag(pPage);
     EXPECT_EQ(log, (std::vector<std::string>{"begin 10,12", "move 30,17", "end"}));

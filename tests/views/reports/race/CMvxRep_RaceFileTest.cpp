@@ -4,6 +4,7 @@
 
 #include "db/CMOTable.h"
 #include "db/CMPA_DevicesSet.h"
+#include "db/CMPA_ParametersSet.h"
 #include "db/generated/ParametersSets.h"
 #include "platform/dao/COleVariant.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -93,6 +94,8 @@ protected:
 TEST_F(CMvxRep_RaceFileTest, TheStagedComponentsPrintTheRaceTheFileAndTheRanking)
 {
     race_.racers = {{"Eva", "Kral", {1234.0, 45678.9}}, {"Ida", "Bor", {}}};
+    // All on one page.
+    ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", FALSE));
     CReport report;
     ASSERT_TRUE(CMvxRep_RaceFile().Build(report, &race_));
     const std::vector<std::string> texts = Texts(report);
@@ -122,6 +125,32 @@ TEST_F(CMvxRep_RaceFileTest, TheStagedComponentsPrintTheRaceTheFileAndTheRanking
     ASSERT_NE(report.GetFont(3), nullptr);
     report.GetFont(3)->GetLogFont(&lf);
     EXPECT_FALSE(lf.lfItalic);
+}
+
+// "Break after component": the race, the file and the ranking each on a
+// page of their own; without it all three share the one page.
+TEST_F(CMvxRep_RaceFileTest, BreakAfterComponentStartsEachGroupOnAPageOfItsOwn)
+{
+    race_.racers = {{"Eva", "Kral", {1234.0}}};
+    for (const auto& [bBreaks, nPages] : {std::pair{FALSE, 1}, std::pair{TRUE, 3}}) {
+        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", bBreaks));
+        CReport report;
+        ASSERT_TRUE(CMvxRep_RaceFile().Build(report, &race_));
+        EXPECT_EQ(report.GetPageCount(), nPages) << bBreaks;
+    }
+    CReport report;
+    ASSERT_TRUE(CMvxRep_RaceFile().Build(report, &race_));
+    auto pageOf = [&](const std::string& text) {
+        for (int n = 0; n < report.GetPageCount(); ++n)
+            for (int i = report.GetPageFirstElement(n); i < report.GetPageEndElement(n); ++i)
+                if (const auto* p = dynamic_cast<const CTextBox*>(report.GetElements()[static_cast<size_t>(i)]);
+                    p != nullptr && p->GetText() == text.c_str())
+                    return n;
+        return -1;
+    };
+    EXPECT_EQ(pageOf("Competition:"), 0);
+    EXPECT_EQ(pageOf("File name:"), 1);
+    EXPECT_EQ(pageOf("01. Eva Kral"), 2);
 }
 
 TEST_F(CMvxRep_RaceFileTest, EmptyValuesGiveNoLineButTheDistanceAlwaysPrints)

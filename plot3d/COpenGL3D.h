@@ -1,0 +1,54 @@
+#pragma once
+// The surface plot: one surface z = f(x, y) over a rectangular grid, as a
+// flat coloured map, a wireframe or a solid surface, with optional walls,
+// base plane, markers, box edges, axes with tick labels and a colour legend.
+
+#include "plot3d/COpenGL.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+class COpenGL3D : public COpenGL {
+public:
+    COpenGL3D();
+    ~COpenGL3D() override;
+
+    // A surface from memory: nValues must hold nRows x nColumns values, row
+    // by row (fewer raise CInvalidArgException at the first missing one).
+    void SetSurfaceData(const double* pValues, int nValues, int nRows, int nColumns, double dXMax, double dXMin,
+                        double dZMax, double dZMin, const CString& strCaptionX, const CString& strCaptionY,
+                        const CString& strCaptionZ);
+    // Kind 'B' builds the test surface and ignores the file; kind 'A' reads
+    // the stream's Surfer text header and shows the test heights; any other
+    // kind does nothing.
+    BOOL LoadSurfaceFileOfKind(FILE* pFile, char cKind);
+    void AllocateGrid(int nX, int nY, int nKind);
+    void BuildTestSurface();
+    void ReadSurferTextHeader(FILE* pFile);
+
+    void DrawScene(int nRow) override;
+    void AfterSwap() override {}
+    void DrawBoxEdges() override;
+    void DrawLegend(const RECT& rc) override;
+    void DrawAxes() override;
+
+    void DrawFlat(int nRow);
+    void DrawWireframe(int nRow);
+    void DrawSolid(int nRow);
+    void DrawWalls();
+    void DrawBasePlane();
+    void DrawMarkers();
+    // The scene's geometry, as the display list holds it.
+    void DrawGeometry(int nRow);
+
+    std::vector<std::unique_ptr<CPlotData>> m_dataSets;
+    CPlotData* m_pCurrentDataSet = nullptr;
+
+private:
+    void SetCurrent(CPlotData* pData);
+    // The quads of every drawable cell, at their heights or on the floor.
+    void DrawCellQuads(int nRow, bool bFloor);
+    bool CellDrawable(const CPlotData& d, int r, int c) const;
+    float ColorValue(const CPlotData& d, int r, int c) const;
+};
