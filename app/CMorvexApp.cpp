@@ -355,7 +355,10 @@ BOOL CMorvexApp::OnIdle(LONG lCount)
 
 BOOL CMorvexApp::IsPacedIdleMessage(const MSG* pMsg)
 {
-    return pMsg->message == WM_COMM_PACKET || CWinAppEx::IsPacedIdleMessage(pMsg);
+    // The bikes' traffic: their packets and what the device workers hand
+    // the GUI thread (a race's values come ten times a second a bike).
+    return pMsg->message == WM_COMM_PACKET || pMsg->message == CDeviceGuiDispatcher::WM_DEVICE_GUI_REQUEST ||
+           CWinAppEx::IsPacedIdleMessage(pMsg);
 }
 
 void CMorvexApp::SettleCutOffRides()

@@ -290,6 +290,29 @@ void CRFL_Bar_Race_RaceTrack::OnUpdateExport(CCmdUI* pCmdUI)
     pCmdUI->Enable(m_pRacer != nullptr && !IsRacing());
 }
 
+BOOL CRFL_Bar_Race_RaceTrack::ReadoutValue(const CMORFL_AnalyseModule& module, double& dValue) const
+{
+    dValue = module.m_dCurrentValue;
+    return TRUE;
+}
+
+void CRFL_Bar_Race_RaceTrack::RefreshReadouts()
+{
+    if (m_pRacer == nullptr)
+        return;
+    const int nShown = ShownModules();
+    for (int i = 0; i < nShown; ++i) {
+        const CMORFL_AnalyseModule* pModule = m_pRacer->GetDisplayedModules()[i];
+        CDigiStatic& readout = m_readouts[static_cast<size_t>(i)];
+        double dValue = 0.0;
+        if (pModule == nullptr || readout.GetSafeHwnd() == nullptr || !ReadoutValue(*pModule, dValue))
+            continue;
+        const CString strText = pModule->FormatValue(dValue);
+        if (readout.GetText() != strText)
+            readout.SetText(strText);
+    }
+}
+
 void CRFL_Bar_Race_RaceTrack::DoPaint(CDC* pDC)
 {
     UpdateRegion();
@@ -297,6 +320,7 @@ void CRFL_Bar_Race_RaceTrack::DoPaint(CDC* pDC)
         DrawBackground(pDC);
     m_bFullPaint = TRUE;
     DrawLane(pDC);
+    RefreshReadouts();
     RefreshHover();
 }
 
@@ -635,6 +659,18 @@ BOOL CRFL_Bar_Race_RaceTrack_Recall::ReplayStep()
     m_pRaceView->NoteReplayStep();
     m_bFullPaint = FALSE;
     CheckReplayFinish();
+    return TRUE;
+}
+
+BOOL CRFL_Bar_Race_RaceTrack_Recall::ReadoutValue(const CMORFL_AnalyseModule& module, double& dValue) const
+{
+    if (m_nReplayIndex < 0) {
+        dValue = 0.0;
+        return TRUE;
+    }
+    if (m_nReplayIndex >= module.m_values.GetSize())
+        return FALSE;
+    dValue = module.m_values[m_nReplayIndex];
     return TRUE;
 }
 

@@ -16,6 +16,7 @@
 
 class CMOMVX_Device;
 class CMORFL;
+class CMORFL_AnalyseModule;
 class CMorvexCommunication;
 
 class CRFL_Bar_Race_RaceTrack : public CRFL_Bar, public CRaceTrackSlot {
@@ -79,6 +80,9 @@ protected:
     int ShownModules() const;
     // The race time drawn at the finish, in hundredths; -1: none.
     virtual int FinishTime() const { return -1; }
+    // The value a shown module's read-out shows; FALSE keeps its text.
+    virtual BOOL ReadoutValue(const CMORFL_AnalyseModule& module, double& dValue) const;
+    void RefreshReadouts();
     BOOL IsRacing() const;
 
     afx_msg LRESULT OnCommPacket(WPARAM wParam, LPARAM lParam);
@@ -154,6 +158,8 @@ public:
 
 protected:
     int FinishTime() const override;
+    // The stored value at the replay index; 0 before the replay's first sample.
+    BOOL ReadoutValue(const CMORFL_AnalyseModule& module, double& dValue) const override;
     // The replayed racer reached the race distance: finished, 10596.
     void CheckReplayFinish();
 };

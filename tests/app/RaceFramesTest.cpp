@@ -10,9 +10,7 @@
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
 #include "race/CRFL_Bar_Report_Pult.h"
-#include "views/documents/CPFL_CldFrm.h"
 #include "controls/dialogbase/CRollupCtrlDlg.h"
-#include "res/resource.h"
 #include "race/CRFL_CldFrm.h"
 #include "tests/app/RaceDocumentFixture.h"
 #include "tests/app/ShellFrameFixtures.h"
@@ -309,74 +307,24 @@ TEST_F(RaceFramesTest, TheMoveTrackToggleOpensAndClosesTheBarAndTheTracksSelecti
     Pump();
 }
 
-// The report page the panel looks up by name, while the program lacks it:
-// it stands on a template the program has and keeps what it is given.
-class CStandInRaceReportPult : public CRollupCtrlDlg {
-    DECLARE_DYNCREATE(CStandInRaceReportPult)
-public:
-    BOOL Create(UINT, CWnd* pParentWnd) override { return CRollupCtrlDlg::Create(IDD_PFL_PULT_REPORT, pParentWnd); }
-    void SetContext(CObject* pContext, CObject* pView) override
-    {
-        pBar = pContext;
-        pGivenView = pView;
-    }
-    void RefreshPage() override { ++nRefreshes; }
-    CObject* pBar = nullptr;
-    CObject* pGivenView = nullptr;
-    int nRefreshes = 0;
-};
-IMPLEMENT_DYNCREATE(CStandInRaceReportPult, CRollupCtrlDlg)
-
-class RaceReportPultTest : public RaceFramesTest {
-protected:
-    void SetUp() override
-    {
-        RaceFramesTest::SetUp();
-        m_previous = SetPFLClassResolver([this](LPCSTR lpszClassName) -> CRuntimeClass* {
-            if (m_bWithPage && CString(lpszClassName) == CRFL_Bar_Report_Pult::ReportPageClass)
-                return RUNTIME_CLASS(CStandInRaceReportPult);
-            return nullptr;
-        });
-    }
-    void TearDown() override
-    {
-        RaceFramesTest::TearDown();
-        SetPFLClassResolver(m_previous);
-    }
-    bool m_bWithPage = false;
-    PFLClassResolver m_previous;
-};
-
-TEST_F(RaceReportPultTest, TheReportPanelHoldsTheReportPageOnceItsClassExists)
+TEST_F(RaceFramesTest, TheReportPanelHoldsTheReportPageLookedUpByName)
 {
-    for (bool bWithPage : {false, true}) {
-        SCOPED_TRACE(bWithPage);
-        m_bWithPage = bWithPage;
-        // A close renames the race: one of its own each time.
-        const CString path = MakeRace(COleDateTime(2025, 5, 4, bWithPage ? 12 : 11, 15, 0), 500.0, 2);
-        RunAndSave(path, "Derby");
-        CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
-        ASSERT_NE(pDocument, nullptr);
-        CRFL_CldFrm* pFrame = FrameOf(pDocument);
-        auto* pPult = dynamic_cast<CRFL_Bar_Report_Pult*>(pFrame->GetReportPultBar());
-        ASSERT_NE(pPult, nullptr);
-        EXPECT_EQ(pPult->GetContainer().GetPagesCount(), bWithPage ? 1 : 0);
-        if (bWithPage) {
-            auto* pPage = dynamic_cast<CStandInRaceReportPult*>(pPult->GetReportPage());
-            ASSERT_NE(pPage, nullptr);
-            EXPECT_EQ(pPult->GetContainer().GetPageCaption(0), CString("Report"));
-            EXPECT_TRUE(pPult->GetContainer().IsPageExpanded(0));
-            EXPECT_EQ(pPage->pBar, pPult);
-            EXPECT_EQ(pPage->pGivenView, static_cast<CObject*>(pFrame->GetRaceView()));
-            // The page switch refreshes it; the panel is a page of the report page.
-            const int nBefore = pPage->nRefreshes;
-            pFrame->BroadcastToBars(static_cast<DWORD>(-1), static_cast<DWORD>(-1), UPD_RACE_PAGE_SWITCHED);
-            EXPECT_EQ(pPage->nRefreshes, nBefore + 1);
-            EXPECT_FALSE(pPult->IsShownForPage(128));
-            EXPECT_TRUE(pPult->IsShownForPage(256));
-        }
-        CloseNow(pDocument);
-    }
+    const CString path = MakeRace(COleDateTime(2025, 5, 4, 12, 15, 0), 500.0, 2);
+    RunAndSave(path, "Derby");
+    CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    CRFL_CldFrm* pFrame = FrameOf(pDocument);
+    auto* pPult = dynamic_cast<CRFL_Bar_Report_Pult*>(pFrame->GetReportPultBar());
+    ASSERT_NE(pPult, nullptr);
+    ASSERT_EQ(pPult->GetContainer().GetPagesCount(), 1);
+    EXPECT_EQ(pPult->GetContainer().GetPageCaption(0), CString("Report"));
+    EXPECT_TRUE(pPult->GetContainer().IsPageExpanded(0));
+    ASSERT_NE(pPult->GetReportPage(), nullptr);
+    EXPECT_STREQ(pPult->GetReportPage()->GetRuntimeClass()->m_lpszClassName, CRFL_Bar_Report_Pult::ReportPageClass);
+    // The panel belongs on the report page only.
+    EXPECT_FALSE(pPult->IsShownForPage(128));
+    EXPECT_TRUE(pPult->IsShownForPage(256));
+    CloseNow(pDocument);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "platform/gdi/CGdiObject.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "session/race/CMORFL_AnalyseModules.h"
+#include "session/race/PersonalRaceExport.h"
 #include "tests/app/RaceBikesFixture.h"
 #include "tests/support/DeviceTargetWindow.h"
 
@@ -147,6 +148,15 @@ TEST_F(RaceReplayTest, TheReplayedRacersFinishInTheirOrderWithTheirFinalTimes)
         EXPECT_DOUBLE_EQ(pRacer->m_dCoveredDistance, 150.0);
     }
     EXPECT_FALSE(pView->IsTimingThreadRunning());
+
+    // Export Personal Race... of a racer no longer racing: asked, then written.
+    m_ui.Clear();
+    m_ui.questionAnswers = {QuestionAnswer::Yes};
+    Track(pDocument, 1)->SendMessage(WM_COMMAND, CRFL_Bar_Race_RaceTrack::ExportCommand, 0);
+    Pump();
+    EXPECT_EQ(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).size(), 1u);
+    const fs::path exported = fs::path(RaceFilesDirectory.GetString()) / GetPersonalRaceFileName(*racers[1]).GetString();
+    EXPECT_TRUE(fs::exists(exported)) << exported;
     CloseNow(pDocument);
 }
 
@@ -168,6 +178,11 @@ TEST_F(RaceReplayTest, AShorterDistanceSeriesStopsTheReplayAtItsLastSample)
     EXPECT_FALSE(pRacer->m_bFinished);
     // The other racer goes on.
     EXPECT_GE(Track(pDocument, 1)->GetReplayIndex(), 38);
+    // A racer still racing is not exported.
+    m_ui.Clear();
+    Track(pDocument, 0)->SendMessage(WM_COMMAND, CRFL_Bar_Race_RaceTrack::ExportCommand, 0);
+    Pump();
+    EXPECT_TRUE(m_ui.CallsOf(CRecordingUiServices::Kind::QuestionBox).empty());
     m_ui.questionAnswers = {QuestionAnswer::Yes};
     pView->SendMessage(WM_COMMAND, 3021, 0);
     Pump();

@@ -160,6 +160,17 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
         EXPECT_EQ(LastPayload(0, 80, 11), Position(1, 120.0, 120.0, 100.0));
         EXPECT_EQ(LastPayload(1, 80, 11), Position(2, 100.0, 120.0, 100.0));
         Shoot(race, "race_midrace.png");
+        if (race.bShots) {
+            // The read-outs show the shown modules' values as they format them.
+            auto* pTrack = dynamic_cast<CRFL_Bar_Race_RaceTrack*>(race.pFrame->GetRaceTrackBar(0));
+            ASSERT_NE(pTrack, nullptr);
+            const auto& shown = race.racers[0]->GetDisplayedModules();
+            ASSERT_GT(shown.GetSize(), 1);
+            for (INT_PTR i = 0; i < shown.GetSize(); ++i)
+                EXPECT_EQ(pTrack->GetReadout(static_cast<int>(i)).GetText(),
+                          shown[i]->FormatValue(shown[i]->m_dCurrentValue)) << i;
+            EXPECT_EQ(race.racers[0]->GetDistanceModule()->m_dCurrentValue, 120.0);
+        }
 
         // The leader passes 150 m: place 1, its bike closed; then the second.
         pHeard->heard.clear();
@@ -182,6 +193,8 @@ TEST_P(RaceTrackBikesModelTest, TheBikesGetTheirPositionsAndPlacesAndTheRacersFi
         Shoot(race, "race_finished.png");
         m_ui.questionAnswers = {QuestionAnswer::No};
         CloseNow(race.pDocument);
+        if (!HasFailure())
+            shelltest::RemoveScreenshots(race.shots);
     }
 }
 

@@ -139,13 +139,12 @@ protected:
     // seconds are over: FALSE on the time-out.
     bool RunLoop(double dSeconds, const std::function<bool()>& done)
     {
-        // As the program's own loop: what came is handled, then the idle
-        // passes once, then the thread sleeps until the next message.
+        // The program's own loop: what came is handled and the idle passes
+        // follow, paced as the program paces them; then the thread sleeps
+        // until the next message.
         const double dEnd = WallSeconds() + dSeconds;
         while (WallSeconds() < dEnd) {
-            if (user::PumpMessagesUntilIdle() > 0)
-                for (LONG nIdle = 0; m_app->OnIdle(nIdle) && nIdle < 8; ++nIdle) {
-                }
+            m_app->PumpPendingMessages();
             if (done())
                 return true;
             ::WaitMessage();
