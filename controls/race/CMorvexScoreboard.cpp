@@ -89,6 +89,8 @@ BOOL CMorvexScoreboard::CreateControlWindow(CWnd* pParent, const RECT* pRect)
     SetWindowText("Scoreboard");
     auto makeTab = [this](int nId) {
         auto pTab = std::make_unique<CMorvexTab>();
+        // Its kind's default style.
+        pTab->SetControlType(CMorvexTab::kTypeId);
         if (!pTab->CreateControlWindow(this, nullptr))
             return std::unique_ptr<CMorvexTab>();
         pTab->AttachConfiguration(nullptr, nullptr, nullptr, "", "", FALSE);
@@ -97,6 +99,7 @@ BOOL CMorvexScoreboard::CreateControlWindow(CWnd* pParent, const RECT* pRect)
     };
     auto makeGrid = [this](int nId) {
         auto pGrid = std::make_unique<CMorvexGrid>();
+        pGrid->SetControlType(CMorvexGrid::kTypeId);
         if (!pGrid->CreateControlWindow(this, nullptr))
             return std::unique_ptr<CMorvexGrid>();
         pGrid->AttachConfiguration(nullptr, nullptr, nullptr, "", "", FALSE);
@@ -631,20 +634,22 @@ void CMorvexScoreboard::DrawForegroundLayer(Graphics* pGraphics)
     }
     DrawFramedBackground(pGraphics, p.m_contentPanel, false, p.m_fContentBorder, p.m_fContentRadius, p.m_contentGradient,
                          p.m_contentBorderGradient);
-    // The children in the board's drawing, each at its place.
-    CRect mine;
-    GetWindowRect(&mine);
-    for (CMorvexControl* pChild : {static_cast<CMorvexControl*>(m_pPageTabs.get()), static_cast<CMorvexControl*>(m_pInfoGrid.get()),
-                                   static_cast<CMorvexControl*>(m_pRankingsGrid.get()), static_cast<CMorvexControl*>(m_pSplitTabs.get()),
-                                   static_cast<CMorvexControl*>(m_pSplitGrid.get())}) {
-        if (pChild == nullptr || pChild->GetSafeHwnd() == nullptr || !pChild->IsWindowVisible())
-            continue;
-        CRect child;
-        pChild->GetWindowRect(&child);
-        Matrix saved;
-        pGraphics->GetTransform(&saved);
-        pGraphics->TranslateTransform(static_cast<REAL>(child.left - mine.left), static_cast<REAL>(child.top - mine.top));
-        pChild->Draw(pGraphics, FALSE, 7);
-        pGraphics->SetTransform(&saved);
+    // The children draw at their places in the board's window: into a
+    // picture of the window, laid over the board's drawing.
+    CRect client;
+    GetClientRect(&client);
+    if (client.Width() <= 0 || client.Height() <= 0)
+        return;
+    Bitmap picture(client.Width(), client.Height(), PixelFormat32bppPARGB);
+    {
+        Graphics g(&picture);
+        for (CMorvexControl* pChild : {static_cast<CMorvexControl*>(m_pPageTabs.get()), static_cast<CMorvexControl*>(m_pInfoGrid.get()),
+                                       static_cast<CMorvexControl*>(m_pRankingsGrid.get()), static_cast<CMorvexControl*>(m_pSplitTabs.get()),
+                                       static_cast<CMorvexControl*>(m_pSplitGrid.get())}) {
+            if (pChild != nullptr && pChild->GetSafeHwnd() != nullptr && pChild->IsWindowVisible())
+                pChild->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT | CTRL_LAYER_FOREGROUND);
+        }
     }
+    pGraphics->DrawImage(&picture, -static_cast<INT>(p.m_fOffsetX), -static_cast<INT>(p.m_fOffsetY), client.Width(),
+                         client.Height());
 }
