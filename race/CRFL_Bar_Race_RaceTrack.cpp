@@ -6,6 +6,7 @@
 #include "model/gui/DrawingGlobals.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CRect.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFL_View.h"
 #include "session/race/CMORFL.h"
 #include "session/race/CMORFL_Person.h"
@@ -93,7 +94,7 @@ void CRFL_Bar_Race_RaceTrack::DrawBackground(CDC* pDC)
         return;
     const BOOL bSelected = m_pRacer->m_bSelected;
     pDC->FillSolidRect(&m_rcClient, m_pRaceView->m_colors[bSelected ? 1 : 0]);
-    const COLORREF crRacer = m_pRacer->m_dwColor & 0xFFFFFF;
+    const COLORREF crRacer = Gdiplus::Color(m_pRacer->m_dwColor).ToCOLORREF();
     const COLORREF crLit = IsDarkColor(crRacer) ? RGB(255, 255, 255) : RGB(0, 0, 0);
     const int h = m_nFixedHeight;
     if (m_startNumber.GetSafeHwnd() != nullptr) {
@@ -148,7 +149,7 @@ void CRFL_Bar_Race_RaceTrack::DrawLane(CDC* pDC)
     const int nLeft = IconLeft(h, m_pRacer->m_dCoveredDistance, view.m_dLeftEdge, view.m_dRightEdge, w / 10 * 10);
     if (nLeft >= 0) {
         const int nSize = IconSize();
-        pDC->FillSolidRect(nLeft - nSize, 4, nSize, nSize, m_pRacer->m_dwColor & 0xFFFFFF);
+        pDC->FillSolidRect(nLeft - nSize, 4, nSize, nSize, Gdiplus::Color(m_pRacer->m_dwColor).ToCOLORREF());
     }
     pDC->SelectObject(pOldFont);
     pDC->SelectObject(pOldPen);
