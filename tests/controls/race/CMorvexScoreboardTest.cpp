@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -102,6 +103,24 @@ TEST_F(ScoreboardTest, TheRankingFillsBlocksOfTheRowsThatFitAndShowsDashesBefore
         }
         pBoard->SetRaceModel(nullptr, true);
     }
+}
+
+TEST_F(ScoreboardTest, AFireOffTheGuiThreadLeavesTheGridsAlone)
+{
+    CMorvexScoreboard* pBoard = AddBoard(RECT{0, 0, 400, 300});
+    ASSERT_NE(pBoard, nullptr);
+    CGalleryRace race(3, 300);
+    pBoard->SetRaceModel(&race.Model(), true);
+    pBoard->m_nRankingRows = 5;
+    pBoard->RefreshRankings();
+    CMorvexGrid& grid = *pBoard->GetRankingsGrid();
+    ASSERT_EQ(grid.GetMatrix().GetColumnCount(), 4);
+    pBoard->m_nRankingRows = 1;
+    std::thread([&race] { race.Model().FireEvent(RACELIST_RANKINGS_CHANGED, nullptr); }).join();
+    EXPECT_EQ(grid.GetMatrix().GetColumnCount(), 4);
+    race.Model().FireEvent(RACELIST_RANKINGS_CHANGED, nullptr);
+    EXPECT_EQ(grid.GetMatrix().GetColumnCount(), 12);
+    pBoard->SetRaceModel(nullptr, true);
 }
 
 TEST_F(ScoreboardTest, ARacerDoubleClickedInTheBoardIsFocusedAndScrolledIntoViewInTheField)
