@@ -15,11 +15,13 @@
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/race/CMRaceFieldArray.h"
 #include "controls/race/CMRaceModelEventListener.h"
+#include "controls/race/CMRaceModelHelper.h"
 #include "controls/race/CMRaceRuler.h"
 #include "controls/race/CRaceFieldLayoutParams.h"
 #include "controls/race/CRaceModelView.h"
 #include "controls/scrollbar/CScrollbarPair.h"
 
+#include <array>
 #include <memory>
 
 class CMRaceModelHelper;
@@ -111,6 +113,7 @@ protected:
     afx_msg LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
 
 private:
+    std::array<CMRaceModelHelper::Subscription, 7> Subscriptions();
     void Register();
     void Unregister();
     void DropSample();

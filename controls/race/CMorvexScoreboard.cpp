@@ -131,32 +131,30 @@ BOOL CMorvexScoreboard::CreateControlWindow(CWnd* pParent, const RECT* pRect)
 
 // --- Model ---------------------------------------------------------------------------------
 
+std::array<CMRaceModelHelper::Subscription, 8> CMorvexScoreboard::Subscriptions()
+{
+    return {{
+        {RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this)},
+        {RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this)},
+        {RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this)},
+        {RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this)},
+        {RACELIST_CUR_SPLIT_CHANGED, static_cast<CMRMCurSplitChangedEventListener*>(this)},
+        {RACELIST_SPLITS_CHANGED, static_cast<CMRMSplitsChangedEventListener*>(this)},
+        {RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this)},
+        {RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this)},
+    }};
+}
+
 void CMorvexScoreboard::Register()
 {
-    if (m_pModel == nullptr)
-        return;
-    m_pModel->AddListener(RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this));
-    m_pModel->AddListener(RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this));
-    m_pModel->AddListener(RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_CUR_SPLIT_CHANGED, static_cast<CMRMCurSplitChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_SPLITS_CHANGED, static_cast<CMRMSplitsChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this));
+    if (m_pModel != nullptr)
+        m_pModel->AddListeners(Subscriptions());
 }
 
 void CMorvexScoreboard::Unregister()
 {
-    if (m_pModel == nullptr)
-        return;
-    m_pModel->RemoveListener(RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_CUR_SPLIT_CHANGED, static_cast<CMRMCurSplitChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_SPLITS_CHANGED, static_cast<CMRMSplitsChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this));
+    if (m_pModel != nullptr)
+        m_pModel->RemoveListeners(Subscriptions());
 }
 
 void CMorvexScoreboard::SetRaceModel(CMRaceModelHelper* pModel, bool bDetachFirst)

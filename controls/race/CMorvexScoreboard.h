@@ -11,9 +11,11 @@
 
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/race/CMRaceModelEventListener.h"
+#include "controls/race/CMRaceModelHelper.h"
 #include "controls/race/CRaceModelView.h"
 #include "controls/race/CScoreboardLayoutParams.h"
 
+#include <array>
 #include <memory>
 
 class CMorvexGrid;
@@ -102,6 +104,7 @@ protected:
     afx_msg LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
 
 private:
+    std::array<CMRaceModelHelper::Subscription, 8> Subscriptions();
     void Register();
     void Unregister();
     // Handlers run inside the model's fire: only on the GUI thread.

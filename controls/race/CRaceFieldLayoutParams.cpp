@@ -128,16 +128,6 @@ const GradientRow kGradientRows[] = {
     {"SplitLabelBorderGradient", &CRaceFieldLayoutParams::m_splitBorderGradient},
 };
 
-void ReadFont(const CColorStyleValues& values, LPCSTR lpszName, Graphics* pMeasure, RaceFieldFont& font)
-{
-    const LOGFONT* pLogFont = values.Font(lpszName);
-    if (pLogFont == nullptr)
-        return;
-    font.strFace = pLogFont->lfFaceName;
-    font.nStyle = FontStyleFromLogFont(*pLogFont);
-    font.fDesignSize = GetReadableFontSize(pMeasure, *pLogFont, font.fDesignSize);
-}
-
 std::unique_ptr<StringFormat> MakeFormat(StringAlignment alignment, bool bVertical)
 {
     auto pFormat = std::make_unique<StringFormat>(StringFormatFlagsNoWrap |
@@ -165,7 +155,7 @@ CRaceFieldLayoutParams::CRaceFieldLayoutParams()
     m_nameFont.nStyle = FontStyleBold;
     m_splitFont.nStyle = FontStyleBold;
     for (RaceFieldFont* pFont : {&m_numberFont, &m_nameFont, &m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, 1.0f);
+        pFont->Make(1.0f);
     m_scaled = m_design;
     m_metrics = m_design;
 }
@@ -199,12 +189,6 @@ SizeF CRaceFieldLayoutParams::MeasureText(const CString& text, const Font& font)
     return SizeF(box.Width, box.Height);
 }
 
-void CRaceFieldLayoutParams::MakeFont(RaceFieldFont& font, float fScale) const
-{
-    const float fSize = std::max(font.fDesignSize * fScale, 1.0f);
-    font.pFont = std::make_unique<Font>(font.strFace.GetString(), fSize, font.nStyle, UnitWorld);
-}
-
 void CRaceFieldLayoutParams::ApplyStyle(const CMOMVX_ControlStyle* pStyle, Graphics* pMeasure)
 {
     SetMeasure(pMeasure);
@@ -236,13 +220,13 @@ void CRaceFieldLayoutParams::ApplyStyle(const CMOMVX_ControlStyle* pStyle, Graph
         this->*row.pMember = values.Gradient(row.lpszName);
     if (m_nameGradient.GetStopCount() > 0)
         m_finishedBackground = static_cast<ARGB>(m_nameGradient.GetStopColor(0));
-    ReadFont(values, "NameFont", Measure(), m_numberFont);
-    ReadFont(values, "ValueFont", Measure(), m_nameFont);
-    ReadFont(values, "CaptionFont", Measure(), m_labelFont);
-    ReadFont(values, "ScaleFont", Measure(), m_rulerFont);
-    ReadFont(values, "SplitLabelFont", Measure(), m_splitFont);
+    m_numberFont.Read(values, "NameFont", Measure());
+    m_nameFont.Read(values, "ValueFont", Measure());
+    m_labelFont.Read(values, "CaptionFont", Measure());
+    m_rulerFont.Read(values, "ScaleFont", Measure());
+    m_splitFont.Read(values, "SplitLabelFont", Measure());
     for (RaceFieldFont* pFont : {&m_numberFont, &m_nameFont, &m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, 1.0f);
+        pFont->Make(1.0f);
     m_pRulerPen->SetColor(Color(m_rulerColor));
     m_pGridPen->SetColor(Color(m_gridColor));
     m_pSplitPen->SetColor(Color(m_splitColor));
@@ -295,7 +279,7 @@ void CRaceFieldLayoutParams::ScaleToFit()
     ApplyLengths(1.0f);
     const float fFontScale = m_bScaleFonts && m_fScale > 0.0f ? s : 1.0f;
     for (RaceFieldFont* pFont : {&m_numberFont, &m_nameFont, &m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, fFontScale);
+        pFont->Make(fFontScale);
     m_pRulerPen->SetWidth(m_metrics.fRulerPenWidth);
     m_pGridPen->SetWidth(m_metrics.fGridPenWidth);
     m_pSplitPen->SetWidth(m_metrics.fSplitPenWidth);
@@ -443,7 +427,7 @@ void CRaceFieldLayoutParams::FitLanes()
     const float s = m_fScale > 0.0f ? m_fScale : 1.0f;
     const float fFontScale = (m_bScaleFonts && m_fScale > 0.0f ? s : 1.0f) * fFactor;
     for (RaceFieldFont* pFont : {&m_numberFont, &m_nameFont, &m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, fFontScale);
+        pFont->Make(fFontScale);
     const int nFirst = m_nFirstLane;
     m_nPitch = static_cast<int>(std::ceil(m_metrics.fLaneHeight + m_metrics.fLaneGap));
     if (c >= 1)
@@ -729,11 +713,11 @@ bool CRaceFieldLayoutParams::ComputeFollowScroll(const CMRaceFieldItem* pItem, b
     return true;
 }
 
-bool CRaceFieldLayoutParams::SetScrollAlong(float fOffset)
+bool CRaceFieldLayoutParams::ScrollTo(float& fScroll, float fOffset)
 {
-    if (fOffset == m_fScrollAlong)
+    if (fOffset == fScroll)
         return false;
-    m_fScrollAlong = fOffset;
+    fScroll = fOffset;
     Layout(false, false);
     PlaceRulerBand();
     UpdateMarkerPositions();
@@ -742,17 +726,14 @@ bool CRaceFieldLayoutParams::SetScrollAlong(float fOffset)
     return true;
 }
 
+bool CRaceFieldLayoutParams::SetScrollAlong(float fOffset)
+{
+    return ScrollTo(m_fScrollAlong, fOffset);
+}
+
 bool CRaceFieldLayoutParams::SetScrollAcross(float fOffset)
 {
-    if (fOffset == m_fScrollAcross)
-        return false;
-    m_fScrollAcross = fOffset;
-    Layout(false, false);
-    PlaceRulerBand();
-    UpdateMarkerPositions();
-    PlaceLabels(true);
-    PlaceSplitMarks();
-    return true;
+    return ScrollTo(m_fScrollAcross, fOffset);
 }
 
 bool CRaceFieldLayoutParams::SetScrollX(float fOffset)

@@ -12,6 +12,7 @@
 
 #include "config/properties/CColorGradient.h"
 #include "controls/base/CParams.h"
+#include "controls/race/CMRaceFont.h"
 #include "controls/race/CMRaceSplitMark.h"
 #include "platform/base/CString.h"
 
@@ -73,12 +74,7 @@ struct RaceFieldMetrics {
     float fSplitLabelShadow = 0.0f;
 };
 
-struct RaceFieldFont {
-    CString strFace = "Arial";
-    INT nStyle = 0;
-    float fDesignSize = 11.0f;
-    std::unique_ptr<Gdiplus::Font> pFont;
-};
+using RaceFieldFont = CMRaceFont;
 
 class CRaceFieldLayoutParams : public CParams {
 public:
@@ -211,7 +207,8 @@ public:
     std::vector<CMRaceSplitMark> m_splitMarks;
 
 private:
-    void MakeFont(RaceFieldFont& font, float fScale) const;
+    // The offset taken and the view laid out anew; TRUE when it changed.
+    bool ScrollTo(float& fScroll, float fOffset);
     void ApplyLengths(float fFactor);
     float AlongPad() const;
     float AcrossPad() const;
