@@ -334,7 +334,6 @@ const CRuntimeClass* CMorvexRaceField::GetThemeClass(int nThemeId)
 void CMorvexRaceField::SetText(const CString& text)
 {
     m_strCaption = text;
-    m_layout.ScaleToFit();
     Relayout(false);
     DropContentCache();
 }

@@ -683,6 +683,8 @@ void CRaceFieldLayoutParams::PlaceSplitMarks()
 
 void CRaceFieldLayoutParams::Relayout(bool bKeepEnd)
 {
+    // Scaled first: the ruler band is reserved once per scaling.
+    ScaleToFit();
     if (m_pItems != nullptr)
         m_pItems->Measure();
     ReserveRulerBand();

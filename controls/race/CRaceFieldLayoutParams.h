@@ -102,8 +102,8 @@ public:
     // tick takes the tick's grid line and has no label of its own.
     void BuildSplitMarks();
     void PlaceSplitMarks();
-    // Measure, ruler band, areas, full layout, ruler band, positions,
-    // labels and split marks: what follows a new scale.
+    // Scale, measure, ruler band, areas, full layout, ruler band,
+    // positions, labels and split marks.
     void Relayout(bool bKeepEnd);
 
     // The wanted offset along replaces the current one; TRUE when changed.

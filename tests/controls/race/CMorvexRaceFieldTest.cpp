@@ -211,6 +211,30 @@ TEST_F(RaceFieldTest, ZoomStepsThroughItsFactorsAndFallsBackWhereTheTrackWouldNo
     EXPECT_FALSE(pNarrow->GetLayoutParams().m_bAlongBarShown);
 }
 
+TEST_F(RaceFieldTest, ARemovedRacersLaneGoesAndANewTextLeavesTheAreas)
+{
+    CMorvexRaceField* pField = AddField(RECT{0, 0, 640, 400});
+    ASSERT_NE(pField, nullptr);
+    auto pRace = Race(*pField, 4, 300);
+    const CRaceFieldLayoutParams& p = pField->GetLayoutParams();
+    const Gdiplus::RectF lanes = p.m_lanes;
+    pField->SetText("Sprint");
+    EXPECT_TRUE(p.m_lanes.Equals(lanes));
+
+    CMRacerItem* pGone = pRace->Model().m_racers[2];
+    pField->FocusRacer(pGone->m_pFieldItem);
+    ASSERT_NE(pField->GetFocusedItem(), nullptr);
+    pRace->Model().FireEventWithArgs(RACELIST_RACER_REMOVED, nullptr, pGone, 0);
+    EXPECT_EQ(pField->GetFocusedItem(), nullptr);
+    ASSERT_EQ(pField->GetItems().GetCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(pField->GetItems().m_items[static_cast<size_t>(i)]->m_nIndex, i);
+        EXPECT_NE(pField->GetItems().m_items[static_cast<size_t>(i)]->m_pRacer, pGone);
+    }
+    EXPECT_EQ(pGone->m_pFieldItem, nullptr);
+    EXPECT_EQ(p.m_nVisibleCount, 3);
+}
+
 class RaceFieldOrientationTest : public RaceFieldTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(RaceFieldOrientationTest, FollowsTheLeaderUntilScrolledAndDragsLanesByWholePitches)
