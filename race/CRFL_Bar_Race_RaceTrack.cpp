@@ -17,6 +17,7 @@
 #include "platform/base/Timing.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CRect.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFL_View.h"
 #include "session/race/CMORFL.h"
 #include "session/race/CMORFL_AnalyseModules.h"
@@ -118,7 +119,7 @@ void CRFL_Bar_Race_RaceTrack::BuildIcon()
     if (m_pRaceView == nullptr || m_pRacer == nullptr || m_pRaceView->m_nIconBitmapId <= 0 ||
         !m_icon.LoadBitmap(static_cast<UINT>(m_pRaceView->m_nIconBitmapId)))
         return;
-    ReplaceBitmapColor(this, &m_icon, RGB(128, 0, 128), m_pRacer->m_dwColor & 0xFFFFFF);
+    ReplaceBitmapColor(this, &m_icon, RGB(128, 0, 128), Gdiplus::Color(m_pRacer->m_dwColor).ToCOLORREF());
     ReplaceBackgroundColor(this, &m_icon, m_pRaceView->m_colors[m_pRacer->m_bSelected ? 1 : 0]);
     BITMAP bm{};
     if (m_icon.GetBitmap(&bm) != 0)
@@ -149,7 +150,7 @@ void CRFL_Bar_Race_RaceTrack::DrawBackground(CDC* pDC)
         return;
     const BOOL bSelected = m_pRacer->m_bSelected;
     pDC->FillSolidRect(&m_rcClient, m_pRaceView->m_colors[bSelected ? 1 : 0]);
-    const COLORREF crRacer = m_pRacer->m_dwColor & 0xFFFFFF;
+    const COLORREF crRacer = Gdiplus::Color(m_pRacer->m_dwColor).ToCOLORREF();
     const COLORREF crLit = IsDarkColor(crRacer) ? RGB(255, 255, 255) : RGB(0, 0, 0);
     const int h = m_nFixedHeight;
     if (m_startNumber.GetSafeHwnd() != nullptr) {

@@ -56,6 +56,10 @@ const ControlKindRow kControlKinds[] = {
     {13138, "CMorvexTrainingCalendar", "CMCS_TrainingCalendar"},
     // The race track.
     {13126, "CMorvexRaceTrack", "CMCS_RaceTrack"},
+    // The race field.
+    {13125, "CMorvexRaceField", "CMCS_RaceField"},
+    // The scoreboard.
+    {13129, "CMorvexScoreboard", "CMCS_Scoreboard"},
 };
 
 // The class of that name when it is built and of the expected base.

@@ -150,12 +150,17 @@ inline constexpr UINT WM_CTRL_POLAR_RANGE_ZONES = 0x84B5;
 inline constexpr UINT WM_CTRL_POLAR_ZOOM_OUT = 0x84B6;
 inline constexpr UINT WM_CTRL_POLAR_ZOOM_IN = 0x84B7;
 
+// Zoom steps along the race, sent to a race field by its host.
+inline constexpr UINT WM_CTRL_ZOOM_IN = 0x84B8;
+inline constexpr UINT WM_CTRL_ZOOM_OUT = 0x84B9;
+inline constexpr UINT WM_CTRL_ZOOM_RESET = 0x84BA;
+
 // Two numbers the race controls answer with 0 and nothing done.
 inline constexpr UINT WM_CTRL_RACE_IGNORED_1 = 0x84BB;
 inline constexpr UINT WM_CTRL_RACE_IGNORED_2 = 0x84BC;
 
 // Numbers that nothing sends but that some windows keep handlers for stay
 // reserved: 0x843E-0x844E, 0x8451, 0x8453-0x8457, 0x8459, 0x845C-0x8460
-// (main frame), 0x84B8-0x84BC (race controls).
+// (main frame).
 inline constexpr UINT WM_CTRL_MESSAGES_FIRST = 0x842C;
 inline constexpr UINT WM_CTRL_MESSAGES_LAST = 0x84BC;

@@ -373,6 +373,18 @@ void CMRaceModelHelper::RemoveListener(int nList, CMRaceModelEventListener* pLis
         list.erase(it);
 }
 
+void CMRaceModelHelper::AddListeners(std::span<const Subscription> subscriptions)
+{
+    for (const Subscription& s : subscriptions)
+        AddListener(s.nList, s.pListener);
+}
+
+void CMRaceModelHelper::RemoveListeners(std::span<const Subscription> subscriptions)
+{
+    for (const Subscription& s : subscriptions)
+        RemoveListener(s.nList, s.pListener);
+}
+
 int CMRaceModelHelper::GetListenerCount(int nList) const
 {
     if (nList < 0 || nList >= RACELIST_COUNT)

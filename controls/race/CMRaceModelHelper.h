@@ -18,6 +18,7 @@
 #include "platform/base/CSyncObject.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 class CMOPerson;
@@ -54,6 +55,13 @@ public:
     // The first entry equal to the listener; nothing when it is absent.
     void RemoveListener(int nList, CMRaceModelEventListener* pListener);
     int GetListenerCount(int nList) const;
+    // A control's faces on their lists, joined or left in one go.
+    struct Subscription {
+        int nList;
+        CMRaceModelEventListener* pListener;
+    };
+    void AddListeners(std::span<const Subscription> subscriptions);
+    void RemoveListeners(std::span<const Subscription> subscriptions);
 
     int GetRacerCount() const { return static_cast<int>(m_racers.size()); }
     int GetSplitCount() const { return static_cast<int>(m_splitResults.size()); }

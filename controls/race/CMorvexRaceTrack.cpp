@@ -60,28 +60,28 @@ BOOL CMorvexRaceTrack::CreateControlWindow(CWnd* pParent, const RECT* pRect)
 
 // --- Model binding -----------------------------------------------------------------------
 
+std::array<CMRaceModelHelper::Subscription, 6> CMorvexRaceTrack::Subscriptions()
+{
+    return {{
+        {RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this)},
+        {RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this)},
+        {RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this)},
+        {RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this)},
+        {RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this)},
+        {RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this)},
+    }};
+}
+
 void CMorvexRaceTrack::Register()
 {
-    if (m_pModel == nullptr)
-        return;
-    m_pModel->AddListener(RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this));
-    m_pModel->AddListener(RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this));
-    m_pModel->AddListener(RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this));
-    m_pModel->AddListener(RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this));
+    if (m_pModel != nullptr)
+        m_pModel->AddListeners(Subscriptions());
 }
 
 void CMorvexRaceTrack::Unregister()
 {
-    if (m_pModel == nullptr)
-        return;
-    m_pModel->RemoveListener(RACELIST_PRERACE, static_cast<CMRMPreRaceEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_PREREPLAY, static_cast<CMRMPreReplayEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_POSITIONS_CHANGED, static_cast<CMRMPositionsChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_RANKINGS_CHANGED, static_cast<CMRMRankingsChangedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_RACER_REMOVED, static_cast<CMRMRacerRemovedEventListener*>(this));
-    m_pModel->RemoveListener(RACELIST_MODEL_DESTROY, static_cast<CMRMModelDestroyEventListener*>(this));
+    if (m_pModel != nullptr)
+        m_pModel->RemoveListeners(Subscriptions());
 }
 
 void CMorvexRaceTrack::ForgetMarkers()

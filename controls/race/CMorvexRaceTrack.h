@@ -16,11 +16,13 @@
 
 #include "controls/base/CMorvexPresentationControl.h"
 #include "controls/race/CMRaceModelEventListener.h"
+#include "controls/race/CMRaceModelHelper.h"
 #include "controls/race/CMRaceRuler.h"
 #include "controls/race/CMRaceTrackArray.h"
 #include "controls/race/CRaceModelView.h"
 #include "controls/race/CRaceTrackLayoutParams.h"
 
+#include <array>
 #include <memory>
 
 class CMOMVX_ControlStyleRaceTrack;
@@ -98,6 +100,7 @@ protected:
     afx_msg LRESULT OnIgnoredMessage(WPARAM wParam, LPARAM lParam);
 
 private:
+    std::array<CMRaceModelHelper::Subscription, 6> Subscriptions();
     void Register();
     void Unregister();
     // Leaves the model's lists, drops the items, then the sample race.

@@ -101,16 +101,6 @@ const GradientRow kGradientRows[] = {
     {"SplitLabelBorderGradient", &CRaceTrackLayoutParams::m_splitLabelBorderGradient},
 };
 
-void ReadFont(const CColorStyleValues& values, LPCSTR lpszName, Graphics* pMeasure, RaceTrackFont& font)
-{
-    const LOGFONT* pLogFont = values.Font(lpszName);
-    if (pLogFont == nullptr)
-        return;
-    font.strFace = pLogFont->lfFaceName;
-    font.nStyle = FontStyleFromLogFont(*pLogFont);
-    font.fDesignSize = GetReadableFontSize(pMeasure, *pLogFont, font.fDesignSize);
-}
-
 RectF Grown(const RectF& rect, float dx, float dy)
 {
     return RectF(rect.X - dx, rect.Y - dy, rect.Width + 2.0f * dx, rect.Height + 2.0f * dy);
@@ -143,7 +133,7 @@ CRaceTrackLayoutParams::CRaceTrackLayoutParams()
     m_labelFont.nStyle = FontStyleBold;
     m_splitFont.nStyle = FontStyleBold;
     for (RaceTrackFont* pFont : {&m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, 1.0f);
+        pFont->Make(1.0f);
     m_pMask.reset(LoadBitmapFromResource(IDR_RIDER_MASK_PNG, "PNG"));
 }
 
@@ -153,12 +143,6 @@ void CRaceTrackLayoutParams::Bind(CMRaceTrackArray* pItems, CMRaceRuler* pRuler)
 {
     m_pItems = pItems;
     m_pRuler = pRuler;
-}
-
-void CRaceTrackLayoutParams::MakeFont(RaceTrackFont& font, float fScale) const
-{
-    const float fSize = std::max(font.fDesignSize * fScale, 1.0f);
-    font.pFont = std::make_unique<Font>(font.strFace.GetString(), fSize, font.nStyle, UnitWorld);
 }
 
 void CRaceTrackLayoutParams::ApplyStyle(const CMOMVX_ControlStyle* pStyle, Graphics* pMeasure)
@@ -176,9 +160,9 @@ void CRaceTrackLayoutParams::ApplyStyle(const CMOMVX_ControlStyle* pStyle, Graph
         m_colors.*row.pMember = values.Color(row.lpszName, m_colors.*row.pMember);
     for (const GradientRow& row : kGradientRows)
         this->*row.pMember = values.Gradient(row.lpszName);
-    ReadFont(values, "CaptionFont", GetMeasure(), m_labelFont);
-    ReadFont(values, "ScaleFont", GetMeasure(), m_rulerFont);
-    ReadFont(values, "SplitLabelFont", GetMeasure(), m_splitFont);
+    m_labelFont.Read(values, "CaptionFont", GetMeasure());
+    m_rulerFont.Read(values, "ScaleFont", GetMeasure());
+    m_splitFont.Read(values, "SplitLabelFont", GetMeasure());
     // A length that is no number, or negative, counts as none.
     for (const MetricRow& row : kMetricRows) {
         float& f = m_design.*row.pMember;
@@ -231,7 +215,7 @@ void CRaceTrackLayoutParams::ScaleToFit()
         m.*row.pMember = d.*row.pMember * s;
     const float fFontScale = m_bScaleFonts ? s : 1.0f;
     for (RaceTrackFont* pFont : {&m_labelFont, &m_rulerFont, &m_splitFont})
-        MakeFont(*pFont, fFontScale);
+        pFont->Make(fFontScale);
     // The frame follows the fonts.
     m.fCornerRadius = d.fCornerRadius * fFontScale;
     m.fBorderWidth = d.fBorderWidth * fFontScale;

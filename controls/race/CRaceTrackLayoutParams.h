@@ -8,6 +8,7 @@
 
 #include "config/properties/CColorGradient.h"
 #include "controls/base/CParams.h"
+#include "controls/race/CMRaceFont.h"
 #include "controls/race/CMRaceSplitMark.h"
 #include "platform/base/CString.h"
 
@@ -75,13 +76,7 @@ struct RaceTrackColors {
     Gdiplus::ARGB splitShadow = 0x80FFFFFF;
 };
 
-// A font of the style, made again at design size times the fit scale.
-struct RaceTrackFont {
-    CString strFace = "Arial";
-    INT nStyle = 0;
-    float fDesignSize = 11.0f;
-    std::unique_ptr<Gdiplus::Font> pFont;
-};
+using RaceTrackFont = CMRaceFont;
 
 class CRaceTrackLayoutParams : public CParams {
 public:
@@ -200,6 +195,5 @@ public:
     bool m_bLargeEnough = false;
 
 private:
-    void MakeFont(RaceTrackFont& font, float fScale) const;
     void ApplyPenWidths();
 };

@@ -6,6 +6,7 @@
 #include "model/CMOID.h"
 #include "model/CMOInitInfo.h"
 #include "model/CMORuntimeClasses.h"
+#include "platform/gdi/Gdiplus.h"
 #include "session/activity/AFLGridRows.h"
 #include "session/race/CMORFL.h"
 #include "session/race/CMORFL_AnalyseModules.h"
@@ -86,7 +87,10 @@ void CMORFL_Person::ReadPersonsRow()
     m_strComment = pSet->m_Comment;
     m_strDeviceID = pSet->m_DeviceID;
     m_nDeviceSerialNumber = std::atoi(m_strDeviceID.GetString());
-    m_dwColor = static_cast<DWORD>(pSet->m_Color);
+    // The race file keeps the colour as a COLORREF; the person's colour is ARGB.
+    Gdiplus::Color color;
+    color.SetFromCOLORREF(static_cast<COLORREF>(pSet->m_Color) & 0xFFFFFF);
+    m_dwColor = color.GetValue();
 }
 
 BOOL CMORFL_Person::Matches(const CMOID* pId) const

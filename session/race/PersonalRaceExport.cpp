@@ -9,6 +9,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/dao/CDaoDatabase.h"
 #include "platform/dao/CDaoException.h"
+#include "platform/gdi/Gdiplus.h"
 #include "res/resource.h"
 #include "session/race/CMORFL.h"
 #include "session/race/CMORFL_AnalyseModules.h"
@@ -96,7 +97,8 @@ void WritePerson(CDaoDatabase& database, const CMORFL_Person& racer)
     set.SetFieldIfExists("SportSince", YearText(racer.m_nSportSince), FALSE);
     set.SetFieldIfExists("Comment", racer.m_strComment, FALSE);
     set.SetFieldIfExists("DeviceID", racer.m_strDeviceID, FALSE);
-    set.SetFieldIfExists("Color", NumberText(static_cast<LONG>(racer.m_dwColor)), FALSE);
+    // Stored as the race file stores it: a COLORREF.
+    set.SetFieldIfExists("Color", NumberText(static_cast<LONG>(Gdiplus::Color(racer.m_dwColor).ToCOLORREF())), FALSE);
     set.Update();
     set.Close();
 }

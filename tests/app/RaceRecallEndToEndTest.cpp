@@ -5,6 +5,7 @@
 
 #include "platform/afx/CTreeCtrl.h"
 #include "platform/display/CHeadlessDisplay.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFLDialogs.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "race/CRFL_Bar_Race_Semaphore.h"
@@ -116,7 +117,7 @@ TEST_F(RaceRecallEndToEndTest, ARecalledRaceShowsItsPageAndSavesItsEditedComment
             const CRect lane(rc.left + h + 6, rc.top + 3, rc.right - pView->m_nRightMargin - 2, rc.bottom - 3);
             const int nLane = png.Count(lane, [crPage](COLORREF c) { return c == crPage; });
             EXPECT_GT(nLane, lane.Width() * lane.Height() / 2);
-            const COLORREF crRacer = pTrack->GetRacer()->m_dwColor & 0xFFFFFF;
+            const COLORREF crRacer = Gdiplus::Color(pTrack->GetRacer()->m_dwColor).ToCOLORREF();
             const CRect number(rc.left + 3, rc.top + 4, rc.left + 3 + h / 2, rc.top + 4 + h / 4);
             EXPECT_GT(png.Count(number, [crRacer](COLORREF c) { return c == crRacer; }), 0);
         }

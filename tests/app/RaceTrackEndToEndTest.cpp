@@ -4,10 +4,20 @@
 // track in a test-only host window of the main frame finds it through its
 // provider. Stepped through the recorded distances, the markers move in
 // the rows of their places; the mouse over the leader shows its label.
+// Beside it a race field and a scoreboard on the same model: the field
+// follows the leader, the board's ranking and split results fill as the
+// racers pass the splits, and a racer double-clicked on the board is
+// focused in the field.
 
 #include "controls/drawing/ControlDrawing.h"
 #include "controls/race/CMRaceModelHelper.h"
+#include "controls/race/CMorvexRaceField.h"
 #include "controls/race/CMorvexRaceTrack.h"
+#include "controls/race/CMorvexScoreboard.h"
+#include "controls/dashgrid/CGridCell.h"
+#include "controls/dashgrid/CMorvexGrid.h"
+#include "controls/base/ControlMessages.h"
+#include "controls/tabs/CMorvexTab.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "tests/app/RaceDocumentFixture.h"
@@ -43,6 +53,50 @@ protected:
             if (all[i] == pModule)
                 return i;
         return -1;
+    }
+    // The recalled race's file, its racers and a model of them in the slot
+    // of its file list.
+    struct Recalled {
+        CRFL_Document* pDocument = nullptr;
+        CMORFL_Files* pList = nullptr;
+        std::vector<CMORFL_Person*> racers;
+        std::unique_ptr<CMRaceModelHelper> pModel;
+    };
+    void OpenRecorded(const std::vector<std::vector<double>>& recorded, Recalled& race)
+    {
+        const CString path = MakeRace(COleDateTime(2025, 6, 7, 9, 30, 0), 300.0, static_cast<int>(recorded.size()));
+        RecordRace(path, recorded);
+        race.pDocument = OpenRace(RaceRecallTemplate, path);
+        ASSERT_NE(race.pDocument, nullptr);
+        CMORFL* pFile = race.pDocument->GetRaceFile();
+        ASSERT_NE(pFile, nullptr);
+        race.pList = dynamic_cast<CMORFL_Files*>(pFile->GetParent());
+        ASSERT_NE(race.pList, nullptr);
+        race.racers = Racers(pFile);
+        ASSERT_EQ(race.racers.size(), recorded.size());
+        AssignPersonIcons(pFile);
+        const COleDateTime date(2025, 6, 7, 9, 30, 0);
+        race.pModel = std::make_unique<CMRaceModelHelper>("Sprint", &date, 300, FALSE);
+        for (CMORFL_Person* pRacer : race.racers)
+            race.pModel->AddRacer(pRacer, nullptr);
+        race.pModel->PrepareRace(TRUE);
+        race.pList->m_pRaceModel = race.pModel.get();
+    }
+    // One recorded step as a replay tells it.
+    static void Step(CMRaceModelHelper& model, const std::vector<std::vector<double>>& recorded, size_t s)
+    {
+        for (size_t i = 0; i < model.m_racers.size(); ++i) {
+            CMRacerItem& racer = *model.m_racers[i];
+            const double dBefore = s > 0 ? recorded[i][s - 1] : 0.0;
+            racer.m_dDistance = recorded[i][s];
+            racer.m_dVelocity = (recorded[i][s] - dBefore) / kStep;
+            racer.m_dTime = kStep * static_cast<double>(s + 1);
+            racer.m_nImageCounter = static_cast<int>(s % 6);
+        }
+        model.UpdateRankings();
+        int nTexts = 1;
+        model.FireEventWithArgs(RACELIST_POSITIONS_CHANGED, nullptr, &nTexts, 0);
+        model.FireEvent(RACELIST_RANKINGS_CHANGED, nullptr);
     }
     // A live race run as its bikes would send it: each racer's distances
     // one message after the other, every kStep seconds; then saved.
@@ -205,6 +259,133 @@ TEST_F(RaceTrackEndToEndTest, ARecalledRacesRacersMoveInTheirRowsAndTheLeaderSho
     CloseNow(pDocument);
     if (!HasFailure())
         shelltest::RemoveScreenshots({middleShot, hoverShot});
+}
+
+TEST_F(RaceTrackEndToEndTest, AFieldFollowsTheLeaderAndTheScoreboardFillsAndFocusesARacerInIt)
+{
+    const std::vector<std::vector<double>> recorded = {
+        {20, 60, 110, 170, 230, 300},
+        {25, 70, 115, 160, 205, 250},
+        {15, 50, 100, 165, 240, 290},
+        {10, 30, 60, 90, 120, 150},
+    };
+    Recalled race;
+    OpenRecorded(recorded, race);
+    ASSERT_FALSE(HasFatalFailure());
+    CMRaceModelHelper& model = *race.pModel;
+
+    CRect client;
+    MainFrame()->GetClientRect(&client);
+    auto pHost = std::make_unique<CControlHostWnd>();
+    ASSERT_TRUE(pHost->CreateHost(MainFrame(), CRect(client.left + 8, client.top + 40, client.left + 1008, client.top + 440)));
+    pHost->SetWindowPos(&CWnd::wndTop, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    auto* pTrack = dynamic_cast<CMorvexRaceTrack*>(pHost->CreateControl(CMorvexRaceTrack::kTypeId, RECT{10, 10, 650, 80}));
+    auto* pField = dynamic_cast<CMorvexRaceField*>(pHost->CreateControl(CMorvexRaceField::kTypeId, RECT{10, 90, 650, 390}));
+    auto* pBoard = dynamic_cast<CMorvexScoreboard*>(pHost->CreateControl(CMorvexScoreboard::kTypeId, RECT{660, 10, 990, 390}));
+    ASSERT_NE(pTrack, nullptr);
+    ASSERT_NE(pField, nullptr);
+    ASSERT_NE(pBoard, nullptr);
+    // Each finds the model through its provider.
+    pTrack->UpdateData(TRUE);
+    ASSERT_TRUE(pField->SetThemeId(59, TRUE));
+    ASSERT_TRUE(pBoard->SetThemeId(0, TRUE));
+    ASSERT_EQ(pField->GetRaceModel(), &model);
+    ASSERT_EQ(pBoard->GetRaceModel(), &model);
+    ASSERT_EQ(pBoard->GetSplitTabs()->GetTabCount(), model.GetSplitCount());
+    ASSERT_GT(pBoard->m_nRankingRows, 0);
+    // Zoomed so that the race is longer than the field.
+    for (int i = 0; i < 3; ++i)
+        pField->SendMessage(WM_CTRL_ZOOM_IN, 0, 0);
+    const CRaceFieldLayoutParams& p = pField->GetLayoutParams();
+    ASSERT_GT(p.GetContentLength(), p.m_lanes.Width);
+
+    std::vector<std::string> shots;
+    auto shoot = [&](const char* name) {
+        shots.push_back(shelltest::ScreenshotPath("race_field", name));
+        pHost->Invalidate(FALSE);
+        Pump();
+        ASSERT_TRUE(GetHeadlessDisplay()->Screenshot(MainFrame()->GetSafeHwnd(), shots.back().c_str()));
+    };
+    shoot("race_field_start.png");
+    CMorvexGrid& ranking = *pBoard->GetRankingsGrid();
+    auto cell = [](CMorvexGrid& grid, int r, int c) {
+        const CGridCell* pCell = grid.GetMatrix().GetCell(r, c);
+        return pCell != nullptr ? std::string(pCell->m_strText.GetString()) : std::string();
+    };
+    size_t nPassed = 0;
+    for (size_t s = 0; s < recorded[0].size(); ++s) {
+        SCOPED_TRACE(testing::Message() << "step " << s);
+        Step(model, recorded, s);
+        // The race's driver: results at the splits passed, as they are passed.
+        int nCurrent = -1;
+        for (int k = 0; k < model.GetSplitCount(); ++k) {
+            CMRaceSplitResult& split = *model.m_splitResults[static_cast<size_t>(k)];
+            for (CMRacerItem* pRacer : model.m_racers) {
+                const bool bAlready = std::any_of(split.m_sorted.begin(), split.m_sorted.end(),
+                                                  [pRacer](const CMRaceSplitResultItem* r) { return r->pRacer == pRacer; }) ||
+                                      std::any_of(split.m_pending.begin(), split.m_pending.end(),
+                                                  [pRacer](const CMRaceSplitResultItem* r) { return r->pRacer == pRacer; });
+                if (!bAlready && pRacer->m_dDistance >= split.m_dDistance) {
+                    auto* pItem = new CMRaceSplitResultItem;
+                    pItem->pRacer = pRacer;
+                    pItem->dTime = pRacer->m_dTime - (pRacer->m_dDistance - split.m_dDistance) / std::max(pRacer->m_dVelocity, 0.1);
+                    split.AddPending(pItem);
+                    ++nPassed;
+                }
+            }
+            if (!split.m_pending.empty() || !split.m_sorted.empty())
+                nCurrent = k;
+        }
+        if (nCurrent != model.m_nCurrentSplit) {
+            model.m_nCurrentSplit = nCurrent;
+            model.FireEvent(RACELIST_CUR_SPLIT_CHANGED, nullptr);
+        }
+        model.FireEvent(RACELIST_SPLITS_CHANGED, nullptr);
+        Pump();
+        // 1. The field follows the leader.
+        const CMRaceFieldItem* pLeader = model.m_rankings.front()->m_pFieldItem;
+        ASSERT_NE(pLeader, nullptr);
+        const float fWanted = std::ceil(static_cast<float>(pLeader->m_pRacer->m_dDistance / 300.0) * static_cast<float>(p.m_nTrackLength) +
+                                        p.m_metrics.fGap + p.m_metrics.fLaneBorder + p.m_metrics.fLanePadX - p.m_fLeaderAnchor);
+        EXPECT_FLOAT_EQ(p.m_fScrollAlong, std::min(std::max(fWanted, 0.0f), p.GetContentLength() - p.m_lanes.Width));
+        // 2. The ranking follows the model.
+        EXPECT_EQ(cell(ranking, 0, 1), model.m_rankings.front()->m_strName.GetString());
+        if (s == 2)
+            shoot("race_field_middle.png");
+    }
+    EXPECT_GT(nPassed, 0u);
+    // 2. The split results: the page of splits shows the current split's.
+    pBoard->GetPageTabs()->SelectTab(2);
+    pBoard->SendMessage(WM_TAB_SELECTED, reinterpret_cast<WPARAM>(pBoard->GetPageTabs()), CMorvexScoreboard::kPageSplits);
+    Pump();
+    ASSERT_NE(pBoard->GetSelectedSplit(), nullptr);
+    EXPECT_EQ(pBoard->GetSelectedSplit(), model.m_splitResults[static_cast<size_t>(model.m_nCurrentSplit)]);
+    CMorvexGrid& splits = *pBoard->GetSplitGrid();
+    ASSERT_GT(splits.GetMatrix().GetRowCount(), 0);
+    EXPECT_EQ(cell(splits, 0, 0), "1");
+    EXPECT_EQ(cell(splits, 0, 1), pBoard->GetSelectedSplit()->m_sorted.front()->pRacer->m_strName.GetString());
+    shoot("race_field_finish.png");
+
+    // 3. A double click on the last racer's name in the ranking focuses it in the field.
+    pBoard->GetPageTabs()->SelectTab(1);
+    pBoard->SendMessage(WM_TAB_SELECTED, reinterpret_cast<WPARAM>(pBoard->GetPageTabs()), CMorvexScoreboard::kPageRankings);
+    Pump();
+    const int nLast = static_cast<int>(model.m_rankings.size()) - 1;
+    const int nRows = ranking.GetMatrix().GetRowCount();
+    ASSERT_GT(nRows, 0);
+    pBoard->SendMessage(WM_GRID_CELL_EVENT + GRID_EVENT_CELL_DBLCLK, reinterpret_cast<WPARAM>(&ranking),
+                        CMorvexGrid::PackCell(nLast % nRows, 4 * (nLast / nRows) + 1));
+    Pump();
+    ASSERT_NE(pField->GetFocusedItem(), nullptr);
+    EXPECT_EQ(pField->GetFocusedItem()->m_pRacer, model.m_rankings.back());
+    EXPECT_EQ(pField->GetFollowMode(), CMorvexRaceField::kFollowFocused);
+
+    pHost.reset();
+    race.pList->m_pRaceModel = nullptr;
+    race.pModel.reset();
+    CloseNow(race.pDocument);
+    if (!HasFailure())
+        shelltest::RemoveScreenshots(shots);
 }
 
 }  // namespace

@@ -29,6 +29,10 @@
 // each frame their new distances, the ranking and the model's two
 // notifications (positions with texts, rankings), then the repaint; the
 // update alone (positions, labels, content cache) is timed apart.
+// With --race-field: a race field of twelve racers at zoom 8 following the
+// leader, each frame a position-only update (PositionsChanged without new
+// texts) and the repaint; the update is timed apart and the content
+// renders are counted.
 // --warm-up S runs S seconds of frames first, uncounted: a dashboard paints
 // each digit's picture the first time it shows it, and the ride's values
 // go round in 25 s, so the first seconds cost more than the rest of a
@@ -37,7 +41,7 @@
 // clock through the ride instead of waiting, for profiles (callgrind runs
 // slower than the ride and would miss timer ticks).
 // Usage: morvex_dashboard_bench [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps]
-//        | --titles [--same] | --race] [--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped]
+//        | --titles [--same] | --race | --race-field] [--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped]
 //        [--png PATH]
 
 #include "config/CMOMVX_ZonesFamilies.h"
@@ -48,6 +52,9 @@
 #include "controls/digital/CMorvexDigital.h"
 #include "controls/gauge/CMorvexGauge.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/base/ControlMessages.h"
+#include "controls/race/CMRaceModelHelper.h"
+#include "controls/race/CMorvexRaceField.h"
 #include "controls/race/CMorvexRaceTrack.h"
 #include "controls/static/CMorvexStatic.h"
 #include "platform/display/CHeadlessDisplay.h"
@@ -83,6 +90,7 @@ struct Options {
     bool live = false;
     bool titles = false;
     bool race = false;
+    bool raceField = false;
     bool same = false;
     bool framesOnly = false;
     bool paintSteps = false;
@@ -99,7 +107,7 @@ void Usage(const char* program)
 {
     std::fprintf(stderr,
                  "usage: %s [--kind NAME | --dashboard | --live [--rpm R] [--frames-only] [--paint-steps] | --titles [--same] "
-                 "| --race] "
+                 "| --race | --race-field] "
                  "[--count N] [--rate HZ] [--seconds S] [--warm-up S] [--stepped] [--png PATH]\n",
                  program);
 }
@@ -118,6 +126,10 @@ bool Parse(int argc, char** argv, Options& o)
         }
         if (std::strcmp(arg, "--titles") == 0) {
             o.titles = true;
+            continue;
+        }
+        if (std::strcmp(arg, "--race-field") == 0) {
+            o.raceField = true;
             continue;
         }
         if (std::strcmp(arg, "--race") == 0) {
@@ -564,6 +576,54 @@ int RunTitles(const Options& o)
     return 0;
 }
 
+int RunRaceField(const Options& o)
+{
+    CControlHostWnd host;
+    host.CreateHost(nullptr, RECT{0, 0, 660, 420}, FALSE);
+    auto* pField = dynamic_cast<CMorvexRaceField*>(host.CreateControl(CMorvexRaceField::kTypeId, RECT{10, 10, 650, 410}));
+    if (pField == nullptr)
+        return 1;
+    CGalleryRace race(12, 1000);
+    pField->SetRaceModel(&race.Model(), true);
+    pField->RefreshSplitMarks();
+    for (int i = 0; i < 4; ++i)
+        pField->SendMessage(WM_CTRL_ZOOM_IN, 0, 0);
+    CMRaceModelHelper& model = race.Model();
+    // Started: the ranking and the texts once, then positions only.
+    race.Move(std::vector<double>(12, 1.0));
+    double update = 0.0;
+    int updates = 0;
+    const int nRendersBefore = pField->GetContentRenderCount();
+    int nFollowSteps = 0;
+    const std::unique_ptr<Gdiplus::Bitmap> pSurface = host.RenderToBitmap();
+    Measure(
+        o, "a race field of 12 racers at zoom 8",
+        [&](int frame) {
+            const double t0 = Seconds(CLOCK_MONOTONIC);
+            const float fBefore = pField->GetLayoutParams().m_fScrollAlong;
+            for (size_t i = 0; i < model.m_racers.size(); ++i) {
+                CMRacerItem& racer = *model.m_racers[i];
+                const double dSpeed = 10.0 - 0.25 * static_cast<double>(i) + 0.3 * std::sin(0.01 * frame + static_cast<double>(i));
+                racer.m_dDistance = std::fmod(racer.m_dDistance + dSpeed / o.rate, 1000.0);
+                racer.m_nImageCounter = frame % 12;
+            }
+            int nTexts = 0;
+            model.FireEventWithArgs(RACELIST_POSITIONS_CHANGED, nullptr, &nTexts, 0);
+            update += Seconds(CLOCK_MONOTONIC) - t0;
+            ++updates;
+            if (pField->GetLayoutParams().m_fScrollAlong != fBefore)
+                ++nFollowSteps;
+            host.RenderInto(*pSurface);
+        },
+        *pSurface, [&] {
+            std::printf("mean update (positions, labels, follow) %.3f ms\n", 1000.0 * update / updates);
+            std::printf("content renders %d in %d updates, %d of which moved the view to follow the leader\n",
+                        pField->GetContentRenderCount() - nRendersBefore, updates, nFollowSteps);
+        });
+    host.RemoveAll();
+    return 0;
+}
+
 int RunRace(const Options& o)
 {
     CControlHostWnd host;
@@ -628,7 +688,7 @@ int main(int argc, char** argv)
         return 2;
     }
     const GalleryKind* pKind = FindGalleryKindByName(o.kind.c_str());
-    if (!o.dashboard && !o.live && !o.titles && !o.race && pKind == nullptr) {
+    if (!o.dashboard && !o.live && !o.titles && !o.race && !o.raceField && pKind == nullptr) {
         std::fprintf(stderr, "no gallery kind %s; the kinds are:", o.kind.c_str());
         for (const GalleryKind& kind : GetGalleryKinds())
             std::fprintf(stderr, " %s", kind.pszName);
@@ -644,7 +704,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         CGalleryRegistry registry;
-        result = o.race ? RunRace(o)
+        result = o.raceField ? RunRaceField(o) : o.race ? RunRace(o)
                  : o.titles ? RunTitles(o)
                  : o.live ? RunLive(o)
                  : o.dashboard ? RunDashboard(o)

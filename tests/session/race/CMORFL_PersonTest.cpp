@@ -113,6 +113,16 @@ TEST_F(CMORFL_PersonTest, TheDeviceNumberIsTheDecimalValueOfTheDeviceId)
     }
 }
 
+TEST_F(CMORFL_PersonTest, TheStoredColourRefIsReadAsAnOpaqueArgbColour)
+{
+    // The fixture's racers are stored red: COLORREF 255.
+    const CString path = MakeRace("r.rdb", {}, {{1, "Berg", "Bea", 1, "1"}});
+    CMORFL* pFile = Open(512, path);
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_EQ(Racers(pFile)[0]->m_dwColor, 0xFFFF0000u);
+    CloseAll();
+}
+
 TEST_F(CMORFL_PersonTest, ResettingTheModulesEmptiesALiveRaceAndRewindsAReplay)
 {
     const CString path = MakeRace("r.rdb", {}, {{1, "Berg", "Bea", 1}});

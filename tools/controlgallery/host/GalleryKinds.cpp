@@ -56,7 +56,11 @@
 #include "controls/placeholders/CMorvexPlaceholder.h"
 #include "controls/polar/CMCS_Polar.h"
 #include "controls/polar/CMorvexPolar.h"
+#include "controls/race/CMCS_RaceField.h"
 #include "controls/race/CMCS_RaceTrack.h"
+#include "controls/race/CMCS_Scoreboard.h"
+#include "controls/race/CMorvexScoreboard.h"
+#include "controls/race/CMorvexRaceField.h"
 #include "controls/race/CMorvexRaceTrack.h"
 #include "controls/progress/CMCS_ProgressBar.h"
 #include "controls/progress/CMorvexProgressBar.h"
@@ -611,6 +615,12 @@ const GalleryKind kGalleryKinds[] = {
      RUNTIME_CLASS(CMCS_TimeSlider), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetTimeSliderScenes()},
     {"RadioToolbar", CMorvexRadioToolbar::kTypeId, CMorvexRadioToolbar::kTypeId, RUNTIME_CLASS(CMorvexRadioToolbar),
      RUNTIME_CLASS(CMCS_RadioToolbar), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, GetRadioToolbarScenes()},
+    // The race field with its sample race.
+    {"RaceField", CMorvexRaceField::kTypeId, CMorvexRaceField::kTypeId, RUNTIME_CLASS(CMorvexRaceField),
+     RUNTIME_CLASS(CMCS_RaceField), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, {}},
+    // The scoreboard with its sample texts.
+    {"Scoreboard", CMorvexScoreboard::kTypeId, CMorvexScoreboard::kTypeId, RUNTIME_CLASS(CMorvexScoreboard),
+     RUNTIME_CLASS(CMCS_Scoreboard), "", 0, {}, SIZE{0, 0}, SIZE{0, 0}, {}},
     // The race track: its sample race, a race under way with a racer
     // clicked and one hovered, the finish, a split mark's label; at half
     // the design size too, and too low for anything but frame and panel.

@@ -1,0 +1,3 @@
+#include "controls/race/CMCS_RaceField.h"
+
+IMPLEMENT_DYNCREATE(CMCS_RaceField, CMCSettings)

@@ -1,0 +1,3 @@
+#include "controls/race/CMCS_Scoreboard.h"
+
+IMPLEMENT_DYNCREATE(CMCS_Scoreboard, CMCSettings)
