@@ -2,6 +2,7 @@
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/GdiDeviceContext.h"
 #include "platform/gl/GlApi.h"
 #include "platform/user/Windows.h"
 
@@ -23,12 +24,27 @@ struct Context {
     HWND hwnd = nullptr;
     void* osmesa = nullptr;
     std::vector<unsigned char> buffer;
-    // The swap's copy, kept between frames: a fresh one each frame would be
-    // mapped and faulted in anew.
-    std::vector<unsigned char> flipped;
+    // The swap's picture and a context on it, kept between frames: a fresh
+    // bitmap each frame would be allocated, converted and faulted in anew.
+    cairo_surface_t* picture = nullptr;
+    HDC pictureDC = nullptr;
     int width = 0;
     int height = 0;
     bool bound = false;
+
+    Context() = default;
+    Context(const Context&) = delete;
+    Context& operator=(const Context&) = delete;
+    ~Context() { ReleasePicture(); }
+    void ReleasePicture()
+    {
+        if (pictureDC != nullptr)
+            gdi::DestroyDC(pictureDC);
+        if (picture != nullptr)
+            cairo_surface_destroy(picture);
+        pictureDC = nullptr;
+        picture = nullptr;
+    }
 };
 
 // Formats are kept per window, as a window keeps its format whatever
@@ -216,29 +232,42 @@ BOOL SwapBuffers(HDC hdc)
         return FALSE;
     api->Finish();
     Context& c = *g_current;
-    // GL's rows run bottom up, a bitmap's top down; the alpha GL leaves is
-    // made opaque, so the copy covers what lay beneath.
-    const std::size_t stride = static_cast<std::size_t>(c.width) * 4;
-    std::vector<unsigned char>& flipped = c.flipped;
-    flipped.resize(c.buffer.size());
-    for (int y = 0; y < c.height; ++y) {
-        const unsigned char* src = c.buffer.data() + static_cast<std::size_t>(c.height - 1 - y) * stride;
-        unsigned char* dst = flipped.data() + static_cast<std::size_t>(y) * stride;
-        std::memcpy(dst, src, stride);
-        for (std::size_t x = 3; x < stride; x += 4)
-            dst[x] = 0xFF;
+    if (c.picture == nullptr || cairo_image_surface_get_width(c.picture) != c.width
+        || cairo_image_surface_get_height(c.picture) != c.height) {
+        c.ReleasePicture();
+        c.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, c.width, c.height);
+        if (cairo_surface_status(c.picture) != CAIRO_STATUS_SUCCESS) {
+            c.ReleasePicture();
+            return FALSE;
+        }
+        c.pictureDC = gdi::CreateSurfaceDC(c.picture);
+        if (c.pictureDC == nullptr) {
+            c.ReleasePicture();
+            return FALSE;
+        }
     }
-    CBitmap bitmap;
-    if (!bitmap.CreateBitmap(c.width, c.height, 1, 32, flipped.data()))
-        return FALSE;
+    // GL's rows run bottom up, the picture's top down; GL's BGRA words are
+    // Cairo's ARGB32 here, and the alpha GL leaves is made opaque, so the
+    // copy covers what lay beneath.
+    cairo_surface_flush(c.picture);
+    unsigned char* pixels = cairo_image_surface_get_data(c.picture);
+    const int stride = cairo_image_surface_get_stride(c.picture);
+    const std::size_t rowWords = static_cast<std::size_t>(c.width);
+    for (int y = 0; y < c.height; ++y) {
+        const unsigned char* from = c.buffer.data() + static_cast<std::size_t>(c.height - 1 - y) * rowWords * 4;
+        auto* to = reinterpret_cast<std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        for (std::size_t x = 0; x < rowWords; ++x) {
+            std::uint32_t word;
+            std::memcpy(&word, from + x * 4, sizeof word);
+            to[x] = word | 0xFF000000u;
+        }
+    }
+    cairo_surface_mark_dirty(c.picture);
     CDC* pTarget = CDC::FromHandle(hdc);
-    CDC memory;
-    if (pTarget == nullptr || !memory.CreateCompatibleDC(pTarget))
+    CDC* pPicture = CDC::FromHandle(c.pictureDC);
+    if (pTarget == nullptr || pPicture == nullptr)
         return FALSE;
-    CBitmap* pOld = memory.SelectObject(&bitmap);
-    const BOOL bDone = pTarget->BitBlt(0, 0, c.width, c.height, &memory, 0, 0, SRCCOPY);
-    memory.SelectObject(pOld);
-    return bDone;
+    return pTarget->BitBlt(0, 0, c.width, c.height, pPicture, 0, 0, SRCCOPY);
 }
 
 namespace gl {

@@ -45,6 +45,32 @@ protected:
         page.SendMessage(WM_LBUTTONUP, nFlags, MAKELPARAM(to.x, to.y));
     }
 
+    // The frame menu's View popup: whether it holds both page commands, and
+    // whether its update handlers check the one given.
+    HMENU ViewMenu()
+    {
+        HMENU hBar = ::GetMenu(MainFrame()->GetSafeHwnd());
+        for (int i = 0; i < ::GetMenuItemCount(hBar); ++i) {
+            char text[64] = {};
+            ::GetMenuString(hBar, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+            if (std::string(text) == "&View")
+                return ::GetSubMenu(hBar, i);
+        }
+        return nullptr;
+    }
+    bool MenuOffersPages()
+    {
+        HMENU hView = ViewMenu();
+        return hView != nullptr && ::GetMenuState(hView, ID_SIGNALS_PAGE_SIGNALS, MF_BYCOMMAND) != static_cast<UINT>(-1)
+            && ::GetMenuState(hView, ID_SIGNALS_PAGE_SURFACE, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    }
+    bool MenuChecks(UINT nId)
+    {
+        HMENU hView = ViewMenu();
+        MainFrame()->SendMessage(WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(hView), 1);
+        return (::GetMenuState(hView, nId, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    }
+
     bool m_bMesaBefore = false;
 };
 
@@ -126,9 +152,14 @@ TEST_F(Plot3DEndToEndTest, TheRecalledSignalsPagesThreeDPageShowsTheSelectedSign
     ASSERT_NE(pPage, nullptr);
     auto* pPlot = dynamic_cast<COpenGLSurfacePlot*>(pPage->GetSurfacePlot());
     ASSERT_NE(pPlot, nullptr);
-    // The 3-D page; its control-panel bar shows and picks its first signal.
-    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    // The 3-D page from the frame's View menu; its control-panel bar shows
+    // and picks its first signal.
+    ASSERT_TRUE(MenuOffersPages());
+    MainFrame()->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
     Idle();
+    EXPECT_EQ(pPage->m_nViewMode, 2);
+    EXPECT_TRUE(MenuChecks(ID_SIGNALS_PAGE_SURFACE));
+    EXPECT_FALSE(MenuChecks(ID_SIGNALS_PAGE_SIGNALS));
     pPage->RedrawWindow();
     ASSERT_TRUE(pPlot->Surface().IsBound());
     const CPlotData* pData = pPlot->Surface().m_pCurrentData;
@@ -140,6 +171,11 @@ TEST_F(Plot3DEndToEndTest, TheRecalledSignalsPagesThreeDPageShowsTheSelectedSign
     testsupport::PngPixels shot(Shot("plot3d_4_signals_surface.png"));
     ASSERT_TRUE(shot.Ok());
     EXPECT_GT(Drawn(shot, *pPage), 5000);
+
+    MainFrame()->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SIGNALS, 0);
+    Idle();
+    EXPECT_EQ(pPage->m_nViewMode, 1);
+    EXPECT_TRUE(MenuChecks(ID_SIGNALS_PAGE_SIGNALS));
 }
 
 using Plot3DLiveEndToEndTest = WithInstalledPlot<liveride::LiveRideTest>;
