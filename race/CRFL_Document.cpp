@@ -345,6 +345,7 @@ std::vector<CRaceReportRacer> CRFL_Document::GetRankedRacers() const
         CRaceReportRacer racer;
         racer.strFirstName = pRacer->m_strFirstName;
         racer.strLastName = pRacer->m_strLastName;
+        racer.crColor = pRacer->m_dwColor & 0xFFFFFF;
         if (pRacer->m_nFinalTime > 0)
             racer.splitTimes.push_back(static_cast<double>(pRacer->m_nFinalTime));
         ranked.push_back(racer);

@@ -95,6 +95,7 @@ public:
             CRaceReportRacer racer;
             racer.strFirstName = pRacer->m_strFirstName;
             racer.strLastName = pRacer->m_strLastName;
+            racer.crColor = pRacer->m_dwColor & 0xFFFFFF;
             if (const std::optional<double> time = FinalTimeOf(*pRacer))
                 racer.splitTimes.push_back(*time);
             ranked.push_back(racer);

@@ -2,11 +2,13 @@
 
 #include "model/OutputFormats.h"
 #include "platform/gdi/CDC.h"
+#include "platform/user/SystemMetrics.h"
 #include "race/CRFL_View.h"
 #include "race/CRFL_View_Report.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "session/race/CMORFL_Person.h"
 
+#include <algorithm>
 #include <cmath>
 
 BEGIN_MESSAGE_MAP(CDlgRFL_Semaphore, CMorvexDialog)
@@ -83,6 +85,33 @@ BOOL CDlgRFL_Semaphore::OnInitDialog()
     CMorvexDialog::OnInitDialog();
     CRect window;
     GetWindowRect(&window);
+    // The template is too low for 40 lines at their pitch: the board grows
+    // to hold them and OK below them; on a lower screen the pitch shrinks.
+    CRect client;
+    GetClientRect(&client);
+    CWnd* pOk = GetDlgItem(IDOK);
+    CRect ok;
+    if (pOk != nullptr) {
+        pOk->GetWindowRect(&ok);
+        ScreenToClient(&ok);
+    }
+    const int nOkArea = pOk != nullptr ? ok.Height() + 2 * kTop : 0;
+    const int nFrame = window.Height() - client.Height();
+    const int nScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    int nPitch = kPitch;
+    int nHeight = kHeight;
+    if (nScreen > 0 && kTop + kPitch * LineCount + nOkArea + nFrame > nScreen) {
+        nPitch = std::max(4, (nScreen - nFrame - nOkArea - kTop) / LineCount);
+        nHeight = std::max(2, nPitch - (kPitch - kHeight));
+    }
+    const int nLinesBottom = kTop + nPitch * LineCount;
+    if (nLinesBottom + nOkArea > client.Height()) {
+        window.bottom = window.top + nFrame + nLinesBottom + nOkArea;
+        SetWindowPos(nullptr, 0, 0, window.Width(), window.Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        CenterWindow();
+    }
+    if (pOk != nullptr)
+        pOk->MoveWindow(ok.left, nLinesBottom + kTop, ok.Width(), ok.Height(), FALSE);
     for (int i = 0; i < LineCount; ++i) {
         CMatrixStatic& line = m_lines[static_cast<size_t>(i)];
         if (!line.SubclassDlgItem(IDC_RFL_SEMAPHORE_FIRST_LINE + i, this))
@@ -91,7 +120,7 @@ BOOL CDlgRFL_Semaphore::OnInitDialog()
         line.SetNumberOfLines(1);
         line.SetCharactersPerLine(CharactersPerLine);
         line.SetAutoPadding(TRUE);
-        line.MoveWindow(kLeft, kTop + kPitch * i, window.Width() - kWidthLess, kHeight, FALSE);
+        line.MoveWindow(kLeft, kTop + nPitch * i, window.Width() - kWidthLess, nHeight, FALSE);
         line.SetText("");
     }
     if (m_nMode == ModeResults && m_pRaceView != nullptr) {

@@ -78,4 +78,47 @@ TEST_F(RaceExportDialogTest, ThreeSelectedRacersAnsweredYesGiveThreeFilesTheLast
     CloseNow(pDocument);
 }
 
+// The recalled race's File menu reaches the dialog: its export item sent
+// the track bars' racer command, which no frame or page serves.
+TEST_F(RaceExportDialogTest, TheRecallFileMenusExportItemOpensTheDialog)
+{
+    CMorvexRFLDialogs dialogs;
+    CRFLDialogs::Set(&dialogs);
+    const CString path = MakeRace(COleDateTime(2025, 9, 4, 18, 30, 0), 400.0, 2);
+    RunAndSave(path, "Export");
+    CRFL_Document* pDocument = OpenRace(RaceRecallTemplate, path);
+    ASSERT_NE(pDocument, nullptr);
+    ASSERT_EQ(MainFrame()->GetCurrentMenuId(), 3887u);
+
+    CMenu menu;
+    ASSERT_TRUE(menu.LoadMenu(3887));
+    UINT nItem = 0;
+    CMenu* pFile = menu.GetSubMenu(0);
+    ASSERT_NE(pFile, nullptr);
+    for (UINT i = 0; i < pFile->GetMenuItemCount(); ++i) {
+        CString strText;
+        pFile->GetMenuString(i, strText, MF_BYPOSITION);
+        if (strText == "Export Personal Race...")
+            nItem = pFile->GetMenuItemID(static_cast<int>(i));
+    }
+    menu.DestroyMenu();
+    ASSERT_EQ(nItem, 3012u);
+    EXPECT_TRUE(IsEnabled(ViewOf(pDocument), nItem));
+
+    testsupport::CModalDialogProbe<CDlgRFL_ExportPerson> probe;
+    ASSERT_TRUE(probe.Create());
+    probe.endCommand = IDCANCEL;
+    long nRows = 0;
+    probe.probe = [&](CDlgRFL_ExportPerson& dialog) { nRows = dialog.m_grid.GetNumberRows(); };
+    probe.Arm();
+    // As the menu click sends it, to the main frame.
+    MainFrame()->SendMessage(WM_COMMAND, nItem, 0);
+    Pump();
+    probe.DestroyWindow();
+    EXPECT_TRUE(probe.bRan);
+    EXPECT_EQ(nRows, 2);
+    m_ui.questionAnswers = {QuestionAnswer::No};
+    CloseNow(pDocument);
+}
+
 } // namespace

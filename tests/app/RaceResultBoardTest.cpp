@@ -132,6 +132,18 @@ TEST_F(RaceResultBoardTest, TheEndOfALiveRaceShowsBothRacersWithTheirTimesOnTheB
             shown.emplace_back(board.GetLine(i).GetText().TrimRight().GetString());
         board.GetLine(0).GetWindowRect(&rcFirst);
         board.ScreenToClient(&rcFirst);
+        // All 40 lines on the board, OK below the last.
+        CRect rcClient;
+        CRect rcLast;
+        CRect rcOk;
+        board.GetClientRect(&rcClient);
+        board.GetLine(CDlgRFL_Semaphore::LineCount - 1).GetWindowRect(&rcLast);
+        board.ScreenToClient(&rcLast);
+        board.GetDlgItem(IDOK)->GetWindowRect(&rcOk);
+        board.ScreenToClient(&rcOk);
+        EXPECT_LE(rcLast.bottom, rcClient.bottom);
+        EXPECT_GE(rcOk.top, rcLast.bottom);
+        EXPECT_LE(rcOk.bottom, rcClient.bottom);
 
         CRect rcWindow;
         board.GetWindowRect(&rcWindow);

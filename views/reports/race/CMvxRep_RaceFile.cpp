@@ -67,6 +67,7 @@ BOOL CMvxRep_RaceFile::Build(CReport& report, const CRaceReportSource* pSource)
         return FALSE;
     m_bPrintWithBreaks = g_pMPA_ParametersSet != nullptr &&
                          g_pMPA_ParametersSet->GetParameterBool("Report_RFL_PrintWithBreaks");
+    m_bPrintColors = g_pMPA_ParametersSet != nullptr && g_pMPA_ParametersSet->GetParameterBool("Report_RFL_PrintColors");
     m_bGroupWritten = false;
     const CString strDeviceType = g_pMPA_SubDevicesSet != nullptr
                                       ? g_pMPA_SubDevicesSet->GetDeviceTypeOfSubDevice(m_pFile->strSubDeviceType)
@@ -157,8 +158,10 @@ void CMvxRep_RaceFile::WriteRankingList(CReport& report)
     for (const CRaceReportRacer& racer : racers) {
         CString name;
         name.Format("%02d. %s %s", ++nNumber, racer.strFirstName.GetString(), racer.strLastName.GetString());
-        report.AddCell(0, name, kBlack);
-        report.AddCell(1, FormatRacerTime(racer.splitTimes), kBlack);
+        // "Print color": each racer's line in the racer's colour of the race page.
+        const COLORREF color = m_bPrintColors ? racer.crColor : kBlack;
+        report.AddCell(0, name, color);
+        report.AddCell(1, FormatRacerTime(racer.splitTimes), color);
         report.LineFeed();
     }
     report.LineFeed();

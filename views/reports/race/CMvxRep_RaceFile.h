@@ -40,5 +40,6 @@ private:
     const CRaceReportFile* m_pFile = nullptr;
     // "Break after component": each group after the first starts a page.
     BOOL m_bPrintWithBreaks = FALSE;
+    BOOL m_bPrintColors = FALSE;
     bool m_bGroupWritten = false;
 };

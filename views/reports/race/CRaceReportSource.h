@@ -5,6 +5,7 @@
 
 #include "platform/base/COleDateTime.h"
 #include "platform/base/CString.h"
+#include "platform/base/WinTypes.h"
 
 #include <vector>
 
@@ -28,6 +29,8 @@ struct CRaceReportRacer {
     CString strLastName;
     // In hundredths of a second, in the order they were taken.
     std::vector<double> splitTimes;
+    // The racer's colour on the race page, for "Print color".
+    COLORREF crColor = 0;
 };
 
 class CRaceReportSource {

@@ -9,6 +9,7 @@
 #include "platform/dao/COleVariant.h"
 #include "platform/display/CHeadlessDisplay.h"
 #include "tests/session/PFLTestNodes.h"
+#include "tests/support/PngPixels.h"
 #include "tests/views/reports/ReportPageShot.h"
 #include "views/reports/CReport.h"
 #include "views/reports/CReportElement.h"
@@ -247,6 +248,35 @@ TEST_F(CMvxRep_RaceFileTest, AGroupNotUsedHidesItsItemsAndUnknownKeysPrintNothin
     EXPECT_EQ(texts[3], "RACE_18052024_143005.rdb");
     EXPECT_EQ(CMvxRep_RaceFile::GetComponentId("RP_RFL_NOTHING"), -1);
     EXPECT_EQ(CMvxRep_RaceFile::GetComponentId("rp_rfl_rankinginfo_names"), 15);
+}
+
+// "Print color" prints each racer's ranking line in the racer's colour;
+// off, the page holds no colour at all.
+TEST_F(CMvxRep_RaceFileTest, PrintColorPrintsEachRankingLineInItsRacersColour)
+{
+    CRaceReportRacer eva{"Eva", "Kral", {1234.0}};
+    eva.crColor = RGB(220, 0, 0);
+    CRaceReportRacer ida{"Ida", "Bor", {2345.0}};
+    ida.crColor = RGB(0, 0, 220);
+    race_.racers = {eva, ida};
+    ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintWithBreaks", FALSE));
+    reporttest::CReportShots shots;
+    auto red = [](COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 90 && GetBValue(c) < 90; };
+    auto blue = [](COLORREF c) { return GetBValue(c) > 150 && GetRValue(c) < 90 && GetGValue(c) < 90; };
+    for (const BOOL bColours : {TRUE, FALSE}) {
+        ASSERT_TRUE(g_pMPA_ParametersSet->SetParameterBool("Report_RFL_PrintColors", bColours));
+        CReport report;
+        ASSERT_TRUE(CMvxRep_RaceFile().Build(report, &race_));
+        testsupport::PngPixels png(shots.Shot(report, bColours ? "race_colours" : "race_black"));
+        ASSERT_TRUE(png.Ok());
+        const CRect page(0, 0, reporttest::kShotWidth, reporttest::kShotHeight);
+        if (bColours) {
+            EXPECT_GT(png.Count(page, red), 20);
+            EXPECT_GT(png.Count(page, blue), 20);
+        } else {
+            EXPECT_EQ(png.Count(page, red) + png.Count(page, blue), 0);
+        }
+    }
 }
 
 } // namespace
