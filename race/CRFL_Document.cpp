@@ -18,6 +18,7 @@
 #include "platform/base/FileSystem.h"
 #include "platform/base/PathHelpers.h"
 #include "platform/base/UiServices.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFL_View.h"
 #include "res/resource.h"
 #include "session/race/CMORFL.h"
@@ -345,7 +346,7 @@ std::vector<CRaceReportRacer> CRFL_Document::GetRankedRacers() const
         CRaceReportRacer racer;
         racer.strFirstName = pRacer->m_strFirstName;
         racer.strLastName = pRacer->m_strLastName;
-        racer.crColor = pRacer->m_dwColor & 0xFFFFFF;
+        racer.crColor = Gdiplus::Color(pRacer->m_dwColor).ToCOLORREF();
         if (pRacer->m_nFinalTime > 0)
             racer.splitTimes.push_back(static_cast<double>(pRacer->m_nFinalTime));
         ranked.push_back(racer);

@@ -8,6 +8,7 @@
 #include "platform/base/PathHelpers.h"
 #include "platform/gdi/CDC.h"
 #include "platform/user/Windows.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFL_Bar.h"
 #include "race/CRFL_CldFrm.h"
 #include "race/CRFL_Document.h"
@@ -95,7 +96,7 @@ public:
             CRaceReportRacer racer;
             racer.strFirstName = pRacer->m_strFirstName;
             racer.strLastName = pRacer->m_strLastName;
-            racer.crColor = pRacer->m_dwColor & 0xFFFFFF;
+            racer.crColor = Gdiplus::Color(pRacer->m_dwColor).ToCOLORREF();
             if (const std::optional<double> time = FinalTimeOf(*pRacer))
                 racer.splitTimes.push_back(*time);
             ranked.push_back(racer);

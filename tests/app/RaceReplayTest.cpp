@@ -8,6 +8,7 @@
 #include "platform/afx/CPaintDC.h"
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
+#include "platform/gdi/Gdiplus.h"
 #include "race/CRFL_Bar_Race_RaceTrack.h"
 #include "session/race/CMORFL_AnalyseModules.h"
 #include "session/race/PersonalRaceExport.h"
@@ -71,7 +72,7 @@ protected:
         EXPECT_TRUE(bitmap.CreateCompatibleBitmap(&client, rc.Width(), rc.Height()));
         CBitmap* pOld = mem.SelectObject(&bitmap);
         track.DrawLane(&mem);
-        const COLORREF crRacer = track.GetRacer()->m_dwColor & 0xFFFFFF;
+        const COLORREF crRacer = Gdiplus::Color(track.GetRacer()->m_dwColor).ToCOLORREF();
         std::vector<int> columns;
         for (int x = 0; x < rc.Width(); ++x)
             for (int y = 0; y < rc.Height(); ++y)

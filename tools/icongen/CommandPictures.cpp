@@ -544,6 +544,7 @@ const std::map<unsigned, Glyph>& Glyphs()
             p.Fill(10, 8, 1.5, 3.5);
         };
         g[3047] = [](Pen& p) { Flag(p, 2.5, 2.5, 7, 5); ExportMark(p); }; // Export personal race
+        g[3012] = g[3047];                                               // the recall frame's export item
         g[57609] = [](Pen& p) {                                          // Print preview
             Page(p, 2.5, 2, 8, 11);
             p.CutDisc({10, 9}, 3.8);

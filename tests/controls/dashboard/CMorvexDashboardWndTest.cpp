@@ -171,8 +171,8 @@ TEST_F(DashboardWndTest, ItemsGetTheControlsOfTheirKindsAndAreLaidOut)
     pRight->SetCaptionID("Record");
     CMOMVX_DashboardItem* pMiddle = AddItem(*root_, "middle", "CTRL_BUTTON");
     pMiddle->SetAlignment(Client);
-    // A kind whose control is not built yet.
-    CMOMVX_DashboardItem* pUnbuilt = AddItem(*root_, "scoreboard", "CTRL_SCOREBOARD");
+    // A kind the program has no control for.
+    CMOMVX_DashboardItem* pUnbuilt = AddItem(*root_, "unknown", "CTRL_UNKNOWN");
 
     EXPECT_EQ(host_->SetDashboard(dashboard_.get()), 4);
     auto* pPanel = dynamic_cast<CMorvexPanel*>(root_->GetControl());
@@ -367,8 +367,8 @@ TEST_F(DashboardWndTest, APressOnAnotherControlClosesTheOpenMenuAndOneOnItsHostD
 {
     const ScopedPreTranslateWalk walk;
     // A kind the program does not build yet stands for a control with a menu.
-    g_pMOMVX_Controls->RegisterControlClass(13129, RUNTIME_CLASS(CGalleryMenuHost));
-    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_SCOREBOARD", Left, 300);
+    g_pMOMVX_Controls->RegisterControlClass(13140, RUNTIME_CLASS(CGalleryMenuHost));
+    CMOMVX_DashboardItem* pLeft = AddDocked(*root_, "left", "CTRL_VUMETER", Left, 300);
     CMOMVX_DashboardItem* pRight = AddItem(*root_, "right", "CTRL_BUTTON");
     pRight->SetAlignment(Client);
     ASSERT_GT(host_->SetDashboard(dashboard_.get()), 0);

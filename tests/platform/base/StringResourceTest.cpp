@@ -29,7 +29,7 @@ TEST(StringResourceTest, TheProgramsTableIsLinkedIn)
 TEST(StringResourceTest, MissingIdsFindNothing)
 {
     // Neighbours of the ids present catch an off-by-one in the search.
-    for (const UINT id : {0u, 1u, 99u, 101u, 10013u, 10016u, 65535u}) {
+    for (const UINT id : {0u, 1u, 99u, 101u, 10013u, 10017u, 65535u}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(AfxFindStringResource(id), nullptr);
         char buffer[16] = "untouched";
