@@ -142,6 +142,11 @@ protected:
             return false;
         return testsupport::PumpUntil([] { return HasDevice(kSerial); });
     }
+    // The program only asks the bike to leave: it switches in its own time.
+    bool BikeLeftStorage()
+    {
+        return testsupport::PumpUntil([this] { return !m_bike->IsInStorageMode(); });
+    }
     static bool HasDevice(const char* pszSerial)
     {
         return g_pMOMVX_Devices != nullptr &&
@@ -216,7 +221,7 @@ TEST_F(ModelBStorageEndToEndTest, TheRidersSessionsComeFromTheBikesStorageAndThe
     EXPECT_EQ(m_basicData.runs, 1);
     EXPECT_EQ(Infos(), std::vector<CString>{"Sessions imported succesfully!"});
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
-    EXPECT_FALSE(m_bike->IsInStorageMode());
+    EXPECT_TRUE(BikeLeftStorage());
     EXPECT_EQ(m_bike->Serial(), kSerial);
     EXPECT_TRUE(FindDriveByVolumeLabel(kSerial).IsEmpty()) << "the volume went with storage mode";
     ASSERT_EQ(m_pFrame->m_transferredFiles.GetSize(), 2);
@@ -244,7 +249,7 @@ TEST_F(ModelBStorageEndToEndTest, ABrokenRunLeavesNoCopyAndTakesTheBikeOutOfStor
     const std::vector<CString> infos = Infos();
     EXPECT_NE(std::find(infos.begin(), infos.end(), CString("Transfer brooken!")), infos.end());
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
-    EXPECT_FALSE(m_bike->IsInStorageMode());
+    EXPECT_TRUE(BikeLeftStorage());
     EXPECT_EQ(m_pFrame->m_transferredFiles.GetSize(), 0);
     for (const auto& entry : fs::directory_iterator(PersonalFilesDirectory.GetString()))
         EXPECT_NE(entry.path().extension(), ".zse") << entry.path();
@@ -411,7 +416,7 @@ TEST_F(ModelBWorkoutsEndToEndTest, TheProgramsAreEditedAndGoBackToTheBikeWithFif
         d.SendMessage(WM_COMMAND, IDOK);
     });
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88, 107, 87, 88}));
-    EXPECT_FALSE(m_bike->IsInStorageMode());
+    EXPECT_TRUE(BikeLeftStorage());
     // The bike's file: three programs of 50 slots.
     EXPECT_EQ(fs::file_size(VolumeFile()), static_cast<std::uintmax_t>(WorkoutsFileHeaderSize + 3 * WorkoutProgramRecordSize));
     const auto pWorkouts = ReadBack(VolumeFile());

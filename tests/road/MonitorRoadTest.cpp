@@ -301,7 +301,11 @@ protected:
                 break;
             }
         }
-        // What the ride clock showed last, from its timer, before the stop sets it.
+        // What the ride clock shows a tick after the last message, from its
+        // timer, before the stop sets it. On a loaded machine the last step's
+        // messages may come in after its timer ran: the next tick shows them.
+        user::AdvanceMessageClock(CRideClock::TickMilliseconds);
+        user::PumpMessagesUntilIdle();
         m_dRideClockShown = m_pPage->GetRideClock().GetShown();
         user::SetManualMessageClock(false);
         EndRide();
@@ -649,8 +653,10 @@ TEST_F(MonitorRoad, TheRideAtItsPaceOnTheSteppedClockLosesNoMessage)
     RideOnSteppedClock(RecordedRide());
     ExpectWholeRide();
     ExpectTruth(m_live, Truth(600, 600));
-    // The page's clock kept up with the ride: its six minutes, within a tick.
-    EXPECT_NEAR(m_dRideClockShown, 360000.0, CRideClock::TickMilliseconds);
+    // The page's clock kept up with the ride: its six minutes, and at most a
+    // tick beyond them.
+    EXPECT_GE(m_dRideClockShown, 360000.0);
+    EXPECT_LE(m_dRideClockShown, 360000.0 + CRideClock::TickMilliseconds);
 }
 
 // The bike streams in real time: six minutes. The sanitized stage rides
