@@ -25,6 +25,9 @@ struct TestXdgHome {
         // Nor for the accessibility bridge or anything else GTK asks of one.
         ::setenv("NO_AT_BRIDGE", "1", 1);
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+        // Mesa compiles its shaders afresh in each test program rather than
+        // share one disk cache between programs run side by side.
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
 };
 
