@@ -118,7 +118,8 @@ BOOL CMORFL_Person::FillPropertyGrid(CMFCPropertyGridCtrl* pGrid)
     AddAFLNumberRow(pGrid, "SportSince", m_nSportSince);
     AddAFLRow(pGrid, "Comment", m_strComment);
     AddAFLRow(pGrid, "DeviceID", m_strDeviceID);
-    AddAFLNumberRow(pGrid, "Color", m_dwColor);
+    // The file's COLORREF, as the race file and its exports keep it.
+    AddAFLNumberRow(pGrid, "Color", Gdiplus::Color(m_dwColor).ToCOLORREF());
     AddAFLNumberRow(pGrid, "PersonFinishedRace", m_bFinished);
     ExpandConfigurationRows(pGrid);
     return TRUE;

@@ -1,8 +1,12 @@
 #include "tests/session/race/RFLTestFixture.h"
 
 #include "platform/dao/CDaoConnection.h"
+#include "tests/support/RecordingGridAccess.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -120,6 +124,14 @@ TEST_F(CMORFL_PersonTest, TheStoredColourRefIsReadAsAnOpaqueArgbColour)
     CMORFL* pFile = Open(512, path);
     ASSERT_NE(pFile, nullptr);
     EXPECT_EQ(Racers(pFile)[0]->m_dwColor, 0xFFFF0000u);
+    // The properties show the stored number again, not the ARGB value.
+    CRecordingGridAccess grid;
+    CMorvexObj::SetPropertyGridAccess(&grid);
+    Racers(pFile)[0]->FillPropertyGrid(reinterpret_cast<CMFCPropertyGridCtrl*>(&grid));
+    CMorvexObj::SetPropertyGridAccess(nullptr);
+    EXPECT_NE(std::find_if(grid.calls.begin(), grid.calls.end(),
+                           [](const std::string& line) { return line.rfind("row Color=255", 0) == 0; }),
+              grid.calls.end());
     CloseAll();
 }
 
