@@ -357,7 +357,7 @@ void CompactAll(const FileKind& kind, UINT nQuestionId)
     }
     if (files.empty())
         return;
-    const CString rescue = PersonalFilesDirectory + "Rescue\\";
+    const CString rescue = kind.folder + "Rescue\\";
     if (!PathFileExists(rescue))
         CreateDirectory(rescue, nullptr);
 

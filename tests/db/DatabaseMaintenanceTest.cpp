@@ -311,6 +311,36 @@ TEST_F(DatabaseMaintenanceTest, CompactionWhoseBackupOrRenameFailsLeavesTheFile)
     }
 }
 
+TEST_F(DatabaseMaintenanceTest, ARaceFilesRescueCopyLiesInTheRaceFilesFolder)
+{
+    // A race the check passes: one racer with both value series.
+    const CString race = RaceFile("r.rdb");
+    const auto exec = [&](const char* sql, const std::vector<COleVariant>& params = {}) {
+        FileCheckTest::Exec(race, MorvexDatabaseKind::RaceFile, sql, params);
+    };
+    exec("INSERT INTO [GENERAL] (ID, Name, [Date], SubDeviceType) VALUES (1, 'Final', ?1, 'SDE_ZENTROVA')",
+         {COleDateTime(2024, 6, 2, 9, 0, 0)});
+    exec("INSERT INTO [PERSONS] (ID, LastName, FirstName) VALUES (1, 'Berg', 'Anna')");
+    for (const char* value : {"RAM_TIME", "RAM_DISTANCE"})
+        exec("INSERT INTO [VALUES] (PersonID, AnalysisModuleType) VALUES (1, ?1)", {COleVariant(value)});
+    const fs::path path(race.GetString());
+    // The compacted copy cannot take the file's place: the rescue copy stays.
+    AfxFaultArm(AfxFaultPoint::Rename, 0, 0);
+    CompactAllRaceFiles();
+    const int nRenames = AfxFaultCallCount(AfxFaultPoint::Rename);
+    AfxFaultReset();
+    ASSERT_GE(nRenames, 1);
+    ASSERT_TRUE(m_files.badFiles.empty());
+    const std::string before = Bytes(path);
+    {
+        CFaultScope fault(AfxFaultPoint::Rename, nRenames, EIO);
+        CompactAllRaceFiles();
+    }
+    EXPECT_EQ(Bytes(path), before);
+    EXPECT_TRUE(Bytes(m_dir / "RaceFiles/Rescue/r.rdb") == before) << "no whole rescue copy among the race files";
+    EXPECT_FALSE(fs::exists(m_dir / "PersonalFiles/Rescue/r.rdb"));
+}
+
 TEST_F(DatabaseMaintenanceTest, QuestionNoAndEmptyFolderDoNothing)
 {
     m_ui.questionAnswers = {QuestionAnswer::No};
