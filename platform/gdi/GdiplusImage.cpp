@@ -910,8 +910,8 @@ bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& bo
     const int stride = cairo_image_surface_get_stride(target) / 4;
     int left = all.width, top = all.height, right = 0, bottom = 0;
     // Narrow boxes (a chart line's box per pixel column, each overlapping its
-    // neighbours) go by pixel column: each column's spans joined, so that no
-    // pixel is written twice. Wide ones go to pixman as they are.
+    // neighbours) go by pixel column, so that no pixel is written twice.
+    // Wide ones go to pixman as they are.
     struct Span {
         int x, y0, y1;
     };
@@ -934,22 +934,51 @@ bool FillBoxesOnPixels(cairo_surface_t* target, const std::vector<PixelRect>& bo
     // The boxes of a line come in column order: the sort has little to do.
     std::sort(spans.begin(), spans.end(),
               [](const Span& a, const Span& b) { return a.x != b.x ? a.x < b.x : a.y0 < b.y0; });
+    // Each column's spans joined, so that none overlap.
+    size_t nJoined = 0;
+    for (size_t i = 0; i < spans.size(); ++i) {
+        Span& last = spans[nJoined > 0 ? nJoined - 1 : 0];
+        if (nJoined > 0 && spans[i].x == last.x && spans[i].y0 <= last.y1)
+            last.y1 = std::max(last.y1, spans[i].y1);
+        else
+            spans[nJoined++] = spans[i];
+    }
+    spans.resize(nJoined);
+    // Written by rows in bands of 16 columns (a cache line), not down each
+    // column: a picture's rows lie a stride apart that maps a column's pixels
+    // to a handful of cache sets, so a tall column misses on every pixel. A
+    // span flips its column's bit where it starts and where it ends, so a
+    // running XOR gives each row's columns. Every pixel is one colour: the
+    // order of the writes does not matter.
+    constexpr int kBand = 16;
+    std::vector<std::uint16_t> flips;
     for (size_t i = 0; i < spans.size();) {
-        const int x = spans[i].x;
+        const int band = spans[i].x / kBand * kBand;
+        size_t end = i;
         int y0 = spans[i].y0, y1 = spans[i].y1;
-        for (++i; i <= spans.size(); ++i) {
-            if (i < spans.size() && spans[i].x == x && spans[i].y0 <= y1) {
-                y1 = std::max(y1, spans[i].y1);
+        while (end < spans.size() && spans[end].x < band + kBand) {
+            y0 = std::min(y0, spans[end].y0);
+            y1 = std::max(y1, spans[end].y1);
+            ++end;
+        }
+        flips.assign(static_cast<size_t>(y1 - y0) + 1, 0);
+        for (size_t k = i; k < end; ++k) {
+            const auto bit = static_cast<std::uint16_t>(1u << (spans[k].x - band));
+            flips[static_cast<size_t>(spans[k].y0 - y0)] ^= bit;
+            flips[static_cast<size_t>(spans[k].y1 - y0)] ^= bit;
+        }
+        std::uint32_t* pRow = data + static_cast<std::ptrdiff_t>(y0) * stride + band;
+        unsigned columns = 0;
+        for (int y = y0; y < y1; ++y, pRow += stride) {
+            columns ^= flips[static_cast<size_t>(y - y0)];
+            if (columns == 0xFFFFu) {
+                std::fill_n(pRow, kBand, word);
                 continue;
             }
-            std::uint32_t* p = data + static_cast<std::ptrdiff_t>(y0) * stride + x;
-            for (int y = y0; y < y1; ++y, p += stride)
-                *p = word;
-            if (i == spans.size() || spans[i].x != x)
-                break;
-            y0 = spans[i].y0;
-            y1 = spans[i].y1;
+            for (unsigned m = columns; m != 0; m &= m - 1)
+                pRow[__builtin_ctz(m)] = word;
         }
+        i = end;
     }
     if (right > left && bottom > top)
         cairo_surface_mark_dirty_rectangle(target, left, top, right - left, bottom - top);

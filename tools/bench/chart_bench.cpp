@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -164,6 +165,12 @@ void BM_PanBy100Points(benchmark::State& state)
     }
     state.counters["points"] = xAxis.m_nPointsInWindow;
     state.counters["first"] = xAxis.GetFirstVisiblePoint();
+    // The last pan's picture: CHART_BENCH_PAN_PNG=out.png (one per window,
+    // the window's size added to the name).
+    if (const char* pszPng = std::getenv("CHART_BENCH_PAN_PNG")) {
+        const std::string strPng = std::string(pszPng) + "." + std::to_string(state.range(0)) + ".png";
+        CControlHostWnd::SavePng(bitmap, strPng);
+    }
     s.pGraph->SendMessage(WM_GRAPH_ZOOM_OUT, 0, 0);
 }
 BENCHMARK(BM_PanBy100Points)->Arg(200)->Arg(kValues / 2)->ArgNames({"window"})->Unit(benchmark::kMillisecond);

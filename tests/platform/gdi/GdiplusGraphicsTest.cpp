@@ -356,6 +356,70 @@ TEST(GdiplusGraphics, ClearLeavesTheWordsCairosSourcePaintGives)
     }
 }
 
+// A dense chart line: a narrow box per pixel column, each overlapping its
+// neighbours, some columns holding two apart or none, runs of columns whose
+// boxes share rows across the picture's bands of 16 columns. The words are
+// those of Cairo's fill, under each clip.
+TEST(GdiplusGraphics, ColumnBoxesOfALineLeaveTheWordsCairosFillGives)
+{
+    constexpr int kW = 75, kH = 48;
+    std::vector<RectF> rects;
+    for (int x = 0; x < kW; ++x) {
+        if (x % 23 == 11)
+            continue;
+        const float mid = 24.0f + 18.0f * std::sin(static_cast<float>(x) / 5.0f);
+        const float reach = x < 40 ? 30.0f : 2.0f + static_cast<float>(x % 4);
+        rects.emplace_back(static_cast<float>(x) - 0.75f, mid - reach / 2.0f, 2.5f, reach);
+        if (x % 9 == 0)
+            rects.emplace_back(static_cast<float>(x) + 0.25f, mid + reach / 2.0f + 3.0f, 1.0f, 4.0f);
+    }
+    const RectF clips[] = {{}, {16.0f, 3.5f, 33.25f, 40.0f}, {-5.0f, -5.0f, 200.0f, 200.0f}};
+    for (const RectF& clip : clips) {
+        SCOPED_TRACE(clip.X);
+        Bitmap target(kW, kH, PixelFormat32bppPARGB);
+        cairo_surface_t* drawn = detail::ImageSurface(target);
+        cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kW, kH);
+        const SolidBrush brush{Color(0xFF2F6FB2u)};
+        {
+            Graphics g(&target);
+            g.SetSmoothingMode(SmoothingModeNone);
+            if (!clip.IsEmptyArea())
+                g.SetClip(clip);
+            ASSERT_EQ(g.FillRectangles(&brush, rects.data(), static_cast<INT>(rects.size())), Ok);
+        }
+        cairo_t* cr = cairo_create(expected);
+        cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+        if (!clip.IsEmptyArea()) {
+            cairo_rectangle(cr, clip.X, clip.Y, clip.Width, clip.Height);
+            cairo_clip(cr);
+        }
+        cairo_translate(cr, 0.5, 0.5);
+        cairo_set_source_rgb(cr, 0x2F / 255.0, 0x6F / 255.0, 0xB2 / 255.0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        for (const RectF& r : rects)
+            cairo_rectangle(cr, r.X, r.Y, r.Width, r.Height);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(drawn);
+        cairo_surface_flush(expected);
+        int differing = 0, set = 0;
+        for (int y = 0; y < kH; ++y) {
+            const auto* a = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(drawn) +
+                                                                   y * cairo_image_surface_get_stride(drawn));
+            const auto* b = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(expected) +
+                                                                   y * cairo_image_surface_get_stride(expected));
+            for (int x = 0; x < kW; ++x) {
+                set += b[x] != 0 ? 1 : 0;
+                if (a[x] != b[x] && differing++ < 3)
+                    ADD_FAILURE() << "pixel " << x << ", " << y << ": " << std::hex << a[x] << " for " << b[x];
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(set, 400);
+        cairo_surface_destroy(expected);
+    }
+}
+
 // FillRectangles on a picture without smoothing writes the pixels itself
 // where the colour is opaque: the words must be those Cairo's fill of the
 // same rectangles gives, set up as the drawing call sets it up, whatever
