@@ -197,6 +197,13 @@ CTransferHelper* CDlgMAI_Transfer::GetRecord(long nRow) const
     return static_cast<CTransferHelper*>(m_grid.GetRowData(nRow));
 }
 
+int CDlgMAI_Transfer::GetLastSessionNumber() const
+{
+    const long nRows = m_grid.GetNumberRows();
+    const CTransferHelper* pLast = nRows > 0 ? GetRecord(nRows - 1) : nullptr;
+    return pLast != nullptr ? pLast->m_nSessionNumber : 0;
+}
+
 void CDlgMAI_Transfer::SendCommand(BOOL bWatchdog, int nCommand, BOOL bFlush, const BYTE* pPayload, int nLength)
 {
     if (CMorvexCommunication* pCommunication = GetCommunication())

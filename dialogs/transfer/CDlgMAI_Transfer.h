@@ -82,6 +82,8 @@ public:
     const std::vector<CString>& GetTransferredFiles() const { return m_transferred; }
     const std::vector<CString>& GetFinishedFiles() const { return m_finished; }
     CTransferHelper* GetRecord(long nRow) const;
+    // The session number of the table's last row; 0 for an empty table.
+    int GetLastSessionNumber() const;
 
     CGrid_MAI_Transfer m_grid;
     CProgressCtrl m_progress;

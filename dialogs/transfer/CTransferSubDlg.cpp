@@ -71,11 +71,13 @@ void CTransferSubDlg::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, I
         m_pOwner->OnCancel();
 }
 
-BOOL CTransferSubDlg::DecodeSessionEntry(const CommPacketSlot& slot, CTransferHelper& record)
+BOOL CTransferSubDlg::DecodeSessionEntry(const CommPacketSlot& slot, CTransferHelper& record, int nExpected)
 {
     // Payload byte k is word 3 + k.
     const WORD* p = slot.words + 3;
     record.m_nSessionNumber = p[0] & 0x7F;
+    if (nExpected > 0x7F && (nExpected & 0x7F) == record.m_nSessionNumber)
+        record.m_nSessionNumber = nExpected;
     if (record.m_nSessionNumber == 0)
         return FALSE;
     const int nHundredths = p[1] & 0x7F;
@@ -174,9 +176,11 @@ BOOL CDlgMAI_TransferZentRova::OnSessionEntry(const CommPacketSlot*)
         return FALSE;
     const CommPacketSlot copy = m_entries.front();
     m_entries.pop_front();
+    // Read before this entry arms the watch: whether it continues a list.
+    const int nExpected = m_pOwner->IsListArriving() ? m_pOwner->GetLastSessionNumber() + 1 : 0;
     m_pOwner->ArmSessionListWatch();
     auto pRecord = std::make_unique<CTransferHelper>();
-    const BOOL bSession = DecodeSessionEntry(copy, *pRecord);
+    const BOOL bSession = DecodeSessionEntry(copy, *pRecord, nExpected);
     if (pRecord->m_nSessionNumber <= 1)
         m_pOwner->ClearSessionTable();
     if (!bSession) {

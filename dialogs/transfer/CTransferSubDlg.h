@@ -40,8 +40,11 @@ public:
                      INT_PTR nValue5) override;
 
     // Fills a record from a session-list entry (message 24); FALSE for the
-    // empty device's entry (session number 0).
-    static BOOL DecodeSessionEntry(const CommPacketSlot& slot, CTransferHelper& record);
+    // empty device's entry (session number 0). The number travels in seven
+    // bits: nExpected, the number the arriving list counts to next (0 when
+    // none arrives), reads an entry past 127 whose low bits match it as
+    // that session rather than as an empty device or a new list.
+    static BOOL DecodeSessionEntry(const CommPacketSlot& slot, CTransferHelper& record, int nExpected = 0);
 
 protected:
     afx_msg LRESULT OnStartMessage(WPARAM, LPARAM);

@@ -206,6 +206,9 @@ public:
     // no pseudo-terminal could be had or the crank length cannot be sent.
     bool Start();
     void Stop();
+    // Ends every write and the device's thread without waiting (signal
+    // safe); Stop still has to be called.
+    void RequestStop() { m_pty.RequestStop(); }
     const std::string& SlavePath() const { return m_pty.SlavePath(); }
 
     // Writes n live messages at once (the stream's next samples). It waits

@@ -14,7 +14,7 @@ bool SimPseudoTerminal::Start(std::function<void()> fnRun)
     if (m_master >= 0)
         return true;
     m_master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::pipe2(m_wake, O_CLOEXEC) != 0) {
+    if (m_master < 0 || ::grantpt(m_master) != 0 || ::unlockpt(m_master) != 0 || ::pipe2(m_wake, O_CLOEXEC | O_NONBLOCK) != 0) {
         Close();
         return false;
     }
@@ -33,11 +33,16 @@ bool SimPseudoTerminal::Start(std::function<void()> fnRun)
     return true;
 }
 
-void SimPseudoTerminal::Stop()
+void SimPseudoTerminal::RequestStop()
 {
     m_bStop = true;
     if (m_wake[1] >= 0)
         (void)!::write(m_wake[1], "x", 1);
+}
+
+void SimPseudoTerminal::Stop()
+{
+    RequestStop();
     if (m_thread.joinable())
         m_thread.join();
     Close();

@@ -24,6 +24,9 @@ public:
     bool Start(std::function<void()> fnRun);
     // Ends ReadSome and WriteAll, waits for the thread and closes the line.
     void Stop();
+    // Ends ReadSome and WriteAll without waiting: safe in a signal handler,
+    // so a device blocked writing to a line nobody reads can still end.
+    void RequestStop();
     bool IsOpen() const { return m_master >= 0; }
     bool Stopping() const { return m_bStop.load(); }
     const std::string& SlavePath() const { return m_slavePath; }

@@ -5,6 +5,7 @@
 
 #include "tools/bikesim/ModelABikeSim.h"
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -19,9 +20,16 @@ volatile std::sig_atomic_t g_stop = 0;
 
 volatile std::sig_atomic_t g_silence = -1;   // 1 go silent, 0 speak again
 
+// The running bike, for the stop signals: a write to a line nobody reads
+// would otherwise keep the main loop from ever seeing g_stop.
+std::atomic<bikesim::ModelABikeSim*> g_pBike {nullptr};
+static_assert(std::atomic<bikesim::ModelABikeSim*>::is_always_lock_free);
+
 void OnSignal(int)
 {
     g_stop = 1;
+    if (bikesim::ModelABikeSim* pBike = g_pBike.load())
+        pBike->RequestStop();
 }
 
 void OnSilence(int nSignal)
@@ -153,6 +161,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "morvex_bikesim_a: no pseudo-terminal\n");
         return 1;
     }
+    g_pBike = &bike;
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     std::printf("MORVEX_FTDI_PORT_%s=%s\n", serial.c_str(), bike.SlavePath().c_str());
@@ -188,6 +197,7 @@ int main(int argc, char** argv)
             bike.SetSilent(bSilent || options.silent);
         }
     }
+    g_pBike = nullptr;
     bike.Stop();
     if (!commandsFile.empty()) {
         std::ofstream out(commandsFile, std::ios::trunc);

@@ -256,6 +256,41 @@ TEST(TransferSessionEntry, EndAndLengthCrossMidnightWithTheirHundredths)
     EXPECT_FALSE(CTransferSubDlg::DecodeSessionEntry(SlotOf(bikesim::EncodeSessionEntry(0, {})), none));
 }
 
+TEST(TransferSessionEntry, NumbersPast127ContinueTheArrivingListOnlyWhereTheirSevenBitsMatch)
+{
+    struct Case {
+        int nSent;       // the session's number before the line keeps seven bits
+        int nExpected;   // what the arriving list counts to next; 0 for none
+        BOOL bSession;
+        int nNumber;
+    };
+    const Case cases[] = {
+        {128, 128, TRUE, 128},   // not the empty device
+        {129, 129, TRUE, 129},   // not a new list
+        {133, 133, TRUE, 133},
+        {256, 256, TRUE, 256},
+        {0, 0, FALSE, 0},        // the empty device
+        {0, 5, FALSE, 0},
+        {1, 0, TRUE, 1},
+        {1, 5, TRUE, 1},         // a new list after a short one
+        {1, 128, TRUE, 1},       // a new list: 128 was due
+        {5, 6, TRUE, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nSent << " with " << c.nExpected << " due");
+        bikesim::LoggedSession session;
+        session.startMinute = 7;
+        CTransferHelper record;
+        const std::string entry = c.nSent == 0 ? bikesim::EncodeSessionEntry(0, {})
+                                               : bikesim::EncodeSessionEntry(c.nSent, session);
+        EXPECT_EQ(CTransferSubDlg::DecodeSessionEntry(SlotOf(entry), record, c.nExpected), c.bSession);
+        EXPECT_EQ(record.m_nSessionNumber, c.nNumber);
+        if (c.bSession) {
+            EXPECT_EQ(record.m_dtStart.GetMinute(), 7);
+        }
+    }
+}
+
 TEST(TransferDeviceData, CrankGroupsAndCoefficientsAreReadAndAShortMessageIsIncomplete)
 {
     const float coefficients[3] = {-12.5f, 2.25f, 0.001f};
@@ -685,6 +720,52 @@ TEST_F(TransferRunTest, RowsBeyondWhatARequestCanNameAreLeftOutWithAWord)
         EXPECT_EQ(d.GetQueue().back(), 127);
         EXPECT_EQ(InfoTexts(), std::vector<CString>{GetResourceString(IDS_TRANSFER_BEYOND_ROWS)});
     });
+}
+
+TEST_F(TransferRunTest, ABikeHoldingMoreThan127SessionsListsThemAllAndRow127BringsThe128th)
+{
+    // The line keeps seven bits of a session number: 128 arrives as 0 and
+    // 129 as 1.
+    std::vector<bikesim::LoggedSession> card;
+    for (int i = 0; i < 130; ++i) {
+        bikesim::LoggedSession session = LoggedAt(100, i / 60);
+        session.startMinute = i % 60;
+        card.push_back(session);
+    }
+    Plug(card);
+    CFinishedDialogWatch watch;
+    watch.script = [&](CDlgMAI_TransferZentrovaB_Finished& finished) { ClickItem(finished, IDC_MAI_TF_CLOSE); };
+    Run([&](Dialog& d) {
+        ListArrives(d, 130);
+        EXPECT_FALSE(IsShown(d, IDC_MAI_TR_EMPTY));
+        for (long nRow = 0; nRow < 130; ++nRow) {
+            CString strNumber;
+            strNumber.Format("%ld", nRow + 1);
+            EXPECT_EQ(CString(d.m_grid.QuickGetText(0, nRow)), strNumber);
+            ASSERT_NE(d.GetRecord(nRow), nullptr);
+            EXPECT_EQ(d.GetRecord(nRow)->m_dtStart.GetMinute(), nRow % 60) << nRow;
+        }
+        d.m_grid.ClearSelection(TRUE);
+        d.m_grid.SelectWholeRow(127);
+        d.UpdateControls();
+        ClickItem(d, IDC_MAI_TR_START);
+        ASSERT_TRUE(d.IsRunning());
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+        ASSERT_TRUE(PumpUntil([&] { return EndedSessions(&m_root) == 1; }));
+        const std::vector<CMOPFL_Session*> sessions = SessionsBelow(&m_root);
+        ASSERT_EQ(sessions.size(), 1u);
+        EXPECT_EQ(sessions[0]->m_StartDate.GetHour(), 2);
+        EXPECT_EQ(sessions[0]->m_StartDate.GetMinute(), 7);
+        user::AdvanceMessageClock(CDlgMAI_Transfer::SessionPause);
+        Pump();
+    });
+    EXPECT_EQ(watch.nRuns, 1);
+    std::vector<std::pair<int, int>> requested;
+    for (const auto& command : CommandsFrom(0))
+        if (command.first == 25)
+            requested.push_back(command);
+    EXPECT_EQ(requested, (std::vector<std::pair<int, int>>{{25, 127}}));
 }
 
 TEST_F(TransferRunTest, WithSeparateFilesClickedEverySessionEndsInItsOwnListedFile)
