@@ -23,6 +23,7 @@
 #include "tools/controlgallery/host/CGalleryDashboard.h"
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -34,10 +35,10 @@ CMOPFL_Person* RiderOf(const CMorvexCldFrm* pFrame)
     return pFile != nullptr ? dynamic_cast<CMOPFL_Person*>(pFile->FindDescendant(&kPersons)) : nullptr;
 }
 
-CString LastNameOf(const CMorvexObj* pPerson)
+std::string LastNameOf(const CMorvexObj* pPerson)
 {
     const auto* pRider = dynamic_cast<const CMOPFL_Person*>(pPerson);
-    return pRider != nullptr ? pRider->m_strLastName : CString("(none)");
+    return pRider != nullptr ? pRider->m_strLastName.GetString() : "(none)";
 }
 
 class RiderOfTheFrameEndToEndTest : public RecordedHourTest {
