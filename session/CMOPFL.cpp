@@ -163,6 +163,11 @@ CMOPFL::~CMOPFL()
 void CMOPFL::Init(CMOInitInfo* pInfo)
 {
     BuildPeriodeSignalTable();
+    // Dated as the personals index dates the file's row: by its rider's
+    // [GENERAL] row, which the rider read when loaded.
+    static const CMOID kPersons(3460, 9);
+    if (const auto* pPerson = dynamic_cast<const CMOPFL_Person*>(FindDescendant(&kPersons)))
+        m_date = pPerson->GetDate();
     CMOFile::Init(pInfo);
 }
 

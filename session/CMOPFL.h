@@ -45,7 +45,8 @@ public:
     CMOPFL(int nTypeId, LPCTSTR lpszName, WORD wStyle);
     ~CMOPFL() override;
 
-    // Builds the periode-signal table, then registers the file (CMOFile).
+    // Builds the periode-signal table, takes the date of its first rider,
+    // then registers the file (CMOFile).
     void Init(CMOInitInfo* pInfo = nullptr) override;
     void Refresh(int nArg, BOOL bModified, BOOL bNotify) override;
     // Saves the whole tree with a progress bar, then marks it not modified.

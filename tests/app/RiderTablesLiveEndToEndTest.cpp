@@ -92,9 +92,7 @@ TEST_F(RiderTablesLiveEndToEndTest, TheStrokeTableGrowsRowByRowAndTheSliderShows
     const CMOID personId(3460, 9);
     auto* pPerson = dynamic_cast<CMOPFL_Person*>(pFrame->GetFileObject()->FindDescendant(&personId));
     ASSERT_NE(pPerson, nullptr);
-    // Nothing in the program picks the frame's current person yet: the
-    // frame is given its rider as the persons bar will give it.
-    pFrame->SetCurrentPerson(pPerson);
+    EXPECT_EQ(MainFrame()->GetActivePerson(), pPerson) << "the frame shows its rider";
     const CMOID_MAI_AnalyseModule cadenceKey(-1, kCadence);
     auto* pCadence = dynamic_cast<CMOAnalyseModule*>(pPerson->FindDescendant(&cadenceKey));
     ASSERT_NE(pCadence, nullptr);
@@ -102,7 +100,7 @@ TEST_F(RiderTablesLiveEndToEndTest, TheStrokeTableGrowsRowByRowAndTheSliderShows
     auto* pFile = dynamic_cast<CMOFile*>(pPerson->FindAncestor(&fileId));
     ASSERT_NE(pFile, nullptr);
 
-    // The rider in the personals database with two earlier rides and today's.
+    // The rider in the personals database with two earlier rides and this one.
     if (g_pMPE_PersonsSet->OpenSql("SELECT * FROM [PERSONS] WHERE LASTNAME = ?1 AND FIRSTNAME = ?2",
                                    {COleVariant(pPerson->m_strLastName), COleVariant(pPerson->m_strFirstName)}) == 0)
         g_pMPE_PersonsSet->AddPerson("rider", pPerson->m_strLastName, pPerson->m_strFirstName);
@@ -110,21 +108,18 @@ TEST_F(RiderTablesLiveEndToEndTest, TheStrokeTableGrowsRowByRowAndTheSliderShows
                                          {COleVariant(pPerson->m_strLastName), COleVariant(pPerson->m_strFirstName)}),
               1);
     const LONG nRider = g_pMPE_PersonsSet->m_ID;
-    // The monitor's new file does not take its date yet: today's, as its
-    // [FLs] row will have it.
-    EXPECT_EQ(pFile->GetDate().m_dt, 0.0);
-    COleDateTime today = COleDateTime::GetCurrentTime();
-    today.SetDateTime(today.GetYear(), today.GetMonth(), today.GetDay(), 9, 30, 0);
-    pFile->SetDate(today);
-    for (const COleDateTime& date : {today - COleDateTimeSpan(30, 0, 0, 0), today - COleDateTimeSpan(9, 0, 0, 0)})
+    // The monitor's file is dated by its rider's row, as its [FLs] row is.
+    const COleDateTime rideDate = pFile->GetDate();
+    EXPECT_EQ(rideDate, pPerson->GetDate());
+    for (const COleDateTime& date : {rideDate - COleDateTimeSpan(30, 0, 0, 0), rideDate - COleDateTimeSpan(9, 0, 0, 0)})
         g_pMPE_FLsSet->m_pDatabase->Execute(
             "INSERT INTO [FLs] (PersonID, FileType, [Date], FileName) VALUES (?1, 'PFL', ?2, 'earlier.pdb')",
             {COleVariant(nRider), COleVariant(date)});
     if (g_pMPE_FLsSet->OpenSql("SELECT * FROM [FLs] WHERE PERSONID = ?1 AND [Date] = ?2",
-                               {COleVariant(nRider), COleVariant(today)}) == 0)
+                               {COleVariant(nRider), COleVariant(rideDate)}) == 0)
         g_pMPE_FLsSet->m_pDatabase->Execute(
             "INSERT INTO [FLs] (PersonID, FileType, [Date], FileName) VALUES (?1, 'PFL', ?2, 'Ride.pdb')",
-            {COleVariant(nRider), COleVariant(today)});
+            {COleVariant(nRider), COleVariant(rideDate)});
     const int nFiles = g_pMPE_FLsSet->OpenSql("SELECT * FROM [FLs] WHERE PERSONID = ?1", {COleVariant(nRider)});
     // The rider is one of the group table's.
     pPerson->SetFlagBits(0x1000, 0x1000, FALSE);
@@ -159,7 +154,7 @@ TEST_F(RiderTablesLiveEndToEndTest, TheStrokeTableGrowsRowByRowAndTheSliderShows
     EXPECT_EQ(pSlider->GetProvider()->GetPerson(), pPerson);
     EXPECT_EQ(pSlider->GetItems().GetCount(), nFiles);
     ASSERT_GE(pSlider->GetSelectedIndex(), 0);
-    EXPECT_EQ(pSlider->GetItems().GetAt(pSlider->GetSelectedIndex())->m_time, today) << "today's ride selected";
+    EXPECT_EQ(pSlider->GetItems().GetAt(pSlider->GetSelectedIndex())->m_time, rideDate) << "the ride's file selected";
     EXPECT_EQ(pGroup->GetMatrix().GetRowCount(), 1);
     Repaint();
     Shot("rider_tables_start.png");

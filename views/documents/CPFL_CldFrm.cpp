@@ -6,7 +6,9 @@
 #include "db/CMPA_SubDevicesSet.h"
 #include "db/CMPA_XYplotSet.h"
 #include "model/CMOMVX_Errors.h"
+#include "model/CMOID.h"
 #include "model/CMainFrameAccess.h"
+#include "model/CMorvexObj.h"
 #include "model/CMorvexError.h"
 #include "model/MorvexGlobals.h"
 #include "model/MorvexHelpers.h"
@@ -214,6 +216,14 @@ void CPFL_CldFrm::AttachDocument(CDocument* pDocument)
 {
     CMorvexCldFrm::AttachDocument(pDocument);
     CreateBars();
+}
+
+void CPFL_CldFrm::SetFileObject(CMorvexObj* pFileObject)
+{
+    CMorvexCldFrm::SetFileObject(pFileObject);
+    // The persons of a personal file, as the pages find their rider.
+    static const CMOID kPersons(3460, 9);
+    SetCurrentPerson(pFileObject != nullptr ? pFileObject->FindDescendant(&kPersons) : nullptr);
 }
 
 void CPFL_CldFrm::CreateBars()

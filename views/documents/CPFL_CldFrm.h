@@ -67,6 +67,9 @@ public:
     BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext) override;
     // Keeps the document, then creates the bars.
     void AttachDocument(CDocument* pDocument) override;
+    // The file's first rider becomes the frame's current person, the
+    // rider its pages and bars show; none without a file.
+    void SetFileObject(CMorvexObj* pFileObject) override;
     // The page switch: menu and toolbars of the page's key follow.
     void SwitchView(ULONGLONG nViewType, BOOL bForce, BOOL bNotify) override;
     // The two splitter rows: the lower one 125 pixels while the display

@@ -233,6 +233,10 @@ void CPFL_Document::CloseFiles()
         pDirectory->DetachFromParent(m_pObjectTree, FALSE);
     else if (CMorvexObj* pParent = m_pObjectTree->GetParent())
         pParent->DetachFromParent(m_pObjectTree, FALSE);
+    // The frame outlives the tree for the rest of the close: it keeps no
+    // rider or file that is gone.
+    if (CMorvexCldFrm* pFrame = FrameOfFirstView(*this))
+        pFrame->SetFileObject(nullptr);
     delete m_pObjectTree;
     m_pObjectTree = nullptr;
     if (pHost != nullptr)
