@@ -745,13 +745,48 @@ void CMorvexGrid::BuildContentCache(Bitmap* pGround)
         Graphics g(pCache.get());
         if (pGround != nullptr) {
             g.SetCompositingMode(CompositingModeSourceCopy);
-            g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+            RECT cover{0, 0, 0, 0};
+            if (GetDataCover(&cover)) {
+                // The bands round the cover, as whole-pixel clips.
+                const auto band = [&](LONG l, LONG t, LONG r, LONG b) {
+                    if (r <= l || b <= t)
+                        return;
+                    g.SetClip(Rect(l, t, r - l, b - t), CombineModeReplace);
+                    g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+                };
+                band(0, 0, nWidth, cover.top);
+                band(0, cover.bottom, nWidth, nHeight);
+                band(0, cover.top, cover.left, cover.bottom);
+                band(cover.right, cover.top, nWidth, cover.bottom);
+                g.ResetClip();
+            } else {
+                g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+            }
             g.SetCompositingMode(CompositingModeSourceOver);
         }
         BuildContent(&g);
     }
     m_bContentOnGround = pGround != nullptr && pCache != nullptr;
     SetContentCache(pCache.release());
+}
+
+bool CMorvexGrid::GetDataCover(RECT* pBox) const
+{
+    // BuildContent fills the data area with the cell area's gradient
+    // through a clip that holds it, smoothed and unshifted: the pixels it
+    // wholly covers take the fill's colour whatever lay there.
+    const RectF& rc = m_layout.m_rcData;
+    if (!(rc.Width > 0.0f && rc.Height > 0.0f))
+        return false;
+    if (!FillsOpaque(CColorStyleValues(m_pStyle).Gradient("CellAreaGradient")))
+        return false;
+    const LONG nWidth = static_cast<LONG>(m_layout.m_fDrawWidth);
+    const LONG nHeight = static_cast<LONG>(m_layout.m_fDrawHeight);
+    pBox->left = std::max<LONG>(0, static_cast<LONG>(std::ceil(rc.X)));
+    pBox->top = std::max<LONG>(0, static_cast<LONG>(std::ceil(rc.Y)));
+    pBox->right = std::min<LONG>(nWidth, static_cast<LONG>(std::floor(rc.X + rc.Width)));
+    pBox->bottom = std::min<LONG>(nHeight, static_cast<LONG>(std::floor(rc.Y + rc.Height)));
+    return pBox->right > pBox->left && pBox->bottom > pBox->top;
 }
 
 void CMorvexGrid::DrawBackgroundLayer(Graphics* pGraphics)

@@ -177,6 +177,9 @@ private:
     void BuildBackground();
     // The content cache, on a copy of the ground when one is given.
     void BuildContentCache(Gdiplus::Bitmap* pGround);
+    // The whole pixels the data area's opaque fill lays anew on every
+    // build (false for none): the ground need not be copied under them.
+    bool GetDataCover(RECT* pBox) const;
     // The bars and the zone highlight, over the content.
     void DrawOverContent(Gdiplus::Graphics* pGraphics);
     void BuildContent(Gdiplus::Graphics* g);
