@@ -431,6 +431,18 @@ bool FillsOpaque(const CColorGradient& gradient)
     return true;
 }
 
+bool FillsOneColour(const CColorGradient& gradient)
+{
+    const int type = gradient.GetType();
+    if (type < CColorGradient::typeSolid || type > CColorGradient::typeBackwardDiagonal)
+        return false;
+    const INT_PTR count = gradient.GetCacheCount();
+    const DWORD* pColors = gradient.GetCachedColors();
+    if (count <= 0 || pColors == nullptr)
+        return false;
+    return type == CColorGradient::typeSolid || std::all_of(pColors, pColors + count, [&](DWORD c) { return c == pColors[0]; });
+}
+
 void FillRectGradientInBounds(Graphics* g, const RectF& rect, const RectF& bounds, const CColorGradient& gradient)
 {
     if (g == nullptr)
