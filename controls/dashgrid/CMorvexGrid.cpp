@@ -745,13 +745,48 @@ void CMorvexGrid::BuildContentCache(Bitmap* pGround)
         Graphics g(pCache.get());
         if (pGround != nullptr) {
             g.SetCompositingMode(CompositingModeSourceCopy);
-            g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+            RECT cover{0, 0, 0, 0};
+            if (GetDataCover(&cover)) {
+                // The bands round the cover, as whole-pixel clips.
+                const auto band = [&](LONG l, LONG t, LONG r, LONG b) {
+                    if (r <= l || b <= t)
+                        return;
+                    g.SetClip(Rect(l, t, r - l, b - t), CombineModeReplace);
+                    g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+                };
+                band(0, 0, nWidth, cover.top);
+                band(0, cover.bottom, nWidth, nHeight);
+                band(0, cover.top, cover.left, cover.bottom);
+                band(cover.right, cover.top, nWidth, cover.bottom);
+                g.ResetClip();
+            } else {
+                g.DrawImage(pGround, 0, 0, nWidth, nHeight);
+            }
             g.SetCompositingMode(CompositingModeSourceOver);
         }
         BuildContent(&g);
     }
     m_bContentOnGround = pGround != nullptr && pCache != nullptr;
     SetContentCache(pCache.release());
+}
+
+bool CMorvexGrid::GetDataCover(RECT* pBox) const
+{
+    // BuildContent fills the data area with the cell area's gradient
+    // through a clip that holds it, smoothed and unshifted: the pixels it
+    // wholly covers take the fill's colour whatever lay there.
+    const RectF& rc = m_layout.m_rcData;
+    if (!(rc.Width > 0.0f && rc.Height > 0.0f))
+        return false;
+    if (!FillsOpaque(CColorStyleValues(m_pStyle).Gradient("CellAreaGradient")))
+        return false;
+    const LONG nWidth = static_cast<LONG>(m_layout.m_fDrawWidth);
+    const LONG nHeight = static_cast<LONG>(m_layout.m_fDrawHeight);
+    pBox->left = std::max<LONG>(0, static_cast<LONG>(std::ceil(rc.X)));
+    pBox->top = std::max<LONG>(0, static_cast<LONG>(std::ceil(rc.Y)));
+    pBox->right = std::min<LONG>(nWidth, static_cast<LONG>(std::floor(rc.X + rc.Width)));
+    pBox->bottom = std::min<LONG>(nHeight, static_cast<LONG>(std::floor(rc.Y + rc.Height)));
+    return pBox->right > pBox->left && pBox->bottom > pBox->top;
 }
 
 void CMorvexGrid::DrawBackgroundLayer(Graphics* pGraphics)
@@ -945,7 +980,30 @@ void CMorvexGrid::BuildContent(Graphics* g)
         m_rcDataClip = RectF(fLeft, fTop, std::ceil(L.m_rcData.X + L.m_rcData.Width) - fLeft,
                              std::ceil(L.m_rcData.Y + L.m_rcData.Height) - fTop);
         g->SetClip(m_rcDataClip, CombineModeReplace);
-        FillRectGradient(g, L.m_rcData, v.Gradient("CellAreaGradient"));
+        // Where the rows lay their own opaque grounds a fill of one colour
+        // below them shows nothing: it goes round them only.
+        const CColorGradient area = v.Gradient("CellAreaGradient");
+        RECT cover{0, 0, 0, 0};
+        if (L.m_bDataShown && FillsOneColour(area) && GetRowGroundCover(nRowsInView, nColumnsInView, &cover)) {
+            const auto band = [&](float l, float t, float r, float b) {
+                if (r <= l || b <= t)
+                    return;
+                g->SetClip(RectF(l, t, r - l, b - t), CombineModeReplace);
+                FillRectGradient(g, L.m_rcData, area);
+            };
+            const RectF& d = m_rcDataClip;
+            const auto x0 = static_cast<float>(cover.left);
+            const auto y0 = static_cast<float>(cover.top);
+            const auto x1 = static_cast<float>(cover.right);
+            const auto y1 = static_cast<float>(cover.bottom);
+            band(d.X, d.Y, d.GetRight(), y0);
+            band(d.X, y1, d.GetRight(), d.GetBottom());
+            band(d.X, y0, x0, y1);
+            band(x1, y0, d.GetRight(), y1);
+            g->SetClip(m_rcDataClip, CombineModeReplace);
+        } else {
+            FillRectGradient(g, L.m_rcData, area);
+        }
         if (L.m_bDataShown) {
             std::vector<bool> laid;
             for (int j = 0; j < nRowsInView; ++j) {
@@ -1055,13 +1113,11 @@ bool CMorvexGrid::HasPlainGround(const CGridCell& cell, bool bFocus) const
     return !bFocus && !cell.m_pBackGradient && (!bPlainEmpty || m_layout.m_bPaintEmptyCells);
 }
 
-void CMorvexGrid::FillRowGrounds(Graphics* g, int nVisibleRow, int nColumnsInView, std::vector<bool>& laid)
+void CMorvexGrid::RowGroundRuns(int nVisibleRow, int nColumnsInView, std::vector<GroundRun>& runs) const
 {
-    // A fill per cell cost more than the rest of a page of short texts:
-    // touching cells of one colour are filled as one, to the same pixels.
     const CGridLayoutParams& L = m_layout;
     const int r = L.m_nFirstRow + nVisibleRow;
-    laid.assign(static_cast<size_t>(nColumnsInView), false);
+    runs.clear();
     for (int i = 0; i < nColumnsInView;) {
         const CGridCell& first = *m_matrix.GetCell(r, L.m_nFirstColumn + i);
         if (!HasPlainGround(first, IsFocusCell(r, L.m_nFirstColumn + i))) {
@@ -1078,14 +1134,62 @@ void CMorvexGrid::FillRowGrounds(Graphics* g, int nVisibleRow, int nColumnsInVie
                 break;
             run.right = rc.right;
         }
-        RectF rcFill;
-        RectF::Intersect(rcFill, ToRectF(run), m_rcDataClip);
-        const SolidBrush brush{Color(first.m_backColor)};
-        g->FillRectangle(&brush, rcFill);
-        for (int m = i; m < k; ++m)
-            laid[static_cast<size_t>(m)] = true;
+        GroundRun ground;
+        RectF::Intersect(ground.rc, ToRectF(run), m_rcDataClip);
+        ground.color = first.m_backColor;
+        ground.nFirst = i;
+        ground.nLast = k - 1;
+        runs.push_back(ground);
         i = k;
     }
+}
+
+void CMorvexGrid::FillRowGrounds(Graphics* g, int nVisibleRow, int nColumnsInView, std::vector<bool>& laid)
+{
+    // A fill per cell cost more than the rest of a page of short texts:
+    // touching cells of one colour are filled as one, to the same pixels.
+    laid.assign(static_cast<size_t>(nColumnsInView), false);
+    RowGroundRuns(nVisibleRow, nColumnsInView, m_groundRuns);
+    for (const GroundRun& run : m_groundRuns) {
+        const SolidBrush brush{Color(run.color)};
+        g->FillRectangle(&brush, run.rc);
+        for (int m = run.nFirst; m <= run.nLast; ++m)
+            laid[static_cast<size_t>(m)] = true;
+    }
+}
+
+bool CMorvexGrid::GetRowGroundCover(int nRowsInView, int nColumnsInView, RECT* pBox) const
+{
+    // The runs lie on whole pixels (cell pixels within the whole-pixel
+    // data clip): a row covers its span when one chain of opaque runs
+    // touching each other holds every column.
+    std::vector<GroundRun> runs;
+    bool bAny = false;
+    for (int j = 0; j < nRowsInView; ++j) {
+        RowGroundRuns(j, nColumnsInView, runs);
+        if (runs.empty() || runs.front().nFirst != 0 || runs.back().nLast != nColumnsInView - 1)
+            break;
+        bool bChain = true;
+        for (size_t k = 0; k < runs.size() && bChain; ++k) {
+            const GroundRun& run = runs[k];
+            bChain = (run.color >> 24) == 0xFF && run.rc.Width > 0.0f && run.rc.Height > 0.0f &&
+                     (k == 0 || (run.nFirst == runs[k - 1].nLast + 1 && run.rc.X == runs[k - 1].rc.GetRight() &&
+                                 run.rc.Y == runs[k - 1].rc.Y && run.rc.Height == runs[k - 1].rc.Height));
+        }
+        if (!bChain)
+            break;
+        const RECT row{static_cast<LONG>(runs.front().rc.X), static_cast<LONG>(runs.front().rc.Y),
+                       static_cast<LONG>(runs.back().rc.GetRight()), static_cast<LONG>(runs.front().rc.GetBottom())};
+        if (!bAny) {
+            *pBox = row;
+            bAny = true;
+        } else if (row.left == pBox->left && row.right == pBox->right && row.top == pBox->bottom) {
+            pBox->bottom = row.bottom;
+        } else {
+            break;
+        }
+    }
+    return bAny;
 }
 
 void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,

@@ -177,6 +177,9 @@ private:
     void BuildBackground();
     // The content cache, on a copy of the ground when one is given.
     void BuildContentCache(Gdiplus::Bitmap* pGround);
+    // The whole pixels the data area's opaque fill lays anew on every
+    // build (false for none): the ground need not be copied under them.
+    bool GetDataCover(RECT* pBox) const;
     // The bars and the zone highlight, over the content.
     void DrawOverContent(Gdiplus::Graphics* pGraphics);
     void BuildContent(Gdiplus::Graphics* g);
@@ -189,7 +192,19 @@ private:
     bool IsFocusCell(int nRow, int nColumn) const;
     // Whether a data cell's ground is a plain fill of its colour.
     bool HasPlainGround(const CGridCell& cell, bool bFocus) const;
+    // A row's touching cells of one plain ground: their pixels within the
+    // data clip, colour and visible columns.
+    struct GroundRun {
+        Gdiplus::RectF rc;
+        Gdiplus::ARGB color = 0;
+        int nFirst = 0;
+        int nLast = 0;
+    };
+    void RowGroundRuns(int nVisibleRow, int nColumnsInView, std::vector<GroundRun>& runs) const;
     void FillRowGrounds(Gdiplus::Graphics* g, int nVisibleRow, int nColumnsInView, std::vector<bool>& laid);
+    // The box of whole pixels the rows' opaque grounds lay from the top row
+    // down, every column of each (false for none).
+    bool GetRowGroundCover(int nRowsInView, int nColumnsInView, RECT* pBox) const;
     void DrawCellBorders(Gdiplus::Graphics* g, const RECT& rc);
     void DrawGridLines(Gdiplus::Graphics* g);
     void DrawFocusMarks(Gdiplus::Graphics* g);
@@ -274,6 +289,7 @@ private:
     BOOL m_bContentOnGround = FALSE;
     // The data area's clip of the content paint, in whole pixels.
     Gdiplus::RectF m_rcDataClip{0.0f, 0.0f, 0.0f, 0.0f};
+    std::vector<GroundRun> m_groundRuns;   // scratch of FillRowGrounds
     CString m_strTitle;
     CString m_strSecondText;
     int m_nFilled = 0;

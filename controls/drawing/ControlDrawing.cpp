@@ -415,6 +415,34 @@ void FillRectGradient(Graphics* g, const RectF& rect, const CColorGradient& grad
     FillRectGradientInBounds(g, rect, rect, gradient);
 }
 
+bool FillsOpaque(const CColorGradient& gradient)
+{
+    const int type = gradient.GetType();
+    if (type < CColorGradient::typeSolid || type > CColorGradient::typeBackwardDiagonal)
+        return false;
+    const INT_PTR count = gradient.GetCacheCount();
+    const DWORD* pColors = gradient.GetCachedColors();
+    if (count <= 0 || pColors == nullptr)
+        return false;
+    for (INT_PTR i = 0; i < count; ++i) {
+        if ((pColors[i] >> 24) != 0xFF)
+            return false;
+    }
+    return true;
+}
+
+bool FillsOneColour(const CColorGradient& gradient)
+{
+    const int type = gradient.GetType();
+    if (type < CColorGradient::typeSolid || type > CColorGradient::typeBackwardDiagonal)
+        return false;
+    const INT_PTR count = gradient.GetCacheCount();
+    const DWORD* pColors = gradient.GetCachedColors();
+    if (count <= 0 || pColors == nullptr)
+        return false;
+    return type == CColorGradient::typeSolid || std::all_of(pColors, pColors + count, [&](DWORD c) { return c == pColors[0]; });
+}
+
 void FillRectGradientInBounds(Graphics* g, const RectF& rect, const RectF& bounds, const CColorGradient& gradient)
 {
     if (g == nullptr)

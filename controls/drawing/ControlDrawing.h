@@ -62,6 +62,14 @@ void FillPathGradient(Gdiplus::Graphics* g, const Gdiplus::GraphicsPath& path, c
 void FillEllipseGradient(Gdiplus::Graphics* g, const Gdiplus::RectF& ellipse, const Gdiplus::RectF& bounds,
                          const CColorGradient& gradient);
 void FillRectGradient(Gdiplus::Graphics* g, const Gdiplus::RectF& rect, const CColorGradient& gradient);
+// Whether FillRectGradient of the gradient lays an opaque colour on every
+// pixel the rectangle wholly covers (solid and linear kinds of opaque
+// stops): those pixels then owe nothing to what was below.
+bool FillsOpaque(const CColorGradient& gradient);
+// Whether FillRectGradient of the gradient lays one colour on every pixel,
+// wherever the rectangle and the clip lie (a solid or linear gradient whose
+// stops are all one colour).
+bool FillsOneColour(const CColorGradient& gradient);
 void FillRectGradientInBounds(Gdiplus::Graphics* g, const Gdiplus::RectF& rect, const Gdiplus::RectF& bounds,
                               const CColorGradient& gradient);
 // Inside the optional clip rectangle (intersected with the caller's clip,

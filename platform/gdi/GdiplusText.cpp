@@ -21,7 +21,9 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <iterator>
 #include <memory>
+#include <numeric>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -221,6 +223,18 @@ void PrepareText(ShapedText& st, const std::string& in, HotkeyPrefix prefix, int
     st.text.clear();
     st.byteOfUnit.clear();
     st.unitOfByte.clear();
+    // ASCII without a prefix to take: each byte is its own unit (most
+    // texts of a table).
+    if (std::all_of(in.begin(), in.end(), [prefix](char c) {
+            return static_cast<unsigned char>(c) < 0x80 && (c != '&' || prefix == HotkeyPrefixNone);
+        })) {
+        st.text = in;
+        const int n = static_cast<int>(in.size());
+        st.byteOfUnit.resize(static_cast<std::size_t>(n) + 1);
+        std::iota(st.byteOfUnit.begin(), st.byteOfUnit.end(), 0);
+        st.unitOfByte = st.byteOfUnit;
+        return;
+    }
     int unit = 0;
     bool marked = false;
     for (std::size_t i = 0; i < in.size();) {
@@ -287,6 +301,7 @@ private:
 // the antialias choice, and the format's hotkey prefixes and tab stops.
 // The box and the rest of the format only wrap, trim and place the lines.
 struct ShapeKey {
+    std::size_t hash = 0;   // of the rest, taken once when the key is made
     std::string text;
     std::string family;
     INT style = 0;
@@ -299,7 +314,7 @@ struct ShapeKey {
     bool operator==(const ShapeKey&) const = default;
 };
 
-std::size_t HashOf(const ShapeKey& k)
+std::size_t ComputeHash(const ShapeKey& k)
 {
     return (KeyHash() << k.text << k.family << k.style << k.em << k.antialias << k.hotkeyPrefix << k.firstTabOffset
                       << k.tabStops)
@@ -318,7 +333,13 @@ ShapeKey MakeShapeKey(const TextTarget& target, const std::string& text, const F
     key.hotkeyPrefix = format.GetHotkeyPrefix();
     key.firstTabOffset = format.FirstTabOffset();
     key.tabStops = format.TabStops();
+    key.hash = ComputeHash(key);
     return key;
+}
+
+std::size_t HashOf(const ShapeKey& k)
+{
+    return k.hash;
 }
 
 thread_local std::size_t t_shapesBuilt = 0;
@@ -554,8 +575,8 @@ public:
         const auto it = m_index.find(key);
         if (it == m_index.end())
             return nullptr;
-        m_order.splice(m_order.begin(), m_order, it->second);
-        return it->second->value;
+        m_order.splice(m_order.begin(), m_order, it->second.place);
+        return it->second.value;
     }
     void Keep(Key key, std::shared_ptr<const Value> value)
     {
@@ -564,16 +585,19 @@ public:
         if (!(key == key))
             return;
         if (const auto it = m_index.find(key); it != m_index.end()) {
-            it->second->value = std::move(value);
-            m_order.splice(m_order.begin(), m_order, it->second);
+            it->second.value = std::move(value);
+            m_order.splice(m_order.begin(), m_order, it->second.place);
             return;
         }
+        // The oldest goes, and its place in the order serves the new one.
         if (m_order.size() >= Size) {
-            m_index.erase(m_order.back().key);
-            m_order.pop_back();
+            m_order.splice(m_order.begin(), m_order, std::prev(m_order.end()));
+            m_index.erase(m_index.find(*m_order.front()));
+        } else {
+            m_order.push_front(nullptr);
         }
-        m_order.push_front(Entry{key, std::move(value)});
-        m_index.emplace(std::move(key), m_order.begin());
+        const auto added = m_index.emplace(std::move(key), Entry{std::move(value), m_order.begin()}).first;
+        m_order.front() = &added->first;
     }
     void Clear()
     {
@@ -583,16 +607,17 @@ public:
     std::size_t Count() const { return m_index.size(); }
 
 private:
+    // The latest first: the keys as the index holds them.
+    using Order = std::list<const Key*>;
     struct Entry {
-        Key key;
         std::shared_ptr<const Value> value;
+        typename Order::iterator place;
     };
     struct Hash {
         std::size_t operator()(const Key& key) const { return HashOf(key); }
     };
-    // The latest first.
-    std::list<Entry> m_order;
-    std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> m_index;
+    Order m_order;
+    std::unordered_map<Key, Entry, Hash> m_index;
 };
 
 // Texts shaped without a width, kept apart from the layouts: the same
@@ -659,7 +684,7 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
         if (unwrapped == nullptr) {
             unwrapped = ShapeAlone(target, input, font, em, format);
             if (unwrapped != nullptr)
-                KeptShapes().Keep(shapeKey, unwrapped);
+                KeptShapes().Keep(std::move(shapeKey), unwrapped);
         }
         if (unwrapped != nullptr && FitsUnwrapped(*unwrapped, pangoWidth)) {
             tl.shaped = std::move(unwrapped);
@@ -746,6 +771,7 @@ Status BuildLayout(TextLayout& tl, const TextTarget& target, const std::string& 
 // What a layout is made from: text, font, the box's size (not its place)
 // and the format.
 struct LayoutKey {
+    std::size_t hash = 0;   // of the rest, taken once when the key is made
     std::string text;
     std::string family;
     INT style = 0;
@@ -767,7 +793,7 @@ struct LayoutKey {
     bool operator==(const LayoutKey&) const = default;
 };
 
-std::size_t HashOf(const LayoutKey& k)
+std::size_t ComputeHash(const LayoutKey& k)
 {
     return (KeyHash() << k.text << k.family << k.style << k.emPx << k.scaleX << k.scaleY << k.antialias << k.width
                       << k.height << k.flags << k.alignment << k.lineAlignment << k.trimming << k.hotkeyPrefix
@@ -797,7 +823,13 @@ LayoutKey MakeLayoutKey(const TextTarget& target, const std::string& text, const
     key.typographic = format.Typographic();
     key.firstTabOffset = format.FirstTabOffset();
     key.tabStops = format.TabStops();
+    key.hash = ComputeHash(key);
     return key;
+}
+
+std::size_t HashOf(const LayoutKey& k)
+{
+    return k.hash;
 }
 
 // Live read-outs draw the same few strings again and again (and measure

@@ -82,6 +82,21 @@ void BM_FirstUpdateLayout(benchmark::State& state)
     }
 }
 
+// One page: its own function, so that a profiler can count it alone
+// (valgrind --tool=callgrind --toggle-collect='*PageDownStep*').
+void PageDown(Bench& b, MSG& msg, Gdiplus::Graphics& g)
+{
+    if (b.pGrid->GetFocusRow() >= kRows - 1)
+        b.pGrid->SetFocusCell(0, 0);
+    b.pGrid->PreTranslateMessage(&msg);
+    b.pGrid->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+}
+
+[[gnu::noinline]] void PageDownStep(Bench& b, MSG& msg, Gdiplus::Graphics& g)
+{
+    PageDown(b, msg, g);
+}
+
 // Page Down with the texts of the argument: 0 every text its own, 1
 // repeating figures. Each page shows about 1 060 texts, a few more than
 // the text layer keeps. The counters say how many texts a page shapes,
@@ -100,14 +115,12 @@ void BM_PageDown(benchmark::State& state)
     Gdiplus::Bitmap surface(kRect.right, kRect.bottom, Gdiplus::PixelFormat32bppPARGB);
     Gdiplus::Graphics g(&surface);
     MSG msg{b.pGrid->GetSafeHwnd(), WM_KEYDOWN, VK_NEXT, 0, 0, {0, 0}};
+    // The ground and what is found once about it come with the first page.
+    PageDown(b, msg, g);
     const std::size_t shapes0 = Gdiplus::detail::TextShapesBuilt();
     const std::size_t laid0 = Gdiplus::detail::TextsLaidFromGlyphTable();
-    for (auto _ : state) {
-        if (b.pGrid->GetFocusRow() >= kRows - 1)
-            b.pGrid->SetFocusCell(0, 0);
-        b.pGrid->PreTranslateMessage(&msg);
-        b.pGrid->Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
-    }
+    for (auto _ : state)
+        PageDownStep(b, msg, g);
     state.counters["shapes_per_page"] =
         static_cast<double>(Gdiplus::detail::TextShapesBuilt() - shapes0) / static_cast<double>(state.iterations());
     state.counters["laid_per_page"] =

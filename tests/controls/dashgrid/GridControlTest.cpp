@@ -2,6 +2,7 @@
 // registries, filled through its content API, driven by injected keys and
 // pointer input, watched by the spy host and looked at as pixels.
 
+#include "tests/support/OverNoise.h"
 #include "tests/support/SpyControlHostTest.h"
 #include "tests/support/ZoneLists.h"
 
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +40,9 @@ constexpr UINT kColumnHeaderSelected = WM_GRID_CELL_EVENT + GRID_EVENT_COLUMN_HE
 constexpr UINT kToggled = WM_GRID_CELL_EVENT + GRID_EVENT_CELL_TOGGLED;
 constexpr UINT kComboPicked = WM_GRID_CELL_EVENT + GRID_EVENT_COMBO_PICKED;
 constexpr UINT kDetails = WM_GRID_CELL_EVENT + GRID_EVENT_DETAILS_CLICKED;
+
+constexpr int kGridWidth = 400;
+constexpr int kGridHeight = 300;
 
 class GridControlTest : public testsupport::SpyControlHostTest {
 protected:
@@ -137,6 +143,60 @@ protected:
     RECT rect_ = kGridRect;
     CMOMVX_DashboardItem item_;
 };
+
+// --- Pages built over the last ----------------------------------------------------------------------
+
+// Both layers as one picture, as a dashboard asks for them.
+std::unique_ptr<Gdiplus::Bitmap> DrawnPage(CMorvexGrid& grid)
+{
+    auto pPage = std::make_unique<Gdiplus::Bitmap>(kGridWidth, kGridHeight, Gdiplus::PixelFormat32bppPARGB);
+    Gdiplus::Graphics g(pPage.get());
+    grid.Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+    return pPage;
+}
+
+// A page is built on the picture of the one before, which is not cleared
+// and gets the ground only where the data area's fill does not lay its
+// own colour: two grids that showed other rows before show the same page
+// after a scroll and after losing rows, with an opaque and a translucent
+// cell area.
+TEST_F(GridControlTest, APageBuiltOnTheLastPagesPictureShowsNothingOfIt)
+{
+    CColorGradient translucent;
+    translucent.SetType(CColorGradient::typeVertical);
+    translucent.AddStopArgb(0.0f, 0x80FF8000);
+    translucent.AddStopArgb(1.0f, 0x4000FF00);
+    for (const bool bOpaque : {true, false}) {
+        CMorvexGrid* pGrids[2] = {AddGrid(60, 8), AddGrid(60, 8)};
+        ASSERT_NE(pGrids[0], nullptr);
+        ASSERT_NE(pGrids[1], nullptr);
+        for (CMorvexGrid* pGrid : pGrids) {
+            if (!bOpaque)
+                SetValue(*pGrid, "CellAreaGradient", translucent);
+            pGrid->ApplyStyle();
+            pGrid->UpdateLayout();
+        }
+        pGrids[1]->SetFirstVisibleRow(25);
+        DrawnPage(*pGrids[0]);
+        DrawnPage(*pGrids[1]);
+        const auto sameAfter = [&](const char* what, const char* file, const std::function<void(CMorvexGrid&)>& change) {
+            change(*pGrids[0]);
+            change(*pGrids[1]);
+            const auto pFirst = DrawnPage(*pGrids[0]);
+            const auto pSecond = DrawnPage(*pGrids[1]);
+            EXPECT_EQ(testsupport::detail::DifferingPixels(*pFirst, *pSecond), 0) << what << (bOpaque ? "" : ", translucent");
+            if (bOpaque) {
+                EXPECT_TRUE(CControlHostWnd::SavePng(*pFirst, ScreenshotPathKeptOnFailure("controlhost", file)));
+            }
+        };
+        sameAfter("scrolled", "grid_page_scrolled.png", [](CMorvexGrid& grid) { grid.SetFirstVisibleRow(50); });
+        sameAfter("fewer rows", "grid_page_fewer_rows.png", [](CMorvexGrid& grid) {
+            grid.SetDimensions(3, 8);
+            grid.UpdateLayout();
+            grid.SetFirstVisibleRow(0);
+        });
+    }
+}
 
 // --- The kind -------------------------------------------------------------------------------------
 
