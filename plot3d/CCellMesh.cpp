@@ -28,10 +28,10 @@ int Floor(float v)
 // grown by the margin.
 bool HoldsCentre(const float x[3], const float y[3], const float box[4])
 {
-    const float x0 = std::max(std::min({x[0], x[1], x[2]}) - Margin, box[0]);
-    const float x1 = std::min(std::max({x[0], x[1], x[2]}) + Margin, box[1]);
-    const float y0 = std::max(std::min({y[0], y[1], y[2]}) - Margin, box[2]);
-    const float y1 = std::min(std::max({y[0], y[1], y[2]}) + Margin, box[3]);
+    const float x0 = std::max(std::min(x[0], std::min(x[1], x[2])) - Margin, box[0]);
+    const float x1 = std::min(std::max(x[0], std::max(x[1], x[2])) + Margin, box[1]);
+    const float y0 = std::max(std::min(y[0], std::min(y[1], y[2])) - Margin, box[2]);
+    const float y1 = std::min(std::max(y[0], std::max(y[1], y[2])) + Margin, box[3]);
     // The first centre column at or right of x0 and the last at or left of
     // x1; the same for the rows.
     const int i0 = -Floor(0.5F - x0);
@@ -207,8 +207,8 @@ void CCellMesh::KeepVisible(const float mvp[16], const int viewport[4], const st
         const GLuint* v = &triangles[t];
         const float x[3] = {wx[v[0]], wx[v[1]], wx[v[2]]};
         const float y[3] = {wy[v[0]], wy[v[1]], wy[v[2]]};
-        const bool bProjected = std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]) &&
-                                std::isfinite(y[0]) && std::isfinite(y[1]) && std::isfinite(y[2]);
+        // NaN (behind the eye) or a coordinate too large to add up: kept.
+        const bool bProjected = std::isfinite(x[0] + x[1] + x[2] + y[0] + y[1] + y[2]);
         if (bProjected && !HoldsCentre(x, y, box))
             continue;
         kept.insert(kept.end(), v, v + 3);
