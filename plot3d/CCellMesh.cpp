@@ -44,19 +44,31 @@ bool HoldsCentre(const float x[3], const float y[3], const float box[4])
         return true;
     const float fArea = (x[1] - x[0]) * (y[2] - y[0]) - (x[2] - x[0]) * (y[1] - y[0]);
     const float s = fArea < 0.0F ? -1.0F : 1.0F;
+    float dx[3];
+    float dy[3];
+    float fPerimeter = 0.0F;
+    for (int k = 0; k < 3; ++k) {
+        const int n = (k + 1) % 3;
+        dx[k] = x[n] - x[k];
+        dy[k] = y[n] - y[k];
+        // |dx| + |dy| is no shorter than the edge.
+        fPerimeter += std::fabs(dx[k]) + std::fabs(dy[k]);
+    }
+    // A triangle whose inscribed circle (radius twice the area over the
+    // perimeter) is at least half a pixel's diagonal wide holds a centre.
+    if (std::fabs(fArea) >= 0.7072F * fPerimeter)
+        return true;
     // Edge k inside where a * column + b * row + c >= 0 (column and row of
     // the centre); the margin widens each edge by at least its length's
-    // share (|dx| + |dy| is no shorter than the edge).
+    // share.
     float a[3];
     float b[3];
     float c[3];
     for (int k = 0; k < 3; ++k) {
-        const int n = (k + 1) % 3;
-        const float dx = x[n] - x[k];
-        const float dy = y[n] - y[k];
-        a[k] = -s * dy;
-        b[k] = s * dx;
-        c[k] = s * (dy * x[k] - dx * y[k]) + Margin * (std::fabs(dx) + std::fabs(dy)) + 0.5F * (a[k] + b[k]);
+        a[k] = -s * dy[k];
+        b[k] = s * dx[k];
+        c[k] = s * (dy[k] * x[k] - dx[k] * y[k]) + Margin * (std::fabs(dx[k]) + std::fabs(dy[k])) +
+               0.5F * (a[k] + b[k]);
     }
     for (int j = j0; j <= j1; ++j) {
         float lo = static_cast<float>(i0);
@@ -71,7 +83,8 @@ bool HoldsCentre(const float x[3], const float y[3], const float box[4])
             else
                 bNone = r < 0.0F;
         }
-        if (!bNone && Floor(hi) >= -Floor(-lo))
+        // lo above hi (or infinite) leaves no column.
+        if (!bNone && lo <= hi && Floor(hi) >= -Floor(-lo))
             return true;
     }
     return false;
@@ -150,7 +163,7 @@ void CCellMesh::Draw(const gl::GlApi& gl)
             }
         if (!m_bKeptValid || std::memcmp(mvp, m_lastMvp, sizeof mvp) != 0
             || std::memcmp(viewport, m_lastViewport, sizeof viewport) != 0) {
-            KeepVisible(mvp, viewport, m_points, m_triangles, m_kept);
+            KeepVisible(mvp, viewport, m_points, m_triangles, m_kept, m_window);
             std::copy(std::begin(mvp), std::end(mvp), m_lastMvp);
             std::copy(std::begin(viewport), std::end(viewport), m_lastViewport);
             m_bKeptValid = true;
@@ -182,12 +195,15 @@ void CCellMesh::Draw(const gl::GlApi& gl)
 }
 
 void CCellMesh::KeepVisible(const float mvp[16], const int viewport[4], const std::vector<float>& points,
-                            const std::vector<GLuint>& triangles, std::vector<GLuint>& kept)
+                            const std::vector<GLuint>& triangles, std::vector<GLuint>& kept,
+                            std::vector<float>& window)
 {
     const std::size_t nPoints = points.size() / 3;
-    // Window positions; NaN for a point at or behind the eye.
-    std::vector<float> wx(nPoints);
-    std::vector<float> wy(nPoints);
+    // Window positions, all x then all y; NaN for a point at or behind the
+    // eye.
+    window.resize(nPoints * 2);
+    float* wx = window.data();
+    float* wy = wx + nPoints;
     const float sx = static_cast<float>(viewport[2]) * 0.5F;
     const float sy = static_cast<float>(viewport[3]) * 0.5F;
     const float ox = static_cast<float>(viewport[0]) + sx;

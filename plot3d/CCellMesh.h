@@ -38,8 +38,11 @@ public:
     // viewport (x, y, width, height) under the column-major matrix mvp
     // (projection times model-view), in order. Kept also: any triangle with
     // a point at or behind the eye, and any too tall to test cheaply.
+    // window is the caller's room for the points' window positions, kept
+    // between frames so that a frame allocates nothing.
     static void KeepVisible(const float mvp[16], const int viewport[4], const std::vector<float>& points,
-                            const std::vector<GLuint>& triangles, std::vector<GLuint>& kept);
+                            const std::vector<GLuint>& triangles, std::vector<GLuint>& kept,
+                            std::vector<float>& window);
 
 private:
     void Upload(const gl::GlApi& gl);
@@ -55,6 +58,7 @@ private:
     float m_lastMvp[16] = {};
     int m_lastViewport[4] = {};
     std::vector<GLuint> m_kept;
+    std::vector<float> m_window;
     bool m_bKeptValid = false;
     // A view that keeps most triangles is drawn whole for a few frames, as
     // testing them costs more than it saves.

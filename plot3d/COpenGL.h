@@ -10,7 +10,9 @@
 // are normalised into [-h, +h] before drawing. Everything runs on the GUI
 // thread, in OpenGL 1.x immediate mode without lighting; each scene's
 // geometry is kept in a display list, rebuilt only when what it shows
-// changed, so turning or panning changes only the matrices.
+// changed, so turning or panning changes only the matrices. The surface's
+// cells are kept in buffer objects instead (CCellMesh), which send each
+// frame only the triangles that can hold a pixel centre.
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"

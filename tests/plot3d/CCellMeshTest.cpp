@@ -17,7 +17,8 @@ std::vector<GLuint> Kept(const std::vector<float>& points)
     for (GLuint i = 0; i < points.size() / 3; ++i)
         triangles.push_back(i);
     std::vector<GLuint> kept;
-    CCellMesh::KeepVisible(mvp, viewport, points, triangles, kept);
+    std::vector<float> window;
+    CCellMesh::KeepVisible(mvp, viewport, points, triangles, kept, window);
     return kept;
 }
 
@@ -30,6 +31,7 @@ TEST(CCellMeshTest, KeepsExactlyTheTrianglesThatMayHoldAPixelCentre)
     };
     const Case cases[] = {
         {"over the centre (0.5, 0.5)", {0, 0, 0, 2, 0, 0, 0, 2, 0}, true},
+        {"a wide triangle", {1, 1, 0, 9, 1, 0, 1, 9, 0}, true},
         {"the same turned the other way", {0, 0, 0, 0, 2, 0, 2, 0, 0}, true},
         {"a sliver between two rows of centres", {0, 0.6F, 0, 5, 0.6F, 0, 0, 0.9F, 0}, false},
         {"a sliver along a row of centres", {0, 0.45F, 0, 5, 0.45F, 0, 0, 0.55F, 0}, true},
