@@ -94,14 +94,17 @@ void COpenGL::DeleteContext()
         GLU().DeleteQuadric(m_pSphere);
     m_pSphere = nullptr;
     if (m_hRC != nullptr) {
+        ForgetContextObjects();
         if (wglGetCurrentContext() == m_hRC)
             wglMakeCurrent(nullptr, nullptr);
         wglDeleteContext(m_hRC);
         m_hRC = nullptr;
     }
-    m_nSceneList = 0;
+    for (GLuint& nList : m_sceneLists)
+        nList = 0;
+    for (std::vector<unsigned char>& key : m_sceneKeys)
+        key.clear();
     m_nFontBase = 0;
-    m_sceneKey.clear();
     if (m_hDC != nullptr) {
         if (IsWindow(m_hWnd))
             ReleaseDC(m_hWnd, m_hDC);
@@ -205,18 +208,30 @@ void COpenGL::SetColor(const float color[3]) const
 
 void COpenGL::SetColorForValue(float fValue, bool bInvert)
 {
+    float rgb[3];
+    if (ColorForValue(fValue, bInvert, rgb))
+        GL().Color3f(rgb[0], rgb[1], rgb[2]);
+}
+
+bool COpenGL::ColorForValue(float fValue, bool bInvert, float rgb[3]) const
+{
     const CPlotData* d = m_pCurrentData;
     if (d == nullptr)
-        return;
+        return false;
     auto put = [&](float r, float g, float b) {
-        if (bInvert)
-            GL().Color3f(1.0F - r, 1.0F - g, 1.0F - b);
-        else
-            GL().Color3f(r, g, b);
+        if (bInvert) {
+            rgb[0] = 1.0F - r;
+            rgb[1] = 1.0F - g;
+            rgb[2] = 1.0F - b;
+        } else {
+            rgb[0] = r;
+            rgb[1] = g;
+            rgb[2] = b;
+        }
     };
     if (fValue < d->m_fThreshold) {
         put(d->m_backColor[0], d->m_backColor[1], d->m_backColor[2]);
-        return;
+        return true;
     }
     // A gradient needs two steps (one would divide 0 by 0), and the table
     // has only so many entries.
@@ -236,9 +251,10 @@ void COpenGL::SetColorForValue(float fValue, bool bInvert)
             put(static_cast<float>(c & 0xFF) / 255.0F, static_cast<float>((c >> 8) & 0xFF) / 255.0F,
                 static_cast<float>((c >> 16) & 0xFF) / 255.0F);
         }
-        return;
+        return true;
     }
     // No bin holds it (above +h, or not a number): the colour stays.
+    return false;
 }
 
 void COpenGL::PrintString(const char* pszText)
@@ -431,19 +447,26 @@ std::vector<unsigned char> COpenGL::ColorKey(const CPlotData& d) const
 
 void COpenGL::CallSceneList(const std::vector<unsigned char>& key, const std::function<void()>& draw)
 {
-    if (m_nSceneList == 0 || key != m_sceneKey) {
-        if (m_nSceneList == 0)
-            m_nSceneList = GL().GenLists(1);
-        if (m_nSceneList == 0) {
+    CallSceneList(0, key, draw);
+}
+
+void COpenGL::CallSceneList(int nSlot, const std::vector<unsigned char>& key, const std::function<void()>& draw)
+{
+    GLuint& nList = m_sceneLists[static_cast<std::size_t>(nSlot)];
+    std::vector<unsigned char>& listKey = m_sceneKeys[static_cast<std::size_t>(nSlot)];
+    if (nList == 0 || key != listKey) {
+        if (nList == 0)
+            nList = GL().GenLists(1);
+        if (nList == 0) {
             draw();
             return;
         }
-        GL().NewList(m_nSceneList, GL_COMPILE);
+        GL().NewList(nList, GL_COMPILE);
         draw();
         GL().EndList();
-        m_sceneKey = key;
+        listKey = key;
     }
-    GL().CallList(m_nSceneList);
+    GL().CallList(nList);
 }
 
 int COpenGL::ColorBins() const

@@ -10,7 +10,9 @@
 // are normalised into [-h, +h] before drawing. Everything runs on the GUI
 // thread, in OpenGL 1.x immediate mode without lighting; each scene's
 // geometry is kept in a display list, rebuilt only when what it shows
-// changed, so turning or panning changes only the matrices.
+// changed, so turning or panning changes only the matrices. The surface's
+// cells are kept in buffer objects instead (CCellMesh), which send each
+// frame only the triangles that can hold a pixel centre.
 
 #include "platform/base/CString.h"
 #include "platform/base/WinTypes.h"
@@ -56,6 +58,9 @@ public:
     virtual void DrawDefaultScene();
     virtual void DrawTextMessage();
     virtual void SetColorForValue(float fValue, bool bInvert);
+    // The colour SetColorForValue sets, as red, green and blue; false where
+    // it leaves the colour as it is.
+    bool ColorForValue(float fValue, bool bInvert, float rgb[3]) const;
     virtual void DrawBoxEdges() {}
     virtual void DrawLegend(const RECT& rc) {}
     // The volume plot's file on an open file the caller supplies; the
@@ -121,6 +126,11 @@ protected:
     // Draws the scene's geometry from its display list, compiling the list
     // anew with draw() when key differs from the list's.
     void CallSceneList(const std::vector<unsigned char>& key, const std::function<void()>& draw);
+    // The same for one of the scene's lists (0 or 1), each with its own key.
+    void CallSceneList(int nSlot, const std::vector<unsigned char>& key, const std::function<void()>& draw);
+    // The context goes, and with it whatever a plot keeps there (lists,
+    // buffers): the plot drops its names for them.
+    virtual void ForgetContextObjects() {}
     // Marks the data as changed, so the next frame rebuilds its list.
     void DataChanged() { ++m_nDataRevision; }
     unsigned m_nDataRevision = 0;
@@ -128,8 +138,8 @@ protected:
 private:
     const gl::GlApi* m_pGl = nullptr;
     const gl::GluApi* m_pGlu = nullptr;
-    GLuint m_nSceneList = 0;
-    std::vector<unsigned char> m_sceneKey;
+    GLuint m_sceneLists[2] = {};
+    std::vector<unsigned char> m_sceneKeys[2];
     GLUquadric* m_pSphere = nullptr;
 };
 

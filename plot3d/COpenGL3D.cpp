@@ -175,7 +175,18 @@ void COpenGL3D::DrawScene(int nRow)
     AppendKey(key, d.m_bMarkerLabels);
     AppendKey(key, d.m_bMarkerStems);
     AppendKey(key, d.m_markers.size());
-    CallSceneList(key, [this, nRow] { DrawGeometry(nRow); });
+    // The cells go between the list of what comes before them and the list
+    // of what follows, so that each frame sends only those it can see.
+    const bool bMesh = (d.m_nDrawType == CPlotData::DrawFlat || d.m_nDrawType == CPlotData::DrawSolid) &&
+                       m_bCellMesh && PrepareCellMesh(nRow, d.m_nDrawType == CPlotData::DrawFlat);
+    AppendKey(key, bMesh);
+    if (bMesh) {
+        if (d.m_bMarkers)
+            CallSceneList(0, key, [this] { DrawMarkers(); });
+        m_cells.Draw(GL());
+        CallSceneList(1, key, [this] { DrawAfterCells(); });
+    } else
+        CallSceneList(0, key, [this, nRow] { DrawGeometry(nRow); });
 
     if (d.m_bLegend)
         DrawOverlay();
@@ -191,19 +202,99 @@ void COpenGL3D::DrawGeometry(int nRow)
     case CPlotData::DrawGrid: DrawWireframe(nRow); break;
     case CPlotData::DrawSolid:
         DrawSolid(nRow);
-        if (d.m_bSide)
-            DrawWalls();
-        if (d.m_bBase)
-            DrawBasePlane();
+        DrawAfterCells();
         break;
     default: break;
     }
 }
 
-void COpenGL3D::DrawFlat(int nRow)
+void COpenGL3D::DrawAfterCells()
 {
     const CPlotData& d = *m_pCurrentData;
-    DrawCellQuads(nRow, true);
+    if (d.m_nDrawType == CPlotData::DrawFlat) {
+        DrawFlatBorder();
+        return;
+    }
+    if (d.m_bSide)
+        DrawWalls();
+    if (d.m_bBase)
+        DrawBasePlane();
+}
+
+void COpenGL3D::DrawCells(int nRow, bool bFloor)
+{
+    if (m_bCellMesh && PrepareCellMesh(nRow, bFloor))
+        m_cells.Draw(GL());
+    else
+        DrawCellQuads(nRow, bFloor);
+}
+
+bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
+{
+    const CPlotData& d = *m_pCurrentData;
+    std::vector<unsigned char> key = ColorKey(d);
+    AppendKey(key, nRow);
+    AppendKey(key, bFloor);
+    if (key == m_cellKey)
+        return m_bCellMeshDrawable;
+    m_cellKey = key;
+    m_cells.Clear();
+    m_bCellMeshDrawable = false;
+    const int nx = d.m_nX;
+    const int ny = d.m_nY;
+    const std::size_t nPoints = static_cast<std::size_t>(std::max(0, nx)) * static_cast<std::size_t>(std::max(0, ny));
+    if (d.m_z.size() < nPoints || d.m_x.size() < static_cast<std::size_t>(std::max(0, nx)) ||
+        d.m_y.size() < static_cast<std::size_t>(std::max(0, ny)))
+        return false;
+    std::vector<float> points(nPoints * 3);
+    for (int r = 0; r < ny; ++r)
+        for (int c = 0; c < nx; ++c) {
+            const std::size_t i = static_cast<std::size_t>(r) * nx + c;
+            points[i * 3] = d.m_x[static_cast<std::size_t>(c)];
+            points[i * 3 + 1] = d.m_y[static_cast<std::size_t>(r)];
+            points[i * 3 + 2] = bFloor ? -h : d.m_z[i];
+        }
+    std::vector<float> colors(nPoints * 3, 0.0F);
+    std::vector<unsigned char> colored(nPoints, 0);
+    std::vector<GLuint> triangles;
+    float last[3] = {};
+    for (int r = 0; r + 1 < ny; ++r)
+        for (int c = 0; c + 1 < nx; ++c) {
+            if (!CellDrawable(d, r, c))
+                continue;
+            // The quad's corners in the order the quads send them; Mesa
+            // splits a quad 0 1 2 3 into the triangles 0 1 3 and 1 2 3.
+            const int corners[4][2] = {{c, r}, {c + 1, r}, {c + 1, r + 1}, {c, r + 1}};
+            GLuint index[4];
+            for (int k = 0; k < 4; ++k) {
+                const int cc = corners[k][0];
+                const int rr = corners[k][1];
+                const std::size_t i = static_cast<std::size_t>(rr) * nx + cc;
+                if (colored[i] == 0) {
+                    if (!ColorForValue(ColorValue(d, rr, cc), rr == nRow, &colors[i * 3]))
+                        return false;
+                    colored[i] = 1;
+                }
+                index[k] = static_cast<GLuint>(i);
+            }
+            const GLuint split[6] = {index[0], index[1], index[3], index[1], index[2], index[3]};
+            triangles.insert(triangles.end(), std::begin(split), std::end(split));
+            std::copy(&colors[index[3] * 3], &colors[index[3] * 3] + 3, last);
+        }
+    m_cells.Assign(std::move(points), std::move(colors), std::move(triangles), last);
+    m_bCellMeshDrawable = true;
+    return true;
+}
+
+void COpenGL3D::DrawFlat(int nRow)
+{
+    DrawCells(nRow, true);
+    DrawFlatBorder();
+}
+
+void COpenGL3D::DrawFlatBorder()
+{
+    const CPlotData& d = *m_pCurrentData;
     SetColor(d.m_borderColor);
     GL().LineWidth(2.0F);
     GL().Begin(GL_LINE_STRIP);
@@ -254,7 +345,7 @@ void COpenGL3D::DrawWireframe(int nRow)
 
 void COpenGL3D::DrawSolid(int nRow)
 {
-    DrawCellQuads(nRow, false);
+    DrawCells(nRow, false);
 }
 
 void COpenGL3D::DrawCellQuads(int nRow, bool bFloor)

@@ -3,6 +3,7 @@
 // flat coloured map, a wireframe or a solid surface, with optional walls,
 // base plane, markers, box edges, axes with tick labels and a colour legend.
 
+#include "plot3d/CCellMesh.h"
 #include "plot3d/COpenGL.h"
 
 #include <cstdio>
@@ -42,13 +43,35 @@ public:
     // The scene's geometry, as the display list holds it.
     void DrawGeometry(int nRow);
 
+    void ForgetContextObjects() override { m_cells.ForgetBuffers(); }
+    // The flat map's and the solid's cells as last drawn.
+    const CCellMesh& CellMesh() const { return m_cells; }
+
     std::vector<std::unique_ptr<CPlotData>> m_dataSets;
     CPlotData* m_pCurrentDataSet = nullptr;
+    // FALSE draws the cells as quads one vertex at a time in the scene's
+    // list: the pictures the mesh keeps, pixel for pixel.
+    BOOL m_bCellMesh = TRUE;
 
 private:
     void SetCurrent(CPlotData* pData);
+    // The cells of the flat map (on the floor) or of the solid, from the
+    // mesh where it can be made, else as quads.
+    void DrawCells(int nRow, bool bFloor);
     // The quads of every drawable cell, at their heights or on the floor.
     void DrawCellQuads(int nRow, bool bFloor);
+    // Makes the mesh for the record's cells when what it shows changed;
+    // false when a corner would keep the colour before it (a value no
+    // colour bin holds), which only the quads draw as they always did.
+    bool PrepareCellMesh(int nRow, bool bFloor);
+    // What follows the cells: the flat map's border, the solid's walls and
+    // base plane.
+    void DrawAfterCells();
+    void DrawFlatBorder();
     bool CellDrawable(const CPlotData& d, int r, int c) const;
     float ColorValue(const CPlotData& d, int r, int c) const;
+
+    CCellMesh m_cells;
+    std::vector<unsigned char> m_cellKey;
+    bool m_bCellMeshDrawable = false;
 };

@@ -54,7 +54,16 @@
     X(void, GetDoublev, (GLenum, GLdouble*))                                                               \
     X(void, FeedbackBuffer, (GLsizei, GLenum, GLfloat*))                                                   \
     X(GLint, RenderMode, (GLenum))                                                                         \
-    X(GLenum, GetError, ())
+    X(GLenum, GetError, ())                                                                                \
+    X(void, EnableClientState, (GLenum))                                                                   \
+    X(void, DisableClientState, (GLenum))                                                                  \
+    X(void, VertexPointer, (GLint, GLenum, GLsizei, const GLvoid*))                                        \
+    X(void, ColorPointer, (GLint, GLenum, GLsizei, const GLvoid*))                                         \
+    X(void, DrawElements, (GLenum, GLsizei, GLenum, const GLvoid*))                                        \
+    X(void, GenBuffers, (GLsizei, GLuint*))                                                                \
+    X(void, DeleteBuffers, (GLsizei, const GLuint*))                                                       \
+    X(void, BindBuffer, (GLenum, GLuint))                                                                  \
+    X(void, BufferData, (GLenum, GLsizeiptr, const GLvoid*, GLenum))
 
 #define MORVEX_GLU_FUNCTIONS(X)                                                                            \
     X(void, Perspective, (GLdouble, GLdouble, GLdouble, GLdouble))                                         \

@@ -193,6 +193,68 @@ TEST_F(COpenGL3DTest, TurningReplaysTheSceneWhileChangedSettingsRebuildIt)
     EXPECT_EQ(Buffer(plot_), first);
 }
 
+TEST_F(COpenGL3DTest, TheCellMeshDrawsThePixelsOfTheQuads)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    // A ride-like grid: many more rows than pixels, relief, columns without
+    // a sample at the rows' ends and at the walls.
+    std::vector<double> ride;
+    const int nRows = 900;
+    const int nColumns = 40;
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nColumns; ++c)
+            ride.push_back(c >= 30 + r % 7 || (c == 0 && r % 50 == 3) ? nan : 5.0 + 4.0 * std::sin(c * 0.3 + r * 0.05));
+    struct Case {
+        const char* what;
+        bool bRide;
+        int nStyle;
+        float fTurn;
+        int nRow;
+        bool bWalls;
+        // Most triangles hold no pixel centre and stay unsent.
+        bool bMostUnsent;
+    };
+    const Case cases[] = {
+        {"test surface, flat", false, CPlotData::DrawFlat, 0.0F, -1, false, false},
+        {"test surface, solid, highlighted row", false, CPlotData::DrawSolid, 30.0F, 5, false, false},
+        {"ride, flat", true, CPlotData::DrawFlat, 0.0F, -1, false, true},
+        {"ride, solid", true, CPlotData::DrawSolid, 0.0F, -1, false, false},
+        {"ride, solid, turned, walls and base", true, CPlotData::DrawSolid, 47.0F, -1, true, false},
+        {"ride, solid, turned on end, highlighted row", true, CPlotData::DrawSolid, 90.0F, 400, true, false},
+    };
+    for (const Case& c : cases) {
+        if (c.bRide)
+            SetGrid(ride, nRows, nColumns);
+        else
+            plot_.LoadSurfaceFileOfKind(nullptr, 'B');
+        CPlotData& d = *plot_.m_pCurrentData;
+        d.m_nDrawType = c.nStyle;
+        d.m_bSide = d.m_bBase = c.bWalls;
+        plot_.m_savedRotation[2] = c.fTurn;
+        plot_.m_bCellMesh = FALSE;
+        Show(c.nRow);
+        const std::vector<unsigned> quads = Buffer(plot_);
+        plot_.m_bCellMesh = TRUE;
+        Show(c.nRow);
+        EXPECT_EQ(Buffer(plot_), quads) << c.what;
+        EXPECT_GT(plot_.CellMesh().Triangles(), 0U) << c.what;
+        if (c.bMostUnsent) {
+            EXPECT_LT(plot_.CellMesh().LastSent() * 2, plot_.CellMesh().Triangles()) << c.what;
+        }
+    }
+}
+
+TEST_F(COpenGL3DTest, AValueNoColourBinHoldsKeepsTheQuads)
+{
+    // 12 lies above the z range: its corner keeps the colour before it,
+    // which only the quads give it.
+    SetGrid({1, 2, 3, 4, 12, 6, 7, 8, 9}, 3, 3);
+    plot_.m_pCurrentData->m_nDrawType = CPlotData::DrawSolid;
+    Show();
+    EXPECT_EQ(plot_.CellMesh().Triangles(), 0U);
+    EXPECT_EQ(Quads(CPlotData::DrawSolid), 4);
+}
+
 TEST_F(COpenGL3DTest, ScreenshotsOfTheTestSurfaceInItsThreeStylesAndWithItsLegend)
 {
     plot_.LoadSurfaceFileOfKind(nullptr, 'B');

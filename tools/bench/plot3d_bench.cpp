@@ -6,8 +6,9 @@
 // (one row per stroke, 100 columns). The same surface is then drawn by a
 // plot of its own at 800 x 600 offscreen in each of the three styles, and
 // turned by mouse-move steps, each followed by a Render (aim: 30 frames a
-// second). The first frame of a style compiles its display list and is
-// reported apart; turning only replays it.
+// second). The first frame of a style compiles its display list (and for
+// the flat map and the solid, the cells' mesh) and is reported apart;
+// turning only replays the list and sends the cells that can show.
 
 #include "controls/chart/plotdefs/XYplotTypeTable.h"
 #include "plot3d/COpenGL3D.h"
