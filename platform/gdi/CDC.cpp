@@ -2391,6 +2391,15 @@ void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF clr)
     // framework's version (which paints through the background) expect.
     dc->bkColor = clr;
     const cairo_rectangle_int_t r = DeviceRect(*dc, x, y, x + cx, y + cy);
+    // Whole pixels of one opaque colour: written as the fill would lay
+    // them, without a path (small fills are most of what a read-out draws).
+    if (!dc->inPath && dc->cr != nullptr && dc->deviceScale == 1.0 && PixelFormatOk(dc->surface)) {
+        if (r.width > 0 && r.height > 0) {
+            const std::uint32_t solid = 0xFF000000u | RgbOf(clr);
+            ForEachPixel(*dc, r, [solid](std::uint32_t& px, int, int) { px = solid; });
+        }
+        return;
+    }
     FillDeviceRect(*dc, r, Source(clr));
 }
 

@@ -290,6 +290,7 @@ void DeviceContext::AddDamage(const cairo_rectangle_int_t& surfaceBox)
 {
     if (surfaceBox.width <= 0 || surfaceBox.height <= 0)
         return;
+    ++drawCount;
     if ((visible == nullptr && clip == nullptr) || deviceScale != 1.0) {
         UnionInto(damage, surfaceBox);
         return;
@@ -478,6 +479,12 @@ void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeVi
     dc->viewGeneration = generation;
     dc->viewPlacedAt = generation != nullptr ? *generation : 0;
     dc->placeView = placeView;
+}
+
+unsigned long SurfaceDCDrawCount(HDC h)
+{
+    const DeviceContext* dc = LookupDC(h);
+    return dc != nullptr && dc->kind == DCKind::Surface ? dc->drawCount : 0;
 }
 
 bool TakeSurfaceDCDamage(HDC h, std::vector<RECT>* surfaceRects)

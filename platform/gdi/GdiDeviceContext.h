@@ -158,6 +158,8 @@ struct DeviceContext {
     // would otherwise send the plot between them to the screen.
     std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> damage{nullptr, &cairo_region_destroy};
     bool markedInDraw = false;
+    // Calls that touched the surface (SurfaceDCDrawCount).
+    unsigned long drawCount = 0;
     // Device pixels.
     void MarkDamage(const cairo_rectangle_int_t& deviceRect);
     // The path on cr, as the next fill or stroke lays it (user space of cr,
@@ -219,5 +221,10 @@ void SetSurfaceDCFollower(HDC h, const unsigned long* generation, void (*placeVi
 // What drawing on a surface context touched since the last call (surface
 // pixels, a few boxes); false when nothing. The context starts over empty.
 bool TakeSurfaceDCDamage(HDC h, std::vector<RECT>* surfaceRects);
+// A count that moves on with each drawing call that changed a surface
+// context's pixels, so that a holder of the context can tell whether
+// anything but its own calls drew through it since it last looked; 0 for
+// other contexts.
+unsigned long SurfaceDCDrawCount(HDC h);
 
 }  // namespace gdi

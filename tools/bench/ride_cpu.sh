@@ -8,7 +8,9 @@
 # and reads utime+stime of the program from /proc/PID/stat over SECONDS
 # (60 by default) three times: the monitor open, not riding; riding (after
 # F5); after F6. A screenshot of the screen is kept after each.
-# PERF_RIDE=FILE records the ride's share with perf record -g into FILE.
+# PERF_RIDE=FILE records the ride's share with perf record -g into FILE;
+# PERF_CALLGRAPH=dwarf walks the stacks of a build without frame pointers.
+# RIDE_THREADS=1 adds each thread's share and its wake-ups a second.
 # MORVEX_PROGRAM runs another build of the program (the same simulators).
 set -u
 model=${1:?usage: ride_cpu.sh a|b [SECONDS] [OUTDIR]}; secs=${2:-60}
@@ -39,13 +41,23 @@ start() {
 shot() { import -window root "$out/$1.png"; }
 step() { case $1 in key:*) xdotool key --delay 50 "${1#key:}" ;; type:*) xdotool type --delay 30 "${1#type:}" ;;
          click:*) xy=${1#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1 ;; esac; sleep 0.7; }
+# Each thread: id, name, utime+stime, voluntary switches (its wake-ups).
+threads() {
+  local t; for t in /proc/$pid/task/*; do
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(sed 's/.*) //' "$t/stat" | awk '{print $12+$13}') $(awk '/^voluntary/{print $2}' "$t/status")"
+  done 2>/dev/null
+}
 share() {
-  local t0 t1 s0 s1; t0=$(awk '{print $14+$15}' /proc/$pid/stat); s0=$(date +%s.%N)
-  if [ -n "${PERF_RIDE:-}" ] && [ "$1" = riding ]; then perf record -q -g -p $pid -o "$PERF_RIDE" -- sleep "$secs" >/dev/null 2>&1
+  local t0 t1 s0 s1 th0; [ -n "${RIDE_THREADS:-}" ] && th0=$(threads)
+  t0=$(awk '{print $14+$15}' /proc/$pid/stat); s0=$(date +%s.%N)
+  if [ -n "${PERF_RIDE:-}" ] && [ "$1" = riding ]; then perf record -q --call-graph "${PERF_CALLGRAPH:-fp}" -p $pid -o "$PERF_RIDE" -- sleep "$secs" >/dev/null 2>&1
   else sleep "$secs"; fi
   t1=$(awk '{print $14+$15}' /proc/$pid/stat); s1=$(date +%s.%N)
   awk -v a=$t0 -v b=$t1 -v x=$s0 -v y=$s1 -v hz=$(getconf CLK_TCK) -v n="$1" -v m=$model \
     'BEGIN{printf "model %s, %-22s %5.2f %% of one core\n", m, n":", 100*(b-a)/hz/(y-x)}'
+  [ -n "${RIDE_THREADS:-}" ] && threads | awk -v hz=$(getconf CLK_TCK) -v d=$(awk -v x=$s0 -v y=$s1 'BEGIN{print y-x}') \
+    'NR==FNR{c[$1]=$3; w[$1]=$4; next} ($1 in c){printf "    thread %-7s %-16s %5.2f %% %6.1f wake-ups/s\n", $1, $2, 100*($3-c[$1])/hz/d, ($4-w[$1])/d}' \
+    <(echo "$th0") -
 }
 # The wizard's two pages (language, working mode), NEXT on each; the task chooser follows.
 start; step click:1151,665; step click:1151,665; sleep 1.5; step key:Escape

@@ -404,6 +404,56 @@ TEST(CDCShapes, FillSolidRectFillsExactlyItsRectangle)
             EXPECT_EQ(canvas.At(x, y), x >= 2 && x < 6 && y >= 3 && y < 8 ? kRed : kWhite) << x << "," << y;
 }
 
+// Written straight into the pixels, a solid fill lays what the brush's
+// fill lays, under any mapping, clip and rectangle turned inside out.
+TEST(CDCShapes, FillSolidRectLaysThePixelsOfASolidBrushsFill)
+{
+    struct Case {
+        const char* name;
+        int nMapMode;
+        POINT viewportOrg;
+        SIZE windowExt;
+        SIZE viewportExt;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"text", MM_TEXT, {0, 0}, {1, 1}, {1, 1}, {3, 2, 17, 11}},
+        {"moved view, inside out", MM_TEXT, {5, -3}, {1, 1}, {1, 1}, {14, 20, -9, 4}},
+        {"past every side", MM_TEXT, {0, 0}, {1, 1}, {1, 1}, {-40, -40, 90, 90}},
+        {"scaled", MM_ANISOTROPIC, {2, 1}, {10, 10}, {7, 13}, {1, 1, 19, 14}},
+        {"y up", MM_LOMETRIC, {0, 20}, {1, 1}, {1, 1}, {10, -10, 300, -200}},
+    };
+    for (const Case& c : cases) {
+        for (const bool clipped : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (clipped ? ", clipped" : ""));
+            Canvas solid(24, 20);
+            Canvas brushed(24, 20);
+            CBrush brush(kBlue);
+            for (Canvas* canvas : {&solid, &brushed}) {
+                CRgn rgn;
+                if (clipped) {
+                    // Two boxes apart: a region of several rectangles.
+                    ASSERT_TRUE(rgn.CreateRectRgn(2, 2, 9, 15));
+                    CRgn second;
+                    ASSERT_TRUE(second.CreateRectRgn(12, 6, 22, 18));
+                    rgn.CombineRgn(&rgn, &second, RGN_OR);
+                    canvas->dc.SelectClipRgn(&rgn);
+                }
+                canvas->dc.SetMapMode(c.nMapMode);
+                if (c.nMapMode == MM_ANISOTROPIC) {
+                    canvas->dc.SetWindowExt(c.windowExt.cx, c.windowExt.cy);
+                    canvas->dc.SetViewportExt(c.viewportExt.cx, c.viewportExt.cy);
+                }
+                canvas->dc.SetViewportOrg(c.viewportOrg.x, c.viewportOrg.y);
+            }
+            solid.dc.FillSolidRect(&c.rect, kBlue);
+            brushed.dc.FillRect(&c.rect, &brush);
+            EXPECT_EQ(Dump(solid.Picture()), Dump(brushed.Picture()));
+            EXPECT_EQ(solid.dc.GetBkColor(), kBlue);
+        }
+    }
+}
+
 TEST(CDCShapes, RectangleOutlineInsideTheBoxAndNullObjects)
 {
     CBrush red(kRed);
@@ -664,6 +714,39 @@ TEST(CDCClip, AWindowContextReportsWhatItChanged)
         dc.DeleteDC();
         cairo_surface_destroy(surface);
     }
+}
+
+// A window context's draw count moves on with each call that changes its
+// pixels and stays for a call drawn out of sight; other contexts have none.
+TEST(CDCClip, AWindowContextCountsTheCallsThatDrewOnIt)
+{
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 20, 10);
+    CDC dc;
+    ASSERT_TRUE(dc.Attach(gdi::CreateSurfaceDC(surface, 96, 96)));
+    cairo_region_t* visible = cairo_region_create_rectangle(std::array<cairo_rectangle_int_t, 1>{{{0, 0, 10, 10}}}.data());
+    gdi::SetSurfaceDCView(dc.GetSafeHdc(), POINT{0, 0}, visible);
+    cairo_region_destroy(visible);
+    const unsigned long n0 = gdi::SurfaceDCDrawCount(dc.GetSafeHdc());
+    dc.FillSolidRect(1, 1, 3, 3, kRed);
+    const unsigned long n1 = gdi::SurfaceDCDrawCount(dc.GetSafeHdc());
+    EXPECT_GT(n1, n0);
+    dc.MoveTo(0, 5);
+    dc.LineTo(8, 5);
+    const unsigned long n2 = gdi::SurfaceDCDrawCount(dc.GetSafeHdc());
+    EXPECT_GT(n2, n1);
+    dc.SetPixel(7, 7, kBlue);
+    const unsigned long n3 = gdi::SurfaceDCDrawCount(dc.GetSafeHdc());
+    EXPECT_GT(n3, n2);
+    // Right of the visible part.
+    dc.FillSolidRect(12, 0, 5, 5, kRed);
+    dc.SetPixel(15, 8, kBlue);
+    EXPECT_EQ(gdi::SurfaceDCDrawCount(dc.GetSafeHdc()), n3);
+    dc.DeleteDC();
+    cairo_surface_destroy(surface);
+
+    Canvas canvas(4, 4);
+    canvas.dc.FillSolidRect(0, 0, 2, 2, kRed);
+    EXPECT_EQ(gdi::SurfaceDCDrawCount(canvas.dc.GetSafeHdc()), 0u);
 }
 
 TEST(CDCMapping, LoMetricIsTenthsOfAMillimetreWithYUp)

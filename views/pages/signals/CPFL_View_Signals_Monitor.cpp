@@ -15,6 +15,7 @@
 #include "platform/base/CException.h"
 #include "platform/base/UiServices.h"
 #include "platform/gdi/CDC.h"
+#include "platform/gdi/GdiDeviceContext.h"
 #include "platform/user/Input.h"
 #include "platform/user/Timers.h"
 #include "res/resource.h"
@@ -349,6 +350,7 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
     m_lastRefreshClock = std::time(nullptr);
     if (m_hWnd != nullptr)
         m_pLiveDC = std::make_unique<CClientDC>(this);
+    m_eraseRows.MarkAll();
     BroadcastUpdate(FALSE, -1, -1, UPD_MONITOR_STARTED);
     m_bMonitoring = TRUE;
     // A stream that stalls is told, not left frozen on the screen.
@@ -462,6 +464,7 @@ void CPFL_View_Signals_Monitor::RetargetOrOpen()
 void CPFL_View_Signals_Monitor::ResetSweep()
 {
     DrawSweep();
+    m_eraseRows.MarkAll();
     m_nSweepX = 0;
     if (m_hWnd != nullptr)
         Invalidate(FALSE);
@@ -504,6 +507,8 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     const int nSweepWidth = m_rcPlot.right - 6;
     CDC* pDC = m_pLiveDC.get();
     m_sweepTrace.Follow(m_nSweepX);
+    if (pDC != nullptr && gdi::SurfaceDCDrawCount(pDC->GetSafeHdc()) != m_nLiveDrawCount)
+        m_eraseRows.MarkAll();
     // The ranges the axes label, once for the record.
     double shownMin[MaxSweepChannels] = {};
     double shownMax[MaxSweepChannels] = {};
@@ -581,9 +586,14 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
                 const int nWidth = std::max(1, pSignal->GetPen(0).nWidth);
                 m_sweepBatch.Line(POINT{m_lastX[i], m_lastY[i]}, POINT{x, y}, colour, nWidth);
                 m_sweepTrace.AddLine(m_lastX[i], m_lastY[i], x, y, colour, nWidth);
+                // The pen's width on every side, and the line's ends.
+                const int m = nWidth + 2;
+                m_eraseRows.Mark(std::min(m_lastX[i], x) - m, std::min(m_lastY[i], y) - m, std::max(m_lastX[i], x) + m + 1,
+                                 std::max(m_lastY[i], y) + m + 1);
             } else {
                 m_sweepBatch.Pixel(x, y, colour);
                 m_sweepTrace.AddPixel(x, y, colour);
+                m_eraseRows.Mark(x, y, x + 1, y + 1);
             }
             m_lastX[i] = x;
             m_lastY[i] = y;
@@ -614,13 +624,20 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             m_nSweepX %= nSweepWidth;
             if (pDC != nullptr) {
                 const int y0 = m_rcPlot.bottom + 20 * m_nVerticalShift;
-                if (m_bShowSymmetricLine)
-                    m_sweepBatch.Pixel(m_nSweepX + 6, y0 - 1 - m_nSymmetricOffset, OffsetDotColour);
-                if (m_bShowNullLine)
-                    m_sweepBatch.Pixel(m_nSweepX + 6, y0 - 1 - m_nNullOffset, OffsetDotColour);
-                // One fill covers what the black-framed black rectangle did.
+                const int x = m_nSweepX + 6;
+                if (m_bShowSymmetricLine) {
+                    m_sweepBatch.Pixel(x, y0 - 1 - m_nSymmetricOffset, OffsetDotColour);
+                    m_eraseRows.Mark(x, y0 - 1 - m_nSymmetricOffset, x + 1, y0 - m_nSymmetricOffset);
+                }
+                if (m_bShowNullLine) {
+                    m_sweepBatch.Pixel(x, y0 - 1 - m_nNullOffset, OffsetDotColour);
+                    m_eraseRows.Mark(x, y0 - 1 - m_nNullOffset, x + 1, y0 - m_nNullOffset);
+                }
+                // The columns black from top to bottom, as the black-framed
+                // black rectangle left them: only what is not black yet.
                 const int e = (m_nSweepX + 60) % nSweepWidth;
-                m_sweepBatch.FillSolidRect(e + 6, m_rcPlot.top, 2, m_rcPlot.bottom - m_rcPlot.top, RGB(0, 0, 0));
+                for (const auto& [nFrom, nTo] : m_eraseRows.Take(e + 6, e + 8, m_rcPlot.top, m_rcPlot.bottom))
+                    m_sweepBatch.FillSolidRect(e + 6, nFrom, 2, nTo - nFrom, RGB(0, 0, 0));
                 m_sweepTrace.Erase(e + 6, e + 8);
             }
         }
@@ -642,8 +659,10 @@ BOOL CPFL_View_Signals_Monitor::GetRangeToFit(const CMOPFL_Signal& signal, doubl
 
 void CPFL_View_Signals_Monitor::DrawSweep()
 {
-    if (m_pLiveDC != nullptr)
+    if (m_pLiveDC != nullptr) {
         m_pLiveDC->DrawBatch(m_sweepBatch);
+        m_nLiveDrawCount = gdi::SurfaceDCDrawCount(m_pLiveDC->GetSafeHdc());
+    }
     m_sweepBatch.Clear();
 }
 
@@ -709,6 +728,25 @@ BOOL CPFL_View_Signals_Monitor::FinishRideSave()
         return !m_bRideSaveFailed;
     m_bRideSaveFailed = !m_pFileObject->WaitForSaveWhileRecording();
     return !m_bRideSaveFailed;
+}
+
+void CPFL_View_Signals_Monitor::OnDraw(CDC* pDC)
+{
+    // The paint lays the grid and the rest where the eraser has been.
+    m_eraseRows.MarkAll();
+    CPFL_View_Signals::OnDraw(pDC);
+}
+
+void CPFL_View_Signals_Monitor::OnVideoStarted(CObject* pVideo)
+{
+    CPFL_View_Signals::OnVideoStarted(pVideo);
+    m_eraseRows.MarkAll();
+}
+
+void CPFL_View_Signals_Monitor::OnVideoPosition(LONGLONG nPosition)
+{
+    CPFL_View_Signals::OnVideoPosition(nPosition);
+    m_eraseRows.MarkAll();
 }
 
 void CPFL_View_Signals_Monitor::DrawSignals(CDC* pDC, int, int, int, int)

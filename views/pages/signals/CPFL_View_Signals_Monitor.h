@@ -13,6 +13,7 @@
 #include "views/pages/signals/CLiveSweepTrace.h"
 #include "views/pages/signals/CPFL_View_Signals.h"
 #include "views/pages/signals/CRideClock.h"
+#include "views/pages/signals/CSweepEraseRows.h"
 
 #include <ctime>
 #include <memory>
@@ -91,6 +92,11 @@ public:
     BOOL GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const override;
     // During a ride, the trace the sweep has drawn and not erased yet.
     void DrawSignals(CDC* pDC, int nLeft, int nTop, int nRight, int nBottom) override;
+    // The eraser fills whole columns again after a paint, and after the
+    // video's line was drawn on the plot.
+    void OnDraw(CDC* pDC) override;
+    void OnVideoStarted(CObject* pVideo) override;
+    void OnVideoPosition(LONGLONG nPosition) override;
     void OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR nValue2, INT_PTR nValue3, INT_PTR nValue4,
                      INT_PTR nValue5) override;
     void ReloadData(LONGLONG nSelector) override;
@@ -227,6 +233,11 @@ public:
     int m_nHeldSweeps = 0;
     // What the sweep drew and has not erased, for the paints during a ride.
     CLiveSweepTrace m_sweepTrace;
+    // Where the plot may hold more than black, so that the eraser fills
+    // only there; the live context's draw count after the sweep last drew,
+    // so that any other drawing through it is noticed.
+    CSweepEraseRows m_eraseRows;
+    unsigned long m_nLiveDrawCount = 0;
     int m_nSample = 0;
     int m_nDeviceId = 0;
     int m_nPendingAction = 0;

@@ -814,6 +814,74 @@ TEST_F(LiveSignalViewTest, PacketsDrawnTogetherLayThePixelsOfPacketsDrawnOneByOn
     EXPECT_TRUE(plot("together") == oneByOne);
 }
 
+// The eraser fills only the rows of its columns that are not black yet:
+// the picture is the one a fill of the whole plot height per column lays,
+// through sweeps that wrap, a paint of the grid, the offset dots, steep
+// lines and drawing of someone else's through the live context.
+TEST_F(LiveSignalViewTest, TheEraserLaysThePixelsOfAnEraserOfTheWholePlotHeight)
+{
+    CPageA* pPage = OpenPage<CPageA>(406, 240);
+    ASSERT_NE(pPage, nullptr);
+    pPage->m_nZoomIndex = 0;
+    constexpr double kPi = 3.14159265358979323846;
+    auto record = [&](int r) {
+        // A jump to the top and back every 37 records: lines across the plot.
+        const auto nForce = static_cast<std::int16_t>(r % 37 == 0 ? 1400 : 40 + 560 * std::fabs(std::sin(2 * kPi * r * 0.015)));
+        const auto nSide = static_cast<std::int16_t>(300 + 280 * std::sin(2 * kPi * r * 0.02));
+        return Record(static_cast<std::int16_t>(r), nForce, nSide, static_cast<std::int16_t>(600 - nSide),
+                      static_cast<std::int16_t>(110 + r / 5));
+    };
+    auto plot = [&](const char* name) {
+        testsupport::PngPixels png(Shot(m_parent, name));
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 406; ++x)
+                pixels.push_back(png.At(x, y));
+        return pixels;
+    };
+    // 450 records: 900 columns on a plot of 400, the sweep wraps twice.
+    auto ride = [&](bool bWholeHeight) {
+        // Both offset lines, in the paint before the ride too.
+        auto showOffsetLines = [&] {
+            pPage->m_bShowNullLine = TRUE;
+            pPage->m_bShowSymmetricLine = TRUE;
+        };
+        showOffsetLines();
+        pPage->Invalidate(TRUE);
+        user::PumpMessagesUntilIdle();
+        Start(*pPage);
+        showOffsetLines();
+        std::vector<std::vector<COLORREF>> shots;
+        for (int r = 0; r < 450; ++r) {
+            if (bWholeHeight)
+                pPage->m_eraseRows.MarkAll();
+            DeliverLive(*pPage, {record(r)});
+            if (r == 150) {
+                shots.push_back(plot("eraser_wrapped"));
+                pPage->Invalidate(TRUE);
+                shots.push_back(plot("eraser_painted"));
+            } else if (r == 300) {
+                shots.push_back(plot("eraser_after_paint"));
+                pPage->GetLiveDC()->FillSolidRect(0, 0, 406, 240, RGB(255, 255, 255));
+            }
+        }
+        shots.push_back(plot("eraser_after_fill"));
+        pPage->StopMonitoring();
+        return shots;
+    };
+    const auto wholeHeight = ride(true);
+    const auto eraser = ride(false);
+    ASSERT_EQ(eraser.size(), wholeHeight.size());
+    for (size_t i = 0; i < eraser.size(); ++i) {
+        const auto [a, b] = std::mismatch(eraser[i].begin(), eraser[i].end(), wholeHeight[i].begin());
+        EXPECT_TRUE(a == eraser[i].end()) << "shot " << i << ", first at x " << (a - eraser[i].begin()) % 406 << ", y "
+                                          << (a - eraser[i].begin()) / 406;
+    }
+    // The white fill is gone where the sweep has passed, not elsewhere.
+    EXPECT_NE(std::count(eraser.back().begin(), eraser.back().end(), RGB(255, 255, 255)), 0);
+    EXPECT_NE(std::count(eraser.back().begin(), eraser.back().end(), RGB(0, 0, 0)), 0);
+}
+
 TEST_F(LiveSignalViewTest, APaintDuringTheRideDrawsTheTraceAgain)
 {
     CPageA* pPage = OpenPage<CPageA>(406, 240);
