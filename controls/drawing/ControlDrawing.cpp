@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <memory>
+#include <span>
 
 using namespace Gdiplus;
 
@@ -415,32 +416,35 @@ void FillRectGradient(Graphics* g, const RectF& rect, const CColorGradient& grad
     FillRectGradientInBounds(g, rect, rect, gradient);
 }
 
-bool FillsOpaque(const CColorGradient& gradient)
+namespace {
+
+// The colours a plain or linear gradient fills with; none for the others.
+std::span<const DWORD> FillColours(const CColorGradient& gradient)
 {
     const int type = gradient.GetType();
     if (type < CColorGradient::typeSolid || type > CColorGradient::typeBackwardDiagonal)
-        return false;
+        return {};
     const INT_PTR count = gradient.GetCacheCount();
     const DWORD* pColors = gradient.GetCachedColors();
     if (count <= 0 || pColors == nullptr)
-        return false;
-    for (INT_PTR i = 0; i < count; ++i) {
-        if ((pColors[i] >> 24) != 0xFF)
-            return false;
-    }
-    return true;
+        return {};
+    return {pColors, static_cast<std::size_t>(count)};
+}
+
+}  // namespace
+
+bool FillsOpaque(const CColorGradient& gradient)
+{
+    const std::span<const DWORD> colours = FillColours(gradient);
+    return !colours.empty() && std::all_of(colours.begin(), colours.end(), [](DWORD c) { return (c >> 24) == 0xFF; });
 }
 
 bool FillsOneColour(const CColorGradient& gradient)
 {
-    const int type = gradient.GetType();
-    if (type < CColorGradient::typeSolid || type > CColorGradient::typeBackwardDiagonal)
-        return false;
-    const INT_PTR count = gradient.GetCacheCount();
-    const DWORD* pColors = gradient.GetCachedColors();
-    if (count <= 0 || pColors == nullptr)
-        return false;
-    return type == CColorGradient::typeSolid || std::all_of(pColors, pColors + count, [&](DWORD c) { return c == pColors[0]; });
+    const std::span<const DWORD> colours = FillColours(gradient);
+    return !colours.empty() &&
+           (gradient.GetType() == CColorGradient::typeSolid ||
+            std::all_of(colours.begin(), colours.end(), [&](DWORD c) { return c == colours.front(); }));
 }
 
 void FillRectGradientInBounds(Graphics* g, const RectF& rect, const RectF& bounds, const CColorGradient& gradient)
