@@ -659,7 +659,9 @@ BOOL CPFL_View_Signals_Monitor::GetRangeToFit(const CMOPFL_Signal& signal, doubl
 
 void CPFL_View_Signals_Monitor::DrawSweep()
 {
-    if (m_pLiveDC != nullptr) {
+    // Behind the 3-D page the ride goes on undrawn; the signals page paints
+    // its trace anew when it comes back.
+    if (m_pLiveDC != nullptr && m_nViewMode == 1) {
         m_pLiveDC->DrawBatch(m_sweepBatch);
         m_nLiveDrawCount = gdi::SurfaceDCDrawCount(m_pLiveDC->GetSafeHdc());
     }

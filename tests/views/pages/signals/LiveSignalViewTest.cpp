@@ -926,6 +926,41 @@ TEST_F(LiveSignalViewTest, APaintDuringTheRideDrawsTheTraceAgain)
     EXPECT_TRUE(tracePixels(Shot(m_parent, "stopped")).empty());
 }
 
+// The ride goes on behind the 3-D page without drawing on it, and its
+// trace is there again when the signals come back.
+TEST_F(LiveSignalViewTest, TheSweepLeavesThe3DPageAlone)
+{
+    CPageA* pPage = OpenPage<CPageA>(406, 240);
+    ASSERT_NE(pPage, nullptr);
+    Start(*pPage);
+    pPage->m_nZoomIndex = 0;
+    for (int r = 0; r < 20; ++r)
+        DeliverLive(*pPage, {Record(1, 300)});
+    auto pixels = [](const std::string& path) {
+        testsupport::PngPixels png(path);
+        std::vector<COLORREF> all;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 406; ++x)
+                all.push_back(png.At(x, y));
+        return all;
+    };
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SURFACE, 0);
+    user::PumpMessagesUntilIdle();
+    const auto surface = pixels(Shot(m_parent, "surface"));
+    for (int r = 0; r < 100; ++r)
+        DeliverLive(*pPage, {Record(1, static_cast<std::int16_t>(100 + 5 * r))});
+    EXPECT_TRUE(pixels(Shot(m_parent, "surface_ridden")) == surface) << "the sweep drew over the 3-D page";
+
+    pPage->SendMessage(WM_COMMAND, ID_SIGNALS_PAGE_SIGNALS, 0);
+    user::PumpMessagesUntilIdle();
+    for (int r = 0; r < 20; ++r)
+        DeliverLive(*pPage, {Record(1, 300)});
+    const auto back = pixels(Shot(m_parent, "signals_again"));
+    EXPECT_GT(std::count_if(back.begin(), back.end(),
+                            [](COLORREF c) { return c != RGB(0, 0, 0) && c != RGB(96, 96, 96); }),
+              0);
+}
+
 TEST_F(LiveSignalViewTest, ATransferListLongerThanTheRecordWritesOnlyTheRecordsWordsAndIsReportedOnce)
 {
     CPageA* pPage = OpenPage<CPageA>();
