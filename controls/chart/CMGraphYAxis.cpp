@@ -81,10 +81,13 @@ double CMGraphYAxis::GetScaleMin() const
 {
     if (m_dManualMin != m_dManualMax)
         return m_dManualMin;
+    // Values none above zero run from the lowest up to zero: the range never
+    // turns upside down (a single value's range starts at zero, so its
+    // maximum can lie below its minimum).
     if (m_nScaleMode == kZeroToMax)
-        return 0.0;
+        return m_dDataMax <= 0.0 ? std::min({m_dDataMin, m_dDataMax, 0.0}) : 0.0;
     if (m_nScaleMode == kMinToMax)
-        return m_dDataMin;
+        return std::min(m_dDataMin, m_dDataMax);
     const CMOMVX_Zones* pZones = m_pSeries != nullptr ? m_pSeries->GetZones() : nullptr;
     return pZones != nullptr ? pZones->GetMinX() : 0.0;
 }
@@ -94,9 +97,9 @@ double CMGraphYAxis::GetScaleMax() const
     if (m_dManualMin != m_dManualMax)
         return m_dManualMax;
     if (m_nScaleMode == kZeroToMax)
-        return m_dDataMax != 0.0 ? m_dDataMax : 100.0;
+        return m_dDataMax > 0.0 ? m_dDataMax : std::min(m_dDataMin, m_dDataMax) < 0.0 ? 0.0 : 100.0;
     if (m_nScaleMode == kMinToMax)
-        return m_dDataMax != m_dDataMin ? m_dDataMax : m_dDataMin + 100.0;
+        return m_dDataMax != m_dDataMin ? std::max(m_dDataMin, m_dDataMax) : m_dDataMin + 100.0;
     const CMOMVX_Zones* pZones = m_pSeries != nullptr ? m_pSeries->GetZones() : nullptr;
     if (pZones == nullptr)
         return 100.0;

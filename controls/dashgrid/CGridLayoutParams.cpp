@@ -428,7 +428,11 @@ void CGridLayoutParams::UpdateVisibleCells()
     m_bDataShown = m_rcData.Width > 0.0f && m_rcData.Height > 0.0f && nRows > 0 && nColumns > 0;
     const int nPartly = m_nRowHeight > 0 ? static_cast<int>(std::ceil(fHeight / static_cast<float>(m_nRowHeight))) : 0;
     int nFully = RowsFitting(fHeight);
-    m_nFirstRow = std::clamp(m_nFirstRow, 0, std::max(0, nRows));
+    m_nFirstRow = std::max(0, m_nFirstRow);
+    // A grid refilled with fewer rows than it was scrolled past shows its
+    // last page, not an empty data area.
+    if (nRows > 0 && m_nFirstRow >= nRows)
+        m_nFirstRow = std::max(0, nRows - std::max(1, nFully));
     if (nRows == 0) {
         m_nLastRow = -1;
         m_nFullyVisibleRows = 0;

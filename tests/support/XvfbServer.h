@@ -8,6 +8,7 @@
 #include <poll.h>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,8 +37,35 @@ public:
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
 
-    // screen: "WIDTHxHEIGHTxDEPTH".
+    // screen: "WIDTHxHEIGHTxDEPTH". Servers started at the same moment can
+    // collide on a display number: one that named its display but died, or
+    // has no socket, is started again.
     bool Start(std::string* error, const char* screen = "1280x800x24")
+    {
+        for (int nAttempt = 0; nAttempt < 3; ++nAttempt) {
+            if (!StartOnce(error, screen))
+                return false;
+            if (Listens())
+                return true;
+            Stop();
+            *error = "Xvfb on " + name_ + " went away";
+        }
+        return false;
+    }
+    void Stop()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGTERM);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+    const std::string& Name() const { return name_; }
+    pid_t Pid() const { return pid_; }
+
+private:
+    bool StartOnce(std::string* error, const char* screen)
     {
         const std::string xvfb = FindOnPath("Xvfb");
         if (xvfb.empty()) {
@@ -80,19 +108,21 @@ public:
         name_ = ":" + number.substr(0, number.find('\n'));
         return true;
     }
-    void Stop()
+    // Our server still runs and its display's socket is there. (No probe
+    // connection: the server resets when its last client goes, under the
+    // feet of the test's own first connection.)
+    bool Listens()
     {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGTERM);
         int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
+        if (::waitpid(pid_, &status, WNOHANG) != 0) {
+            pid_ = -1;  // gone, or reaped just now
+            return false;
+        }
+        struct stat info {};
+        const std::string path = "/tmp/.X11-unix/X" + name_.substr(1);
+        return ::stat(path.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
     }
-    const std::string& Name() const { return name_; }
-    pid_t Pid() const { return pid_; }
 
-private:
     pid_t pid_ = -1;
     std::string name_;
 };

@@ -129,6 +129,8 @@ TEST_F(ChartPartsTest, ScaleModesAndTheZoneRange)
         {2, 0.0, false, 0, 0, 0.0, 100.0},   {3, 7.0, false, 0, 0, 0.0, 7.0},      {1, 7.0, false, 0, 0, 0.0, 100.0},
         {1, 7.0, true, 50, 50, 50.0, 150.0}, {1, 7.0, true, 20, 400, 20.0, 400.0}, {2, 250.0, false, 0, 0, 0.0, 250.0},
         {5, 7.0, false, 0, 0, 0.0, 100.0},
+        // All below zero: from the value up to zero, never upside down.
+        {2, -5.0, false, 0, 0, -5.0, 0.0},   {3, -5.0, false, 0, 0, -5.0, 0.0},
     };
     for (const auto& c : cases) {
         CGalleryChart& chart = NewChart();

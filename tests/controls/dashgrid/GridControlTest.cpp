@@ -256,7 +256,7 @@ TEST_F(GridControlTest, DimensionsRowsAndTheirObjects)
     EXPECT_TRUE(refused([&] { pGrid->SetColumnAlignment(2, 1); }));
 }
 
-TEST_F(GridControlTest, ScrollingStopsAtTheLastFullPageAndAResizedGridAtItsEndStaysThere)
+TEST_F(GridControlTest, ScrollingStopsAtTheLastFullPageAndAResizedOrRefilledGridAtItsEndStaysThere)
 {
     CMorvexGrid* pGrid = AddGrid(40, 3);
     ASSERT_NE(pGrid, nullptr);
@@ -277,6 +277,20 @@ TEST_F(GridControlTest, ScrollingStopsAtTheLastFullPageAndAResizedGridAtItsEndSt
     EXPECT_GT(g.m_nFullyVisibleRows, nPage);
     EXPECT_EQ(g.m_nLastFullyVisibleRow, 39);
     EXPECT_EQ(g.m_nFirstRow, 40 - g.m_nFullyVisibleRows);
+
+    // Refilled with fewer rows than it was scrolled past: the new rows show,
+    // and the bar follows.
+    pGrid->SetDimensions(5, 3);
+    pGrid->UpdateLayout();
+    EXPECT_EQ(g.m_nFirstRow, 0);
+    EXPECT_EQ(g.m_nLastRow, 4);
+    EXPECT_FLOAT_EQ(pGrid->GetVerticalBar()->GetPosition(), 0.0f);
+    pGrid->SetDimensions(30, 3);
+    pGrid->SetFirstVisibleRow(1000);
+    pGrid->SetDimensions(g.m_nFirstRow - 2, 3);
+    pGrid->UpdateLayout();
+    EXPECT_EQ(g.m_nFirstRow, std::max(0, pGrid->GetMatrix().GetRowCount() - g.m_nFullyVisibleRows));
+    EXPECT_EQ(g.m_nLastRow, pGrid->GetMatrix().GetRowCount() - 1);
 
     // All rows in view: nothing to scroll.
     CMorvexGrid* pShort = AddGrid(3, 2, RECT{420, 10, 640, 300});
