@@ -131,9 +131,13 @@ void BM_PageDown(benchmark::State& state)
     // MORVEX_DASHGRID_PNG=prefix saves one page from a fixed row, whatever
     // the count of pages timed, for byte comparisons of builds.
     if (const char* pPrefix = std::getenv("MORVEX_DASHGRID_PNG")) {
+        // On a clear picture: the timed pages pile up the frame's
+        // translucent corners.
+        Gdiplus::Bitmap page(kRect.right, kRect.bottom, Gdiplus::PixelFormat32bppPARGB);
+        Gdiplus::Graphics pageGraphics(&page);
         b.pGrid->SetFocusCell(4321, 0);
-        PageDown(b, msg, g);
-        CControlHostWnd::SavePng(surface, std::string(pPrefix) + std::to_string(state.range(0)) + ".png");
+        PageDown(b, msg, pageGraphics);
+        CControlHostWnd::SavePng(page, std::string(pPrefix) + std::to_string(state.range(0)) + ".png");
     }
 }
 
