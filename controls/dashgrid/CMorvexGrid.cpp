@@ -1015,6 +1015,7 @@ void CMorvexGrid::BuildContent(Graphics* g)
                                  L.m_cellPlaces[static_cast<size_t>(j * nColumnsInView + i)], j, i, IsFocusCell(r, c),
                                  laid[static_cast<size_t>(i)]);
                 }
+                DrawRowTexts(g);
             }
             DrawGridLines(g);
         }
@@ -1204,6 +1205,22 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     const RectF rcPixels = ToRectF(places.rcPixels);
     RectF rcClip;
     RectF::Intersect(rcClip, rcPixels, m_rcDataClip);
+    const bool bInside = cell.m_nKind == CGridCell::kindText && cell.GetPicture() == nullptr &&
+                         places.rcText.X >= rcClip.X && places.rcText.Y >= rcClip.Y &&
+                         places.rcText.GetRight() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetRight() &&
+                         places.rcText.GetBottom() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetBottom();
+    // A plain cell draws only within its pixels, which no other cell's
+    // share: the texts of the cells before it may wait while it draws, and
+    // its own text without a shadow, inside it, may join them.
+    const bool bCellLines = (L.m_bHorizontalLines && L.m_fCellBorderHeight > 0.0f) ||
+                            (L.m_bVerticalLines && L.m_fCellBorderWidth > 0.0f);
+    const bool bPlain = !bFocus && !bCellLines && cell.m_nKind == CGridCell::kindText &&
+                        cell.GetPicture() == nullptr && (cell.m_strText.IsEmpty() || bInside);
+    const bool bTextWaits = bPlain && !cell.m_strText.IsEmpty() && L.m_pCellFont && L.m_fCellShadowOffset == 0.0f &&
+                            std::all_of(cell.m_strText.str().begin(), cell.m_strText.str().end(),
+                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (!m_rowTexts.empty() && (!bPlain || rcClip.IntersectsWith(m_rowTextCells)))
+        DrawRowTexts(g);
     // The grounds fill the clipped cell itself; the clip is set only for
     // what might reach past it.
     if ((!bPlainEmpty || L.m_bPaintEmptyCells) && !bGroundLaid) {
@@ -1216,10 +1233,6 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     }
     if (cell.m_bSelected)
         FillRectGradientInBounds(g, rcClip, rcPixels, m_look.selection);
-    const bool bInside = cell.m_nKind == CGridCell::kindText && cell.GetPicture() == nullptr &&
-                         places.rcText.X >= rcClip.X && places.rcText.Y >= rcClip.Y &&
-                         places.rcText.GetRight() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetRight() &&
-                         places.rcText.GetBottom() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetBottom();
     if (!bInside)
         g->SetClip(rcClip, CombineModeReplace);
 
@@ -1259,6 +1272,17 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         const ARGB textColor = cell.m_bSelected                                     ? m_look.selectedText
                                : cell.m_textColor == CMorvexGridMatrix::kStyleColor ? m_look.cellText
                                                                                      : cell.m_textColor;
+        if (bTextWaits) {
+            if (!m_rowTexts.empty() && textColor != m_rowTextColor)
+                DrawRowTexts(g);
+            if (m_rowTexts.empty())
+                m_rowTextCells = rcClip;
+            else
+                RectF::Union(m_rowTextCells, m_rowTextCells, rcClip);
+            m_rowTextColor = textColor;
+            m_rowTexts.push_back(StringBox{cell.m_strText.str().c_str(), cell.m_strText.GetLength(), places.rcText});
+            return;
+        }
         const SolidBrush main{Color(textColor)};
         const SolidBrush shadow{Color(cell.m_bSelected ? m_look.selectedShadow : m_look.cellShadow)};
         DrawTextWithShadow(g, cell.m_strText, *L.m_pCellFont, places.rcText, fShadow, fShadow, L.m_pFormat.get(),
@@ -1328,6 +1352,16 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     DrawCellBorders(g, places.rcPixels);
     if (bFocus)
         DrawRoundRect(g, places.rcCell, 0.0f);
+}
+
+void CMorvexGrid::DrawRowTexts(Graphics* g)
+{
+    if (m_rowTexts.empty())
+        return;
+    const SolidBrush brush{Color(m_rowTextColor)};
+    g->DrawStrings(m_rowTexts.data(), static_cast<INT>(m_rowTexts.size()), m_layout.m_pCellFont.get(),
+                   m_layout.m_pFormat.get(), &brush);
+    m_rowTexts.clear();
 }
 
 void CMorvexGrid::DrawCellBorders(Graphics* g, const RECT& rc)

@@ -205,6 +205,9 @@ private:
     // The box of whole pixels the rows' opaque grounds lay from the top row
     // down, every column of each (false for none).
     bool GetRowGroundCover(int nRowsInView, int nColumnsInView, RECT* pBox) const;
+    // The texts of a row's plain cells waiting to be drawn together: none of
+    // what the row draws after them touches their cells.
+    void DrawRowTexts(Gdiplus::Graphics* g);
     void DrawCellBorders(Gdiplus::Graphics* g, const RECT& rc);
     void DrawGridLines(Gdiplus::Graphics* g);
     void DrawFocusMarks(Gdiplus::Graphics* g);
@@ -290,6 +293,9 @@ private:
     // The data area's clip of the content paint, in whole pixels.
     Gdiplus::RectF m_rcDataClip{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<GroundRun> m_groundRuns;   // scratch of FillRowGrounds
+    std::vector<Gdiplus::StringBox> m_rowTexts;
+    Gdiplus::ARGB m_rowTextColor = 0;
+    Gdiplus::RectF m_rowTextCells;   // the cells they lie in
     CString m_strTitle;
     CString m_strSecondText;
     int m_nFilled = 0;
