@@ -974,7 +974,11 @@ public:
     }
     GlyphBatch(const GlyphBatch&) = delete;
     GlyphBatch& operator=(const GlyphBatch&) = delete;
-    ~GlyphBatch() { cairo_scaled_font_destroy(m_font); }
+    ~GlyphBatch()
+    {
+        cairo_scaled_font_destroy(m_font);
+        cairo_scaled_font_destroy(m_inkFont);
+    }
 
     // Takes the text's glyphs, or false (nothing kept) when it must be drawn
     // alone, after Flush.
@@ -1082,7 +1086,8 @@ private:
             return false;
         if (m_textFont != m_inkFont) {
             m_inks.clear();
-            m_inkFont = m_textFont;
+            cairo_scaled_font_destroy(m_inkFont);
+            m_inkFont = cairo_scaled_font_reference(m_textFont);
         }
         // The clip the text alone has: its box, whose sides may lie between
         // pixels and move by Cairo's rounding, within the target's clip.
@@ -1207,7 +1212,7 @@ private:
     cairo_scaled_font_t* m_textFont = nullptr;
     std::vector<cairo_glyph_t> m_text;
     std::vector<Ink> m_textBoxes;
-    // Glyph inks of one font (a row of figures uses a dozen).
+    // Glyph inks of one font (a row of figures uses a dozen); referenced.
     cairo_scaled_font_t* m_inkFont = nullptr;
     std::vector<std::pair<unsigned long, Ink>> m_inks;
 };
