@@ -764,7 +764,9 @@ void CMorvexGrid::BuildContentCache(Bitmap* pGround)
             }
             g.SetCompositingMode(CompositingModeSourceOver);
         }
+        m_pBuilding = pCache.get();
         BuildContent(&g);
+        m_pBuilding = nullptr;
     }
     m_bContentOnGround = pGround != nullptr && pCache != nullptr;
     SetContentCache(pCache.release());
@@ -962,7 +964,11 @@ void CMorvexGrid::BuildContent(Graphics* g)
         }
         g->SetClip(&outer, CombineModeReplace);
     }
-    if (L.m_bRowHeadersShown && nRowsInView > 0) {
+    if (L.m_bRowHeadersShown && nRowsInView > 0 &&
+        !(bFocus && m_nFocusZone == zoneRowHeaders) &&
+        DrawRowBandOnKeptGrounds(g, nRowsInView, outer, v.Gradient("CellAreaGradient"))) {
+        g->SetClip(&outer, CombineModeReplace);
+    } else if (L.m_bRowHeadersShown && nRowsInView > 0) {
         g->SetClip(L.m_rcRowBand, CombineModeIntersect);
         FillRectGradient(g, L.m_rcRowBand, v.Gradient("CellAreaGradient"));
         for (int j = 0; j < nRowsInView; ++j) {
@@ -1034,8 +1040,93 @@ void CMorvexGrid::BuildContent(Graphics* g)
     }
 }
 
+namespace {
+
+void AppendGradientKey(std::vector<float>& key, const CColorGradient& gradient)
+{
+    key.push_back(static_cast<float>(gradient.GetType()));
+    key.push_back(static_cast<float>(gradient.GetParam1()));
+    key.push_back(static_cast<float>(gradient.GetParam2()));
+    key.push_back(static_cast<float>(gradient.GetStopCount()));
+    for (INT_PTR i = 0; i < gradient.GetStopCount(); ++i) {
+        key.push_back(gradient.GetStopPosition(i));
+        // Exact as floats: the colour in two halves.
+        key.push_back(static_cast<float>(gradient.GetStopColor(i) >> 16));
+        key.push_back(static_cast<float>(gradient.GetStopColor(i) & 0xFFFF));
+    }
+}
+
+}  // namespace
+
+bool CMorvexGrid::DrawRowBandOnKeptGrounds(Graphics* g, int nRowsInView, const Region& outer, const CColorGradient& area)
+{
+    const CGridLayoutParams& L = m_layout;
+    const PaintLook::Header& h = m_look.row;
+    const RectF& band = L.m_rcRowBand;
+    const auto whole = [](float f) { return std::floor(f) == f; };
+    Matrix world;
+    // The pixels the band's fill wholly covers, and the cells on them, are
+    // laid by opaque fills whatever lay there: those are kept.
+    const float fLeft = std::ceil(band.X);
+    const float fTop = std::ceil(band.Y);
+    const float fRight = std::floor(band.GetRight());
+    const float fBottomEdge = std::floor(band.GetBottom());
+    if (m_pBuilding == nullptr || !outer.IsInfinite(g) || g->GetTransform(&world) != Ok || world.IsIdentity() == FALSE ||
+        !(fRight > fLeft) || !(fBottomEdge > fTop) || h.fRadius > 0.0f || h.fBorder < 0.0f || !FillsOpaque(area) ||
+        !FillsOpaque(h.ground) || (h.fBorder > 0.0f && !FillsOpaque(h.frame)))
+        return false;
+    std::vector<float> key{band.X, band.Y, band.Width, band.Height, h.fBorder,
+                           static_cast<float>(g->GetSmoothingMode()), static_cast<float>(g->GetPixelOffsetMode())};
+    AppendGradientKey(key, area);
+    AppendGradientKey(key, h.ground);
+    AppendGradientKey(key, h.frame);
+    float fBottom = band.Y;
+    for (int j = 0; j < nRowsInView; ++j) {
+        const CGridCell& cell = *m_matrix.GetRowHeader(L.m_nFirstRow + j);
+        const RectF& rc = L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell;
+        // Cells apart, top down: what one draws in itself meets no other.
+        if (cell.m_pBackGradient || cell.m_backColor != CMorvexGridMatrix::kStyleColor || cell.m_bSelected ||
+            !whole(rc.X) || !whole(rc.Y) || !whole(rc.Width) || !whole(rc.Height) || rc.Y < fBottom ||
+            !(rc.Width > 0.0f) || !(rc.Height > 0.0f))
+            return false;
+        fBottom = rc.GetBottom();
+        key.insert(key.end(), {rc.X, rc.Y, rc.Width, rc.Height});
+    }
+    g->SetClip(band, CombineModeIntersect);
+    const Rect pixels(static_cast<INT>(fLeft), static_cast<INT>(fTop), static_cast<INT>(fRight - fLeft),
+                      static_cast<INT>(fBottomEdge - fTop));
+    // The band's edge pixels take its fill over what lies there, each page.
+    FillRectGradient(g, band, area);
+    const auto ground = [&](const RectF& rc) {
+        const RectF inner(rc.X + h.fBorder, rc.Y + h.fBorder, rc.Width - 2.0f * h.fBorder, rc.Height - 2.0f * h.fBorder);
+        if (h.fBorder > 0.0f)
+            FillRectGradient(g, rc, h.frame);
+        FillRectGradient(g, inner, h.ground);
+    };
+    if (m_keptRowBand.pPicture && m_keptRowBand.key == key) {
+        g->DrawImage(m_keptRowBand.pPicture.get(), pixels.X, pixels.Y, pixels.Width, pixels.Height);
+        // A cell reaching past the kept pixels (the last row, cut) is filled
+        // again: on the kept ones its opaque fill lays what they hold.
+        for (int j = 0; j < nRowsInView; ++j) {
+            const RectF& rc = L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell;
+            if (rc.X < fLeft || rc.Y < fTop || rc.GetRight() > fRight || rc.GetBottom() > fBottomEdge)
+                ground(rc);
+        }
+    } else {
+        for (int j = 0; j < nRowsInView; ++j)
+            ground(L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell);
+        m_keptRowBand.pPicture.reset(m_pBuilding->Clone(pixels, PixelFormat32bppPARGB));
+        m_keptRowBand.key = std::move(key);
+        m_keptRowBand.rcPixels = pixels;
+    }
+    for (int j = 0; j < nRowsInView; ++j)
+        DrawHeaderCell(g, *m_matrix.GetRowHeader(L.m_nFirstRow + j), L.m_rowHeaderPlaces[static_cast<size_t>(j)], false,
+                       false, false);
+    return true;
+}
+
 void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
-                                 bool bFocus)
+                                 bool bFocus, bool bGround)
 {
     const PaintLook::Header& h = bColumn ? m_look.column : m_look.row;
     Region saved;
@@ -1050,9 +1141,11 @@ void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPla
         // The frame's gradient under the whole cell, the ground's inside it.
         const RectF inner(places.rcCell.X + h.fBorder, places.rcCell.Y + h.fBorder,
                           places.rcCell.Width - 2.0f * h.fBorder, places.rcCell.Height - 2.0f * h.fBorder);
-        if (h.fBorder > 0.0f)
-            FillRectGradient(g, places.rcCell, frame);
-        FillRectGradient(g, inner, ground);
+        if (bGround) {
+            if (h.fBorder > 0.0f)
+                FillRectGradient(g, places.rcCell, frame);
+            FillRectGradient(g, inner, ground);
+        }
         g->SetClip(inner, CombineModeIntersect);
     };
     if (cell.m_pBackGradient)
