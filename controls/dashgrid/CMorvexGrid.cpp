@@ -953,7 +953,10 @@ void CMorvexGrid::BuildContent(Graphics* g)
     const int nRowsInView = static_cast<int>(L.m_rowHeaderPlaces.size());
     Region outer;
     g->GetClip(&outer);
-    if (L.m_bColumnHeadersShown && nColumnsInView > 0) {
+    if (L.m_bColumnHeadersShown && nColumnsInView > 0 && !(bFocus && m_nFocusZone == zoneColumnHeaders) &&
+        DrawBandOnKeptGrounds(g, true, outer, v.Gradient("CellAreaGradient"))) {
+        g->SetClip(&outer, CombineModeReplace);
+    } else if (L.m_bColumnHeadersShown && nColumnsInView > 0) {
         g->SetClip(L.m_rcColumnBand, CombineModeIntersect);
         FillRectGradient(g, L.m_rcColumnBand, v.Gradient("CellAreaGradient"));
         for (int i = 0; i < static_cast<int>(L.m_columnHeaderPlaces.size()); ++i) {
@@ -966,7 +969,7 @@ void CMorvexGrid::BuildContent(Graphics* g)
     }
     if (L.m_bRowHeadersShown && nRowsInView > 0 &&
         !(bFocus && m_nFocusZone == zoneRowHeaders) &&
-        DrawRowBandOnKeptGrounds(g, nRowsInView, outer, v.Gradient("CellAreaGradient"))) {
+        DrawBandOnKeptGrounds(g, false, outer, v.Gradient("CellAreaGradient"))) {
         g->SetClip(&outer, CombineModeReplace);
     } else if (L.m_bRowHeadersShown && nRowsInView > 0) {
         g->SetClip(L.m_rcRowBand, CombineModeIntersect);
@@ -1058,11 +1061,17 @@ void AppendGradientKey(std::vector<float>& key, const CColorGradient& gradient)
 
 }  // namespace
 
-bool CMorvexGrid::DrawRowBandOnKeptGrounds(Graphics* g, int nRowsInView, const Region& outer, const CColorGradient& area)
+bool CMorvexGrid::DrawBandOnKeptGrounds(Graphics* g, bool bColumn, const Region& outer, const CColorGradient& area)
 {
     const CGridLayoutParams& L = m_layout;
-    const PaintLook::Header& h = m_look.row;
-    const RectF& band = L.m_rcRowBand;
+    const PaintLook::Header& h = bColumn ? m_look.column : m_look.row;
+    const RectF& band = bColumn ? L.m_rcColumnBand : L.m_rcRowBand;
+    const std::vector<GridCellPlaces>& places = bColumn ? L.m_columnHeaderPlaces : L.m_rowHeaderPlaces;
+    const int nFirst = bColumn ? L.m_nFirstColumn : L.m_nFirstRow;
+    const auto header = [&](int i) -> CGridCell& {
+        return bColumn ? *m_matrix.GetColumnHeader(nFirst + i) : *m_matrix.GetRowHeader(nFirst + i);
+    };
+    const int nCells = static_cast<int>(places.size());
     const auto whole = [](float f) { return std::floor(f) == f; };
     Matrix world;
     // The pixels the band's fill wholly covers, and the cells on them, are
@@ -1070,31 +1079,32 @@ bool CMorvexGrid::DrawRowBandOnKeptGrounds(Graphics* g, int nRowsInView, const R
     const float fLeft = std::ceil(band.X);
     const float fTop = std::ceil(band.Y);
     const float fRight = std::floor(band.GetRight());
-    const float fBottomEdge = std::floor(band.GetBottom());
-    if (m_pBuilding == nullptr || !outer.IsInfinite(g) || g->GetTransform(&world) != Ok || world.IsIdentity() == FALSE ||
-        !(fRight > fLeft) || !(fBottomEdge > fTop) || h.fRadius > 0.0f || h.fBorder < 0.0f || !FillsOpaque(area) ||
-        !FillsOpaque(h.ground) || (h.fBorder > 0.0f && !FillsOpaque(h.frame)))
+    const float fBottom = std::floor(band.GetBottom());
+    if (m_pBuilding == nullptr || nCells <= 0 || !outer.IsInfinite(g) || g->GetTransform(&world) != Ok ||
+        world.IsIdentity() == FALSE || !(fRight > fLeft) || !(fBottom > fTop) || h.fRadius > 0.0f ||
+        h.fBorder < 0.0f || !FillsOpaque(area) || !FillsOpaque(h.ground) || (h.fBorder > 0.0f && !FillsOpaque(h.frame)))
         return false;
     std::vector<float> key{band.X, band.Y, band.Width, band.Height, h.fBorder,
                            static_cast<float>(g->GetSmoothingMode()), static_cast<float>(g->GetPixelOffsetMode())};
     AppendGradientKey(key, area);
     AppendGradientKey(key, h.ground);
     AppendGradientKey(key, h.frame);
-    float fBottom = band.Y;
-    for (int j = 0; j < nRowsInView; ++j) {
-        const CGridCell& cell = *m_matrix.GetRowHeader(L.m_nFirstRow + j);
-        const RectF& rc = L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell;
-        // Cells apart, top down: what one draws in itself meets no other.
+    float fEnd = bColumn ? band.X : band.Y;
+    for (int i = 0; i < nCells; ++i) {
+        const CGridCell& cell = header(i);
+        const RectF& rc = places[static_cast<size_t>(i)].rcCell;
+        // Cells apart, one after the other: what one draws in itself meets
+        // no other.
         if (cell.m_pBackGradient || cell.m_backColor != CMorvexGridMatrix::kStyleColor || cell.m_bSelected ||
-            !whole(rc.X) || !whole(rc.Y) || !whole(rc.Width) || !whole(rc.Height) || rc.Y < fBottom ||
+            !whole(rc.X) || !whole(rc.Y) || !whole(rc.Width) || !whole(rc.Height) || (bColumn ? rc.X : rc.Y) < fEnd ||
             !(rc.Width > 0.0f) || !(rc.Height > 0.0f))
             return false;
-        fBottom = rc.GetBottom();
+        fEnd = bColumn ? rc.GetRight() : rc.GetBottom();
         key.insert(key.end(), {rc.X, rc.Y, rc.Width, rc.Height});
     }
     g->SetClip(band, CombineModeIntersect);
     const Rect pixels(static_cast<INT>(fLeft), static_cast<INT>(fTop), static_cast<INT>(fRight - fLeft),
-                      static_cast<INT>(fBottomEdge - fTop));
+                      static_cast<INT>(fBottom - fTop));
     // The band's edge pixels take its fill over what lies there, each page.
     FillRectGradient(g, band, area);
     const auto ground = [&](const RectF& rc) {
@@ -1103,25 +1113,24 @@ bool CMorvexGrid::DrawRowBandOnKeptGrounds(Graphics* g, int nRowsInView, const R
             FillRectGradient(g, rc, h.frame);
         FillRectGradient(g, inner, h.ground);
     };
-    if (m_keptRowBand.pPicture && m_keptRowBand.key == key) {
-        g->DrawImage(m_keptRowBand.pPicture.get(), pixels.X, pixels.Y, pixels.Width, pixels.Height);
-        // A cell reaching past the kept pixels (the last row, cut) is filled
+    KeptBand& kept = m_keptBands[bColumn ? 1 : 0];
+    if (kept.pPicture && kept.key == key) {
+        g->DrawImage(kept.pPicture.get(), pixels.X, pixels.Y, pixels.Width, pixels.Height);
+        // A cell reaching past the kept pixels (the last one, cut) is filled
         // again: on the kept ones its opaque fill lays what they hold.
-        for (int j = 0; j < nRowsInView; ++j) {
-            const RectF& rc = L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell;
-            if (rc.X < fLeft || rc.Y < fTop || rc.GetRight() > fRight || rc.GetBottom() > fBottomEdge)
+        for (int i = 0; i < nCells; ++i) {
+            const RectF& rc = places[static_cast<size_t>(i)].rcCell;
+            if (rc.X < fLeft || rc.Y < fTop || rc.GetRight() > fRight || rc.GetBottom() > fBottom)
                 ground(rc);
         }
     } else {
-        for (int j = 0; j < nRowsInView; ++j)
-            ground(L.m_rowHeaderPlaces[static_cast<size_t>(j)].rcCell);
-        m_keptRowBand.pPicture.reset(m_pBuilding->Clone(pixels, PixelFormat32bppPARGB));
-        m_keptRowBand.key = std::move(key);
-        m_keptRowBand.rcPixels = pixels;
+        for (int i = 0; i < nCells; ++i)
+            ground(places[static_cast<size_t>(i)].rcCell);
+        kept.pPicture.reset(m_pBuilding->Clone(pixels, PixelFormat32bppPARGB));
+        kept.key = std::move(key);
     }
-    for (int j = 0; j < nRowsInView; ++j)
-        DrawHeaderCell(g, *m_matrix.GetRowHeader(L.m_nFirstRow + j), L.m_rowHeaderPlaces[static_cast<size_t>(j)], false,
-                       false, false);
+    for (int i = 0; i < nCells; ++i)
+        DrawHeaderCell(g, header(i), places[static_cast<size_t>(i)], bColumn, false, false);
     return true;
 }
 

@@ -186,13 +186,13 @@ private:
     // bGround false: the cell's ground is laid already; the rest is drawn.
     void DrawHeaderCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
                         bool bFocus, bool bGround = true);
-    // The row band's fill and its headers' grounds when each header has the
+    // A header band's fill and its headers' grounds when each header has the
     // style's square look on whole pixels and none has the focus: they are
     // laid first, from the picture kept of the last page whose band was the
     // same, then the headers' pictures and texts, which stay inside their
     // cells. False (nothing drawn) otherwise.
-    bool DrawRowBandOnKeptGrounds(Gdiplus::Graphics* g, int nRowsInView, const Gdiplus::Region& outer,
-                                  const CColorGradient& area);
+    bool DrawBandOnKeptGrounds(Gdiplus::Graphics* g, bool bColumn, const Gdiplus::Region& outer,
+                               const CColorGradient& area);
     // bGroundLaid: the cell's plain ground is already filled with its row's.
     void DrawDataCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,
                       int nVisibleColumn, bool bFocus, bool bGroundLaid = false);
@@ -306,8 +306,7 @@ private:
     struct KeptBand {
         std::vector<float> key;   // band, cells, look
         std::unique_ptr<Gdiplus::Bitmap> pPicture;
-        Gdiplus::Rect rcPixels;
-    } m_keptRowBand;
+    } m_keptBands[2];             // rows, columns
     std::vector<Gdiplus::StringBox> m_rowTexts;
     Gdiplus::ARGB m_rowTextColor = 0;
     Gdiplus::RectF m_rowTextCells;   // the cells they lie in

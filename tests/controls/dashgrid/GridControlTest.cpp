@@ -199,12 +199,12 @@ TEST_F(GridControlTest, APageBuiltOnTheLastPagesPictureShowsNothingOfIt)
     }
 }
 
-// The row headers' grounds are laid from the picture kept of the last page
-// whose band was the same: a scrolled page, its last row cut, shows what
-// headers with the same gradient as their own (always filled) show.
-TEST_F(GridControlTest, RowHeadersOnTheirKeptGroundsLookAsHeadersFilledAnew)
+// The headers' grounds are laid from the pictures kept of the last page
+// whose bands were the same: scrolled pages show what headers with the
+// same gradients as their own (always filled) show.
+TEST_F(GridControlTest, HeadersOnTheirKeptGroundsLookAsHeadersFilledAnew)
 {
-    // 1 080 high, the band ends between pixels in a row: that row is cut.
+    // A short grid, and one a screen high whose band cuts its last row.
     for (const LONG nBottom : {310L, 1090L}) {
         const RECT rect{10, 10, 410, nBottom};
         const auto page = [&](CMorvexGrid& grid) {
@@ -218,9 +218,13 @@ TEST_F(GridControlTest, RowHeadersOnTheirKeptGroundsLookAsHeadersFilledAnew)
         CMorvexGrid* pFilled = AddGrid(120, 8, rect);
         ASSERT_NE(pKept, nullptr);
         ASSERT_NE(pFilled, nullptr);
-        const CColorGradient ground = CColorStyleValues(pFilled->GetControlStyle()).Gradient("RowHeaderGradient");
+        const CColorStyleValues look(pFilled->GetControlStyle());
+        const CColorGradient rowGround = look.Gradient("RowHeaderGradient");
+        const CColorGradient columnGround = look.Gradient("ColumnHeaderGradient");
         for (int r = 0; r < 120; ++r)
-            pFilled->GetMatrix().GetRowHeader(r)->m_pBackGradient = std::make_unique<CColorGradient>(ground);
+            pFilled->GetMatrix().GetRowHeader(r)->m_pBackGradient = std::make_unique<CColorGradient>(rowGround);
+        for (int c = 0; c < 8; ++c)
+            pFilled->GetMatrix().GetColumnHeader(c)->m_pBackGradient = std::make_unique<CColorGradient>(columnGround);
         for (const int nFirst : {0, 17, 41}) {
             pKept->SetFirstVisibleRow(nFirst);
             pFilled->SetFirstVisibleRow(nFirst);
