@@ -764,7 +764,9 @@ void CMorvexGrid::BuildContentCache(Bitmap* pGround)
             }
             g.SetCompositingMode(CompositingModeSourceOver);
         }
+        m_pBuilding = pCache.get();
         BuildContent(&g);
+        m_pBuilding = nullptr;
     }
     m_bContentOnGround = pGround != nullptr && pCache != nullptr;
     SetContentCache(pCache.release());
@@ -951,7 +953,10 @@ void CMorvexGrid::BuildContent(Graphics* g)
     const int nRowsInView = static_cast<int>(L.m_rowHeaderPlaces.size());
     Region outer;
     g->GetClip(&outer);
-    if (L.m_bColumnHeadersShown && nColumnsInView > 0) {
+    if (L.m_bColumnHeadersShown && nColumnsInView > 0 && !(bFocus && m_nFocusZone == zoneColumnHeaders) &&
+        DrawBandOnKeptGrounds(g, true, outer, v.Gradient("CellAreaGradient"))) {
+        g->SetClip(&outer, CombineModeReplace);
+    } else if (L.m_bColumnHeadersShown && nColumnsInView > 0) {
         g->SetClip(L.m_rcColumnBand, CombineModeIntersect);
         FillRectGradient(g, L.m_rcColumnBand, v.Gradient("CellAreaGradient"));
         for (int i = 0; i < static_cast<int>(L.m_columnHeaderPlaces.size()); ++i) {
@@ -962,7 +967,11 @@ void CMorvexGrid::BuildContent(Graphics* g)
         }
         g->SetClip(&outer, CombineModeReplace);
     }
-    if (L.m_bRowHeadersShown && nRowsInView > 0) {
+    if (L.m_bRowHeadersShown && nRowsInView > 0 &&
+        !(bFocus && m_nFocusZone == zoneRowHeaders) &&
+        DrawBandOnKeptGrounds(g, false, outer, v.Gradient("CellAreaGradient"))) {
+        g->SetClip(&outer, CombineModeReplace);
+    } else if (L.m_bRowHeadersShown && nRowsInView > 0) {
         g->SetClip(L.m_rcRowBand, CombineModeIntersect);
         FillRectGradient(g, L.m_rcRowBand, v.Gradient("CellAreaGradient"));
         for (int j = 0; j < nRowsInView; ++j) {
@@ -1015,6 +1024,7 @@ void CMorvexGrid::BuildContent(Graphics* g)
                                  L.m_cellPlaces[static_cast<size_t>(j * nColumnsInView + i)], j, i, IsFocusCell(r, c),
                                  laid[static_cast<size_t>(i)]);
                 }
+                DrawRowTexts(g);
             }
             DrawGridLines(g);
         }
@@ -1033,8 +1043,99 @@ void CMorvexGrid::BuildContent(Graphics* g)
     }
 }
 
+namespace {
+
+void AppendGradientKey(std::vector<float>& key, const CColorGradient& gradient)
+{
+    key.push_back(static_cast<float>(gradient.GetType()));
+    key.push_back(static_cast<float>(gradient.GetParam1()));
+    key.push_back(static_cast<float>(gradient.GetParam2()));
+    key.push_back(static_cast<float>(gradient.GetStopCount()));
+    for (INT_PTR i = 0; i < gradient.GetStopCount(); ++i) {
+        key.push_back(gradient.GetStopPosition(i));
+        // Exact as floats: the colour in two halves.
+        key.push_back(static_cast<float>(gradient.GetStopColor(i) >> 16));
+        key.push_back(static_cast<float>(gradient.GetStopColor(i) & 0xFFFF));
+    }
+}
+
+}  // namespace
+
+bool CMorvexGrid::DrawBandOnKeptGrounds(Graphics* g, bool bColumn, const Region& outer, const CColorGradient& area)
+{
+    const CGridLayoutParams& L = m_layout;
+    const PaintLook::Header& h = bColumn ? m_look.column : m_look.row;
+    const RectF& band = bColumn ? L.m_rcColumnBand : L.m_rcRowBand;
+    const std::vector<GridCellPlaces>& places = bColumn ? L.m_columnHeaderPlaces : L.m_rowHeaderPlaces;
+    const int nFirst = bColumn ? L.m_nFirstColumn : L.m_nFirstRow;
+    const auto header = [&](int i) -> CGridCell& {
+        return bColumn ? *m_matrix.GetColumnHeader(nFirst + i) : *m_matrix.GetRowHeader(nFirst + i);
+    };
+    const int nCells = static_cast<int>(places.size());
+    const auto whole = [](float f) { return std::floor(f) == f; };
+    Matrix world;
+    // The pixels the band's fill wholly covers, and the cells on them, are
+    // laid by opaque fills whatever lay there: those are kept.
+    const float fLeft = std::ceil(band.X);
+    const float fTop = std::ceil(band.Y);
+    const float fRight = std::floor(band.GetRight());
+    const float fBottom = std::floor(band.GetBottom());
+    if (m_pBuilding == nullptr || nCells <= 0 || !outer.IsInfinite(g) || g->GetTransform(&world) != Ok ||
+        world.IsIdentity() == FALSE || !(fRight > fLeft) || !(fBottom > fTop) || h.fRadius > 0.0f ||
+        h.fBorder < 0.0f || !FillsOpaque(area) || !FillsOpaque(h.ground) || (h.fBorder > 0.0f && !FillsOpaque(h.frame)))
+        return false;
+    std::vector<float> key{band.X, band.Y, band.Width, band.Height, h.fBorder,
+                           static_cast<float>(g->GetSmoothingMode()), static_cast<float>(g->GetPixelOffsetMode())};
+    AppendGradientKey(key, area);
+    AppendGradientKey(key, h.ground);
+    AppendGradientKey(key, h.frame);
+    float fEnd = bColumn ? band.X : band.Y;
+    for (int i = 0; i < nCells; ++i) {
+        const CGridCell& cell = header(i);
+        const RectF& rc = places[static_cast<size_t>(i)].rcCell;
+        // Cells apart, one after the other: what one draws in itself meets
+        // no other.
+        if (cell.m_pBackGradient || cell.m_backColor != CMorvexGridMatrix::kStyleColor || cell.m_bSelected ||
+            !whole(rc.X) || !whole(rc.Y) || !whole(rc.Width) || !whole(rc.Height) || (bColumn ? rc.X : rc.Y) < fEnd ||
+            !(rc.Width > 0.0f) || !(rc.Height > 0.0f))
+            return false;
+        fEnd = bColumn ? rc.GetRight() : rc.GetBottom();
+        key.insert(key.end(), {rc.X, rc.Y, rc.Width, rc.Height});
+    }
+    g->SetClip(band, CombineModeIntersect);
+    const Rect pixels(static_cast<INT>(fLeft), static_cast<INT>(fTop), static_cast<INT>(fRight - fLeft),
+                      static_cast<INT>(fBottom - fTop));
+    // The band's edge pixels take its fill over what lies there, each page.
+    FillRectGradient(g, band, area);
+    const auto ground = [&](const RectF& rc) {
+        const RectF inner(rc.X + h.fBorder, rc.Y + h.fBorder, rc.Width - 2.0f * h.fBorder, rc.Height - 2.0f * h.fBorder);
+        if (h.fBorder > 0.0f)
+            FillRectGradient(g, rc, h.frame);
+        FillRectGradient(g, inner, h.ground);
+    };
+    KeptBand& kept = m_keptBands[bColumn ? 1 : 0];
+    if (kept.pPicture && kept.key == key) {
+        g->DrawImage(kept.pPicture.get(), pixels.X, pixels.Y, pixels.Width, pixels.Height);
+        // A cell reaching past the kept pixels (the last one, cut) is filled
+        // again: on the kept ones its opaque fill lays what they hold.
+        for (int i = 0; i < nCells; ++i) {
+            const RectF& rc = places[static_cast<size_t>(i)].rcCell;
+            if (rc.X < fLeft || rc.Y < fTop || rc.GetRight() > fRight || rc.GetBottom() > fBottom)
+                ground(rc);
+        }
+    } else {
+        for (int i = 0; i < nCells; ++i)
+            ground(places[static_cast<size_t>(i)].rcCell);
+        kept.pPicture.reset(m_pBuilding->Clone(pixels, PixelFormat32bppPARGB));
+        kept.key = std::move(key);
+    }
+    for (int i = 0; i < nCells; ++i)
+        DrawHeaderCell(g, header(i), places[static_cast<size_t>(i)], bColumn, false, false);
+    return true;
+}
+
 void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
-                                 bool bFocus)
+                                 bool bFocus, bool bGround)
 {
     const PaintLook::Header& h = bColumn ? m_look.column : m_look.row;
     Region saved;
@@ -1049,9 +1150,11 @@ void CMorvexGrid::DrawHeaderCell(Graphics* g, CGridCell& cell, const GridCellPla
         // The frame's gradient under the whole cell, the ground's inside it.
         const RectF inner(places.rcCell.X + h.fBorder, places.rcCell.Y + h.fBorder,
                           places.rcCell.Width - 2.0f * h.fBorder, places.rcCell.Height - 2.0f * h.fBorder);
-        if (h.fBorder > 0.0f)
-            FillRectGradient(g, places.rcCell, frame);
-        FillRectGradient(g, inner, ground);
+        if (bGround) {
+            if (h.fBorder > 0.0f)
+                FillRectGradient(g, places.rcCell, frame);
+            FillRectGradient(g, inner, ground);
+        }
         g->SetClip(inner, CombineModeIntersect);
     };
     if (cell.m_pBackGradient)
@@ -1204,6 +1307,22 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     const RectF rcPixels = ToRectF(places.rcPixels);
     RectF rcClip;
     RectF::Intersect(rcClip, rcPixels, m_rcDataClip);
+    const bool bInside = cell.m_nKind == CGridCell::kindText && cell.GetPicture() == nullptr &&
+                         places.rcText.X >= rcClip.X && places.rcText.Y >= rcClip.Y &&
+                         places.rcText.GetRight() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetRight() &&
+                         places.rcText.GetBottom() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetBottom();
+    // A plain cell draws only within its pixels, which no other cell's
+    // share: the texts of the cells before it may wait while it draws, and
+    // its own text without a shadow, inside it, may join them.
+    const bool bCellLines = (L.m_bHorizontalLines && L.m_fCellBorderHeight > 0.0f) ||
+                            (L.m_bVerticalLines && L.m_fCellBorderWidth > 0.0f);
+    const bool bPlain = !bFocus && !bCellLines && cell.m_nKind == CGridCell::kindText &&
+                        cell.GetPicture() == nullptr && (cell.m_strText.IsEmpty() || bInside);
+    const bool bTextWaits = bPlain && !cell.m_strText.IsEmpty() && L.m_pCellFont && L.m_fCellShadowOffset == 0.0f &&
+                            std::all_of(cell.m_strText.str().begin(), cell.m_strText.str().end(),
+                                        [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+    if (!m_rowTexts.empty() && (!bPlain || rcClip.IntersectsWith(m_rowTextCells)))
+        DrawRowTexts(g);
     // The grounds fill the clipped cell itself; the clip is set only for
     // what might reach past it.
     if ((!bPlainEmpty || L.m_bPaintEmptyCells) && !bGroundLaid) {
@@ -1216,10 +1335,6 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     }
     if (cell.m_bSelected)
         FillRectGradientInBounds(g, rcClip, rcPixels, m_look.selection);
-    const bool bInside = cell.m_nKind == CGridCell::kindText && cell.GetPicture() == nullptr &&
-                         places.rcText.X >= rcClip.X && places.rcText.Y >= rcClip.Y &&
-                         places.rcText.GetRight() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetRight() &&
-                         places.rcText.GetBottom() + std::fabs(L.m_fCellShadowOffset) <= rcClip.GetBottom();
     if (!bInside)
         g->SetClip(rcClip, CombineModeReplace);
 
@@ -1259,6 +1374,17 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
         const ARGB textColor = cell.m_bSelected                                     ? m_look.selectedText
                                : cell.m_textColor == CMorvexGridMatrix::kStyleColor ? m_look.cellText
                                                                                      : cell.m_textColor;
+        if (bTextWaits) {
+            if (!m_rowTexts.empty() && textColor != m_rowTextColor)
+                DrawRowTexts(g);
+            if (m_rowTexts.empty())
+                m_rowTextCells = rcClip;
+            else
+                RectF::Union(m_rowTextCells, m_rowTextCells, rcClip);
+            m_rowTextColor = textColor;
+            m_rowTexts.push_back(StringBox{cell.m_strText.str().c_str(), cell.m_strText.GetLength(), places.rcText});
+            return;
+        }
         const SolidBrush main{Color(textColor)};
         const SolidBrush shadow{Color(cell.m_bSelected ? m_look.selectedShadow : m_look.cellShadow)};
         DrawTextWithShadow(g, cell.m_strText, *L.m_pCellFont, places.rcText, fShadow, fShadow, L.m_pFormat.get(),
@@ -1328,6 +1454,16 @@ void CMorvexGrid::DrawDataCell(Graphics* g, CGridCell& cell, const GridCellPlace
     DrawCellBorders(g, places.rcPixels);
     if (bFocus)
         DrawRoundRect(g, places.rcCell, 0.0f);
+}
+
+void CMorvexGrid::DrawRowTexts(Graphics* g)
+{
+    if (m_rowTexts.empty())
+        return;
+    const SolidBrush brush{Color(m_rowTextColor)};
+    g->DrawStrings(m_rowTexts.data(), static_cast<INT>(m_rowTexts.size()), m_layout.m_pCellFont.get(),
+                   m_layout.m_pFormat.get(), &brush);
+    m_rowTexts.clear();
 }
 
 void CMorvexGrid::DrawCellBorders(Graphics* g, const RECT& rc)

@@ -183,8 +183,16 @@ private:
     // The bars and the zone highlight, over the content.
     void DrawOverContent(Gdiplus::Graphics* pGraphics);
     void BuildContent(Gdiplus::Graphics* g);
+    // bGround false: the cell's ground is laid already; the rest is drawn.
     void DrawHeaderCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, bool bColumn,
-                        bool bFocus);
+                        bool bFocus, bool bGround = true);
+    // A header band's fill and its headers' grounds when each header has the
+    // style's square look on whole pixels and none has the focus: they are
+    // laid first, from the picture kept of the last page whose band was the
+    // same, then the headers' pictures and texts, which stay inside their
+    // cells. False (nothing drawn) otherwise.
+    bool DrawBandOnKeptGrounds(Gdiplus::Graphics* g, bool bColumn, const Gdiplus::Region& outer,
+                               const CColorGradient& area);
     // bGroundLaid: the cell's plain ground is already filled with its row's.
     void DrawDataCell(Gdiplus::Graphics* g, CGridCell& cell, const GridCellPlaces& places, int nVisibleRow,
                       int nVisibleColumn, bool bFocus, bool bGroundLaid = false);
@@ -205,6 +213,9 @@ private:
     // The box of whole pixels the rows' opaque grounds lay from the top row
     // down, every column of each (false for none).
     bool GetRowGroundCover(int nRowsInView, int nColumnsInView, RECT* pBox) const;
+    // The texts of a row's plain cells waiting to be drawn together: none of
+    // what the row draws after them touches their cells.
+    void DrawRowTexts(Gdiplus::Graphics* g);
     void DrawCellBorders(Gdiplus::Graphics* g, const RECT& rc);
     void DrawGridLines(Gdiplus::Graphics* g);
     void DrawFocusMarks(Gdiplus::Graphics* g);
@@ -290,6 +301,15 @@ private:
     // The data area's clip of the content paint, in whole pixels.
     Gdiplus::RectF m_rcDataClip{0.0f, 0.0f, 0.0f, 0.0f};
     std::vector<GroundRun> m_groundRuns;   // scratch of FillRowGrounds
+    // The content picture being built (for the kept band grounds).
+    Gdiplus::Bitmap* m_pBuilding = nullptr;
+    struct KeptBand {
+        std::vector<float> key;   // band, cells, look
+        std::unique_ptr<Gdiplus::Bitmap> pPicture;
+    } m_keptBands[2];             // rows, columns
+    std::vector<Gdiplus::StringBox> m_rowTexts;
+    Gdiplus::ARGB m_rowTextColor = 0;
+    Gdiplus::RectF m_rowTextCells;   // the cells they lie in
     CString m_strTitle;
     CString m_strSecondText;
     int m_nFilled = 0;

@@ -155,6 +155,12 @@ void CMorvexScrollbar::SetFocusable(BOOL bFocusable)
 
 void CMorvexScrollbar::DropContentCache()
 {
+    m_pUnderThumb.reset();
+    DropThumb();
+}
+
+void CMorvexScrollbar::DropThumb()
+{
     const BOOL bHad = GetContentCache() != nullptr;
     CMorvexControl::DropContentCache();
     if (bHad)
@@ -226,7 +232,7 @@ void CMorvexScrollbar::SetPosition(float fPosition)
     m_fPosition = fPosition;
     m_fShownPosition = fPosition;
     m_layout.UpdateThumb();
-    DropContentCache();
+    DropThumb();
 }
 
 float CMorvexScrollbar::GetLastPosition() const
@@ -628,14 +634,52 @@ void CMorvexScrollbar::RenderContent()
     const int nHeight = static_cast<int>(m_layout.m_rcBar.Height);
     if (nWidth <= 0 || nHeight <= 0)
         return;
-    auto* pBitmap = new Bitmap(nWidth, nHeight, PixelFormat32bppPARGB);
-    if (pBitmap->GetLastStatus() != Ok) {
-        delete pBitmap;
-        return;
+    const CScrollbarLayoutParams& l = m_layout;
+    const BOOL bScrollable = IsScrollable();
+    const UnderThumbKey key{m_bBackHot,   m_bBackPressed, m_bForwardHot,     m_bForwardPressed,
+                            bScrollable, l.m_rcBar,     l.m_rcBackArrow, l.m_rcForwardArrow};
+    // A pressed page is filled up to the thumb: not kept.
+    const bool bKeepsUnder = !m_bPageBackPressed && !m_bPageForwardPressed;
+    std::unique_ptr<Bitmap> pBitmap;
+    if (bKeepsUnder && m_pUnderThumb && m_underThumbKey == key && m_pUnderThumb->GetWidth() == UINT(nWidth) &&
+        m_pUnderThumb->GetHeight() == UINT(nHeight)) {
+        pBitmap.reset(m_pUnderThumb->Clone());
+        if (pBitmap && pBitmap->GetLastStatus() != Ok)
+            pBitmap.reset();
     }
-    SetContentCache(pBitmap);
-    Graphics g(pBitmap);
+    const bool bUnderLaid = pBitmap != nullptr;
+    if (!bUnderLaid)
+        pBitmap = std::make_unique<Bitmap>(nWidth, nHeight, PixelFormat32bppPARGB);
+    if (pBitmap->GetLastStatus() != Ok)
+        return;
+    Bitmap* pContent = pBitmap.release();
+    SetContentCache(pContent);
+    Graphics g(pContent);
     SetHighQualityRendering(&g);
+    if (!bUnderLaid)
+        DrawUnderThumb(g);
+    if (!bUnderLaid && bKeepsUnder) {
+        m_pUnderThumb.reset(pContent->Clone());
+        m_underThumbKey = key;
+    }
+    DrawFramedBackground(&g, l.m_rcThumb, false, l.m_fButtonFrameWidth, l.m_fButtonCornerRadius,
+                         ThumbFill(), l.m_buttonFrame);
+}
+
+const CColorGradient& CMorvexScrollbar::ButtonFill(BOOL bPressed, BOOL bHot) const
+{
+    if (!IsScrollable() || bPressed)
+        return m_layout.m_buttonPressed;
+    return bHot ? m_layout.m_buttonHover : m_layout.m_button;
+}
+
+const CColorGradient& CMorvexScrollbar::ThumbFill() const
+{
+    return ButtonFill(m_bDragging, m_bThumbHot);
+}
+
+void CMorvexScrollbar::DrawUnderThumb(Graphics& g)
+{
     const CScrollbarLayoutParams& l = m_layout;
     DrawFramedBackground(&g, l.m_rcBar, false, l.m_fFrameWidth, l.m_fCornerRadius, l.m_background, l.m_frame);
     g.ResetClip();
@@ -645,12 +689,6 @@ void CMorvexScrollbar::RenderContent()
     if (m_bPageForwardPressed)
         g.FillRectangle(&page, l.m_rcPageForward);
 
-    const BOOL bScrollable = IsScrollable();
-    const auto fillOf = [&l, bScrollable](BOOL bPressed, BOOL bHot) -> const CColorGradient& {
-        if (!bScrollable || bPressed)
-            return l.m_buttonPressed;
-        return bHot ? l.m_buttonHover : l.m_button;
-    };
     const SolidBrush arrow{Color(l.m_arrowColor)};
     const struct {
         const RectF& rect;
@@ -663,13 +701,11 @@ void CMorvexScrollbar::RenderContent()
     };
     for (const auto& button : buttons) {
         DrawFramedBackground(&g, button.rect, false, l.m_fButtonFrameWidth, l.m_fButtonCornerRadius,
-                             fillOf(button.bPressed, button.bHot), l.m_buttonFrame);
+                             ButtonFill(button.bPressed, button.bHot), l.m_buttonFrame);
         g.ResetClip();
         if (l.m_fArrowSize > 0.0f)
             g.FillPolygon(&arrow, button.glyph.data(), 3);
     }
-    DrawFramedBackground(&g, l.m_rcThumb, false, l.m_fButtonFrameWidth, l.m_fButtonCornerRadius,
-                         fillOf(m_bDragging, m_bThumbHot), l.m_buttonFrame);
 }
 
 void CMorvexScrollbar::DrawContentLayer(Graphics* pGraphics)

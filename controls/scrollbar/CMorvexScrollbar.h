@@ -152,6 +152,12 @@ private:
     BOOL AnyPressed() const;
     void ClearArrowFlags();
     void RenderContent();
+    // A new position moves only the thumb: the picture under it stays.
+    void DropThumb();
+    // All the bar draws before its thumb, on a new picture.
+    void DrawUnderThumb(Gdiplus::Graphics& g);
+    const CColorGradient& ButtonFill(BOOL bPressed, BOOL bHot) const;
+    const CColorGradient& ThumbFill() const;
     // Lays the bar out again and takes the resolved transparency.
     void Relayout();
 
@@ -173,6 +179,27 @@ private:
     BOOL m_bPageForwardPressed = FALSE;
     BOOL m_bThumbHot = FALSE;
     BOOL m_bDragging = FALSE;
+    // The bar as drawn before its thumb (ground, arrows; no page pressed),
+    // and what it was drawn for: the content of a new position is the
+    // thumb drawn on a copy of it.
+    struct UnderThumbKey {
+        BOOL bBackHot = FALSE;
+        BOOL bBackPressed = FALSE;
+        BOOL bForwardHot = FALSE;
+        BOOL bForwardPressed = FALSE;
+        BOOL bScrollable = FALSE;
+        Gdiplus::RectF rcBar;
+        Gdiplus::RectF rcBackArrow;
+        Gdiplus::RectF rcForwardArrow;
+        bool operator==(const UnderThumbKey& o) const
+        {
+            return bBackHot == o.bBackHot && bBackPressed == o.bBackPressed && bForwardHot == o.bForwardHot &&
+                   bForwardPressed == o.bForwardPressed && bScrollable == o.bScrollable && rcBar.Equals(o.rcBar) &&
+                   rcBackArrow.Equals(o.rcBackArrow) && rcForwardArrow.Equals(o.rcForwardArrow);
+        }
+    };
+    std::unique_ptr<Gdiplus::Bitmap> m_pUnderThumb;
+    UnderThumbKey m_underThumbKey;
     POINT m_ptPage{0, 0};
     POINT m_ptPress{0, 0};
     float m_fPressPosition = 0.0f;

@@ -113,6 +113,12 @@ struct TextTarget {
 // Text is UTF-8 here; the WCHAR overloads of Graphics convert first.
 Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
                   const RectF& layout, const StringFormat* format, const Brush& brush);
+// Texts of one font, format and brush, each in its layout box, drawn in
+// order as DrawString draws each. With clipBox (the clip on cr, one box of
+// whole device pixels, or a far box for none) neighbours whose glyphs
+// Cairo would lay the same way in one call share a cairo_show_glyphs.
+Status DrawStrings(cairo_t* cr, const TextTarget& target, const StringBox* boxes, INT count, const Font& font,
+                   const StringFormat* format, const Brush& brush, const PixelRect* clipBox);
 // A zero-width or zero-height layout means no limit in that direction.
 Status MeasureString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
                      const RectF& layout, const StringFormat* format, RectF* bounds, INT* codepointsFitted,
@@ -140,6 +146,9 @@ void ShapeTextInLayoutsOnly(bool layoutsOnly);
 // shaper, and a switch that makes this thread shape them as well.
 std::size_t TextsLaidFromGlyphTable();
 void ShapeAsciiTextToo(bool shape);
+// How many texts of DrawStrings this thread drew in a glyph call shared
+// with another text.
+std::size_t TextsDrawnTogether();
 
 // ---- Images (GdiplusImage.cpp) ----
 // The image's pixels as a Cairo surface (ARGB32 premultiplied), or null.

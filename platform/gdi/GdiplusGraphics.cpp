@@ -1748,6 +1748,29 @@ Status Graphics::DrawStringUtf8(const std::string& text, const Font* font, const
     return SetStatus(detail::DrawString(frame.cr, GetTextTarget(), text, *font, box, format, *brush));
 }
 
+Status Graphics::DrawStrings(const StringBox* boxes, INT count, const Font* font, const StringFormat* format,
+                             const Brush* brush)
+{
+    GP_CHECK_TARGET();
+    if (boxes == nullptr || count < 0 || font == nullptr || brush == nullptr || detail::BrushStatus(*brush) != Ok)
+        return SetStatus(InvalidParameter);
+    if (m_target->hdcOut)
+        return SetStatus(ObjectBusy);
+    if (m_state->ClipsAll() || count == 0)
+        return SetStatus(Ok);
+    Frame frame(*this);
+    if (frame.status != Ok)
+        return SetStatus(frame.status);
+    // Glyphs share a call only under a clip of whole pixels, laid on cr.
+    constexpr int kFar = 1 << 29;
+    detail::PixelRect clipBox{-kFar, -kFar, 2 * kFar, 2 * kFar};
+    const bool together = m_target->kind == TargetKind::Image && frame.mask == nullptr &&
+                          frame.pendingClip == nullptr &&
+                          (frame.clip == nullptr || detail::WholePixelBox(*frame.clip, &clipBox));
+    return SetStatus(detail::DrawStrings(frame.cr, GetTextTarget(), boxes, count, *font, format, *brush,
+                                         together ? &clipBox : nullptr));
+}
+
 Status Graphics::MeasureStringUtf8(const std::string& text, const Font* font, const RectF& layout,
                                    const StringFormat* format, RectF* bounds, INT* codepointsFitted,
                                    INT* linesFilled) const

@@ -233,6 +233,12 @@ public:
     Status DrawString(const char* text, INT length, const Font* font, const PointF& origin,
                       const StringFormat* format, const Brush* brush);
 
+    // Texts of one font, format and brush, each in its own box, drawn in
+    // order as DrawString draws each; where Cairo would lay neighbours'
+    // glyphs the same way in one call they share it (a table's cells).
+    Status DrawStrings(const StringBox* boxes, INT count, const Font* font, const StringFormat* format,
+                       const Brush* brush);
+
     Status MeasureString(const WCHAR* text, INT length, const Font* font, const RectF& layout,
                          const StringFormat* format, RectF* bounds, INT* codepointsFitted = nullptr,
                          INT* linesFilled = nullptr) const;

@@ -5,6 +5,7 @@
 // line is shaped without a layout (most read-outs), answering as one would.
 
 #include "platform/gdi/GdiplusDetail.h"
+#include "platform/gdi/GdiplusBrush.h"
 #include "platform/gdi/GdiplusFont.h"
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/gdi/GdiplusStringFormat.h"
@@ -346,6 +347,7 @@ thread_local std::size_t t_shapesBuilt = 0;
 thread_local std::size_t t_shapedAlone = 0;
 thread_local bool t_layoutsOnly = false;
 thread_local std::size_t t_laidFromTable = 0;
+thread_local std::size_t t_drawnTogether = 0;
 thread_local bool t_shapeAsciiToo = false;
 
 PangoFontDescription* NewFontDescription(const Font& font, double em)
@@ -929,21 +931,20 @@ std::size_t TextsLaidFromGlyphTable()
     return t_laidFromTable;
 }
 
+std::size_t TextsDrawnTogether()
+{
+    return t_drawnTogether;
+}
+
 void ShapeAsciiTextToo(bool shape)
 {
     t_shapeAsciiToo = shape;
 }
 
-Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
-                  const RectF& layout, const StringFormat* format, const Brush& brush)
+namespace {
+
+void ShowLayout(cairo_t* cr, const TextLayout& tl, const RectF& layout, const Brush& brush)
 {
-    if (cr == nullptr)
-        return InvalidParameter;
-    Status status = Ok;
-    const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, layout, format, &status);
-    if (status != Ok || built->lines.empty())
-        return status;
-    const TextLayout& tl = *built;
     cairo_save(cr);
     if (tl.clip) {
         cairo_new_path(cr);
@@ -958,6 +959,305 @@ Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text
     }
     cairo_new_path(cr);
     cairo_restore(cr);
+}
+
+// The glyphs of several one-line texts gathered for one cairo_show_glyphs
+// where Cairo would draw them as it draws each text alone: every text
+// alone then has no glyph overlapping the box of the glyphs before it
+// (Cairo composites each glyph straight onto the target, in order) and its
+// glyphs inside its clip (Cairo drops the clip), and so does the whole.
+// The boxes are Cairo's glyph boxes widened by what rounding may add.
+class GlyphBatch {
+public:
+    GlyphBatch(cairo_t* cr, const Brush& brush, const PixelRect& clipBox) : m_cr(cr), m_brush(brush), m_clip(clipBox)
+    {
+    }
+    GlyphBatch(const GlyphBatch&) = delete;
+    GlyphBatch& operator=(const GlyphBatch&) = delete;
+    ~GlyphBatch()
+    {
+        cairo_scaled_font_destroy(m_font);
+        cairo_scaled_font_destroy(m_inkFont);
+    }
+
+    // Takes the text's glyphs, or false (nothing kept) when it must be drawn
+    // alone, after Flush.
+    bool Add(const TextLayout& tl, const RectF& layout)
+    {
+        if (!Place(tl, layout))
+            return false;
+        if (m_font != nullptr && (m_textFont != m_font || Overlaps(m_box, m_hasBox)))
+            Flush();
+        if (m_font == nullptr) {
+            // Alone, as the first of a batch: its own glyphs must pass.
+            if (!Overlaps(Box{}, false))
+                return Start();
+            return false;
+        }
+        Join();
+        return true;
+    }
+
+    void Flush()
+    {
+        if (m_font == nullptr)
+            return;
+        cairo_save(m_cr);
+        SetBrushSource(m_cr, m_brush);
+        cairo_identity_matrix(m_cr);
+        cairo_set_scaled_font(m_cr, m_font);
+        cairo_show_glyphs(m_cr, m_glyphs.data(), static_cast<int>(m_glyphs.size()));
+        cairo_restore(m_cr);
+        if (m_nTexts > 1)
+            t_drawnTogether += m_nTexts;
+        m_nTexts = 0;
+        m_glyphs.clear();
+        m_hasBox = false;
+        cairo_scaled_font_destroy(m_font);
+        m_font = nullptr;
+    }
+
+private:
+    struct Box {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    };
+    struct Ink {
+        Box box;
+        bool empty = true;
+    };
+
+    static bool Translation(const cairo_matrix_t& m) { return m.xx == 1 && m.yy == 1 && m.xy == 0 && m.yx == 0; }
+
+    // The text's glyphs in device space where the text alone would put
+    // them, with their boxes; false for a text Cairo would not draw as
+    // plain glyphs of one font in its clip.
+    bool Place(const TextLayout& tl, const RectF& layout)
+    {
+        m_text.clear();
+        m_textBoxes.clear();
+        m_textFont = nullptr;
+        if (tl.vertical || tl.lines.size() != 1 || tl.lines.front().line != nullptr)
+            return false;
+        const LineBox& line = tl.lines.front();
+        // As ShowLayout moves there: the current point goes through
+        // Cairo's fixed point, and the glyphs through the text's matrix.
+        cairo_save(m_cr);
+        cairo_translate(m_cr, layout.X, layout.Y);
+        cairo_move_to(m_cr, line.x, line.top + tl.ascent);
+        double x = 0, y = 0;
+        cairo_get_current_point(m_cr, &x, &y);
+        cairo_matrix_t ctm;
+        cairo_get_matrix(m_cr, &ctm);
+        cairo_new_path(m_cr);
+        cairo_restore(m_cr);
+        if (!Translation(ctm))
+            return false;
+        int offset = 0;
+        for (const PangoGlyphItem* run : tl.shaped->alone.Runs()) {
+            PangoFont* font = run->item->analysis.font;
+            cairo_scaled_font_t* scaled =
+                font != nullptr ? pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font)) : nullptr;
+            if (scaled == nullptr || cairo_scaled_font_status(scaled) != CAIRO_STATUS_SUCCESS ||
+                (m_textFont != nullptr && scaled != m_textFont))
+                return false;
+            if (m_textFont == nullptr && !PlainFont(scaled))
+                return false;
+            m_textFont = scaled;
+            const double runX = x + static_cast<double>(offset) / PANGO_SCALE;
+            const PangoGlyphString* glyphs = run->glyphs;
+            int position = 0;
+            for (int i = 0; i < glyphs->num_glyphs; ++i) {
+                const PangoGlyphInfo& g = glyphs->glyphs[i];
+                if (g.glyph != PANGO_GLYPH_EMPTY) {
+                    if ((g.glyph & PANGO_GLYPH_UNKNOWN_FLAG) != 0)
+                        return false;
+                    const double gy =
+                        g.geometry.y_offset == 0 ? y : y + static_cast<double>(g.geometry.y_offset) / PANGO_SCALE;
+                    const double gx = runX + static_cast<double>(position + g.geometry.x_offset) / PANGO_SCALE;
+                    // Cairo adds the matrix's translation to each glyph.
+                    m_text.push_back(cairo_glyph_t{g.glyph, gx + ctm.x0, gy + ctm.y0});
+                }
+                position += g.geometry.width;
+            }
+            offset += pango_glyph_string_get_width(run->glyphs);
+        }
+        // A single glyph takes another way through Cairo.
+        if (m_text.size() < 2)
+            return false;
+        if (m_textFont != m_inkFont) {
+            m_inks.clear();
+            cairo_scaled_font_destroy(m_inkFont);
+            m_inkFont = cairo_scaled_font_reference(m_textFont);
+        }
+        // The clip the text alone has: its box, whose sides may lie between
+        // pixels and move by Cairo's rounding, within the target's clip.
+        cairo_matrix_t frame;
+        cairo_get_matrix(m_cr, &frame);
+        constexpr double kSlack = 1.0 / 64;
+        const double left = layout.X + frame.x0;
+        const double top = layout.Y + frame.y0;
+        double il = m_clip.x, it = m_clip.y;
+        double ir = static_cast<double>(m_clip.x) + m_clip.width, ib = static_cast<double>(m_clip.y) + m_clip.height;
+        if (tl.clip) {
+            il = std::max(il, std::ceil(left + kSlack));
+            it = std::max(it, std::ceil(top + kSlack));
+            ir = std::min(ir, std::floor(left + layout.Width - kSlack));
+            ib = std::min(ib, std::floor(top + layout.Height - kSlack));
+        }
+        // Cairo leaves out glyphs far outside the clip.
+        cairo_matrix_t scale;
+        cairo_scaled_font_get_scale_matrix(m_textFont, &scale);
+        const double far = 10 * std::min(std::fabs(scale.xx), std::fabs(scale.yy));
+        for (const cairo_glyph_t& glyph : m_text) {
+            const Ink& ink = InkOf(glyph.index);
+            // At the glyph's position, or that rounded to a pixel.
+            const double rx = std::floor(glyph.x + 0.5);
+            const double ry = std::floor(glyph.y + 0.5);
+            constexpr double kFixed = 1.0 / 128;
+            Box b;
+            b.x1 = std::min(glyph.x, rx) + ink.box.x1 - kFixed;
+            b.x2 = std::max(glyph.x, rx) + ink.box.x2 + kFixed;
+            b.y1 = std::min(glyph.y, ry) + ink.box.y1 - kFixed;
+            b.y2 = std::max(glyph.y, ry) + ink.box.y2 + kFixed;
+            if (std::floor(b.x1) < il || std::ceil(b.x2) > ir || std::floor(b.y1) < it || std::ceil(b.y2) > ib)
+                return false;
+            if (glyph.x < il - far || glyph.x > ir + far || glyph.y < it - far || glyph.y > ib + far)
+                return false;
+            m_textBoxes.push_back(Ink{b, ink.empty});
+        }
+        return true;
+    }
+
+    // Cairo's own glyph and target set-up apply: the font's matrix without
+    // translation and the target without device offset or scale.
+    bool PlainFont(cairo_scaled_font_t* scaled) const
+    {
+        cairo_matrix_t fontCtm, fontMatrix;
+        cairo_scaled_font_get_ctm(scaled, &fontCtm);
+        cairo_scaled_font_get_font_matrix(scaled, &fontMatrix);
+        cairo_surface_t* target = cairo_get_target(m_cr);
+        double ox = 0, oy = 0, sx = 1, sy = 1;
+        cairo_surface_get_device_offset(target, &ox, &oy);
+        cairo_surface_get_device_scale(target, &sx, &sy);
+        return Translation(fontCtm) && fontCtm.x0 == 0 && fontCtm.y0 == 0 && fontMatrix.x0 == 0 &&
+               fontMatrix.y0 == 0 && ox == 0 && oy == 0 && sx == 1 && sy == 1 &&
+               cairo_surface_has_show_text_glyphs(target) == 0;
+    }
+
+    const Ink& InkOf(unsigned long index)
+    {
+        for (const auto& [glyph, ink] : m_inks)
+            if (glyph == index)
+                return ink;
+        cairo_glyph_t glyph{index, 0, 0};
+        cairo_text_extents_t e;
+        cairo_scaled_font_glyph_extents(m_inkFont, &glyph, 1, &e);
+        Ink ink;
+        ink.box = Box{e.x_bearing, e.y_bearing, e.x_bearing + e.width, e.y_bearing + e.height};
+        ink.empty = !(e.width > 0) || !(e.height > 0);
+        m_inks.emplace_back(index, ink);
+        return m_inks.back().second;
+    }
+
+    // Cairo's test over the text's glyphs, each against the box of those
+    // before it (box, when hasBox, holds the glyphs before the text).
+    bool Overlaps(Box box, bool hasBox) const
+    {
+        for (const Ink& t : m_textBoxes) {
+            const Box& b = t.box;
+            if (hasBox && !t.empty && b.x2 > box.x1 && b.x1 < box.x2 && b.y2 > box.y1 && b.y1 < box.y2)
+                return true;
+            Grow(box, hasBox, b);
+        }
+        return false;
+    }
+
+    static void Grow(Box& box, bool& hasBox, const Box& b)
+    {
+        if (!hasBox) {
+            box = b;
+            hasBox = true;
+            return;
+        }
+        box.x1 = std::min(box.x1, b.x1);
+        box.y1 = std::min(box.y1, b.y1);
+        box.x2 = std::max(box.x2, b.x2);
+        box.y2 = std::max(box.y2, b.y2);
+    }
+
+    bool Start()
+    {
+        m_font = cairo_scaled_font_reference(m_textFont);
+        Join();
+        return true;
+    }
+
+    void Join()
+    {
+        ++m_nTexts;
+        m_glyphs.insert(m_glyphs.end(), m_text.begin(), m_text.end());
+        for (const Ink& t : m_textBoxes)
+            Grow(m_box, m_hasBox, t.box);
+    }
+
+    cairo_t* m_cr;
+    const Brush& m_brush;
+    PixelRect m_clip;
+    cairo_scaled_font_t* m_font = nullptr;   // the batch's, referenced
+    std::vector<cairo_glyph_t> m_glyphs;
+    std::size_t m_nTexts = 0;
+    Box m_box;
+    bool m_hasBox = false;
+    // The text being placed.
+    cairo_scaled_font_t* m_textFont = nullptr;
+    std::vector<cairo_glyph_t> m_text;
+    std::vector<Ink> m_textBoxes;
+    // Glyph inks of one font (a row of figures uses a dozen); referenced.
+    cairo_scaled_font_t* m_inkFont = nullptr;
+    std::vector<std::pair<unsigned long, Ink>> m_inks;
+};
+
+}  // namespace
+
+Status DrawString(cairo_t* cr, const TextTarget& target, const std::string& text, const Font& font,
+                  const RectF& layout, const StringFormat* format, const Brush& brush)
+{
+    if (cr == nullptr)
+        return InvalidParameter;
+    Status status = Ok;
+    const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, layout, format, &status);
+    if (status != Ok || built->lines.empty())
+        return status;
+    ShowLayout(cr, *built, layout, brush);
+    return Ok;
+}
+
+Status DrawStrings(cairo_t* cr, const TextTarget& target, const StringBox* boxes, INT count, const Font& font,
+                   const StringFormat* format, const Brush& brush, const PixelRect* clipBox)
+{
+    if (cr == nullptr || (boxes == nullptr && count > 0))
+        return InvalidParameter;
+    const bool together = clipBox != nullptr && brush.GetType() == BrushTypeSolidColor;
+    GlyphBatch batch(cr, brush, together ? *clipBox : PixelRect{});
+    for (INT i = 0; i < count; ++i) {
+        const StringBox& box = boxes[i];
+        const std::string text = box.text == nullptr ? std::string()
+                                 : box.length < 0    ? std::string(box.text)
+                                                     : std::string(box.text, static_cast<std::size_t>(box.length));
+        Status status = Ok;
+        const std::shared_ptr<const TextLayout> built = FindOrBuildLayout(target, text, font, box.layout, format, &status);
+        if (status != Ok) {
+            batch.Flush();
+            return status;
+        }
+        if (built->lines.empty())
+            continue;
+        if (together && batch.Add(*built, box.layout))
+            continue;
+        batch.Flush();
+        ShowLayout(cr, *built, box.layout, brush);
+    }
+    batch.Flush();
     return Ok;
 }
 

@@ -524,4 +524,11 @@ struct GdiplusStartupOutput {
 Status GdiplusStartup(ULONG_PTR* token, const GdiplusStartupInput* input, GdiplusStartupOutput* output);
 void GdiplusShutdown(ULONG_PTR token);
 
+// One text of Graphics::DrawStrings: UTF-8 in its layout box.
+struct StringBox {
+    const char* text = nullptr;
+    INT length = 0;   // bytes; -1 up to the terminator
+    RectF layout;
+};
+
 }  // namespace Gdiplus

@@ -16,7 +16,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -126,6 +128,17 @@ void BM_PageDown(benchmark::State& state)
     state.counters["laid_per_page"] =
         static_cast<double>(Gdiplus::detail::TextsLaidFromGlyphTable() - laid0) / static_cast<double>(state.iterations());
     state.counters["first_row"] = static_cast<double>(b.pGrid->GetGridLayout().m_nFirstRow);
+    // MORVEX_DASHGRID_PNG=prefix saves one page from a fixed row, whatever
+    // the count of pages timed, for byte comparisons of builds.
+    if (const char* pPrefix = std::getenv("MORVEX_DASHGRID_PNG")) {
+        // On a clear picture: the timed pages pile up the frame's
+        // translucent corners.
+        Gdiplus::Bitmap page(kRect.right, kRect.bottom, Gdiplus::PixelFormat32bppPARGB);
+        Gdiplus::Graphics pageGraphics(&page);
+        b.pGrid->SetFocusCell(4321, 0);
+        PageDown(b, msg, pageGraphics);
+        CControlHostWnd::SavePng(page, std::string(pPrefix) + std::to_string(state.range(0)) + ".png");
+    }
 }
 
 BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->Iterations(3);

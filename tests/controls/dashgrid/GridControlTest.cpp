@@ -11,6 +11,7 @@
 #include "config/dashboards/CMCS_Grid.h"
 #include "config/dashboards/CMOMVX_DashboardItem.h"
 #include "controls/base/ControlMessages.h"
+#include "controls/coloredit/CColorStyleValues.h"
 #include "controls/dashgrid/CGCListItem.h"
 #include "controls/dashgrid/CGridCell.h"
 #include "controls/dashgrid/CMorvexGCList.h"
@@ -195,6 +196,43 @@ TEST_F(GridControlTest, APageBuiltOnTheLastPagesPictureShowsNothingOfIt)
             grid.UpdateLayout();
             grid.SetFirstVisibleRow(0);
         });
+    }
+}
+
+// The headers' grounds are laid from the pictures kept of the last page
+// whose bands were the same: scrolled pages show what headers with the
+// same gradients as their own (always filled) show.
+TEST_F(GridControlTest, HeadersOnTheirKeptGroundsLookAsHeadersFilledAnew)
+{
+    // A short grid, and one a screen high whose band cuts its last row.
+    for (const LONG nBottom : {310L, 1090L}) {
+        const RECT rect{10, 10, 410, nBottom};
+        const auto page = [&](CMorvexGrid& grid) {
+            auto pPage = std::make_unique<Gdiplus::Bitmap>(kGridWidth, static_cast<INT>(nBottom - 10),
+                                                           Gdiplus::PixelFormat32bppPARGB);
+            Gdiplus::Graphics g(pPage.get());
+            grid.Draw(&g, FALSE, CTRL_LAYER_BACKGROUND | CTRL_LAYER_CONTENT);
+            return pPage;
+        };
+        CMorvexGrid* pKept = AddGrid(120, 8, rect);
+        CMorvexGrid* pFilled = AddGrid(120, 8, rect);
+        ASSERT_NE(pKept, nullptr);
+        ASSERT_NE(pFilled, nullptr);
+        const CColorStyleValues look(pFilled->GetControlStyle());
+        const CColorGradient rowGround = look.Gradient("RowHeaderGradient");
+        const CColorGradient columnGround = look.Gradient("ColumnHeaderGradient");
+        for (int r = 0; r < 120; ++r)
+            pFilled->GetMatrix().GetRowHeader(r)->m_pBackGradient = std::make_unique<CColorGradient>(rowGround);
+        for (int c = 0; c < 8; ++c)
+            pFilled->GetMatrix().GetColumnHeader(c)->m_pBackGradient = std::make_unique<CColorGradient>(columnGround);
+        for (const int nFirst : {0, 17, 41}) {
+            pKept->SetFirstVisibleRow(nFirst);
+            pFilled->SetFirstVisibleRow(nFirst);
+            const auto pKeptPage = page(*pKept);
+            const auto pFilledPage = page(*pFilled);
+            EXPECT_EQ(testsupport::detail::DifferingPixels(*pKeptPage, *pFilledPage), 0)
+                << "bottom " << nBottom << ", from row " << nFirst;
+        }
     }
 }
 

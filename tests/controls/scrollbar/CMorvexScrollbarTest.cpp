@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -506,3 +508,74 @@ TEST_F(ScrollbarHostTest, ResetContentClearsValuesAndDeletesTheStyleCopyButStill
 }
 
 }  // namespace
+
+namespace {
+
+// The bar's content layer on a clear picture of its size.
+std::unique_ptr<Gdiplus::Bitmap> ContentOf(CMorvexScrollbar& bar, const RECT& rect)
+{
+    auto pPicture = std::make_unique<Gdiplus::Bitmap>(rect.right - rect.left, rect.bottom - rect.top,
+                                                      Gdiplus::PixelFormat32bppPARGB);
+    Gdiplus::Graphics g(pPicture.get());
+    bar.DrawContentLayer(&g);
+    return pPicture;
+}
+
+// Every byte of the premultiplied pixels the same.
+bool SameBytes(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return false;
+    Gdiplus::Rect all(0, 0, static_cast<INT>(a.GetWidth()), static_cast<INT>(a.GetHeight()));
+    Gdiplus::BitmapData da{};
+    Gdiplus::BitmapData db{};
+    if (a.LockBits(&all, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppPARGB, &da) != Gdiplus::Ok)
+        return false;
+    if (b.LockBits(&all, Gdiplus::ImageLockModeRead, Gdiplus::PixelFormat32bppPARGB, &db) != Gdiplus::Ok) {
+        a.UnlockBits(&da);
+        return false;
+    }
+    bool bSame = true;
+    for (INT y = 0; y < all.Height && bSame; ++y)
+        bSame = std::memcmp(static_cast<const BYTE*>(da.Scan0) + y * da.Stride,
+                            static_cast<const BYTE*>(db.Scan0) + y * db.Stride,
+                            static_cast<std::size_t>(all.Width) * 4) == 0;
+    a.UnlockBits(&da);
+    b.UnlockBits(&db);
+    return bSame;
+}
+
+}  // namespace
+
+// A thumb moved along a bar drawn before shows, byte for byte, what a bar
+// set there at once shows: only the thumb is drawn again on what lay under
+// it, and a range that turns the arrows idle or back draws the whole bar.
+TEST_F(ScrollbarHostTest, AMovedThumbShowsWhatABarDrawnThereAtOnceShows)
+{
+    constexpr RECT kOther{60, 20, 82, 162};
+    CMorvexScrollbar* pMoved = AddBar(kVertical, 0, 0.0f, 100.0f, 10.0f);
+    ASSERT_NE(pMoved, nullptr);
+    // The moved bar goes through the steps, drawn before each; a new bar
+    // is set to each step's range and position and drawn once.
+    const struct {
+        const char* what;
+        float fMaximum;
+        float fPosition;
+    } steps[] = {
+        {"moved", 100.0f, 40.0f},
+        {"moved again", 100.0f, 75.0f},
+        {"a range within the page (arrows idle), then moved", 8.0f, 2.0f},
+        {"a longer range again, then moved", 300.0f, 150.0f},
+    };
+    for (const auto& step : steps) {
+        ContentOf(*pMoved, kVertical);
+        pMoved->SetMaximum(step.fMaximum);
+        pMoved->SetPosition(step.fPosition);
+        const auto pMovedContent = ContentOf(*pMoved, kVertical);
+        CMorvexScrollbar* pFresh = AddBar(kOther, 0, 0.0f, step.fMaximum, 10.0f);
+        ASSERT_NE(pFresh, nullptr);
+        pFresh->SetPosition(step.fPosition);
+        const auto pFreshContent = ContentOf(*pFresh, kOther);
+        EXPECT_TRUE(SameBytes(*pMovedContent, *pFreshContent)) << step.what;
+    }
+}

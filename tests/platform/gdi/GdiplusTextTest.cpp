@@ -5,6 +5,8 @@
 #include "platform/gdi/GdiplusBrush.h"
 #include "platform/gdi/GdiplusDetail.h"
 #include "platform/gdi/GdiplusFont.h"
+#include "platform/gdi/GdiplusGraphics.h"
+#include "platform/gdi/GdiplusImage.h"
 #include "platform/gdi/GdiplusRegion.h"
 #include "platform/gdi/GdiplusStringFormat.h"
 #include "tests/platform/gdi/CairoCanvas.h"
@@ -1055,4 +1057,117 @@ TEST(GdiplusTextLayouts, ATextInABoxOfNaNSizeIsMeasuredAsWithoutLimit)
         ASSERT_TRUE(size.Equals(free)) << i;
     }
     EXPECT_EQ(0u, detail::TextLayoutsKept());
+}
+
+namespace {
+
+// Every byte of two pictures' pixels the same.
+bool SamePixels(const Bitmap& a, const Bitmap& b)
+{
+    cairo_surface_t* sa = detail::ImageSurface(a);
+    cairo_surface_t* sb = detail::ImageSurface(b);
+    if (sa == nullptr || sb == nullptr)
+        return false;
+    cairo_surface_flush(sa);
+    cairo_surface_flush(sb);
+    const int w = cairo_image_surface_get_width(sa);
+    const int h = cairo_image_surface_get_height(sa);
+    if (w != cairo_image_surface_get_width(sb) || h != cairo_image_surface_get_height(sb))
+        return false;
+    for (int y = 0; y < h; ++y) {
+        const unsigned char* ra = cairo_image_surface_get_data(sa) + y * cairo_image_surface_get_stride(sa);
+        const unsigned char* rb = cairo_image_surface_get_data(sb) + y * cairo_image_surface_get_stride(sb);
+        if (std::memcmp(ra, rb, static_cast<std::size_t>(w) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// Texts drawn together come out byte for byte as each drawn alone, in six
+// fonts, on clear and opaque grounds, opaque and translucent: rows of
+// cells, cells too narrow for their texts, cells whose texts run into each
+// other, single glyphs and fallback fonts, under the clips and transforms
+// that share the glyph call and those that do not.
+TEST(GdiplusTextLayouts, TextsDrawnTogetherLookAsEachDrawnAlone)
+{
+    const Font fonts[] = {Font("Arial", 17, FontStyleRegular, UnitPixel),
+                          Font("Tahoma", 11, FontStyleRegular, UnitPixel),
+                          Font("Verdana", 13.5f, FontStyleBold | FontStyleItalic, UnitPoint),
+                          Font("Times New Roman", 15, FontStyleItalic, UnitPixel),
+                          Font("DejaVu Serif", 17, FontStyleRegular, UnitPixel),
+                          Font("Courier New", 12, FontStyleRegular, UnitPixel)};
+    const std::vector<std::string> texts = {"4322.10", "0.5", "-3.25e+7", "AVAWAY", "office", "Ty,", "W", "1",
+                                            "\xCE\xA9mega", "\xE6\x97\xA5\xE6\x9C\xAC", "ffff", "", "19."};
+    // Cells side by side, cells narrower than their texts, and cells
+    // overlapping their neighbours.
+    std::vector<StringBox> boxes;
+    const float steps[] = {52.7f, 14.0f, 9.0f};
+    for (int row = 0; row < 3; ++row) {
+        float x = 3.3f;
+        for (const std::string& text : texts) {
+            const float width = row == 0 ? steps[0] - 1.0f : row == 1 ? steps[1] : 40.0f;
+            boxes.push_back(StringBox{text.c_str(), static_cast<INT>(text.size()),
+                                      RectF(x, 5.4f + 23.6f * static_cast<float>(row), width, 21.0f)});
+            x += steps[row];
+        }
+    }
+    struct Setup {
+        const char* what;
+        std::function<void(Graphics&)> prepare;
+        bool together;
+    };
+    const Setup setups[] = {
+        {"plain", [](Graphics&) {}, true},
+        {"a clip of whole pixels cutting texts", [](Graphics& g) { g.SetClip(Rect(30, 0, 300, 80)); }, true},
+        {"moved a fraction", [](Graphics& g) { g.TranslateTransform(0.375f, 0.6f); }, true},
+        {"half-pixel offset", [](Graphics& g) { g.SetPixelOffsetMode(PixelOffsetModeHalf); }, true},
+        {"a clip between pixels", [](Graphics& g) { g.SetClip(RectF(30.5f, 12.25f, 300, 40)); }, false},
+        {"scaled", [](Graphics& g) { g.ScaleTransform(1.5f, 1.25f); }, false},
+    };
+    StringFormat clipped(StringFormatFlagsNoWrap);
+    clipped.SetAlignment(StringAlignmentFar);
+    clipped.SetLineAlignment(StringAlignmentCenter);
+    StringFormat unclipped(StringFormatFlagsNoWrap | StringFormatFlagsNoClip);
+    const StringFormat* formats[] = {&clipped, &unclipped};
+    const ARGB colours[] = {0xFF000000, 0x80C02040};
+    for (const Font& font : fonts) {
+        for (const Setup& setup : setups) {
+            const std::size_t together0 = detail::TextsDrawnTogether();
+            for (const StringFormat* format : formats) {
+                for (const ARGB colour : colours) {
+                    for (const bool bGround : {false, true}) {
+                        Bitmap alone(720, 80, PixelFormat32bppPARGB);
+                        Bitmap shared(720, 80, PixelFormat32bppPARGB);
+                        const SolidBrush brush{Color(colour)};
+                        {
+                            Graphics g(&alone);
+                            if (bGround)
+                                g.Clear(Color(0xFFF0F4FF));
+                            setup.prepare(g);
+                            for (const StringBox& box : boxes)
+                                EXPECT_EQ(Ok, g.DrawString(box.text, box.length, &font, box.layout, format, &brush));
+                        }
+                        {
+                            Graphics g(&shared);
+                            if (bGround)
+                                g.Clear(Color(0xFFF0F4FF));
+                            setup.prepare(g);
+                            EXPECT_EQ(Ok, g.DrawStrings(boxes.data(), static_cast<INT>(boxes.size()), &font, format,
+                                                        &brush));
+                        }
+                        EXPECT_TRUE(SamePixels(alone, shared))
+                            << font.Family().Name() << ", " << setup.what << (format == &clipped ? "" : ", no clip")
+                            << std::hex << ", colour " << colour << (bGround ? ", on a ground" : "");
+                    }
+                }
+            }
+            const std::size_t together = detail::TextsDrawnTogether() - together0;
+            if (setup.together)
+                EXPECT_GT(together, 0u) << font.Family().Name() << ", " << setup.what;
+            else
+                EXPECT_EQ(together, 0u) << font.Family().Name() << ", " << setup.what;
+        }
+    }
 }
