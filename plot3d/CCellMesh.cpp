@@ -119,6 +119,7 @@ void CCellMesh::AddLevel(int nRows, std::vector<GLuint> triangles, const float r
     m_levels.push_back({nRows, std::move(triangles)});
     std::copy(rowStep, rowStep + 3, m_rowStep);
     m_bKeptValid = false;
+    m_bUploaded = false;
 }
 
 double CCellMesh::RowsPerPixel(const float mvp[16], const int viewport[4], const float box[6],
@@ -155,6 +156,7 @@ void CCellMesh::Clear()
 void CCellMesh::ForgetBuffers()
 {
     std::fill(std::begin(m_buffers), std::end(m_buffers), 0U);
+    m_levelBuffers.clear();
     m_bUploaded = false;
 }
 
@@ -170,6 +172,17 @@ void CCellMesh::Upload(const gl::GlApi& gl)
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[2]);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(m_triangles), m_triangles.data(), GL_STATIC_DRAW);
+    // The levels' names are kept for the next data's levels.
+    if (m_levelBuffers.size() < m_levels.size()) {
+        const std::size_t nHad = m_levelBuffers.size();
+        m_levelBuffers.resize(m_levels.size());
+        gl.GenBuffers(static_cast<GLsizei>(m_levels.size() - nHad), &m_levelBuffers[nHad]);
+    }
+    for (std::size_t i = 0; i < m_levels.size(); ++i) {
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_levelBuffers[i]);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(m_levels[i].triangles), m_levels[i].triangles.data(),
+                      GL_STATIC_DRAW);
+    }
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     m_bUploaded = true;
 }
@@ -186,6 +199,7 @@ void CCellMesh::Draw(const gl::GlApi& gl)
     bool bWhole = nMode != GL_RENDER;
     // Feedback and selection see the full triangles.
     const std::vector<GLuint>* pTriangles = &m_triangles;
+    GLuint nBuffer = m_buffers[2];
     if (!bWhole) {
         float modelView[16];
         float projection[16];
@@ -204,10 +218,11 @@ void CCellMesh::Draw(const gl::GlApi& gl)
         m_nLastRows = 1;
         if (!m_levels.empty()) {
             const double dRows = RowsPerPixel(mvp, viewport, m_box, m_rowStep);
-            for (const Level& level : m_levels)
-                if (level.nRows <= dRows) {
-                    m_nLastRows = level.nRows;
-                    pTriangles = &level.triangles;
+            for (std::size_t i = 0; i < m_levels.size(); ++i)
+                if (m_levels[i].nRows <= dRows) {
+                    m_nLastRows = m_levels[i].nRows;
+                    pTriangles = &m_levels[i].triangles;
+                    nBuffer = m_levelBuffers[i];
                 }
         }
         if (m_nWholeFrames > 0 && m_nKeptRows == m_nLastRows) {
@@ -232,13 +247,10 @@ void CCellMesh::Draw(const gl::GlApi& gl)
     gl.BindBuffer(GL_ARRAY_BUFFER, m_buffers[1]);
     gl.ColorPointer(3, GL_FLOAT, 0, nullptr);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-    if (bWhole && pTriangles == &m_triangles) {
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[2]);
-        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_triangles.size()), GL_UNSIGNED_INT, nullptr);
+    if (bWhole) {
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, nBuffer);
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(pTriangles->size()), GL_UNSIGNED_INT, nullptr);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        m_nLastSent = Triangles();
-    } else if (bWhole) {
-        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(pTriangles->size()), GL_UNSIGNED_INT, pTriangles->data());
         m_nLastSent = pTriangles->size() / 3;
     } else if (!m_kept.empty()) {
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_kept.size()), GL_UNSIGNED_INT, m_kept.data());

@@ -77,6 +77,7 @@ private:
     int m_nKeptRows = 1;
     float m_lastColor[3] = {};
     GLuint m_buffers[3] = {};
+    std::vector<GLuint> m_levelBuffers;
     bool m_bUploaded = false;
     // The last frame's matrices, viewport and kept triangles: an unturned
     // view keeps them.

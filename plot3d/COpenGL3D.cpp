@@ -354,7 +354,8 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
     for (std::size_t j = 1; j + 1 < nBounds; ++j) {
         if (single(bounds[j - 1]) || single(bounds[j]))
             continue;
-        for (int c = 0; c < nx; ++c)
+        for (int c = 0; c < nx; ++c) {
+            int rPicked = -1;
             for (int nSheet = 0; nSheet < 2; ++nSheet) {
                 int rPick = -1;
                 for (int r = bounds[j - 1]; r <= bounds[j + 1]; ++r) {
@@ -368,6 +369,13 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
                 if (rPick < 0)
                     continue;
                 const std::size_t i = static_cast<std::size_t>(rPick) * nx + c;
+                // Where the lowest stroke is the highest, both sheets share
+                // the point, and their cells are drawn once.
+                if (nSheet == 1 && rPick == rPicked) {
+                    sheets[1][j * nColumns + static_cast<std::size_t>(c)] = sheets[0][j * nColumns + static_cast<std::size_t>(c)];
+                    continue;
+                }
+                rPicked = rPick;
                 float rgb[3] = {};
                 if (colored[i] == 1)
                     std::copy(&colors[i * 3], &colors[i * 3] + 3, rgb);
@@ -379,6 +387,7 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
                 points.insert(points.end(), std::begin(at), std::end(at));
                 colors.insert(colors.end(), std::begin(rgb), std::end(rgb));
             }
+        }
     }
     std::vector<GLuint> level;
     level.reserve(2 * triangles.size() / static_cast<std::size_t>(k) + 12);
@@ -398,6 +407,7 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
                 // A cell's triangles are corners 0 1 3 and 1 2 3.
                 const GLuint* upper = &triangles[first(r)];
                 const GLuint* lower = &triangles[first(rLast)];
+                GLuint previous[4] = {None, None, None, None};
                 for (const std::vector<GLuint>& sheet : sheets) {
                     const auto bound = [&](std::size_t jj, int dc, GLuint own) {
                         const GLuint i = sheet[jj * nColumns + static_cast<std::size_t>(c + dc)];
@@ -412,6 +422,9 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
                         corner[2] = bound(j + 1, 1, corner[2]);
                         corner[3] = bound(j + 1, 0, corner[3]);
                     }
+                    if (std::equal(std::begin(corner), std::end(corner), std::begin(previous)))
+                        continue;
+                    std::copy(std::begin(corner), std::end(corner), std::begin(previous));
                     const GLuint split[6] = {corner[0], corner[1], corner[3], corner[1], corner[2], corner[3]};
                     level.insert(level.end(), std::begin(split), std::end(split));
                 }
