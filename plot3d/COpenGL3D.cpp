@@ -308,10 +308,17 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
         }
     // The solid's rows merged 2, 4, 8 ... at a time, for views where many
     // strokes fall on one pixel.
+    // The lowest strokes' sheet shows only at the surface's underside and
+    // outline: it merges twice as many rows.
     std::vector<std::vector<GLuint>> levels;
     if (!bFloor && m_bMergeRows)
-        for (int k = 2; k <= MaxMergedRows && k < ny; k *= 2)
-            levels.push_back(MergedRows(k, nRow, cellAt, triangles, colored, points, colors));
+        for (int k = 2; k <= MaxMergedRows && k < ny; k *= 2) {
+            std::vector<GLuint> level;
+            level.reserve(3 * triangles.size() / (2 * static_cast<std::size_t>(k)) + 12);
+            MergedRows(k, nRow, true, cellAt, triangles, colored, points, colors, level);
+            MergedRows(2 * k, nRow, false, cellAt, triangles, colored, points, colors, level);
+            levels.push_back(std::move(level));
+        }
     m_cells.Assign(std::move(points), std::move(colors), std::move(triangles), last);
     const float rowStep[3] = {0.0F, ny > 1 ? (d.m_y[static_cast<std::size_t>(ny - 1)] - d.m_y[0]) / static_cast<float>(ny - 1) : 0.0F, 0.0F};
     for (std::size_t i = 0; i < levels.size(); ++i)
@@ -320,10 +327,9 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
     return true;
 }
 
-std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLuint>& cellAt,
-                                          const std::vector<GLuint>& triangles,
-                                          const std::vector<unsigned char>& colored, std::vector<float>& points,
-                                          std::vector<float>& colors) const
+void COpenGL3D::MergedRows(int k, int nRow, bool bHighest, const std::vector<GLuint>& cellAt,
+                           const std::vector<GLuint>& triangles, const std::vector<unsigned char>& colored,
+                           std::vector<float>& points, std::vector<float>& colors, std::vector<GLuint>& level) const
 {
     const CPlotData& d = *m_pCurrentData;
     const int nx = d.m_nX;
@@ -342,60 +348,47 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
         bounds.push_back(r1);
         r0 = r1;
     }
-    // Inner bounds between merged blocks take the highest stroke of both
-    // blocks in one sheet and the lowest in another: together they hold
-    // every stroke, so one that stands out above or below still shows. The
+    // Inner bounds between merged blocks take the highest (or lowest)
+    // stroke of both blocks, so a stroke that stands out still shows. The
     // grid's edges and the highlight's rows keep their own points, as the
     // walls meet them.
     const std::size_t nBounds = bounds.size();
     const std::size_t nColumns = static_cast<std::size_t>(nx);
-    std::vector<GLuint> sheets[2] = {std::vector<GLuint>(nBounds * nColumns, None),
-                                     std::vector<GLuint>(nBounds * nColumns, None)};
+    std::vector<GLuint> sheet(nBounds * nColumns, None);
     for (std::size_t j = 1; j + 1 < nBounds; ++j) {
         if (single(bounds[j - 1]) || single(bounds[j]))
             continue;
         for (int c = 0; c < nx; ++c) {
-            int rPicked = -1;
-            for (int nSheet = 0; nSheet < 2; ++nSheet) {
-                int rPick = -1;
-                for (int r = bounds[j - 1]; r <= bounds[j + 1]; ++r) {
-                    const float z = d.m_z[static_cast<std::size_t>(r) * nx + c];
-                    if (!std::isfinite(z))
-                        continue;
-                    const float zPick = rPick < 0 ? 0.0F : d.m_z[static_cast<std::size_t>(rPick) * nx + c];
-                    if (rPick < 0 || (nSheet == 0 ? z > zPick : z < zPick))
-                        rPick = r;
-                }
-                if (rPick < 0)
+            int rPick = -1;
+            for (int r = bounds[j - 1]; r <= bounds[j + 1]; ++r) {
+                const float z = d.m_z[static_cast<std::size_t>(r) * nx + c];
+                if (!std::isfinite(z))
                     continue;
-                const std::size_t i = static_cast<std::size_t>(rPick) * nx + c;
-                // Where the lowest stroke is the highest, both sheets share
-                // the point, and their cells are drawn once.
-                if (nSheet == 1 && rPick == rPicked) {
-                    sheets[1][j * nColumns + static_cast<std::size_t>(c)] = sheets[0][j * nColumns + static_cast<std::size_t>(c)];
-                    continue;
-                }
-                rPicked = rPick;
-                float rgb[3] = {};
-                if (colored[i] == 1)
-                    std::copy(&colors[i * 3], &colors[i * 3] + 3, rgb);
-                else if (!ColorForValue(d.m_z[i], false, rgb))
-                    ColorForValue(h, false, rgb);
-                sheets[nSheet][j * nColumns + static_cast<std::size_t>(c)] = static_cast<GLuint>(points.size() / 3);
-                const float at[3] = {d.m_x[static_cast<std::size_t>(c)], d.m_y[static_cast<std::size_t>(bounds[j])],
-                                     d.m_z[i]};
-                points.insert(points.end(), std::begin(at), std::end(at));
-                colors.insert(colors.end(), std::begin(rgb), std::end(rgb));
+                const float zPick = rPick < 0 ? z : d.m_z[static_cast<std::size_t>(rPick) * nx + c];
+                if (rPick < 0 || (bHighest ? z > zPick : z < zPick))
+                    rPick = r;
             }
+            if (rPick < 0)
+                continue;
+            const std::size_t i = static_cast<std::size_t>(rPick) * nx + c;
+            float rgb[3] = {};
+            if (colored[i] == 1)
+                std::copy(&colors[i * 3], &colors[i * 3] + 3, rgb);
+            else if (!ColorForValue(d.m_z[i], false, rgb))
+                ColorForValue(h, false, rgb);
+            sheet[j * nColumns + static_cast<std::size_t>(c)] = static_cast<GLuint>(points.size() / 3);
+            const float at[3] = {d.m_x[static_cast<std::size_t>(c)], d.m_y[static_cast<std::size_t>(bounds[j])],
+                                 d.m_z[i]};
+            points.insert(points.end(), std::begin(at), std::end(at));
+            colors.insert(colors.end(), std::begin(rgb), std::end(rgb));
         }
     }
-    std::vector<GLuint> level;
-    level.reserve(2 * triangles.size() / static_cast<std::size_t>(k) + 12);
     for (std::size_t j = 0; j + 1 < nBounds; ++j)
         for (int c = 0; c + 1 < nx; ++c) {
             // Each run of drawn cells merges into one: holes stay as they
             // are, and a run's ends at a hole keep their own points.
             const auto first = [&](int r) { return cellAt[static_cast<std::size_t>(r) * nCellColumns + c]; };
+            const auto at = [&](std::size_t jj, int dc) { return jj * nColumns + static_cast<std::size_t>(c + dc); };
             for (int r = bounds[j]; r < bounds[j + 1];) {
                 if (first(r) == None) {
                     ++r;
@@ -407,31 +400,36 @@ std::vector<GLuint> COpenGL3D::MergedRows(int k, int nRow, const std::vector<GLu
                 // A cell's triangles are corners 0 1 3 and 1 2 3.
                 const GLuint* upper = &triangles[first(r)];
                 const GLuint* lower = &triangles[first(rLast)];
-                GLuint previous[4] = {None, None, None, None};
-                for (const std::vector<GLuint>& sheet : sheets) {
-                    const auto bound = [&](std::size_t jj, int dc, GLuint own) {
-                        const GLuint i = sheet[jj * nColumns + static_cast<std::size_t>(c + dc)];
-                        return i != None ? i : own;
-                    };
-                    GLuint corner[4] = {upper[0], upper[1], lower[4], lower[2]};
-                    if (r == bounds[j]) {
-                        corner[0] = bound(j, 0, corner[0]);
-                        corner[1] = bound(j, 1, corner[1]);
-                    }
-                    if (rLast + 1 == bounds[j + 1]) {
-                        corner[2] = bound(j + 1, 1, corner[2]);
-                        corner[3] = bound(j + 1, 0, corner[3]);
-                    }
-                    if (std::equal(std::begin(corner), std::end(corner), std::begin(previous)))
-                        continue;
-                    std::copy(std::begin(corner), std::end(corner), std::begin(previous));
-                    const GLuint split[6] = {corner[0], corner[1], corner[3], corner[1], corner[2], corner[3]};
-                    level.insert(level.end(), std::begin(split), std::end(split));
+                GLuint corner[4] = {upper[0], upper[1], lower[4], lower[2]};
+                const auto bound = [&](std::size_t i, GLuint& own) {
+                    if (sheet[i] != None)
+                        own = sheet[i];
+                };
+                if (r == bounds[j]) {
+                    bound(at(j, 0), corner[0]);
+                    bound(at(j, 1), corner[1]);
                 }
+                if (rLast + 1 == bounds[j + 1]) {
+                    bound(at(j + 1, 1), corner[2]);
+                    bound(at(j + 1, 0), corner[3]);
+                }
+                // The lowest strokes' cells where every stroke has one
+                // height: the highest strokes' cells draw them already.
+                const auto sameHeight = [&](int dc) {
+                    const float z = d.m_z[static_cast<std::size_t>(r) * nx + c + dc];
+                    for (int rr = r + 1; rr <= rLast + 1; ++rr)
+                        if (d.m_z[static_cast<std::size_t>(rr) * nx + c + dc] != z)
+                            return false;
+                    return true;
+                };
+                const bool bFlat = !bHighest && sameHeight(0) && sameHeight(1);
                 r = rLast + 1;
+                if (bFlat)
+                    continue;
+                const GLuint split[6] = {corner[0], corner[1], corner[3], corner[1], corner[2], corner[3]};
+                level.insert(level.end(), std::begin(split), std::end(split));
             }
         }
-    return level;
 }
 
 void COpenGL3D::DrawFlat(int nRow)

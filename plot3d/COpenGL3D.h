@@ -70,11 +70,12 @@ private:
     // it. False when that comes before any coloured corner (the scene's
     // colour, which only the quads draw as they always did).
     bool PrepareCellMesh(int nRow, bool bFloor);
-    // The solid's cells with k rows of cells merged into one, over the
-    // points and the bounds' highest strokes it adds to them.
-    std::vector<GLuint> MergedRows(int k, int nRow, const std::vector<GLuint>& cellAt,
-                                   const std::vector<GLuint>& triangles, const std::vector<unsigned char>& colored,
-                                   std::vector<float>& points, std::vector<float>& colors) const;
+    // Appends to level the solid's cells with up to k rows of cells merged
+    // into one between the highest (or lowest) strokes, adding the points
+    // it needs.
+    void MergedRows(int k, int nRow, bool bHighest, const std::vector<GLuint>& cellAt,
+                    const std::vector<GLuint>& triangles, const std::vector<unsigned char>& colored,
+                    std::vector<float>& points, std::vector<float>& colors, std::vector<GLuint>& level) const;
     // What follows the cells: the flat map's border, the solid's walls and
     // base plane.
     void DrawAfterCells();

@@ -356,7 +356,7 @@ TEST_F(COpenGL3DTest, MergedRowsOfAStrokeSurfaceLookLikeEveryRow)
             nOutline += background(every[i]) != background(merged[i]) ? 1 : 0;
             nShade += channelGap(every[i], merged[i]) > 32 ? 1 : 0;
         }
-        EXPECT_LT(nOutline * 1000, every.size() * 3) << c.what;
+        EXPECT_LT(nOutline * 1000, every.size() * 5) << c.what;
         EXPECT_LT(nShade * 100, every.size() * 2) << c.what;
         int nWorstBlock = 0;
         for (int by = 0; by < Height; by += 8)
