@@ -307,9 +307,8 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
             triangles.insert(triangles.end(), std::begin(split), std::end(split));
         }
     // The solid's rows merged 2, 4, 8 ... at a time, for views where many
-    // strokes fall on one pixel.
-    // The lowest strokes' sheet shows only at the surface's underside and
-    // outline: it merges twice as many rows.
+    // strokes fall on one pixel. The lowest strokes' sheet shows only at the
+    // surface's underside and outline: it merges twice as many rows.
     std::vector<std::vector<GLuint>> levels;
     if (!bFloor && m_bMergeRows)
         for (int k = 2; k <= MaxMergedRows && k < ny; k *= 2) {
@@ -320,7 +319,9 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
             levels.push_back(std::move(level));
         }
     m_cells.Assign(std::move(points), std::move(colors), std::move(triangles), last);
-    const float rowStep[3] = {0.0F, ny > 1 ? (d.m_y[static_cast<std::size_t>(ny - 1)] - d.m_y[0]) / static_cast<float>(ny - 1) : 0.0F, 0.0F};
+    const float fRowStep =
+        ny > 1 ? (d.m_y[static_cast<std::size_t>(ny - 1)] - d.m_y[0]) / static_cast<float>(ny - 1) : 0.0F;
+    const float rowStep[3] = {0.0F, fRowStep, 0.0F};
     for (std::size_t i = 0; i < levels.size(); ++i)
         m_cells.AddLevel(2 << i, std::move(levels[i]), rowStep);
     m_bCellMeshDrawable = true;

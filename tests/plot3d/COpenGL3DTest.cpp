@@ -208,7 +208,8 @@ TEST_F(COpenGL3DTest, TheCellMeshDrawsThePixelsOfTheQuads)
     const int nColumns = 40;
     for (int r = 0; r < nRows; ++r)
         for (int c = 0; c < nColumns; ++c) {
-            const double v = c >= 30 + r % 7 || (c == 0 && r % 50 == 3) ? nan : 5.0 + 4.0 * std::sin(c * 0.3 + r * 0.05);
+            const bool bMissing = c >= 30 + r % 7 || (c == 0 && r % 50 == 3);
+            const double v = bMissing ? nan : 5.0 + 4.0 * std::sin(c * 0.3 + r * 0.05);
             ride.push_back(v);
             peaks.push_back((r / 10 + c) % 9 == 0 ? v + 3.0 : v);
         }
@@ -298,10 +299,11 @@ TEST_F(COpenGL3DTest, MergedRowsOfAStrokeSurfaceLookLikeEveryRow)
             strokes.push_back(bMissing ? nan : 5.0 + 4.5 * std::sin(c * 0.2) + dNoise + (r % 97 == 0 ? 2.0 : 0.0));
         }
     const auto background = [](unsigned p) { return p == 0x000080U; };
-    const auto channelGap = [](unsigned a, unsigned b) {
+    const auto channel = [](unsigned p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    const auto channelGap = [&](unsigned a, unsigned b) {
         int gap = 0;
         for (int shift = 0; shift <= 16; shift += 8)
-            gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+            gap = std::max(gap, std::abs(channel(a, shift) - channel(b, shift)));
         return gap;
     };
     struct Case {
@@ -366,7 +368,7 @@ TEST_F(COpenGL3DTest, MergedRowsOfAStrokeSurfaceLookLikeEveryRow)
                     for (int y = by; y < by + 8; ++y)
                         for (int x = bx; x < bx + 8; ++x) {
                             const std::size_t i = static_cast<std::size_t>(y) * Width + x;
-                            nSum += static_cast<int>((every[i] >> shift) & 0xFF) - static_cast<int>((merged[i] >> shift) & 0xFF);
+                            nSum += channel(every[i], shift) - channel(merged[i], shift);
                         }
                     nWorstBlock = std::max(nWorstBlock, std::abs(nSum) / 64);
                 }

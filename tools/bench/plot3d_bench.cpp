@@ -166,7 +166,8 @@ TEST_F(Plot3DBench, TheRecordedHourTurnedInEachStyle)
     auto* pSignalsPlot = dynamic_cast<COpenGLSurfacePlot*>(pSignalsPage->GetSurfacePlot());
     ASSERT_NE(pSignalsPlot, nullptr);
     ASSERT_NE(pSignalsPlot->Surface().m_pCurrentData, nullptr);
-    std::printf("The signals page's surface of \"%s\"\n", static_cast<const char*>(pBar->GetSelectedSignal()->m_strSignalName));
+    std::printf("The signals page's surface of \"%s\"\n",
+                static_cast<const char*>(pBar->GetSelectedSignal()->m_strSignalName));
     const Surface signals = CopyOf("Signals page, force", *pSignalsPlot->Surface().m_pCurrentData);
 
     TurnInEachStyle(xyPlot, "plot3d_bench_xyplot_solid.png");
