@@ -102,6 +102,49 @@ void CCellMesh::Assign(std::vector<float> points, std::vector<float> colors, std
     m_bUploaded = false;
     m_bKeptValid = false;
     m_nWholeFrames = 0;
+    m_levels.clear();
+    std::fill(std::begin(m_box), std::end(m_box), 0.0F);
+    for (std::size_t i = 0; i + 2 < m_points.size(); i += 3)
+        for (int k = 0; k < 3; ++k) {
+            const float v = m_points[i + static_cast<std::size_t>(k)];
+            if (i == 0 || v < m_box[k * 2])
+                m_box[k * 2] = v;
+            if (i == 0 || v > m_box[k * 2 + 1])
+                m_box[k * 2 + 1] = v;
+        }
+}
+
+void CCellMesh::AddLevel(int nRows, std::vector<GLuint> triangles, const float rowStep[3])
+{
+    m_levels.push_back({nRows, std::move(triangles)});
+    std::copy(rowStep, rowStep + 3, m_rowStep);
+    m_bKeptValid = false;
+    m_bUploaded = false;
+}
+
+double CCellMesh::RowsPerPixel(const float mvp[16], const int viewport[4], const float box[6],
+                                   const float rowStep[3])
+{
+    const auto window = [&](const float p[3], float out[2]) {
+        const float w = mvp[3] * p[0] + mvp[7] * p[1] + mvp[11] * p[2] + mvp[15];
+        if (!(w > 1e-6F))
+            return false;
+        out[0] = (mvp[0] * p[0] + mvp[4] * p[1] + mvp[8] * p[2] + mvp[12]) / w * static_cast<float>(viewport[2]) * 0.5F;
+        out[1] = (mvp[1] * p[0] + mvp[5] * p[1] + mvp[9] * p[2] + mvp[13]) / w * static_cast<float>(viewport[3]) * 0.5F;
+        return true;
+    };
+    double dLongest = 0.0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const float p[3] = {box[(corner & 1) != 0 ? 1 : 0], box[(corner & 2) != 0 ? 3 : 2],
+                            box[(corner & 4) != 0 ? 5 : 4]};
+        const float q[3] = {p[0] + rowStep[0], p[1] + rowStep[1], p[2] + rowStep[2]};
+        float a[2];
+        float b[2];
+        if (!window(p, a) || !window(q, b))
+            return 1.0;
+        dLongest = std::max(dLongest, std::hypot(static_cast<double>(b[0] - a[0]), static_cast<double>(b[1] - a[1])));
+    }
+    return dLongest > 0.0 ? 1.0 / dLongest : 1.0;
 }
 
 void CCellMesh::Clear()
@@ -113,6 +156,7 @@ void CCellMesh::Clear()
 void CCellMesh::ForgetBuffers()
 {
     std::fill(std::begin(m_buffers), std::end(m_buffers), 0U);
+    m_levelBuffers.clear();
     m_bUploaded = false;
 }
 
@@ -128,6 +172,17 @@ void CCellMesh::Upload(const gl::GlApi& gl)
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[2]);
     gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(m_triangles), m_triangles.data(), GL_STATIC_DRAW);
+    // The levels' names are kept for the next data's levels.
+    if (m_levelBuffers.size() < m_levels.size()) {
+        const std::size_t nHad = m_levelBuffers.size();
+        m_levelBuffers.resize(m_levels.size());
+        gl.GenBuffers(static_cast<GLsizei>(m_levels.size() - nHad), &m_levelBuffers[nHad]);
+    }
+    for (std::size_t i = 0; i < m_levels.size(); ++i) {
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_levelBuffers[i]);
+        gl.BufferData(GL_ELEMENT_ARRAY_BUFFER, bytes(m_levels[i].triangles), m_levels[i].triangles.data(),
+                      GL_STATIC_DRAW);
+    }
     gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
     m_bUploaded = true;
 }
@@ -142,10 +197,9 @@ void CCellMesh::Draw(const gl::GlApi& gl)
     GLint nMode = GL_RENDER;
     gl.GetIntegerv(GL_RENDER_MODE, &nMode);
     bool bWhole = nMode != GL_RENDER;
-    if (!bWhole && m_nWholeFrames > 0) {
-        --m_nWholeFrames;
-        bWhole = true;
-    }
+    // Feedback and selection see the full triangles.
+    const std::vector<GLuint>* pTriangles = &m_triangles;
+    GLuint nBuffer = m_buffers[2];
     if (!bWhole) {
         float modelView[16];
         float projection[16];
@@ -161,13 +215,28 @@ void CCellMesh::Draw(const gl::GlApi& gl)
                     dSum += static_cast<double>(projection[k * 4 + row]) * modelView[col * 4 + k];
                 mvp[col * 4 + row] = static_cast<float>(dSum);
             }
-        if (!m_bKeptValid || std::memcmp(mvp, m_lastMvp, sizeof mvp) != 0
-            || std::memcmp(viewport, m_lastViewport, sizeof viewport) != 0) {
-            KeepVisible(mvp, viewport, m_points, m_triangles, m_kept, m_window);
+        m_nLastRows = 1;
+        if (!m_levels.empty()) {
+            const double dRows = RowsPerPixel(mvp, viewport, m_box, m_rowStep);
+            for (std::size_t i = 0; i < m_levels.size(); ++i)
+                if (m_levels[i].nRows <= dRows) {
+                    m_nLastRows = m_levels[i].nRows;
+                    pTriangles = &m_levels[i].triangles;
+                    nBuffer = m_levelBuffers[i];
+                }
+        }
+        if (m_nWholeFrames > 0 && m_nKeptRows == m_nLastRows) {
+            --m_nWholeFrames;
+            bWhole = true;
+        } else if (!m_bKeptValid || m_nKeptRows != m_nLastRows || std::memcmp(mvp, m_lastMvp, sizeof mvp) != 0
+                   || std::memcmp(viewport, m_lastViewport, sizeof viewport) != 0) {
+            KeepVisible(mvp, viewport, m_points, *pTriangles, m_kept, m_window);
             std::copy(std::begin(mvp), std::end(mvp), m_lastMvp);
             std::copy(std::begin(viewport), std::end(viewport), m_lastViewport);
             m_bKeptValid = true;
-            if (m_kept.size() * WholeDenominator > m_triangles.size() * WholeNumerator)
+            m_nKeptRows = m_nLastRows;
+            m_nWholeFrames = 0;
+            if (m_kept.size() * WholeDenominator > pTriangles->size() * WholeNumerator)
                 m_nWholeFrames = WholeFrames;
         }
     }
@@ -179,10 +248,10 @@ void CCellMesh::Draw(const gl::GlApi& gl)
     gl.ColorPointer(3, GL_FLOAT, 0, nullptr);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
     if (bWhole) {
-        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[2]);
-        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_triangles.size()), GL_UNSIGNED_INT, nullptr);
+        gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, nBuffer);
+        gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(pTriangles->size()), GL_UNSIGNED_INT, nullptr);
         gl.BindBuffer(GL_ELEMENT_ARRAY_BUFFER, 0);
-        m_nLastSent = Triangles();
+        m_nLastSent = pTriangles->size() / 3;
     } else if (!m_kept.empty()) {
         gl.DrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_kept.size()), GL_UNSIGNED_INT, m_kept.data());
         m_nLastSent = m_kept.size() / 3;

@@ -22,6 +22,14 @@ public:
     void Assign(std::vector<float> points, std::vector<float> colors, std::vector<GLuint> triangles,
                 const float lastColor[3]);
     void Clear();
+    // Coarser triangles over the same points, each cell row spanning
+    // nRows rows of the grid whose one row step is rowStep (x, y, z): drawn
+    // instead of the full triangles while nRows rows fall within a pixel,
+    // where the full ones would stack many cells on each pixel.
+    // Coarser levels come after finer ones.
+    void AddLevel(int nRows, std::vector<GLuint> triangles, const float rowStep[3]);
+    // The grid rows a cell row of the last render-mode Draw spanned.
+    int LastRowsPerCell() const { return m_nLastRows; }
     bool Empty() const { return m_triangles.empty(); }
     std::size_t Triangles() const { return m_triangles.size() / 3; }
     // Triangles sent by the last Draw.
@@ -44,14 +52,32 @@ public:
                             const std::vector<GLuint>& triangles, std::vector<GLuint>& kept,
                             std::vector<float>& window);
 
+    // The grid rows that fall within a pixel under the mvp and viewport, at
+    // the corner of the points' box where a row step projects longest (x,
+    // y and z minimum and maximum); 1 when a corner lies at or behind the
+    // eye.
+    static double RowsPerPixel(const float mvp[16], const int viewport[4], const float box[6],
+                                   const float rowStep[3]);
+
 private:
+    struct Level {
+        int nRows = 1;
+        std::vector<GLuint> triangles;
+    };
     void Upload(const gl::GlApi& gl);
 
     std::vector<float> m_points;
     std::vector<float> m_colors;
     std::vector<GLuint> m_triangles;
+    std::vector<Level> m_levels;
+    float m_rowStep[3] = {};
+    // The points' box: x, y and z minimum and maximum.
+    float m_box[6] = {};
+    int m_nLastRows = 1;
+    int m_nKeptRows = 1;
     float m_lastColor[3] = {};
     GLuint m_buffers[3] = {};
+    std::vector<GLuint> m_levelBuffers;
     bool m_bUploaded = false;
     // The last frame's matrices, viewport and kept triangles: an unturned
     // view keeps them.

@@ -2,6 +2,7 @@
 
 #include "platform/base/CException.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -235,6 +236,7 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
     std::vector<unsigned char> key = ColorKey(d);
     AppendKey(key, nRow);
     AppendKey(key, bFloor);
+    AppendKey(key, m_bMergeRows);
     if (key == m_cellKey)
         return m_bCellMeshDrawable;
     m_cellKey = key;
@@ -257,7 +259,16 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
     std::vector<float> colors(nPoints * 3, 0.0F);
     std::vector<unsigned char> colored(nPoints, 0);
     std::vector<GLuint> triangles;
+    // Each cell's first index, None for a cell not drawn.
+    constexpr GLuint None = ~0U;
+    const int nCellColumns = std::max(0, nx - 1);
+    std::vector<GLuint> cellAt(static_cast<std::size_t>(nCellColumns) * static_cast<std::size_t>(std::max(0, ny - 1)),
+                               None);
+    // GL's colour as the quads leave it, corner by corner: a corner no
+    // colour bin holds keeps it, so that corner gets a point of its own in
+    // the colour before it.
     float last[3] = {};
+    bool bLastKnown = false;
     for (int r = 0; r + 1 < ny; ++r)
         for (int c = 0; c + 1 < nx; ++c) {
             if (!CellDrawable(d, r, c))
@@ -271,19 +282,155 @@ bool COpenGL3D::PrepareCellMesh(int nRow, bool bFloor)
                 const int rr = corners[k][1];
                 const std::size_t i = static_cast<std::size_t>(rr) * nx + cc;
                 if (colored[i] == 0) {
-                    if (!ColorForValue(ColorValue(d, rr, cc), rr == nRow, &colors[i * 3]))
-                        return false;
-                    colored[i] = 1;
+                    if (ColorForValue(ColorValue(d, rr, cc), rr == nRow, &colors[i * 3]))
+                        colored[i] = 1;
+                    else
+                        colored[i] = 2;
                 }
-                index[k] = static_cast<GLuint>(i);
+                if (colored[i] == 2) {
+                    // The colour the cells start in is the scene's: only the
+                    // quads know it.
+                    if (!bLastKnown)
+                        return false;
+                    index[k] = static_cast<GLuint>(points.size() / 3);
+                    const float at[3] = {points[i * 3], points[i * 3 + 1], points[i * 3 + 2]};
+                    points.insert(points.end(), std::begin(at), std::end(at));
+                    colors.insert(colors.end(), std::begin(last), std::end(last));
+                } else {
+                    index[k] = static_cast<GLuint>(i);
+                    std::copy(&colors[i * 3], &colors[i * 3] + 3, last);
+                    bLastKnown = true;
+                }
             }
             const GLuint split[6] = {index[0], index[1], index[3], index[1], index[2], index[3]};
+            cellAt[static_cast<std::size_t>(r) * nCellColumns + c] = static_cast<GLuint>(triangles.size());
             triangles.insert(triangles.end(), std::begin(split), std::end(split));
-            std::copy(&colors[index[3] * 3], &colors[index[3] * 3] + 3, last);
+        }
+    // The solid's rows merged 2, 4, 8 ... at a time, for views where many
+    // strokes fall on one pixel. The lowest strokes' sheet shows only at the
+    // surface's underside and outline: it merges twice as many rows.
+    std::vector<std::vector<GLuint>> levels;
+    if (!bFloor && m_bMergeRows)
+        for (int k = 2; k <= MaxMergedRows && k < ny; k *= 2) {
+            std::vector<GLuint> level;
+            level.reserve(3 * triangles.size() / (2 * static_cast<std::size_t>(k)) + 12);
+            MergedRows(k, nRow, true, cellAt, triangles, colored, points, colors, level);
+            MergedRows(2 * k, nRow, false, cellAt, triangles, colored, points, colors, level);
+            levels.push_back(std::move(level));
         }
     m_cells.Assign(std::move(points), std::move(colors), std::move(triangles), last);
+    const float fRowStep =
+        ny > 1 ? (d.m_y[static_cast<std::size_t>(ny - 1)] - d.m_y[0]) / static_cast<float>(ny - 1) : 0.0F;
+    const float rowStep[3] = {0.0F, fRowStep, 0.0F};
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        m_cells.AddLevel(2 << i, std::move(levels[i]), rowStep);
     m_bCellMeshDrawable = true;
     return true;
+}
+
+void COpenGL3D::MergedRows(int k, int nRow, bool bHighest, const std::vector<GLuint>& cellAt,
+                           const std::vector<GLuint>& triangles, const std::vector<unsigned char>& colored,
+                           std::vector<float>& points, std::vector<float>& colors, std::vector<GLuint>& level) const
+{
+    const CPlotData& d = *m_pCurrentData;
+    const int nx = d.m_nX;
+    const int ny = d.m_nY;
+    const std::size_t nCellColumns = static_cast<std::size_t>(nx - 1);
+    constexpr GLuint None = ~0U;
+    // Blocks of up to k cell rows; the highlighted row's cells keep their
+    // own rows.
+    const auto single = [nRow](int r) { return nRow >= 0 && (r == nRow - 1 || r == nRow); };
+    std::vector<int> bounds{0};
+    for (int r0 = 0; r0 + 1 < ny;) {
+        int r1 = r0 + 1;
+        if (!single(r0))
+            while (r1 - r0 < k && r1 + 1 < ny && !single(r1))
+                ++r1;
+        bounds.push_back(r1);
+        r0 = r1;
+    }
+    // Inner bounds between merged blocks take the highest (or lowest)
+    // stroke of both blocks, so a stroke that stands out still shows. The
+    // grid's edges and the highlight's rows keep their own points, as the
+    // walls meet them.
+    const std::size_t nBounds = bounds.size();
+    const std::size_t nColumns = static_cast<std::size_t>(nx);
+    std::vector<GLuint> sheet(nBounds * nColumns, None);
+    for (std::size_t j = 1; j + 1 < nBounds; ++j) {
+        if (single(bounds[j - 1]) || single(bounds[j]))
+            continue;
+        for (int c = 0; c < nx; ++c) {
+            int rPick = -1;
+            for (int r = bounds[j - 1]; r <= bounds[j + 1]; ++r) {
+                const float z = d.m_z[static_cast<std::size_t>(r) * nx + c];
+                if (!std::isfinite(z))
+                    continue;
+                const float zPick = rPick < 0 ? z : d.m_z[static_cast<std::size_t>(rPick) * nx + c];
+                if (rPick < 0 || (bHighest ? z > zPick : z < zPick))
+                    rPick = r;
+            }
+            if (rPick < 0)
+                continue;
+            const std::size_t i = static_cast<std::size_t>(rPick) * nx + c;
+            float rgb[3] = {};
+            if (colored[i] == 1)
+                std::copy(&colors[i * 3], &colors[i * 3] + 3, rgb);
+            else if (!ColorForValue(d.m_z[i], false, rgb))
+                ColorForValue(h, false, rgb);
+            sheet[j * nColumns + static_cast<std::size_t>(c)] = static_cast<GLuint>(points.size() / 3);
+            const float at[3] = {d.m_x[static_cast<std::size_t>(c)], d.m_y[static_cast<std::size_t>(bounds[j])],
+                                 d.m_z[i]};
+            points.insert(points.end(), std::begin(at), std::end(at));
+            colors.insert(colors.end(), std::begin(rgb), std::end(rgb));
+        }
+    }
+    for (std::size_t j = 0; j + 1 < nBounds; ++j)
+        for (int c = 0; c + 1 < nx; ++c) {
+            // Each run of drawn cells merges into one: holes stay as they
+            // are, and a run's ends at a hole keep their own points.
+            const auto first = [&](int r) { return cellAt[static_cast<std::size_t>(r) * nCellColumns + c]; };
+            const auto at = [&](std::size_t jj, int dc) { return jj * nColumns + static_cast<std::size_t>(c + dc); };
+            for (int r = bounds[j]; r < bounds[j + 1];) {
+                if (first(r) == None) {
+                    ++r;
+                    continue;
+                }
+                int rLast = r;
+                while (rLast + 1 < bounds[j + 1] && first(rLast + 1) != None)
+                    ++rLast;
+                // A cell's triangles are corners 0 1 3 and 1 2 3.
+                const GLuint* upper = &triangles[first(r)];
+                const GLuint* lower = &triangles[first(rLast)];
+                GLuint corner[4] = {upper[0], upper[1], lower[4], lower[2]};
+                const auto bound = [&](std::size_t i, GLuint& own) {
+                    if (sheet[i] != None)
+                        own = sheet[i];
+                };
+                if (r == bounds[j]) {
+                    bound(at(j, 0), corner[0]);
+                    bound(at(j, 1), corner[1]);
+                }
+                if (rLast + 1 == bounds[j + 1]) {
+                    bound(at(j + 1, 1), corner[2]);
+                    bound(at(j + 1, 0), corner[3]);
+                }
+                // The lowest strokes' cells where every stroke has one
+                // height: the highest strokes' cells draw them already.
+                const auto sameHeight = [&](int dc) {
+                    const float z = d.m_z[static_cast<std::size_t>(r) * nx + c + dc];
+                    for (int rr = r + 1; rr <= rLast + 1; ++rr)
+                        if (d.m_z[static_cast<std::size_t>(rr) * nx + c + dc] != z)
+                            return false;
+                    return true;
+                };
+                const bool bFlat = !bHighest && sameHeight(0) && sameHeight(1);
+                r = rLast + 1;
+                if (bFlat)
+                    continue;
+                const GLuint split[6] = {corner[0], corner[1], corner[3], corner[1], corner[2], corner[3]};
+                level.insert(level.end(), std::begin(split), std::end(split));
+            }
+        }
 }
 
 void COpenGL3D::DrawFlat(int nRow)

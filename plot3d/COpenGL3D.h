@@ -52,6 +52,11 @@ public:
     // FALSE draws the cells as quads one vertex at a time in the scene's
     // list: the pictures the mesh keeps, pixel for pixel.
     BOOL m_bCellMesh = TRUE;
+    // FALSE keeps every row of the solid's cells in every view; TRUE draws
+    // rows merged a few at a time while they fall within half a pixel.
+    BOOL m_bMergeRows = TRUE;
+    // The most rows one merged cell spans.
+    static constexpr int MaxMergedRows = 64;
 
 private:
     void SetCurrent(CPlotData* pData);
@@ -61,9 +66,16 @@ private:
     // The quads of every drawable cell, at their heights or on the floor.
     void DrawCellQuads(int nRow, bool bFloor);
     // Makes the mesh for the record's cells when what it shows changed;
-    // false when a corner would keep the colour before it (a value no
-    // colour bin holds), which only the quads draw as they always did.
+    // a corner no colour bin holds keeps the colour of the corner before
+    // it. False when that comes before any coloured corner (the scene's
+    // colour, which only the quads draw as they always did).
     bool PrepareCellMesh(int nRow, bool bFloor);
+    // Appends to level the solid's cells with up to k rows of cells merged
+    // into one between the highest (or lowest) strokes, adding the points
+    // it needs.
+    void MergedRows(int k, int nRow, bool bHighest, const std::vector<GLuint>& cellAt,
+                    const std::vector<GLuint>& triangles, const std::vector<unsigned char>& colored,
+                    std::vector<float>& points, std::vector<float>& colors, std::vector<GLuint>& level) const;
     // What follows the cells: the flat map's border, the solid's walls and
     // base plane.
     void DrawAfterCells();

@@ -48,6 +48,28 @@ TEST(CCellMeshTest, KeepsExactlyTheTrianglesThatMayHoldAPixelCentre)
         EXPECT_EQ(Kept(c.points).size(), c.bKept ? 3U : 0U) << c.what;
 }
 
+TEST(CCellMeshTest, RowsPerPixelFollowTheLongestProjectedRowStep)
+{
+    const float mvp[16] = {0.2F, 0.0F, 0.0F, 0.0F, 0.0F, 0.2F, 0.0F, 0.0F,
+                           0.0F, 0.0F, 1.0F, 1.0F, -1.0F, -1.0F, 0.0F, 1.0F};
+    const int viewport[4] = {0, 0, 10, 10};
+    struct Case {
+        const char* what;
+        float box[6];
+        float step[3];
+        double dRows;
+    };
+    const Case cases[] = {
+        {"a quarter pixel a row", {0, 1, 0, 1, 0, 0}, {0, 0.25F, 0}, 4.0},
+        {"half a pixel, slanted", {0, 1, 0, 1, 0, 0}, {0.3F, 0.4F, 0}, 2.0},
+        // w = 1 + z: the near corner (z = -0.5) doubles the step.
+        {"nearer corners project longer", {0, 1, 0, 1, -0.5F, 0}, {0, 0.25F, 0}, 2.0},
+        {"a corner behind the eye", {0, 1, 0, 1, -2, 0}, {0, 0.01F, 0}, 1.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CCellMesh::RowsPerPixel(mvp, viewport, c.box, c.step), c.dRows, 1e-4) << c.what;
+}
+
 TEST(CCellMeshTest, KeptTrianglesKeepTheirOrderAndCorners)
 {
     // Three triangles: over a centre, a sliver between rows, over another.

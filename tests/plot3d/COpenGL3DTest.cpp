@@ -2,7 +2,10 @@
 #include "platform/base/CException.h"
 #include "tests/plot3d/PlotFixture.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <limits>
 #include <vector>
@@ -197,16 +200,22 @@ TEST_F(COpenGL3DTest, TheCellMeshDrawsThePixelsOfTheQuads)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     // A ride-like grid: many more rows than pixels, relief, columns without
-    // a sample at the rows' ends and at the walls.
+    // a sample at the rows' ends and at the walls; and the same with peaks
+    // above the z range (0 ... 10), whose corners keep the colour before.
     std::vector<double> ride;
+    std::vector<double> peaks;
     const int nRows = 900;
     const int nColumns = 40;
     for (int r = 0; r < nRows; ++r)
-        for (int c = 0; c < nColumns; ++c)
-            ride.push_back(c >= 30 + r % 7 || (c == 0 && r % 50 == 3) ? nan : 5.0 + 4.0 * std::sin(c * 0.3 + r * 0.05));
+        for (int c = 0; c < nColumns; ++c) {
+            const bool bMissing = c >= 30 + r % 7 || (c == 0 && r % 50 == 3);
+            const double v = bMissing ? nan : 5.0 + 4.0 * std::sin(c * 0.3 + r * 0.05);
+            ride.push_back(v);
+            peaks.push_back((r / 10 + c) % 9 == 0 ? v + 3.0 : v);
+        }
     struct Case {
         const char* what;
-        bool bRide;
+        const std::vector<double>* pGrid;
         int nStyle;
         float fTurn;
         int nRow;
@@ -215,16 +224,21 @@ TEST_F(COpenGL3DTest, TheCellMeshDrawsThePixelsOfTheQuads)
         bool bMostUnsent;
     };
     const Case cases[] = {
-        {"test surface, flat", false, CPlotData::DrawFlat, 0.0F, -1, false, false},
-        {"test surface, solid, highlighted row", false, CPlotData::DrawSolid, 30.0F, 5, false, false},
-        {"ride, flat", true, CPlotData::DrawFlat, 0.0F, -1, false, true},
-        {"ride, solid", true, CPlotData::DrawSolid, 0.0F, -1, false, false},
-        {"ride, solid, turned, walls and base", true, CPlotData::DrawSolid, 47.0F, -1, true, false},
-        {"ride, solid, turned on end, highlighted row", true, CPlotData::DrawSolid, 90.0F, 400, true, false},
+        {"test surface, flat", nullptr, CPlotData::DrawFlat, 0.0F, -1, false, false},
+        {"test surface, solid, highlighted row", nullptr, CPlotData::DrawSolid, 30.0F, 5, false, false},
+        {"ride, flat", &ride, CPlotData::DrawFlat, 0.0F, -1, false, true},
+        {"ride, solid", &ride, CPlotData::DrawSolid, 0.0F, -1, false, false},
+        {"ride, solid, turned, walls and base", &ride, CPlotData::DrawSolid, 47.0F, -1, true, false},
+        {"ride, solid, turned on end, highlighted row", &ride, CPlotData::DrawSolid, 90.0F, 400, true, false},
+        {"peaks, flat", &peaks, CPlotData::DrawFlat, 0.0F, -1, false, true},
+        {"peaks, solid, turned, walls and base, highlighted row", &peaks, CPlotData::DrawSolid, 47.0F, 300, true,
+         false},
     };
+    // Every row of the mesh, as the quads draw them.
+    plot_.m_bMergeRows = FALSE;
     for (const Case& c : cases) {
-        if (c.bRide)
-            SetGrid(ride, nRows, nColumns);
+        if (c.pGrid != nullptr)
+            SetGrid(*c.pGrid, nRows, nColumns);
         else
             plot_.LoadSurfaceFileOfKind(nullptr, 'B');
         CPlotData& d = *plot_.m_pCurrentData;
@@ -244,15 +258,122 @@ TEST_F(COpenGL3DTest, TheCellMeshDrawsThePixelsOfTheQuads)
     }
 }
 
-TEST_F(COpenGL3DTest, AValueNoColourBinHoldsKeepsTheQuads)
+TEST_F(COpenGL3DTest, AValueNoColourBinHoldsKeepsTheColourBeforeIt)
 {
-    // 12 lies above the z range: its corner keeps the colour before it,
-    // which only the quads give it.
-    SetGrid({1, 2, 3, 4, 12, 6, 7, 8, 9}, 3, 3);
+    // 12 lies above the z range: its corner keeps the colour before it. In
+    // the first cell's first corner that is the scene's, which only the
+    // quads give it; further on the mesh draws what the quads draw.
+    SetGrid({12, 2, 3, 4, 5, 6, 7, 8, 9}, 3, 3);
     plot_.m_pCurrentData->m_nDrawType = CPlotData::DrawSolid;
     Show();
     EXPECT_EQ(plot_.CellMesh().Triangles(), 0U);
     EXPECT_EQ(Quads(CPlotData::DrawSolid), 4);
+    SetGrid({1, 2, 3, 4, 12, 6, 7, 8, 9}, 3, 3);
+    CPlotData& d = *plot_.m_pCurrentData;
+    d.m_nDrawType = CPlotData::DrawSolid;
+    plot_.m_savedRotation[0] = -30.0F;
+    plot_.m_bCellMesh = FALSE;
+    Show();
+    const std::vector<unsigned> quads = Buffer(plot_);
+    const std::array<float, 3> color = CurrentColor(plot_);
+    plot_.m_bCellMesh = TRUE;
+    Show();
+    EXPECT_EQ(plot_.CellMesh().Triangles(), 8U);
+    EXPECT_EQ(Buffer(plot_), quads);
+    EXPECT_EQ(CurrentColor(plot_), color);
+}
+
+TEST_F(COpenGL3DTest, MergedRowsOfAStrokeSurfaceLookLikeEveryRow)
+{
+    // Strokes much thinner than a pixel, each a little unlike the last,
+    // shorter ones ending in missing columns, a hole of 40 strokes, and
+    // peaks above the z range.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const int nRows = 3000;
+    const int nColumns = 40;
+    std::vector<double> strokes;
+    for (int r = 0; r < nRows; ++r)
+        for (int c = 0; c < nColumns; ++c) {
+            const double dNoise = ((r * 7919 + c * 104729) % 1000) / 1000.0 - 0.5;
+            const bool bMissing = c >= 32 + (r * 13) % 8 || (r >= 1500 && r < 1540 && c >= 10 && c < 20);
+            strokes.push_back(bMissing ? nan : 5.0 + 4.5 * std::sin(c * 0.2) + dNoise + (r % 97 == 0 ? 2.0 : 0.0));
+        }
+    const auto background = [](unsigned p) { return p == 0x000080U; };
+    const auto channel = [](unsigned p, int shift) { return static_cast<int>((p >> shift) & 0xFF); };
+    const auto channelGap = [&](unsigned a, unsigned b) {
+        int gap = 0;
+        for (int shift = 0; shift <= 16; shift += 8)
+            gap = std::max(gap, std::abs(channel(a, shift) - channel(b, shift)));
+        return gap;
+    };
+    struct Case {
+        const char* what;
+        float fTilt;
+        float fTurn;
+        int nRow;
+    };
+    const Case cases[] = {
+        {"from the front", -70.0F, 0.0F, -1},
+        // The highlight, on the front stroke, shows as on every row.
+        {"from the front, a highlighted stroke", -70.0F, 0.0F, 2},
+        {"turned", -60.0F, 40.0F, -1},
+        {"from above", -10.0F, 20.0F, -1},
+    };
+    for (const Case& c : cases) {
+        SetGrid(strokes, nRows, nColumns);
+        CPlotData& d = *plot_.m_pCurrentData;
+        d.m_nDrawType = CPlotData::DrawSolid;
+        plot_.m_savedRotation[0] = c.fTilt;
+        plot_.m_savedRotation[2] = c.fTurn;
+        plot_.m_bMergeRows = FALSE;
+        Show(-1);
+        const std::vector<unsigned> plain = Buffer(plot_);
+        Show(c.nRow);
+        const std::vector<unsigned> every = Buffer(plot_);
+        plot_.m_bMergeRows = TRUE;
+        Show(c.nRow);
+        const std::vector<unsigned> merged = Buffer(plot_);
+        ASSERT_EQ(merged.size(), every.size());
+        EXPECT_GE(plot_.CellMesh().LastRowsPerCell(), 4) << c.what;
+        EXPECT_LT(plot_.CellMesh().LastSent() * 3, plot_.CellMesh().Triangles()) << c.what;
+
+        if (c.nRow >= 0) {
+            std::size_t nLit = 0;
+            std::size_t nKept = 0;
+            for (std::size_t i = 0; i < every.size(); ++i)
+                if (every[i] != plain[i]) {
+                    ++nLit;
+                    nKept += merged[i] == every[i] ? 1 : 0;
+                }
+            EXPECT_GT(nLit, 50U) << c.what;
+            EXPECT_GT(nKept * 10, nLit * 9) << c.what;
+            continue;
+        }
+        // Few pixels change between surface and background, or by more
+        // than a shade; no 8 x 8 block changes its mean by more than a
+        // quarter of a channel's range.
+        std::size_t nOutline = 0;
+        std::size_t nShade = 0;
+        for (std::size_t i = 0; i < every.size(); ++i) {
+            nOutline += background(every[i]) != background(merged[i]) ? 1 : 0;
+            nShade += channelGap(every[i], merged[i]) > 32 ? 1 : 0;
+        }
+        EXPECT_LT(nOutline * 1000, every.size() * 5) << c.what;
+        EXPECT_LT(nShade * 100, every.size() * 2) << c.what;
+        int nWorstBlock = 0;
+        for (int by = 0; by < Height; by += 8)
+            for (int bx = 0; bx < Width; bx += 8)
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    int nSum = 0;
+                    for (int y = by; y < by + 8; ++y)
+                        for (int x = bx; x < bx + 8; ++x) {
+                            const std::size_t i = static_cast<std::size_t>(y) * Width + x;
+                            nSum += channel(every[i], shift) - channel(merged[i], shift);
+                        }
+                    nWorstBlock = std::max(nWorstBlock, std::abs(nSum) / 64);
+                }
+        EXPECT_LE(nWorstBlock, 64) << c.what;
+    }
 }
 
 TEST_F(COpenGL3DTest, ScreenshotsOfTheTestSurfaceInItsThreeStylesAndWithItsLegend)
