@@ -278,6 +278,14 @@ void CPFL_View_Signals_Recall::PrepareSurfaceData()
                 data[nRow + static_cast<size_t>(nColumn)] = values.CalibratedAt(k) * dFactor;
         }
     }
+    // The range is the filtered interval's, the cells are raw samples of
+    // every stroke: a peak the filter smoothed, or a stroke outside the
+    // interval, would stand above the box and lose its colours.
+    for (const double v : data)
+        if (std::isfinite(v)) {
+            dMin = std::min(dMin, v);
+            dMax = std::max(dMax, v);
+        }
     m_pSurface->SetSurfaceData(data.data(), nStrokes, SurfaceColumns, dSpan, 0.0, dMax, dMin, "Time", "Strokes",
                                pSignal->m_strSignalName);
     CRect client;

@@ -447,6 +447,27 @@ TEST_F(RecallSignalViewTest, TheSurfaceHoldsOneRowPerStrokeOverTheLongestStroke)
         periodes.RemoveAll();
     }
 
+    // A peak the filter smooths in the interval's range still lies inside
+    // the surface's range, as its cell shows it.
+    {
+        PeriodsTestTree tree;
+        PeriodsTestTree::AddSubGroup(tree.AddGroup(1), 1);
+        CPeriodesHelper& periodes = m_document->GetAnalyseHelper().GetPeriodes();
+        periodes.Build(tree.Root());
+        periodes.AddPeriode(1, 1, 1000, 1090, 1180);
+        container.m_Samples[1100] = 3000;
+        pPage->SetFilter(1);
+        pPage->PrepareSurfaceData();
+        ASSERT_EQ(m_surface.nRows, 1);
+        EXPECT_DOUBLE_EQ(*std::max_element(m_surface.values.begin(), m_surface.values.end(),
+                                           [](double a, double b) { return std::isnan(a) || (!std::isnan(b) && a < b); }),
+                         3000.0);
+        EXPECT_DOUBLE_EQ(m_surface.dZMax, 3000.0);
+        EXPECT_DOUBLE_EQ(m_surface.dZMin, kFlat);
+        periodes.RemoveAll();
+        pPage->SetFilter(0);
+    }
+
     // Without a selected signal nothing changes.
     const int nSetData = m_surface.nSetData;
     pult.pSignal = nullptr;
