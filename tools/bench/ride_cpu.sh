@@ -48,10 +48,11 @@ start() {
 shot() { import -window root "$out/$1.png"; }
 step() { case $1 in key:*) xdotool key --delay 50 "${1#key:}" ;; type:*) xdotool type --delay 30 "${1#type:}" ;;
          click:*) xy=${1#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1 ;; esac; sleep 0.7; }
-# Each thread: id, name, utime+stime, voluntary switches (its wake-ups).
+# Each thread: id, name, its time on a CPU in ns (schedstat: finer than the
+# clock ticks of stat), voluntary switches (its wake-ups).
 threads() {
   local t; for t in /proc/$pid/task/*; do
-    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(sed 's/.*) //' "$t/stat" | awk '{print $12+$13}') $(awk '/^voluntary/{print $2}' "$t/status")"
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat") $(awk '/^voluntary/{print $2}' "$t/status")"
   done 2>/dev/null
 }
 share() {
@@ -62,8 +63,8 @@ share() {
   t1=$(awk '{print $14+$15}' /proc/$pid/stat); s1=$(date +%s.%N)
   awk -v a=$t0 -v b=$t1 -v x=$s0 -v y=$s1 -v hz=$(getconf CLK_TCK) -v n="$1" -v m=$model \
     'BEGIN{printf "model %s, %-22s %5.2f %% of one core\n", m, n":", 100*(b-a)/hz/(y-x)}'
-  [ -n "${RIDE_THREADS:-}" ] && threads | awk -v hz=$(getconf CLK_TCK) -v d=$(awk -v x=$s0 -v y=$s1 'BEGIN{print y-x}') \
-    'NR==FNR{c[$1]=$3; w[$1]=$4; next} ($1 in c){printf "    thread %-7s %-16s %5.2f %% %6.1f wake-ups/s\n", $1, $2, 100*($3-c[$1])/hz/d, ($4-w[$1])/d}' \
+  [ -n "${RIDE_THREADS:-}" ] && threads | awk -v d=$(awk -v x=$s0 -v y=$s1 'BEGIN{print y-x}') \
+    'NR==FNR{c[$1]=$3; w[$1]=$4; next} ($1 in c){printf "    thread %-7s %-16s %5.2f %% %6.1f wake-ups/s\n", $1, $2, 100*($3-c[$1])/1e9/d, ($4-w[$1])/d}' \
     <(echo "$th0") -
 }
 # The wizard's two pages (language, working mode), NEXT on each; the task chooser follows.
