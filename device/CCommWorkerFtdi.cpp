@@ -438,7 +438,8 @@ void CCommWorkerFtdiEx::Listen()
         for (;;) {
             const HANDLE waits[2] = {m_hStop, m_hListenerEvent};
             CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
-            // Until then a packet held back by the pace of the posts.
+            // Until then a packet held back by the pace of the posts; a
+            // stream's next chunk normally comes first and takes it along.
             const DWORD dwDelay = pComm != nullptr ? pComm->GetPacketPostDelay() : INFINITE;
             const DWORD w = WaitForMultipleObjects(2, waits, FALSE, dwDelay);
             if (w == WAIT_TIMEOUT) {
@@ -516,6 +517,8 @@ bool CCommWorkerFtdiEx::HandleChunk(bool* pOnlyIdleRecords)
                 pComm->PostPacket(pSlot, nCount, TRUE);
             pComm->AdvanceRing();
         }
+        // What this wake-up found goes to the page with one message.
+        pComm->EndPass();
         *pOnlyIdleRecords = nMessages > 0 && nIdleRecords == nMessages && dwRead < ChunkSize;
     }
     if (m_pDeviceMutex != nullptr)

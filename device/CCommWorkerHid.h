@@ -17,7 +17,8 @@ public:
     bool IsOpen() const override { return true; }
     // Copies the report into the current ring slot, decodes it when the
     // communication object is active and not busy, posts it and moves on.
-    // Posts are paced: what waits goes at the end of the read pass.
+    // Its posts wait for the end of the read pass: what the pass found goes
+    // with one message.
     void OnReport(const BYTE* pReport, int nLength) override;
     void OnReportPassEnd() override;
     LONG GetLastError() const { return m_lLastError; }

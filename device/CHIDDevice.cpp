@@ -3,7 +3,6 @@
 #include "platform/base/CWinThread.h"
 #include "platform/devices/HidApi.h"
 
-#include <chrono>
 #include <climits>
 #include <cstring>
 #include <cwchar>
@@ -248,14 +247,13 @@ void CHIDDevice::RunReader()
 
     if (hDevice != nullptr) {
         MvxHidSetNonblocking(hDevice, 0);
-        // A pass waits for a report, then takes those that follow within
-        // the posting pace: a bike's stream is handed on once per pass,
-        // not once per report.
+        // A pass waits for a report, then takes those already queued behind
+        // it: what one wake-up finds is handed on once, not once per
+        // report, and a stream of reports apart wakes the reader once each
+        // (a wait for more would wake it again for nothing).
         bool bEnded = false;
         while (m_bRunning && !bEnded) {
             int n = MvxHidRead(hDevice, m_receiveBuffer, sizeof(m_receiveBuffer), m_stop);
-            const auto passEnd =
-                std::chrono::steady_clock::now() + std::chrono::milliseconds(kReadPassMs);
             while (n != 0) {
                 if (n == CHIDSendingQueue::ReportLength) {
                     NotifyListeners(m_receiveBuffer);
@@ -264,11 +262,9 @@ void CHIDDevice::RunReader()
                     break;
                 }
                 // Short reports are not of this device's protocol: dropped.
-                const auto left = std::chrono::ceil<std::chrono::milliseconds>(passEnd - std::chrono::steady_clock::now());
-                if (left.count() <= 0 || !m_bRunning)
+                if (!m_bRunning)
                     break;
-                n = MvxHidReadTimeout(hDevice, m_receiveBuffer, sizeof(m_receiveBuffer), m_stop,
-                                      static_cast<int>(left.count()));
+                n = MvxHidReadTimeout(hDevice, m_receiveBuffer, sizeof(m_receiveBuffer), m_stop, 0);
             }
             NotifyPassEnd();
         }

@@ -86,8 +86,6 @@ public:
     BOOL Send(const BYTE* pData, int nLength);
     void NotifyListeners(const BYTE* pReport);
     void NotifyPassEnd();
-    // How long a read pass takes the reports that follow its first.
-    static constexpr int kReadPassMs = 25;
 
     DWORD GetSerialNumber() const { return m_dwSerialNumber; }
     WORD GetVendorId() const { return m_wVendorId; }

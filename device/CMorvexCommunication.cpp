@@ -445,15 +445,27 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOO
     // More than the ring holds: the oldest are overwritten already.
     if (m_waitingPackets.size() >= static_cast<size_t>(RingSlots))
         m_waitingPackets.pop_front();
-    m_waitingPackets.push_back({pSlot, nByteCount, TraceNow()});
-    PostDue(lock, hWnd, bPaced != FALSE);
+    m_waitingPackets.push_back({pSlot, nByteCount, TraceNow(), user::MessageClockNow()});
+    if (!bPaced)
+        PostDue(lock, hWnd, false);
+}
+
+void CMorvexCommunication::EndPass()
+{
+    const HWND hWnd = m_hTargetWnd.load();
+    if (hWnd == nullptr || !::IsWindow(hWnd))
+        return;
+    std::unique_lock<std::mutex> lock(m_postMutex);
+    if (hWnd == m_hBatchWnd)
+        PostDue(lock, hWnd, true);
 }
 
 void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced)
 {
     const ULONGLONG nNow = user::MessageClockNow();
     if (m_pPostedSlot != nullptr || m_waitingPackets.empty() ||
-        (bPaced && m_waitingPackets.size() < PacedBatch && nNow - m_nLastPost < PacketPostPace))
+        (bPaced && m_waitingPackets.size() < PacedBatch && nNow - m_nLastPost < PacketPostPace &&
+         nNow - m_waitingPackets.front().nQueued < PacketPostPace))
         return;
     const WaitingPacket packet = m_waitingPackets.front();
     m_waitingPackets.pop_front();
@@ -475,7 +487,7 @@ DWORD CMorvexCommunication::GetPacketPostDelay()
     std::lock_guard<std::mutex> lock(m_postMutex);
     if (m_pPostedSlot != nullptr || m_waitingPackets.empty())
         return INFINITE;
-    const ULONGLONG nSince = user::MessageClockNow() - m_nLastPost;
+    const ULONGLONG nSince = user::MessageClockNow() - m_waitingPackets.front().nQueued;
     return nSince >= PacketPostPace ? 0 : static_cast<DWORD>(PacketPostPace - nSince);
 }
 
@@ -497,7 +509,7 @@ BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pP
     if (pPosted == nullptr || pPosted != m_pPostedSlot)
         return FALSE;   // posted one by one, before the window took batches
     if (g_bTracePacketWait && m_postedArrived != std::chrono::steady_clock::time_point{}) {
-        NotePacketTaken(m_postedArrived);
+        NotePacketTaken(m_postedArrived, true);
         m_postedArrived = {};
     }
     if (m_waitingPackets.empty()) {
@@ -505,23 +517,27 @@ BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pP
         return FALSE;
     }
     if (g_bTracePacketWait)
-        NotePacketTaken(m_waitingPackets.front().arrived);
+        NotePacketTaken(m_waitingPackets.front().arrived, false);
     *ppSlot = m_waitingPackets.front().pSlot;
     *pByteCount = m_waitingPackets.front().nByteCount;
     m_waitingPackets.pop_front();
     return TRUE;
 }
 
-void CMorvexCommunication::NotePacketTaken(std::chrono::steady_clock::time_point arrived)
+void CMorvexCommunication::NotePacketTaken(std::chrono::steady_clock::time_point arrived, bool bPosted)
 {
     m_packetWaits.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
+    m_nTracedPosts += bPosted ? 1 : 0;
     if (m_packetWaits.size() < 1000)
         return;
     std::sort(m_packetWaits.begin(), m_packetWaits.end());
-    std::fprintf(stderr, "packet arrival to handler: median %.1f ms, 95th percentile %.1f ms, max %.1f ms\n",
+    std::fprintf(stderr,
+                 "packet arrival to handler: median %.1f ms, 95th percentile %.1f ms, max %.1f ms (%zu packets in "
+                 "%d posts)\n",
                  m_packetWaits[m_packetWaits.size() / 2], m_packetWaits[m_packetWaits.size() * 95 / 100],
-                 m_packetWaits.back());
+                 m_packetWaits.back(), m_packetWaits.size(), m_nTracedPosts);
     m_packetWaits.clear();
+    m_nTracedPosts = 0;
 }
 
 int CMorvexCommunication::SlotIndex(const CommPacketSlot* pSlot) const

@@ -212,20 +212,27 @@ public:
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
     // its handler takes them with it; its live records go only while the
-    // stream is watched (a ride is on). Paced, fewer than PacedBatch packets
-    // within PacketPostPace of the message clock after the last post wait
-    // for more or for the worker, which posts them by PostWaitingPacket once
-    // GetPacketPostDelay has passed: a 100 Hz stream is posted every third
-    // record, about every second frame, no record waits longer than the
-    // pace, and a stream is never held back (a test's clock may stand
-    // still while the bike streams).
+    // stream is watched (a ride is on). Paced, a packet waits for the end of
+    // the worker's pass (what one wake-up found), so that the handler takes
+    // the pass with one message: see EndPass.
     static constexpr DWORD PacketPostPace = 25;
     static constexpr size_t PacedBatch = 3;
     void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
-    // Milliseconds until a waiting packet is due (0: now), INFINITE when
-    // none waits for its post.
+    // The worker's pass has ended: its paced packets are posted unless fewer
+    // than PacedBatch wait, the last post is less than PacketPostPace of the
+    // message clock ago and none has waited that long. Those wait for the
+    // next pass or for the worker, which posts them by PostWaitingPacket once
+    // GetPacketPostDelay has passed. A 100 Hz stream that comes a latency
+    // timer (16 ms) at a time is posted every second pass, with no wake-up
+    // of the worker between; no packet waits longer than the pace, and a
+    // stream is never held back (a test's clock may stand still while the
+    // bike streams).
+    void EndPass();
+    // Milliseconds until the oldest waiting packet has waited the pace (0:
+    // now), INFINITE when none waits for its post.
     DWORD GetPacketPostDelay();
-    // The worker's wait for the delay ended: what waits is posted.
+    // The worker's wait for the delay ended, or its pass must not wait: what
+    // waits is posted.
     void PostWaitingPacket();
     // GUI, the handler of hWnd for the posted slot: the next packet that
     // came while it waited, FALSE when there is none (the next one is then
@@ -383,12 +390,15 @@ private:
         CommPacketSlot* pSlot;
         int nByteCount;
         std::chrono::steady_clock::time_point arrived{};   // only with MORVEX_TRACE_PACKET_WAIT
+        ULONGLONG nQueued = 0;                             // message clock
     };
     // With MORVEX_TRACE_PACKET_WAIT set, the time from a packet's arrival
-    // to its handler is written to stderr every thousand packets.
-    void NotePacketTaken(std::chrono::steady_clock::time_point arrived);
+    // to its handler is written to stderr every thousand packets, with the
+    // posts (the handler's wake-ups) that took them.
+    void NotePacketTaken(std::chrono::steady_clock::time_point arrived, bool bPosted);
     std::chrono::steady_clock::time_point m_postedArrived{};
     std::vector<double> m_packetWaits;
+    int m_nTracedPosts = 0;
     void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced);
     // Between the worker that posts and the GUI that takes.
     std::mutex m_postMutex;

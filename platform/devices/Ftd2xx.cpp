@@ -41,7 +41,10 @@ constexpr size_t kInputLimit = 64 * 1024;
 // As the adapter's chip does, bytes reach the readers a USB packet's payload
 // at a time, or once the latency timer has run since the first of them came:
 // a bike streaming small records then wakes its reader once per timer, not
-// once per record.
+// once per record. While such a stream runs the timer starts again as it
+// runs out, and the tty is read only then: the port's thread wakes once per
+// timer, as the chip sends once per timer; a timer that finds nothing ends
+// the stream, and the next byte wakes the thread again.
 constexpr size_t kUsbPayload = 62;
 constexpr auto kLatencyTimer = std::chrono::milliseconds(16);
 
@@ -504,16 +507,25 @@ private:
 
     // Hands the bytes held back to the readers once a packet's payload is
     // there, the latency timer has run or the other side is gone; the first
-    // byte held starts the timer.
+    // byte held starts the timer. A timer that runs out on less than a
+    // payload starts the next one at once (the stream runs on); one that
+    // finds nothing ends it. A payload or more is a fast flow: it is read as
+    // it comes.
     void Release(Clock::time_point now, bool bHangUp)
     {
-        if (m_inReady == m_inEnd) {
-            m_heldSince.reset();
+        const bool bRunOut = m_heldSince && now - *m_heldSince >= kLatencyTimer;
+        const size_t nHeld = m_inEnd - m_inReady;
+        if (nHeld == 0) {
+            if (bRunOut || m_eof || bHangUp)
+                m_heldSince.reset();
             return;
         }
-        if (m_eof || bHangUp || m_inEnd - m_inReady >= kUsbPayload || (m_heldSince && now - *m_heldSince >= kLatencyTimer)) {
+        if (m_eof || bHangUp || nHeld >= kUsbPayload) {
             m_inReady = m_inEnd;
             m_heldSince.reset();
+        } else if (bRunOut) {
+            m_inReady = m_inEnd;
+            m_heldSince = now;
         } else if (!m_heldSince) {
             m_heldSince = now;
         }
@@ -527,7 +539,8 @@ private:
             return false;   // it polls anew once it has the lock
         if (op.kind == PendingOp::Kind::Write && (m_pollEvents & POLLOUT) == 0)
             return true;
-        if (op.kind != PendingOp::Kind::Write && (m_pollEvents & POLLIN) == 0 && !m_eof)
+        // While the latency timer runs the tty is read when it runs out.
+        if (op.kind != PendingOp::Kind::Write && (m_pollEvents & POLLIN) == 0 && !m_eof && !m_heldSince)
             return true;
         std::optional<Clock::time_point> due = op.deadline;
         if (op.intervalMs != 0 && op.done > 0) {
@@ -560,8 +573,8 @@ private:
         while (!m_closed) {
             // The tty is read ahead of the readers, as the adapter's driver
             // does, until the other side is gone or enough is waiting.
-            // While bytes are held back the tty is left to queue what comes
-            // and is read when the timer runs out.
+            // While the latency timer runs the tty is left to queue what
+            // comes and is read when the timer runs out.
             short events = !m_eof && !m_heldSince && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
             std::optional<Clock::time_point> nearest;
             if (m_heldSince)
@@ -624,7 +637,7 @@ private:
     size_t m_inStart = 0;
     size_t m_inReady = 0;   // the readers see bytes up to here
     size_t m_inEnd = 0;
-    std::optional<Clock::time_point> m_heldSince;
+    std::optional<Clock::time_point> m_heldSince;   // the latency timer runs since
     bool m_eof = false;   // the tty's other side is gone
     // What the port's thread polls for while it is in poll().
     bool m_bPolling = false;

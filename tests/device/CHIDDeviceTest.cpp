@@ -19,6 +19,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -41,12 +42,14 @@ public:
     int ReadTimeout(void*, BYTE* pBuffer, size_t nLength, int nMilliseconds) override
     {
         std::unique_lock<std::mutex> lock(mutex);
+        waitsSinceReport += nMilliseconds > 0 ? 1 : 0;
         changed.wait_for(lock, std::chrono::milliseconds(nMilliseconds), [this] { return !input.empty(); });
         if (input.empty())
             return 0;
         Report report = input.front();
         input.pop_front();
         ++taken;
+        waitsSinceReport = 0;
         changed.notify_all();
         if (report.empty())
             return -1;   // the device went
@@ -96,6 +99,7 @@ public:
     int opens = 0;
     int closes = 0;
     int taken = 0;
+    int waitsSinceReport = 0;   // reads that may wait, since the last report taken
 };
 
 class RecordingListener : public CHIDDeviceListener {
@@ -113,6 +117,8 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         passEnds.push_back(reports.size());
+        if (atPassEnd)
+            passProbes.push_back(atPassEnd());
         changed.notify_all();
     }
     bool WaitFor(size_t nReports, int nGone)
@@ -127,6 +133,8 @@ public:
     std::vector<Report> reports;
     int gone = 0;
     std::vector<size_t> passEnds;   // the reports told by each pass's end
+    std::function<int()> atPassEnd;   // what each pass's end notes in passProbes
+    std::vector<int> passProbes;
 };
 
 // Patient enough for any machine, quick enough for a test.
@@ -216,11 +224,20 @@ TEST_F(CHIDDeviceTest, ReaderHandsOnWholeReportsOnlyAndTellsWhenTheDeviceIsGone)
 }
 
 // Reports queued together are told in one read pass, whose end the
-// listener hears once, after the last of them: the worker posts once.
+// listener hears once, after the last of them: the worker posts once. The
+// pass ends with them and waits for no more (a stream of reports apart would
+// wake the reader twice a report).
 TEST_F(CHIDDeviceTest, ReportsThatCameTogetherEndOneReadPass)
 {
     auto device = OpenDevice();
     ASSERT_TRUE(device->IsOpen());
+    {
+        std::lock_guard<std::mutex> lock(listener.mutex);
+        listener.atPassEnd = [this] {
+            std::lock_guard<std::mutex> hidLock(hid->mutex);
+            return hid->waitsSinceReport;
+        };
+    }
     {
         std::lock_guard<std::mutex> lock(hid->mutex);
         for (BYTE i = 1; i <= 5; ++i)
@@ -230,6 +247,7 @@ TEST_F(CHIDDeviceTest, ReportsThatCameTogetherEndOneReadPass)
     std::unique_lock<std::mutex> lock(listener.mutex);
     ASSERT_TRUE(listener.changed.wait_for(lock, std::chrono::seconds(10), [&] { return !listener.passEnds.empty(); }));
     EXPECT_EQ(listener.passEnds, std::vector<size_t>{5});
+    EXPECT_EQ(listener.passProbes, std::vector<int>{0}) << "a wait for reports that were not there";
     ASSERT_EQ(listener.reports.size(), 5u);
     EXPECT_EQ(listener.reports.back(), Report(64, 5));
     lock.unlock();

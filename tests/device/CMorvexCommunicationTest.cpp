@@ -503,9 +503,10 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     EXPECT_EQ(received().size(), 3u);
     EXPECT_EQ(taken(), completed);
 
-    // Paced: within the pace of the last post a lone packet waits for the
-    // worker to post it once the pace has passed...
+    // Paced: within the pace of the last post a lone packet waits, past its
+    // pass's end, for the worker to post it once the pace has passed...
     completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    comm.EndPass();
     EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
     user::AdvanceMessageClock(CMorvexCommunication::PacketPostPace - 1);
     EXPECT_EQ(comm.GetPacketPostDelay(), 1u);
@@ -521,12 +522,34 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     // pace cuts the posts and never holds a stream back.
     for (size_t i = 1; i < CMorvexCommunication::PacedBatch; ++i) {
         completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+        comm.EndPass();
         Pump();
         EXPECT_EQ(received().size(), 4u);
     }
     completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    comm.EndPass();
     Pump();
     EXPECT_EQ(received().size(), 5u);
+    EXPECT_EQ(taken(), completed);
+
+    // A stream a latency timer at a time: a pass within the pace of the
+    // last post is held for the pace of its own packet, so the next pass
+    // (the pace since the last post passed) takes it along, and the worker
+    // need not wake between. Each pass goes with one message, due or not
+    // at its first packet.
+    user::AdvanceMessageClock(16);
+    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+    comm.EndPass();
+    EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
+    user::AdvanceMessageClock(16);
+    for (int i = 0; i < 2; ++i) {
+        completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+        Pump();
+        EXPECT_EQ(received().size(), 5u) << "the pass is not over";
+    }
+    comm.EndPass();
+    Pump();
+    EXPECT_EQ(received().size(), 6u);
     EXPECT_EQ(taken(), completed);
 
     // One that waits goes first to a window that takes packets one by one.
@@ -534,10 +557,10 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     comm.SetMonitorTarget(nullptr, CWnd::FromHandle(m_hWnd), nullptr);
     const CommPacketSlot* pLast = comm.CompleteMessage(40, 10, TRUE);
     Pump();
-    ASSERT_EQ(received().size(), 7u);
+    ASSERT_EQ(received().size(), 8u);
     EXPECT_EQ(taken(), completed);
-    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[5].wParam), pWaiting);
-    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[6].wParam), pLast);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[6].wParam), pWaiting);
+    EXPECT_EQ(reinterpret_cast<const CommPacketSlot*>(received()[7].wParam), pLast);
 }
 
 TEST_F(CMorvexCommunicationBatches, LiveRecordsReachTheLivePageOnlyWhileARideWatchesTheStream)

@@ -12,6 +12,7 @@
 # PERF_CALLGRAPH=dwarf walks the stacks of a build without frame pointers.
 # RIDE_THREADS=1 adds each thread's share and its wake-ups a second.
 # MORVEX_PROGRAM runs another build of the program (the same simulators).
+# RIDE_DISPLAY=N runs Xvfb on display :N.
 set -u
 model=${1:?usage: ride_cpu.sh a|b [SECONDS] [OUTDIR]}; secs=${2:-60}
 out=$(mkdir -p "${3:-/tmp/ride_cpu_$model}" && readlink -f "${3:-/tmp/ride_cpu_$model}")
@@ -20,10 +21,16 @@ home=$(mktemp -d); export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config 
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 scripts/workdir "$build/staging" "$XDG_DATA_HOME/morvex" >/dev/null
 # A display of our own: Xvfb takes a free number itself and says which, so
-# two runs at once never share one.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
-for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-d=$(head -n1 "$home/display")
+# two runs at once never share one; RIDE_DISPLAY=N asks for that number.
+if [ -n "${RIDE_DISPLAY:-}" ]; then
+  Xvfb ":$RIDE_DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$RIDE_DISPLAY" ] && break; sleep 0.1; done
+  d=$RIDE_DISPLAY
+else
+  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
+  for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+  d=$(head -n1 "$home/display")
+fi
 export DISPLAY=:$d; openbox >/dev/null 2>&1 & wm=$!; sleep 0.5
 if [ "$model" = a ]; then
   "$build/tools/bikesim/morvex_bikesim_a" --serial 22000001 >"$home/bike.out" 2>&1 & bike=$!
@@ -41,10 +48,11 @@ start() {
 shot() { import -window root "$out/$1.png"; }
 step() { case $1 in key:*) xdotool key --delay 50 "${1#key:}" ;; type:*) xdotool type --delay 30 "${1#type:}" ;;
          click:*) xy=${1#click:}; xdotool mousemove "${xy%,*}" "${xy#*,}" click 1 ;; esac; sleep 0.7; }
-# Each thread: id, name, utime+stime, voluntary switches (its wake-ups).
+# Each thread: id, name, its time on a CPU in ns (schedstat: finer than the
+# clock ticks of stat), voluntary switches (its wake-ups).
 threads() {
   local t; for t in /proc/$pid/task/*; do
-    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(sed 's/.*) //' "$t/stat" | awk '{print $12+$13}') $(awk '/^voluntary/{print $2}' "$t/status")"
+    echo "${t##*/} $(tr ' ' _ <"$t/comm") $(awk '{print $1}' "$t/schedstat") $(awk '/^voluntary/{print $2}' "$t/status")"
   done 2>/dev/null
 }
 share() {
@@ -55,8 +63,8 @@ share() {
   t1=$(awk '{print $14+$15}' /proc/$pid/stat); s1=$(date +%s.%N)
   awk -v a=$t0 -v b=$t1 -v x=$s0 -v y=$s1 -v hz=$(getconf CLK_TCK) -v n="$1" -v m=$model \
     'BEGIN{printf "model %s, %-22s %5.2f %% of one core\n", m, n":", 100*(b-a)/hz/(y-x)}'
-  [ -n "${RIDE_THREADS:-}" ] && threads | awk -v hz=$(getconf CLK_TCK) -v d=$(awk -v x=$s0 -v y=$s1 'BEGIN{print y-x}') \
-    'NR==FNR{c[$1]=$3; w[$1]=$4; next} ($1 in c){printf "    thread %-7s %-16s %5.2f %% %6.1f wake-ups/s\n", $1, $2, 100*($3-c[$1])/hz/d, ($4-w[$1])/d}' \
+  [ -n "${RIDE_THREADS:-}" ] && threads | awk -v d=$(awk -v x=$s0 -v y=$s1 'BEGIN{print y-x}') \
+    'NR==FNR{c[$1]=$3; w[$1]=$4; next} ($1 in c){printf "    thread %-7s %-16s %5.2f %% %6.1f wake-ups/s\n", $1, $2, 100*($3-c[$1])/1e9/d, ($4-w[$1])/d}' \
     <(echo "$th0") -
 }
 # The wizard's two pages (language, working mode), NEXT on each; the task chooser follows.

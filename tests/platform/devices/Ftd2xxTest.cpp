@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <termios.h>
+#include <thread>
 
 namespace {
 
@@ -16,6 +20,27 @@ FT_HANDLE OpenBySerial(const std::string& serial)
 {
     return FT_W32_CreateFile(serial.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                              FILE_FLAG_OVERLAPPED | FT_OPEN_BY_SERIAL_NUMBER, nullptr);
+}
+
+std::set<std::string> ThreadIds()
+{
+    std::set<std::string> ids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
+        ids.insert(entry.path().filename().string());
+    return ids;
+}
+
+// A thread's waits that ended (each a wake-up), as /proc counts them.
+long VoluntarySwitches(const std::string& tid)
+{
+    std::ifstream in("/proc/self/task/" + tid + "/status");
+    std::string key;
+    long value = -1;
+    while (in >> key) {
+        if (key == "voluntary_ctxt_switches:" && in >> value)
+            break;
+    }
+    return value;
 }
 
 class Ftd2xxPortTest : public ::testing::Test {
@@ -141,6 +166,74 @@ TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
     EXPECT_GT(count, 3u) << "one record per wake";
     EXPECT_EQ(count % 3, 0u);
 
+}
+
+// While a bike streams, the port's thread reads the tty as the adapter sends,
+// once per latency timer, not once per record; once the stream stops it
+// waits for the next byte without waking. Every byte reaches the reader.
+TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItStops)
+{
+    ASSERT_TRUE(FT_W32_CloseHandle(m_port));
+    const std::set<std::string> before = ThreadIds();
+    m_port = OpenBySerial(m_pty.Serial());
+    ASSERT_NE(m_port, INVALID_HANDLE_VALUE);
+    std::vector<std::string> started;
+    for (const std::string& tid : ThreadIds()) {
+        if (before.count(tid) == 0)
+            started.push_back(tid);
+    }
+    ASSERT_EQ(started.size(), 1u) << "the port's own thread";
+    const std::string portThread = started.front();
+    SetTimeouts(MAXDWORD, 0, 0);
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
+
+    // A listener as the model-A worker's: waits, reads what came, waits again.
+    std::atomic<bool> stop {false};
+    std::string got;
+    std::thread listener([&] {
+        bool pending = false;
+        BYTE buffer[512];
+        DWORD count = 0;
+        while (!stop) {
+            DWORD events = 0;
+            if (!pending) {
+                if (!FT_W32_WaitCommEvent(m_port, &events, &m_ov) && GetLastError() == ERROR_IO_PENDING)
+                    pending = true;
+            }
+            if (pending && WaitForSingleObject(m_event, 20) != WAIT_OBJECT_0)
+                continue;
+            pending = false;
+            if (FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr))
+                got.append(reinterpret_cast<char*>(buffer), count);
+        }
+    });
+
+    // 100 records of 12 bytes a second, as the bike streams them.
+    const std::string record = "0123456789AB";
+    constexpr int kRecords = 80;
+    const long nStart = VoluntarySwitches(portThread);
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRecords; ++i) {
+        m_pty.Send(record);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    const double timers = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.016;
+    const long nStreaming = VoluntarySwitches(portThread) - nStart;
+    EXPECT_LE(nStreaming, static_cast<long>(timers * 1.15) + 4) << "a wake-up per record, " << timers << " timers";
+
+    // One timer finds nothing and ends the stream; then the thread rests.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const long nStopped = VoluntarySwitches(portThread);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_LE(VoluntarySwitches(portThread) - nStopped, 1);
+
+    stop = true;
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));   // ends a pending wait
+    listener.join();
+    std::string sent;
+    for (int i = 0; i < kRecords; ++i)
+        sent += record;
+    EXPECT_EQ(got, sent);
 }
 
 TEST_F(Ftd2xxPortTest, BlockingReadWaitsForTheFullLength)
