@@ -12,6 +12,7 @@
 # PERF_CALLGRAPH=dwarf walks the stacks of a build without frame pointers.
 # RIDE_THREADS=1 adds each thread's share and its wake-ups a second.
 # MORVEX_PROGRAM runs another build of the program (the same simulators).
+# RIDE_DISPLAY=N runs the X server on display :N (else Xvfb picks one).
 set -u
 model=${1:?usage: ride_cpu.sh a|b [SECONDS] [OUTDIR]}; secs=${2:-60}
 out=$(mkdir -p "${3:-/tmp/ride_cpu_$model}" && readlink -f "${3:-/tmp/ride_cpu_$model}")
@@ -21,7 +22,7 @@ mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR
 scripts/workdir "$build/staging" "$XDG_DATA_HOME/morvex" >/dev/null
 # A display of our own: Xvfb takes a free number itself and says which, so
 # two runs at once never share one.
-Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
+Xvfb ${RIDE_DISPLAY:+:$RIDE_DISPLAY} -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
 for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
 d=$(head -n1 "$home/display")
 export DISPLAY=:$d; openbox >/dev/null 2>&1 & wm=$!; sleep 0.5
