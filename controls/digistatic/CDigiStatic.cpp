@@ -325,11 +325,12 @@ bool CDigiStatic::LayKeptPicture(CDC& dc, const Layout& layout, int nIndex, cons
     const CRect& box = pictures.boxes[static_cast<std::size_t>(nIndex)];
     if (box.IsRectEmpty())
         return true;   // nothing but the background, laid already
-    // The drawing is not held to the part, the picture is: only a box
-    // wholly inside it lays the same pixels.
+    // What lies in the part, as the function promises (a paint's clip is
+    // no larger).
     CRect inside;
-    if (!inside.IntersectRect(box, part) || inside != box || box.Width() > pictures.slot.cx ||
-        box.Height() > pictures.slot.cy)
+    if (!inside.IntersectRect(box, part))
+        return true;
+    if (box.Width() > pictures.slot.cx || box.Height() > pictures.slot.cy)
         return false;
     const char ch = layout.text[nIndex];
     const Picture* pKept = nullptr;
@@ -378,8 +379,8 @@ bool CDigiStatic::LayKeptPicture(CDC& dc, const Layout& layout, int nIndex, cons
         pictures.kept.push_back({nIndex, ch, nSlot, box});
         pKept = &pictures.kept.back();
     }
-    dc.BitBlt(box.left, box.top, box.Width(), box.Height(), pictures.pDC.get(), pKept->nSlot * pictures.slot.cx, 0,
-              SRCCOPY);
+    dc.BitBlt(inside.left, inside.top, inside.Width(), inside.Height(), pictures.pDC.get(),
+              pKept->nSlot * pictures.slot.cx + inside.left - box.left, inside.top - box.top, SRCCOPY);
     return true;
 }
 
