@@ -49,7 +49,7 @@ POINT Pt(double x, double y)
 
 // One segment as a six-cornered bar whose centre line ends half a
 // thickness inside the cell's outline, so that neighbours meet at a slant.
-void FillSegment(CDC& dc, const Segment& s, double x, double y, double w, double h, double t)
+void SegmentCorners(const Segment& s, double x, double y, double w, double h, double t, POINT (&points)[6])
 {
     const double half = t / 2.0;
     const double gap = std::max(0.5, t / 6.0);
@@ -57,7 +57,6 @@ void FillSegment(CDC& dc, const Segment& s, double x, double y, double w, double
     const double cy0 = y + half + s.y0 * (h - t);
     const double cx1 = x + half + s.x1 * (w - t);
     const double cy1 = y + half + s.y1 * (h - t);
-    POINT points[6];
     if (s.horizontal) {
         const double a = cx0 + gap;
         const double b = cx1 - gap;
@@ -77,18 +76,69 @@ void FillSegment(CDC& dc, const Segment& s, double x, double y, double w, double
         points[4] = Pt(cx0 - half, b - half);
         points[5] = Pt(cx0 - half, a + half);
     }
-    dc.Polygon(points, 6);
 }
 
-void FillDot(CDC& dc, double cx, double cy, double t)
+CRect DotRect(double cx, double cy, double t)
 {
-    dc.Rectangle(static_cast<int>(std::lround(cx - t / 2.0)), static_cast<int>(std::lround(cy - t / 2.0)),
+    return CRect(static_cast<int>(std::lround(cx - t / 2.0)), static_cast<int>(std::lround(cy - t / 2.0)),
                  static_cast<int>(std::lround(cx + t / 2.0)), static_cast<int>(std::lround(cy + t / 2.0)));
+}
+
+// The dots of a narrow character: the colon's two, the point's one.
+int DotsOf(char ch, double x, double w, double top, double h, double t, CRect (&dots)[2])
+{
+    const double cx = x + w / 2.0;
+    if (ch == ':') {
+        dots[0] = DotRect(cx, top + h * 0.3, t);
+        dots[1] = DotRect(cx, top + h * 0.7, t);
+        return 2;
+    }
+    dots[0] = DotRect(cx, top + h - t / 2.0, t);
+    return 1;
+}
+
+// The box of corners grown to take in (x, y) and the pixel right and below it.
+void Extend(CRect& box, bool& bEmpty, LONG x0, LONG y0, LONG x1, LONG y1)
+{
+    if (bEmpty) {
+        box = CRect(x0, y0, x1 + 1, y1 + 1);
+        bEmpty = false;
+        return;
+    }
+    box.left = std::min(box.left, x0);
+    box.top = std::min(box.top, y0);
+    box.right = std::max(box.right, x1 + 1);
+    box.bottom = std::max(box.bottom, y1 + 1);
+}
+
+bool Meet(const CRect& a, const CRect& b)
+{
+    return !a.IsRectEmpty() && !b.IsRectEmpty() && a.left < b.right && b.left < a.right && a.top < b.bottom &&
+           b.top < a.bottom;
 }
 
 }  // namespace
 
+CDigiStatic::Pictures::~Pictures()
+{
+    if (pDC != nullptr && pOldBitmap != nullptr)
+        pDC->SelectObject(pOldBitmap);
+}
+
 CDigiStatic::CDigiStatic() : m_crBackground(RGB(0, 0, 0)), m_crOn(RGB(0, 255, 0)), m_crOff(RGB(0, 48, 0)) {}
+
+CDigiStatic::~CDigiStatic() = default;
+
+void CDigiStatic::KeepCellPictures(bool bKeep)
+{
+    m_bKeepPictures = bKeep;
+    DropCellPictures();
+}
+
+void CDigiStatic::DropCellPictures() const
+{
+    m_pPictures.reset();
+}
 
 void CDigiStatic::SetText(LPCTSTR lpszText)
 {
@@ -123,6 +173,7 @@ void CDigiStatic::SetBackgroundColor(COLORREF crBackground)
     if (crBackground == m_crBackground)
         return;
     m_crBackground = crBackground;
+    DropCellPictures();
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);
 }
@@ -133,6 +184,7 @@ void CDigiStatic::SetSegmentColors(COLORREF crOn, COLORREF crOff)
         return;
     m_crOn = crOn;
     m_crOff = crOff;
+    DropCellPictures();
     if (GetSafeHwnd() != nullptr)
         Invalidate(FALSE);
 }
@@ -215,6 +267,153 @@ void CDigiStatic::Draw(CDC* pDC, const CRect& rect) const
     Draw(pDC, rect, rect);
 }
 
+void CDigiStatic::DrawCharacter(CDC& dc, const Layout& layout, int nIndex, CBrush& brOn, CBrush& brOff) const
+{
+    const char ch = layout.text[nIndex];
+    const Cell& cell = layout.cells[static_cast<std::size_t>(nIndex)];
+    if (IsNarrow(ch)) {
+        dc.SelectObject(&brOn);
+        CRect dots[2];
+        const int n = DotsOf(ch, cell.x, cell.w, layout.top, layout.h, layout.t, dots);
+        for (int d = 0; d < n; ++d)
+            dc.Rectangle(dots[d].left, dots[d].top, dots[d].right, dots[d].bottom);
+        return;
+    }
+    const unsigned mask = SegmentsOf(ch);
+    const bool bDrawOff = m_crOff != m_crBackground;
+    for (const Segment& s : kSegments) {
+        const bool bLit = (mask & s.bit) != 0;
+        if (!bLit && !bDrawOff)
+            continue;
+        dc.SelectObject(bLit ? &brOn : &brOff);
+        POINT points[6];
+        SegmentCorners(s, cell.x, layout.top, cell.w, layout.h, layout.t, points);
+        dc.Polygon(points, 6);
+    }
+}
+
+CRect CDigiStatic::CharacterBox(const Layout& layout, int nIndex) const
+{
+    const char ch = layout.text[nIndex];
+    const Cell& cell = layout.cells[static_cast<std::size_t>(nIndex)];
+    CRect box;
+    bool bEmpty = true;
+    if (IsNarrow(ch)) {
+        CRect dots[2];
+        const int n = DotsOf(ch, cell.x, cell.w, layout.top, layout.h, layout.t, dots);
+        for (int d = 0; d < n; ++d)
+            Extend(box, bEmpty, std::min(dots[d].left, dots[d].right), std::min(dots[d].top, dots[d].bottom),
+                   std::max(dots[d].left, dots[d].right), std::max(dots[d].top, dots[d].bottom));
+        return box;
+    }
+    const unsigned mask = SegmentsOf(ch);
+    const bool bDrawOff = m_crOff != m_crBackground;
+    for (const Segment& s : kSegments) {
+        if ((mask & s.bit) == 0 && !bDrawOff)
+            continue;
+        POINT points[6];
+        SegmentCorners(s, cell.x, layout.top, cell.w, layout.h, layout.t, points);
+        for (const POINT& p : points)
+            Extend(box, bEmpty, p.x, p.y, p.x, p.y);
+    }
+    return box;
+}
+
+bool CDigiStatic::LayKeptPicture(CDC& dc, const Layout& layout, int nIndex, const CRect& part) const
+{
+    Pictures& pictures = *m_pPictures;
+    const CRect& box = pictures.boxes[static_cast<std::size_t>(nIndex)];
+    if (box.IsRectEmpty())
+        return true;   // nothing but the background, laid already
+    // What lies in the part, as the function promises (a paint's clip is
+    // no larger).
+    CRect inside;
+    if (!inside.IntersectRect(box, part))
+        return true;
+    if (box.Width() > pictures.slot.cx || box.Height() > pictures.slot.cy)
+        return false;
+    const char ch = layout.text[nIndex];
+    const Picture* pKept = nullptr;
+    for (const Picture& picture : pictures.kept)
+        if (picture.nCell == nIndex && picture.ch == ch) {
+            pKept = &picture;
+            break;
+        }
+    if (pKept == nullptr) {
+        // The strip grows by doubling; a layout that would keep more than
+        // this many starts again.
+        constexpr int kMostSlots = 256;
+        const int nSlot = static_cast<int>(pictures.kept.size());
+        if (nSlot >= kMostSlots)
+            return false;
+        if (nSlot >= pictures.nSlots) {
+            const int nSlots = std::min(kMostSlots, std::max(16, 2 * pictures.nSlots));
+            auto pStrip = std::make_unique<CDC>();
+            CBitmap bitmap;
+            if (!pStrip->CreateCompatibleDC(&dc) ||
+                !bitmap.CreateCompatibleBitmap(&dc, nSlots * pictures.slot.cx, pictures.slot.cy))
+                return false;
+            CBitmap* pOld = pStrip->SelectObject(&bitmap);
+            if (pictures.pDC != nullptr)
+                pStrip->BitBlt(0, 0, pictures.nSlots * pictures.slot.cx, pictures.slot.cy, pictures.pDC.get(), 0, 0,
+                               SRCCOPY);
+            if (pictures.pDC != nullptr && pictures.pOldBitmap != nullptr)
+                pictures.pDC->SelectObject(pictures.pOldBitmap);
+            pictures.pDC = std::move(pStrip);
+            pictures.bitmap.DeleteObject();
+            pictures.bitmap.Attach(bitmap.Detach());
+            pictures.pOldBitmap = pOld;
+            pictures.nSlots = nSlots;
+            pictures.pDC->SelectStockObject(NULL_PEN);
+        }
+        // Drawn at its place shifted by whole pixels: the same pixels.
+        CDC& strip = *pictures.pDC;
+        const CPoint origin = strip.SetViewportOrg(nSlot * pictures.slot.cx - box.left, -box.top);
+        strip.FillSolidRect(&box, m_crBackground);
+        CBrush brOn(m_crOn);
+        CBrush brOff(m_crOff);
+        CBrush* pOldBrush = strip.SelectObject(&brOn);
+        DrawCharacter(strip, layout, nIndex, brOn, brOff);
+        strip.SelectObject(pOldBrush);
+        strip.SetViewportOrg(origin);
+        pictures.kept.push_back({nIndex, ch, nSlot, box});
+        pKept = &pictures.kept.back();
+    }
+    dc.BitBlt(inside.left, inside.top, inside.Width(), inside.Height(), pictures.pDC.get(),
+              pKept->nSlot * pictures.slot.cx + inside.left - box.left, inside.top - box.top, SRCCOPY);
+    return true;
+}
+
+bool CDigiStatic::UseCellPictures(CDC& dc, const Layout& layout) const
+{
+    // Pixels copied one to one: a screen's context in device units.
+    if (!m_bKeepPictures || dc.IsPrinting() || dc.GetMapMode() != MM_TEXT ||
+        dc.GetDeviceCaps(TECHNOLOGY) != DT_RASDISPLAY)
+        return false;
+    if (m_pPictures == nullptr || m_pPictures->h != layout.h || m_pPictures->top != layout.top ||
+        m_pPictures->cells != layout.cells) {
+        m_pPictures = std::make_unique<Pictures>();
+        m_pPictures->h = layout.h;
+        m_pPictures->top = layout.top;
+        m_pPictures->cells = layout.cells;
+        double dWidest = 0.0;
+        for (const Cell& cell : layout.cells)
+            dWidest = std::max(dWidest, cell.w);
+        m_pPictures->slot = CSize(static_cast<int>(std::ceil(dWidest)) + 3, static_cast<int>(std::ceil(layout.h)) + 3);
+    }
+    // A picture holds the background round its character: exact only
+    // where no other character lays a pixel in its box.
+    std::vector<CRect>& boxes = m_pPictures->boxes;
+    boxes.clear();
+    for (int i = 0; i < layout.text.GetLength(); ++i)
+        boxes.push_back(CharacterBox(layout, i));
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j)
+            if (Meet(boxes[i], boxes[j]))
+                return false;
+    return true;
+}
+
 void CDigiStatic::Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const
 {
     CRect part;
@@ -224,41 +423,19 @@ void CDigiStatic::Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const
     const Layout layout = LayOut(m_strText, rect);
     if (!layout.bDrawn)
         return;
-    const double h = layout.h;
-    const double t = layout.t;
-    const double top = layout.top;
 
     CBrush brOn(m_crOn);
     CBrush brOff(m_crOff);
     CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
     CBrush* pOldBrush = pDC->SelectObject(&brOn);
-    const bool bDrawOff = m_crOff != m_crBackground;
-    for (int i = 0; i < m_strText.GetLength(); ++i) {
+    const bool bPictures = UseCellPictures(*pDC, layout);
+    for (int i = 0; i < layout.text.GetLength(); ++i) {
         CRect overlap;
         if (!overlap.IntersectRect(CellBounds(layout, i, rect), part))
             continue;
-        const char ch = m_strText[i];
-        const double x = layout.cells[static_cast<std::size_t>(i)].x;
-        const double w = layout.cells[static_cast<std::size_t>(i)].w;
-        if (IsNarrow(ch)) {
-            pDC->SelectObject(&brOn);
-            const double cx = x + w / 2.0;
-            if (ch == ':') {
-                FillDot(*pDC, cx, top + h * 0.3, t);
-                FillDot(*pDC, cx, top + h * 0.7, t);
-            } else {
-                FillDot(*pDC, cx, top + h - t / 2.0, t);
-            }
+        if (bPictures && LayKeptPicture(*pDC, layout, i, part))
             continue;
-        }
-        const unsigned mask = SegmentsOf(ch);
-        for (const Segment& s : kSegments) {
-            const bool bLit = (mask & s.bit) != 0;
-            if (!bLit && !bDrawOff)
-                continue;
-            pDC->SelectObject(bLit ? &brOn : &brOff);
-            FillSegment(*pDC, s, x, top, w, h, t);
-        }
+        DrawCharacter(*pDC, layout, i, brOn, brOff);
     }
     pDC->SelectObject(pOldBrush);
     if (pOldPen != nullptr)

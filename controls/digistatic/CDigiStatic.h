@@ -9,11 +9,12 @@
 
 #include "platform/afx/CStatic.h"
 #include "platform/base/CString.h"
+#include "platform/gdi/CDC.h"
+#include "platform/gdi/CGdiObject.h"
 #include "platform/gdi/CRect.h"
 
+#include <memory>
 #include <vector>
-
-class CDC;
 
 class CDigiStatic : public CStatic {
     DECLARE_DYNAMIC(CDigiStatic)
@@ -27,7 +28,7 @@ public:
 
     // Green on black, the off segments a dark green.
     CDigiStatic();
-    ~CDigiStatic() override = default;
+    ~CDigiStatic() override;
 
     // Each repaints only when something changed.
     void SetText(LPCTSTR lpszText);
@@ -49,6 +50,11 @@ public:
     void Draw(CDC* pDC, const CRect& rect) const;
     // Only what lies in rcPart of that picture.
     void Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const;
+    // A character drawn once at a cell is kept as pixels and copied there
+    // afterwards (a ticking read-out paints the same few again and again);
+    // off, every paint draws the segments.
+    void KeepCellPictures(bool bKeep);
+    int CountKeptPictures() const { return m_pPictures != nullptr ? static_cast<int>(m_pPictures->kept.size()) : 0; }
 
 protected:
     afx_msg void OnPaint();
@@ -72,6 +78,42 @@ private:
     static Layout LayOut(const CString& strText, const CRect& rect);
     // The pixels a character's cell may lay, inside rect.
     static CRect CellBounds(const Layout& layout, int nIndex, const CRect& rect);
+    // The segments (or dots) of character i; the box of every corner they
+    // have, one pixel more to the right and below: nothing they lay lies
+    // outside it.
+    void DrawCharacter(CDC& dc, const Layout& layout, int nIndex, CBrush& brOn, CBrush& brOff) const;
+    CRect CharacterBox(const Layout& layout, int nIndex) const;
+    // Lays character i from its kept picture, kept first; false where the
+    // picture cannot stand for the drawing (the caller draws it).
+    bool LayKeptPicture(CDC& dc, const Layout& layout, int nIndex, const CRect& part) const;
+    // Whether this paint lays kept pictures (the boxes of the text's
+    // characters worked out for it).
+    bool UseCellPictures(CDC& dc, const Layout& layout) const;
+    void DropCellPictures() const;
+
+    // The kept pictures of one layout and its colours: side by side in a
+    // strip of slots, each one character at one cell.
+    struct Picture {
+        int nCell;
+        char ch;
+        int nSlot;
+        CRect box;   // where it lies in the window, empty where nothing is drawn
+    };
+    struct Pictures {
+        double h = 0.0;
+        double top = 0.0;
+        std::vector<Cell> cells;   // the positions of the layout the pictures belong to
+        std::vector<CRect> boxes;  // each cell's box for its current character
+        std::vector<Picture> kept;
+        CSize slot;
+        int nSlots = 0;
+        std::unique_ptr<CDC> pDC;
+        CBitmap bitmap;
+        CBitmap* pOldBitmap = nullptr;
+        ~Pictures();
+    };
+    bool m_bKeepPictures = true;
+    mutable std::unique_ptr<Pictures> m_pPictures;
 
     CString m_strText;
     COLORREF m_crBackground;

@@ -891,6 +891,24 @@ BOOL Blit(DeviceContext* dst, int x, int y, int w, int h, DeviceContext* src, in
     if (area.width <= 0 || area.height <= 0)
         return TRUE;
 
+    // A copy one to one between two pixel surfaces of one format: the
+    // words as the source fill lays them, without a pattern and a path (a
+    // read-out's kept characters are most of what a ride blits).
+    if (rop == SRCCOPY && s1.x - s0.x == p1.x - p0.x && s1.y - s0.y == p1.y - p0.y && src->surface != dst->surface &&
+        !dst->inPath && dst->cr != nullptr && dst->deviceScale == 1.0 && src->deviceScale == 1.0 &&
+        PixelFormatOk(dst->surface) && PixelFormatOk(src->surface) &&
+        cairo_image_surface_get_format(src->surface) == cairo_image_surface_get_format(dst->surface)) {
+        cairo_surface_flush(src->surface);
+        const unsigned char* sd = cairo_image_surface_get_data(src->surface);
+        const int ss = cairo_image_surface_get_stride(src->surface);
+        const int dx = static_cast<int>(std::lround(ox)) + src->origin.x;
+        const int dy = static_cast<int>(std::lround(oy)) + src->origin.y;
+        ForEachPixel(*dst, area, [&](std::uint32_t& px, int px_x, int px_y) {
+            px = reinterpret_cast<const std::uint32_t*>(sd + static_cast<std::ptrdiff_t>(px_y + dy) * ss)[px_x + dx];
+        });
+        return TRUE;
+    }
+
     // Copying within one surface goes through a snapshot of the source.
     cairo_surface_t* source = cairo_surface_reference(src->surface);
     cairo_surface_flush(source);

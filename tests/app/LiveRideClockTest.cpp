@@ -30,6 +30,7 @@ long long ShownMilliseconds(const CString& strText)
 class LiveRideClockTest : public liveride::LiveRideTest {
 protected:
     void RideWatchingTheClock(const BikeModel& model);
+    void RideWithPacketsInsideATick(const BikeModel& model);
 };
 
 void LiveRideClockTest::RideWatchingTheClock(const BikeModel& model)
@@ -101,6 +102,55 @@ TEST_F(LiveRideClockTest, TheModelARideTimeRunsBetweenStrokesAndStopsAtTheRidesE
 TEST_F(LiveRideClockTest, TheModelBRideTimeRunsBetweenStrokesAndStopsAtTheRidesEnd)
 {
     RideWatchingTheClock(kModelB);
+}
+
+// Packets that come more often than the clock's tick take its tick with
+// them: the time shown after each batch is the batch's ride time, painted
+// in the batch's frame, not a stale one waiting for the clock's own wake.
+void LiveRideClockTest::RideWithPacketsInsideATick(const BikeModel& model)
+{
+    SCOPED_TRACE(std::string("model ") + model.name);
+    CPFL_View_Signals_Monitor* pPage = OpenLiveSignals(model);
+    ASSERT_NE(pPage, nullptr);
+    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
+    ASSERT_NE(pFrame, nullptr);
+    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
+    ASSERT_NE(pDisplay, nullptr);
+    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    int nTime = -1;
+    for (int i = 0; i < pDisplay->GetItemCount() && nTime < 0; ++i)
+        if (dynamic_cast<CMOPAM_ElapsedTime_PostProc_Total*>(pDisplay->GetItem(i)->GetParameter()) != nullptr)
+            nTime = i;
+    ASSERT_GE(nTime, 0);
+    auto shown = [&] { return ShownMilliseconds(pDisplay->GetReadout(nTime).GetText()); };
+    constexpr int kRecords = 4;
+    constexpr DWORD kBetween = CRideClock::TickMilliseconds * 4 / 5;
+    for (int nRound = 0; nRound < 10; ++nRound) {
+        SCOPED_TRACE("round " + std::to_string(nRound));
+        user::AdvanceMessageClock(kBetween);
+        Feed(model, nRound * kRecords, kRecords);
+        const int nWanted = 2 * (nRound + 1) * kRecords;
+        ASSERT_TRUE(testsupport::PumpUntil([&] { return pPage->GetSampleIndex() >= nWanted; }))
+            << pPage->GetSampleIndex() << " of " << nWanted;
+        Pump();
+        const long long nRide = static_cast<long long>(pPage->RideMilliseconds());
+        EXPECT_EQ(shown(), nRide / 10 * 10);
+    }
+    pPage->SetFocus();
+    CHeadlessDisplay::PressKey(VK_F6);
+    Pump();
+    ASSERT_FALSE(pPage->IsMonitoring());
+    m_ui.questionAnswers = {QuestionAnswer::No, QuestionAnswer::No};
+}
+
+TEST_F(LiveRideClockTest, PacketsInsideATickTakeTheModelAClocksTickWithThem)
+{
+    RideWithPacketsInsideATick(kModelA);
+}
+
+TEST_F(LiveRideClockTest, PacketsInsideATickTakeTheModelBClocksTickWithThem)
+{
+    RideWithPacketsInsideATick(kModelB);
 }
 
 } // namespace

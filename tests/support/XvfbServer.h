@@ -1,11 +1,14 @@
 #pragma once
-// An Xvfb of our own on a display number it picks itself (-displayfd); it
-// dies with this process, or on Stop.
+// An Xvfb of our own on a display number it picks itself (-displayfd), or
+// on the first free one of MORVEX_XVFB_DISPLAYS ("71 72") on a machine
+// shared by people who each keep to their own numbers; it dies with this
+// process, or on Stop.
 
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -28,6 +31,22 @@ inline std::string FindOnPath(const char* name)
             return candidate;
         start = end + 1;
     }
+    return {};
+}
+
+// The first of the numbers in MORVEX_XVFB_DISPLAYS no server holds, empty
+// where none is set (Xvfb picks); "" also when every one is taken.
+inline std::string PinnedDisplay(bool* pPinned)
+{
+    const char* list = std::getenv("MORVEX_XVFB_DISPLAYS");
+    *pPinned = list != nullptr && *list != '\0';
+    if (!*pPinned)
+        return {};
+    std::istringstream numbers(list);
+    std::string number;
+    while (numbers >> number)
+        if (access(("/tmp/.X" + number + "-lock").c_str(), F_OK) != 0)
+            return ":" + number;
     return {};
 }
 
@@ -72,6 +91,12 @@ private:
             *error = "no Xvfb";
             return false;
         }
+        bool pinned = false;
+        const std::string display = PinnedDisplay(&pinned);
+        if (pinned && display.empty()) {
+            *error = "every display of MORVEX_XVFB_DISPLAYS is taken";
+            return false;
+        }
         int fds[2];
         if (pipe(fds) != 0) {
             *error = "pipe failed";
@@ -82,8 +107,12 @@ private:
             prctl(PR_SET_PDEATHSIG, SIGTERM);
             close(fds[0]);
             const std::string fd = std::to_string(fds[1]);
-            execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
-                  static_cast<char*>(nullptr));
+            if (pinned)
+                execl(xvfb.c_str(), "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen,
+                      "-nolisten", "tcp", static_cast<char*>(nullptr));
+            else
+                execl(xvfb.c_str(), "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
+                      static_cast<char*>(nullptr));
             _exit(127);
         }
         close(fds[1]);

@@ -12,7 +12,7 @@
 # PERF_CALLGRAPH=dwarf walks the stacks of a build without frame pointers.
 # RIDE_THREADS=1 adds each thread's share and its wake-ups a second.
 # MORVEX_PROGRAM runs another build of the program (the same simulators).
-# RIDE_DISPLAY=N runs Xvfb on display :N.
+# RIDE_DISPLAY=N runs the X server on display :N (else Xvfb picks one).
 set -u
 model=${1:?usage: ride_cpu.sh a|b [SECONDS] [OUTDIR]}; secs=${2:-60}
 out=$(mkdir -p "${3:-/tmp/ride_cpu_$model}" && readlink -f "${3:-/tmp/ride_cpu_$model}")
@@ -21,16 +21,10 @@ home=$(mktemp -d); export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config 
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 scripts/workdir "$build/staging" "$XDG_DATA_HOME/morvex" >/dev/null
 # A display of our own: Xvfb takes a free number itself and says which, so
-# two runs at once never share one; RIDE_DISPLAY=N asks for that number.
-if [ -n "${RIDE_DISPLAY:-}" ]; then
-  Xvfb ":$RIDE_DISPLAY" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$RIDE_DISPLAY" ] && break; sleep 0.1; done
-  d=$RIDE_DISPLAY
-else
-  Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
-  for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
-  d=$(head -n1 "$home/display")
-fi
+# two runs at once never share one.
+Xvfb ${RIDE_DISPLAY:+:$RIDE_DISPLAY} -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp 3>"$home/display" >/dev/null 2>&1 & xvfb=$!
+for _ in $(seq 100); do [ -s "$home/display" ] && break; sleep 0.1; done
+d=$(head -n1 "$home/display")
 export DISPLAY=:$d; openbox >/dev/null 2>&1 & wm=$!; sleep 0.5
 if [ "$model" = a ]; then
   "$build/tools/bikesim/morvex_bikesim_a" --serial 22000001 >"$home/bike.out" 2>&1 & bike=$!

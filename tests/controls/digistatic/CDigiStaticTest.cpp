@@ -187,4 +187,62 @@ TEST_F(DigiStaticTest, ANewTextRepaintsOnlyTheCellsThatChanged)
     }
 }
 
+// A read-out that keeps each character's pixels at its cell shows, after
+// every change, what one drawing its segments anew shows: ticking digits,
+// a colour change, a resize, cells so small that their boxes meet, off
+// segments in the background's colour or their own.
+TEST_F(DigiStaticTest, KeptCellPicturesLayThePixelsOfTheSegmentsDrawnAnew)
+{
+    struct Step {
+        const char* text;
+        COLORREF on = kOn;
+        int width = 0;   // 0: as it is
+    };
+    struct Case {
+        const char* name;
+        int width, height;
+        COLORREF off;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"clock", 150, 34, kOff,
+         {{"0:00:25.48"}, {"0:00:25.52"}, {"0:00:25.99"}, {"0:00:26.03"}, {"0:00:25.48"}, {"0:00:26.03", RGB(255, 0, 0)},
+          {"0:00:26.08", RGB(255, 0, 0)}}},
+        {"value", 120, 34, kBack, {{"700"}, {"712"}, {"-12.5"}, {"700"}, {"E"}, {"700", kOn, 97}, {"701", kOn, 97}}},
+        {"tiny", 60, 12, kOff, {{"12:34"}, {"12:35"}, {"88:88"}, {"12:35"}}},
+        {"tall", 90, 80, kOff, {{"1.5"}, {"2.5"}, {"1.5"}, {" 3"}}},
+    };
+    for (const Case& c : cases) {
+        CDigiStatic& kept = Add("", CRect(4, 4, 4 + c.width, 4 + c.height), c.off);
+        CDigiStatic& drawn = Add("", CRect(4, 8 + c.height, 4 + c.width, 8 + 2 * c.height), c.off);
+        drawn.KeepCellPictures(false);
+        for (const Step& step : c.steps) {
+            for (CDigiStatic* pStatic : {&kept, &drawn}) {
+                if (step.width != 0) {
+                    const CRect r = InParent(*pStatic);
+                    pStatic->MoveWindow(r.left, r.top, step.width, r.bottom - r.top);
+                }
+                pStatic->SetSegmentColors(step.on, c.off);
+                pStatic->SetText(step.text);
+            }
+            Pump();
+            const testsupport::PngPixels shot(Shot("digistatic", "kept.png"));
+            ASSERT_TRUE(shot.Ok());
+            const RECT a = InParent(kept);
+            const RECT b = InParent(drawn);
+            int nDiffering = 0;
+            for (int y = 0; y < a.bottom - a.top; ++y)
+                for (int x = 0; x < a.right - a.left; ++x)
+                    nDiffering += shot.At(a.left + x, a.top + y) != shot.At(b.left + x, b.top + y);
+            EXPECT_EQ(nDiffering, 0) << c.name << ": " << step.text;
+            EXPECT_EQ(drawn.CountKeptPictures(), 0);
+        }
+        if (c.height >= 30) {
+            EXPECT_GT(kept.CountKeptPictures(), 0) << c.name;
+        }
+        kept.DestroyWindow();
+        drawn.DestroyWindow();
+    }
+}
+
 }  // namespace

@@ -927,6 +927,41 @@ TEST(CDCBitmaps, BitmapSelectedOnceAndBlitsCopy)
     a.old = a.dc.SelectObject(&a.bitmap);
 }
 
+// A copy one to one takes each pixel of the source that lies on its
+// bitmap to the destination's pixel inside the clip, through both
+// contexts' origins; every other pixel stays.
+TEST(CDCBitmaps, ACopyOneToOneTakesTheSourcePixelsInsideTheClip)
+{
+    auto colour = [](int x, int y) { return RGB(x * 37 % 256, y * 53 % 256, (x * y + 11) % 256); };
+    Canvas src(9, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 9; ++x)
+            src.dc.SetPixel(x, y, colour(x, y));
+    Canvas dst(16, 12, kGreen);
+    src.dc.SetWindowOrg(2, -1);   // logical (2, -1) is device (0, 0)
+    dst.dc.SetViewportOrg(3, 1);  // logical (0, 0) is device (3, 1)
+    dst.dc.IntersectClipRect(0, 0, 11, 9);
+    dst.dc.ExcludeClipRect(4, 3, 6, 5);
+    // Logical source (0, -2) is device (-2, -1): two columns and a row
+    // before the bitmap.
+    ASSERT_TRUE(dst.dc.BitBlt(1, 1, 12, 10, &src.dc, 0, -2, SRCCOPY));
+    int nCopied = 0;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) {
+            // Device (x, y) is logical (x - 3, y - 1); its source pixel is
+            // device (x - 3 - 1 - 2, y - 1 - 1 - 1).
+            const int lx = x - 3, ly = y - 1;
+            const int sx = lx - 1 - 2, sy = ly - 1 - 1;
+            const bool inClip = lx >= 0 && lx < 11 && ly >= 0 && ly < 9 && !(lx >= 4 && lx < 6 && ly >= 3 && ly < 5);
+            const bool inBlit = lx >= 1 && lx < 13 && ly >= 1 && ly < 11;
+            const bool onSource = sx >= 0 && sx < 9 && sy >= 0 && sy < 7;
+            const COLORREF want = inClip && inBlit && onSource ? colour(sx, sy) : kGreen;
+            nCopied += want != kGreen;
+            EXPECT_EQ(dst.At(x, y), want) << x << "," << y;
+        }
+    EXPECT_GT(nCopied, 40);
+}
+
 TEST(CDCBitmaps, RasterOperationsPerPixel)
 {
     struct Case {

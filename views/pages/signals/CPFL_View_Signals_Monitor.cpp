@@ -335,6 +335,7 @@ void CPFL_View_Signals_Monitor::StartMonitoringNow()
 
     RefreshDisplay(RefreshAll);
     m_rideClock.Start(user::MessageClockNow());
+    m_nRideClockTicked = user::MessageClockNow();
     ShowRideTime(0.0);
     if (m_hWnd != nullptr)
         SetTimer(TimerRideClock, CRideClock::TickMilliseconds);
@@ -786,8 +787,23 @@ LRESULT CPFL_View_Signals_Monitor::OnCommPacket(WPARAM wParam, LPARAM lParam)
         CMorvexCommunication* pCommunication = GetCommunication();
         if (pCommunication == nullptr ||
             !pCommunication->TakeWaitingPacket(GetSafeHwnd(), pPosted, &pSlot, &nByteCount))
-            return 0;
+            break;
     }
+    TickRideClock(TRUE);
+    return 0;
+}
+
+void CPFL_View_Signals_Monitor::TickRideClock(BOOL bWithPackets)
+{
+    const ULONGLONG nNow = user::MessageClockNow();
+    if (bWithPackets) {
+        if (!m_bMonitoring || !m_rideClock.IsRunning() || m_hWnd == nullptr ||
+            nNow - m_nRideClockTicked < CRideClock::TickMilliseconds / 2)
+            return;
+        SetTimer(TimerRideClock, CRideClock::TickMilliseconds);
+    }
+    m_nRideClockTicked = nNow;
+    ShowRideTime(m_rideClock.Tick(nNow));
 }
 
 LRESULT CPFL_View_Signals_Monitor::OnDevicePacket(WPARAM wParam, LPARAM lParam)
@@ -937,7 +953,7 @@ void CPFL_View_Signals_Monitor::OnBroadcast(int nCode, INT_PTR nValue1, INT_PTR 
 void CPFL_View_Signals_Monitor::OnPageTimer(UINT_PTR nIDEvent)
 {
     if (nIDEvent == TimerRideClock) {
-        ShowRideTime(m_rideClock.Tick(user::MessageClockNow()));
+        TickRideClock(FALSE);
         return;
     }
     // Only code 809 arms the start: the key scrolling uses the same timer.

@@ -126,6 +126,11 @@ public:
     // read-outs show between strokes.
     double RideMilliseconds() const;
     void ShowRideTime(double dMilliseconds);
+    // The clock's tick, from its timer or with a batch of packets once half
+    // a tick has passed: its paint then goes out in the batch's frame, and
+    // the timer waits a whole tick again (it ticks only while packets stay
+    // away).
+    void TickRideClock(BOOL bWithPackets);
     const CRideClock& GetRideClock() const { return m_rideClock; }
     // Writes the ride so far into its file in one transaction per rider, as
     // Save at its stop would (samples up to now, end date now), and leaves
@@ -252,6 +257,7 @@ public:
     // Set by code 809: timer 13 then starts monitoring.
     BOOL m_bStartOnTimer = FALSE;
     CRideClock m_rideClock;
+    ULONGLONG m_nRideClockTicked = 0;   // on the message clock
     BOOL m_bAnalyseWhileMonitoring = TRUE;
     int m_nWrittenSignals = 0;
     // The cut of the transfer list was reported.
