@@ -121,8 +121,8 @@ bool Meet(const CRect& a, const CRect& b)
 
 CDigiStatic::Pictures::~Pictures()
 {
-    if (pDC != nullptr && pOldBitmap != nullptr)
-        pDC->SelectObject(pOldBitmap);
+    if (pDC != nullptr && hOldBitmap != nullptr)
+        pDC->SelectObject(hOldBitmap);
 }
 
 CDigiStatic::CDigiStatic() : m_crBackground(RGB(0, 0, 0)), m_crOn(RGB(0, 255, 0)), m_crOff(RGB(0, 48, 0)) {}
@@ -353,16 +353,16 @@ bool CDigiStatic::LayKeptPicture(CDC& dc, const Layout& layout, int nIndex, cons
             if (!pStrip->CreateCompatibleDC(&dc) ||
                 !bitmap.CreateCompatibleBitmap(&dc, nSlots * pictures.slot.cx, pictures.slot.cy))
                 return false;
-            CBitmap* pOld = pStrip->SelectObject(&bitmap);
+            const HGDIOBJ hOld = pStrip->SelectObject(bitmap.GetSafeHandle());
             if (pictures.pDC != nullptr)
                 pStrip->BitBlt(0, 0, pictures.nSlots * pictures.slot.cx, pictures.slot.cy, pictures.pDC.get(), 0, 0,
                                SRCCOPY);
-            if (pictures.pDC != nullptr && pictures.pOldBitmap != nullptr)
-                pictures.pDC->SelectObject(pictures.pOldBitmap);
+            if (pictures.pDC != nullptr && pictures.hOldBitmap != nullptr)
+                pictures.pDC->SelectObject(pictures.hOldBitmap);
             pictures.pDC = std::move(pStrip);
             pictures.bitmap.DeleteObject();
             pictures.bitmap.Attach(bitmap.Detach());
-            pictures.pOldBitmap = pOld;
+            pictures.hOldBitmap = hOld;
             pictures.nSlots = nSlots;
             pictures.pDC->SelectStockObject(NULL_PEN);
         }

@@ -109,7 +109,9 @@ private:
         int nSlots = 0;
         std::unique_ptr<CDC> pDC;
         CBitmap bitmap;
-        CBitmap* pOldBitmap = nullptr;
+        // A handle, not the wrapper SelectObject gives: that one is a
+        // temporary the idle pass deletes.
+        HGDIOBJ hOldBitmap = nullptr;
         ~Pictures();
     };
     bool m_bKeepPictures = true;

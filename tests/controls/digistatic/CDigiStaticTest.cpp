@@ -226,6 +226,9 @@ TEST_F(DigiStaticTest, KeptCellPicturesLayThePixelsOfTheSegmentsDrawnAnew)
                 pStatic->SetText(step.text);
             }
             Pump();
+            // As the program's idle pass does between paints: the kept
+            // pictures must hold no temporary wrapper.
+            AfxDeleteTempMaps();
             const testsupport::PngPixels shot(Shot("digistatic", "kept.png"));
             ASSERT_TRUE(shot.Ok());
             const RECT a = InParent(kept);
