@@ -29,24 +29,38 @@ long long ShownMilliseconds(const CString& strText)
 
 class LiveRideClockTest : public liveride::LiveRideTest {
 protected:
+    // The live page ridden (F5), its display bar and the ride time's read-out.
+    void StartRide(const BikeModel& model, CPFL_View_Signals_Monitor*& pPage, CPFL_Bar_Display*& pDisplay,
+                   int& nTime);
     void RideWatchingTheClock(const BikeModel& model);
     void RideWithPacketsInsideATick(const BikeModel& model);
 };
 
-void LiveRideClockTest::RideWatchingTheClock(const BikeModel& model)
+void LiveRideClockTest::StartRide(const BikeModel& model, CPFL_View_Signals_Monitor*& pPage,
+                                  CPFL_Bar_Display*& pDisplay, int& nTime)
 {
-    SCOPED_TRACE(std::string("model ") + model.name);
-    CPFL_View_Signals_Monitor* pPage = OpenLiveSignals(model);
+    pPage = OpenLiveSignals(model);
     ASSERT_NE(pPage, nullptr);
     auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
     ASSERT_NE(pFrame, nullptr);
-    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
+    pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
     ASSERT_NE(pDisplay, nullptr);
     ASSERT_TRUE(PressF5On(*pPage, *pPage));
-    int nTime = -1;
+    nTime = -1;
     for (int i = 0; i < pDisplay->GetItemCount() && nTime < 0; ++i)
         if (dynamic_cast<CMOPAM_ElapsedTime_PostProc_Total*>(pDisplay->GetItem(i)->GetParameter()) != nullptr)
             nTime = i;
+}
+
+void LiveRideClockTest::RideWatchingTheClock(const BikeModel& model)
+{
+    SCOPED_TRACE(std::string("model ") + model.name);
+    CPFL_View_Signals_Monitor* pPage = nullptr;
+    CPFL_Bar_Display* pDisplay = nullptr;
+    int nTime = -1;
+    StartRide(model, pPage, pDisplay, nTime);
+    if (HasFatalFailure())
+        return;
     ASSERT_GE(nTime, 0) << "the rider's file shows the ride's time";
     auto shown = [&] { return ShownMilliseconds(pDisplay->GetReadout(nTime).GetText()); };
     EXPECT_EQ(shown(), 0) << pDisplay->GetReadout(nTime).GetText().GetString();
@@ -110,17 +124,12 @@ TEST_F(LiveRideClockTest, TheModelBRideTimeRunsBetweenStrokesAndStopsAtTheRidesE
 void LiveRideClockTest::RideWithPacketsInsideATick(const BikeModel& model)
 {
     SCOPED_TRACE(std::string("model ") + model.name);
-    CPFL_View_Signals_Monitor* pPage = OpenLiveSignals(model);
-    ASSERT_NE(pPage, nullptr);
-    auto* pFrame = dynamic_cast<CPFL_CldFrm*>(MainFrame()->MDIGetActive());
-    ASSERT_NE(pFrame, nullptr);
-    auto* pDisplay = dynamic_cast<CPFL_Bar_Display*>(pFrame->GetDisplayBar());
-    ASSERT_NE(pDisplay, nullptr);
-    ASSERT_TRUE(PressF5On(*pPage, *pPage));
+    CPFL_View_Signals_Monitor* pPage = nullptr;
+    CPFL_Bar_Display* pDisplay = nullptr;
     int nTime = -1;
-    for (int i = 0; i < pDisplay->GetItemCount() && nTime < 0; ++i)
-        if (dynamic_cast<CMOPAM_ElapsedTime_PostProc_Total*>(pDisplay->GetItem(i)->GetParameter()) != nullptr)
-            nTime = i;
+    StartRide(model, pPage, pDisplay, nTime);
+    if (HasFatalFailure())
+        return;
     ASSERT_GE(nTime, 0);
     auto shown = [&] { return ShownMilliseconds(pDisplay->GetReadout(nTime).GetText()); };
     constexpr int kRecords = 4;
