@@ -13,10 +13,19 @@
 # RIDE_THREADS=1 adds each thread's share and its wake-ups a second.
 # MORVEX_PROGRAM runs another build of the program (the same simulators).
 # RIDE_DISPLAY=N runs the X server on display :N (else Xvfb picks one).
+# RIDE_ONLY=1 measures the riding phase alone (for many alternating rounds).
 set -u
 model=${1:?usage: ride_cpu.sh a|b [SECONDS] [OUTDIR]}; secs=${2:-60}
 out=$(mkdir -p "${3:-/tmp/ride_cpu_$model}" && readlink -f "${3:-/tmp/ride_cpu_$model}")
 build=$(readlink -f "${MORVEX_BUILD_DIR:-build}")
+pid= bike= wm= xvfb=
+# Whatever way the run ends (a time-out, Ctrl+C), nothing it started stays.
+cleanup() {
+  [ -n "$pid" ] && { kill $pid 2>/dev/null; sleep 0.5; kill -9 $pid 2>/dev/null; }
+  kill $bike $wm $xvfb 2>/dev/null; rm -rf "$home"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
 home=$(mktemp -d); export XDG_DATA_HOME=$home/data XDG_CONFIG_HOME=$home/config XDG_CACHE_HOME=$home/cache XDG_RUNTIME_DIR=$home/run HOME=$home
 mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"; chmod 700 "$XDG_RUNTIME_DIR"
 scripts/workdir "$build/staging" "$XDG_DATA_HOME/morvex" >/dev/null
@@ -66,8 +75,8 @@ start; step click:1151,665; step click:1151,665; sleep 1.5; step key:Escape
 # "Monitor..." and a new rider.
 for s in key:ctrl+Return click:584,282 type:Rider click:584,308 type:Anna click:523,411 type:1990 \
          click:523,438 type:180 click:523,463 type:75 click:1083,763; do step "$s"; done
-sleep 3; shot 1-monitor-open; share "monitor open"; shot 2-monitor-open-end
+sleep 3; shot 1-monitor-open
+[ -z "${RIDE_ONLY:-}" ] && { share "monitor open"; shot 2-monitor-open-end; }
 step key:F5; sleep 3; shot 3-riding; share "riding"; shot 4-riding-end
+[ -n "${RIDE_ONLY:-}" ] && exit 0
 step key:F6; sleep 2; shot 5-after-F6; share "after F6"; shot 6-after-F6-end
-kill $pid 2>/dev/null; sleep 0.5; kill -9 $pid 2>/dev/null
-kill $bike $wm $xvfb 2>/dev/null; rm -rf "$home"
