@@ -819,8 +819,19 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
 void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
                                     BOOL bOnlyPerm)
 {
-    // The list is taken first: a handler may create or destroy windows.
-    for (HWND child : Children(hWnd)) {
+    // Each level's list is taken when the walk reaches it (a handler may
+    // create or destroy windows). The levels share one buffer, a stack: an
+    // idle pass walks every window of the frame ten times a second.
+    thread_local std::vector<HWND> levels;
+    struct Level {
+        std::vector<HWND>& buffer;
+        const std::size_t first;
+        ~Level() { buffer.resize(first); }
+    } level{levels, levels.size()};
+    user::AppendChildWindows(hWnd, levels);
+    const std::size_t end = levels.size();
+    for (std::size_t i = level.first; i < end; ++i) {
+        const HWND child = levels[i];
         if (!::IsWindow(child))
             continue;
         if (bOnlyPerm) {

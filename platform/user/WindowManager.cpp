@@ -5,6 +5,7 @@
 
 #include <strings.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <unordered_set>
@@ -26,11 +27,28 @@ std::unordered_set<Window*>& Live()
     return live;
 }
 
+// Never destroyed: a thread's known records (Lookup) may be read up to the
+// process's very end.
 std::vector<std::unique_ptr<Window>>& Retired()
 {
-    static std::vector<std::unique_ptr<Window>> retired;
-    return retired;
+    static auto* retired = new std::vector<std::unique_ptr<Window>>;
+    return *retired;
 }
+
+// Records this thread found in the registry. A record is never freed nor
+// reused, so a pointer once found stays a record for good and its alive
+// flag alone tells whether the window still lives: every message sent
+// looks its window up several times, and the lock and the set were most of
+// an idle pass's walk over the frame's windows.
+constexpr std::size_t kKnownRecords = 1024;
+
+Window*& KnownSlot(const Window* w)
+{
+    thread_local Window* known[kKnownRecords] = {};
+    const auto bits = reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull;
+    return known[bits >> (64 - 10)];
+}
+static_assert(kKnownRecords == std::size_t{1} << 10);
 
 std::vector<std::unique_ptr<WindowClass>>& Classes()
 {
@@ -73,8 +91,14 @@ Window* Lookup(HWND hwnd)
     if (hwnd == nullptr)
         return nullptr;
     auto* w = reinterpret_cast<Window*>(hwnd);
+    Window*& known = KnownSlot(w);
+    if (known == w)
+        return w->alive.load(std::memory_order_acquire) ? w : nullptr;
     std::lock_guard<std::mutex> lock(RegistryMutex());
-    return Live().count(w) != 0 ? w : nullptr;
+    if (Live().count(w) == 0)
+        return nullptr;
+    known = w;
+    return w;
 }
 
 void Register(Window* w)
@@ -88,7 +112,7 @@ void Retire(Window* w)
     std::lock_guard<std::mutex> lock(RegistryMutex());
     if (Live().erase(w) == 0)
         return;
-    w->alive = false;
+    w->alive.store(false, std::memory_order_release);
     w->children.clear();
     w->children.shrink_to_fit();
     w->text.clear();

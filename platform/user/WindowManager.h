@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <utility>
@@ -58,12 +59,13 @@ struct Window {
     bool created = false;                // WM_NCCREATE accepted
     bool surface = false;                // top-levels: the display holds a surface for it
     bool destroying = false;
-    bool alive = true;
+    std::atomic<bool> alive{true};       // cleared once, when retired; read without the registry's lock
 };
 
 inline HWND Handle(Window* w) { return reinterpret_cast<HWND>(w); }
 
-// The record of a live window, or null (stale or foreign handles).
+// The record of a live window, or null (stale or foreign handles). Cheap
+// for a handle the thread has looked up before: it takes no lock then.
 Window* Lookup(HWND hwnd);
 Window* Desktop();
 // Adds a record; retires one (its memory is kept so that a stale handle

@@ -2932,12 +2932,18 @@ int LiveWindowCount()
 std::vector<HWND> ChildWindows(HWND hwnd)
 {
     std::vector<HWND> children;
-    if (const Window* w = Lookup(hwnd)) {
-        children.reserve(w->children.size());
-        for (Window* c : w->children)
-            children.push_back(Handle(c));
-    }
+    AppendChildWindows(hwnd, children);
     return children;
+}
+
+void AppendChildWindows(HWND hwnd, std::vector<HWND>& out)
+{
+    if (const Window* w = Lookup(hwnd)) {
+        if (out.empty())
+            out.reserve(w->children.size());   // a shared buffer grows as vectors grow
+        for (Window* c : w->children)
+            out.push_back(Handle(c));
+    }
 }
 
 }  // namespace user

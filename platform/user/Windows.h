@@ -197,4 +197,6 @@ int LiveWindowCount();
 // A window's children in z-order, top first (none for a stale handle), taken
 // at once rather than a GetWindow per child.
 std::vector<HWND> ChildWindows(HWND hwnd);
+// The same appended to out: a walk of a whole tree keeps one buffer.
+void AppendChildWindows(HWND hwnd, std::vector<HWND>& out);
 }  // namespace user

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -461,6 +464,102 @@ TEST_F(CWndTest, SendMessageToDescendants)
     EXPECT_EQ(child.count, 3);
     EXPECT_EQ(grandchild.count, 2);
     EXPECT_TRUE(g_log.empty());
+}
+
+// Logs its name when the walk's message reaches it, then does what the
+// case asks of it.
+class CWalked : public CWnd {
+public:
+    std::string name;
+    std::function<void()> onVisit;
+
+protected:
+    afx_msg LRESULT OnWalk(WPARAM, LPARAM)
+    {
+        Log(name);
+        if (onVisit)
+            onVisit();
+        return 0;
+    }
+    afx_msg LRESULT OnInnerWalk(WPARAM, LPARAM)
+    {
+        Log("inner " + name);
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CWalked, CWnd)
+    ON_MESSAGE(WM_USER + 9, &CWalked::OnWalk)
+    ON_MESSAGE(WM_USER + 10, &CWalked::OnInnerWalk)
+END_MESSAGE_MAP()
+
+// The walk of the framework's windows: depth first, each level in z-order,
+// through windows without an object of their own; a level's list is taken
+// when the walk reaches it, so what a handler destroys is not called and
+// what it creates under a window not yet walked into is.
+TEST_F(CWndTest, SendMessageToDescendantsWalksTheTreeAsItIsWhenEachLevelIsReached)
+{
+    struct Tree {
+        CWnd top;
+        std::map<std::string, std::unique_ptr<CWalked>> walked;
+        HWND raw = nullptr;
+        CWalked& Add(const std::string& name, HWND parent)
+        {
+            auto& w = walked[name];
+            w = std::make_unique<CWalked>();
+            w->name = name;
+            EXPECT_TRUE(w->Create(nullptr, "", 0, CRect(0, 0, 10, 10), CWnd::FromHandle(parent), 1));
+            return *w;
+        }
+        CWalked& operator[](const std::string& name) { return *walked.at(name); }
+    };
+    // top: a (a1, raw (ra)), b, c
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> arrange;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"as made", [](Tree&) {}, {"a", "a1", "ra", "b", "c"}},
+        {"a destroys c", [](Tree& t) { t["a"].onVisit = [&t] { t["c"].DestroyWindow(); }; },
+         {"a", "a1", "ra", "b"}},
+        {"a1 destroys its parent a", [](Tree& t) { t["a1"].onVisit = [&t] { t["a"].DestroyWindow(); }; },
+         {"a", "a1", "b", "c"}},
+        {"b destroys itself", [](Tree& t) { t["b"].onVisit = [&t] { t["b"].DestroyWindow(); }; },
+         {"a", "a1", "ra", "b", "c"}},
+        {"a makes a child of its own and one of top",
+         [](Tree& t) {
+             t["a"].onVisit = [&t] {
+                 t.Add("new under a", t["a"].m_hWnd);
+                 t.Add("new under top", t.top.m_hWnd);
+             };
+         },
+         {"a", "a1", "ra", "new under a", "b", "c"}},
+        {"a walks the tree with another message, over a thousand windows under b",
+         [](Tree& t) {
+             for (int i = 0; i < 1000; ++i)
+                 MakeRaw(t["b"].m_hWnd, 5);
+             t["a"].onVisit = [&t] { t.top.SendMessageToDescendants(WM_USER + 10, 0, 0, TRUE, TRUE); };
+         },
+         {"a", "inner a", "inner a1", "inner ra", "inner b", "inner c", "a1", "ra", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree t;
+        ASSERT_TRUE(t.top.CreateEx(0, nullptr, "top", WS_POPUP, 0, 0, 200, 100, nullptr, nullptr));
+        t.Add("a", t.top.m_hWnd);
+        t.Add("a1", t["a"].m_hWnd);
+        t.raw = MakeRaw(t["a"].m_hWnd, 3);
+        t.Add("ra", t.raw);
+        t.Add("b", t.top.m_hWnd);
+        t.Add("c", t.top.m_hWnd);
+        c.arrange(t);
+        g_log.clear();
+        t.top.SendMessageToDescendants(WM_USER + 9, 0, 0, TRUE, TRUE);
+        EXPECT_EQ(g_log, c.expected);
+        t.top.DestroyWindow();
+    }
 }
 
 class CUpdateTarget : public CWnd {

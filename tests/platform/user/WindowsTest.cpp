@@ -10,8 +10,11 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdint>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -157,6 +160,53 @@ TEST_F(WindowsTest, DestroyingAParentDestroysChildrenAndOwnedWindows)
     RECT r;
     EXPECT_FALSE(GetWindowRect(grandchild, &r));
     EXPECT_EQ(user::LiveWindowCount(), 0);
+}
+
+// A handle a thread has asked about before is answered without the
+// registry's lock: it must still be refused once destroyed, on any thread,
+// and no pointer that is not a window's handle is ever taken for one.
+TEST_F(WindowsTest, HandlesAskedAboutBeforeAreRefusedOnEveryThreadOnceDestroyed)
+{
+    std::vector<HWND> windows;
+    for (int i = 0; i < 3000; ++i)   // more than a thread keeps at hand
+        windows.push_back(Make(WS_POPUP, 0, 0, 10, 10));
+    std::mutex mutex;
+    std::condition_variable changed;
+    int step = 0;
+    std::vector<bool> beforeOnWorker, afterOnWorker;
+    std::thread worker([&] {
+        for (HWND h : windows)
+            beforeOnWorker.push_back(IsWindow(h) != FALSE);
+        std::unique_lock<std::mutex> lock(mutex);
+        step = 1;
+        changed.notify_all();
+        changed.wait(lock, [&] { return step == 2; });
+        for (HWND h : windows)
+            afterOnWorker.push_back(IsWindow(h) != FALSE);
+    });
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait(lock, [&] { return step == 1; });
+    }
+    for (std::size_t i = 0; i < windows.size(); i += 2)
+        DestroyWindow(windows[i]);
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        step = 2;
+    }
+    changed.notify_all();
+    worker.join();
+    ASSERT_EQ(afterOnWorker.size(), windows.size());
+    for (int pass = 0; pass < 2; ++pass)
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            EXPECT_TRUE(beforeOnWorker[i]) << i;
+            EXPECT_EQ(afterOnWorker[i], i % 2 == 1) << i;
+            EXPECT_EQ(IsWindow(windows[i]) != FALSE, i % 2 == 1) << i;
+        }
+    int local = 0;
+    EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(&local)));
+    EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(reinterpret_cast<std::uintptr_t>(windows[1]) + 8)));
+    EXPECT_TRUE(IsWindow(windows[1]));
 }
 
 TEST_F(WindowsTest, ChildrenStackInCreationOrderAndSetWindowPosReorders)
