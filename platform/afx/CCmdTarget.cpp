@@ -8,6 +8,10 @@
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
 
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+
 IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
 
 const AFX_MSGMAP* CCmdTarget::GetThisMessageMap()
@@ -38,6 +42,54 @@ const AFX_MSGMAP_ENTRY* AfxFindMessageEntry(const AFX_MSGMAP_ENTRY* lpEntry, UIN
     return nullptr;
 }
 
+namespace {
+
+// The command entry of the first map in the chain from first whose first
+// match is one; null when none is.
+const AFX_MSGMAP_ENTRY* SearchCommandEntry(const AFX_MSGMAP* first, UINT nMsg, UINT code, UINT nID)
+{
+    for (const AFX_MSGMAP* map = first; map != nullptr;
+         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
+        const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(map->lpEntries, nMsg, code, nID);
+        if (entry != nullptr && entry->nKind == AfxKindCommand)
+            return entry;
+    }
+    return nullptr;
+}
+
+// The maps are fixed tables, so what a search found holds for good: each
+// idle pass asks the state of every bar's command down the frame, its
+// view, document and the application, each a walk of its maps. A
+// registered entry matches only a registered message (0xC000 and above),
+// whose number is read from a variable: those are searched each time.
+struct CommandKey {
+    const AFX_MSGMAP* map;
+    UINT nMsg;
+    UINT code;
+    UINT nID;
+    bool operator==(const CommandKey&) const = default;
+};
+struct CommandKeyHash {
+    std::size_t operator()(const CommandKey& k) const noexcept
+    {
+        const std::size_t words = (static_cast<std::size_t>(k.nMsg) << 48) ^ (static_cast<std::size_t>(k.code) << 32) ^ k.nID;
+        return std::hash<const void*>()(k.map) ^ (words * 0x9E3779B97F4A7C15ull);
+    }
+};
+
+const AFX_MSGMAP_ENTRY* FindCommandEntry(const AFX_MSGMAP* map, UINT nMsg, UINT code, UINT nID)
+{
+    if (nMsg >= 0xC000)
+        return SearchCommandEntry(map, nMsg, code, nID);
+    thread_local std::unordered_map<CommandKey, const AFX_MSGMAP_ENTRY*, CommandKeyHash> found;
+    const auto [it, added] = found.try_emplace(CommandKey{map, nMsg, code, nID}, nullptr);
+    if (added)
+        it->second = SearchCommandEntry(map, nMsg, code, nID);
+    return it->second;
+}
+
+}  // namespace
+
 BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     // WM_COMMAND codes and notifications come as MAKELONG(code, message);
@@ -51,24 +103,20 @@ BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO*
     if (nMsg == 0)
         nMsg = WM_COMMAND;
 
-    for (const AFX_MSGMAP* map = GetMessageMap(); map != nullptr;
-         map = map->pfnGetBaseMap != nullptr ? map->pfnGetBaseMap() : nullptr) {
-        const AFX_MSGMAP_ENTRY* entry = AfxFindMessageEntry(map->lpEntries, nMsg, code, nID);
-        if (entry == nullptr || entry->nKind != AfxKindCommand)
-            continue;
-        if (pHandlerInfo != nullptr) {
-            pHandlerInfo->pTarget = this;
-            pHandlerInfo->pEntry = entry;
-            return TRUE;
-        }
-        AFX_CALL call;
-        call.nID = nID;
-        call.nCode = code;
-        call.pExtra = pExtra;
-        entry->pfn(this, 0, 0, call);
-        return call.bHandled;
+    const AFX_MSGMAP_ENTRY* entry = FindCommandEntry(GetMessageMap(), nMsg, code, nID);
+    if (entry == nullptr)
+        return FALSE;
+    if (pHandlerInfo != nullptr) {
+        pHandlerInfo->pTarget = this;
+        pHandlerInfo->pEntry = entry;
+        return TRUE;
     }
-    return FALSE;
+    AFX_CALL call;
+    call.nID = nID;
+    call.nCode = code;
+    call.pExtra = pExtra;
+    entry->pfn(this, 0, 0, call);
+    return call.bHandled;
 }
 
 void CCmdTarget::BeginWaitCursor()

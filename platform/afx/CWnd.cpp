@@ -353,6 +353,10 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // The idle pass's message reaches every window ten times a second, and
+    // ::DefWindowProc and the standard classes' procedures answer it 0.
+    if (message == WM_IDLEUPDATECMDUI && (m_pfnSuper == nullptr || user::IsStandardClassProc(m_pfnSuper)))
+        return 0;
     if (m_pfnSuper != nullptr)
         return ::CallWindowProc(m_pfnSuper, m_hWnd, message, wParam, lParam);
     return ::DefWindowProc(m_hWnd, message, wParam, lParam);

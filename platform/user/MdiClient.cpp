@@ -692,6 +692,7 @@ void RegisterMdiClientClass()
     wc.lpfnWndProc = &MdiClientProc;
     wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_APPWORKSPACE + 1));
     wc.lpszClassName = MDICLIENT_CLASS;
+    NoteStandardClassProc(&MdiClientProc);
     RegisterClass(&wc);
 }
 

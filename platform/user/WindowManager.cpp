@@ -40,15 +40,15 @@ std::vector<std::unique_ptr<Window>>& Retired()
 // flag alone tells whether the window still lives: every message sent
 // looks its window up several times, and the lock and the set were most of
 // an idle pass's walk over the frame's windows.
-constexpr std::size_t kKnownRecords = 1024;
+constexpr std::size_t kKnownRecords = 4096;
 
 Window*& KnownSlot(const Window* w)
 {
     thread_local Window* known[kKnownRecords] = {};
     const auto bits = reinterpret_cast<std::uintptr_t>(w) * 0x9E3779B97F4A7C15ull;
-    return known[bits >> (64 - 10)];
+    return known[bits >> (64 - 12)];
 }
-static_assert(kKnownRecords == std::size_t{1} << 10);
+static_assert(kKnownRecords == std::size_t{1} << 12);
 
 std::vector<std::unique_ptr<WindowClass>>& Classes()
 {

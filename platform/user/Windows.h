@@ -187,6 +187,14 @@ int ReleaseDC(HWND hwnd, HDC hdc);
 // any other.
 HWND WindowFromDC(HDC hdc);
 
+namespace user {
+// Whether proc is the procedure of one of the platform's standard classes
+// (the controls, the scroll bar, the MDI client). Each hands a message it
+// does not know to DefWindowProc, which does nothing with the framework's
+// private messages (0x0360-0x037F) but answer 0.
+bool IsStandardClassProc(WNDPROC proc);
+}  // namespace user
+
 // ---- For tests ----
 namespace user {
 // Destroys every window still alive (all threads' windows must be served

@@ -1,6 +1,9 @@
 #include "platform/user/controls/Controls.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <mutex>
 
 #include "platform/gdi/CDC.h"
 #include "platform/gdi/CGdiObject.h"
@@ -27,8 +30,33 @@ void RegisterStandardControlClasses()
     RegisterMdiClientClass();
 }
 
+namespace {
+
+// Written at registration, read by every idle pass of any thread.
+constexpr std::size_t kMaxStandardProcs = 32;
+std::atomic<WNDPROC> g_standardProcs[kMaxStandardProcs];
+std::atomic<std::size_t> g_standardProcCount{0};
+
+}  // namespace
+
+void NoteStandardClassProc(WNDPROC proc)
+{
+    static std::mutex mutex;
+    std::lock_guard<std::mutex> lock(mutex);
+    const std::size_t n = g_standardProcCount.load(std::memory_order_relaxed);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (g_standardProcs[i].load(std::memory_order_relaxed) == proc)
+            return;
+    }
+    if (n == kMaxStandardProcs)
+        return;   // not counted: its messages only take the long way
+    g_standardProcs[n].store(proc, std::memory_order_relaxed);
+    g_standardProcCount.store(n + 1, std::memory_order_release);
+}
+
 void RegisterControlClass(const char* className, WNDPROC proc, UINT style, HCURSOR cursor)
 {
+    NoteStandardClassProc(proc);
     WNDCLASS wc{};
     wc.style = style;
     wc.lpfnWndProc = proc;
@@ -222,3 +250,17 @@ void NotifyParent(HWND control, UINT code)
 }
 
 }  // namespace user::controls
+
+namespace user {
+
+bool IsStandardClassProc(WNDPROC proc)
+{
+    const std::size_t n = controls::g_standardProcCount.load(std::memory_order_acquire);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (controls::g_standardProcs[i].load(std::memory_order_relaxed) == proc)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace user

@@ -33,6 +33,9 @@ void RegisterMdiClientClass();   // "MDICLIENT" (platform/user/MdiClient.cpp)
 // Registers one control class whose window bytes hold a pointer to the
 // control's state (see ControlState). Refused quietly when it is already there.
 void RegisterControlClass(const char* className, WNDPROC proc, UINT style = CS_DBLCLKS, HCURSOR cursor = nullptr);
+// Counts proc among the standard classes' (user::IsStandardClassProc);
+// RegisterControlClass does it for its classes.
+void NoteStandardClassProc(WNDPROC proc);
 
 // ---- Per-window state ----
 // A control keeps its state behind the pointer in its window bytes: made at

@@ -184,6 +184,7 @@ void RegisterScrollBarClass()
     wc.style = CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW;
     wc.lpfnWndProc = &ScrollBarProc;
     wc.lpszClassName = "ScrollBar";
+    NoteStandardClassProc(&ScrollBarProc);
     RegisterClass(&wc);
 }
 

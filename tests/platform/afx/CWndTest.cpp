@@ -2,8 +2,10 @@
 
 #include "platform/user/Input.h"
 #include "platform/user/InputInjection.h"
+#include "platform/user/Mdi.h"
 #include "platform/user/MessageQueue.h"
 #include "platform/user/Windows.h"
+#include "platform/user/controls/CommonControlCodes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,8 @@ LRESULT RawProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= WM_USER && message < WM_USER + 100)
         Log("raw " + std::to_string(message - WM_USER));
+    if (message == WM_IDLEUPDATECMDUI)
+        Log("raw idle");
     if (message == BM_SETCHECK)
         Log("check " + std::to_string(wParam));
     if (message == WM_GETDLGCODE)
@@ -560,6 +564,94 @@ TEST_F(CWndTest, SendMessageToDescendantsWalksTheTreeAsItIsWhenEachLevelIsReache
         EXPECT_EQ(g_log, c.expected);
         t.top.DestroyWindow();
     }
+}
+
+// The idle pass's message ends in CWnd::DefWindowProc when the procedure
+// behind the window is a standard class's (they answer it 0 and do nothing
+// else); any other procedure still gets it.
+TEST_F(CWndTest, TheIdleUpdateMessageStillReachesEveryProcedureButTheStandardClasses)
+{
+    CWnd top;
+    ASSERT_TRUE(top.CreateEx(0, nullptr, "top", WS_POPUP | WS_VISIBLE, 0, 0, 300, 200, nullptr, nullptr));
+    for (const char* pszClass : {"BUTTON", "EDIT", "STATIC", "ListBox", "ComboBox", "ScrollBar", WC_TREEVIEW, WC_LISTVIEW,
+                                 WC_TABCONTROL, WC_HEADER, PROGRESS_CLASS, TRACKBAR_CLASS, UPDOWN_CLASS,
+                                 DATETIMEPICK_CLASS, MONTHCAL_CLASS, MDICLIENT_CLASS}) {
+        SCOPED_TRACE(pszClass);
+        HWND hWnd = CreateWindowEx(0, pszClass, "text", WS_CHILD | WS_VISIBLE, 0, 0, 120, 60, top.m_hWnd, nullptr,
+                                   nullptr, nullptr);
+        ASSERT_NE(hWnd, nullptr);
+        const auto proc = reinterpret_cast<WNDPROC>(GetClassLongPtr(hWnd, GCLP_WNDPROC));
+        EXPECT_TRUE(user::IsStandardClassProc(proc));
+        UpdateWindow(hWnd);
+        EXPECT_EQ(CallWindowProc(proc, hWnd, WM_IDLEUPDATECMDUI, TRUE, 0), 0);
+        CWnd wrapper;
+        ASSERT_TRUE(wrapper.SubclassWindow(hWnd));
+        EXPECT_EQ(wrapper.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0), 0);
+        RECT rcUpdate{};
+        EXPECT_FALSE(GetUpdateRect(hWnd, &rcUpdate, FALSE));
+        wrapper.UnsubclassWindow();
+        DestroyWindow(hWnd);
+    }
+
+    EXPECT_FALSE(user::IsStandardClassProc(&RawProc));
+    CWnd raw;
+    ASSERT_TRUE(raw.SubclassWindow(MakeRaw(top.m_hWnd, 4)));
+    raw.SendMessage(WM_IDLEUPDATECMDUI, TRUE, 0);
+    top.SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"raw idle", "raw idle"}));
+    raw.UnsubclassWindow();
+}
+
+// What a command's route finds in the maps is kept: asked again, from
+// another class sharing the base map, or with an id of a range, each
+// target still finds its own handler or none.
+TEST_F(CWndTest, CommandsFindTheirHandlersAgainFromWhatTheMapsGaveBefore)
+{
+    CBaseWnd base;
+    CDerivedWnd derived;
+    ASSERT_TRUE(base.CreateEx(0, nullptr, "base", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr));
+    ASSERT_TRUE(derived.CreateEx(0, nullptr, "derived", WS_POPUP, 0, 0, 100, 50, nullptr, nullptr));
+    derived.enableGo = false;
+    struct Case {
+        CCmdTarget* target;
+        UINT nID;
+        int nCode;
+        BOOL handled;
+        const char* log;   // what the handler logged; for updates, "disabled" when it disabled
+    };
+    const int nClick = MAKELONG(static_cast<WORD>(-2), WM_NOTIFY);
+    const std::vector<Case> cases = {
+        {&base, 100, CN_UPDATE_COMMAND_UI, FALSE, ""},
+        {&derived, 100, CN_UPDATE_COMMAND_UI, TRUE, "disabled"},
+        {&base, 100, CN_COMMAND, TRUE, "base go"},
+        {&derived, 100, CN_COMMAND, TRUE, "base go"},
+        {&derived, 205, CN_COMMAND, TRUE, "range 205"},
+        {&derived, 210, CN_COMMAND, TRUE, "range 210"},
+        {&derived, 211, CN_COMMAND, FALSE, ""},
+        {&derived, 300, nClick, TRUE, "notify 300"},
+        {&base, 300, nClick, FALSE, ""},
+    };
+    for (int round = 0; round < 2; ++round)
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(round) + ": id " + std::to_string(c.nID) + " code " + std::to_string(c.nCode));
+            g_log.clear();
+            CTestCmdUI state;
+            state.m_nID = c.nID;
+            NMHDR hdr{derived.m_hWnd, c.nID, static_cast<UINT>(-2)};
+            LRESULT lResult = 0;
+            AFX_NOTIFY notify{&lResult, &hdr};
+            void* pExtra = c.nCode == CN_UPDATE_COMMAND_UI ? static_cast<void*>(&state)
+                           : c.nCode == nClick             ? static_cast<void*>(&notify)
+                                                           : nullptr;
+            EXPECT_EQ(c.target->OnCmdMsg(c.nID, c.nCode, pExtra, nullptr), c.handled);
+            if (c.nCode == CN_UPDATE_COMMAND_UI && state.m_bEnableChanged && !state.m_bEnabled)
+                Log("disabled");
+            EXPECT_EQ(g_log, std::string(c.log).empty() ? std::vector<std::string>{}
+                                                        : std::vector<std::string>{c.log});
+            AFX_CMDHANDLERINFO info{nullptr, nullptr};
+            EXPECT_EQ(c.target->OnCmdMsg(c.nID, c.nCode, pExtra, &info), c.handled);
+            EXPECT_EQ(info.pTarget, c.handled ? c.target : nullptr);
+        }
 }
 
 class CUpdateTarget : public CWnd {
