@@ -2163,6 +2163,30 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             g = mergedInto[static_cast<std::size_t>(g)];
     }
 
+    // The visible part once for the batch; the pixels are written as
+    // ForEachPixel writes them, each area's damage marked as it marks it.
+    std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> vis(VisibleRegion(dc), &cairo_region_destroy);
+    cairo_surface_flush(dc.surface);
+    unsigned char* const data = cairo_image_surface_get_data(dc.surface);
+    const int stride = cairo_image_surface_get_stride(dc.surface);
+    auto forEachPixel = [&](const cairo_rectangle_int_t& area, auto fn) {
+        cairo_region_t* part = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(part, &area);
+        dc.MarkDamageInView(part);
+        const int n = cairo_region_num_rectangles(part);
+        for (int k = 0; k < n; ++k) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(part, k, &r);
+            for (int y = r.y; y < r.y + r.height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
+                            dc.origin.x;
+                for (int x = r.x; x < r.x + r.width; ++x)
+                    fn(row[x], x, y);
+            }
+        }
+        cairo_region_destroy(part);
+    };
+
     // The rectangles, those that continue one another as one.
     const cairo_format_t format = cairo_image_surface_get_format(dc.surface);
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -2183,7 +2207,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
         if (r.width > 0 && r.height > 0) {
             const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
-            ForEachPixel(dc, r, [solid](std::uint32_t& px, int, int) { px = solid; });
+            forEachPixel(r, [solid](std::uint32_t& px, int, int) { px = solid; });
         }
         i = j - 1;
     }
@@ -2200,12 +2224,12 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         if (mergedInto[g] != static_cast<int>(g))
             continue;
         const Box& group = groups[g];
-        cairo_region_t* vis = VisibleRegion(dc);
         const cairo_rectangle_int_t box{group.x0, group.y0, group.x1 - group.x0, group.y1 - group.y0};
-        cairo_region_intersect_rectangle(vis, &box);
+        cairo_region_t* inBox = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(inBox, &box);
         cairo_rectangle_int_t area;
-        cairo_region_get_extents(vis, &area);
-        cairo_region_destroy(vis);
+        cairo_region_get_extents(inBox, &area);
+        cairo_region_destroy(inBox);
         if (area.width <= 0 || area.height <= 0)
             continue;
 
@@ -2247,7 +2271,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
 
         // Each pixel as the call that laid it last writes it.
-        ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
+        forEachPixel(area, [&](std::uint32_t& px, int x, int y) {
             const unsigned char c = last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
                                          static_cast<std::size_t>(x - area.x)];
             if (c == 0)
@@ -2261,6 +2285,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
         });
     }
+    cairo_surface_mark_dirty(dc.surface);
     dc.pen = selected;
     return true;
 }
