@@ -2164,7 +2164,8 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     }
 
     // The visible part once for the batch; the pixels are written as
-    // ForEachPixel writes them, each area's damage marked as it marks it.
+    // ForEachPixel writes them, a row at a time, each area's damage marked
+    // as it marks it.
     std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> vis(VisibleRegion(dc), &cairo_region_destroy);
     cairo_surface_flush(dc.surface);
     unsigned char* const data = cairo_image_surface_get_data(dc.surface);
@@ -2177,11 +2178,12 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         for (int k = 0; k < n; ++k) {
             cairo_rectangle_int_t r;
             cairo_region_get_rectangle(part, k, &r);
+            const int x0 = r.x;
+            const int x1 = r.x + r.width;
             for (int y = r.y; y < r.y + r.height; ++y) {
                 auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
                             dc.origin.x;
-                for (int x = r.x; x < r.x + r.width; ++x)
-                    fn(row[x], x, y);
+                fn(row, x0, x1, y);
             }
         }
         cairo_region_destroy(part);
@@ -2207,7 +2209,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
         if (r.width > 0 && r.height > 0) {
             const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
-            forEachPixel(r, [solid](std::uint32_t& px, int, int) { px = solid; });
+            forEachPixel(r, [solid](std::uint32_t* row, int x0, int x1, int) { std::fill(row + x0, row + x1, solid); });
         }
         i = j - 1;
     }
@@ -2220,6 +2222,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     PenData pen;
     dc.pen = &pen;
     std::vector<unsigned char> last;
+    std::vector<std::size_t> laid;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (mergedInto[g] != static_cast<int>(g))
             continue;
@@ -2233,14 +2236,21 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         if (area.width <= 0 || area.height <= 0)
             continue;
 
-        // The last call's colour of each pixel; 0 where none laid it.
+        // The last call's colour of each pixel; 0 where none laid it. The
+        // pixels laid, in the order first laid: a trace's box is mostly
+        // pixels nothing lays.
         last.assign(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
+        laid.clear();
         auto lay = [&](int x, int y, unsigned char c) {
             x -= area.x;
             y -= area.y;
-            if (x >= 0 && y >= 0 && x < area.width && y < area.height)
-                last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x)] =
-                    c;
+            if (x >= 0 && y >= 0 && x < area.width && y < area.height) {
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x);
+                if (last[at] == 0)
+                    laid.push_back(at);
+                last[at] = c;
+            }
         };
         for (std::size_t i = 0; i < ops.size(); ++i) {
             const CDrawBatch::Op& op = ops[i];
@@ -2271,11 +2281,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
 
         // Each pixel as the call that laid it last writes it.
-        forEachPixel(area, [&](std::uint32_t& px, int x, int y) {
-            const unsigned char c = last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
-                                         static_cast<std::size_t>(x - area.x)];
-            if (c == 0)
-                return;
+        auto write = [&](std::uint32_t& px, unsigned char c) {
             if ((c & ByPixel) == 0) {
                 px = solid[c];
                 return;
@@ -2283,7 +2289,30 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             if (format == CAIRO_FORMAT_ARGB32)
                 px = 0xFF000000u;
             WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
-        });
+        };
+        cairo_region_t* part = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(part, &area);
+        if (cairo_region_num_rectangles(part) == 1) {
+            // The whole area is seen (it is the extents of what is): only
+            // the pixels laid are written.
+            dc.MarkDamageInView(part);
+            for (const std::size_t at : laid) {
+                const int x = area.x + static_cast<int>(at % static_cast<std::size_t>(area.width));
+                const int y = area.y + static_cast<int>(at / static_cast<std::size_t>(area.width));
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
+                            dc.origin.x;
+                write(row[x], last[at]);
+            }
+        } else {
+            forEachPixel(area, [&](std::uint32_t* row, int x0, int x1, int y) {
+                const unsigned char* cs = last.data() + static_cast<std::size_t>(y - area.y) *
+                                                            static_cast<std::size_t>(area.width);
+                for (int x = x0; x < x1; ++x)
+                    if (const unsigned char c = cs[x - area.x]; c != 0)
+                        write(row[x], c);
+            });
+        }
+        cairo_region_destroy(part);
     }
     cairo_surface_mark_dirty(dc.surface);
     dc.pen = selected;
