@@ -2170,7 +2170,8 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     cairo_surface_flush(dc.surface);
     unsigned char* const data = cairo_image_surface_get_data(dc.surface);
     const int stride = cairo_image_surface_get_stride(dc.surface);
-    auto forEachPixel = [&](const cairo_rectangle_int_t& area, auto fn) {
+    const POINT origin = dc.origin;
+    auto forEachPixel = [&dc, &vis, data, stride, origin](const cairo_rectangle_int_t& area, auto fn) {
         cairo_region_t* part = cairo_region_copy(vis.get());
         cairo_region_intersect_rectangle(part, &area);
         dc.MarkDamageInView(part);
@@ -2178,13 +2179,13 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         for (int k = 0; k < n; ++k) {
             cairo_rectangle_int_t r;
             cairo_region_get_rectangle(part, k, &r);
+            // Locals: the pixels written could alias anything read through memory.
             const int x0 = r.x;
             const int x1 = r.x + r.width;
-            for (int y = r.y; y < r.y + r.height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
-                            dc.origin.x;
-                fn(row, x0, x1, y);
-            }
+            const int y1 = r.y + r.height;
+            unsigned char* line = data + static_cast<std::ptrdiff_t>(r.y + origin.y) * stride;
+            for (int y = r.y; y < y1; ++y, line += stride)
+                fn(reinterpret_cast<std::uint32_t*>(line) + origin.x, x0, x1, y);
         }
         cairo_region_destroy(part);
     };
@@ -2209,7 +2210,10 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
         if (r.width > 0 && r.height > 0) {
             const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
-            forEachPixel(r, [solid](std::uint32_t* row, int x0, int x1, int) { std::fill(row + x0, row + x1, solid); });
+            forEachPixel(r, [solid](std::uint32_t* row, int x0, int x1, int) {
+                for (int x = x0; x < x1; ++x)
+                    row[x] = solid;
+            });
         }
         i = j - 1;
     }
@@ -2299,8 +2303,8 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             for (const std::size_t at : laid) {
                 const int x = area.x + static_cast<int>(at % static_cast<std::size_t>(area.width));
                 const int y = area.y + static_cast<int>(at / static_cast<std::size_t>(area.width));
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + dc.origin.y) * stride) +
-                            dc.origin.x;
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + origin.y) * stride) +
+                            origin.x;
                 write(row[x], last[at]);
             }
         } else {
