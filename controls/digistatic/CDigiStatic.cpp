@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CDigiStatic, CStatic)
@@ -402,16 +403,25 @@ bool CDigiStatic::UseCellPictures(CDC& dc, const Layout& layout) const
         m_pPictures->slot = CSize(static_cast<int>(std::ceil(dWidest)) + 3, static_cast<int>(std::ceil(layout.h)) + 3);
     }
     // A picture holds the background round its character: exact only
-    // where no other character lays a pixel in its box.
-    std::vector<CRect>& boxes = m_pPictures->boxes;
+    // where no other character lays a pixel in its box. The boxes of the
+    // last text are kept (the pictures go with any change of layout or colour).
+    Pictures& pictures = *m_pPictures;
+    if (pictures.bBoxesWorkedOut && pictures.boxesText == layout.text)
+        return pictures.bBoxesApart;
+    std::vector<CRect>& boxes = pictures.boxes;
     boxes.clear();
     for (int i = 0; i < layout.text.GetLength(); ++i)
         boxes.push_back(CharacterBox(layout, i));
-    for (std::size_t i = 0; i < boxes.size(); ++i)
+    pictures.boxesText = layout.text;
+    pictures.bBoxesWorkedOut = true;
+    pictures.bBoxesApart = true;
+    for (std::size_t i = 0; i < boxes.size() && pictures.bBoxesApart; ++i)
         for (std::size_t j = i + 1; j < boxes.size(); ++j)
-            if (Meet(boxes[i], boxes[j]))
-                return false;
-    return true;
+            if (Meet(boxes[i], boxes[j])) {
+                pictures.bBoxesApart = false;
+                break;
+            }
+    return pictures.bBoxesApart;
 }
 
 void CDigiStatic::Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const
@@ -424,22 +434,35 @@ void CDigiStatic::Draw(CDC* pDC, const CRect& rect, const CRect& rcPart) const
     if (!layout.bDrawn)
         return;
 
-    CBrush brOn(m_crOn);
-    CBrush brOff(m_crOff);
-    CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
-    CBrush* pOldBrush = pDC->SelectObject(&brOn);
     const bool bPictures = UseCellPictures(*pDC, layout);
+    // The brushes and the pen only for segments drawn here: a paint laid
+    // from kept pictures alone needs none.
+    std::optional<CBrush> brOn;
+    std::optional<CBrush> brOff;
+    HGDIOBJ hOldPen = nullptr;
+    HGDIOBJ hOldBrush = nullptr;
     for (int i = 0; i < layout.text.GetLength(); ++i) {
         CRect overlap;
         if (!overlap.IntersectRect(CellBounds(layout, i, rect), part))
             continue;
         if (bPictures && LayKeptPicture(*pDC, layout, i, part))
             continue;
-        DrawCharacter(*pDC, layout, i, brOn, brOff);
+        if (!brOn) {
+            brOn.emplace(m_crOn);
+            brOff.emplace(m_crOff);
+            CGdiObject* pOldPen = pDC->SelectStockObject(NULL_PEN);
+            hOldPen = pOldPen != nullptr ? pOldPen->GetSafeHandle() : nullptr;
+            CBrush* pOldBrush = pDC->SelectObject(&*brOn);
+            hOldBrush = pOldBrush != nullptr ? pOldBrush->GetSafeHandle() : nullptr;
+        }
+        DrawCharacter(*pDC, layout, i, *brOn, *brOff);
     }
-    pDC->SelectObject(pOldBrush);
-    if (pOldPen != nullptr)
-        pDC->SelectObject(pOldPen->GetSafeHandle());
+    if (brOn) {
+        if (hOldBrush != nullptr)
+            pDC->SelectObject(hOldBrush);
+        if (hOldPen != nullptr)
+            pDC->SelectObject(hOldPen);
+    }
 }
 
 void CDigiStatic::OnPaint()

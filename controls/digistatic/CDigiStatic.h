@@ -104,6 +104,9 @@ private:
         double top = 0.0;
         std::vector<Cell> cells;   // the positions of the layout the pictures belong to
         std::vector<CRect> boxes;  // each cell's box for its current character
+        CString boxesText;         // the text the boxes were worked out for
+        bool bBoxesWorkedOut = false;
+        bool bBoxesApart = false;  // no two boxes meet: the pictures may stand
         std::vector<Picture> kept;
         CSize slot;
         int nSlots = 0;

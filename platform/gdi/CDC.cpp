@@ -2163,6 +2163,33 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             g = mergedInto[static_cast<std::size_t>(g)];
     }
 
+    // The visible part once for the batch; the pixels are written as
+    // ForEachPixel writes them, a row at a time, each area's damage marked
+    // as it marks it.
+    std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)> vis(VisibleRegion(dc), &cairo_region_destroy);
+    cairo_surface_flush(dc.surface);
+    unsigned char* const data = cairo_image_surface_get_data(dc.surface);
+    const int stride = cairo_image_surface_get_stride(dc.surface);
+    const POINT origin = dc.origin;
+    auto forEachPixel = [&dc, &vis, data, stride, origin](const cairo_rectangle_int_t& area, auto fn) {
+        cairo_region_t* part = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(part, &area);
+        dc.MarkDamageInView(part);
+        const int n = cairo_region_num_rectangles(part);
+        for (int k = 0; k < n; ++k) {
+            cairo_rectangle_int_t r;
+            cairo_region_get_rectangle(part, k, &r);
+            // Locals: the pixels written could alias anything read through memory.
+            const int x0 = r.x;
+            const int x1 = r.x + r.width;
+            const int y1 = r.y + r.height;
+            unsigned char* line = data + static_cast<std::ptrdiff_t>(r.y + origin.y) * stride;
+            for (int y = r.y; y < y1; ++y, line += stride)
+                fn(reinterpret_cast<std::uint32_t*>(line) + origin.x, x0, x1, y);
+        }
+        cairo_region_destroy(part);
+    };
+
     // The rectangles, those that continue one another as one.
     const cairo_format_t format = cairo_image_surface_get_format(dc.surface);
     for (std::size_t i = 0; i < ops.size(); ++i) {
@@ -2183,7 +2210,10 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
         if (r.width > 0 && r.height > 0) {
             const std::uint32_t solid = 0xFF000000u | RgbOf(ops[i].colour);
-            ForEachPixel(dc, r, [solid](std::uint32_t& px, int, int) { px = solid; });
+            forEachPixel(r, [solid](std::uint32_t* row, int x0, int x1, int) {
+                for (int x = x0; x < x1; ++x)
+                    row[x] = solid;
+            });
         }
         i = j - 1;
     }
@@ -2196,27 +2226,35 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
     PenData pen;
     dc.pen = &pen;
     std::vector<unsigned char> last;
+    std::vector<std::size_t> laid;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         if (mergedInto[g] != static_cast<int>(g))
             continue;
         const Box& group = groups[g];
-        cairo_region_t* vis = VisibleRegion(dc);
         const cairo_rectangle_int_t box{group.x0, group.y0, group.x1 - group.x0, group.y1 - group.y0};
-        cairo_region_intersect_rectangle(vis, &box);
+        cairo_region_t* inBox = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(inBox, &box);
         cairo_rectangle_int_t area;
-        cairo_region_get_extents(vis, &area);
-        cairo_region_destroy(vis);
+        cairo_region_get_extents(inBox, &area);
+        cairo_region_destroy(inBox);
         if (area.width <= 0 || area.height <= 0)
             continue;
 
-        // The last call's colour of each pixel; 0 where none laid it.
+        // The last call's colour of each pixel; 0 where none laid it. The
+        // pixels laid, in the order first laid: a trace's box is mostly
+        // pixels nothing lays.
         last.assign(static_cast<std::size_t>(area.width) * static_cast<std::size_t>(area.height), 0);
+        laid.clear();
         auto lay = [&](int x, int y, unsigned char c) {
             x -= area.x;
             y -= area.y;
-            if (x >= 0 && y >= 0 && x < area.width && y < area.height)
-                last[static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x)] =
-                    c;
+            if (x >= 0 && y >= 0 && x < area.width && y < area.height) {
+                const std::size_t at =
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(area.width) + static_cast<std::size_t>(x);
+                if (last[at] == 0)
+                    laid.push_back(at);
+                last[at] = c;
+            }
         };
         for (std::size_t i = 0; i < ops.size(); ++i) {
             const CDrawBatch::Op& op = ops[i];
@@ -2247,11 +2285,7 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
         }
 
         // Each pixel as the call that laid it last writes it.
-        ForEachPixel(dc, area, [&](std::uint32_t& px, int x, int y) {
-            const unsigned char c = last[static_cast<std::size_t>(y - area.y) * static_cast<std::size_t>(area.width) +
-                                         static_cast<std::size_t>(x - area.x)];
-            if (c == 0)
-                return;
+        auto write = [&](std::uint32_t& px, unsigned char c) {
             if ((c & ByPixel) == 0) {
                 px = solid[c];
                 return;
@@ -2259,8 +2293,32 @@ bool DrawBatchInOnePass(DeviceContext& dc, const std::vector<CDrawBatch::Op>& op
             if (format == CAIRO_FORMAT_ARGB32)
                 px = 0xFF000000u;
             WriteRgb(px, RgbOf(colours[(c & ~ByPixel) - 1]), format);
-        });
+        };
+        cairo_region_t* part = cairo_region_copy(vis.get());
+        cairo_region_intersect_rectangle(part, &area);
+        if (cairo_region_num_rectangles(part) == 1) {
+            // The whole area is seen (it is the extents of what is): only
+            // the pixels laid are written.
+            dc.MarkDamageInView(part);
+            for (const std::size_t at : laid) {
+                const int x = area.x + static_cast<int>(at % static_cast<std::size_t>(area.width));
+                const int y = area.y + static_cast<int>(at / static_cast<std::size_t>(area.width));
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y + origin.y) * stride) +
+                            origin.x;
+                write(row[x], last[at]);
+            }
+        } else {
+            forEachPixel(area, [&](std::uint32_t* row, int x0, int x1, int y) {
+                const unsigned char* cs = last.data() + static_cast<std::size_t>(y - area.y) *
+                                                            static_cast<std::size_t>(area.width);
+                for (int x = x0; x < x1; ++x)
+                    if (const unsigned char c = cs[x - area.x]; c != 0)
+                        write(row[x], c);
+            });
+        }
+        cairo_region_destroy(part);
     }
+    cairo_surface_mark_dirty(dc.surface);
     dc.pen = selected;
     return true;
 }

@@ -357,6 +357,22 @@ void DeviceContext::MarkDamage(const cairo_rectangle_int_t& deviceRect)
     AddDamage(cairo_rectangle_int_t{left, top, right - left, bottom - top});
 }
 
+void DeviceContext::MarkDamageInView(const cairo_region_t* deviceRegion)
+{
+    if (kind != DCKind::Surface || cairo_region_is_empty(deviceRegion))
+        return;
+    markedInDraw = true;
+    ++drawCount;
+    const int n = cairo_region_num_rectangles(deviceRegion);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(deviceRegion, i, &r);
+        r.x += origin.x;
+        r.y += origin.y;
+        UnionInto(damage, r);
+    }
+}
+
 void DeviceContext::MarkPath(cairo_t* c, bool stroke)
 {
     if (kind != DCKind::Surface)

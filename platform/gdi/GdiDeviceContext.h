@@ -162,6 +162,9 @@ struct DeviceContext {
     unsigned long drawCount = 0;
     // Device pixels.
     void MarkDamage(const cairo_rectangle_int_t& deviceRect);
+    // Device pixels at scale 1 already cut to the visible part and the
+    // clip: one call's, as MarkDamage of its extents would mark them.
+    void MarkDamageInView(const cairo_region_t* deviceRegion);
     // The path on cr, as the next fill or stroke lays it (user space of cr,
     // within its clip).
     void MarkPath(cairo_t* cr, bool stroke);

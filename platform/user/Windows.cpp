@@ -363,7 +363,9 @@ struct DCInfo {
 };
 
 // Counts the changes to the window tree that can change what a window may
-// draw on: sizes, places, showing, stacking, invalidation, surfaces.
+// draw on: sizes, places, showing, stacking, regions, styles, redraw and
+// lock switches, surfaces. Invalidation changes none of it (a live page
+// invalidates a read-out with every packet).
 unsigned long g_treeGeneration = 0;
 
 void TreeChanged() { ++g_treeGeneration; }
@@ -510,7 +512,6 @@ void Validate(Window* w, const cairo_region_t* rgnClient)
 // rgn: window coordinates of w (the whole window and its frame).
 void RedrawTree(Window* w, const cairo_region_t* rgnWindow, UINT flags, bool top)
 {
-    TreeChanged();
     if ((flags & RDW_INVALIDATE) != 0 && !Drawable(w))
         return;
     const int cx = w->client.left - w->rect.left;
@@ -639,6 +640,7 @@ void Unlink(Window* w)
 {
     if (w->parent == nullptr)
         return;
+    TreeChanged();
     auto& v = w->parent->children;
     v.erase(std::remove(v.begin(), v.end(), w), v.end());
 }
@@ -647,6 +649,7 @@ void Unlink(Window* w)
 // HWND_NOTOPMOST or a sibling that ends up directly above it.
 void LinkAfter(Window* w, HWND after)
 {
+    TreeChanged();
     auto& v = w->parent->children;
     v.erase(std::remove(v.begin(), v.end(), w), v.end());
     const bool topLevel = IsTopLevel(w);
@@ -714,8 +717,10 @@ void SendDestroy(Window* w)
 {
     w->destroying = true;
     user::wm::NotifyDestroy(Handle(w));
-    if (Handle(w) == g_locked)
+    if (Handle(w) == g_locked) {
         g_locked = nullptr;
+        TreeChanged();
+    }
     Send(w, WM_DESTROY);
     if (!Alive(w))
         return;
@@ -1368,6 +1373,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
         LinkAfter(w, HWND_TOP);   // its surface comes when it is shown
     else
         parent->children.push_back(w);
+    TreeChanged();
 
     CREATESTRUCT cs{param, instance, menu, topLevel ? (owner != nullptr ? Handle(owner) : nullptr) : Handle(parent),
                     Height(w->rect), Width(w->rect), y, x, static_cast<LONG>(style), windowName,
@@ -1713,6 +1719,8 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
         wp.flags |= kNoClientSize;
     if (w->client.left == oldClient.left && w->client.top == oldClient.top)
         wp.flags |= kNoClientMove;
+    // Again once placed: a handler above may have drawn on the way.
+    TreeChanged();
 
     // What must be painted again. Top-level surfaces keep their pixels
     // across moves; children are drawn on their top-level's surface.
@@ -2155,6 +2163,7 @@ int SetWindowRgn(HWND hwnd, HRGN region, BOOL redraw)
     if (w->region != nullptr && w->region != region)
         DeleteObject(w->region);
     w->region = region;
+    TreeChanged();
     if (redraw && Visible(w)) {
         if (IsTopLevel(w))
             InvalidateWhole(w, true);
@@ -2250,6 +2259,7 @@ LONG_PTR SetWindowLongPtr(HWND hwnd, int index, LONG_PTR value)
             const bool top = IsTopLevel(w);
             const bool wasVisible = (w->style & WS_VISIBLE) != 0;
             w->style = ss.newStyle;
+            TreeChanged();
             const bool nowVisible = (w->style & WS_VISIBLE) != 0;
             if (top && nowVisible && !wasVisible)
                 EnsureSurface(w);
@@ -2504,6 +2514,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_SETREDRAW:
         w->redraw = wParam != 0;
+        TreeChanged();
         return 0;
     case WM_CLOSE:
         DestroyWindow(hwnd);
@@ -2759,6 +2770,7 @@ BOOL LockWindowUpdate(HWND hwnd)
     if (hwnd == nullptr) {
         HWND was = g_locked;
         g_locked = nullptr;
+        TreeChanged();
         if (Window* w = Lookup(was))
             InvalidateWhole(w, true);
         return TRUE;
@@ -2768,6 +2780,7 @@ BOOL LockWindowUpdate(HWND hwnd)
     if (Lookup(hwnd) == nullptr)
         return FALSE;
     g_locked = hwnd;
+    TreeChanged();
     return TRUE;
 }
 

@@ -395,6 +395,93 @@ TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
     }
 }
 
+// On a window's context under a visible part of several boxes, moved on
+// the surface and clipped, a batch lays the pixels of its calls one by one
+// and reports every pixel it changed, nothing out of sight.
+TEST(CDCBatch, OnAWindowContextABatchLaysWhatItsCallsLayAndReportsIt)
+{
+    constexpr int kW = 48;
+    constexpr int kH = 30;
+    CDrawBatch batch;
+    POINT last{0, 12};
+    for (int x = 1; x < 44; ++x) {
+        const POINT to{x, 12 + (x * 7 % 11) - 5};
+        batch.Line(last, to, x % 2 == 0 ? kRed : kBlue, 1 + x % 3);
+        last = to;
+        batch.Pixel(x, 24, kGreen);
+        batch.FillSolidRect((x + 9) % 44, 0, 2, 28, kBlack);
+    }
+    batch.Pixel(19, 12, kRed);   // in the hole between the boxes
+    for (const bool clipped : {false, true}) {
+        SCOPED_TRACE(clipped ? "clipped" : "not clipped");
+        struct Window {
+            cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH);
+            CDC dc;
+            std::vector<std::uint32_t> Words()
+            {
+                cairo_surface_flush(surface);
+                const auto* px = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+                std::vector<std::uint32_t> words(px, px + kW * kH);
+                for (std::uint32_t& w : words)
+                    w &= 0xFFFFFF;
+                return words;
+            }
+            ~Window()
+            {
+                dc.DeleteDC();
+                cairo_surface_destroy(surface);
+            }
+        };
+        Window oneByOne;
+        Window batched;
+        cairo_region_t* visible = cairo_region_create();
+        for (const cairo_rectangle_int_t& r : {cairo_rectangle_int_t{0, 0, 30, 8}, {4, 8, 12, 9}, {22, 10, 20, 14}})
+            cairo_region_union_rectangle(visible, &r);
+        for (Window* w : {&oneByOne, &batched}) {
+            cairo_t* cr = cairo_create(w->surface);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+            cairo_destroy(cr);
+            ASSERT_TRUE(w->dc.Attach(gdi::CreateSurfaceDC(w->surface, 96, 96)));
+            gdi::SetSurfaceDCView(w->dc.GetSafeHdc(), POINT{3, 2}, visible);
+            if (clipped)
+                w->dc.IntersectClipRect(1, 1, 38, 19);
+            gdi::TakeSurfaceDCDamage(w->dc.GetSafeHdc(), nullptr);
+        }
+        for (const CDrawBatch::Op& op : batch.GetOps()) {
+            if (op.kind == CDrawBatch::Kind::Line) {
+                CPen pen(PS_SOLID, op.nWidth, op.colour);
+                CPen* previous = oneByOne.dc.SelectObject(&pen);
+                oneByOne.dc.MoveTo(op.x0, op.y0);
+                oneByOne.dc.LineTo(op.x1, op.y1);
+                oneByOne.dc.SelectObject(previous);
+            } else if (op.kind == CDrawBatch::Kind::Pixel) {
+                oneByOne.dc.SetPixel(op.x0, op.y0, op.colour);
+            } else {
+                oneByOne.dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
+            }
+        }
+        const std::vector<std::uint32_t> before = batched.Words();
+        const unsigned long nCount = gdi::SurfaceDCDrawCount(batched.dc.GetSafeHdc());
+        batched.dc.DrawBatch(batch);
+        const std::vector<std::uint32_t> after = batched.Words();
+        EXPECT_TRUE(after == oneByOne.Words());
+        EXPECT_NE(gdi::SurfaceDCDrawCount(batched.dc.GetSafeHdc()), nCount);
+        std::vector<RECT> damage;
+        ASSERT_TRUE(gdi::TakeSurfaceDCDamage(batched.dc.GetSafeHdc(), &damage));
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) {
+                const bool inDamage = std::any_of(damage.begin(), damage.end(), [&](const RECT& r) {
+                    return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                });
+                const bool seen = cairo_region_contains_point(visible, x - 3, y - 2);
+                EXPECT_FALSE(after[y * kW + x] != before[y * kW + x] && !inDamage) << x << "," << y;
+                EXPECT_FALSE(inDamage && !seen) << x << "," << y;
+            }
+        cairo_region_destroy(visible);
+    }
+}
+
 TEST(CDCShapes, FillSolidRectFillsExactlyItsRectangle)
 {
     Canvas canvas(10, 10);

@@ -581,6 +581,39 @@ TEST_F(WindowsTest, AHeldContextFollowsItsWindow)
     ReleaseDC(page, held);
 }
 
+// What invalidates nothing may still change where a held context draws:
+// a window region, the visible style set straight, the redraw switch.
+TEST_F(WindowsTest, AHeldContextFollowsChangesThatInvalidateNothing)
+{
+    g_fill = RGB(0, 0, 255);
+    HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+    HWND page = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 1);
+    user::PumpMessagesUntilIdle();
+    HDC held = GetDC(page);
+    ASSERT_NE(held, nullptr);
+    // Whether a fill at x lands on the screen's surface.
+    auto lands = [&](int x) {
+        CDC::FromHandle(held)->FillSolidRect(x, 10, 5, 5, RGB(255, 0, 0));
+        return SurfacePixel(top, x + 2, 12) == 0xFF0000u;
+    };
+    EXPECT_TRUE(lands(10));
+    SetWindowRgn(page, CreateRectRgn(0, 0, 50, 100), FALSE);
+    EXPECT_FALSE(lands(60));
+    EXPECT_TRUE(lands(20));
+
+    const LONG_PTR style = GetWindowLongPtr(page, GWL_STYLE);
+    SetWindowLongPtr(page, GWL_STYLE, style & ~WS_VISIBLE);
+    EXPECT_FALSE(lands(30));
+    SetWindowLongPtr(page, GWL_STYLE, style);
+    EXPECT_TRUE(lands(30));
+
+    SendMessage(page, WM_SETREDRAW, FALSE, 0);
+    EXPECT_FALSE(lands(40));
+    SendMessage(page, WM_SETREDRAW, TRUE, 0);
+    EXPECT_TRUE(lands(40));
+    ReleaseDC(page, held);
+}
+
 TEST_F(WindowsTest, ANullRectangleWindowIsEmptyButReceivesPostedMessages)
 {
     HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 100, 100);

@@ -159,10 +159,27 @@ void CPFL_Bar_Display::LoadColours()
         m_bZoneColours = g_pMPA_ParametersSet->GetParameterBool("DisplayZonesColors");
 }
 
+namespace {
+
+// The read-outs of the time ridden so far.
+BOOL IsRideTimeItem(const CMOPFL_AnalyseModule* pModule)
+{
+    const CMorvexObj* pParameter = pModule->GetParameter();
+    return dynamic_cast<const CMOPAM_TimeTotal*>(pParameter) != nullptr ||
+           dynamic_cast<const CMOPAM_ElapsedTime_PostProc_Total*>(pParameter) != nullptr;
+}
+
+} // namespace
+
 int CPFL_Bar_Display::CollectItems()
 {
     m_nItemsStamp = CMOPFL_AnalyseModule::GetLifetimeStamp();
     m_items = CDisplayRows::CollectItems(GetFileObject());
+    // The clock refreshes these many times a second: found once.
+    m_rideTimeItems.clear();
+    for (int i = 0; i < GetItemCount(); ++i)
+        if (IsRideTimeItem(GetItem(i)))
+            m_rideTimeItems.push_back(i);
     return GetItemCount();
 }
 
@@ -226,18 +243,6 @@ void CPFL_Bar_Display::SetCaptions()
     }
 }
 
-namespace {
-
-// The read-outs of the time ridden so far.
-BOOL IsRideTimeItem(const CMOPFL_AnalyseModule* pModule)
-{
-    const CMorvexObj* pParameter = pModule->GetParameter();
-    return dynamic_cast<const CMOPAM_TimeTotal*>(pParameter) != nullptr ||
-           dynamic_cast<const CMOPAM_ElapsedTime_PostProc_Total*>(pParameter) != nullptr;
-}
-
-} // namespace
-
 void CPFL_Bar_Display::RefreshValues(int nUpdateKind)
 {
     // Modules made or destroyed since the collection: the items again.
@@ -256,18 +261,22 @@ void CPFL_Bar_Display::ShowRideTime(double dMilliseconds)
     m_dRideTime = dMilliseconds;
     if (m_nItemsStamp != CMOPFL_AnalyseModule::GetLifetimeStamp())
         CollectItems();
-    for (int i = 0; i < GetItemCount(); ++i)
-        if (IsRideTimeItem(GetItem(i)))
-            RefreshItem(i);
+    for (const int i : m_rideTimeItems)
+        RefreshItem(i, TRUE);
 }
 
 void CPFL_Bar_Display::RefreshItem(int nIndex)
+{
+    RefreshItem(nIndex, std::find(m_rideTimeItems.begin(), m_rideTimeItems.end(), nIndex) != m_rideTimeItems.end());
+}
+
+void CPFL_Bar_Display::RefreshItem(int nIndex, BOOL bRideTime)
 {
     CMOPFL_AnalyseModule* pModule = GetItem(nIndex);
     auto* pParameter = dynamic_cast<CMOAM*>(pModule->GetParameter());
     const CAnalyseParameterAccess* pAccess = pModule->GetParameterAccess();
     double dValue = pAccess != nullptr ? pAccess->GetCurrentValue() : AMNoValue();
-    if (m_dRideTime >= 0.0 && IsRideTimeItem(pModule))
+    if (m_dRideTime >= 0.0 && bRideTime)
         dValue = m_dRideTime;
 
     COLORREF crBackground = m_crBackground;

@@ -88,8 +88,10 @@ private:
     unsigned m_nItemsStamp = 0;
     BOOL m_bZoneColours = FALSE;
     double m_dRideTime = -1.0;   // milliseconds; negative: none
+    std::vector<int> m_rideTimeItems;   // the items of the ride's total time
 
     void RefreshItem(int nIndex);
+    void RefreshItem(int nIndex, BOOL bRideTime);
 };
 
 class CPFL_Bar_Display_Monitor : public CPFL_Bar_Display {

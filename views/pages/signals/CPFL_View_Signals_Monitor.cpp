@@ -510,11 +510,14 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     m_sweepTrace.Follow(m_nSweepX);
     if (pDC != nullptr && gdi::SurfaceDCDrawCount(pDC->GetSafeHdc()) != m_nLiveDrawCount)
         m_eraseRows.MarkAll();
-    // The ranges the axes label, once for the record.
+    // The signals and the ranges the axes label, once for the record.
+    const CMOPFL_Signal* signals[kWordsPerRecord] = {};
+    for (int i = 0; i < m_nWrittenSignals; ++i)
+        signals[i] = dynamic_cast<const CMOPFL_Signal*>(m_pTransferSignals->GetAt(i));
     double shownMin[MaxSweepChannels] = {};
     double shownMax[MaxSweepChannels] = {};
     for (int i = 0; pDC != nullptr && i < m_nWrittenSignals && i < MaxSweepChannels; ++i)
-        if (const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(m_pTransferSignals->GetAt(i)))
+        if (const CMOPFL_Signal* pSignal = signals[i])
             GetShownRange(*pSignal, shownMin[i], shownMax[i]);
 
     for (int j = 0; j < k; ++j) {
@@ -526,7 +529,7 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
         const int n = m_nSample;
         const BOOL bDrawColumn = n % nPerPixel == 0;
         for (int i = 0; i < m_nWrittenSignals && i < m_pContainerLists->GetSize(); ++i) {
-            const auto* pSignal = dynamic_cast<const CMOPFL_Signal*>(m_pTransferSignals->GetAt(i));
+            const CMOPFL_Signal* pSignal = signals[i];
             CMorvexObjArray* pList = m_pContainerLists->GetAt(i);
             if (pSignal == nullptr || pList == nullptr || pList->GetSize() == 0)
                 continue;
@@ -608,9 +611,9 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
             }
             const int nFlags = StepLive(*pHelper);
             if ((nFlags & PERIODE_MIDDLE) != 0) {
-                BroadcastUpdate(FALSE, -1, -1, UPD_HALF_STROKE, m_nGroupMask, m_nSubGroupMask);
+                BroadcastStroke(UPD_HALF_STROKE);
             } else if ((nFlags & PERIODE_END) != 0) {
-                BroadcastUpdate(FALSE, -1, -1, UPD_STROKE_ENDED, m_nGroupMask, m_nSubGroupMask);
+                BroadcastStroke(UPD_STROKE_ENDED);
                 RefreshDisplay(RefreshEveryStroke);
                 ++m_nStrokeCount;
             }
@@ -649,6 +652,16 @@ void CPFL_View_Signals_Monitor::ProcessLiveRecord(const BYTE* pRecord, int nByte
     m_rideClock.TakeSamples(RideMilliseconds(), user::MessageClockNow());
     if (m_bMonitoring && m_nSample >= m_nNextRideSave)
         SaveRideSoFar();
+}
+
+void CPFL_View_Signals_Monitor::BroadcastStroke(int nCode)
+{
+    // The pages, bars and dialogs take a stroke's news; no object of the
+    // rider's file does, and the walk over all of them costs more than
+    // what takes it.
+    BroadcastToFrames(FALSE, nCode, m_nGroupMask, m_nSubGroupMask);
+    BroadcastToFrameBars(FALSE, -1, -1, nCode, m_nGroupMask, m_nSubGroupMask);
+    BroadcastToDialogs(nCode, m_nGroupMask, m_nSubGroupMask);
 }
 
 BOOL CPFL_View_Signals_Monitor::GetRangeToFit(const CMOPFL_Signal& signal, double& dLow, double& dHigh) const
@@ -833,10 +846,11 @@ LRESULT CPFL_View_Signals_Monitor::OnDevicePacket(WPARAM wParam, LPARAM lParam)
         const int nRecords = std::min(LiveRecordsPerMessage(),
                                       static_cast<int>(CommPacketSlot::RecordBytes / sizeof(LiveSampleRecord)));
         SweepHold hold(*this);
+        // No message runs between the packet's records: the shown page stays.
+        auto* pShown = dynamic_cast<CMorvexView*>(GetActiveFrameView(kShownPage));
         for (int r = 0; r < nRecords; ++r) {
             const BYTE* pRecord = reinterpret_cast<const BYTE*>(m_packet.Record(r));
             ProcessLiveRecord(pRecord, sizeof(LiveSampleRecord));
-            auto* pShown = dynamic_cast<CMorvexView*>(GetActiveFrameView(kShownPage));
             if (pShown != nullptr && pShown != this)
                 pShown->ProcessLiveRecord(pRecord, sizeof(LiveSampleRecord));
         }

@@ -126,6 +126,8 @@ public:
     // read-outs show between strokes.
     double RideMilliseconds() const;
     void ShowRideTime(double dMilliseconds);
+    // A half or a whole stroke, to whoever shows the ride.
+    void BroadcastStroke(int nCode);
     // The clock's tick, from its timer or with a batch of packets once half
     // a tick has passed: its paint then goes out in the batch's frame, and
     // the timer waits a whole tick again (it ticks only while packets stay
