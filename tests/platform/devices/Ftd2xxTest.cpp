@@ -168,10 +168,11 @@ TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
 
 }
 
-// While a bike streams, the port's thread reads the tty as the adapter sends,
-// once per latency timer, not once per record; once the stream stops it
-// waits for the next byte without waking. Every byte reaches the reader.
-TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItStops)
+// While a bike streams, the port's thread reads the tty every second latency
+// timer, not once per record or per timer, and hands the reader one chunk
+// then; once the stream stops it waits for the next byte without waking.
+// Every byte reaches the reader.
+TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAndNotAtAllOnceItStops)
 {
     ASSERT_TRUE(FT_W32_CloseHandle(m_port));
     const std::set<std::string> before = ThreadIds();
@@ -189,6 +190,7 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
 
     // A listener as the model-A worker's: waits, reads what came, waits again.
     std::atomic<bool> stop {false};
+    std::atomic<int> chunks {0};
     std::string got;
     std::thread listener([&] {
         bool pending = false;
@@ -203,8 +205,10 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
             if (pending && WaitForSingleObject(m_event, 20) != WAIT_OBJECT_0)
                 continue;
             pending = false;
-            if (FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr))
+            if (FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr) && count > 0) {
                 got.append(reinterpret_cast<char*>(buffer), count);
+                ++chunks;
+            }
         }
     });
 
@@ -217,9 +221,13 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
         m_pty.Send(record);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const double timers = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.016;
+    const double pairs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.032;
     const long nStreaming = VoluntarySwitches(portThread) - nStart;
-    EXPECT_LE(nStreaming, static_cast<long>(timers * 1.15) + 4) << "a wake-up per record, " << timers << " timers";
+    const int nChunks = chunks.load();
+    // A wake-up per timer (the pace of the chip) would be twice as many.
+    EXPECT_LE(nStreaming, static_cast<long>(pairs * 1.15) + 4) << pairs << " pairs of timers";
+    EXPECT_LE(nChunks, static_cast<int>(pairs * 1.15) + 3) << pairs << " pairs of timers";
+    EXPECT_GE(nChunks, static_cast<int>(pairs * 0.5)) << "the stream is not held back";
 
     // One timer finds nothing and ends the stream; then the thread rests.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
