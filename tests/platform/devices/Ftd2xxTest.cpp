@@ -68,6 +68,22 @@ protected:
         ASSERT_TRUE(FT_W32_SetCommTimeouts(m_port, &t));
     }
 
+    // Opens the port again and answers the id of the port's own thread.
+    std::string ReopenOnItsOwnThread()
+    {
+        EXPECT_TRUE(FT_W32_CloseHandle(m_port));
+        const std::set<std::string> before = ThreadIds();
+        m_port = OpenBySerial(m_pty.Serial());
+        EXPECT_NE(m_port, INVALID_HANDLE_VALUE);
+        std::vector<std::string> started;
+        for (const std::string& tid : ThreadIds()) {
+            if (before.count(tid) == 0)
+                started.push_back(tid);
+        }
+        EXPECT_EQ(started.size(), 1u) << "the port's own thread";
+        return started.empty() ? std::string() : started.front();
+    }
+
     // Starts an overlapped operation that must stay pending.
     void ExpectPending(BOOL started)
     {
@@ -174,17 +190,8 @@ TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
 // Every byte reaches the reader.
 TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAndNotAtAllOnceItStops)
 {
-    ASSERT_TRUE(FT_W32_CloseHandle(m_port));
-    const std::set<std::string> before = ThreadIds();
-    m_port = OpenBySerial(m_pty.Serial());
-    ASSERT_NE(m_port, INVALID_HANDLE_VALUE);
-    std::vector<std::string> started;
-    for (const std::string& tid : ThreadIds()) {
-        if (before.count(tid) == 0)
-            started.push_back(tid);
-    }
-    ASSERT_EQ(started.size(), 1u) << "the port's own thread";
-    const std::string portThread = started.front();
+    const std::string portThread = ReopenOnItsOwnThread();
+    ASSERT_FALSE(portThread.empty());
     SetTimeouts(MAXDWORD, 0, 0);
     ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
 
@@ -241,6 +248,58 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAnd
     std::string sent;
     for (int i = 0; i < kRecords; ++i)
         sent += record;
+    EXPECT_EQ(got, sent);
+}
+
+// A reader that rests between looks at a stream (the model-A listener on a
+// stream nobody watches): meanwhile the port's thread leaves the tty to queue
+// and sleeps; each look takes what came, at once and in order.
+TEST_F(Ftd2xxPortTest, WhileTheReaderRestsThePortSleepsAndEachLookTakesWhatCame)
+{
+    const std::string portThread = ReopenOnItsOwnThread();
+    ASSERT_FALSE(portThread.empty());
+    SetTimeouts(MAXDWORD, 0, 0);
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
+    const std::string record = "0123456789";
+    std::string sent;
+    std::string got;
+    DWORD events = 0;
+    DWORD count = 0;
+    BYTE buffer[512];
+    auto look = [&] {
+        if (!FT_W32_WaitCommEvent(m_port, &events, &m_ov)) {
+            ASSERT_EQ(GetLastError(), ERROR_IO_PENDING);
+            ASSERT_EQ(WaitForSingleObject(m_event, 5000), WAIT_OBJECT_0);
+        }
+        ASSERT_TRUE(FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr));
+        got.append(reinterpret_cast<char*>(buffer), count);
+    };
+    // The stream runs and the reader has had its first chunk.
+    for (int i = 0; i < 3; ++i) {
+        m_pty.Send(record);
+        sent += record;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    look();
+    const long nStart = VoluntarySwitches(portThread);
+    // 100 records a second for 0.8 s; a look every 100 ms.
+    for (int i = 0; i < 80; ++i) {
+        m_pty.Send(record);
+        sent += record;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (i % 10 == 9) {
+            const size_t nBefore = got.size();
+            look();
+            EXPECT_GT(got.size(), nBefore + record.size()) << "the look took what came in its rest";
+        }
+    }
+    // Reading every second latency timer would be 25 wake-ups.
+    EXPECT_LE(VoluntarySwitches(portThread) - nStart, 6);
+    m_pty.Send(record);
+    sent += record;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 5 && got.size() < sent.size(); ++i)
+        look();
     EXPECT_EQ(got, sent);
 }
 
