@@ -457,8 +457,12 @@ void CCommWorkerFtdiEx::Listen()
             // by no pause; a write or the ride's start ends one.
             if (bOnlyIdleRecords) {
                 const HANDLE pause[2] = {m_hStop, m_hPauseEnd};
+                const DWORD dwPause = m_dwIdleStreamPause.load();
+                CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
+                const bool bDropped = pComm != nullptr && !pComm->TakesUnwatchedRecords();
                 m_bResting = true;
-                const DWORD dwRest = WaitForMultipleObjects(2, pause, FALSE, m_dwIdleStreamPause.load());
+                const DWORD dwRest =
+                    WaitForMultipleObjects(2, pause, FALSE, bDropped && dwPause < INFINITE / 2 ? 2 * dwPause : dwPause);
                 m_bResting = false;
                 if (dwRest == WAIT_OBJECT_0)
                     break;

@@ -80,9 +80,11 @@ public:
     // The most one read takes (the communication object's raw buffer).
     static constexpr DWORD ChunkSize = 25000;
     // How long the listener lets a stream nobody watches gather before it
-    // looks again (the port keeps the tty from filling meanwhile). Writes
-    // end the pause, so that their answers come at once.
-    static constexpr DWORD IdleStreamPause = 100;
+    // looks again (the port keeps the tty from filling meanwhile), while the
+    // target window takes those records (a calibration's live value); twice
+    // as long while it drops them (the live page before and after a ride).
+    // Writes end the pause, so that their answers come at once.
+    static constexpr DWORD IdleStreamPause = 50;
 
     CCommWorkerFtdiEx() = default;
     ~CCommWorkerFtdiEx() override;

@@ -468,6 +468,13 @@ void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd
     }
 }
 
+BOOL CMorvexCommunication::TakesUnwatchedRecords()
+{
+    const HWND hWnd = m_hTargetWnd.load();
+    std::lock_guard<std::mutex> lock(m_postMutex);
+    return hWnd != nullptr && hWnd != m_hBatchWnd;
+}
+
 void CMorvexCommunication::PostWaitingPacket()
 {
     const HWND hWnd = m_hTargetWnd.load();

@@ -216,6 +216,9 @@ public:
     // end of the worker's pass (what one wake-up found), so that the handler
     // takes the pass with one message: see PostWaitingPacket.
     void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPassEnd = FALSE);
+    // Whether the target window is given the live records of a stream no
+    // ride watches (a window that takes batches, the live page, is not).
+    BOOL TakesUnwatchedRecords();
     // The worker's pass has ended: what waits is posted (unless a message is
     // out, whose handler takes it along). Nothing waits for a later pass:
     // the port hands a stream over at the pace the page may see it late.

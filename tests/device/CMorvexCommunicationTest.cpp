@@ -530,10 +530,13 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
 
 TEST_F(CMorvexCommunicationBatches, LiveRecordsReachTheLivePageOnlyWhileARideWatchesTheStream)
 {
-    // The page has taken a batch: it is the live page.
+    // The page has taken a batch: it is the live page, which the stream's
+    // records reach only while a ride watches it.
+    EXPECT_TRUE(comm.TakesUnwatchedRecords());
     comm.CompleteMessage(40);
     Pump();
     ASSERT_EQ(received().size(), 1u);
+    EXPECT_FALSE(comm.TakesUnwatchedRecords());
 
     // Before the ride the stream wakes nobody; other messages still go.
     for (BOOL bPassEnd : {FALSE, TRUE, TRUE, TRUE})
