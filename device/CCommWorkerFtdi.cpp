@@ -416,6 +416,14 @@ BOOL CCommWorkerFtdiEx::StopListener()
     return bStopped;
 }
 
+DWORD CCommWorkerFtdiEx::Write(const void* pData, DWORD dwLength, DWORD* pWritten, OVERLAPPED* pOverlapped,
+                               DWORD dwTimeout)
+{
+    // The answer is read as it comes, not after the listener's pause.
+    EndIdlePause();
+    return CCommWorkerFtdi::Write(pData, dwLength, pWritten, pOverlapped, dwTimeout);
+}
+
 void CCommWorkerFtdiEx::EndIdlePause()
 {
     if (m_hPauseEnd != nullptr)
@@ -437,28 +445,24 @@ void CCommWorkerFtdiEx::Listen()
         m_bListening = 1;
         for (;;) {
             const HANDLE waits[2] = {m_hStop, m_hListenerEvent};
-            CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
-            // Until then a packet held back by the pace of the posts; a
-            // stream's next chunk normally comes first and takes it along.
-            const DWORD dwDelay = pComm != nullptr ? pComm->GetPacketPostDelay() : INFINITE;
-            const DWORD w = WaitForMultipleObjects(2, waits, FALSE, dwDelay);
-            if (w == WAIT_TIMEOUT) {
-                pComm->PostWaitingPacket();
-                continue;
-            }
-            if (w != WAIT_OBJECT_0 + 1)
+            if (WaitForMultipleObjects(2, waits, FALSE, INFINITE) != WAIT_OBJECT_0 + 1)
                 break;
             const DWORD dwType = GetEventType();
             bool bOnlyIdleRecords = false;
             if ((dwType & EV_RXCHAR) != 0 && !HandleChunk(&bOnlyIdleRecords))
                 break;
             // Before and after a ride the bike streams on for nobody: a
-            // record at a time would wake this thread a hundred times a
-            // second. Anything else (an answer, a transfer) ends the pause.
-            if (bOnlyIdleRecords && pComm != nullptr && pComm->GetPacketPostDelay() == INFINITE) {
+            // chunk at a time would wake this thread thirty times a second.
+            // A chunk with anything else (an answer, a transfer) is followed
+            // by no pause; a write or the ride's start ends one.
+            if (bOnlyIdleRecords) {
                 const HANDLE pause[2] = {m_hStop, m_hPauseEnd};
+                const DWORD dwPause = m_dwIdleStreamPause.load();
+                CMorvexCommunication* pComm = m_pHolder != nullptr ? m_pHolder->GetCommunication() : nullptr;
+                const bool bDropped = pComm != nullptr && !pComm->TakesUnwatchedRecords();
                 m_bResting = true;
-                const DWORD dwRest = WaitForMultipleObjects(2, pause, FALSE, m_dwIdleStreamPause.load());
+                const DWORD dwRest =
+                    WaitForMultipleObjects(2, pause, FALSE, bDropped && dwPause < INFINITE / 2 ? 2 * dwPause : dwPause);
                 m_bResting = false;
                 if (dwRest == WAIT_OBJECT_0)
                     break;
@@ -518,7 +522,7 @@ bool CCommWorkerFtdiEx::HandleChunk(bool* pOnlyIdleRecords)
             pComm->AdvanceRing();
         }
         // What this wake-up found goes to the page with one message.
-        pComm->EndPass();
+        pComm->PostWaitingPacket();
         *pOnlyIdleRecords = nMessages > 0 && nIdleRecords == nMessages && dwRead < ChunkSize;
     }
     if (m_pDeviceMutex != nullptr)

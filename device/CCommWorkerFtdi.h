@@ -80,7 +80,10 @@ public:
     // The most one read takes (the communication object's raw buffer).
     static constexpr DWORD ChunkSize = 25000;
     // How long the listener lets a stream nobody watches gather before it
-    // looks again (the port reads ahead meanwhile).
+    // looks again (the port keeps the tty from filling meanwhile), while the
+    // target window takes those records (a calibration's live value); twice
+    // as long while it drops them (the live page before and after a ride).
+    // Writes end the pause, so that their answers come at once.
     static constexpr DWORD IdleStreamPause = 50;
 
     CCommWorkerFtdiEx() = default;
@@ -90,6 +93,8 @@ public:
     // Stops the parsing at the next byte and returns once the listener ended.
     DWORD Close() override;
     DWORD StartListener() override;
+    DWORD Write(const void* pData, DWORD dwLength, DWORD* pWritten, OVERLAPPED* pOverlapped,
+                DWORD dwTimeout) override;
     // TRUE without a listener or when it ended.
     virtual BOOL StopListener();
 

@@ -412,7 +412,7 @@ void CMorvexCommunication::AdvanceRing()
     m_nWriteIndex.store(nNext);
 }
 
-void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced)
+void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPassEnd)
 {
     if (pSlot == nullptr)
         return;
@@ -445,33 +445,19 @@ void CMorvexCommunication::PostPacket(CommPacketSlot* pSlot, int nByteCount, BOO
     // More than the ring holds: the oldest are overwritten already.
     if (m_waitingPackets.size() >= static_cast<size_t>(RingSlots))
         m_waitingPackets.pop_front();
-    m_waitingPackets.push_back({pSlot, nByteCount, TraceNow(), user::MessageClockNow()});
-    if (!bPaced)
-        PostDue(lock, hWnd, false);
+    m_waitingPackets.push_back({pSlot, nByteCount, TraceNow()});
+    if (!bPassEnd)
+        PostDue(lock, hWnd);
 }
 
-void CMorvexCommunication::EndPass()
+void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd)
 {
-    const HWND hWnd = m_hTargetWnd.load();
-    if (hWnd == nullptr || !::IsWindow(hWnd))
-        return;
-    std::unique_lock<std::mutex> lock(m_postMutex);
-    if (hWnd == m_hBatchWnd)
-        PostDue(lock, hWnd, true);
-}
-
-void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced)
-{
-    const ULONGLONG nNow = user::MessageClockNow();
-    if (m_pPostedSlot != nullptr || m_waitingPackets.empty() ||
-        (bPaced && m_waitingPackets.size() < PacedBatch && nNow - m_nLastPost < PacketPostPace &&
-         nNow - m_waitingPackets.front().nQueued < PacketPostPace))
+    if (m_pPostedSlot != nullptr || m_waitingPackets.empty())
         return;
     const WaitingPacket packet = m_waitingPackets.front();
     m_waitingPackets.pop_front();
     m_pPostedSlot = packet.pSlot;
     m_postedArrived = packet.arrived;
-    m_nLastPost = nNow;
     lock.unlock();
     if (!::PostMessage(hWnd, WM_COMM_PACKET, reinterpret_cast<WPARAM>(packet.pSlot),
                        static_cast<LPARAM>(packet.nByteCount))) {
@@ -482,13 +468,11 @@ void CMorvexCommunication::PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd
     }
 }
 
-DWORD CMorvexCommunication::GetPacketPostDelay()
+BOOL CMorvexCommunication::TakesUnwatchedRecords()
 {
+    const HWND hWnd = m_hTargetWnd.load();
     std::lock_guard<std::mutex> lock(m_postMutex);
-    if (m_pPostedSlot != nullptr || m_waitingPackets.empty())
-        return INFINITE;
-    const ULONGLONG nSince = user::MessageClockNow() - m_waitingPackets.front().nQueued;
-    return nSince >= PacketPostPace ? 0 : static_cast<DWORD>(PacketPostPace - nSince);
+    return hWnd != nullptr && hWnd != m_hBatchWnd;
 }
 
 void CMorvexCommunication::PostWaitingPacket()
@@ -498,7 +482,7 @@ void CMorvexCommunication::PostWaitingPacket()
         return;
     std::unique_lock<std::mutex> lock(m_postMutex);
     if (hWnd == m_hBatchWnd)
-        PostDue(lock, hWnd, false);
+        PostDue(lock, hWnd);
 }
 
 BOOL CMorvexCommunication::TakeWaitingPacket(HWND hWnd, const CommPacketSlot* pPosted,

@@ -212,27 +212,16 @@ public:
     // that takes packets in batches (it asks TakeWaitingPacket) has one
     // message out at a time: packets that come meanwhile wait, in order, and
     // its handler takes them with it; its live records go only while the
-    // stream is watched (a ride is on). Paced, a packet waits for the end of
-    // the worker's pass (what one wake-up found), so that the handler takes
-    // the pass with one message: see EndPass.
-    static constexpr DWORD PacketPostPace = 25;
-    static constexpr size_t PacedBatch = 3;
-    void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPaced = FALSE);
-    // The worker's pass has ended: its paced packets are posted unless fewer
-    // than PacedBatch wait, the last post is less than PacketPostPace of the
-    // message clock ago and none has waited that long. Those wait for the
-    // next pass or for the worker, which posts them by PostWaitingPacket once
-    // GetPacketPostDelay has passed. A 100 Hz stream that comes a latency
-    // timer (16 ms) at a time is posted every second pass, with no wake-up
-    // of the worker between; no packet waits longer than the pace, and a
-    // stream is never held back (a test's clock may stand still while the
-    // bike streams).
-    void EndPass();
-    // Milliseconds until the oldest waiting packet has waited the pace (0:
-    // now), INFINITE when none waits for its post.
-    DWORD GetPacketPostDelay();
-    // The worker's wait for the delay ended, or its pass must not wait: what
-    // waits is posted.
+    // stream is watched (a ride is on). With bPassEnd a packet waits for the
+    // end of the worker's pass (what one wake-up found), so that the handler
+    // takes the pass with one message: see PostWaitingPacket.
+    void PostPacket(CommPacketSlot* pSlot, int nByteCount, BOOL bPassEnd = FALSE);
+    // Whether the target window is given the live records of a stream no
+    // ride watches (a window that takes batches, the live page, is not).
+    BOOL TakesUnwatchedRecords();
+    // The worker's pass has ended: what waits is posted (unless a message is
+    // out, whose handler takes it along). Nothing waits for a later pass:
+    // the port hands a stream over at the pace the page may see it late.
     void PostWaitingPacket();
     // GUI, the handler of hWnd for the posted slot: the next packet that
     // came while it waited, FALSE when there is none (the next one is then
@@ -390,7 +379,6 @@ private:
         CommPacketSlot* pSlot;
         int nByteCount;
         std::chrono::steady_clock::time_point arrived{};   // only with MORVEX_TRACE_PACKET_WAIT
-        ULONGLONG nQueued = 0;                             // message clock
     };
     // With MORVEX_TRACE_PACKET_WAIT set, the time from a packet's arrival
     // to its handler is written to stderr every thousand packets, with the
@@ -399,12 +387,11 @@ private:
     std::chrono::steady_clock::time_point m_postedArrived{};
     std::vector<double> m_packetWaits;
     int m_nTracedPosts = 0;
-    void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd, bool bPaced);
+    void PostDue(std::unique_lock<std::mutex>& lock, HWND hWnd);
     // Between the worker that posts and the GUI that takes.
     std::mutex m_postMutex;
     std::deque<WaitingPacket> m_waitingPackets;
     const CommPacketSlot* m_pPostedSlot = nullptr;   // a batch's message out, not yet taken
-    ULONGLONG m_nLastPost = 0;                       // message clock
     HWND m_hBatchWnd = nullptr;                      // the window that takes batches
     std::uint32_t m_nLastReadSequence = 0;   // GUI side
     int m_nDroppedSlots = 0;                 // GUI side

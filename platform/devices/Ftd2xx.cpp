@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -24,6 +25,7 @@
 #include <termios.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -41,12 +43,30 @@ constexpr size_t kInputLimit = 64 * 1024;
 // As the adapter's chip does, bytes reach the readers a USB packet's payload
 // at a time, or once the latency timer has run since the first of them came:
 // a bike streaming small records then wakes its reader once per timer, not
-// once per record. While such a stream runs the timer starts again as it
-// runs out, and the tty is read only then: the port's thread wakes once per
-// timer, as the chip sends once per timer; a timer that finds nothing ends
-// the stream, and the next byte wakes the thread again.
+// once per record. While such a stream runs the tty is read only as a timer
+// runs out, every second one (kStreamTimer): a record then waits no longer
+// than it did when the reader kept the first of two chunks for the second,
+// and the port's thread and the reader wake half as often. A timer that
+// finds nothing ends the stream, and the next byte wakes the thread again.
+// For kAnswerWindow after a write the stream is read every timer, so that
+// an answer comes back as soon as the chip would send it.
 constexpr size_t kUsbPayload = 62;
 constexpr auto kLatencyTimer = std::chrono::milliseconds(16);
+constexpr auto kStreamTimer = 2 * kLatencyTimer;
+constexpr auto kAnswerWindow = 4 * kLatencyTimer;
+
+// While nobody waits for the port's bytes (the reader rests on a stream
+// nobody watches) the tty is read only often enough to keep its queue (4 KB)
+// at most a quarter full at the pace the bytes came, at least once a second;
+// the reader's next wait or read takes what the tty holds itself.
+constexpr size_t kRestFill = 1024;
+constexpr auto kRestReadMax = std::chrono::milliseconds(1000);
+
+// With MORVEX_TRACE_PACKET_WAIT set, the longest the bytes of a chunk can
+// have waited from their arrival at the tty until the readers see them is
+// printed every kTracedReads chunks.
+const bool g_bTraceTtyWait = std::getenv("MORVEX_TRACE_PACKET_WAIT") != nullptr;
+constexpr size_t kTracedReads = 500;
 
 struct BaudEntry {
     DWORD rate;
@@ -164,11 +184,25 @@ public:
                 PrepareRead(op);
             else if (op.kind == PendingOp::Kind::Write)
                 PrepareWrite(op);
+            const bool bReader = op.kind != PendingOp::Kind::Write;
+            // A reader back from its rest takes what the tty holds itself.
+            if (bReader && m_bResting)
+                ReadInRest(Clock::now());
             m_ops.push_back(op);
             Service(0);
-            if (ov->Internal != STATUS_PENDING)
+            bool bRepoll = std::exchange(m_bRepoll, false);
+            if (ov->Internal != STATUS_PENDING) {
+                if (bRepoll)
+                    Wake();
                 return Outcome(*ov, lpCount);
-            const bool bWake = PollMisses(op);
+            }
+            // Someone waits again: the tty is watched and read at the pace
+            // of the latency timer.
+            if (bReader && m_bResting) {
+                m_bResting = false;
+                bRepoll = true;
+            }
+            const bool bWake = PollMisses(op) || bRepoll;
             if (op.ov == &local) {
                 // No record of the caller's: the call itself waits.
                 if (bWake)
@@ -438,6 +472,7 @@ private:
                     ssize_t n = ::write(m_fd, op.writeBuffer + op.done, op.length - op.done);
                     if (n > 0) {
                         op.done += static_cast<DWORD>(n);
+                        NoteWrite(now);
                         continue;
                     }
                     if (n < 0 && errno == EINTR)
@@ -478,8 +513,9 @@ private:
             m_done.notify_all();
     }
 
-    // One read of what the tty holds (the poll said it is there).
-    void TakeInput(short revents)
+    // One read of what the tty holds (the poll said it is there); answers
+    // the bytes taken.
+    size_t TakeInput(short revents)
     {
         if ((revents & POLLIN) != 0 && m_inEnd - m_inStart < kInputLimit) {
             if (m_inEnd == kInputLimit) {
@@ -494,26 +530,27 @@ private:
             } while (n < 0 && errno == EINTR);
             if (n > 0) {
                 m_inEnd += static_cast<size_t>(n);
-                return;
+                return static_cast<size_t>(n);
             }
             // Nothing more is coming once the other side is gone.
             if ((revents & POLLHUP) != 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
                 m_eof = true;
-            return;
+            return 0;
         }
         if ((revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (revents & POLLIN) == 0)
             m_eof = true;
+        return 0;
     }
 
     // Hands the bytes held back to the readers once a packet's payload is
-    // there, the latency timer has run or the other side is gone; the first
-    // byte held starts the timer. A timer that runs out on less than a
-    // payload starts the next one at once (the stream runs on); one that
-    // finds nothing ends it. A payload or more is a fast flow: it is read as
-    // it comes.
+    // there, the timer has run or the other side is gone; the first byte
+    // held starts a latency timer. A timer that runs out on less than a
+    // payload starts the stream's timer at once (the stream runs on); one
+    // that finds nothing ends it. A payload or more is a fast flow: it is
+    // read as it comes.
     void Release(Clock::time_point now, bool bHangUp)
     {
-        const bool bRunOut = m_heldSince && now - *m_heldSince >= kLatencyTimer;
+        const bool bRunOut = m_heldSince && now >= TimerEnd();
         const size_t nHeld = m_inEnd - m_inReady;
         if (nHeld == 0) {
             if (bRunOut || m_eof || bHangUp)
@@ -526,9 +563,94 @@ private:
         } else if (bRunOut) {
             m_inReady = m_inEnd;
             m_heldSince = now;
+            m_timerLength = IsAnswerDue(now) ? kLatencyTimer : kStreamTimer;
         } else if (!m_heldSince) {
             m_heldSince = now;
+            m_timerLength = kLatencyTimer;
         }
+    }
+
+    Clock::time_point TimerEnd() const { return *m_heldSince + m_timerLength; }
+
+    bool IsAnswerDue(Clock::time_point now) const { return m_lastWrite && now - *m_lastWrite < kAnswerWindow; }
+
+    bool HasReader() const
+    {
+        return std::any_of(m_ops.begin(), m_ops.end(),
+                           [](const PendingOp& op) { return op.kind != PendingOp::Kind::Write; });
+    }
+
+    // A write wants its answer soon: a rest ends, and a stream's timer
+    // that has run less than a latency timer ends with that one.
+    void NoteWrite(Clock::time_point now)
+    {
+        m_lastWrite = now;
+        if (m_bResting) {
+            m_bResting = false;
+            m_bRepoll = true;
+        }
+        if (m_heldSince && m_timerLength > kLatencyTimer && now < *m_heldSince + kLatencyTimer) {
+            m_timerLength = kLatencyTimer;
+            m_bRepoll = true;
+        }
+    }
+
+    // How long a rest may leave the tty unread after taking nBytes that came
+    // over the time since the tty was read before.
+    static Clock::duration RestReadPace(size_t nBytes, Clock::duration over)
+    {
+        if (nBytes == 0)
+            return kRestReadMax;
+        const Clock::duration pace = over * static_cast<long long>(kRestFill) / static_cast<long long>(nBytes);
+        return std::clamp<Clock::duration>(pace, kLatencyTimer, kRestReadMax);
+    }
+
+    // A timer ran out with nobody waiting: the tty is left to queue.
+    void EnterRest()
+    {
+        m_bResting = true;
+        m_restReadPace = RestReadPace(m_nLastTaken, m_lastTakenOver);
+    }
+
+    // Resting: what the tty holds is taken and handed to the readers at
+    // once (its timer ran out long ago).
+    void ReadInRest(Clock::time_point now)
+    {
+        if (m_eof)
+            return;
+        const size_t n = TakeInput(POLLIN);
+        NoteTaken(n, now);
+        if (m_eof)
+            m_bResting = false;
+        m_restReadPace = RestReadPace(n, m_lastTakenOver);
+        if (m_inEnd > m_inReady) {
+            m_inReady = m_inEnd;
+            m_heldSince = now;
+            m_timerLength = kStreamTimer;
+        } else {
+            m_heldSince.reset();
+        }
+    }
+
+    void NoteTaken(size_t nBytes, Clock::time_point now)
+    {
+        m_nLastTaken = nBytes;
+        m_lastTakenOver = now - m_lastTtyRead;
+        m_lastTtyRead = now;
+    }
+
+    void TraceTtyWait(Clock::duration wait)
+    {
+        m_ttyWaits.push_back(std::chrono::duration<double, std::milli>(wait).count());
+        if (m_ttyWaits.size() < kTracedReads)
+            return;
+        std::sort(m_ttyWaits.begin(), m_ttyWaits.end());
+        std::fprintf(stderr,
+                     "tty arrival to reader, at most: median %.1f ms, 95th percentile %.1f ms, max %.1f ms (%zu "
+                     "chunks)\n",
+                     m_ttyWaits[m_ttyWaits.size() / 2], m_ttyWaits[m_ttyWaits.size() * 95 / 100], m_ttyWaits.back(),
+                     m_ttyWaits.size());
+        m_ttyWaits.clear();
     }
 
     // Whether the port's thread, as it polls now, would miss what the new
@@ -575,10 +697,14 @@ private:
             // does, until the other side is gone or enough is waiting.
             // While the latency timer runs the tty is left to queue what
             // comes and is read when the timer runs out.
-            short events = !m_eof && !m_heldSince && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
+            // Resting, it is read only to keep it from filling.
+            m_bRepoll = false;
+            short events = !m_eof && !m_heldSince && !m_bResting && m_inEnd - m_inStart < kInputLimit ? POLLIN : 0;
             std::optional<Clock::time_point> nearest;
-            if (m_heldSince)
-                nearest = *m_heldSince + kLatencyTimer;
+            if (m_bResting)
+                nearest = m_lastTtyRead + m_restReadPace;
+            else if (m_heldSince)
+                nearest = TimerEnd();
             for (const PendingOp& op : m_ops) {
                 if (op.kind == PendingOp::Kind::Write)
                     events |= POLLOUT;
@@ -613,12 +739,32 @@ private:
                 break;
             short revents = bTty && n > 0 ? fds[1].revents : 0;
             const Clock::time_point now = Clock::now();
-            // The timer has run out (or the other side went): what the tty
-            // queued meanwhile goes with the bytes held.
-            if (m_heldSince && (now - *m_heldSince >= kLatencyTimer || (revents & POLLHUP) != 0))
-                revents |= POLLIN;
-            TakeInput(revents);
-            Release(now, (revents & POLLHUP) != 0);
+            const bool bHangUp = (revents & POLLHUP) != 0;
+            if (m_bResting) {
+                if (now >= m_lastTtyRead + m_restReadPace || bHangUp)
+                    ReadInRest(now);
+            } else if (m_heldSince && now >= TimerEnd() && !bHangUp && !m_eof && !HasReader() && !IsAnswerDue(now)) {
+                EnterRest();
+            } else {
+                // The timer has run out (or the other side went): what the
+                // tty queued meanwhile goes with the bytes held.
+                if (m_heldSince && (now >= TimerEnd() || bHangUp))
+                    revents |= POLLIN;
+                if ((revents & POLLIN) != 0) {
+                    // Bytes the poll woke for came now; others came after
+                    // the tty was last read.
+                    const Clock::time_point since = (events & POLLIN) != 0 ? now : m_lastTtyRead;
+                    const bool bNoneHeld = m_inEnd == m_inReady;
+                    const size_t nTaken = TakeInput(revents);
+                    NoteTaken(nTaken, now);
+                    if (bNoneHeld && nTaken > 0)
+                        m_heldFrom = since;
+                }
+                const bool bHeld = m_inEnd > m_inReady;
+                Release(now, bHangUp);
+                if (g_bTraceTtyWait && bHeld && m_inReady == m_inEnd)
+                    TraceTtyWait(now - m_heldFrom);
+            }
             Service(revents);
         }
     }
@@ -637,7 +783,20 @@ private:
     size_t m_inStart = 0;
     size_t m_inReady = 0;   // the readers see bytes up to here
     size_t m_inEnd = 0;
-    std::optional<Clock::time_point> m_heldSince;   // the latency timer runs since
+    std::optional<Clock::time_point> m_heldSince;   // the timer runs since
+    Clock::duration m_timerLength = kLatencyTimer;
+    std::optional<Clock::time_point> m_lastWrite;
+    // Nobody waits for bytes: the tty is read every m_restReadPace at most.
+    bool m_bResting = false;
+    Clock::duration m_restReadPace = kRestReadMax;
+    Clock::time_point m_lastTtyRead = Clock::now();
+    size_t m_nLastTaken = 0;   // by the last read of the tty, over the time before it
+    Clock::duration m_lastTakenOver {};
+    // The port's thread must poll anew (a caller changed what it waits for).
+    bool m_bRepoll = false;
+    // Only with MORVEX_TRACE_PACKET_WAIT: since when the bytes held waited.
+    Clock::time_point m_heldFrom;
+    std::vector<double> m_ttyWaits;
     bool m_eof = false;   // the tty's other side is gone
     // What the port's thread polls for while it is in poll().
     bool m_bPolling = false;

@@ -73,14 +73,14 @@ public:
     }
 
     // What a worker does with one complete message in the current slot.
-    CommPacketSlot* CompleteMessage(WORD wId, int nByteCount = 10, BOOL bPaced = FALSE)
+    CommPacketSlot* CompleteMessage(WORD wId, int nByteCount = 10, BOOL bPassEnd = FALSE)
     {
         CommPacketSlot* pSlot = CurrentSlot();
         pSlot->words[0] = 0x83;
         pSlot->words[1] = static_cast<WORD>(m_nDeviceAddress);
         pSlot->words[2] = wId;
         if (ProcessMessage(pSlot, nByteCount) != 0)
-            PostPacket(pSlot, nByteCount, bPaced);
+            PostPacket(pSlot, nByteCount, bPassEnd);
         AdvanceRing();
         return pSlot;
     }
@@ -498,59 +498,24 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
     // Those that come while a message is out go with it.
     for (int i = 0; i < 3; ++i)
         completed.push_back(comm.CompleteMessage(40));
-    EXPECT_EQ(comm.GetPacketPostDelay(), INFINITE);
     Pump();
     EXPECT_EQ(received().size(), 3u);
     EXPECT_EQ(taken(), completed);
 
-    // Paced: within the pace of the last post a lone packet waits, past its
-    // pass's end, for the worker to post it once the pace has passed...
-    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-    comm.EndPass();
-    EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
-    user::AdvanceMessageClock(CMorvexCommunication::PacketPostPace - 1);
-    EXPECT_EQ(comm.GetPacketPostDelay(), 1u);
-    Pump();
-    EXPECT_EQ(received().size(), 3u) << "not due yet";
-    user::AdvanceMessageClock(1);
-    EXPECT_EQ(comm.GetPacketPostDelay(), 0u);
-    comm.PostWaitingPacket();
-    Pump();
-    EXPECT_EQ(received().size(), 4u);
-    EXPECT_EQ(taken(), completed);
-    // ...but a batch's worth goes at once, the clock standing still: the
-    // pace cuts the posts and never holds a stream back.
-    for (size_t i = 1; i < CMorvexCommunication::PacedBatch; ++i) {
-        completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-        comm.EndPass();
+    // A pass's packets wait for its end and go with one message, however
+    // soon after the last post it ends (the clock standing still): each
+    // pass is posted, none is held for the next.
+    for (int nPass = 0; nPass < 3; ++nPass) {
+        for (int i = 0; i < nPass + 1; ++i) {
+            completed.push_back(comm.CompleteMessage(40, 10, TRUE));
+            Pump();
+            EXPECT_EQ(received().size(), 3u + nPass) << "the pass is not over";
+        }
+        comm.PostWaitingPacket();
         Pump();
-        EXPECT_EQ(received().size(), 4u);
+        EXPECT_EQ(received().size(), 4u + nPass);
+        EXPECT_EQ(taken(), completed);
     }
-    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-    comm.EndPass();
-    Pump();
-    EXPECT_EQ(received().size(), 5u);
-    EXPECT_EQ(taken(), completed);
-
-    // A stream a latency timer at a time: a pass within the pace of the
-    // last post is held for the pace of its own packet, so the next pass
-    // (the pace since the last post passed) takes it along, and the worker
-    // need not wake between. Each pass goes with one message, due or not
-    // at its first packet.
-    user::AdvanceMessageClock(16);
-    completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-    comm.EndPass();
-    EXPECT_EQ(comm.GetPacketPostDelay(), CMorvexCommunication::PacketPostPace);
-    user::AdvanceMessageClock(16);
-    for (int i = 0; i < 2; ++i) {
-        completed.push_back(comm.CompleteMessage(40, 10, TRUE));
-        Pump();
-        EXPECT_EQ(received().size(), 5u) << "the pass is not over";
-    }
-    comm.EndPass();
-    Pump();
-    EXPECT_EQ(received().size(), 6u);
-    EXPECT_EQ(taken(), completed);
 
     // One that waits goes first to a window that takes packets one by one.
     const CommPacketSlot* pWaiting = comm.CompleteMessage(40, 10, TRUE);
@@ -565,15 +530,18 @@ TEST_F(CMorvexCommunicationBatches, OneMessageIsOutAtATimeAndTakesTheWaitingPack
 
 TEST_F(CMorvexCommunicationBatches, LiveRecordsReachTheLivePageOnlyWhileARideWatchesTheStream)
 {
-    // The page has taken a batch: it is the live page.
+    // The page has taken a batch: it is the live page, which the stream's
+    // records reach only while a ride watches it.
+    EXPECT_TRUE(comm.TakesUnwatchedRecords());
     comm.CompleteMessage(40);
     Pump();
     ASSERT_EQ(received().size(), 1u);
+    EXPECT_FALSE(comm.TakesUnwatchedRecords());
 
     // Before the ride the stream wakes nobody; other messages still go.
-    for (BOOL bPaced : {FALSE, TRUE, TRUE, TRUE})
-        comm.CompleteMessage(COMMMSG_LIVE_SAMPLES, 10, bPaced);
-    EXPECT_EQ(comm.GetPacketPostDelay(), INFINITE);
+    for (BOOL bPassEnd : {FALSE, TRUE, TRUE, TRUE})
+        comm.CompleteMessage(COMMMSG_LIVE_SAMPLES, 10, bPassEnd);
+    comm.PostWaitingPacket();
     Pump();
     EXPECT_EQ(received().size(), 1u);
     const CommPacketSlot* pInfo = comm.CompleteMessage(COMMMSG_DEVICE_INFO);

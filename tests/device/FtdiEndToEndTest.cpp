@@ -197,7 +197,7 @@ TEST_F(FtdiEndToEnd, EveryLiveMessageOfTheBikeArrivesAsOnePacket)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == static_cast<size_t>(nMessages + 3); }));
 }
 
-TEST_F(FtdiEndToEnd, AStreamNobodyWatchesIsReadInRestsThatTheRidesStartEnds)
+TEST_F(FtdiEndToEnd, AStreamNobodyWatchesIsReadInRestsThatTheRidesStartOrACommandEnds)
 {
     CCommunicationZentRova* pComm = Open();
     CCommWorkerFtdiEx* pWorker = ListeningWorker(pComm);
@@ -215,6 +215,13 @@ TEST_F(FtdiEndToEnd, AStreamNobodyWatchesIsReadInRestsThatTheRidesStartEnds)
     ASSERT_TRUE(testsupport::PumpUntil([&] { return packets().size() == 6; })) << packets().size() << " packets";
     EXPECT_FALSE(pWorker->IsResting());
     pComm->WatchStream(FALSE);
+
+    // After the ride it rests again; a command's answer is read as it comes.
+    m_bike->Emit(1);
+    ASSERT_TRUE(testsupport::PumpUntil([&] { return pWorker->IsResting(); }));
+    ASSERT_EQ(pComm->m_bDeviceInfoReceived.load(), 0);
+    pComm->RequestDeviceInfo(0);
+    EXPECT_TRUE(testsupport::PumpUntil([&] { return pComm->m_bDeviceInfoReceived.load() == 1; }));
 }
 
 TEST_F(FtdiEndToEnd, ChunksAreParsedAcrossReadsAndConsumedUnparsedWhileBusy)

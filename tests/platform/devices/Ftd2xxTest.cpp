@@ -68,6 +68,22 @@ protected:
         ASSERT_TRUE(FT_W32_SetCommTimeouts(m_port, &t));
     }
 
+    // Opens the port again and answers the id of the port's own thread.
+    std::string ReopenOnItsOwnThread()
+    {
+        EXPECT_TRUE(FT_W32_CloseHandle(m_port));
+        const std::set<std::string> before = ThreadIds();
+        m_port = OpenBySerial(m_pty.Serial());
+        EXPECT_NE(m_port, INVALID_HANDLE_VALUE);
+        std::vector<std::string> started;
+        for (const std::string& tid : ThreadIds()) {
+            if (before.count(tid) == 0)
+                started.push_back(tid);
+        }
+        EXPECT_EQ(started.size(), 1u) << "the port's own thread";
+        return started.empty() ? std::string() : started.front();
+    }
+
     // Starts an overlapped operation that must stay pending.
     void ExpectPending(BOOL started)
     {
@@ -168,27 +184,20 @@ TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
 
 }
 
-// While a bike streams, the port's thread reads the tty as the adapter sends,
-// once per latency timer, not once per record; once the stream stops it
-// waits for the next byte without waking. Every byte reaches the reader.
-TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItStops)
+// While a bike streams, the port's thread reads the tty every second latency
+// timer, not once per record or per timer, and hands the reader one chunk
+// then; once the stream stops it waits for the next byte without waking.
+// Every byte reaches the reader.
+TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAndNotAtAllOnceItStops)
 {
-    ASSERT_TRUE(FT_W32_CloseHandle(m_port));
-    const std::set<std::string> before = ThreadIds();
-    m_port = OpenBySerial(m_pty.Serial());
-    ASSERT_NE(m_port, INVALID_HANDLE_VALUE);
-    std::vector<std::string> started;
-    for (const std::string& tid : ThreadIds()) {
-        if (before.count(tid) == 0)
-            started.push_back(tid);
-    }
-    ASSERT_EQ(started.size(), 1u) << "the port's own thread";
-    const std::string portThread = started.front();
+    const std::string portThread = ReopenOnItsOwnThread();
+    ASSERT_FALSE(portThread.empty());
     SetTimeouts(MAXDWORD, 0, 0);
     ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
 
     // A listener as the model-A worker's: waits, reads what came, waits again.
     std::atomic<bool> stop {false};
+    std::atomic<int> chunks {0};
     std::string got;
     std::thread listener([&] {
         bool pending = false;
@@ -203,8 +212,10 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
             if (pending && WaitForSingleObject(m_event, 20) != WAIT_OBJECT_0)
                 continue;
             pending = false;
-            if (FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr))
+            if (FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr) && count > 0) {
                 got.append(reinterpret_cast<char*>(buffer), count);
+                ++chunks;
+            }
         }
     });
 
@@ -217,9 +228,13 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
         m_pty.Send(record);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    const double timers = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.016;
+    const double pairs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.032;
     const long nStreaming = VoluntarySwitches(portThread) - nStart;
-    EXPECT_LE(nStreaming, static_cast<long>(timers * 1.15) + 4) << "a wake-up per record, " << timers << " timers";
+    const int nChunks = chunks.load();
+    // A wake-up per timer (the pace of the chip) would be twice as many.
+    EXPECT_LE(nStreaming, static_cast<long>(pairs * 1.15) + 4) << pairs << " pairs of timers";
+    EXPECT_LE(nChunks, static_cast<int>(pairs * 1.15) + 3) << pairs << " pairs of timers";
+    EXPECT_GE(nChunks, static_cast<int>(pairs * 0.5)) << "the stream is not held back";
 
     // One timer finds nothing and ends the stream; then the thread rests.
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -233,6 +248,58 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortOncePerLatencyTimerAndNotAtAllOnceItSt
     std::string sent;
     for (int i = 0; i < kRecords; ++i)
         sent += record;
+    EXPECT_EQ(got, sent);
+}
+
+// A reader that rests between looks at a stream (the model-A listener on a
+// stream nobody watches): meanwhile the port's thread leaves the tty to queue
+// and sleeps; each look takes what came, at once and in order.
+TEST_F(Ftd2xxPortTest, WhileTheReaderRestsThePortSleepsAndEachLookTakesWhatCame)
+{
+    const std::string portThread = ReopenOnItsOwnThread();
+    ASSERT_FALSE(portThread.empty());
+    SetTimeouts(MAXDWORD, 0, 0);
+    ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));
+    const std::string record = "0123456789";
+    std::string sent;
+    std::string got;
+    DWORD events = 0;
+    DWORD count = 0;
+    BYTE buffer[512];
+    auto look = [&] {
+        if (!FT_W32_WaitCommEvent(m_port, &events, &m_ov)) {
+            ASSERT_EQ(GetLastError(), ERROR_IO_PENDING);
+            ASSERT_EQ(WaitForSingleObject(m_event, 5000), WAIT_OBJECT_0);
+        }
+        ASSERT_TRUE(FT_W32_ReadFile(m_port, buffer, sizeof buffer, &count, nullptr));
+        got.append(reinterpret_cast<char*>(buffer), count);
+    };
+    // The stream runs and the reader has had its first chunk.
+    for (int i = 0; i < 3; ++i) {
+        m_pty.Send(record);
+        sent += record;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    look();
+    const long nStart = VoluntarySwitches(portThread);
+    // 100 records a second for 0.8 s; a look every 100 ms.
+    for (int i = 0; i < 80; ++i) {
+        m_pty.Send(record);
+        sent += record;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (i % 10 == 9) {
+            const size_t nBefore = got.size();
+            look();
+            EXPECT_GT(got.size(), nBefore + record.size()) << "the look took what came in its rest";
+        }
+    }
+    // Reading every second latency timer would be 25 wake-ups.
+    EXPECT_LE(VoluntarySwitches(portThread) - nStart, 6);
+    m_pty.Send(record);
+    sent += record;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    for (int i = 0; i < 5 && got.size() < sent.size(); ++i)
+        look();
     EXPECT_EQ(got, sent);
 }
 
