@@ -820,33 +820,57 @@ void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, 
     SendMessageToDescendants(m_hWnd, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
-void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
-                                    BOOL bOnlyPerm)
+namespace {
+
+// The levels of a walk share one buffer, a stack: an idle pass walks every
+// window of the frame ten times a second. A level is the top of the
+// buffer from first; it goes when its walk ends.
+struct WalkLevel {
+    std::vector<HWND>& buffer;
+    const std::size_t first;
+    ~WalkLevel() { buffer.resize(first); }
+};
+
+std::vector<HWND>& WalkBuffer()
 {
-    // Each level's list is taken when the walk reaches it (a handler may
-    // create or destroy windows). The levels share one buffer, a stack: an
-    // idle pass walks every window of the frame ten times a second.
     thread_local std::vector<HWND> levels;
-    struct Level {
-        std::vector<HWND>& buffer;
-        const std::size_t first;
-        ~Level() { buffer.resize(first); }
-    } level{levels, levels.size()};
-    user::AppendChildWindows(hWnd, levels);
+    return levels;
+}
+
+void SendToLevel(const WalkLevel& level, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep, BOOL bOnlyPerm)
+{
+    std::vector<HWND>& levels = level.buffer;
     const std::size_t end = levels.size();
     for (std::size_t i = level.first; i < end; ++i) {
         const HWND child = levels[i];
-        if (!::IsWindow(child))
+        if (!user::IsGivenWindowAlive(child))
             continue;
         if (bOnlyPerm) {
-            if (CWnd* pWnd = FromHandlePermanent(child))
+            if (CWnd* pWnd = CWnd::FromHandlePermanent(child))
                 AfxCallWndProc(pWnd, child, message, wParam, lParam);
         } else {
             ::SendMessage(child, message, wParam, lParam);
         }
-        if (bDeep)
-            SendMessageToDescendants(child, message, wParam, lParam, bDeep, bOnlyPerm);
+        if (bDeep) {
+            // The child's list is taken after its handler ran.
+            const WalkLevel below{levels, levels.size()};
+            user::AppendChildrenOfGivenWindow(child, levels);
+            SendToLevel(below, message, wParam, lParam, bDeep, bOnlyPerm);
+        }
     }
+}
+
+}  // namespace
+
+void CWnd::SendMessageToDescendants(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep,
+                                    BOOL bOnlyPerm)
+{
+    // Each level's list is taken when the walk reaches it (a handler may
+    // create or destroy windows).
+    std::vector<HWND>& levels = WalkBuffer();
+    const WalkLevel level{levels, levels.size()};
+    user::AppendChildWindows(hWnd, levels);
+    SendToLevel(level, message, wParam, lParam, bDeep, bOnlyPerm);
 }
 
 void CWnd::UpdateDialogControls(CCmdTarget* pTarget, BOOL bDisableIfNoHndler)

@@ -2949,14 +2949,34 @@ std::vector<HWND> ChildWindows(HWND hwnd)
     return children;
 }
 
+namespace {
+
+void AppendChildren(const Window* w, std::vector<HWND>& out)
+{
+    if (out.empty())
+        out.reserve(w->children.size());   // a shared buffer grows as vectors grow
+    for (Window* c : w->children)
+        out.push_back(Handle(c));
+}
+
+}  // namespace
+
 void AppendChildWindows(HWND hwnd, std::vector<HWND>& out)
 {
-    if (const Window* w = Lookup(hwnd)) {
-        if (out.empty())
-            out.reserve(w->children.size());   // a shared buffer grows as vectors grow
-        for (Window* c : w->children)
-            out.push_back(Handle(c));
-    }
+    if (const Window* w = Lookup(hwnd))
+        AppendChildren(w, out);
+}
+
+bool IsGivenWindowAlive(HWND given)
+{
+    return reinterpret_cast<const Window*>(given)->alive.load(std::memory_order_acquire);
+}
+
+void AppendChildrenOfGivenWindow(HWND given, std::vector<HWND>& out)
+{
+    // A retired record has no children.
+    if (IsGivenWindowAlive(given))
+        AppendChildren(reinterpret_cast<const Window*>(given), out);
 }
 
 }  // namespace user

@@ -207,4 +207,9 @@ int LiveWindowCount();
 std::vector<HWND> ChildWindows(HWND hwnd);
 // The same appended to out: a walk of a whole tree keeps one buffer.
 void AppendChildWindows(HWND hwnd, std::vector<HWND>& out);
+// For a handle the two above gave out, whose record is never freed: read
+// straight from it, without the registry (a walk of a cold tree would
+// otherwise miss the cache twice a window on the registry's side).
+bool IsGivenWindowAlive(HWND given);
+void AppendChildrenOfGivenWindow(HWND given, std::vector<HWND>& out);
 }  // namespace user
