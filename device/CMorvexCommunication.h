@@ -220,8 +220,9 @@ public:
     // ride watches (a window that takes batches, the live page, is not).
     BOOL TakesUnwatchedRecords();
     // The worker's pass has ended: what waits is posted (unless a message is
-    // out, whose handler takes it along). Nothing waits for a later pass:
-    // the port hands a stream over at the pace the page may see it late.
+    // out, whose handler takes it along). Nothing is held for a later pass:
+    // the port hands a stream over in chunks as far apart as a record may
+    // reach the page late.
     void PostWaitingPacket();
     // GUI, the handler of hWnd for the posted slot: the next packet that
     // came while it waited, FALSE when there is none (the next one is then

@@ -626,7 +626,7 @@ private:
         if (m_inEnd > m_inReady) {
             m_inReady = m_inEnd;
             m_heldSince = now;
-            m_timerLength = kStreamTimer;
+            m_timerLength = IsAnswerDue(now) ? kLatencyTimer : kStreamTimer;
         } else {
             m_heldSince.reset();
         }
