@@ -9,7 +9,10 @@
 // - the walk: WM_IDLEUPDATECMDUI to every permanent descendant of the main
 //   frame, as an idle pass sends it;
 // - the same walk of a message no window handles (the walk's own cost);
-// - a whole idle pass (CWinApp::OnIdle(0)).
+// - a whole idle pass (CWinApp::OnIdle(0));
+// - the walk after 64 MB were swept through the caches, as a ride's other
+//   work leaves them between two passes (the program's walk is bound by
+//   its misses, not its instructions).
 //
 // Instructions of 200 walks, counted by callgrind between its own marks:
 //   valgrind --tool=callgrind --instr-atstart=no morvex_idle_walk_bench
@@ -78,10 +81,12 @@ protected:
             CountWindows(hChild, nAll, nPermanent);
         }
     }
-    static std::vector<double> Runs(int n, const std::function<void()>& run)
+    static std::vector<double> Runs(int n, const std::function<void()>& run, const std::function<void()>& before = {})
     {
         std::vector<double> runs;
         for (int i = 0; i < n; ++i) {
+            if (before)
+                before();
             const Clock::time_point start = Clock::now();
             run();
             runs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
@@ -107,6 +112,15 @@ TEST_F(IdleWalkBench, WalksOfTheRidingMainFrame)
                }), nAll);
         Report("idle pass (OnIdle(0))", Runs(2000, [&] { m_app->OnIdle(0); }), nAll);
     }
+    std::vector<unsigned char> sweep(64u << 20, 1);
+    unsigned sum = 0;
+    Report("walk of WM_IDLEUPDATECMDUI, caches swept", Runs(200, [&] {
+               pMain->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE, TRUE);
+           }, [&] {
+               for (std::size_t i = 0; i < sweep.size(); i += 64)
+                   sum += sweep[i]++;
+           }), nAll);
+    std::printf("(sweep sum %u)\n", sum);
 }
 
 TEST_F(IdleWalkBench, WalksCounted)

@@ -508,6 +508,7 @@ TEST_F(CWndTest, SendMessageToDescendantsWalksTheTreeAsItIsWhenEachLevelIsReache
         CWnd top;
         std::map<std::string, std::unique_ptr<CWalked>> walked;
         HWND raw = nullptr;
+        CWalked rawObject;
         CWalked& Add(const std::string& name, HWND parent)
         {
             auto& w = walked[name];
@@ -540,6 +541,13 @@ TEST_F(CWndTest, SendMessageToDescendantsWalksTheTreeAsItIsWhenEachLevelIsReache
              };
          },
          {"a", "a1", "ra", "new under a", "b", "c"}},
+        {"a gives the raw window an object, a1 takes b's away",
+         [](Tree& t) {
+             t.rawObject.name = "raw";
+             t["a"].onVisit = [&t] { EXPECT_TRUE(t.rawObject.SubclassWindow(t.raw)); };
+             t["a1"].onVisit = [&t] { EXPECT_NE(t["b"].Detach(), nullptr); };
+         },
+         {"a", "a1", "raw", "ra", "c"}},
         {"a walks the tree with another message, over a thousand windows under b",
          [](Tree& t) {
              for (int i = 0; i < 1000; ++i)
