@@ -56,11 +56,12 @@ public:
     // Idle messages that come in streams (timers here; an application adds
     // its own): after them the idle pass waits until kIdlePacing ms of the
     // message clock have gone by since the last one, so a stream pays for
-    // ten passes a second rather than one per message. Any other idle
+    // five passes a second rather than one per message (a pass walks every
+    // window of the frame, a ride streams for hours). Any other idle
     // message (a key, a click, a command) has its pass as soon as the queue
     // is empty.
     virtual BOOL IsPacedIdleMessage(const MSG* pMsg);
-    static constexpr DWORD kIdlePacing = 100;
+    static constexpr DWORD kIdlePacing = 200;
     // The idle passes the loop ran (its OnIdle(0) calls).
     unsigned long GetIdlePassCount() const { return m_nIdlePasses; }
     // The framework's walk (AfxInternalPreTranslateMessage).

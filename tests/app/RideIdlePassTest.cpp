@@ -90,8 +90,10 @@ protected:
         }
         m_app->PumpPendingMessages();
         const unsigned long nPasses = m_app->GetIdlePassCount() - nPassesBefore;
-        EXPECT_GE(nPasses, 9u);
-        EXPECT_LE(nPasses, 11u);
+        // One pass per pacing interval, give or take the first and last.
+        const unsigned long nPaced = 1000 / CWinApp::kIdlePacing;
+        EXPECT_GE(nPasses, nPaced - 1);
+        EXPECT_LE(nPasses, nPaced + 1);
         m_ui.questionAnswers = {QuestionAnswer::No, QuestionAnswer::No};
     }
 };
@@ -111,14 +113,15 @@ TEST_F(RideIdlePassTest, IdlePassesOfAModelBRideRunNoStatement)
 namespace {
 
 // A second of ride, one packet each 10 ms of the message clock, each
-// handled in a round of its own as a bike that streams brings them: ten or
-// eleven idle passes, not one per packet, and every record on the page.
-TEST_F(RideIdlePassTest, AStreamingModelABringsTenIdlePassesASecond)
+// handled in a round of its own as a bike that streams brings them: one
+// idle pass per pacing interval, not one per packet, and every record on
+// the page.
+TEST_F(RideIdlePassTest, AStreamingModelABringsPacedIdlePasses)
 {
     StreamCountingIdlePasses(kModelA);
 }
 
-TEST_F(RideIdlePassTest, AStreamingModelBBringsTenIdlePassesASecond)
+TEST_F(RideIdlePassTest, AStreamingModelBBringsPacedIdlePasses)
 {
     StreamCountingIdlePasses(kModelB);
 }
