@@ -68,6 +68,9 @@ struct Object {
 
     std::shared_ptr<CHandleObject> foreign;
 
+    // Event: work its waiters do in the setter's place.
+    std::shared_ptr<CWaitService> service;
+
     std::vector<std::shared_ptr<Waiter>> waiters;
 };
 
@@ -671,6 +674,32 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
         }
     } registration{objects};
 
+    // Services of the objects: each tells its waiters when to serve.
+    std::vector<std::shared_ptr<CWaitService>> services;
+    for (const ObjectRef& object : objects) {
+        if (object->service != nullptr)
+            services.push_back(object->service);
+    }
+    struct Serving {
+        std::vector<std::shared_ptr<CWaitService>>& services;
+        bool waiting = false;
+        void Start()
+        {
+            if (waiting)
+                return;
+            for (const auto& service : services)
+                service->Waiting(true);
+            waiting = true;
+        }
+        ~Serving()
+        {
+            if (waiting) {
+                for (const auto& service : services)
+                    service->Waiting(false);
+            }
+        }
+    } serving{services};
+
     bool timedOut = false;
     for (;;) {
         if (bWaitAll) {
@@ -695,11 +724,57 @@ DWORD WaitForMultipleObjects(DWORD nCount, const HANDLE* lpHandles, BOOL bWaitAl
             return WAIT_TIMEOUT;
         if (!registration.registered)
             registration.Register();
-        if (dwMilliseconds == INFINITE)
+        if (services.empty()) {
+            if (dwMilliseconds == INFINITE)
+                t_waiter->changed.wait(lock);
+            else
+                timedOut = t_waiter->changed.wait_until(lock, deadline) == std::cv_status::timeout;
+            continue;
+        }
+        serving.Start();
+        auto due = std::chrono::steady_clock::time_point::max();
+        for (const auto& service : services)
+            due = std::min(due, service->Due());
+        const bool bFinite = dwMilliseconds != INFINITE;
+        const auto until = bFinite ? std::min(due, deadline) : due;
+        if (until == std::chrono::steady_clock::time_point::max())
             t_waiter->changed.wait(lock);
-        else
-            timedOut = t_waiter->changed.wait_until(lock, deadline) == std::cv_status::timeout;
+        else if (std::chrono::steady_clock::now() < until)
+            t_waiter->changed.wait_until(lock, until);
+        const auto now = std::chrono::steady_clock::now();
+        if (bFinite && now >= deadline)
+            timedOut = true;
+        else if (now >= due) {
+            lock.unlock();
+            for (const auto& service : services) {
+                if (service->Due() <= now)
+                    service->Serve();
+            }
+            lock.lock();
+        }
     }
+}
+
+BOOL AfxSetWaitService(HANDLE hEvent, std::shared_ptr<CWaitService> service)
+{
+    std::shared_ptr<CWaitService> previous;
+    std::lock_guard<std::mutex> guard(S().lock);
+    ObjectRef event = FindLocked(hEvent);
+    if (!event || event->kind != Kind::Event) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    // Released after the lock: its owner may be gone by then.
+    previous = std::exchange(event->service, std::move(service));
+    return TRUE;
+}
+
+void AfxRefreshWaits(HANDLE hEvent)
+{
+    Wakes wakes;
+    std::lock_guard<std::mutex> guard(S().lock);
+    if (ObjectRef event = FindLocked(hEvent))
+        wakes.AddLocked(*event);
 }
 
 // --- Threads ----------------------------------------------------------------

@@ -26,6 +26,7 @@
 
 #include "platform/base/WinTypes.h"
 
+#include <chrono>
 #include <memory>
 
 // Defined with the file calls; ignored here.
@@ -120,6 +121,28 @@ public:
 HANDLE AfxCreateHandle(std::shared_ptr<CHandleObject> object);
 // nullptr (and ERROR_INVALID_HANDLE) when the handle is not one of these.
 std::shared_ptr<CHandleObject> AfxLookupHandle(HANDLE h);
+
+// --- Work done by the thread that waits ------------------------------------
+// A device layer that would set an event from its own thread once a timer
+// runs out can have the thread waiting on the event do that work instead:
+// the wait wakes at Due and calls Serve, and no second thread wakes for it.
+class CWaitService {
+public:
+    virtual ~CWaitService() = default;
+    // When the waiter should call Serve (time_point::max(): not until the
+    // owner refreshes the waits). Read under the wait's lock: it must not
+    // block or take the owner's locks.
+    virtual std::chrono::steady_clock::time_point Due() const = 0;
+    // Called by a waiter, without the wait's lock, once Due has come; may
+    // set the event. Must move Due on (or to max) before it returns.
+    virtual void Serve() = 0;
+    // A thread starts or stops waiting on the event.
+    virtual void Waiting(bool bStarts) = 0;
+};
+// Attaches the service to an event (nullptr detaches it).
+BOOL AfxSetWaitService(HANDLE hEvent, std::shared_ptr<CWaitService> service);
+// The service's Due came sooner: the event's waiters look again.
+void AfxRefreshWaits(HANDLE hEvent);
 
 // --- For CWinThread only --------------------------------------------------
 namespace kernel_detail {

@@ -4,6 +4,7 @@
 #include "platform/base/LastError.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -60,6 +61,11 @@ constexpr auto kAnswerWindow = 4 * kLatencyTimer;
 // at most a quarter full at the pace the bytes came, at least once a second;
 // the reader's next wait or read takes what the tty holds itself.
 constexpr size_t kRestFill = 1024;
+
+// A thread waiting on a wait's event reads the stream itself as its timer
+// runs out (a second thread woken for it costs a task switch a chunk); the
+// port's thread looks this much later, in case the waiter went away.
+constexpr auto kServeFallback = std::chrono::milliseconds(500);
 constexpr auto kRestReadMax = std::chrono::milliseconds(1000);
 
 // With MORVEX_TRACE_PACKET_WAIT set, the longest the bytes of a chunk can
@@ -127,7 +133,7 @@ struct PendingOp {
     Clock::time_point lastByte;
 };
 
-class FtdiPort : public CHandleObject {
+class FtdiPort : public CHandleObject, public std::enable_shared_from_this<FtdiPort> {
 public:
     FtdiPort(int fd, bool bPseudo) : m_fd(fd), m_bPseudo(bPseudo) {}
     ~FtdiPort() override { Shutdown(); }
@@ -152,6 +158,10 @@ public:
                 return;
             m_closed = true;
             CompleteAll(ERROR_OPERATION_ABORTED);
+            PublishDue();
+            if (m_hServedEvent != nullptr)
+                AfxSetWaitService(m_hServedEvent, nullptr);
+            m_hServedEvent = nullptr;
         }
         Wake();
         if (m_thread.joinable())
@@ -184,12 +194,15 @@ public:
                 PrepareRead(op);
             else if (op.kind == PendingOp::Kind::Write)
                 PrepareWrite(op);
+            if (op.kind == PendingOp::Kind::Wait && op.ov != &local && ov->hEvent != nullptr)
+                AttachService(ov->hEvent);
             const bool bReader = op.kind != PendingOp::Kind::Write;
             // A reader back from its rest takes what the tty holds itself.
             if (bReader && m_bResting)
                 ReadInRest(Clock::now());
             m_ops.push_back(op);
             Service(0);
+            PublishDue();
             bool bRepoll = std::exchange(m_bRepoll, false);
             if (ov->Internal != STATUS_PENDING) {
                 if (bRepoll)
@@ -704,7 +717,7 @@ private:
             if (m_bResting)
                 nearest = m_lastTtyRead + m_restReadPace;
             else if (m_heldSince)
-                nearest = TimerEnd();
+                nearest = WaiterServes(Clock::now()) ? TimerEnd() + kServeFallback : TimerEnd();
             for (const PendingOp& op : m_ops) {
                 if (op.kind == PendingOp::Kind::Write)
                     events |= POLLOUT;
@@ -746,27 +759,113 @@ private:
             } else if (m_heldSince && now >= TimerEnd() && !bHangUp && !m_eof && !HasReader() && !IsAnswerDue(now)) {
                 EnterRest();
             } else {
-                // The timer has run out (or the other side went): what the
-                // tty queued meanwhile goes with the bytes held.
-                if (m_heldSince && (now >= TimerEnd() || bHangUp))
-                    revents |= POLLIN;
-                if ((revents & POLLIN) != 0) {
-                    // Bytes the poll woke for came now; others came after
-                    // the tty was last read.
-                    const Clock::time_point since = (events & POLLIN) != 0 ? now : m_lastTtyRead;
-                    const bool bNoneHeld = m_inEnd == m_inReady;
-                    const size_t nTaken = TakeInput(revents);
-                    NoteTaken(nTaken, now);
-                    if (bNoneHeld && nTaken > 0)
-                        m_heldFrom = since;
-                }
-                const bool bHeld = m_inEnd > m_inReady;
-                Release(now, bHangUp);
-                if (g_bTraceTtyWait && bHeld && m_inReady == m_inEnd)
-                    TraceTtyWait(now - m_heldFrom);
+                TakeAndRelease(now, &revents, events, bHangUp);
             }
             Service(revents);
+            PublishDue();
         }
+    }
+
+    // The timer has run out (or the other side went): what the tty queued
+    // meanwhile goes with the bytes held.
+    void TakeAndRelease(Clock::time_point now, short* pRevents, short events, bool bHangUp)
+    {
+        if (m_heldSince && (now >= TimerEnd() || bHangUp))
+            *pRevents |= POLLIN;
+        if ((*pRevents & POLLIN) != 0) {
+            // Bytes the poll woke for came now; others came after the tty
+            // was last read.
+            const Clock::time_point since = (events & POLLIN) != 0 ? now : m_lastTtyRead;
+            const bool bNoneHeld = m_inEnd == m_inReady;
+            const size_t nTaken = TakeInput(*pRevents);
+            NoteTaken(nTaken, now);
+            if (bNoneHeld && nTaken > 0)
+                m_heldFrom = since;
+        }
+        const bool bHeld = m_inEnd > m_inReady;
+        Release(now, bHangUp);
+        if (g_bTraceTtyWait && bHeld && m_inReady == m_inEnd)
+            TraceTtyWait(now - m_heldFrom);
+    }
+
+    // A pending wait whose event a thread waits on: that thread reads the
+    // stream as its timer runs out (ServeWaiter), and the port's own thread
+    // looks only kServeFallback later, in case the waiter went away.
+    bool WaiterServes(Clock::time_point now) const
+    {
+        if (m_hServedEvent == nullptr || !HasServedWait())
+            return false;
+        return m_service->waiting.load() > 0 || now - m_lastWaiterServe < kServeFallback;
+    }
+
+    bool HasServedWait() const
+    {
+        return std::any_of(m_ops.begin(), m_ops.end(), [this](const PendingOp& op) {
+            return op.kind == PendingOp::Kind::Wait && op.ov->hEvent == m_hServedEvent;
+        });
+    }
+
+    // Tells the waiters when the stream's timer runs out (mutex held).
+    void PublishDue()
+    {
+        if (m_service == nullptr)
+            return;
+        const Clock::time_point due =
+            m_heldSince && !m_bResting && !m_closed && HasServedWait() ? TimerEnd() : Clock::time_point::max();
+        const Clock::rep before = m_service->due.exchange(due.time_since_epoch().count());
+        if (due.time_since_epoch().count() < before && m_hServedEvent != nullptr)
+            AfxRefreshWaits(m_hServedEvent);
+    }
+
+    // The thread waiting on the served event: the stream's timer has run out.
+    void ServeWaiter()
+    {
+        std::lock_guard lock(m_mutex);
+        const Clock::time_point now = Clock::now();
+        m_lastWaiterServe = now;
+        bool bWake = false;
+        if (!m_closed && !m_bResting && m_heldSince && now >= TimerEnd() && HasServedWait()) {
+            short revents = 0;
+            TakeAndRelease(now, &revents, 0, false);
+            Service(revents);
+            // The stream ended (or flows fast): the port's thread watches
+            // the tty for the next byte again.
+            bWake = !m_heldSince;
+        }
+        bWake = std::exchange(m_bRepoll, false) || bWake;
+        PublishDue();
+        if (bWake)
+            Wake();
+    }
+
+    // What the event's waiters see of the port.
+    struct WaitService : CWaitService {
+        std::weak_ptr<FtdiPort> port;
+        std::atomic<Clock::rep> due{Clock::time_point::max().time_since_epoch().count()};
+        std::atomic<int> waiting{0};
+        Clock::time_point Due() const override { return Clock::time_point(Clock::duration(due.load())); }
+        void Serve() override
+        {
+            if (std::shared_ptr<FtdiPort> p = port.lock())
+                p->ServeWaiter();
+            else
+                due.store(Clock::time_point::max().time_since_epoch().count());
+        }
+        void Waiting(bool bStarts) override { waiting.fetch_add(bStarts ? 1 : -1); }
+    };
+
+    // A wait with an event is served by whoever waits on that event.
+    void AttachService(HANDLE hEvent)
+    {
+        if (hEvent == m_hServedEvent)
+            return;
+        if (m_service == nullptr) {
+            m_service = std::make_shared<WaitService>();
+            m_service->port = weak_from_this();
+        }
+        if (m_hServedEvent != nullptr)
+            AfxSetWaitService(m_hServedEvent, nullptr);
+        m_hServedEvent = AfxSetWaitService(hEvent, m_service) ? hEvent : nullptr;
     }
 
     int m_fd = -1;
@@ -794,6 +893,10 @@ private:
     Clock::duration m_lastTakenOver {};
     // The port's thread must poll anew (a caller changed what it waits for).
     bool m_bRepoll = false;
+    // The event of the last wait with one, and what its waiters see.
+    HANDLE m_hServedEvent = nullptr;
+    std::shared_ptr<WaitService> m_service;
+    Clock::time_point m_lastWaiterServe {};
     // Only with MORVEX_TRACE_PACKET_WAIT: since when the bytes held waited.
     Clock::time_point m_heldFrom;
     std::vector<double> m_ttyWaits;

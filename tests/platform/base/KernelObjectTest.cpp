@@ -724,3 +724,80 @@ TEST_F(NamedMutex, RefusesALockFolderThatIsNotPrivatelyOurs)
     ASSERT_EQ(stat(folder.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
 }
+
+namespace {
+
+// A device's timer as a wait service: the waiter serves once it is due.
+struct TimerService : CWaitService {
+    HANDLE hEvent = nullptr;
+    std::atomic<std::chrono::steady_clock::rep> due{std::chrono::steady_clock::time_point::max().time_since_epoch().count()};
+    std::atomic<int> served{0};
+    std::atomic<int> waiting{0};
+    std::atomic<DWORD> servedOn{0};
+    std::chrono::steady_clock::time_point Due() const override
+    {
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(due.load()));
+    }
+    void Serve() override
+    {
+        ++served;
+        servedOn = GetCurrentThreadId();
+        due = std::chrono::steady_clock::time_point::max().time_since_epoch().count();
+        SetEvent(hEvent);
+    }
+    void Waiting(bool bStarts) override { waiting += bStarts ? 1 : -1; }
+    void DueIn(int ms) { due = (std::chrono::steady_clock::now() + std::chrono::milliseconds(ms)).time_since_epoch().count(); }
+};
+
+} // namespace
+
+// The thread that waits on an event does the work of the event's service
+// once it is due, in place of another thread: a due time set before the wait
+// is kept, one set during it reaches the waiter through a refresh, a later
+// due time does not stretch a time-out, and the waiter stops counting as
+// one when its wait ends.
+TEST(KernelWaitService, TheWaiterServesWhenDueAndARefreshTellsItOfASoonerDue)
+{
+    HANDLE hEvent = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    HANDLE hOther = CreateEvent(nullptr, FALSE, FALSE, nullptr);
+    auto service = std::make_shared<TimerService>();
+    service->hEvent = hEvent;
+    ASSERT_TRUE(AfxSetWaitService(hEvent, service));
+
+    service->DueIn(20);
+    const HANDLE both[2] = {hOther, hEvent};
+    EXPECT_EQ(WaitForMultipleObjects(2, both, FALSE, 5000), WAIT_OBJECT_0 + 1);
+    EXPECT_EQ(service->served.load(), 1);
+    EXPECT_EQ(service->servedOn.load(), GetCurrentThreadId());
+    EXPECT_EQ(service->waiting.load(), 0);
+
+    // Nothing due: the waiter sleeps until another thread brings the due
+    // time forward and refreshes the waits.
+    std::thread setter([&] {
+        while (service->waiting.load() == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        service->DueIn(0);
+        AfxRefreshWaits(hEvent);
+    });
+    EXPECT_EQ(WaitForSingleObject(hEvent, 5000), WAIT_OBJECT_0);
+    setter.join();
+    EXPECT_EQ(service->served.load(), 2);
+
+    // Due after the time-out: the wait times out and nothing is served.
+    service->DueIn(2000);
+    EXPECT_EQ(WaitForSingleObject(hEvent, 30), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(service->served.load(), 2);
+    // An event set meanwhile is taken without serving.
+    SetEvent(hEvent);
+    EXPECT_EQ(WaitForSingleObject(hEvent, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(service->served.load(), 2);
+
+    // Detached, the event is a plain one again.
+    ASSERT_TRUE(AfxSetWaitService(hEvent, nullptr));
+    service->DueIn(0);
+    EXPECT_EQ(WaitForSingleObject(hEvent, 30), static_cast<DWORD>(WAIT_TIMEOUT));
+    EXPECT_EQ(service->served.load(), 2);
+    EXPECT_FALSE(AfxSetWaitService(nullptr, service)) << "a bad handle";
+    CloseHandle(hOther);
+    CloseHandle(hEvent);
+}

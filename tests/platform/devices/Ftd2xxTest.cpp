@@ -184,11 +184,12 @@ TEST_F(Ftd2xxPortTest, SmallRecordsComingCloseTogetherWakeTheReaderOnce)
 
 }
 
-// While a bike streams, the port's thread reads the tty every second latency
-// timer, not once per record or per timer, and hands the reader one chunk
-// then; once the stream stops it waits for the next byte without waking.
-// Every byte reaches the reader.
-TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAndNotAtAllOnceItStops)
+// While a bike streams, the reader waiting on its event reads the tty itself
+// every second latency timer, not once per record or per timer, and the
+// port's thread sleeps; once the stream stops the port's thread waits for
+// the next byte, and a new stream reaches the reader as the first did. Every
+// byte reaches the reader.
+TEST_F(Ftd2xxPortTest, AStreamIsReadByItsWaitingReaderEverySecondLatencyTimerWhileThePortSleeps)
 {
     const std::string portThread = ReopenOnItsOwnThread();
     ASSERT_FALSE(portThread.empty());
@@ -231,8 +232,10 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAnd
     const double pairs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.032;
     const long nStreaming = VoluntarySwitches(portThread) - nStart;
     const int nChunks = chunks.load();
-    // A wake-up per timer (the pace of the chip) would be twice as many.
-    EXPECT_LE(nStreaming, static_cast<long>(pairs * 1.15) + 4) << pairs << " pairs of timers";
+    // The stream's first byte and a look or two in case the reader went
+    // away; a wake-up per chunk would be some 25.
+    EXPECT_LE(nStreaming, 5) << pairs << " pairs of timers";
+    // A chunk per timer (the pace of the chip) would be twice as many.
     EXPECT_LE(nChunks, static_cast<int>(pairs * 1.15) + 3) << pairs << " pairs of timers";
     EXPECT_GE(nChunks, static_cast<int>(pairs * 0.5)) << "the stream is not held back";
 
@@ -242,11 +245,20 @@ TEST_F(Ftd2xxPortTest, AStreamWakesThePortAndItsReaderEverySecondLatencyTimerAnd
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_LE(VoluntarySwitches(portThread) - nStopped, 1);
 
+    // The next stream's first record comes as soon as its timer has run,
+    // not when the port's thread happens to look again.
+    const int nBefore = chunks.load();
+    const auto tNext = std::chrono::steady_clock::now();
+    m_pty.Send(record);
+    while (chunks.load() == nBefore && std::chrono::steady_clock::now() - tNext < std::chrono::seconds(2))
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - tNext, std::chrono::milliseconds(250));
+
     stop = true;
     ASSERT_TRUE(FT_W32_SetCommMask(m_port, EV_RXCHAR));   // ends a pending wait
     listener.join();
     std::string sent;
-    for (int i = 0; i < kRecords; ++i)
+    for (int i = 0; i <= kRecords; ++i)
         sent += record;
     EXPECT_EQ(got, sent);
 }
