@@ -220,8 +220,10 @@ TEST_F(ModelBStorageEndToEndTest, TheRidersSessionsComeFromTheBikesStorageAndThe
     });
     EXPECT_EQ(m_basicData.runs, 1);
     EXPECT_EQ(Infos(), std::vector<CString>{"Sessions imported succesfully!"});
-    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
+    // The leave command goes out in the writer's time: the bike has had it
+    // once it has left.
     EXPECT_TRUE(BikeLeftStorage());
+    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
     EXPECT_EQ(m_bike->Serial(), kSerial);
     EXPECT_TRUE(FindDriveByVolumeLabel(kSerial).IsEmpty()) << "the volume went with storage mode";
     ASSERT_EQ(m_pFrame->m_transferredFiles.GetSize(), 2);
@@ -248,8 +250,10 @@ TEST_F(ModelBStorageEndToEndTest, ABrokenRunLeavesNoCopyAndTakesTheBikeOutOfStor
     });
     const std::vector<CString> infos = Infos();
     EXPECT_NE(std::find(infos.begin(), infos.end(), CString("Transfer brooken!")), infos.end());
-    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
+    // The leave command goes out in the writer's time: the bike has had it
+    // once it has left.
     EXPECT_TRUE(BikeLeftStorage());
+    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
     EXPECT_EQ(m_pFrame->m_transferredFiles.GetSize(), 0);
     for (const auto& entry : fs::directory_iterator(PersonalFilesDirectory.GetString()))
         EXPECT_NE(entry.path().extension(), ".zse") << entry.path();
@@ -415,8 +419,10 @@ TEST_F(ModelBWorkoutsEndToEndTest, TheProgramsAreEditedAndGoBackToTheBikeWithFif
         EXPECT_EQ(d.GetCurrentProgram()->GetFreeIntervalCount(), WorkoutMaxIntervals);
         d.SendMessage(WM_COMMAND, IDOK);
     });
-    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88, 107, 87, 88}));
+    // The leave command goes out in the writer's time: the bike has had it
+    // once it has left.
     EXPECT_TRUE(BikeLeftStorage());
+    EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88, 107, 87, 88}));
     // The bike's file: three programs of 50 slots.
     EXPECT_EQ(fs::file_size(VolumeFile()), static_cast<std::uintmax_t>(WorkoutsFileHeaderSize + 3 * WorkoutProgramRecordSize));
     const auto pWorkouts = ReadBack(VolumeFile());
@@ -447,6 +453,7 @@ TEST_F(ModelBWorkoutsEndToEndTest, ALocalFileThatCannotBeWrittenIsNotSent)
         fs::remove_all(local);
         d.SendMessage(WM_COMMAND, IDCANCEL);
     });
+    EXPECT_TRUE(BikeLeftStorage());
     EXPECT_EQ(Commands(), (std::vector<int>{107, 87, 88}));
     EXPECT_EQ(fs::file_size(VolumeFile()), before);
 }
