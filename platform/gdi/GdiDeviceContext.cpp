@@ -284,6 +284,20 @@ void UnionInto(std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)>& into,
     }
 }
 
+// Each box of a region in the view's coordinates, moved onto the surface.
+void UnionShifted(std::unique_ptr<cairo_region_t, void (*)(cairo_region_t*)>& into, const cairo_region_t* region,
+                  int dx, int dy)
+{
+    const int n = cairo_region_num_rectangles(region);
+    for (int i = 0; i < n; ++i) {
+        cairo_rectangle_int_t r;
+        cairo_region_get_rectangle(region, i, &r);
+        r.x += dx;
+        r.y += dy;
+        UnionInto(into, r);
+    }
+}
+
 }  // namespace
 
 void DeviceContext::AddDamage(const cairo_rectangle_int_t& surfaceBox)
@@ -303,14 +317,7 @@ void DeviceContext::AddDamage(const cairo_rectangle_int_t& surfaceBox)
         cairo_region_intersect(touched, visible);
     if (clip != nullptr)
         cairo_region_intersect(touched, clip);
-    const int n = cairo_region_num_rectangles(touched);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(touched, i, &r);
-        r.x += origin.x;
-        r.y += origin.y;
-        UnionInto(damage, r);
-    }
+    UnionShifted(damage, touched, origin.x, origin.y);
     cairo_region_destroy(touched);
 }
 
@@ -363,14 +370,7 @@ void DeviceContext::MarkDamageInView(const cairo_region_t* deviceRegion)
         return;
     markedInDraw = true;
     ++drawCount;
-    const int n = cairo_region_num_rectangles(deviceRegion);
-    for (int i = 0; i < n; ++i) {
-        cairo_rectangle_int_t r;
-        cairo_region_get_rectangle(deviceRegion, i, &r);
-        r.x += origin.x;
-        r.y += origin.y;
-        UnionInto(damage, r);
-    }
+    UnionShifted(damage, deviceRegion, origin.x, origin.y);
 }
 
 void DeviceContext::MarkPath(cairo_t* c, bool stroke)
