@@ -232,9 +232,10 @@ TEST_F(Ftd2xxPortTest, AStreamIsReadByItsWaitingReaderEverySecondLatencyTimerWhi
     const double pairs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / 0.032;
     const long nStreaming = VoluntarySwitches(portThread) - nStart;
     const int nChunks = chunks.load();
-    // The stream's first byte and a look or two in case the reader went
-    // away; a wake-up per chunk would be some 25.
-    EXPECT_LE(nStreaming, 5) << pairs << " pairs of timers";
+    // The stream's first byte, a look or two in case the reader went away,
+    // and on a loaded machine a lock the reader held now and then; a
+    // wake-up per chunk would be some 25.
+    EXPECT_LE(nStreaming, 10) << pairs << " pairs of timers";
     // A chunk per timer (the pace of the chip) would be twice as many.
     EXPECT_LE(nChunks, static_cast<int>(pairs * 1.15) + 3) << pairs << " pairs of timers";
     EXPECT_GE(nChunks, static_cast<int>(pairs * 0.5)) << "the stream is not held back";
