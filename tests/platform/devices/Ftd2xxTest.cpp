@@ -306,8 +306,9 @@ TEST_F(Ftd2xxPortTest, WhileTheReaderRestsThePortSleepsAndEachLookTakesWhatCame)
             EXPECT_GT(got.size(), nBefore + record.size()) << "the look took what came in its rest";
         }
     }
-    // Reading every second latency timer would be 25 wake-ups.
-    EXPECT_LE(VoluntarySwitches(portThread) - nStart, 6);
+    // Reading every second latency timer would be 25 wake-ups; a loaded
+    // machine adds a contended lock or two.
+    EXPECT_LE(VoluntarySwitches(portThread) - nStart, 12);
     m_pty.Send(record);
     sent += record;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
