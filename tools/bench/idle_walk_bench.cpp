@@ -20,14 +20,7 @@
 
 #include "app/CMorvexApp.h"
 #include "tests/app/LiveRideFixture.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
+#include "tools/bench/CallgrindMarks.h"
 
 #include <algorithm>
 #include <chrono>

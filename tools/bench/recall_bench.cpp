@@ -33,15 +33,8 @@
 #include "model/CMOMVX_Errors.h"
 #include "tests/app/PagePaintWatch.h"
 #include "tests/app/InstalledPlotFixture.h"
+#include "tools/bench/CallgrindMarks.h"
 #include "views/pages/signals/CPFL_View_Signals_Recall.h"
-
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#define CALLGRIND_DUMP_STATS_AT(name)
-#endif
 
 #include <algorithm>
 #include <chrono>

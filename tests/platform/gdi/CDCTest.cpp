@@ -295,6 +295,24 @@ TEST(CDCLines, PolylineLaysThePixelsOfChainedLines)
     }
 }
 
+// What a batch stands for: its calls made one by one.
+void DrawOneByOne(CDC& dc, const CDrawBatch& batch)
+{
+    for (const CDrawBatch::Op& op : batch.GetOps()) {
+        if (op.kind == CDrawBatch::Kind::Line) {
+            CPen pen(PS_SOLID, op.nWidth, op.colour);
+            CPen* previous = dc.SelectObject(&pen);
+            dc.MoveTo(op.x0, op.y0);
+            dc.LineTo(op.x1, op.y1);
+            dc.SelectObject(previous);
+        } else if (op.kind == CDrawBatch::Kind::Pixel) {
+            dc.SetPixel(op.x0, op.y0, op.colour);
+        } else {
+            dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
+        }
+    }
+}
+
 // A batch lays the pixels of its calls made one by one, in their order:
 // traces of several colours and widths crossing one another, dots on
 // them and erasures before and after the lines they cover, under a
@@ -368,19 +386,7 @@ TEST(CDCBatch, DrawBatchLaysThePixelsOfItsCallsInOrder)
                     EXPECT_EQ(canvas.dc.GetBkColor(), kGreen);
                     EXPECT_EQ(canvas.dc.GetCurrentPen(), &selected);
                 } else {
-                    for (const CDrawBatch::Op& op : c.batch.GetOps()) {
-                        if (op.kind == CDrawBatch::Kind::Line) {
-                            CPen pen(PS_SOLID, op.nWidth, op.colour);
-                            CPen* previous = canvas.dc.SelectObject(&pen);
-                            canvas.dc.MoveTo(op.x0, op.y0);
-                            canvas.dc.LineTo(op.x1, op.y1);
-                            canvas.dc.SelectObject(previous);
-                        } else if (op.kind == CDrawBatch::Kind::Pixel) {
-                            canvas.dc.SetPixel(op.x0, op.y0, op.colour);
-                        } else {
-                            canvas.dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
-                        }
-                    }
+                    DrawOneByOne(canvas.dc, c.batch);
                 }
                 canvas.dc.SelectObject(old);
                 return SurfaceBytes(canvas.dc);
@@ -448,19 +454,7 @@ TEST(CDCBatch, OnAWindowContextABatchLaysWhatItsCallsLayAndReportsIt)
                 w->dc.IntersectClipRect(1, 1, 38, 19);
             gdi::TakeSurfaceDCDamage(w->dc.GetSafeHdc(), nullptr);
         }
-        for (const CDrawBatch::Op& op : batch.GetOps()) {
-            if (op.kind == CDrawBatch::Kind::Line) {
-                CPen pen(PS_SOLID, op.nWidth, op.colour);
-                CPen* previous = oneByOne.dc.SelectObject(&pen);
-                oneByOne.dc.MoveTo(op.x0, op.y0);
-                oneByOne.dc.LineTo(op.x1, op.y1);
-                oneByOne.dc.SelectObject(previous);
-            } else if (op.kind == CDrawBatch::Kind::Pixel) {
-                oneByOne.dc.SetPixel(op.x0, op.y0, op.colour);
-            } else {
-                oneByOne.dc.FillSolidRect(op.x0, op.y0, op.x1 - op.x0, op.y1 - op.y0, op.colour);
-            }
-        }
+        DrawOneByOne(oneByOne.dc, batch);
         const std::vector<std::uint32_t> before = batched.Words();
         const unsigned long nCount = gdi::SurfaceDCDrawCount(batched.dc.GetSafeHdc());
         batched.dc.DrawBatch(batch);

@@ -93,6 +93,17 @@ protected:
         return CreateWindowEx(ex, "WindowsTestLog", "title", style, x, y, cx, cy, parent,
                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), nullptr, nullptr);
     }
+    // A blue page on the left half of a top-level, and a context on it
+    // held as the live pages hold theirs.
+    static void HoldAPagesContext(HWND& top, HWND& page, HDC& held)
+    {
+        g_fill = RGB(0, 0, 255);
+        top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
+        page = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 1);
+        user::PumpMessagesUntilIdle();
+        held = GetDC(page);
+        ASSERT_NE(held, nullptr);
+    }
     static std::vector<UINT> MessagesOf(HWND hwnd)
     {
         std::vector<UINT> out;
@@ -549,12 +560,10 @@ TEST_F(WindowsTest, AParentPaintingLaterKeepsOffChildrenThatPaintedAlready)
 // moved, on the new surface once the top-level was resized.
 TEST_F(WindowsTest, AHeldContextFollowsItsWindow)
 {
-    g_fill = RGB(0, 0, 255);
-    HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
-    HWND page = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 1);
-    user::PumpMessagesUntilIdle();
-    HDC held = GetDC(page);
-    ASSERT_NE(held, nullptr);
+    HWND top = nullptr;
+    HWND page = nullptr;
+    HDC held = nullptr;
+    ASSERT_NO_FATAL_FAILURE(HoldAPagesContext(top, page, held));
     auto drawRed = [&] {
         user::PumpMessagesUntilIdle();
         CDC::FromHandle(held)->FillSolidRect(10, 10, 5, 5, RGB(255, 0, 0));
@@ -585,12 +594,10 @@ TEST_F(WindowsTest, AHeldContextFollowsItsWindow)
 // a window region, the visible style set straight, the redraw switch.
 TEST_F(WindowsTest, AHeldContextFollowsChangesThatInvalidateNothing)
 {
-    g_fill = RGB(0, 0, 255);
-    HWND top = Make(WS_POPUP | WS_VISIBLE, 0, 0, 200, 100);
-    HWND page = Make(WS_CHILD | WS_VISIBLE, 0, 0, 100, 100, top, 1);
-    user::PumpMessagesUntilIdle();
-    HDC held = GetDC(page);
-    ASSERT_NE(held, nullptr);
+    HWND top = nullptr;
+    HWND page = nullptr;
+    HDC held = nullptr;
+    ASSERT_NO_FATAL_FAILURE(HoldAPagesContext(top, page, held));
     // Whether a fill at x lands on the screen's surface.
     auto lands = [&](int x) {
         CDC::FromHandle(held)->FillSolidRect(x, 10, 5, 5, RGB(255, 0, 0));
